@@ -1,0 +1,13 @@
+# Warnings are errors everywhere in our own code.
+add_library(ost_options INTERFACE)
+target_compile_options(ost_options INTERFACE
+  -Wall -Wextra -Wpedantic -Werror -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers
+  -ffp-contract=off)
+if(OST_SANITIZE)
+  target_compile_options(ost_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ost_options INTERFACE -fsanitize=address,undefined)
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  target_link_options(ost_options INTERFACE -fuse-ld=mold)
+endif()

@@ -1,0 +1,41 @@
+#pragma once
+// Callbacks that know their owner: calling one whose owner has ended does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "base/lifetime.hpp"
+
+namespace ost {
+
+template <class... Args>
+class Callback {
+public:
+    Callback() = default;
+    template <class F>
+        requires std::is_invocable_v<F&, Args...>
+    Callback(F&& fn, Owner owner = {}) : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
+
+    /// Calls the function when there is one and its owner is alive. Safe when the call ends the owner.
+    void operator()(Args... args) const {
+        if (!fn_ || !owner_.alive()) return;
+        auto keep = fn_;  // the call may destroy this callback
+        keep(std::forward<Args>(args)...);
+    }
+    explicit operator bool() const { return fn_ && owner_.alive(); }
+    const Owner& owner() const { return owner_; }
+
+private:
+    std::function<void(Args...)> fn_;
+    Owner owner_;
+};
+
+/// Identifies one registration (a timer, a listener, a request) for its removal. 0 is "none".
+struct Token {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(Token, Token) = default;
+};
+
+}  // namespace ost

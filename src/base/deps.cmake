@@ -1,0 +1,1 @@
+target_link_libraries(ost_base ${OST_SCOPE} Boost::json fmt::fmt OpenSSL::Crypto ZLIB::ZLIB)

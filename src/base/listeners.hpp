@@ -1,0 +1,87 @@
+#pragma once
+// An ordered list of listeners that may change while it is being walked.
+//
+// A listener added during a dispatch is not called by that dispatch; one removed during it is not called afterwards.
+// Listeners whose owner has ended are skipped and dropped. A listener may be limited to a number of calls.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/callback.hpp"
+#include "base/lifetime.hpp"
+
+namespace ost {
+
+template <class... Args>
+class ListenerList {
+public:
+    /// `times` 0 means without limit.
+    Token add(std::function<void(Args...)> fn, Owner owner = {}, int times = 0) {
+        const Token token{nextId_++};
+        entries_.push_back({token, std::move(fn), std::move(owner), times});
+        return token;
+    }
+    bool remove(Token token) {
+        for (auto& e : entries_)
+            if (e.token == token && e.fn) {
+                e.fn = nullptr;
+                dirty_ = true;
+                compact();
+                return true;
+            }
+        return false;
+    }
+    void clear() {
+        for (auto& e : entries_) e.fn = nullptr;
+        dirty_ = true;
+        compact();
+    }
+    /// Calls every live listener that was present when the dispatch began, in the order added.
+    void dispatch(Args... args) {
+        ++depth_;
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
+            auto& e = entries_[i];
+            if (!e.fn) continue;
+            if (!e.owner.alive()) {
+                e.fn = nullptr;
+                dirty_ = true;
+                continue;
+            }
+            auto fn = e.fn;
+            if (e.times > 0 && --e.times == 0) {
+                e.fn = nullptr;
+                dirty_ = true;
+            }
+            fn(args...);
+        }
+        --depth_;
+        compact();
+    }
+    std::size_t size() const {
+        std::size_t n = 0;
+        for (auto& e : entries_) n += e.fn && e.owner.alive() ? 1 : 0;
+        return n;
+    }
+    bool empty() const { return size() == 0; }
+
+private:
+    struct Entry {
+        Token token;
+        std::function<void(Args...)> fn;
+        Owner owner;
+        int times = 0;
+    };
+    void compact() {
+        if (depth_ > 0 || !dirty_) return;
+        std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
+        dirty_ = false;
+    }
+    std::vector<Entry> entries_;
+    std::uint64_t nextId_ = 1;
+    int depth_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace ost
