@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/geometry.hpp"
+#include "base/listeners.hpp"
 #include "platform/display/texture_source.hpp"
 
 namespace ost::platform {
@@ -49,6 +50,10 @@ public:
     /// Milliseconds since start, as the loop's clock reads it (for sprites and animated effects).
     double timeMs() const { return timeMs_; }
     void setTimeMs(double t) { timeMs_ = t; }
+
+    /// Called once a frame with the frame's time in ms, before timers and transitions: sprites and other objects that
+    /// animate by themselves register here with their own owner.
+    ListenerList<double> everyFrame;
 
 private:
     Size contentSize_;
