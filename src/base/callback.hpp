@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "base/lifetime.hpp"
@@ -13,8 +14,9 @@ template <class... Args>
 class Callback {
 public:
     Callback() = default;
+    // A Callback is itself invocable; without the first rule copying one would wrap it and lose its owner.
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
     Callback(F&& fn, Owner owner = {}) : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
 
     /// Calls the function when there is one and its owner is alive. Safe when the call ends the owner.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace ost {
 
@@ -74,7 +75,7 @@ struct Affine {
     static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     /// Clockwise rotation in degrees, as the screen's y axis points down.
     static Affine rotate(double degrees) {
-        const double r = degrees * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
+        const double r = degrees * std::numbers::pi / 180.0, cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }
     /// This transform applied after `inner`.

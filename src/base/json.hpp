@@ -27,7 +27,7 @@ namespace json = boost::json;
 
 /// Parses text; nullopt when it is not JSON.
 std::optional<json::value> parseJson(std::string_view text);
-/// Compact text of a value.
+/// Compact text of a value. Doubles print in their shortest exact form; ones that are not finite print as null.
 std::string dumpJson(const json::value& v);
 
 namespace jsondetail {
@@ -38,10 +38,17 @@ template <class T> struct isOptional<std::optional<T>> : std::true_type {};
 template <class T> struct isMap : std::false_type {};
 template <class K, class V, class C, class A> struct isMap<std::map<K, V, C, A>> : std::true_type {};
 
+// Each gives false and leaves `out` alone when `v` cannot be read as the type.
+/// Numbers and numeric texts.
 bool readNumber(const json::value& v, double& out);
+/// Integers, whole numbers and texts holding one ("5", " 7 ", "-3"); beyond 64 bits it saturates.
 bool readInteger(const json::value& v, std::int64_t& out);
+/// By the game's rule only null and false are false: numbers (0 too), objects and arrays read as true, and a text
+/// as true unless it is "false".
 bool readBool(const json::value& v, bool& out);
+/// Texts, and numbers as formatNumber prints them.
 bool readString(const json::value& v, std::string& out);
+/// A decimal key of a table keyed by numbers.
 bool keyToInteger(std::string_view key, std::int64_t& out);
 }  // namespace jsondetail
 
@@ -95,12 +102,18 @@ bool readJson(const json::value& v, T& out) {
         if (v.is_null()) return true;
         typename T::value_type inner{};
         const bool ok = readJson(v, inner);
-        out = std::move(inner);
+        if (ok || v.is_structured()) out = std::move(inner);  // a scalar of the wrong type leaves `out` as it was
         return ok;
     } else if constexpr (isVector<T>::value) {
-        out.clear();
+        // Elements go through a local so that std::vector<bool> works too.
+        const auto append = [&out](const json::value& e) {
+            typename T::value_type item{};
+            readJson(e, item);
+            out.push_back(std::move(item));
+        };
         if (const auto* arr = v.if_array()) {
-            for (const auto& e : *arr) readJson(e, out.emplace_back());
+            out.clear();
+            for (const auto& e : *arr) append(e);
             return true;
         }
         if (const auto* obj = v.if_object()) {  // a table keyed by position: keep the order of the keys as numbers
@@ -109,16 +122,20 @@ bool readJson(const json::value& v, T& out) {
                 std::int64_t k = 0;
                 if (keyToInteger(kv.key(), k)) byKey[k] = &kv.value();
             }
-            for (auto& [k, e] : byKey) readJson(*e, out.emplace_back());
+            out.clear();
+            for (auto& [k, e] : byKey) append(*e);
             return true;
         }
         return false;
     } else if constexpr (isMap<T>::value) {
         using K = typename T::key_type;
-        out.clear();
-        if (v.is_array() && v.get_array().empty()) return true;
+        if (v.is_array() && v.get_array().empty()) {
+            out.clear();
+            return true;
+        }
         const auto* obj = v.if_object();
         if (!obj) return false;
+        out.clear();
         for (const auto& kv : *obj) {
             if constexpr (std::is_integral_v<K>) {
                 std::int64_t k = 0;

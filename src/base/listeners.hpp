@@ -39,7 +39,7 @@ public:
     }
     /// Calls every live listener that was present when the dispatch began, in the order added.
     void dispatch(Args... args) {
-        ++depth_;
+        const DepthGuard guard(*this);  // a listener that throws must not leave the list marked as walking forever
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
             auto& e = entries_[i];
@@ -56,8 +56,6 @@ public:
             }
             fn(args...);
         }
-        --depth_;
-        compact();
     }
     std::size_t size() const {
         std::size_t n = 0;
@@ -72,6 +70,16 @@ private:
         std::function<void(Args...)> fn;
         Owner owner;
         int times = 0;
+    };
+    struct DepthGuard {
+        explicit DepthGuard(ListenerList& l) : list(l) { ++list.depth_; }
+        ~DepthGuard() {
+            --list.depth_;
+            list.compact();
+        }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+        ListenerList& list;
     };
     void compact() {
         if (depth_ > 0 || !dirty_) return;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ost {
 
@@ -19,7 +20,8 @@ double floorMod(double a, double b);
 /// A double cast to 64 bits that saturates instead of overflowing; NaN gives 0.
 std::int64_t saturatingToInt(double value);
 
-/// Reads a decimal integer or number from text; nothing read gives false and leaves `out` alone.
+/// Reads a decimal integer or number from text. The whole text must be the number; white space around it is fine.
+/// Anything else (including an integer out of range or a non-finite number) gives false and leaves `out` alone.
 bool parseInteger(std::string_view text, std::int64_t& out);
 bool parseNumber(std::string_view text, double& out);
 
