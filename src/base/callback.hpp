@@ -14,8 +14,8 @@ class Callback {
 public:
     Callback() = default;
     template <class F>
-        requires std::is_invocable_v<F&, Args...>
-    Callback(F&& fn, Owner owner = {}) : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
+    requires std::is_invocable_v<F&, Args...> Callback(F&& fn, Owner owner = {})
+        : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
 
     /// Calls the function when there is one and its owner is alive. Safe when the call ends the owner.
     void operator()(Args... args) const {
