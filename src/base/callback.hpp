@@ -16,8 +16,9 @@ public:
     Callback() = default;
     // A Callback is itself invocable; without the first rule copying one would wrap it and lose its owner.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
-    Callback(F&& fn, Owner owner = {}) : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
+        Callback(F&& fn, Owner owner = {})
+        : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
 
     /// Calls the function when there is one and its owner is alive. Safe when the call ends the owner.
     void operator()(Args... args) const {

@@ -15,11 +15,16 @@ namespace {
 
 const EVP_MD* digestType(Digest kind) {
     switch (kind) {
-        case Digest::Md5: return EVP_md5();
-        case Digest::Sha1: return EVP_sha1();
-        case Digest::Sha256: return EVP_sha256();
-        case Digest::Sha384: return EVP_sha384();
-        case Digest::Sha512: return EVP_sha512();
+        case Digest::Md5:
+            return EVP_md5();
+        case Digest::Sha1:
+            return EVP_sha1();
+        case Digest::Sha256:
+            return EVP_sha256();
+        case Digest::Sha384:
+            return EVP_sha384();
+        case Digest::Sha512:
+            return EVP_sha512();
     }
     return EVP_sha256();
 }
@@ -147,8 +152,7 @@ std::string base64Encode(std::string_view in) {
     for (std::size_t i = 0; i < in.size(); i += 3) {
         const std::size_t n = std::min<std::size_t>(3, in.size() - i);
         std::uint32_t group = 0;
-        for (std::size_t j = 0; j < 3; ++j)
-            group = group << 8 | (j < n ? static_cast<unsigned char>(in[i + j]) : 0u);
+        for (std::size_t j = 0; j < 3; ++j) group = group << 8 | (j < n ? static_cast<unsigned char>(in[i + j]) : 0u);
         for (std::size_t j = 0; j < 4; ++j) out += j <= n ? kBase64Alphabet[(group >> (18 - 6 * j)) & 63] : '=';
     }
     return out;
@@ -270,8 +274,8 @@ std::optional<std::string> gzipDecompress(std::string_view data, std::size_t lim
             ok = false;
         } else if (rc == Z_STREAM_END) {
             feed(zs, data, offset);
-            if (zs.avail_in == 0) break;          // the whole input was read
-            ok = inflateReset(&zs) == Z_OK;       // another gzip member follows
+            if (zs.avail_in == 0) break;     // the whole input was read
+            ok = inflateReset(&zs) == Z_OK;  // another gzip member follows
         } else if (rc != Z_OK) {
             ok = rc == Z_BUF_ERROR && zs.avail_in == 0 && offset < data.size();
         } else if (zs.avail_in == 0 && offset >= data.size() && zs.avail_out != 0) {

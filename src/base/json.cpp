@@ -25,7 +25,9 @@ void writeDouble(double d, std::string& out) {
 
 void writeValue(const json::value& v, std::string& out) {
     switch (v.kind()) {
-        case json::kind::double_: writeDouble(v.get_double(), out); break;
+        case json::kind::double_:
+            writeDouble(v.get_double(), out);
+            break;
         case json::kind::array: {
             out += '[';
             bool first = true;
@@ -50,7 +52,9 @@ void writeValue(const json::value& v, std::string& out) {
             out += '}';
             break;
         }
-        default: out += json::serialize(v); break;
+        default:
+            out += json::serialize(v);
+            break;
     }
 }
 
@@ -75,17 +79,27 @@ namespace jsondetail {
 
 bool readNumber(const json::value& v, double& out) {
     switch (v.kind()) {
-        case json::kind::int64: out = static_cast<double>(v.get_int64()); return true;
-        case json::kind::uint64: out = static_cast<double>(v.get_uint64()); return true;
-        case json::kind::double_: out = v.get_double(); return true;
-        case json::kind::string: return parseNumber(v.get_string(), out);
-        default: return false;
+        case json::kind::int64:
+            out = static_cast<double>(v.get_int64());
+            return true;
+        case json::kind::uint64:
+            out = static_cast<double>(v.get_uint64());
+            return true;
+        case json::kind::double_:
+            out = v.get_double();
+            return true;
+        case json::kind::string:
+            return parseNumber(v.get_string(), out);
+        default:
+            return false;
     }
 }
 
 bool readInteger(const json::value& v, std::int64_t& out) {
     switch (v.kind()) {
-        case json::kind::int64: out = v.get_int64(); return true;
+        case json::kind::int64:
+            out = v.get_int64();
+            return true;
         case json::kind::uint64: {
             constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
             out = static_cast<std::int64_t>(std::min(v.get_uint64(), kMax));
@@ -104,7 +118,8 @@ bool readInteger(const json::value& v, std::int64_t& out) {
             out = saturatingToInt(d);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -123,11 +138,20 @@ bool readBool(const json::value& v, bool& out) {
 
 bool readString(const json::value& v, std::string& out) {
     switch (v.kind()) {
-        case json::kind::string: out.assign(v.get_string().data(), v.get_string().size()); return true;
-        case json::kind::int64: out = formatNumber(v.get_int64()); return true;
-        case json::kind::uint64: out = std::to_string(v.get_uint64()); return true;
-        case json::kind::double_: out = formatNumber(v.get_double()); return true;
-        default: return false;
+        case json::kind::string:
+            out.assign(v.get_string().data(), v.get_string().size());
+            return true;
+        case json::kind::int64:
+            out = formatNumber(v.get_int64());
+            return true;
+        case json::kind::uint64:
+            out = std::to_string(v.get_uint64());
+            return true;
+        case json::kind::double_:
+            out = formatNumber(v.get_double());
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -31,12 +31,18 @@ std::optional<json::value> parseJson(std::string_view text);
 std::string dumpJson(const json::value& v);
 
 namespace jsondetail {
-template <class T> struct isVector : std::false_type {};
-template <class T, class A> struct isVector<std::vector<T, A>> : std::true_type {};
-template <class T> struct isOptional : std::false_type {};
-template <class T> struct isOptional<std::optional<T>> : std::true_type {};
-template <class T> struct isMap : std::false_type {};
-template <class K, class V, class C, class A> struct isMap<std::map<K, V, C, A>> : std::true_type {};
+template <class T>
+struct isVector : std::false_type {};
+template <class T, class A>
+struct isVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct isOptional : std::false_type {};
+template <class T>
+struct isOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct isMap : std::false_type {};
+template <class K, class V, class C, class A>
+struct isMap<std::map<K, V, C, A>> : std::true_type {};
 
 // Each gives false and leaves `out` alone when `v` cannot be read as the type.
 /// Numbers and numeric texts.

@@ -1,6 +1,6 @@
-#include "base/crypto.hpp"
-
 #include <gtest/gtest.h>
+
+#include "base/crypto.hpp"
 
 namespace ost::test {
 
@@ -44,8 +44,12 @@ TEST(Crypto, Hex) {
 }
 
 TEST(Crypto, Base64Rfc4648) {
-    const std::pair<const char*, const char*> cases[] = {{"", ""},         {"f", "Zg=="},     {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
                                                          {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, coded] : cases) {
         EXPECT_EQ(base64Encode(plain), coded);
@@ -54,7 +58,8 @@ TEST(Crypto, Base64Rfc4648) {
     EXPECT_EQ(base64Decode("Zm9vYg"), "foob");  // without padding
     EXPECT_EQ(base64Decode(" Zm9v\nYmE= "), "fooba");
     EXPECT_EQ(base64Encode("\xff\xfe"), "//4=");
-    for (const char* bad : {"Zm9v!", "Z", "Zm9vY", "Zg=a", "Zg===", "Z===", "Zm-_"}) EXPECT_FALSE(base64Decode(bad)) << bad;
+    for (const char* bad : {"Zm9v!", "Z", "Zm9vY", "Zg=a", "Zg===", "Z===", "Zm-_"})
+        EXPECT_FALSE(base64Decode(bad)) << bad;
 }
 
 TEST(Crypto, UrlCoding) {
@@ -96,10 +101,12 @@ TEST(Crypto, GzipRoundTripAndFailures) {
 TEST(Crypto, AesCbcSp80038a) {
     const auto key = unhex("2b7e151628aed2a6abf7158809cf4f3c");
     const auto iv = unhex("000102030405060708090a0b0c0d0e0f");
-    const auto plain = unhex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                             "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    const auto cipher = unhex("7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
-                              "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
+    const auto plain = unhex(
+        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    const auto cipher = unhex(
+        "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
+        "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7");
     const auto out = aesEncrypt(AesMode::Cbc, key, iv, plain);
     ASSERT_TRUE(out);
     ASSERT_EQ(out->size(), plain.size() + 16);  // a whole block of PKCS#7 padding

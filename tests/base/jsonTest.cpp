@@ -1,6 +1,6 @@
-#include "base/json.hpp"
-
 #include <gtest/gtest.h>
+
+#include "base/json.hpp"
 
 namespace ost::test {
 
@@ -41,9 +41,9 @@ TEST(Json, ScalarLeniency) {
         const char* name;
     };
     const Case cases[] = {
-        {R"({})", 7, 0, false, "keep"},                                          // absent keeps defaults
+        {R"({})", 7, 0, false, "keep"},  // absent keeps defaults
         {R"({"Amount":"5","Rate":"2.5","Flag":true,"Name":"x"})", 5, 2.5, true, "x"},
-        {R"({"Amount":" 7 ","Rate":3,"Flag":0,"Name":5})", 7, 3, true, "5"},     // 0 is true; 5 reads as "5"
+        {R"({"Amount":" 7 ","Rate":3,"Flag":0,"Name":5})", 7, 3, true, "5"},  // 0 is true; 5 reads as "5"
         {R"({"Amount":"-3","Flag":"false","Name":19.5})", -3, 0, false, "19.5"},
         {R"({"Amount":4.0,"Flag":"","Name":1e20})", 4, 0, true, "1e+20"},
         {R"({"Amount":"5.0","Flag":null})", 5, 0, false, "keep"},

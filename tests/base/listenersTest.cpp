@@ -1,5 +1,3 @@
-#include "base/listeners.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "base/callback.hpp"
 #include "base/lifetime.hpp"
+#include "base/listeners.hpp"
 
 namespace ost::test {
 
@@ -68,7 +67,13 @@ TEST(Listeners, OwnerDeathDropsAndTimesLimit) {
     ListenerList<> nested;
     Lifetime self;
     int inner = 0;
-    nested.add([&] { self.end(); nested.dispatch(); ++inner; }, self.owner(), 1);
+    nested.add(
+        [&] {
+            self.end();
+            nested.dispatch();
+            ++inner;
+        },
+        self.owner(), 1);
     nested.dispatch();
     EXPECT_EQ(inner, 1);
 }
@@ -144,7 +149,10 @@ TEST(Callback, SkipsDeadOwnerAndSurvivesCopies) {
 
     // The call may destroy the callback that runs it.
     auto holder = std::make_unique<Callback<>>();
-    *holder = Callback<>([&] { holder.reset(); ++calls; });
+    *holder = Callback<>([&] {
+        holder.reset();
+        ++calls;
+    });
     (*holder)();
     EXPECT_EQ(calls, 3);
 }

@@ -1,9 +1,9 @@
-#include "base/numbers.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "base/numbers.hpp"
 
 namespace ost::test {
 
@@ -37,8 +37,15 @@ TEST(Numbers, FloorOps) {
         std::int64_t a, b, div, mod;
     };
     const Case cases[] = {
-        {7, 2, 3, 1}, {-7, 2, -4, 1}, {7, -2, -4, -1}, {-7, -2, 3, -1}, {6, 3, 2, 0}, {-6, 3, -2, 0},
-        {5, 0, 0, 0}, {INT64_MIN, -1, INT64_MAX, 0}, {INT64_MIN, 1, INT64_MIN, 0},
+        {7, 2, 3, 1},
+        {-7, 2, -4, 1},
+        {7, -2, -4, -1},
+        {-7, -2, 3, -1},
+        {6, 3, 2, 0},
+        {-6, 3, -2, 0},
+        {5, 0, 0, 0},
+        {INT64_MIN, -1, INT64_MAX, 0},
+        {INT64_MIN, 1, INT64_MIN, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(floorDiv(c.a, c.b), c.div) << c.a << "/" << c.b;

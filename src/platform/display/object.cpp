@@ -98,7 +98,8 @@ bool dispatchTo(Object& self, List& list, const Event& e) {
     const auto snapshot = list;
     for (const auto& [token, fn] : snapshot) {
         if (!self.exists()) return true;
-        const bool stillThere = std::any_of(list.begin(), list.end(), [t = token](const auto& l) { return l.first == t; });
+        const bool stillThere =
+            std::any_of(list.begin(), list.end(), [t = token](const auto& l) { return l.first == t; });
         if (stillThere && fn(e)) return true;
     }
     return false;

@@ -16,11 +16,11 @@
 
 #include <any>
 #include <array>
-#include <string>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -47,7 +47,7 @@ Ref<T> create(Parent where, A&&... args);
 /// A brightness mask attached to an object: white shows, black hides, outside the picture hides.
 struct Mask {
     TexturePtr texture;
-    Size size;  ///< the mask picture's size in content units
+    Size size;                                                  ///< the mask picture's size in content units
     double x = 0, y = 0, xScale = 1, yScale = 1, rotation = 0;  ///< placement relative to the object's anchor point
 };
 
@@ -212,8 +212,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(const std::shared_ptr<T>& p) : ptr_(p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : ptr_(other.weak()) {}
 
     /// The object when it exists and has not been removed, else null.
     T* get() const {
@@ -247,8 +246,7 @@ private:
 struct Parent {
     Parent(Stage& s) : stage(&s) {}
     template <class G>
-        requires std::is_base_of_v<Group, G>
-    Parent(const Ref<G>& g) : group(g) {}
+    requires std::is_base_of_v<Group, G> Parent(const Ref<G>& g) : group(g) {}
     Parent(Group& g);
     Stage* stage = nullptr;
     Ref<Group> group;

@@ -17,17 +17,17 @@ struct ScreenOptions {
     Size content{750, 1334};  ///< design content area; the height grows on screens taller than its ratio
     int pixelWidth = 0;       ///< window size in screen points; 0: fitted to the desktop
     int pixelHeight = 0;
-    bool offscreen = false;   ///< no window: render to an offscreen target of pixelWidth x pixelHeight
+    bool offscreen = false;  ///< no window: render to an offscreen target of pixelWidth x pixelHeight
 };
 
 /// How content coordinates map to the drawable: uniform scale, centred, with bars on the long sides. Objects may draw
 /// and take touches in the bars too (the visible content rectangle extends beyond the design area there).
 struct Letterbox {
-    Size content;             ///< the content size in use (750 wide; height per screen ratio)
-    int drawableWidth = 0;    ///< in device pixels (high-density screens have more than points)
+    Size content;           ///< the content size in use (750 wide; height per screen ratio)
+    int drawableWidth = 0;  ///< in device pixels (high-density screens have more than points)
     int drawableHeight = 0;
-    double scale = 1;         ///< device pixels per content unit
-    Vec2 offset;              ///< device pixel position of content (0, 0)
+    double scale = 1;           ///< device pixels per content unit
+    Vec2 offset;                ///< device pixel position of content (0, 0)
     double pointsToPixels = 1;  ///< device pixels per window point (for mouse and touch coordinates)
 
     Vec2 pixelsToContent(Vec2 px) const { return {(px.x - offset.x) / scale, (px.y - offset.y) / scale}; }

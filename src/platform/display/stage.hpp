@@ -1,11 +1,11 @@
 #pragma once
 // The stage: the root of the display tree, the touch focus, and the frame-end release of removed objects.
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/geometry.hpp"

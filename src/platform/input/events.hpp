@@ -14,10 +14,10 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 /// One finger's touch, in content coordinates. The mouse's left button is finger 0.
 struct TouchEvent {
     TouchPhase phase = TouchPhase::Began;
-    std::int64_t id = 0;     ///< stable for one finger from began to ended
-    double x = 0, y = 0;     ///< where the finger is now
+    std::int64_t id = 0;  ///< stable for one finger from began to ended
+    double x = 0, y = 0;  ///< where the finger is now
     double xStart = 0, yStart = 0;
-    double time = 0;         ///< ms since the platform started
+    double time = 0;           ///< ms since the platform started
     Object* target = nullptr;  ///< the object whose listener receives it; valid during the call only
 };
 

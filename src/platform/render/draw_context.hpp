@@ -22,7 +22,7 @@ struct Vertex {
     Color color;         ///< straight alpha; multiplied with the texture
 };
 
-class Effect;  // a fragment effect with its parameters (render/effects.hpp)
+class Effect;     // a fragment effect with its parameters (render/effects.hpp)
 struct MaskSpec;  // a brightness mask with its transform (render/mask.hpp)
 
 class DrawContext {
@@ -64,8 +64,8 @@ public:
     virtual double timeMs() const = 0;
 };
 
-inline void DrawContext::drawQuad(const Texture* texture, const Vec2 (&c)[4], const Rect& uv,
-                                  const Color (&colors)[4], BlendMode blend) {
+inline void DrawContext::drawQuad(const Texture* texture, const Vec2 (&c)[4], const Rect& uv, const Color (&colors)[4],
+                                  BlendMode blend) {
     const Vertex v[4] = {
         {float(c[0].x), float(c[0].y), float(uv.xMin), float(uv.yMin), colors[0]},
         {float(c[1].x), float(c[1].y), float(uv.xMax), float(uv.yMin), colors[1]},

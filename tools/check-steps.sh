@@ -1,0 +1,31 @@
+# Steps shared by ./check and ./play; sourced, not run. Each step says what it does and stops the script on failure.
+
+# The number of parallel build jobs: CMAKE_BUILD_PARALLEL_LEVEL when set, otherwise the cores, at most 8.
+build_jobs() {
+    local cores
+    cores=$(nproc 2>/dev/null || echo 2)
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < 8 ? cores : 8))}"
+}
+
+step() { echo "==> $*"; }
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+install_missing_packages() {
+    step "Checking the Debian packages in packages.txt"
+    tools/install-packages || fail "Could not install the missing packages (see above)."
+}
+
+# configure_and_build PRESET: configures the preset's build folder and builds everything in it.
+configure_and_build() {
+    local preset=$1 launcher=()
+    # The presets compile through ccache; without it the compiler runs directly.
+    command -v ccache >/dev/null || launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=)
+    step "Configuring (preset $preset)"
+    cmake --preset "$preset" "${launcher[@]}" >/dev/null || fail "Configuring with preset $preset failed (see above)."
+    step "Building (preset $preset, $(build_jobs) jobs)"
+    cmake --build --preset "$preset" -j "$(build_jobs)" || fail "The build failed (preset $preset; see above)."
+}
