@@ -1,7 +1,9 @@
 #pragma once
-// The events that touches and taps deliver to display objects.
+// The events that the input layer delivers: touches and taps to display objects, the mouse wheel to the object under
+// the pointer, keys and typed text to whoever listens.
 
 #include <cstdint>
+#include <string>
 
 #include "base/geometry.hpp"
 
@@ -27,6 +29,30 @@ struct TapEvent {
     double x = 0, y = 0;
     double time = 0;
     Object* target = nullptr;
+};
+
+/// A turn of the mouse wheel over the object that receives it. Positive `dy` means the wheel turned away from the
+/// user: a scroll view moves its content by +dy, towards its start, as a finger dragging downwards would.
+struct WheelEvent {
+    double dx = 0, dy = 0;  ///< in content units
+    double x = 0, y = 0;    ///< the pointer, in content coordinates
+    Object* target = nullptr;
+};
+
+enum class KeyPhase { Down, Up };
+
+/// A key press or release. The Escape key is the back key and is named "back".
+struct KeyEvent {
+    std::string keyName;  ///< lower-case key name: "back", "a", "return", "left", ...
+    KeyPhase phase = KeyPhase::Down;
+    bool isRepeat = false;
+    bool isShiftDown = false, isCtrlDown = false, isAltDown = false, isCommandDown = false;
+};
+
+/// Typed text, or the input method's text that is still being composed.
+struct TextInputEvent {
+    std::string text;
+    bool isComposing = false;  ///< true while the input method edits; the final text comes with false
 };
 
 }  // namespace ost::platform
