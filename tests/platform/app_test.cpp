@@ -1,0 +1,191 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/app/platform.hpp"
+
+namespace ost::platform {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Box : public Object {
+public:
+    explicit Box(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
+};
+
+class NoTextures : public TextureSource {
+public:
+    TexturePtr load(std::string_view, BaseDir) override { return nullptr; }
+    TexturePtr fromPixels(const std::uint8_t*, int, int, std::string) override { return nullptr; }
+    bool readPixels(std::string_view, BaseDir, std::string&, int&, int&) override { return false; }
+};
+
+// A screen without a window that notes when it draws and how many objects the stage holds then.
+class NotingScreen : public Screen {
+public:
+    explicit NotingScreen(Log& log) : log_(log) { box_.content = {750, 1334}; }
+    const Letterbox& letterbox() const override { return box_; }
+    void resized() override { log_.push_back("resized"); }
+    void draw(const Stage& stage) override { log_.push_back("draw " + std::to_string(stage.liveObjects())); }
+    std::string readPixels() const override { return {}; }
+    bool savePng(const std::string&) const override { return false; }
+    TextureSource& textures() override { return textures_; }
+    std::uint32_t windowId() const override { return 0; }
+
+private:
+    Log& log_;
+    Letterbox box_;
+    NoTextures textures_;
+};
+
+class App : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform = std::make_unique<Platform>(PlatformOptions{.headless = true}, std::make_unique<NotingScreen>(log));
+        platform->errors().hook = [this](std::string m) { reported.push_back(std::move(m)); };
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void pushWindow(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+    }
+    void pushButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        push(e);
+    }
+    Log log;
+    Log reported;
+    std::unique_ptr<Platform> platform;
+};
+
+TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
+    Stage& stage = platform->stage();
+    const std::size_t before = stage.liveObjects();
+    auto b = create<Box>(stage, Size{100, 100});
+    b->addTouch([&](const TouchEvent&) {
+        log.push_back("touch");
+        return true;
+    });
+    stage.everyFrame.add([&](double t) { log.push_back("every frame " + std::to_string(int(t))); });
+    platform->addPump("service", [&] {
+        log.push_back("pump");
+        b.remove();
+    });
+    platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
+    std::weak_ptr<Box> gone = b.weak();
+    platform->step();
+    EXPECT_EQ(log, (Log{"touch", "every frame 0", "pump", "draw " + std::to_string(before)}));
+    EXPECT_TRUE(gone.expired());  // freed at the end of the frame
+    log.clear();
+    platform->step();
+    EXPECT_EQ(log.front(), "every frame 16");
+    EXPECT_DOUBLE_EQ(platform->clock().nowMs(), 2 * kFrameMs);
+    EXPECT_EQ(platform->frames(), 2u);
+}
+
+TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
+    platform->addPump("stopper", [&] {
+        if (platform->frames() == 600) platform->quit();
+    });
+    const auto start = SDL_GetTicks64();
+    platform->run();
+    EXPECT_EQ(platform->frames(), 600u);
+    EXPECT_DOUBLE_EQ(platform->clock().nowMs(), 600 * kFrameMs);
+    EXPECT_LT(SDL_GetTicks64() - start, 5000u);  // ten seconds of game time, far from ten seconds of waiting
+}
+
+TEST_F(App, MinimisingSuspendsAndRestoringResumes) {
+    Log told;
+    platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); });
+    int pumped = 0;
+    platform->addPump("count", [&] { ++pumped; });
+    auto b = create<Box>(platform->stage(), Size{100, 100});
+    Log phases;
+    b->addTouch([&](const TouchEvent& e) {
+        phases.push_back(std::to_string(int(e.phase)));
+        return true;
+    });
+    pushButton(SDL_MOUSEBUTTONDOWN, 0, 0);
+    platform->step();
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    platform->step();
+    platform->step();
+    EXPECT_TRUE(platform->isSuspended());
+    EXPECT_EQ(pumped, 1);
+    EXPECT_EQ(phases, (Log{"0", "3"}));  // the press that was down is cancelled
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    platform->step();
+    EXPECT_EQ(pumped, 2);
+    EXPECT_EQ(told, (Log{"applicationSuspend", "applicationResume"}));
+    pushButton(SDL_MOUSEBUTTONUP, 0, 0);  // the cancelled press's release is not a new touch
+    platform->step();
+    EXPECT_EQ(phases.size(), 2u);
+}
+
+TEST_F(App, ResizeAndQuitReachTheSystemListeners) {
+    Log told;
+    Lifetime owner;
+    platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); }, owner.owner());
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    platform->step();
+    EXPECT_EQ(log.front(), "resized");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    platform->run();  // returns: the quit ends it
+    EXPECT_TRUE(platform->quitting());
+    EXPECT_EQ(told, (Log{"resize", "applicationExit"}));
+    owner.end();
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    platform->step();
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(App, TheMouseTapsAndEscapeGoesBackThroughTheLoop) {
+    auto b = create<Box>(platform->stage(), Size{100, 100});
+    b->x = 375, b->y = 667;
+    int taps = 0, backs = 0;
+    b->addTap([&](const TapEvent&) { return ++taps > 0; });
+    platform->input().addBack([&] { return ++backs > 0; }, b->owner());
+    pushButton(SDL_MOUSEBUTTONDOWN, 375, 667);  // without a window, positions are content coordinates
+    pushButton(SDL_MOUSEBUTTONUP, 376, 668);
+    SDL_Event key{};
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    platform->step();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(backs, 1);
+    b.remove();  // the back entry ends with its owner
+    push(key);
+    platform->step();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(App, AFaultyPumpIsReportedAndTheOthersRun) {
+    int after = 0;
+    Lifetime service;
+    platform->addPump("broken", [] { throw std::runtime_error("socket gone"); });
+    platform->addPump(
+        "after", [&] { ++after; }, service.owner());
+    platform->step();
+    service.end();
+    platform->step();
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0], "broken: socket gone");
+}
+
+}  // namespace
+}  // namespace ost::platform
