@@ -1,35 +1,26 @@
 #pragma once
 // Resources with the shipped interface texts merged into per-language dictionaries, as the build does.
 
+#include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include <boost/json.hpp>
-
 #include "frame/dictionaries.hpp"
+#include "support/temp_dir.hpp"
 
 namespace ost::frame::test {
 
 inline std::filesystem::path sourceDir() { return OST_SOURCE_DIR; }
-
-/// A fresh folder below the build's temporary folder.
-inline std::filesystem::path scratchDir(const std::string& name) {
-    const auto dir = std::filesystem::path(OST_BUILD_DIR) / "test-scratch" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 inline void writeFile(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
 }
 
-/// lang/<code>.json for each language of data/texts/frame.json.
-inline std::filesystem::path mergedTexts(const std::string& name) {
-    const auto dir = scratchDir(name);
+/// Writes lang/<code>.json below `dir` for each language of data/texts/frame.json; returns `dir`.
+inline std::filesystem::path mergedTexts(const std::filesystem::path& dir) {
     std::ifstream in(sourceDir() / "data/texts/frame.json");
     std::stringstream text;
     text << in.rdbuf();

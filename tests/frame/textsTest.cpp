@@ -18,7 +18,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(Dictionaries, FallbackChainAndSeries) {
-    const auto dir = test::scratchDir("dictionaries");
+    const ost::test::TempDir tmp;
+    const auto& dir = tmp.path();
     test::writeFile(dir / "lang/de.json", R"({"Both": "beide", "Dialogue_1": "eins", "Dialogue_2": "zwei"})");
     test::writeFile(dir / "lang/en.json", R"({"Both": "both", "OnlyEn": "english", "Dialogue_3": "three"})");
     test::writeFile(dir / "lang/story/tr.json", R"({"Story_2_Role": "Ayşe"})");
@@ -46,12 +47,15 @@ TEST(Dictionaries, FallbackChainAndSeries) {
 }
 
 TEST(Dictionaries, SuffixesAndShippedTexts) {
-    const std::pair<const char*, const char*> suffixes[] = {{"zh-cn", "zh"}, {"zh-tw", "tw"}, {"de", "de"}, {"en", "en"}};
+    const std::pair<const char*, const char*> suffixes[] = {
+        {"zh-cn", "zh"}, {"zh-tw", "tw"}, {"de", "de"}, {"en", "en"}};
     for (const auto& [code, suffix] : suffixes) EXPECT_EQ(languageUtils::languageQorn(code), suffix);
+    const ost::test::TempDir tmp;
+    const auto dir = test::mergedTexts(tmp.path());
     Dictionaries texts;
-    texts.load(test::mergedTexts("shipped"), "zh-cn");
+    texts.load(dir, "zh-cn");
     EXPECT_EQ(texts.langFile("Public_Yesterday"), "昨天");
-    texts.load(test::mergedTexts("shipped"), "en");
+    texts.load(dir, "en");
     EXPECT_EQ(texts.langFile("Public_Yesterday"), "Yesterday");
 }
 
@@ -92,8 +96,8 @@ TEST(SharpReplace, Cases) {
 }
 
 TEST(SharpReplace, PluralRuleAndDiagnostics) {
-    const std::pair<const char*, int> forms[] = {{"1", 1}, {"3", 2}, {"11", 3}, {"21", 1}, {"112", 3}, {"0", 3},
-                                                 {"24", 2}, {"x", 3}, {"101", 1}, {"14", 3}};
+    const std::pair<const char*, int> forms[] = {{"1", 1}, {"3", 2},  {"11", 3}, {"21", 1},  {"112", 3},
+                                                 {"0", 3}, {"24", 2}, {"x", 3},  {"101", 1}, {"14", 3}};
     for (const auto& [value, form] : forms) EXPECT_EQ(pluralForm(value), form) << value;
     std::vector<std::string> lines;
     Logger log(true, [&](std::string_view l) { lines.emplace_back(l); });
@@ -116,7 +120,11 @@ TEST(StringUtils, CountsAndCuts) {
     EXPECT_EQ(stringUtils::cut("ab汉", 2), (Strings{"ab", "汉"}));
     EXPECT_EQ(stringUtils::cutString("ab  cd", 1), (Strings{"a", "b", "c", "d"}));  // the two spaces make one chunk
     EXPECT_DOUBLE_EQ(stringUtils::countLen("Wi"), 2.3);
-    EXPECT_EQ(stringUtils::ustring(std::string("\x80" "a\xc0" "b", 4)), (Strings{"a", "b"}));
+    EXPECT_EQ(stringUtils::ustring(std::string("\x80"
+                                               "a\xc0"
+                                               "b",
+                                               4)),
+              (Strings{"a", "b"}));
     EXPECT_TRUE(stringUtils::split("", "_").empty());
     EXPECT_EQ(stringUtils::split("a__b", "_"), (Strings{"a", "", "b"}));
     EXPECT_EQ(stringUtils::split("a_", "_"), (Strings{"a", ""}));
@@ -138,10 +146,13 @@ TEST(StringUtils, RecognizeLanguage) {
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"Привет", "en", "ru"},   {"汉字かな", "en", "ja"}, {"汉字abc", "en", "zh"}, {"Straße", "en", "de"},
-        {"niño", "en", "es"},     {"hello", "zh-cn", std::nullopt}, {"café", "en", std::nullopt},
-        {"123", "zh-cn", "zh"},   {"123", "en", "en"},       {"", "en", "en"},       {"مرحبا", "en", "ar"},
-        {"한국", "en", "ko"},      {"ไทย", "en", "th"},       {"ağ", "en", "tr"},
+        {"Привет", "en", "ru"},       {"汉字かな", "en", "ja"},
+        {"汉字abc", "en", "zh"},      {"Straße", "en", "de"},
+        {"niño", "en", "es"},         {"hello", "zh-cn", std::nullopt},
+        {"café", "en", std::nullopt}, {"123", "zh-cn", "zh"},
+        {"123", "en", "en"},          {"", "en", "en"},
+        {"مرحبا", "en", "ar"},        {"한국", "en", "ko"},
+        {"ไทย", "en", "th"},          {"ağ", "en", "tr"},
     };
     for (const auto& c : cases) EXPECT_EQ(stringUtils::recognizeLanguage(c.text, c.lang), c.expected) << c.text;
     EXPECT_TRUE(languageUtils::isAsZhText("", "zh-cn"));
@@ -181,8 +192,8 @@ TEST(RandomNames, GenderedTablesAndBoundedDraws) {
     RandomNames tr(NameTable{.male = {"Ali"}}, "tr", {}, random);
     EXPECT_EQ(tr.getName(), "Ali ");
     // A limit that nothing meets still gives a name after a bounded number of draws.
-    RandomNames tight(NameTable{.PrefixName = {"Longname"}, .SuffixName = {"Other"}}, "en",
-                      {.MaxNicknameLength = 3}, random);
+    RandomNames tight(NameTable{.PrefixName = {"Longname"}, .SuffixName = {"Other"}}, "en", {.MaxNicknameLength = 3},
+                      random);
     EXPECT_EQ(tight.getName(), "Longname Other");
     RandomNames exact(NameTable{.PrefixName = {"Ab"}, .SuffixName = {"Cd"}}, "en", {.MaxNicknameLength = 5}, random);
     EXPECT_EQ(exact.getName(), "Ab Cd");

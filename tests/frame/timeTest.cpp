@@ -34,13 +34,14 @@ const Zone kZones[] = {{"UTC", std::make_shared<FixedZone>(0)},
 struct TimeTest : testing::Test {
     ManualClock clock;
     ServerClock server{clock};
+    ost::test::TempDir dir;
     Dictionaries texts;
     Logger log;
     void SetUp() override {
         clock.wall = utc("2019-07-17 02:36:05");
         clock.ms = 5000;
         server.sync(clock.wall);
-        texts.load(test::mergedTexts("time"), "en");
+        texts.load(test::mergedTexts(dir.path()), "en");
     }
 };
 
@@ -105,8 +106,8 @@ TEST_F(TimeTest, ZoneStateAndOffsets) {
 }
 
 TEST_F(TimeTest, DurationsAndToday) {
-    const std::pair<double, const char*> clocks[] = {{3725, "01:02:05"}, {90000, "25:00:00"}, {0, "00:00:00"},
-                                                     {3725.9, "01:02:05"}, {360000, "100:00:00"}};
+    const std::pair<double, const char*> clocks[] = {
+        {3725, "01:02:05"}, {90000, "25:00:00"}, {0, "00:00:00"}, {3725.9, "01:02:05"}, {360000, "100:00:00"}};
     for (const auto& [s, text] : clocks) EXPECT_EQ(TimeUtils::getTimeFormatBySeconds(s), text);
     EXPECT_EQ(TimeUtils::getTimeFormatByHours(1.5), "01:30:00");
     FixedZone utcZone(0);
@@ -144,8 +145,8 @@ TEST_F(TimeTest, DisplayFormats) {
     EXPECT_EQ(dates.simplifyShowTime(at007, DateInput{std::string("2019-08-01 12:00:00")}), "19-7-17");
     EXPECT_EQ(dates.simplifyShowTime(std::nullopt), "");
     const std::pair<std::int64_t, const char*> online[] = {
-        {59, "Just now"}, {60, "1 min ago"}, {7200, "2 h ago"}, {2 * 86400, "2 d ago"}, {14 * 86400, "2 wk ago"},
-        {60 * 86400, "2 mo ago"}, {800 * 86400, "2 yr ago"}};
+        {59, "Just now"},         {60, "1 min ago"},        {7200, "2 h ago"},        {2 * 86400, "2 d ago"},
+        {14 * 86400, "2 wk ago"}, {60 * 86400, "2 mo ago"}, {800 * 86400, "2 yr ago"}};
     for (const auto& [d, text] : online) EXPECT_EQ(dates.showOnlineTime(1000, 1000 + d), text);
     EXPECT_EQ(dates.showOnlineTime(server.getNowTime() + 60), "1 min ago");
     EXPECT_EQ(dates.formatModernTime(23.0), "亥时");

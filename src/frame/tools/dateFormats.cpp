@@ -1,7 +1,8 @@
 #include "frame/tools/dateFormats.hpp"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "frame/tools/translate.hpp"
 
@@ -13,10 +14,10 @@ constexpr std::int64_t kDay = 86400;
 constexpr std::string_view kUnits[] = {"sec", "min", "hour", "day", "month", "year"};
 constexpr std::string_view kUnitChars[] = {"秒", "分", "时", "日", "月", "年"};
 constexpr std::string_view kDoubleHours[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-constexpr std::string_view kWeekdays[] = {
-    "Tools_Common_ShowTime_Txt_Sunday",   "Tools_Common_ShowTime_Txt_Monday", "Tools_Common_ShowTime_Txt_Tuesday",
-    "Tools_Common_ShowTime_Txt_Wednesday", "Tools_Common_ShowTime_Txt_Thursday", "Tools_Common_ShowTime_Txt_Friday",
-    "Tools_Common_ShowTime_Txt_Saturday"};
+constexpr std::string_view kWeekdays[] = {"Tools_Common_ShowTime_Txt_Sunday",   "Tools_Common_ShowTime_Txt_Monday",
+                                          "Tools_Common_ShowTime_Txt_Tuesday",  "Tools_Common_ShowTime_Txt_Wednesday",
+                                          "Tools_Common_ShowTime_Txt_Thursday", "Tools_Common_ShowTime_Txt_Friday",
+                                          "Tools_Common_ShowTime_Txt_Saturday"};
 
 int unitIndex(std::string_view unit) {
     for (int i = 0; i < int(std::size(kUnits)); ++i)
@@ -50,8 +51,8 @@ std::int64_t DateFormats::dateToSec(std::optional<std::string_view> text, bool r
 
 std::int64_t DateFormats::dateToNumber(std::string_view text, std::string_view unit) const {
     const DateTable t = parseDateText(text).value_or(DateTable{0, 0, 0, 0, 0, 0});
-    const std::int64_t n = t.year * 10'000'000'000 + t.month * 100'000'000 + t.day * 1'000'000 + t.hour * 10'000 +
-                           t.min * 100 + t.sec;
+    const std::int64_t n =
+        t.year * 10'000'000'000 + t.month * 100'000'000 + t.day * 1'000'000 + t.hour * 10'000 + t.min * 100 + t.sec;
     if (unit == "year") return t.year;
     if (unit == "month") return n / 100'000'000;
     if (unit == "day") return n / 1'000'000;
@@ -93,8 +94,8 @@ std::string DateFormats::formatTime(std::int64_t seconds, std::int64_t maxHours)
     if (seconds <= 0) return "00:00:00";
     const std::int64_t hours = seconds / 3600;
     if (hours > maxHours)
-        return sharpReplace(texts_.langFile("Tools_Common_Text_Time"), TextArgMap{{"num1", hours / 24}, {"num2", hours % 24}},
-                            texts_.langCode(), &log_);
+        return sharpReplace(texts_.langFile("Tools_Common_Text_Time"),
+                            TextArgMap{{"num1", hours / 24}, {"num2", hours % 24}}, texts_.langCode(), &log_);
     return fmt::format("{:02}:{:02}:{:02}", hours, seconds / 60 % 60, seconds % 60);
 }
 
@@ -115,7 +116,8 @@ std::optional<std::string> DateFormats::simpleCountDownShowTime(std::int64_t sec
 }
 
 DateTable DateFormats::toServerTable(const DateInput& input) const {
-    if (const auto* stamp = std::get_if<std::int64_t>(&input)) return parseDateText(secToDate(*stamp)).value_or(DateTable{});
+    if (const auto* stamp = std::get_if<std::int64_t>(&input))
+        return parseDateText(secToDate(*stamp)).value_or(DateTable{});
     if (const auto* text = std::get_if<std::string>(&input)) return parseDateText(*text).value_or(DateTable{});
     return std::get<DateTable>(input);
 }
@@ -172,7 +174,7 @@ std::string DateFormats::wechat(const std::optional<std::variant<std::int64_t, s
                                 bool shortForm) const {
     if (!time) return "";
     const std::string text = std::holds_alternative<std::int64_t>(*time) ? secToDate(std::get<std::int64_t>(*time))
-                                                                          : std::get<std::string>(*time);
+                                                                         : std::get<std::string>(*time);
     const std::int64_t d = nextLocalMidnight() - dateToSec(text);
     if (d < kDay) return chars(text, 12, 16);
     const std::string yesterday(texts_.langFile("Public_Yesterday"));

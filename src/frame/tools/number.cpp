@@ -1,11 +1,12 @@
 #include "frame/tools/number.hpp"
 
-#include <array>
-#include <cmath>
 #include <fmt/format.h>
 
+#include <array>
+#include <cmath>
+
+#include "base/numbers.hpp"
 #include "frame/tools/translate.hpp"
-#include "frame/utils/numberText.hpp"
 
 namespace ost::frame::number {
 
@@ -61,35 +62,35 @@ std::string cutDecimals(std::string text, int decimals) {
 }
 
 std::string dealNumber(const Dictionaries& texts, double num) {
-    if (num < 1000) return numberText(num);
+    if (num < 1000) return formatNumber(num);
     double q = num / 1000;
     for (int divisions = 1; q >= 1000 && divisions < kMostDivisions; ++divisions) q /= 1000;
     const int decimals = q >= 1000 ? 2 : 3;
-    return cutDecimals(numberText(q), decimals) + unitOf(texts, num);
+    return cutDecimals(formatNumber(q), decimals) + unitOf(texts, num);
 }
 
 std::string getAbbreviationNumber(const Dictionaries& texts, double n, int minDigits) {
-    if (n < std::pow(10.0, minDigits) || n < 1000) return numberText(n);
-    if (n < 1e6) return numberText(n / 1000).substr(0, numberText(n).size() + 1) + unitOf(texts, n);
-    if (n < 1e9) return numberText(std::floor(n / 1000) / 1000) + unitOf(texts, n);
-    if (n < 1e12) return numberText(std::floor(n / 1e6) / 1000) + unitOf(texts, n);
-    return numberText(std::floor(n / 1e9) / 1000) + unitOf(texts, n);
+    if (n < std::pow(10.0, minDigits) || n < 1000) return formatNumber(n);
+    if (n < 1e6) return formatNumber(n / 1000).substr(0, formatNumber(n).size() + 1) + unitOf(texts, n);
+    if (n < 1e9) return formatNumber(std::floor(n / 1000) / 1000) + unitOf(texts, n);
+    if (n < 1e12) return formatNumber(std::floor(n / 1e6) / 1000) + unitOf(texts, n);
+    return formatNumber(std::floor(n / 1e9) / 1000) + unitOf(texts, n);
 }
 
 std::string digit(const DigitOptions& o) {
     const double whole = std::trunc(o.num);
     const double scaled = (o.num - whole) * std::pow(10.0, o.dis_digit);
-    const double rounded = o.type_str == "floor" ? std::floor(scaled)
+    const double rounded = o.type_str == "floor"  ? std::floor(scaled)
                            : o.type_str == "ceil" ? std::ceil(scaled)
                                                   : std::round(scaled);
-    if (rounded == 0 && !o.isInt_digit) return numberText(whole);
-    return cutDecimals(numberText(o.num), o.dis_digit);
+    if (rounded == 0 && !o.isInt_digit) return formatNumber(whole);
+    return cutDecimals(formatNumber(o.num), o.dis_digit);
 }
 
 std::string getBossActualDigit(const Dictionaries& texts, double value, bool asPercent) {
     std::string text = fmt::format("{:.3f}", value);
     text.pop_back();
-    if (text.ends_with(".00")) text = numberText(value).substr(0, 5);
+    if (text.ends_with(".00")) text = formatNumber(value).substr(0, 5);
     if (!asPercent) return text;
     return sharpReplace(texts.langFile("Public_Percent_Type"), TextArg(text), texts.langCode());
 }

@@ -40,7 +40,8 @@ NameTable readNameTable(const std::filesystem::path& file) {
 }
 
 std::string RandomNames::tableCode(std::string_view langCode) {
-    const bool english = std::find(std::begin(kUsesEnglish), std::end(kUsesEnglish), langCode) != std::end(kUsesEnglish);
+    const bool english =
+        std::find(std::begin(kUsesEnglish), std::end(kUsesEnglish), langCode) != std::end(kUsesEnglish);
     return english ? "en" : std::string(langCode);
 }
 
@@ -73,7 +74,8 @@ std::string RandomNames::drawOnce(bool isChild, int gender) {
     if (isChild) return first;
     std::string second;
     if (langCode_ == "ru" && useGenders)
-        second = "_" + std::to_string(std::uniform_int_distribution<std::int64_t>(kRussianSuffixMin, kRussianSuffixMax)(random_));
+        second = "_" + std::to_string(
+                           std::uniform_int_distribution<std::int64_t>(kRussianSuffixMin, kRussianSuffixMax)(random_));
     else if (langCode_ != "tr" || !useGenders)
         second = pick(table_.SuffixName);
     return first + " " + second;

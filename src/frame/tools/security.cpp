@@ -60,74 +60,26 @@ std::string join(std::span<const Piece> pieces) {
 }
 
 constexpr std::array<Piece, 23> kKey1Pieces{
-    std::int64_t{36843},
-    std::string_view{"7783"},
-    std::int64_t{92141},
-    std::string_view{"58342"},
-    std::string_view{"0424"},
-    std::string_view{"10264"},
-    std::int64_t{14574},
-    std::string_view{"20523"},
-    std::int64_t{9874},
-    std::string_view{"15344"},
-    std::int64_t{16924},
-    std::string_view{"1020"},
-    std::int64_t{41457},
-    std::string_view{"42042"},
-    std::int64_t{3981},
-    std::string_view{"41506"},
-    std::int64_t{41842},
-    std::string_view{"39994"},
-    std::int64_t{1583},
-    std::string_view{"42042"},
-    std::int64_t{38224},
-    std::string_view{"1604"},
-    std::int64_t{41707}};
+    std::int64_t{36843},      std::string_view{"7783"},  std::int64_t{92141}, std::string_view{"58342"},
+    std::string_view{"0424"}, std::string_view{"10264"}, std::int64_t{14574}, std::string_view{"20523"},
+    std::int64_t{9874},       std::string_view{"15344"}, std::int64_t{16924}, std::string_view{"1020"},
+    std::int64_t{41457},      std::string_view{"42042"}, std::int64_t{3981},  std::string_view{"41506"},
+    std::int64_t{41842},      std::string_view{"39994"}, std::int64_t{1583},  std::string_view{"42042"},
+    std::int64_t{38224},      std::string_view{"1604"},  std::int64_t{41707}};
 constexpr std::array<Piece, 21> kKey2Pieces{
-    std::int64_t{312},
-    std::string_view{"139"},
-    std::int64_t{9233},
-    std::string_view{"584"},
-    std::int64_t{179},
-    std::string_view{"741"},
-    std::int64_t{693},
-    std::string_view{"3361"},
-    std::int64_t{416},
-    std::string_view{"714"},
-    std::int64_t{169},
-    std::string_view{"3341"},
-    std::int64_t{841},
-    std::string_view{"720"},
-    std::int64_t{3200391},
-    std::string_view{"33425416"},
-    std::int64_t{2041718},
-    std::int64_t{351136},
-    std::string_view{"593661"},
-    std::int64_t{3995414},
+    std::int64_t{312},         std::string_view{"139"}, std::int64_t{9233},         std::string_view{"584"},
+    std::int64_t{179},         std::string_view{"741"}, std::int64_t{693},          std::string_view{"3361"},
+    std::int64_t{416},         std::string_view{"714"}, std::int64_t{169},          std::string_view{"3341"},
+    std::int64_t{841},         std::string_view{"720"}, std::int64_t{3200391},      std::string_view{"33425416"},
+    std::int64_t{2041718},     std::int64_t{351136},    std::string_view{"593661"}, std::int64_t{3995414},
     std::string_view{"153682"}};
 constexpr std::array<Piece, 22> kKey3Pieces{
-    std::int64_t{38033},
-    std::string_view{"2184"},
-    std::int64_t{10404},
-    std::string_view{"10234"},
-    std::int64_t{1601},
-    std::string_view{"41145"},
-    std::int64_t{38974},
-    std::string_view{"1611"},
-    std::int64_t{41106},
-    std::string_view{"39744"},
-    std::int64_t{1386},
-    std::string_view{"41157"},
-    std::int64_t{348331},
-    std::string_view{"843633"},
-    std::int64_t{352039},
-    std::string_view{"123654"},
-    std::int64_t{314},
-    std::string_view{"733"},
-    std::int64_t{34},
-    std::string_view{"348"},
-    std::int64_t{341},
-    std::string_view{"027"}};
+    std::int64_t{38033},  std::string_view{"2184"},   std::int64_t{10404},  std::string_view{"10234"},
+    std::int64_t{1601},   std::string_view{"41145"},  std::int64_t{38974},  std::string_view{"1611"},
+    std::int64_t{41106},  std::string_view{"39744"},  std::int64_t{1386},   std::string_view{"41157"},
+    std::int64_t{348331}, std::string_view{"843633"}, std::int64_t{352039}, std::string_view{"123654"},
+    std::int64_t{314},    std::string_view{"733"},    std::int64_t{34},     std::string_view{"348"},
+    std::int64_t{341},    std::string_view{"027"}};
 
 }  // namespace
 
@@ -178,9 +130,10 @@ std::string Decrypt1(std::string_view digits) {
 RuntimeKeys initYS() {
     const std::span<const Piece> k2(kKey2Pieces);
     const std::span<const Piece> k3(kKey3Pieces);
-    return {Decrypt(join(kKey1Pieces)),
-            Decrypt(join(k2.subspan(0, 14))) + Decrypt(join(k2.subspan(14, 3))) + Decrypt(join(k2.subspan(17, 4))) + "\n",
-            Decrypt(join(k3.subspan(0, 12))) + Decrypt(join(k3.subspan(12, 4))) + Decrypt(join(k3.subspan(16, 6)))};
+    return {
+        Decrypt(join(kKey1Pieces)),
+        Decrypt(join(k2.subspan(0, 14))) + Decrypt(join(k2.subspan(14, 3))) + Decrypt(join(k2.subspan(17, 4))) + "\n",
+        Decrypt(join(k3.subspan(0, 12))) + Decrypt(join(k3.subspan(12, 4))) + Decrypt(join(k3.subspan(16, 6)))};
 }
 
 }  // namespace ost::frame::security

@@ -1,11 +1,12 @@
 #include "frame/tools/timeUtils.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fmt/format.h>
 
-#include "frame/utils/numberText.hpp"
+#include "base/numbers.hpp"
 #include "frame/utils/stringUtils.hpp"
 
 namespace ost::frame {
@@ -15,12 +16,10 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 constexpr std::int64_t kUtc8 = 28800;
 
-std::int64_t floorDivide(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 /// Days since 1970-01-01 of a proleptic Gregorian date.
 std::int64_t daysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
     y -= m <= 2;
-    const std::int64_t era = floorDivide(y, 400);
+    const std::int64_t era = floorDiv(y, 400);
     const std::int64_t yoe = y - era * 400;
     const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
@@ -37,16 +36,16 @@ bool readInt(std::string_view text, std::int64_t& out) {
 
 std::int64_t utcStamp(const DateTable& t) {
     const std::int64_t monthIndex = t.month - 1;
-    const std::int64_t year = t.year + floorDivide(monthIndex, 12);
-    const std::int64_t month = monthIndex - floorDivide(monthIndex, 12) * 12 + 1;
+    const std::int64_t year = t.year + floorDiv(monthIndex, 12);
+    const std::int64_t month = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;
     return (daysFromCivil(year, month, 1) + t.day - 1) * kDay + t.hour * 3600 + t.min * 60 + t.sec;
 }
 
 DateTable utcTable(std::int64_t stamp) {
-    const std::int64_t days = floorDivide(stamp, kDay);
+    const std::int64_t days = floorDiv(stamp, kDay);
     const std::int64_t rest = stamp - days * kDay;
     const std::int64_t z = days + 719468;
-    const std::int64_t era = floorDivide(z, 146097);
+    const std::int64_t era = floorDiv(z, 146097);
     const std::int64_t doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
     const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
@@ -55,7 +54,7 @@ DateTable utcTable(std::int64_t stamp) {
     const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
     const std::int64_t year = yoe + era * 400 + (month <= 2);
     DateTable t{year, month, day, rest / 3600, rest % 3600 / 60, rest % 60};
-    t.wday = int(days + 4 - floorDivide(days + 4, 7) * 7) + 1;  // 1970-01-01 was a Thursday
+    t.wday = int(days + 4 - floorDiv(days + 4, 7) * 7) + 1;  // 1970-01-01 was a Thursday
     t.yday = int(days - daysFromCivil(year, 1, 1)) + 1;
     t.isdst = false;
     return t;
@@ -92,7 +91,7 @@ std::optional<DateTable> parseDateText(std::string_view text) {
     return t;
 }
 
-std::int64_t ServerClock::getNowTime() const { return floorDivide(sysTime_ + clock_.nowMs(), 1000); }
+std::int64_t ServerClock::getNowTime() const { return floorDiv(sysTime_ + clock_.nowMs(), 1000); }
 
 TimeUtils::TimeUtils(const Clock& clock, const LocalZone& zone, const ServerClock& server)
     : clock_(clock), zone_(zone), server_(server) {
@@ -114,10 +113,10 @@ void TimeUtils::init() {
 
 std::string TimeUtils::getTimeZoneStr() const {
     const double hours = double(serverOffset_) / 3600;
-    return (hours > 0 ? "+" : "") + numberText(hours);
+    return (hours > 0 ? "+" : "") + formatNumber(hours);
 }
 
-std::int64_t TimeUtils::getSystemTimer() const { return floorDivide(clock_.nowMs(), 1000); }
+std::int64_t TimeUtils::getSystemTimer() const { return floorDiv(clock_.nowMs(), 1000); }
 
 std::int64_t TimeUtils::timeToZone0(std::string_view dateText) const {
     const auto t = parseDateText(dateText);
@@ -125,8 +124,10 @@ std::int64_t TimeUtils::timeToZone0(std::string_view dateText) const {
 }
 
 std::int64_t TimeUtils::time8ToZone0(std::string_view dateText) const {
+    // Read as UTC fields and moved by the eight hours: going through the local reading would leave the result an
+    // hour out whenever the phone keeps daylight saving.
     const auto t = parseDateText(dateText);
-    return (t ? timeLocal(*t) : 0) - (kUtc8 - zone_.standardOffsetAt(clock_.wallSeconds()));
+    return t ? utcStamp(*t) - kUtc8 : 0;
 }
 
 std::int64_t TimeUtils::timeLocal(const DateTable& t) const {
@@ -159,7 +160,7 @@ std::string TimeUtils::dateFormatServer(std::string_view format, std::int64_t st
 
 std::int64_t TimeUtils::getZeroTime(std::optional<std::int64_t> stamp) const {
     const std::int64_t t = stamp.value_or(server_.getNowTime());
-    std::int64_t z = t - (t - floorDivide(t, kDay) * kDay) - serverOffset_;
+    std::int64_t z = t - (t - floorDiv(t, kDay) * kDay) - serverOffset_;
     if (t < z)
         z -= kDay;
     else if (z <= t - kDay)
@@ -188,9 +189,9 @@ std::int64_t TimeUtils::getStampToday(std::int64_t secondsOfDay) const {
 
 DateTable TimeUtils::getTimeTableBySeconds(std::int64_t seconds) {
     DateTable t;
-    t.hour = floorDivide(seconds, 3600);
+    t.hour = floorDiv(seconds, 3600);
     const std::int64_t rest = seconds - t.hour * 3600;
-    t.min = floorDivide(rest, 60);
+    t.min = floorDiv(rest, 60);
     t.sec = rest - t.min * 60;
     return t;
 }

@@ -150,7 +150,8 @@ void fillPlaceholders(std::string& working, std::string_view given, const TextAr
     } else if (const auto* list = std::get_if<TextArgList>(&args)) {
         fillList(working, given, *list, langCode, log);
     } else if (const auto* one = std::get_if<TextArg>(&args)) {
-        if (const auto placeholder = firstPlaceholder(working)) replaceAll(working, *placeholder, valueText(*one, langCode));
+        if (const auto placeholder = firstPlaceholder(working))
+            replaceAll(working, *placeholder, valueText(*one, langCode));
     }
 }
 

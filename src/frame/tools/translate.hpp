@@ -15,8 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "base/numbers.hpp"
 #include "frame/utils/logUtils.hpp"
-#include "frame/utils/numberText.hpp"
 
 namespace ost::frame {
 
@@ -27,8 +27,8 @@ struct TextArg {
     TextArg(const char* t) : text(t) {}
     TextArg(const std::string& t) : text(t) {}
     template <class T>
-        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
-    TextArg(T n) : text(std::is_integral_v<T> ? numberText(std::int64_t(n)) : numberText(double(n))) {}
+    requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)TextArg(T n)
+        : text(std::is_integral_v<T> ? formatNumber(std::int64_t(n)) : formatNumber(double(n))) {}
 };
 using TextArgMap = std::map<std::string, TextArg, std::less<>>;
 using TextArgList = std::vector<TextArg>;
@@ -39,8 +39,8 @@ using TextArgs = std::variant<std::monostate, TextArg, TextArgList, TextArgMap>;
 int pluralForm(std::string_view value);
 
 /// Fills plural markers (only in "ru") and placeholders. With `pluralOnly` it stops after the plural markers.
-std::string sharpReplace(std::string_view text, const TextArgs& args, std::string_view langCode,
-                         Logger* log = nullptr, bool pluralOnly = false);
+std::string sharpReplace(std::string_view text, const TextArgs& args, std::string_view langCode, Logger* log = nullptr,
+                         bool pluralOnly = false);
 
 /// The plural markers of `text` filled from `args`, whatever the current language.
 std::string processingRu(std::string_view text, const TextArgs& args, Logger* log = nullptr);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/numbers.hpp"
+
 namespace ost::frame {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr int kStackDepth = 48;
 std::string numberText(const json::value& v) {
     if (v.is_int64()) return fmt::format("{}", v.get_int64());
     if (v.is_uint64()) return fmt::format("{}", v.get_uint64());
-    return fmt::format("{}", v.get_double());
+    return formatNumber(v.get_double());
 }
 
 bool isPlain(const json::value& v) { return !v.is_object() && !v.is_array(); }

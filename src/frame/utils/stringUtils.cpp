@@ -13,8 +13,17 @@ struct Width {
     double width;
 };
 constexpr Width kGlyphWidths[] = {
-    {" !'*+,./:;I[\\]`fijlrt|", 0.5}, {"()-", 0.6},       {"J", 1},   {"L", 1.1}, {"F", 1.2}, {"ABEKTXYZ", 1.3},
-    {"CDPSV", 1.4},                     {"GHNOQRUw", 1.5}, {"Mm", 1.6}, {"W", 1.8}, {"@", 2},
+    {" !'*+,./:;I[\\]`fijlrt|", 0.5},
+    {"()-", 0.6},
+    {"J", 1},
+    {"L", 1.1},
+    {"F", 1.2},
+    {"ABEKTXYZ", 1.3},
+    {"CDPSV", 1.4},
+    {"GHNOQRUw", 1.5},
+    {"Mm", 1.6},
+    {"W", 1.8},
+    {"@", 2},
 };
 
 double glyphWidth(unsigned char byte) {
@@ -42,9 +51,9 @@ struct Marker {
     char32_t letter;
     std::string_view code;
 };
-constexpr Marker kMarkers[] = {{199, "tr"}, {231, "tr"}, {286, "tr"}, {287, "tr"}, {304, "tr"}, {305, "tr"},
-                               {350, "tr"}, {351, "tr"}, {196, "de"}, {223, "de"}, {228, "de"}, {7838, "de"},
-                               {209, "es"}, {241, "es"}};
+constexpr Marker kMarkers[] = {{199, "tr"}, {231, "tr"},  {286, "tr"}, {287, "tr"}, {304, "tr"},
+                               {305, "tr"}, {350, "tr"},  {351, "tr"}, {196, "de"}, {223, "de"},
+                               {228, "de"}, {7838, "de"}, {209, "es"}, {241, "es"}};
 
 template <class Width>
 std::vector<std::string> chunks(std::string_view text, double n, Width widthOf) {
@@ -76,7 +85,9 @@ std::size_t ulen(std::string_view text) {
     }));
 }
 
-std::size_t wlen(std::string_view text) { return std::size_t(widthWalk(text, [](unsigned char) { return 1.0; })); }
+std::size_t wlen(std::string_view text) {
+    return std::size_t(widthWalk(text, [](unsigned char) { return 1.0; }));
+}
 
 double countLen(std::string_view text) { return widthWalk(text, glyphWidth); }
 
@@ -119,7 +130,8 @@ std::vector<std::string> cut(std::string_view text, double n) {
 }
 
 std::vector<std::string> cutString(std::string_view text, double n) {
-    auto out = chunks(text, n, [](const std::string& c) { return byteAt(c, 0) < 128 ? glyphWidth(byteAt(c, 0)) : 2.0; });
+    auto out =
+        chunks(text, n, [](const std::string& c) { return byteAt(c, 0) < 128 ? glyphWidth(byteAt(c, 0)) : 2.0; });
     std::erase_if(out, [](const std::string& c) { return c.find_first_not_of(' ') == std::string::npos; });
     return out;
 }
