@@ -1,9 +1,12 @@
 #include "frame/tools/point.hpp"
 
-#include <fmt/format.h>
+#include "base/numbers.hpp"
+#include "frame/utils/logUtils.hpp"
 
 namespace ost::frame {
 
-std::string Point::print() const { return fmt::format("x: {} y: {}", x, y); }
+void Point::print(Logger& log) const {
+    log.print({json::value(std::string("x: ") + formatNumber(x) + " y: " + formatNumber(y))});
+}
 
 }  // namespace ost::frame

@@ -6,11 +6,12 @@
 
 #include <cmath>
 #include <numbers>
-#include <string>
 
 #include "base/geometry.hpp"
 
 namespace ost::frame {
+
+class Logger;
 
 template <class T>
 concept PointLike = requires(const T& t) {
@@ -80,8 +81,8 @@ public:
     double angle() const { return angleRad() * 180 / std::numbers::pi; }
     constexpr Vec2 getPosition() const { return {x, y}; }
     Vec2 getPositionRounded() const { return Point(*this).rounded().getPosition(); }
-    /// "x: <x> y: <y>", the line that `print` writes to the log.
-    std::string print() const;
+    /// Writes "x: <x> y: <y>" to the log.
+    void print(Logger& log) const;
 };
 
 }  // namespace ost::frame
