@@ -72,7 +72,9 @@ const Dictionaries::TcValue* Dictionaries::tcText(std::string_view key) const {
     if (!tc_) {
         tc_.emplace();
         bool present = false;
-        if (const auto object = readObject(langPath(resources_, "tc", langCode_), present)) {
+        auto object = readObject(langPath(resources_, "tc", langCode_), present);
+        if (!present) object = readObject(langPath(resources_, "tc", kLangFallback), present);
+        if (object) {
             for (const auto& kv : *object) {
                 if (kv.value().is_string()) {
                     tc_->emplace(kv.key(), std::string(kv.value().get_string()));

@@ -5,9 +5,10 @@
 // Files, below the resource folder, each one JSON object from key to text (table texts: text or list of texts):
 //     lang/<code>.json        interface texts       fallback: lang/en.json
 //     lang/story/<code>.json  story texts           fallback: lang/story/tr.json
-//     lang/tc/<code>.json     design-table texts    no fallback
+//     lang/tc/<code>.json     design-table texts    lang/tc/en.json, only when the language has no file
 // A key missing from the current language is looked up in the fallback; missing there too (or when the fallback is
-// not shipped) it reads "noLanguage", which numbered series also use as their end mark. Nothing here throws.
+// not shipped) it reads "noLanguage", which numbered series also use as their end mark. A table text has no
+// per-key fallback: a language that ships its table texts must ship them all. Nothing here throws.
 
 #include <filesystem>
 #include <functional>

@@ -62,7 +62,8 @@ TEST(Scrambler, RoundTripsAndRefusals) {
     const std::string once = security::Encrypt("same", random);
     EXPECT_NE(once, security::Encrypt("same", random));  // fresh offsets each call
     EXPECT_EQ(security::Encrypt("", random), "");
-    for (const char* bad : {"", "2112", "9123", "2x1", "2102104", "210210399", "2102103101"}) EXPECT_EQ(security::Decrypt(bad), "") << bad;
+    for (const char* bad : {"", "2112", "9123", "2x1", "2102104", "210210399", "2102103101"})
+        EXPECT_EQ(security::Decrypt(bad), "") << bad;
 }
 
 TEST(Scrambler, RuntimeKeys) {

@@ -67,10 +67,13 @@ TEST_F(BusTest, ChangesDuringDispatch) {
     bus.dispatch("x");
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     calls.clear();
-    bus.on("once", [&] {
-        calls.push_back("once");
-        bus.dispatch("once");  // already gone from the list while it runs
-    }, {}, 1);
+    bus.on(
+        "once",
+        [&] {
+            calls.push_back("once");
+            bus.dispatch("once");  // already gone from the list while it runs
+        },
+        {}, 1);
     bus.dispatch("once");
     EXPECT_EQ(calls, (std::vector<std::string>{"once"}));
 }

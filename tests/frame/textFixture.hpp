@@ -19,19 +19,28 @@ inline void writeFile(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
-/// Writes lang/<code>.json below `dir` for each language of data/texts/frame.json; returns `dir`.
-inline std::filesystem::path mergedTexts(const std::filesystem::path& dir) {
-    std::ifstream in(sourceDir() / "data/texts/frame.json");
+inline boost::json::value readJsonFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    const boost::json::value all = boost::json::parse(text.str());
+    return boost::json::parse(text.str());
+}
+
+/// Writes lang/<code>.json below `dir` as the build merges the shipped frame texts: data/texts/frame.json (key ->
+/// {"zh-cn", "en"}) and data/texts/<code>/frame.json (key -> text) for the other languages. Returns `dir`.
+inline std::filesystem::path mergedTexts(const std::filesystem::path& dir) {
+    const auto texts = sourceDir() / "data/texts";
+    const boost::json::value both = readJsonFile(texts / "frame.json");
     boost::json::object byLang;
-    for (const auto& kv : all.get_object())
+    for (const auto& kv : both.get_object())
         for (const auto& lang : kv.value().get_object()) {
-            auto& texts = byLang[lang.key()];
-            if (!texts.is_object()) texts.emplace_object();
-            texts.as_object()[kv.key()] = lang.value();
+            auto& into = byLang[lang.key()];
+            if (!into.is_object()) into.emplace_object();
+            into.as_object()[kv.key()] = lang.value();
         }
+    for (const auto& entry : std::filesystem::directory_iterator(texts))
+        if (entry.is_directory() && std::filesystem::exists(entry.path() / "frame.json"))
+            byLang[entry.path().filename().string()] = readJsonFile(entry.path() / "frame.json");
     for (const auto& lang : byLang)
         writeFile(dir / "lang" / (std::string(lang.key()) + ".json"), boost::json::serialize(lang.value()));
     return dir;

@@ -24,6 +24,7 @@ TEST(Dictionaries, FallbackChainAndSeries) {
     test::writeFile(dir / "lang/en.json", R"({"Both": "both", "OnlyEn": "english", "Dialogue_3": "three"})");
     test::writeFile(dir / "lang/story/tr.json", R"({"Story_2_Role": "Ayşe"})");
     test::writeFile(dir / "lang/tc/de.json", R"({"Rule_045_Content": ["Kopf", "Körper"], "Item_1001_Describe": "x"})");
+    test::writeFile(dir / "lang/tc/en.json", R"({"Talent_084_Name": "Valour", "Item_1001_Describe": "y"})");
     test::writeFile(dir / "lang/story/de.json", "not json");
     Dictionaries texts;
     std::vector<std::string> missing;
@@ -38,9 +39,12 @@ TEST(Dictionaries, FallbackChainAndSeries) {
     EXPECT_EQ(std::get<Strings>(*texts.tcText("Rule_045_Content")), (Strings{"Kopf", "Körper"}));
     EXPECT_EQ(texts.tcText("assets/unpack/bg/goverment/5.jpg"), nullptr);
     EXPECT_EQ(missing, (Strings{"Nowhere"}));
-    EXPECT_EQ(texts.problems().size(), 1u);  // the story file that is not JSON
-    texts.load(dir, "fr");                   // nothing of its own: English, then the end mark
+    EXPECT_EQ(texts.problems().size(), 1u);               // the story file that is not JSON
+    EXPECT_EQ(texts.tcText("Talent_084_Name"), nullptr);  // German ships its table texts: no per-key fallback
+    texts.load(dir, "fr");                                // nothing of its own: English, then the end mark
     EXPECT_EQ(texts.langFile("Both"), "both");
+    ASSERT_NE(texts.tcText("Talent_084_Name"), nullptr);
+    EXPECT_EQ(std::get<std::string>(*texts.tcText("Talent_084_Name")), "Valour");
     std::filesystem::remove(dir / "lang/en.json");
     texts.load(dir, "de");
     EXPECT_EQ(texts.langFile("OnlyEn"), "noLanguage");

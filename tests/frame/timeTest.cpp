@@ -177,5 +177,17 @@ TEST_F(TimeTest, ChatTimesAgainstLocalMidnight) {
     EXPECT_FALSE(dates.isTheSameDay(std::nullopt));
 }
 
+TEST_F(TimeTest, RussianAgoTextsTakeThePluralOfTheirCount) {
+    FixedZone moscow(10800);
+    TimeUtils time(clock, moscow, server);
+    texts.load(dir.path(), "ru");
+    DateFormats dates(time, texts, log);
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {21 * 60, "21 минуту назад"}, {3 * 3600, "3 часа назад"},        {11 * 3600, "11 часов назад"},
+        {5 * 86400, "5 дней назад"},  {2 * 7 * 86400, "2 недели назад"}, {22 * 365 * 86400, "22 года назад"}};
+    for (const auto& [d, text] : cases) EXPECT_EQ(dates.showOnlineTime(1000, 1000 + d), text);
+    EXPECT_EQ(dates.formatTime(50 * 3600), "2 д. 2 ч.");
+}
+
 }  // namespace
 }  // namespace ost::frame
