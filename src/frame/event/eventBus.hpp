@@ -43,19 +43,20 @@ class EventBus {
 public:
     /// Listens for `name` with a typed payload.
     template <class E, class F>
-        requires std::is_base_of_v<Event, E> && std::is_invocable_v<F&, E&>
-    Token on(std::string name, F&& fn, Owner owner = {}, int count = -1) {
-        return add(std::move(name),
-                   [f = std::forward<F>(fn)](Event& e) mutable {
-                       if (auto* typed = dynamic_cast<E*>(&e)) f(*typed);
-                   },
-                   std::move(owner), count);
+    requires std::is_base_of_v<Event, E> && std::is_invocable_v<F&, E&> Token on(std::string name, F&& fn,
+                                                                                 Owner owner = {}, int count = -1) {
+        return add(
+            std::move(name),
+            [f = std::forward<F>(fn)](Event& e) mutable {
+                if (auto* typed = dynamic_cast<E*>(&e)) f(*typed);
+            },
+            std::move(owner), count);
     }
     /// Listens for `name` without reading the payload.
     template <class F>
-        requires std::is_invocable_v<F&>
-    Token on(std::string name, F&& fn, Owner owner = {}, int count = -1) {
-        return add(std::move(name), [f = std::forward<F>(fn)](Event&) mutable { f(); }, std::move(owner), count);
+    requires std::is_invocable_v<F&> Token on(std::string name, F&& fn, Owner owner = {}, int count = -1) {
+        return add(
+            std::move(name), [f = std::forward<F>(fn)](Event&) mutable { f(); }, std::move(owner), count);
     }
 
     /// Removes one registration; false when it was not (or no longer) registered under `name`.
@@ -64,7 +65,7 @@ public:
     void dispatch(std::string_view name, Event& payload);
     void dispatch(std::string_view name);
     template <class E>
-        requires std::is_base_of_v<Event, E>
+    requires std::is_base_of_v<Event, E>
     void dispatch(std::string_view name, E&& payload) {
         Event& ref = payload;
         dispatch(name, ref);

@@ -44,7 +44,8 @@ public:
     std::string formatTime(std::int64_t seconds, std::int64_t maxHours = 48) const;
     /// "0分59秒", "1时1分", "1天1时", "2月3天", "1年2月"; nothing for a negative duration.
     std::optional<std::string> simpleCountDownShowTime(std::int64_t seconds) const;
-    std::string simplifyShowTime(const std::optional<DateInput>& when, const std::optional<DateInput>& reference = {}) const;
+    std::string simplifyShowTime(const std::optional<DateInput>& when,
+                                 const std::optional<DateInput>& reference = {}) const;
     /// How long ago, from `now` (the server clock by default).
     std::string showOnlineTime(std::int64_t then, std::optional<std::int64_t> now = {}) const;
     std::string showPlayerChatTime(std::string_view dateText) const;

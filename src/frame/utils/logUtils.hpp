@@ -38,7 +38,8 @@ public:
     /// Frame line, the stack of the current call, frame line.
     void printStack(std::source_location where = std::source_location::current());
     /// Frame line, each value dumped as an indented table (a text that is JSON is dumped as its value), frame line.
-    void printT(std::initializer_list<json::value> values, std::source_location where = std::source_location::current());
+    void printT(std::initializer_list<json::value> values,
+                std::source_location where = std::source_location::current());
 
     /// One plain line without frame: the platform's own print, also silenced when logging is off.
     void line(std::string_view text);
