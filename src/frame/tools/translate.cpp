@@ -186,10 +186,10 @@ std::string sharpReplace(std::string_view text, const TextArgs& args, std::strin
     }
 }
 
-std::string processingRu(std::string_view text, const TextArgs& args, Logger* log) {
+std::string processingRu(std::string_view text, const TextArgs& tArgs, Logger* log) {
     std::string working(text);
     try {
-        fillPlurals(working, args, log);
+        fillPlurals(working, tArgs, log);
         return working;
     } catch (const std::exception& e) {
         return failed(text, e, log);

@@ -43,6 +43,6 @@ std::string sharpReplace(std::string_view text, const TextArgs& args, std::strin
                          bool pluralOnly = false);
 
 /// The plural markers of `text` filled from `args`, whatever the current language.
-std::string processingRu(std::string_view text, const TextArgs& args, Logger* log = nullptr);
+std::string processingRu(std::string_view text, const TextArgs& tArgs, Logger* log = nullptr);
 
 }  // namespace ost::frame

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/utils/backStack.hpp"
+#include "frame/utils/backUtils.hpp"
 
 namespace ost::frame {
 namespace {
 
 struct BackTest : testing::Test {
-    BackStack stack;
+    BackUtils stack;
     std::vector<std::string> calls;
     Token push(std::string name, Owner owner = {}) {
         return stack.addEvent([this, name] { calls.push_back(name); }, std::move(owner));

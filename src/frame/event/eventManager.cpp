@@ -1,10 +1,10 @@
-#include "frame/event/eventBus.hpp"
+#include "frame/event/eventManager.hpp"
 
 namespace ost::frame {
 
 bool isSystemEvent(std::string_view name) { return name.starts_with("__"); }
 
-Token EventBus::add(std::string name, std::function<void(Event&)> fn, Owner owner, int count) {
+Token EventManager::add(std::string name, std::function<void(Event&)> fn, Owner owner, int count) {
     // Each listener is told the name afresh, since an earlier one may have changed the shared payload.
     auto named = [n = name, f = std::move(fn)](Event& e) {
         e.name = n;
@@ -15,24 +15,24 @@ Token EventBus::add(std::string name, std::function<void(Event&)> fn, Owner owne
     return list->add(std::move(named), std::move(owner), count > 0 ? count : 0);
 }
 
-bool EventBus::off(std::string_view name, Token token) {
+bool EventManager::removeEventListener(std::string_view name, Token token) {
     const auto it = events_.find(name);
     return it != events_.end() && it->second->remove(token);
 }
 
-void EventBus::dispatch(std::string_view name, Event& payload) {
+void EventManager::dispatchEvent(std::string_view name, Event& payload) {
     const auto it = events_.find(name);
     if (it == events_.end()) return;
     const auto list = it->second;  // keeps the list alive while its listeners run
     list->dispatch(payload);
 }
 
-void EventBus::dispatch(std::string_view name) {
+void EventManager::dispatchEvent(std::string_view name) {
     Event bare;
-    dispatch(name, bare);
+    dispatchEvent(name, bare);
 }
 
-void EventBus::clean(bool all) {
+void EventManager::clean(bool all) {
     for (auto it = events_.begin(); it != events_.end();) {
         if (all || !isSystemEvent(it->first)) {
             it->second->clear();
@@ -43,7 +43,7 @@ void EventBus::clean(bool all) {
     }
 }
 
-std::size_t EventBus::count(std::string_view name) const {
+std::size_t EventManager::count(std::string_view name) const {
     const auto it = events_.find(name);
     return it == events_.end() ? 0 : it->second->size();
 }

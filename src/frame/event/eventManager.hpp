@@ -5,13 +5,13 @@
 // and every listener of one dispatch receives the same object, so a change made by one is seen by the later ones:
 //
 //     struct LoginEvent : frame::Event { std::int64_t rid = 0; };
-//     bus.on<LoginEvent>("__login", [this](LoginEvent& e) { onLogin(e.rid); }, life_.owner());
+//     bus.addEventListener<LoginEvent>("__login", [this](LoginEvent& e) { onLogin(e.rid); }, life_.owner());
 //     LoginEvent e;
 //     e.rid = 7;
-//     bus.dispatch("__login", e);
+//     bus.dispatchEvent("__login", e);
 //
-// A listener may also ignore the payload (`bus.on("__logout", [] { ... }, owner)`). A typed listener is called only
-// when the payload is of its type (or derived from it); a dispatch without payload sends a bare `Event`.
+// A listener may also ignore the payload (`bus.addEventListener("__logout", [] { ... }, owner)`). A typed listener is
+// called only when the payload is of its type (or derived from it); a dispatch without payload sends a bare `Event`.
 //
 // What callers may rely on:
 // - Delivery is synchronous and in registration order, oldest first; nested dispatches run to the end first.
@@ -39,12 +39,13 @@ struct Event {
     std::string name;
 };
 
-class EventBus {
+class EventManager {
 public:
     /// Listens for `name` with a typed payload.
     template <class E, class F>
-    requires std::is_base_of_v<Event, E> && std::is_invocable_v<F&, E&> Token on(std::string name, F&& fn,
-                                                                                 Owner owner = {}, int count = -1) {
+    requires std::is_base_of_v<Event, E> && std::is_invocable_v<F&, E&> Token addEventListener(std::string name, F&& fn,
+                                                                                               Owner owner = {},
+                                                                                               int count = -1) {
         return add(
             std::move(name),
             [f = std::forward<F>(fn)](Event& e) mutable {
@@ -54,21 +55,22 @@ public:
     }
     /// Listens for `name` without reading the payload.
     template <class F>
-    requires std::is_invocable_v<F&> Token on(std::string name, F&& fn, Owner owner = {}, int count = -1) {
+    requires std::is_invocable_v<F&> Token addEventListener(std::string name, F&& fn, Owner owner = {},
+                                                            int count = -1) {
         return add(
             std::move(name), [f = std::forward<F>(fn)](Event&) mutable { f(); }, std::move(owner), count);
     }
 
     /// Removes one registration; false when it was not (or no longer) registered under `name`.
-    bool off(std::string_view name, Token token);
+    bool removeEventListener(std::string_view name, Token token);
 
-    void dispatch(std::string_view name, Event& payload);
-    void dispatch(std::string_view name);
+    void dispatchEvent(std::string_view name, Event& payload);
+    void dispatchEvent(std::string_view name);
     template <class E>
     requires std::is_base_of_v<Event, E>
-    void dispatch(std::string_view name, E&& payload) {
+    void dispatchEvent(std::string_view name, E&& payload) {
         Event& ref = payload;
-        dispatch(name, ref);
+        dispatchEvent(name, ref);
     }
 
     /// Drops the listeners of every name that does not begin with "__"; with `all` every listener.

@@ -1,8 +1,8 @@
-#include "frame/utils/backStack.hpp"
+#include "frame/utils/backUtils.hpp"
 
 namespace ost::frame {
 
-void BackStack::dropEnded() {
+void BackUtils::dropEnded() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->owner.alive()) {
             ++it;
@@ -13,50 +13,50 @@ void BackStack::dropEnded() {
     }
 }
 
-bool BackStack::judgeIsEmpty() {
+bool BackUtils::judgeIsEmpty() {
     dropEnded();
     return entries_.empty();
 }
 
-Token BackStack::addEvent(std::function<void()> listener, Owner owner) {
+Token BackUtils::addEvent(std::function<void()> listener, Owner owner) {
     const Token token{nextId_++};
     entries_.push_back({token, std::move(listener), std::move(owner)});
     index_[token.id] = std::prev(entries_.end());
     return token;
 }
 
-bool BackStack::addEvent(Token entry) {
+bool BackUtils::addEvent(Token entry) {
     const auto it = index_.find(entry.id);
     if (it == index_.end()) return false;
     entries_.splice(entries_.end(), entries_, it->second);  // list iterators stay valid across splice
     return true;
 }
 
-void BackStack::removeEvent(Token entry) {
+void BackUtils::removeEvent(Token entry) {
     const auto it = index_.find(entry.id);
     if (it == index_.end()) return;
     entries_.erase(it->second);
     index_.erase(it);
 }
 
-void BackStack::doEvent() {
+void BackUtils::doEvent() {
     if (isForbidden_ || judgeIsEmpty()) return;
     auto listener = entries_.back().listener;  // the call may remove the entry
     if (listener) listener();
 }
 
-Token BackStack::getTailListener() { return judgeIsEmpty() ? Token{} : entries_.back().token; }
+Token BackUtils::getTailListener() { return judgeIsEmpty() ? Token{} : entries_.back().token; }
 
-void BackStack::removeTail() {
+void BackUtils::removeTail() {
     if (!judgeIsEmpty()) removeEvent(entries_.back().token);
 }
 
-void BackStack::clean() {
+void BackUtils::clean() {
     entries_.clear();
     index_.clear();
 }
 
-bool BackStack::onBack() {
+bool BackUtils::onBack() {
     if (judgeIsEmpty()) return false;
     doEvent();
     return true;

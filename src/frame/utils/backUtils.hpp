@@ -18,7 +18,7 @@
 
 namespace ost::frame {
 
-class BackStack {
+class BackUtils {
 public:
     /// True when no live entry is on the stack.
     bool judgeIsEmpty();
