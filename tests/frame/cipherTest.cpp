@@ -3,19 +3,13 @@
 #include <random>
 #include <string>
 
+#include "base/crypto.hpp"
 #include "frame/tools/rc4.hpp"
 #include "frame/tools/security.hpp"
 #include "frame/tools/urlBase64.hpp"
 
 namespace ost::frame {
 namespace {
-
-std::string hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) out += {kDigits[c >> 4], kDigits[c & 15]};
-    return out;
-}
 
 TEST(Rc4, PublishedVectors) {
     struct Case {
@@ -24,10 +18,10 @@ TEST(Rc4, PublishedVectors) {
     const Case cases[] = {{"Key", "Plaintext", "bbf316e8d940af0ad3"},
                           {"Wiki", "pedia", "1021bf0420"},
                           {"Secret", "Attack at dawn", "45a01f645fc35b383552544b9bf5"}};
-    for (const auto& c : cases) EXPECT_EQ(hex(rc4::crypt(c.key, c.plain)), c.cipherHex) << c.key;
+    for (const auto& c : cases) EXPECT_EQ(crypto::toHex(rc4::crypt(c.key, c.plain)), c.cipherHex) << c.key;
     // The keystream of the 40-bit key 0x0102030405, offsets 0 and 16.
     const std::string stream = rc4::crypt(std::string("\x01\x02\x03\x04\x05"), std::string(32, '\0'));
-    EXPECT_EQ(hex(stream), "b2396305f03dc027ccc3524a0a1118a86982944f18fc82d589c403a47a0d0919");
+    EXPECT_EQ(crypto::toHex(stream), "b2396305f03dc027ccc3524a0a1118a86982944f18fc82d589c403a47a0d0919");
 }
 
 TEST(Rc4, RoundTripKeysAndAbsentKey) {

@@ -105,6 +105,21 @@ TEST_F(TimeTest, ZoneStateAndOffsets) {
     EXPECT_EQ(summer.dateFormatServer("%H:%M", utc("2019-01-10 12:00:00")), "15:00");
 }
 
+TEST_F(TimeTest, DatesOfTheOtherSeasonKeepTheirHour) {
+    // The phone keeps summer time now; design-table dates of the winter must not come out an hour out.
+    EuropeanZone paris(3600);
+    TimeUtils time(clock, paris, server);
+    DateFormats dates(time, texts, log);
+    ASSERT_TRUE(time.getDst());
+    const std::int64_t winter = utc("2019-01-10 07:00:00");
+    EXPECT_EQ(dates.dateToSec("2019-01-10 10:00:00"), winter);
+    EXPECT_EQ(time.timeToZone0(dates.dateToSec("2019-01-10 10:00:00", true)), winter);
+    EXPECT_EQ(dates.secToDate(winter), "2019-01-10 10:00:00");
+    EXPECT_EQ(time.dateFormatLocal("%H:%M", time.amendTime(winter)), "10:00");
+    EXPECT_EQ(dates.dateToSec("2019-07-10 10:00:00"), utc("2019-07-10 07:00:00"));
+    EXPECT_EQ(time.dateFormatLocal("%H:%M", time.amendTime(utc("2019-07-10 07:00:00"))), "10:00");
+}
+
 TEST_F(TimeTest, DurationsAndToday) {
     const std::pair<double, const char*> clocks[] = {
         {3725, "01:02:05"}, {90000, "25:00:00"}, {0, "00:00:00"}, {3725.9, "01:02:05"}, {360000, "100:00:00"}};

@@ -71,7 +71,7 @@ std::string DateFormats::secToDate(std::int64_t stamp, std::string_view separato
                                    std::optional<std::string_view> timeFormat) const {
     const std::string sep(separator);
     const std::string format = "%Y" + sep + "%m" + sep + (timeFormat ? "%d " + std::string(*timeFormat) : "%d %X");
-    return time_.dateFormatLocal(format, time_.amendTime(stamp));
+    return time_.dateFormatServer(format, stamp);
 }
 
 std::string DateFormats::dataToOther(std::string_view text, std::string_view largest, std::string_view smallest) const {

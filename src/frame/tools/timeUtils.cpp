@@ -123,6 +123,12 @@ std::int64_t TimeUtils::timeToZone0(std::string_view dateText) const {
     return timeToZone0(t ? timeLocal(*t) : 0);
 }
 
+std::int64_t TimeUtils::amendTime(std::int64_t stamp) const {
+    DateTable server = dateTableServer(stamp);
+    server.isdst.reset();  // the local conversion decides daylight saving for that date
+    return timeLocal(server);
+}
+
 std::int64_t TimeUtils::time8ToZone0(std::string_view dateText) const {
     // Read as UTC fields and moved by the eight hours: going through the local reading would leave the result an
     // hour out whenever the phone keeps daylight saving.
@@ -155,7 +161,7 @@ std::string TimeUtils::dateFormatUTC(std::string_view format, std::int64_t stamp
 }
 
 std::string TimeUtils::dateFormatServer(std::string_view format, std::int64_t stamp) const {
-    return dateFormatLocal(format, amendTime(stamp));
+    return formatTable(format, dateTableServer(stamp));
 }
 
 std::int64_t TimeUtils::getZeroTime(std::optional<std::int64_t> stamp) const {

@@ -4,8 +4,9 @@
 // otherwise), measures the phone's own, and converts between the stamp (whole seconds since 1970 UTC), the server
 // wall clock and the local wall clock.
 //
-// The daylight-saving state found at `init` is applied to every later conversion, whatever the date converted;
-// `init` runs at creation, when the login sets the server zone and on every resume.
+// `init` runs at creation, when the login sets the server zone and on every resume; `getDst` reports the
+// daylight-saving state it found. Conversions take the phone's offset in force at the moment converted, so a winter
+// date read in summer (or the reverse) is not an hour out.
 
 #include <cstdint>
 #include <optional>
@@ -66,12 +67,12 @@ public:
     std::int64_t getNetTotalSeconds() const { return netBase_; }
 
     /// A server wall-clock time that was read as local time, to its true stamp. A date text is read as local first.
-    std::int64_t timeToZone0(std::int64_t stamp) const { return stamp - diff_ + getTimeDst(); }
+    std::int64_t timeToZone0(std::int64_t stamp) const { return stamp + zone_.offsetAt(stamp) - serverOffset_; }
     std::int64_t timeToZone0(std::string_view dateText) const;
     std::int64_t timeToEast3(std::int64_t stamp) const { return timeToZone0(stamp); }
     std::int64_t timeToEast3(std::string_view dateText) const { return timeToZone0(dateText); }
     /// The stamp whose local reading is the server wall-clock reading of `stamp`.
-    std::int64_t amendTime(std::int64_t stamp) const { return stamp + diff_ - getTimeDst(); }
+    std::int64_t amendTime(std::int64_t stamp) const;
     /// The stamp of a wall-clock text given in UTC+8.
     std::int64_t time8ToZone0(std::string_view dateText) const;
     /// The stamp whose local reading is `t`.
