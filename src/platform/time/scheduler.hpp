@@ -144,10 +144,12 @@ private:
     struct TransitionEntry;
     struct Channel;
     TimerEntry* findTimer(TimerHandle h) const;
+    void walkTimers();
     TransitionHandle start(const Ref<Object>& target, Tween tween, bool reversed);
     bool stepOne(TransitionEntry& t);
     void begin(TransitionEntry& t, Object* target);
     void apply(TransitionEntry& t, Object* target, double eased) const;
+    bool complete(TransitionEntry& t);
     template <class Pred>
     int cancelWhere(Pred pred);
     template <class Pred>
@@ -162,6 +164,7 @@ private:
     int walking_ = 0;
     std::vector<std::shared_ptr<TimerEntry>> timers_;
     std::vector<std::shared_ptr<TransitionEntry>> transitions_;
+    std::vector<std::pair<Token, Owner>> frameListeners_;  ///< removed from the stage's list with the scheduler
 };
 
 }  // namespace ost::platform
