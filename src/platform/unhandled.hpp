@@ -38,9 +38,8 @@ public:
     }
 
     /// As above, giving `onError` when `fn` throws.
-    template <class F, class R = std::invoke_result_t<F&>>
-    requires(!std::is_void_v<R>) R guard(std::string_view where, F&& fn, R onError)
-    const noexcept {
+    template <class F, class R>
+    R guard(std::string_view where, F&& fn, R onError) const noexcept {
         try {
             return fn();
         } catch (const std::exception& e) {
