@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -138,14 +139,28 @@ TEST_F(TimeTest, TimerEndsWithItsOwner) {
     EXPECT_EQ(n, 3);
 }
 
-TEST_F(TimeTest, ThrowingCallbackIsReportedAndTheLoopGoesOn) {
-    int after = 0;
+TEST_F(TimeTest, ThrowingCallbacksAreReportedAndTheLoopGoesOn) {
+    auto box = create<Box>(stage);
+    int after = 0, done = 0;
     scheduler.timer(0, [] { throw std::runtime_error("boom"); });
     scheduler.timer(0, count(after));
+    scheduler.to(box, {.x = 100,
+                       .time = 100,
+                       .easing = [](double) -> double { throw std::runtime_error("curve"); },
+                       .onStart = [] { throw std::runtime_error("start"); },
+                       .onComplete = count(done)});
     frame();
-    ASSERT_EQ(reported, (std::vector<std::string>{"timer: boom"}));
-    reported.clear();
     EXPECT_EQ(after, 1);
+    until(50);
+    EXPECT_NEAR(box->x, 50, 1e-6);  // a broken curve falls back to linear
+    until(100);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(box->x, 100);
+    ASSERT_GE(reported.size(), 3u);
+    EXPECT_EQ(reported[0], "timer: boom");
+    EXPECT_EQ(reported[1], "transition start: start");
+    EXPECT_EQ(reported[2], "transition easing: curve");
+    reported.clear();
 }
 
 // ---- Transitions
@@ -442,10 +457,18 @@ TEST_P(RemovalTest, NothingFiresAfterTheObjectRemovesItself) {
     EXPECT_EQ(stage.everyFrame.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, RemovalTest,
+std::string caseName(const testing::TestParamInfo<RemovalTest::ParamType>& info) {
+    static constexpr std::array<const char*, 3> removes{"Self", "Parent", "Tree"};
+    static constexpr std::array<const char*, 4> from{"Timer", "Start", "Repeat", "Complete"};
+    return std::string(removes.at(std::size_t(std::get<0>(info.param)))) + "From" +
+           from.at(std::size_t(std::get<1>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(FromItsOwnCallback, RemovalTest,
                          testing::Combine(testing::Values(Removes::Self, Removes::Parent, Removes::Tree),
                                           testing::Values(From::Timer, From::TransitionStart, From::TransitionRepeat,
-                                                          From::TransitionComplete)));
+                                                          From::TransitionComplete)),
+                         caseName);
 
 // ---- Per-frame listeners
 
