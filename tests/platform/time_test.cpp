@@ -390,6 +390,29 @@ TEST_F(TimeTest, ChainedTransitionFromOnCompleteStartsTheNextFrame) {
     EXPECT_EQ(box->x, 0);
 }
 
+TEST_F(TimeTest, CallbacksMayCancelAndStartTransitionsDuringTheWalk) {
+    auto box = create<Box>(stage);
+    int cancelled = 0, laterSteps = 0, stepsAtCancel = -1;
+    TransitionHandle later;
+    scheduler.to(box, {.time = 100, .onComplete = [&] {
+                           EXPECT_EQ(scheduler.cancel(later), 1);
+                           stepsAtCancel = laterSteps;
+                           scheduler.to(box, {.alpha = 0, .time = 100});
+                       }});
+    later = scheduler.to({}, {.time = 1000,
+                              .easing =
+                                  [&](double t) {
+                                      ++laterSteps;
+                                      return t;
+                                  },
+                              .onCancel = count(cancelled)});
+    until(200);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(laterSteps, stepsAtCancel);
+    EXPECT_EQ(box->alpha, 0);
+    EXPECT_EQ(scheduler.liveTransitions(), 0u);
+}
+
 // ---- Removal from inside callbacks: nothing of the removed objects runs afterwards
 
 struct Scene {

@@ -58,7 +58,7 @@ struct Scheduler::TransitionEntry {
     std::vector<Channel> channels;
     double clock = 0;    ///< ms run so far, pauses excluded
     double lastNow = 0;  ///< the time stamp that `clock` was last brought up to
-    int passes = 0;
+    double passes = 0;  ///< whole passes run; a double, as tiny passes may add up past any int
     bool begun = false, paused = false, ended = false;
 
     Object* object() const {
@@ -312,14 +312,15 @@ bool Scheduler::stepOne(TransitionEntry& t) {
         apply(t, target, eased(errors_, w.easing, std::max(0.0, p)));
         return true;
     }
-    const int crossed = std::max(1, int(std::floor(p + kSlackMs)));
+    const double crossed = std::max(1.0, std::floor(p + kSlackMs));
     t.passes += crossed;
     if (w.iterations > 0 && t.passes >= w.iterations) {
         apply(t, target, eased(errors_, w.easing, 1));
         return complete(t);
     }
     // Each pass starts again from the start values; passes shorter than a frame repeat once a frame.
-    apply(t, target, eased(errors_, w.easing, std::clamp(p - crossed, 0.0, 1.0)));
+    const double rest = std::isfinite(p) ? std::clamp(p - crossed, 0.0, 1.0) : 0.0;
+    apply(t, target, eased(errors_, w.easing, rest));
     if (w.onRepeat) errors_.guard("transition repeat", w.onRepeat);
     return t.live();
 }
