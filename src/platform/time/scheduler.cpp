@@ -40,10 +40,54 @@ struct Scheduler::TimerEntry {
     bool live() const { return !ended && owner.alive(); }
 };
 
-/// One animated value: how to read and write it, and its start and end for the current run.
-struct Scheduler::Channel {
-    std::function<std::optional<double>(Object*)> get;  ///< nullopt: the value is not there (no mask)
+namespace {
+/// How a transition reads and writes one value of its target (or, for effect parameters, of whatever the caller
+/// binds). A read gives nothing when the value is not there, such as a mask that was taken away.
+struct Access {
+    std::function<std::optional<double>(Object*)> get;
     std::function<void(Object*, double)> set;
+};
+
+Access field(double Object::*member) {
+    return {[member](Object* o) -> std::optional<double> { return o->*member; },
+            [member](Object* o, double v) { o->*member = v; }};
+}
+
+Access maskField(double Mask::*member) {
+    return {[member](Object* o) { return o->mask ? std::optional((*o->mask).*member) : std::nullopt; },
+            [member](Object* o, double v) {
+                if (o->mask) (*o->mask).*member = v;
+            }};
+}
+
+Access corner(std::size_t i, double Vec2::*axis) {
+    return {[i, axis](Object* o) -> std::optional<double> { return o->corners[i].*axis; },
+            [i, axis](Object* o, double v) { o->corners[i].*axis = v; }};
+}
+
+Access width() {
+    return {[](Object* o) -> std::optional<double> { return o->width(); }, [](Object* o, double v) { o->setWidth(v); }};
+}
+
+Access height() {
+    return {[](Object* o) -> std::optional<double> { return o->height(); },
+            [](Object* o, double v) { o->setHeight(v); }};
+}
+
+/// `param` must outlive the access: it lives in the transition's own tween.
+Access parameter(const ErrorSink& errors, const TweenParam& param) {
+    return {[&errors, &param](Object*) -> std::optional<double> {
+                return errors.guard("transition parameter", [&] { return param.get ? param.get() : 0.0; });
+            },
+            [&errors, &param](Object*, double v) {
+                if (param.set) errors.guard("transition parameter", [&] { param.set(v); });
+            }};
+}
+}  // namespace
+
+/// One animated value: how to reach it, and its start and end for the current run.
+struct Scheduler::Channel {
+    Access access;
     double given = 0;  ///< the value named in the tween
     double from = 0, to = 0;
 };
@@ -58,7 +102,7 @@ struct Scheduler::TransitionEntry {
     std::vector<Channel> channels;
     double clock = 0;    ///< ms run so far, pauses excluded
     double lastNow = 0;  ///< the time stamp that `clock` was last brought up to
-    double passes = 0;  ///< whole passes run; a double, as tiny passes may add up past any int
+    double passes = 0;   ///< whole passes run; a double, as tiny passes may add up past any int
     bool begun = false, paused = false, ended = false;
 
     Object* object() const {
@@ -225,56 +269,28 @@ TransitionHandle Scheduler::start(const Ref<Object>& target, Tween tween, bool r
 void Scheduler::begin(TransitionEntry& t, Object* target) {
     t.begun = true;
     const Tween& w = t.tween;
-    const auto add = [&t](double given, auto get, auto set) { t.channels.push_back({get, set, given}); };
-    using Read = std::optional<double>;
+    const auto add = [&t](const std::optional<double>& given, Access access) {
+        if (given) t.channels.push_back({std::move(access), *given});
+    };
     if (target) {
-        for (const auto& f : kObjectFields)
-            if (w.*f.tween)
-                add(
-                    *(w.*f.tween), [o = f.object](Object* p) -> Read { return p->*o; },
-                    [o = f.object](Object* p, double v) { p->*o = v; });
-        if (w.width)
-            add(
-                *w.width, [](Object* p) -> Read { return p->width(); }, [](Object* p, double v) { p->setWidth(v); });
-        if (w.height)
-            add(
-                *w.height, [](Object* p) -> Read { return p->height(); }, [](Object* p, double v) { p->setHeight(v); });
+        for (const auto& f : kObjectFields) add(w.*f.tween, field(f.object));
+        add(w.width, width());
+        add(w.height, height());
         if (target->mask)
-            for (const auto& f : kMaskFields)
-                if (w.*f.tween)
-                    add(
-                        *(w.*f.tween),
-                        [m = f.mask](Object* p) -> Read { return p->mask ? Read((*p->mask).*m) : Read(); },
-                        [m = f.mask](Object* p, double v) {
-                            if (p->mask) (*p->mask).*m = v;
-                        });
+            for (const auto& f : kMaskFields) add(w.*f.tween, maskField(f.mask));
         for (std::size_t i = 0; i < w.corners.size(); ++i) {
             if (!w.corners[i]) continue;
-            add(
-                w.corners[i]->x, [i](Object* p) -> Read { return p->corners[i].x; },
-                [i](Object* p, double v) { p->corners[i].x = v; });
-            add(
-                w.corners[i]->y, [i](Object* p) -> Read { return p->corners[i].y; },
-                [i](Object* p, double v) { p->corners[i].y = v; });
+            add(w.corners[i]->x, corner(i, &Vec2::x));
+            add(w.corners[i]->y, corner(i, &Vec2::y));
         }
     }
-    for (const TweenParam& param : w.params) {
-        // `param` lives in the entry, which the list holds by pointer, so the reference stays valid.
-        add(
-            param.value,
-            [this, &param](Object*) -> Read {
-                return errors_.guard("transition parameter", [&] { return param.get ? param.get() : 0.0; });
-            },
-            [this, &param](Object*, double v) {
-                if (param.set) errors_.guard("transition parameter", [&] { param.set(v); });
-            });
-    }
+    for (const TweenParam& param : w.params) add(param.value, parameter(errors_, param));
     // The start values are those of this moment, not of the call that made the transition.
     for (auto& c : t.channels) {
-        const double current = c.get(target).value_or(c.given);
+        const double current = c.access.get(target).value_or(c.given);
         c.from = t.reversed ? c.given : current;
         c.to = t.reversed ? current : c.given;
-        if (t.reversed) c.set(target, c.from);
+        if (t.reversed) c.access.set(target, c.from);
     }
 }
 
@@ -282,7 +298,7 @@ void Scheduler::apply(TransitionEntry& t, Object* target, double fraction) const
     for (auto& c : t.channels) {
         // The ends are set exactly, so that a finished transition leaves the very values it was given.
         const double v = fraction == 1 ? c.to : fraction == 0 ? c.from : c.from + (c.to - c.from) * fraction;
-        c.set(target, v);
+        c.access.set(target, v);
     }
 }
 
