@@ -27,18 +27,20 @@ public:
 // A screen without a window that notes when it draws and how many objects the stage holds then.
 class NotingScreen : public Screen {
 public:
-    explicit NotingScreen(Log& log) : log_(log) { box_.content = {750, 1334}; }
+    explicit NotingScreen(Log& log, std::uint32_t windowId = 0, Letterbox box = {{750, 1334}})
+        : log_(log), box_(box), windowId_(windowId) {}
     const Letterbox& letterbox() const override { return box_; }
     void resized() override { log_.push_back("resized"); }
     void draw(const Stage& stage) override { log_.push_back("draw " + std::to_string(stage.liveObjects())); }
     std::string readPixels() const override { return {}; }
     bool savePng(const std::string&) const override { return false; }
     TextureSource& textures() override { return textures_; }
-    std::uint32_t windowId() const override { return 0; }
+    std::uint32_t windowId() const override { return windowId_; }
 
 private:
     Log& log_;
     Letterbox box_;
+    std::uint32_t windowId_;
     NoTextures textures_;
 };
 
@@ -185,6 +187,46 @@ TEST_F(App, AFaultyPumpIsReportedAndTheOthersRun) {
     EXPECT_EQ(after, 1);
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[0], "broken: socket gone");
+}
+
+// A real (offscreen) window of 375 x 667 points at one pixel per point shows the content at half size: a finger in
+// the window's middle lands in the middle of the content, and one in the band left of it lands left of the content.
+TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 395, 667, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    Log log;
+    Letterbox box{.content = {750, 1334}, .drawableWidth = 395, .drawableHeight = 667, .scale = 0.5, .offset = {10, 0}};
+    {
+        Platform platform(PlatformOptions{.headless = true},
+                          std::make_unique<NotingScreen>(log, SDL_GetWindowID(window), box));
+        platform.input().multitouch = true;
+        std::vector<Vec2> began;
+        auto whole = create<Group>(platform.stage());
+        auto b = create<Box>(whole, Size{2000, 2000});
+        b->addTouch([&](const TouchEvent& e) {
+            if (e.phase == TouchPhase::Began) began.push_back({e.x, e.y});
+            return true;
+        });
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (auto [id, x] : {std::pair{1, 0.5f}, std::pair{2, 0.0f}}) {
+            SDL_Event e{};
+            e.type = SDL_FINGERDOWN;
+            e.tfinger.touchId = 9;
+            e.tfinger.fingerId = id;
+            e.tfinger.x = x, e.tfinger.y = 0.5f;
+            e.tfinger.windowID = SDL_GetWindowID(window);
+            ASSERT_EQ(SDL_PushEvent(&e), 1);
+        }
+        platform.step();
+        ASSERT_EQ(began.size(), 2u);
+        EXPECT_DOUBLE_EQ(began[0].x, 375);  // (197.5 - 10) / 0.5
+        EXPECT_DOUBLE_EQ(began[0].y, 667);
+        EXPECT_DOUBLE_EQ(began[1].x, -20);  // in the band: still delivered
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -100,6 +100,26 @@ TEST(HitTest, GroupsAreHitThroughTheirChildrenOnly) {
     EXPECT_TRUE(objectsAt(stage.root(), {0, 0}, listens).empty());
 }
 
+// A group that, like a clipping container, lets only points inside its clip reach its children.
+class Clip : public Group {
+public:
+    explicit Clip(Stage& s, Rect clip = {}) : Group(s), clip_(clip) {}
+    bool admitsChildHits(Vec2 p) const override { return clip_.contains(p); }
+
+private:
+    Rect clip_;
+};
+
+TEST(HitTest, AClippingGroupKeepsHitsOutsideItsClipFromItsChildren) {
+    Stage stage;
+    auto listens = [](const Object& o) { return o.hasInputListeners(); };
+    auto clip = create<Clip>(stage, Rect{0, 0, 50, 50});
+    auto inside = box(clip, {0, 0});  // covers -50..50, half of it clipped away
+    inside->addTouch([](const TouchEvent&) { return true; });
+    EXPECT_EQ(objectsAt(stage.root(), {25, 25}, listens).size(), 1u);
+    EXPECT_TRUE(objectsAt(stage.root(), {-25, -25}, listens).empty());
+}
+
 TEST(HitTest, MirroredAndRotatedParents) {
     Stage stage;
     auto listens = [](const Object& o) { return o.hasInputListeners(); };
