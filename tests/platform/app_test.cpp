@@ -189,6 +189,18 @@ TEST_F(App, AFaultyPumpIsReportedAndTheOthersRun) {
     EXPECT_EQ(reported[0], "broken: socket gone");
 }
 
+TEST_F(App, TheVirtualClockStandsStillWhileAHoldIsBusy) {
+    int pending = 3;  // a request that needs three turns of its service to finish
+    int frames = 0;
+    platform->addPump("network", [&] { pending = std::max(0, pending - 1); });
+    platform->addClockHold("network", [&] { return pending > 0; });
+    platform->stage().everyFrame.add([&](double) { ++frames; });
+    platform->step();
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(frames, 1);
+    EXPECT_DOUBLE_EQ(platform->clock().nowMs(), kFrameMs);  // one frame passed, however long the request took
+}
+
 // A real (offscreen) window of 375 x 667 points at one pixel per point shows the content at half size: a finger in
 // the window's middle lands in the middle of the content, and one in the band left of it lands left of the content.
 TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {

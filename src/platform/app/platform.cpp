@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace ost::platform {
 
@@ -73,12 +74,46 @@ Token Platform::addPump(std::string name, std::function<void()> step, Owner owne
 
 void Platform::removePump(Token token) { pumps_.remove(token); }
 
+Token Platform::addClockHold(std::string name, std::function<bool()> busy, Owner owner) {
+    const Token token{nextHold_++};
+    holds_.push_back({token, std::move(name), std::move(busy), std::move(owner)});
+    return token;
+}
+
+void Platform::removeClockHold(Token token) {
+    std::erase_if(holds_, [token](const ClockHold& h) { return h.token == token; });
+}
+
+const std::string* Platform::busyHold() const {
+    for (const auto& h : holds_)
+        if (h.owner.alive() && errors_.guard(h.name, h.busy, false)) return &h.name;
+    return nullptr;
+}
+
+void Platform::waitForClockHolds() {
+    std::erase_if(holds_, [](const ClockHold& h) { return !h.owner.alive(); });
+    if (!busyHold()) return;
+    // Real time passes for the peer, not for the game: spin the services until they are done.
+    const RealClock waited;
+    while (const std::string* name = busyHold()) {
+        if (waited.nowMs() > kClockHoldLimitMs) {
+            errors_.report(*name + ": still busy after " + std::to_string(int(kClockHoldLimitMs / 1000)) + " s");
+            return;
+        }
+        pumps_.dispatch();
+        std::this_thread::yield();
+    }
+}
+
 void Platform::tell(const std::string& type) { system_.dispatch(SystemEvent{type}); }
 
 // ---- Frames
 
 void Platform::step() {
-    if (virtualClock_) virtualClock_->advance(kFrameMs);
+    if (virtualClock_) {
+        waitForClockHolds();
+        virtualClock_->advance(kFrameMs);
+    }
     pumpWindowEvents();
     if (suspended_ || quitting_) return;
     runFrame(screen_ != nullptr);

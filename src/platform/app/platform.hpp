@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/callback.hpp"
 #include "base/geometry.hpp"
@@ -34,6 +35,9 @@ union SDL_Event;
 struct SDL_WindowEvent;
 
 namespace ost::platform {
+
+/// How long (real ms) a headless step waits for its clock holds before it reports them and moves on.
+inline constexpr double kClockHoldLimitMs = 30000;
 
 struct PlatformOptions {
     /// The design content area when there is no screen (a screen brings its own).
@@ -73,6 +77,11 @@ public:
     /// A service's step, run once a frame after timers and transitions. `name` says where an escaped error came from.
     Token addPump(std::string name, std::function<void()> step, Owner owner = {});
     void removePump(Token token);
+    /// Headless only: while `busy` returns true (a loopback request is under way, say), the virtual clock stands
+    /// still: `step` runs the pumps alone until every hold is clear, and only then the frame. A hold still busy
+    /// after `kClockHoldLimitMs` of real time is reported and ignored for that step.
+    Token addClockHold(std::string name, std::function<bool()> busy, Owner owner = {});
+    void removeClockHold(Token token);
 
     /// Runs one frame now; headless, the virtual clock first moves on by one frame. Nothing runs while suspended.
     void step();
@@ -99,6 +108,8 @@ private:
     void runFrame(bool draw);
     void tell(const std::string& type);
     void runPaced();
+    void waitForClockHolds();
+    const std::string* busyHold() const;
 
     PlatformOptions options_;
     ErrorSink errors_;
@@ -112,6 +123,14 @@ private:
     SceneManager scenes_;
     ListenerList<const SystemEvent&> system_;
     ListenerList<> pumps_;
+    struct ClockHold {
+        Token token;
+        std::string name;
+        std::function<bool()> busy;
+        Owner owner;
+    };
+    std::vector<ClockHold> holds_;
+    std::uint64_t nextHold_ = 1;
     std::uint64_t frame_ = 0;
     bool suspended_ = false;
     bool quitting_ = false;
