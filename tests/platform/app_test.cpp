@@ -201,6 +201,19 @@ TEST_F(App, TheVirtualClockStandsStillWhileAHoldIsBusy) {
     EXPECT_DOUBLE_EQ(platform->clock().nowMs(), kFrameMs);  // one frame passed, however long the request took
 }
 
+// Objects still on the stage when the platform closes may reach the platform from their finalize listeners.
+TEST_F(App, ClosingFinalizesObjectsWhileThePlatformStillStands) {
+    auto b = create<Box>(platform->stage(), Size{10, 10});
+    const Token back = platform->input().addBack([] { return true; });
+    bool finalized = false;
+    b->onFinalize([&, back, input = &platform->input()] {
+        input->removeBack(back);
+        finalized = true;
+    });
+    platform.reset();
+    EXPECT_TRUE(finalized);
+}
+
 // A real (offscreen) window of 375 x 667 points at one pixel per point shows the content at half size: a finger in
 // the window's middle lands in the middle of the content, and one in the band left of it lands left of the content.
 TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {

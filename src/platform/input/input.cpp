@@ -67,11 +67,12 @@ void Input::handle(const TouchFeed& f) {
     if (f.phase == TouchPhase::Began) {
         if (it != touches_.end()) return;              // a second press of a finger that is down
         if (!multitouch && !touches_.empty()) return;  // one finger at a time
-        it = touches_.emplace(f.id, TouchState{f.at, now}).first;
+        it = touches_.emplace(f.id, TouchState{f.at, f.at, now}).first;
     } else if (it == touches_.end()) {
         return;  // never began, or ignored when it began
     }
     TouchState& state = it->second;
+    state.last = f.at;
     if (distance(f.at, state.start) > kTapSlop) state.mayTap = false;
 
     TouchEvent e;
@@ -127,7 +128,7 @@ void Input::handle(const CancelFeed&) {
     for (std::int64_t id : ids) {
         auto it = touches_.find(id);
         if (it == touches_.end()) continue;  // a listener cancelled it meanwhile
-        handle(TouchFeed{TouchPhase::Cancelled, id, it->second.start});
+        handle(TouchFeed{TouchPhase::Cancelled, id, it->second.last});
     }
 }
 

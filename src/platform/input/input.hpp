@@ -94,6 +94,7 @@ private:
     using Feed = std::variant<TouchFeed, TapFeed, WheelFeed, KeyEvent, TextInputEvent, CancelFeed>;
     struct TouchState {
         Vec2 start;
+        Vec2 last;
         double time = 0;
         bool mayTap = true;
     };

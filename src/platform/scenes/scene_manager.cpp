@@ -23,10 +23,15 @@ SceneManager::SceneManager(Stage& stage, const ErrorSink& errors) : stage_(stage
     sceneStage_->name = "scenes";
 }
 
-SceneManager::~SceneManager() {
+SceneManager::~SceneManager() { closeAll(); }
+
+void SceneManager::closeAll() {
     changing_ = true;  // nothing that the last steps ask for runs any more
+    deferred_.clear();
     if (Scene* s = scene(overlay_)) freeView(*s);
     if (Scene* s = scene(current_)) freeView(*s);
+    overlay_.clear();
+    current_.clear();
     blocker_.remove();
     sceneStage_.remove();
 }

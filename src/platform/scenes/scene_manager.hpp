@@ -28,8 +28,11 @@ public:
     SceneManager(Stage& stage, const ErrorSink& errors);
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
-    /// Frees the views of the scenes on show (their `destroy` runs).
+    /// Calls `closeAll`.
     ~SceneManager();
+    /// Frees the views of the scene and overlay on show (their `onDestroy` runs, without hiding) and takes no more
+    /// changes: for the platform's shutdown.
+    void closeAll();
 
     /// Makes `name` known; `make` runs on its first visit. Defining a name again replaces what the next visit makes.
     void define(std::string name, Factory make);
