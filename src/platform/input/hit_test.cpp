@@ -18,7 +18,7 @@ bool collect(Object& object, Vec2 point, const std::function<bool(const Object&)
         auto& group = static_cast<Group&>(object);
         if (!group.admitsChildHits(point)) return false;
         const auto& kids = group.children();
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it) under = collect(**it, point, listens, out) || under;
+        for (std::size_t i = kids.size(); i-- > 0;) under = collect(*kids[i], point, listens, out) || under;
     } else {
         under = object.hitsPoint(point);
     }

@@ -44,14 +44,14 @@ void Input::removeText(Token token) { text_.remove(token); }
 
 // ---- Feeding
 
-void Input::feedTouch(TouchPhase phase, std::int64_t id, Vec2 at) { queue_.push_back(TouchFeed{phase, id, at}); }
-void Input::feedTap(Vec2 at, int numTaps) { queue_.push_back(TapFeed{at, std::max(numTaps, 1)}); }
-void Input::feedWheel(Vec2 at, double dx, double dy) { queue_.push_back(WheelFeed{at, dx, dy}); }
-void Input::feedKey(KeyEvent key) { queue_.push_back(std::move(key)); }
+void Input::feedTouch(TouchPhase phase, std::int64_t id, Vec2 at) { queue_.emplace_back(TouchFeed{phase, id, at}); }
+void Input::feedTap(Vec2 at, int numTaps) { queue_.emplace_back(TapFeed{at, std::max(numTaps, 1)}); }
+void Input::feedWheel(Vec2 at, double dx, double dy) { queue_.emplace_back(WheelFeed{at, dx, dy}); }
+void Input::feedKey(KeyEvent key) { queue_.emplace_back(std::move(key)); }
 void Input::feedText(std::string text, bool isComposing) {
-    queue_.push_back(TextInputEvent{std::move(text), isComposing});
+    queue_.emplace_back(TextInputEvent{std::move(text), isComposing});
 }
-void Input::cancelTouches() { queue_.push_back(CancelFeed{}); }
+void Input::cancelTouches() { queue_.emplace_back(CancelFeed{}); }
 
 void Input::deliver() {
     std::deque<Feed> batch;
