@@ -487,12 +487,14 @@ TEST_F(SdlEvents, WheelUsesThePointerPosition) {
     SDL_Event w{};
     w.type = SDL_MOUSEWHEEL;
     w.wheel.y = 1;
-    w.wheel.preciseY = 1;
+    w.wheel.preciseY = 1;                      // away from the user: the content moves down
+    w.wheel.preciseX = 0.5f;                   // half a notch right: the content moves left
     w.wheel.mouseX = 60, w.wheel.mouseY = 10;  // (120, 20) px = content (20, 20)
     push(w);
     pump();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_DOUBLE_EQ(got[0].dy, kWheelStep);
+    EXPECT_DOUBLE_EQ(got[0].dx, -kWheelStep / 2);
     EXPECT_DOUBLE_EQ(got[0].x, 20);
 }
 

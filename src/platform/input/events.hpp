@@ -31,8 +31,9 @@ struct TapEvent {
     Object* target = nullptr;
 };
 
-/// A turn of the mouse wheel over the object that receives it. Positive `dy` means the wheel turned away from the
-/// user: a scroll view moves its content by +dy, towards its start, as a finger dragging downwards would.
+/// A turn of the mouse wheel over the object that receives it, as the distance by which a scroll view under the pointer
+/// moves its content: positive `dy` when the wheel turns away from the user (the content moves down, towards its
+/// start, as under a finger dragging downwards), positive `dx` when it tilts left.
 struct WheelEvent {
     double dx = 0, dy = 0;  ///< in content units
     double x = 0, y = 0;    ///< the pointer, in content coordinates

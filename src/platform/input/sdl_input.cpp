@@ -73,7 +73,7 @@ void SdlInput::mouse(const SDL_Event& event, const PointerMapping& mapping) {
     if (event.type == SDL_MOUSEWHEEL) {
         const auto& w = event.wheel;
         const double flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-        input_.feedWheel(mapping.toContent({double(w.mouseX), double(w.mouseY)}), w.preciseX * flip * kWheelStep,
+        input_.feedWheel(mapping.toContent({double(w.mouseX), double(w.mouseY)}), -w.preciseX * flip * kWheelStep,
                          w.preciseY * flip * kWheelStep);
         return;
     }
