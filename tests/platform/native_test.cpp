@@ -111,6 +111,12 @@ TEST_F(NativeTest, TheAtRestCipherIsAuthenticatedUnderTheInstallationsKey) {
     EXPECT_EQ(DesktopBridge(elsewhere).aesDecrypt(sealed), "") << "another installation has another key";
 }
 
+TEST_F(NativeTest, AKeyThatCannotBeReadIsNeverReplaced) {
+    ASSERT_TRUE(folders_.mkdir("native/install.key"));  // there, but not readable as a file
+    EXPECT_EQ(desktop_.aesSecurity("secret"), "") << "nothing is sealed under a key that would not last";
+    EXPECT_TRUE(folders_.isFolder("native/install.key", BaseDir::Documents));
+}
+
 TEST_F(NativeTest, TheDeviceIdLasts) {
     const std::string id = desktop_.getDeviceId();
     EXPECT_EQ(id.size(), 32u);

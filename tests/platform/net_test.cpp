@@ -41,8 +41,8 @@ void pumpFor(const std::function<void()>& step, std::chrono::milliseconds span) 
         step, [] { return false; }, span);
 }
 
-/// A loopback port that nothing listens on: bound for a moment and released again.
-int closedLoopbackPort() {
+/// A TCP socket bound to a free loopback port; gives the socket and sets `port`.
+int bindLoopback(int& port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -50,8 +50,15 @@ int closedLoopbackPort() {
     ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     socklen_t length = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-    ::close(fd);
-    return ntohs(addr.sin_port);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+/// A loopback port that nothing listens on: bound for a moment and released again.
+int closedLoopbackPort() {
+    int port = 0;
+    ::close(bindLoopback(port));
+    return port;
 }
 
 /// Serves the test routes on a loopback port from its own thread.
@@ -309,14 +316,7 @@ TEST(HttpsTest, AnUntrustedCertificateIsRefused) {
 class EchoServer {
 public:
     EchoServer() {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t length = sizeof addr;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length);
-        port_ = ntohs(addr.sin_port);
+        listener_ = bindLoopback(port_);
         ::listen(listener_, 4);
         thread_ = std::thread([this] { serve(); });
     }

@@ -69,7 +69,11 @@ SoundPtr Audio::load(std::string_view path, BaseDir base) {
     const auto bytes = folders_.read(path, base);
     if (!bytes) return nullptr;
     if (!device_) return std::make_shared<Sound>(nullptr);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
+    // The reader is closed here: the mixer leaks it when the data is no sound it knows.
+    SDL_RWops* reader = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    if (!reader) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(reader, 0);
+    SDL_RWclose(reader);
     return chunk ? std::make_shared<Sound>(chunk) : nullptr;
 }
 

@@ -56,9 +56,13 @@ std::string DesktopBridge::gzipDecompress(std::string_view text) {
 
 const std::string* DesktopBridge::installKey() {
     if (key_) return &*key_;
-    if (auto stored = folders_.read(options_.keyFile, BaseDir::Documents); stored && stored->size() == kKeySize)
-        return &key_.emplace(std::move(*stored));
-    // No key yet (or an unusable one, under which nothing can have been stored): make this installation's key.
+    if (folders_.exists(options_.keyFile, BaseDir::Documents)) {
+        auto stored = folders_.read(options_.keyFile, BaseDir::Documents);
+        // A key that cannot be read now may be readable later: never replace it, or what it sealed would be lost.
+        if (!stored) return nullptr;
+        if (stored->size() == kKeySize) return &key_.emplace(std::move(*stored));
+        // A key of the wrong size never sealed anything: replace it below.
+    }
     auto fresh = crypto::randomBytes(kKeySize);
     if (!folders_.write(options_.keyFile, fresh, BaseDir::Documents, kOwnerOnly)) return nullptr;
     return &key_.emplace(std::move(fresh));

@@ -45,7 +45,7 @@ public:
     void setDeviceId(std::string_view id) override;
 
 private:
-    /// The installation's key, made and stored on first use; nullopt when it can be neither read nor stored.
+    /// The installation's key, made and stored on first use; null when it can be neither read nor stored.
     const std::string* installKey();
 
     const Folders& folders_;

@@ -75,7 +75,7 @@ struct HttpProgress {
 };
 
 struct HttpOptions {
-    /// Extra trusted certificate authorities (a PEM file), added to the system's own; empty: the system's only.
+    /// Trusted certificate authorities (a PEM file) in place of the system's own; empty: the system's.
     std::string caFile;
     std::string userAgent = "ostravel";
     /// The folders that downloads are written into; without them every download fails with `HttpError::File`.
