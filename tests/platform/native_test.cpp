@@ -60,6 +60,16 @@ TEST_F(NativeTest, AnAbsentSignInFailsLaterAndAnAbsentLogoutDoesNothing) {
     EXPECT_EQ(codes.size(), 4u) << "an answer for an ended owner is dropped";
 }
 
+TEST_F(NativeTest, AnAnswerThatThrowsDoesNotLoseTheNext) {
+    int answered = 0;
+    desktop_.googleLogin([](const NativeLoginResult&) { throw std::runtime_error("faulty caller"); });
+    desktop_.twitterLogin([&](const NativeLoginResult&) { ++answered; });
+    EXPECT_THROW(desktop_.pump(), std::runtime_error);
+    EXPECT_EQ(desktop_.queued(), 1u);
+    desktop_.pump();
+    EXPECT_EQ(answered, 1);
+}
+
 TEST_F(NativeTest, KeyExchangeAgreesWithTheServerSide) {
     const std::string clientPublic = desktop_.pubKey();
     const auto clientRaw = crypto::base64Decode(clientPublic);

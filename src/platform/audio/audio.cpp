@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/files/folders.hpp"
 
@@ -174,7 +175,16 @@ void Audio::pump(double elapsedMs) {
     }
     auto due = std::move(completions_);
     completions_.clear();
-    for (auto& [callback, completed] : due) callback(completed);
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        try {
+            due[i].first(due[i].second);
+        } catch (...) {
+            // The completions after a failing one still run, first thing at the next pump.
+            completions_.insert(completions_.begin(), std::make_move_iterator(due.begin() + std::ptrdiff_t(i) + 1),
+                                std::make_move_iterator(due.end()));
+            throw;
+        }
+    }
 }
 
 }  // namespace ost::platform

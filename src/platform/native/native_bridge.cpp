@@ -1,5 +1,7 @@
 #include "platform/native/native_bridge.hpp"
 
+#include <iterator>
+
 namespace ost::platform {
 
 namespace {
@@ -21,7 +23,16 @@ std::span<const std::string_view> NativeBridge::operationNames() { return kOpera
 void NativeBridge::pump() {
     auto due = std::move(queue_);
     queue_.clear();
-    for (auto& answer : due) answer();
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        try {
+            due[i]();
+        } catch (...) {
+            // The answers after a failing one still arrive, first thing at the next pump.
+            queue_.insert(queue_.begin(), std::make_move_iterator(due.begin() + std::ptrdiff_t(i) + 1),
+                          std::make_move_iterator(due.end()));
+            throw;
+        }
+    }
 }
 
 }  // namespace ost::platform

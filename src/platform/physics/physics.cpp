@@ -110,11 +110,17 @@ void Physics::Impl::followBodies() {
 void Physics::Impl::deliver() {
     auto found = std::move(log.found);
     log.found.clear();
-    for (const Found& f : found) {
+    for (std::size_t i = 0; i < found.size(); ++i) {
         // A listener may have removed either body or object since the step.
-        const auto a = bodies.find(f.a), b = bodies.find(f.b);
+        const auto a = bodies.find(found[i].a), b = bodies.find(found[i].b);
         if (a == bodies.end() || b == bodies.end() || !a->second.object || !b->second.object) continue;
-        listeners.dispatch(Collision{f.phase, a->second.object, b->second.object});
+        try {
+            listeners.dispatch(Collision{found[i].phase, a->second.object, b->second.object});
+        } catch (...) {
+            // The collisions after a failing listener are still delivered, after the next step.
+            log.found.insert(log.found.begin(), found.begin() + std::ptrdiff_t(i) + 1, found.end());
+            throw;
+        }
     }
 }
 
