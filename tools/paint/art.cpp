@@ -6,6 +6,7 @@
 #include <map>
 
 #include "paint/files.hpp"
+#include "paint/palette.hpp"
 
 namespace ost::paint {
 
@@ -77,6 +78,16 @@ void checkTone(const ArtEntry& e, const std::string& source, const std::string& 
         if (!(f > 0 && f < 22050)) fail(source, what, "frequencies must lie within (0, 22050) Hz");
 }
 
+void checkOptions(const ArtEntry& e, const std::string& source, const std::string& what) {
+    static constexpr std::array kShapes{"rect", "round", "rounded", "circle", "custom"};
+    if (!e.color.empty() && !findVariant(e.color)) fail(source, what, "unknown colour \"" + e.color + "\"");
+    if (!e.fill.empty() && !findVariant(e.fill)) fail(source, what, "unknown fill \"" + e.fill + "\"");
+    if (e.look == "mask" && std::find(kShapes.begin(), kShapes.end(), e.shape) == kShapes.end())
+        fail(source, what, "unknown mask shape \"" + e.shape + "\"");
+    if (e.look == "mask" && (e.shape == "custom") == e.shapePath.empty())
+        fail(source, what, "a \"custom\" mask, and only one, has a \"shapePath\"");
+}
+
 }  // namespace
 
 std::optional<Insets> ArtItem::corners() const {
@@ -130,6 +141,7 @@ std::vector<ArtItem> expandEntry(const ArtEntry& written, const std::string& sou
     if (e.look == "sheet") checkSheet(e, source, what);
     if (e.look == "tone") checkTone(e, source, what);
     if (e.look != "tone" && e.look != "skeleton") checkSize(e, source, what);
+    checkOptions(e, source, what);
     std::vector<std::string> paths;
     try {
         paths = e.path.empty() ? expandPattern(e.pattern) : std::vector<std::string>{e.path};

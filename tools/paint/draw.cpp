@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -149,15 +150,27 @@ Surface stretchNine(const Surface& proto, Insets in, int w, int h) {
 
 namespace {
 
-void saveJpeg(const Surface& s, const fs::path& file) {
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::string encodePng(const Surface& s) {
+    std::string out;
+    if (cairo_surface_write_to_png_stream(s.get(), appendBytes, &out) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot encode a PNG");
+    return out;
+}
+
+std::string encodeJpeg(const Surface& s) {
     cairo_surface_flush(s.get());
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + file.string());
     jpeg_compress_struct info{};
     jpeg_error_mgr err{};
     info.err = jpeg_std_error(&err);
     jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, f);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(s.width());
     info.image_height = static_cast<JDIMENSION>(s.height());
     info.input_components = 3;
@@ -181,22 +194,16 @@ void saveJpeg(const Surface& s, const fs::path& file) {
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    if (std::fclose(f) != 0) throw std::runtime_error("cannot write " + file.string());
+    std::string out(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return out;
 }
 
 }  // namespace
 
-void savePicture(const Surface& s, const fs::path& file) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
-    fs::path temp = file;
-    temp += ".part";
-    const auto ext = file.extension().string();
-    if (ext == ".jpg" || ext == ".jpeg") {
-        saveJpeg(s, temp);
-    } else if (cairo_surface_write_to_png(s.get(), temp.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
-    fs::rename(temp, file);
+std::string encodePicture(const Surface& s, const std::string& path) {
+    const auto ext = fs::path(path).extension().string();
+    return ext == ".jpg" || ext == ".jpeg" ? encodeJpeg(s) : encodePng(s);
 }
 
 }  // namespace ost::paint

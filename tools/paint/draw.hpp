@@ -1,6 +1,6 @@
 #pragma once
 // Cairo and Pango helpers shared by the looks: owned surfaces, shapes, gradients, text and emoji, nine-patch
-// stretching and writing PNG or JPEG files.
+// stretching and encoding PNG or JPEG files.
 
 #include <cairo.h>
 
@@ -56,7 +56,7 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double 
 /// Stretches a nine-patch prototype to w x h: corners copied, edges and middle scaled by repeating their centre.
 Surface stretchNine(const Surface& proto, Insets in, int w, int h);
 
-/// Writes a PNG, or a JPEG (flattened on black) when the path ends in ".jpg" or ".jpeg".
-void savePicture(const Surface& s, const std::filesystem::path& file);
+/// The bytes of a PNG, or of a JPEG (flattened on black) when the path ends in ".jpg" or ".jpeg".
+std::string encodePicture(const Surface& s, const std::string& path);
 
 }  // namespace ost::paint

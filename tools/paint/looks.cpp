@@ -121,7 +121,7 @@ void paintBar(const Canvas& c) {
         const Variant& wood = *findVariant("wood");
         roundedRect(cr, 0.5, 0.5, c.w - 1, c.h - 1, r);
         fillVertical(cr, 0, c.h, {wood.dark, wood.base});
-        setColor(cr, kGoldDark);
+        setColor(cr, kGold, 0.85);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
         roundedRect(cr, 2, 2, c.w - 4, c.h - 4, r - 1.5);
@@ -268,6 +268,27 @@ void lattice(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
+// A paved plot under a building: a soft shadow and a rim of gold on parchment.
+void plot(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, side * 0.72, side * 0.24);
+    cairo_arc(cr, 0, 0.18, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, side * 0.66, side * 0.2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    const Variant& parchment = *findVariant("parchment");
+    fillVertical(cr, cy - side * 0.2, cy + side * 0.2, {parchment.base, parchment.dark}, 0.55);
+    setColor(cr, kGold, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 std::vector<std::string> textList(const json::value& v) {
     std::vector<std::string> out;
     if (const auto* s = v.if_string())
@@ -290,16 +311,18 @@ void paintBackdrop(const Canvas& c) {
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
-    // Emoji of a backdrop stand in a loose grid, as buildings on a board.
+    // Emoji of a backdrop stand in a loose grid, each on its own plot, as buildings on a board.
     const auto emoji = textList(c.item.entry.emoji);
     const int n = static_cast<int>(emoji.size());
     const int cols = n ? std::max(1, static_cast<int>(std::ceil(std::sqrt(n * c.w / c.h)))) : 1;
     const int rows = n ? (n + cols - 1) / cols : 1;
-    const double cw = c.w / cols, ch = c.h / rows;
+    const double cw = c.w / cols, ch = c.h / rows, side = std::min(cw, ch) * 0.5;
     for (int i = 0; i < n; ++i) {
-        const double cx = cw * (i % cols + 0.5) + ((i / cols) % 2 ? cw * 0.18 : -cw * 0.18);
-        const double cy = ch * (i / cols + 0.55);
-        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, std::min(cw, ch) * 0.5);
+        const double shift = (i / cols) % 2 ? cw * 0.12 : -cw * 0.12;
+        const double cx = std::clamp(cw * (i % cols + 0.5) + shift, side * 0.7, c.w - side * 0.7);
+        const double cy = ch * (i / cols + 0.58);
+        plot(cr, cx, cy + side * 0.42, side);
+        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, side);
     }
     const std::string label = c.item.label();
     if (!label.empty()) {
@@ -419,14 +442,12 @@ std::vector<std::string> outputsOf(const ArtItem& item) {
     return {item.path};
 }
 
-void renderItem(const ArtItem& item, const fs::path& outDir) {
-    if (item.entry.look == "skeleton") return;
-    if (item.entry.look == "tone") {
-        writeFile(outDir / item.path, synthesizeTone(item.entry));
-        return;
-    }
-    savePicture(paintPicture(item), outDir / item.path);
-    if (item.entry.look == "sheet") writeFile(outDir / withExtension(item.path, ".json"), sheetTable(item));
+std::vector<Output> renderItem(const ArtItem& item) {
+    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "tone") return {{item.path, synthesizeTone(item.entry), item.source}};
+    std::vector<Output> out{{item.path, encodePicture(paintPicture(item), item.path), item.source}};
+    if (item.entry.look == "sheet") out.push_back({withExtension(item.path, ".json"), sheetTable(item), item.source});
+    return out;
 }
 
 std::string sheetTable(const ArtItem& item) {
@@ -434,15 +455,7 @@ std::string sheetTable(const ArtItem& item) {
     json::array frames;
     for (int i = 0; i < e.frames; ++i) {
         const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
-        frames.push_back(json::object{{"name", std::to_string(i + 1)},
-                                      {"x", x},
-                                      {"y", y},
-                                      {"width", e.frameSize[0]},
-                                      {"height", e.frameSize[1]},
-                                      {"sourceX", 0},
-                                      {"sourceY", 0},
-                                      {"sourceWidth", e.frameSize[0]},
-                                      {"sourceHeight", e.frameSize[1]}});
+        frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
     }
     return dumpJson(
         json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}});

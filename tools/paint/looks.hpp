@@ -7,6 +7,7 @@
 
 #include "paint/art.hpp"
 #include "paint/draw.hpp"
+#include "paint/files.hpp"
 
 namespace ost::paint {
 
@@ -19,11 +20,11 @@ std::vector<std::string> outputsOf(const ArtItem& item);
 /// Throws ContentError for an unknown colour variant or a bad mask path.
 Surface paintPicture(const ArtItem& item);
 
-/// Writes every output of the item below `outDir`.
-void renderItem(const ArtItem& item, const std::filesystem::path& outDir);
+/// Draws the item: every output of outputsOf(item), in that order.
+std::vector<Output> renderItem(const ArtItem& item);
 
-/// The frame table of a sheet, as JSON text: {"frames": [{x, y, width, height, name, ...}], "sheetContentWidth",
-/// "sheetContentHeight"}; frames are numbered from 1 and laid out row by row.
+/// The frame table of a sheet, as JSON text: {"frames": [{x, y, width, height}], "sheetContentWidth",
+/// "sheetContentHeight"}; the first frame is frame 1, and they run row by row from the top left.
 std::string sheetTable(const ArtItem& item);
 
 /// A tone's sound as a 16-bit mono WAV file at 44.1 kHz.

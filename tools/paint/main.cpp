@@ -1,19 +1,54 @@
-// paint: draws the sample art of data/art/ and assembles build/resources/.
+// paint: draws the sample art of data/art/, merges the texts, tables and name tables, and assembles the resources
+// folder; or draws a contact sheet of every look.
 #include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "paint/art.hpp"
-#include "paint/looks.hpp"
+#include "paint/assemble.hpp"
+#include "paint/contact.hpp"
+#include "paint/files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ost::paint;
+
+// The program's own bytes: a changed drawing code paints everything again.
+std::string painterDigest() {
+    const auto self = readFile("/proc/self/exe");
+    return self ? digestOf(*self) : std::string("unknown");
+}
+
+void printReport(const AssembleReport& r, const fs::path& out) {
+    if (r.written == 0 && r.removed == 0) return;
+    std::cout << "paint: " << out.string() << ": painted " << r.painted << ", wrote " << r.written << ", removed "
+              << r.removed << " (" << r.assets << " from assets)\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws the sample art and assembles the resources folder"};
-    std::string data, out;
-    app.add_option("--data", data, "the data folder (art/, texts/, tables/, names/)")->required();
-    app.add_option("--out", out, "the resources folder to fill")->required();
+    AssembleOptions options;
+    std::string sheet;
+    app.add_option("--data", options.data, "the data folder: art/, texts/, tables/, names/")->required();
+    app.add_option("--assets", options.assets, "real files that win over the ones made from the data");
+    app.add_option("--out", options.out, "the resources folder to fill");
+    app.add_option("--sheet", sheet, "draws a contact sheet of every look into this PNG");
     CLI11_PARSE(app, argc, argv);
+    if (options.out.empty() && sheet.empty()) {
+        std::cerr << "paint: give --out DIR, --sheet FILE.png or both\n";
+        return 2;
+    }
     try {
-        for (const auto& item : ost::paint::readArt(std::filesystem::path(data) / "art"))
-            ost::paint::renderItem(item, out);
+        if (!options.out.empty()) {
+            options.painter = painterDigest();
+            printReport(assemble(options), options.out);
+        }
+        if (!sheet.empty()) {
+            writeFile(sheet, encodePicture(contactSheet(readArt(options.data / "art")), sheet));
+            std::cout << "paint: wrote " << sheet << '\n';
+        }
     } catch (const std::exception& e) {
         std::cerr << "paint: " << e.what() << '\n';
         return 1;
