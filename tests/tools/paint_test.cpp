@@ -84,6 +84,9 @@ TEST_F(PaintFolder, BadContentIsAnErrorNamingTheFile) {
          "a.json: x.png: a nine-patch must be at least twice its corners"},
         {"art/a.json", R"([{"path": "x.png", "size": [40, 40], "look": "bar", "fill": "mauve"}])",
          "unknown fill \"mauve\""},
+        {"art/a.json",
+         R"([{"path": "x.png", "size": [40, 40], "look": "mask", "shape": "custom", "shapePath": "M 0 0 L 4"}])",
+         "a.json: x.png: bad \"shapePath\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file + " " + c.text);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <sstream>
 
 #include "paint/files.hpp"
 #include "paint/palette.hpp"
@@ -86,6 +87,8 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "unknown mask shape \"" + e.shape + "\"");
     if (e.look == "mask" && (e.shape == "custom") == e.shapePath.empty())
         fail(source, what, "a \"custom\" mask, and only one, has a \"shapePath\"");
+    if (e.look == "mask" && e.shape == "custom" && !parseShapePath(e.shapePath))
+        fail(source, what, "bad \"shapePath\"");
 }
 
 }  // namespace
@@ -107,6 +110,22 @@ std::optional<Insets> ArtItem::corners() const {
 
 std::string ArtItem::emoji() const { return pick(entry.emoji, position); }
 std::string ArtItem::label() const { return pick(entry.label, position); }
+
+std::optional<std::vector<PathStep>> parseShapePath(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<PathStep> steps;
+    std::string op;
+    while (in >> op) {
+        const int n = op == "C" ? 6 : (op == "M" || op == "L") ? 2 : op == "Z" ? 0 : -1;
+        if (n < 0) return std::nullopt;
+        PathStep step{op[0], std::vector<double>(static_cast<std::size_t>(n))};
+        for (double& v : step.at)
+            if (!(in >> v)) return std::nullopt;
+        steps.push_back(std::move(step));
+    }
+    if (steps.empty()) return std::nullopt;
+    return steps;
+}
 
 bool isSafeRelative(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;

@@ -74,6 +74,15 @@ std::vector<ArtItem> expandEntry(const ArtEntry& entry, const std::string& sourc
 /// Reads every data/art/*.json below `artDir` (sorted by name). A path declared twice is an error naming both files.
 std::vector<ArtItem> readArt(const std::filesystem::path& artDir);
 
+/// One step of a mask's outline: 'M' (move), 'L' (line), 'C' (curve through two controls) or 'Z' (close).
+struct PathStep {
+    char op = 'Z';
+    std::vector<double> at;  ///< 2 numbers for M and L, 6 for C, none for Z
+};
+
+/// Reads "M x y L x y C x1 y1 x2 y2 x y Z"; nullopt when it is malformed or empty.
+std::optional<std::vector<PathStep>> parseShapePath(const std::string& text);
+
 /// A path that stays inside the folder it is joined to: relative, no "..", not empty.
 bool isSafeRelative(const std::string& path);
 

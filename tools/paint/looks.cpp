@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "paint/files.hpp"
 
@@ -144,25 +143,15 @@ void paintBar(const Canvas& c) {
     cairo_new_path(cr);
 }
 
-// A custom mask outline: "M x y", "L x y", "C x1 y1 x2 y2 x y", "Z", absolute picture units.
+// A custom mask outline, checked when the entry was read.
 void customPath(cairo_t* cr, const ArtItem& item) {
-    std::istringstream in(item.entry.shapePath);
-    std::string op;
-    bool any = false;
-    const auto bad = [&] { return ContentError(item.source + ": " + item.path + ": bad \"shapePath\""); };
-    while (in >> op) {
-        double a[6] = {};
-        const int n = op == "C" ? 6 : (op == "M" || op == "L") ? 2 : op == "Z" ? 0 : -1;
-        if (n < 0) throw bad();
-        for (int i = 0; i < n; ++i)
-            if (!(in >> a[i])) throw bad();
-        if (op == "M") cairo_move_to(cr, a[0], a[1]);
-        if (op == "L") cairo_line_to(cr, a[0], a[1]);
-        if (op == "C") cairo_curve_to(cr, a[0], a[1], a[2], a[3], a[4], a[5]);
-        if (op == "Z") cairo_close_path(cr);
-        any = true;
+    for (const auto& step : parseShapePath(item.entry.shapePath).value_or(std::vector<PathStep>{})) {
+        const auto& a = step.at;
+        if (step.op == 'M') cairo_move_to(cr, a[0], a[1]);
+        if (step.op == 'L') cairo_line_to(cr, a[0], a[1]);
+        if (step.op == 'C') cairo_curve_to(cr, a[0], a[1], a[2], a[3], a[4], a[5]);
+        if (step.op == 'Z') cairo_close_path(cr);
     }
-    if (!any) throw bad();
 }
 
 void paintMask(const Canvas& c) {
