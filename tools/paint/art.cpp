@@ -91,6 +91,26 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "bad \"shapePath\"");
 }
 
+bool isOption(std::string_view name) {
+    bool found = false;
+    boost::mp11::mp_for_each<boost::describe::describe_members<ArtEntry, boost::describe::mod_public>>(
+        [&](auto member) { found = found || name == member.name; });
+    return found;
+}
+
+// The lenient reader would pass over a misspelt option or one of the wrong type; in a content file both are mistakes.
+ArtEntry readEntry(const json::value& v, const std::string& source) {
+    const auto* fields = v.if_object();
+    if (!fields) throw ContentError(source + ": an art entry must be an object");
+    ArtEntry entry;
+    const bool fits = readJson(v, entry);
+    const std::string what = !entry.path.empty() ? entry.path : entry.pattern;
+    for (const auto& kv : *fields)
+        if (!isOption(kv.key())) fail(source, what, "unknown option \"" + std::string(kv.key()) + "\"");
+    if (!fits) fail(source, what, "an option has the wrong type");
+    return entry;
+}
+
 }  // namespace
 
 std::optional<Insets> ArtItem::corners() const {
@@ -190,8 +210,7 @@ std::vector<ArtItem> readArt(const fs::path& artDir) {
         const auto doc = text ? parseJson(*text) : std::nullopt;
         if (!doc || !doc->is_array()) throw ContentError(source + ": not a JSON list of art entries");
         for (const auto& v : doc->get_array()) {
-            if (!v.is_object()) throw ContentError(source + ": an art entry must be an object");
-            for (auto& item : expandEntry(fromJson<ArtEntry>(v), source)) {
+            for (auto& item : expandEntry(readEntry(v, source), source)) {
                 auto [it, fresh] = owner.emplace(item.path, source);
                 if (!fresh) throw ContentError(item.path + " is declared twice: in " + it->second + " and " + source);
                 items.push_back(std::move(item));

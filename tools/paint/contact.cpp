@@ -14,10 +14,10 @@ namespace {
 constexpr double kSheetWidth = 1680;
 constexpr double kMargin = 28;
 constexpr double kGap = 18;
-constexpr double kBoxW = 250, kBoxH = 210;  // the largest a picture is shown in its cell
+constexpr double kBoxW = 520, kBoxH = 320;  // the largest a picture is shown in its cell
 constexpr double kBackdropH = 460;          // backdrops are shown larger, to judge their detail
 constexpr double kMinBoxW = 230;
-constexpr double kCaptionH = 34;
+constexpr double kCaptionH = 44;
 constexpr double kHeadingH = 46;
 constexpr double kPad = 10;
 constexpr double kToneW = 250, kToneH = 70;
@@ -138,12 +138,13 @@ void waveform(cairo_t* cr, const ArtItem& item, double x, double y, double w, do
     cairo_stroke(cr);
 }
 
-std::string caption(const ArtItem& item) {
-    if (item.entry.look == "tone") return item.path + "  " + std::to_string(item.entry.duration).substr(0, 4) + " s";
-    std::string text = item.path + "  " + std::to_string(item.width()) + "×" + std::to_string(item.height());
+// The second caption line: size and nine-patch insets, or a tone's length.
+std::string details(const ArtItem& item) {
+    if (item.entry.look == "tone") return std::to_string(item.entry.duration).substr(0, 4) + " s";
+    std::string text = std::to_string(item.width()) + "×" + std::to_string(item.height());
     if (const auto c = item.corners())
-        text += "  [" + std::to_string(c->left) + " " + std::to_string(c->top) + " " + std::to_string(c->right) + " " +
-                std::to_string(c->bottom) + "]";
+        text += "   corners " + std::to_string(c->left) + " " + std::to_string(c->top) + " " +
+                std::to_string(c->right) + " " + std::to_string(c->bottom);
     return text;
 }
 
@@ -163,7 +164,9 @@ void drawCell(cairo_t* cr, const Cell& c) {
         cairo_paint(cr);
         cairo_restore(cr);
     }
-    drawLabel(cr, caption(item), c.x, c.y + c.h - kCaptionH, c.w, kCaptionH - 6, kParchmentLight, 13, false);
+    const double line = (kCaptionH - 4) / 2;
+    drawLabel(cr, item.path, c.x, c.y + c.h - kCaptionH, c.w, line, kParchmentLight, 13, false);
+    drawLabel(cr, details(item), c.x, c.y + c.h - kCaptionH + line, c.w, line, kGoldLight, 12, false);
 }
 
 }  // namespace

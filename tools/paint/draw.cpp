@@ -115,8 +115,9 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double 
     cairo_save(cr);
     cairo_move_to(cr, x + (w - l.logical.width) / 2.0 - l.logical.x, y + (h - l.logical.height) / 2.0 - l.logical.y);
     pango_cairo_layout_path(cr, l.layout.get());
-    if (outline) {
-        setColor(cr, kWoodDark, 0.85);
+    if (outline) {  // a dark rim around light ink, a light one around dark ink
+        const bool darkInk = 0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b < 0.5;
+        setColor(cr, darkInk ? kGoldLight : kWoodDark, darkInk ? 0.6 : 0.85);
         cairo_set_line_width(cr, std::max(1.5, size / 9));
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);

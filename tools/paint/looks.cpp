@@ -350,8 +350,10 @@ void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, int ind
         }
         fillVertical(cr, -side / 2, side / 2, {kGoldLight, kGold});
         cairo_new_path(cr);
-    } else {
-        drawEmoji(cr, emoji, 0, 0, side * (0.55 + 0.25 * pulse));
+    } else {  // an emoji turns about its upright axis, as a spinning coin does
+        cairo_rotate(cr, -2 * M_PI * t);
+        cairo_scale(cr, std::max(0.12, std::abs(std::cos(M_PI * t))), 1);
+        drawEmoji(cr, emoji, 0, 0, side * 0.72);
     }
     cairo_restore(cr);
 }

@@ -31,11 +31,17 @@ int main(int argc, char** argv) {
     CLI::App app{"Draws the sample art and assembles the resources folder"};
     AssembleOptions options;
     std::string sheet;
-    app.add_option("--data", options.data, "the data folder: art/, texts/, tables/, names/")->required();
+    app.add_option("--data", options.data, "the data folder: art/, texts/, tables/, names/")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--assets", options.assets, "real files that win over the ones made from the data");
     app.add_option("--out", options.out, "the resources folder to fill");
     app.add_option("--sheet", sheet, "draws a contact sheet of every look into this PNG");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;  // --help is not a fault
+    }
     if (options.out.empty() && sheet.empty()) {
         std::cerr << "paint: give --out DIR, --sheet FILE.png or both\n";
         return 2;
@@ -46,7 +52,9 @@ int main(int argc, char** argv) {
             printReport(assemble(options), options.out);
         }
         if (!sheet.empty()) {
-            writeFile(sheet, encodePicture(contactSheet(readArt(options.data / "art")), sheet));
+            const auto items = readArt(options.data / "art");
+            if (items.empty()) throw ContentError((options.data / "art").string() + ": no art entries to show");
+            writeFile(sheet, encodePicture(contactSheet(items), sheet));
             std::cout << "paint: wrote " << sheet << '\n';
         }
     } catch (const std::exception& e) {
