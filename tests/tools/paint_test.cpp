@@ -5,6 +5,7 @@
 
 #include "paint/art.hpp"
 #include "paint/assemble.hpp"
+#include "paint/draw.hpp"
 #include "paint/looks.hpp"
 #include "paint/merge.hpp"
 #include "support/temp_dir.hpp"
@@ -34,6 +35,7 @@ protected:
     }
 
     test::TempDir dir_;
+    FontCaches fonts_;
 };
 
 TEST_F(PaintFolder, TextsMergeIntoOneDictionaryPerLanguage) {
@@ -170,11 +172,15 @@ std::pair<int, int> pngSize(const std::string& png) {
     return png.size() > 24 ? std::pair{int(word(16)), int(word(20))} : std::pair{0, 0};
 }
 
+class PaintLooks : public ::testing::Test {
+    FontCaches fonts_;
+};
+
 ArtItem itemOf(const std::string& entryJson) {
     return expandEntry(fromJsonText<ArtEntry>(entryJson), "test.json").at(0);
 }
 
-TEST(PaintLooks, PicturesHaveTheirNaturalSize) {
+TEST_F(PaintLooks, PicturesHaveTheirNaturalSize) {
     const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
         {R"({"path": "p.png", "size": [96, 80], "look": "panel", "corners": [30, 24]})", {96, 80}},
         {R"({"path": "p.png", "size": [200, 72], "look": "button", "label": "Confirm"})", {200, 72}},
@@ -193,7 +199,7 @@ TEST(PaintLooks, PicturesHaveTheirNaturalSize) {
     }
 }
 
-TEST(PaintLooks, ASheetWritesItsFrameTableBeside) {
+TEST_F(PaintLooks, ASheetWritesItsFrameTableBeside) {
     const auto outputs = renderItem(itemOf(R"({"path": "fx/spark.png", "look": "sheet", "grid": [3, 2],
                                                "frameSize": [10, 20], "frames": 5})"));
     ASSERT_EQ(outputs.size(), 2u);
@@ -214,7 +220,7 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
 }
 
 // A nine-patch keeps its corners whatever its size, and everything between them repeats evenly.
-TEST(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
+TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
     const auto small =
         paintPicture(itemOf(R"({"path": "f.png", "size": [60, 50], "look": "frame", "corners": [24, 20]})"));
     const auto large =
@@ -233,7 +239,7 @@ TEST(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
             ASSERT_LE(channelGap(large.pixel(x, y), large.pixel(199 - x, y)), 16) << x << "," << y;
 }
 
-TEST(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {
+TEST_F(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {
     constexpr std::uint32_t kWhite = 0xffffffff, kBlack = 0xff000000;
     const auto circle =
         paintPicture(itemOf(R"({"path": "m.png", "size": [64, 64], "look": "mask", "shape": "circle"})"));
@@ -247,7 +253,7 @@ TEST(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {
     EXPECT_EQ(shield.pixel(37, 36), kBlack);
 }
 
-TEST(PaintLooks, ToneIsAWavOfItsDuration) {
+TEST_F(PaintLooks, ToneIsAWavOfItsDuration) {
     const auto wav = synthesizeTone(fromJsonText<ArtEntry>(R"({"frequencies": [440, 660], "duration": 0.5})"));
     ASSERT_GT(wav.size(), 44u);
     EXPECT_EQ(wav.substr(0, 4), "RIFF");

@@ -1,5 +1,6 @@
 #include "paint/draw.hpp"
 
+#include <fontconfig/fontconfig.h>
 #include <jpeglib.h>
 #include <pango/pangocairo.h>
 
@@ -51,6 +52,12 @@ std::uint32_t Surface::pixel(int x, int y) const {
     std::uint32_t v = 0;
     std::memcpy(&v, row + 4 * x, 4);
     return v;
+}
+
+FontCaches::~FontCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void setColor(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }

@@ -39,6 +39,16 @@ private:
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr_;
 };
 
+/// Holds the fonts while drawing: when it ends it releases the caches of the font libraries, so that a leak check sees
+/// only the tool's own memory. Drawing after it ended loads the fonts again.
+class FontCaches {
+public:
+    FontCaches() = default;
+    FontCaches(const FontCaches&) = delete;
+    FontCaches& operator=(const FontCaches&) = delete;
+    ~FontCaches();
+};
+
 void setColor(cairo_t* cr, Rgb c, double alpha = 1);
 /// Adds a rounded rectangle to the path; the radius shrinks to fit.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

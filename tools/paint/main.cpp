@@ -6,6 +6,7 @@
 #include "paint/art.hpp"
 #include "paint/assemble.hpp"
 #include "paint/contact.hpp"
+#include "paint/draw.hpp"
 #include "paint/files.hpp"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        const FontCaches fonts;
         if (!options.out.empty()) {
             options.painter = painterDigest();
             printReport(assemble(options), options.out);
