@@ -145,7 +145,7 @@ TEST_F(PaintFolder, ARealFileInAssetsWins) {
 
 TEST_F(PaintFolder, ASecondRunPaintsAndWritesOnlyWhatChanged) {
     put("art/a.json", R"([{"path": "a.png", "size": [40, 20], "look": "button"},
-                          {"path": "b.png", "size": [30, 30], "look": "icon", "emoji": "🌾"}])");
+                          {"path": "icons/b.png", "size": [30, 30], "look": "icon", "emoji": "🌾"}])");
     put("texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"}})");
     EXPECT_EQ(run().painted, 2);
     const auto unchanged = run();
@@ -156,7 +156,7 @@ TEST_F(PaintFolder, ASecondRunPaintsAndWritesOnlyWhatChanged) {
     const auto changed = run();
     EXPECT_EQ(changed.painted, 1);
     EXPECT_EQ(changed.removed, 1);
-    EXPECT_FALSE(fs::exists(out() / "b.png"));
+    EXPECT_FALSE(fs::exists(out() / "icons")) << "the emptied folder goes with its file";
 
     fs::remove(out() / "a.png");  // a file lost from the folder is made again
     EXPECT_EQ(run().painted, 1);

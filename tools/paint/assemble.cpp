@@ -92,12 +92,22 @@ void paintStale(const Plan& plan, const std::map<std::string, std::string>& old,
     }
 }
 
+bool isBelow(const fs::path& dir, const fs::path& root) {
+    const fs::path rel = dir.lexically_relative(root);
+    return !rel.empty() && rel != "." && *rel.begin() != "..";
+}
+
 void removeForgotten(const Plan& plan, const std::map<std::string, std::string>& old, const fs::path& out,
                      AssembleReport& report) {
     for (const auto& [path, key] : old) {
         if (plan.contains(path) || !isSafeRelative(path)) continue;
         std::error_code ec;
-        if (fs::remove(out / path, ec)) ++report.removed;
+        if (!fs::remove(out / path, ec)) continue;
+        ++report.removed;
+        // Folders that held only forgotten files go too.
+        for (fs::path dir = (out / path).parent_path(); isBelow(dir, out) && fs::is_empty(dir, ec);
+             dir = dir.parent_path())
+            fs::remove(dir, ec);
     }
 }
 
