@@ -16,6 +16,7 @@
 #include "platform/display/particles.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/sprite.hpp"
+#include "platform/display/texture_resource.hpp"
 #include "support/recording_draw_context.hpp"
 #include "support/temp_dir.hpp"
 
@@ -306,6 +307,247 @@ TEST_F(Sprites, PlayAfterTheEndStartsOverAndRemovalInsideEndedIsSafe) {
     EXPECT_EQ(stage.everyFrame.size(), listeners);
     t.remove();  // removal ends its per-frame work
     EXPECT_EQ(stage.everyFrame.size(), listeners - 1);
+}
+
+// ---- Shapes
+
+// Whether any recorded draw covers the content point.
+bool covered(const RecordingDrawContext& ctx, Vec2 p) {
+    return std::any_of(ctx.draws.begin(), ctx.draws.end(), [p](const auto& d) { return d.covers(p); });
+}
+
+TEST_F(Kinds, ClosedShapesFillAndHitTheirExactOutline) {
+    // An L: the top-right quarter of the 100 x 100 box is cut away.
+    const std::vector<Vec2> ell{{0, 0}, {50, 0}, {50, 50}, {100, 50}, {100, 100}, {0, 100}};
+    struct Case {
+        const char* name;
+        Ref<Shape> shape;
+        Vec2 inside, outsideInBox;
+    };
+    const Case cases[] = {
+        {"rounded", create<RoundedRect>(stage, 100, 60, 20), {45, 10}, {48, 28}},
+        {"circle", create<Circle>(stage, 30), {0, 29}, {26, 26}},
+        {"concave polygon", create<Polygon>(stage, ell), {-25, 40}, {25, -25}},
+        {"reversed polygon", create<Polygon>(stage, std::vector<Vec2>(ell.rbegin(), ell.rend())), {25, 25}, {40, -40}},
+    };
+    for (const auto& c : cases) {
+        const auto ctx = draw(*c.shape);
+        ASSERT_EQ(ctx.draws.size(), 1u) << c.name;
+        EXPECT_EQ(ctx.draws[0].texture, nullptr) << c.name;
+        EXPECT_TRUE(covered(ctx, c.inside)) << c.name;
+        EXPECT_FALSE(covered(ctx, c.outsideInBox)) << c.name;
+        EXPECT_TRUE(c.shape->hitsPoint(c.inside)) << c.name;
+        EXPECT_FALSE(c.shape->hitsPoint(c.outsideInBox)) << c.name;
+    }
+    auto rect = create<Rectangle>(stage, 100, 60);
+    EXPECT_TRUE(rect->hitsPoint({49, 29}));  // a rectangle is its box
+    EXPECT_TRUE(covered(draw(*rect), {49, 29}));
+    // The polygon's box is its vertices' bounds, centred on x, y; a new size scales it.
+    EXPECT_EQ(cases[2].shape->size(), (Size{100, 100}));
+    cases[2].shape->setSize({200, 100});
+    EXPECT_TRUE(cases[2].shape->hitsPoint({-75, 40}));
+    EXPECT_FALSE(cases[2].shape->hitsPoint({50, -25}));
+}
+
+TEST_F(Kinds, ShapeGradientSpansTheBoxAndStrokeStraddlesTheEdge) {
+    auto rect = create<Rectangle>(stage, 100, 40);
+    rect->x = 50, rect->y = 20;                                             // box 0..100 x 0..40
+    rect->setFillGradient({1, 0, 0, 1}, {0, 0, 1, 1}, {0, 0.5}, {1, 0.5});  // left to right
+    rect->alpha = 0.5;
+    auto fillOnly = draw(*rect);
+    ASSERT_EQ(fillOnly.draws.size(), 1u);
+    for (const Vertex& v : fillOnly.draws[0].vertices) {
+        EXPECT_FLOAT_EQ(v.color.r, 1 - v.x / 100) << v.x;
+        EXPECT_FLOAT_EQ(v.color.b, v.x / 100) << v.x;
+        EXPECT_FLOAT_EQ(v.color.a, 0.5f);
+    }
+
+    rect->strokeWidth = 4;
+    rect->setStrokeColor({0, 1, 0, 1});
+    const auto stroked = draw(*rect);
+    ASSERT_EQ(stroked.draws.size(), 2u);  // the fill, then the stroke over it
+    const auto& stroke = stroked.draws[1];
+    EXPECT_TRUE(stroke.covers({50, 1.5}));
+    EXPECT_TRUE(stroke.covers({-1.5, 20}));
+    EXPECT_FALSE(stroke.covers({50, 20}));
+    EXPECT_FALSE(stroke.covers({50, 42.5}));
+    EXPECT_EQ(stroke.vertices[0].color, (Color{0, 1, 0, 0.5f}));
+
+    rect->fill = Fill::solid({1, 1, 1, 0});  // a clear fill draws the stroke alone
+    EXPECT_EQ(draw(*rect).draws.size(), 1u);
+}
+
+TEST_F(Kinds, LineStandsAtItsFirstPointAndHitsWithinItsWidth) {
+    auto line = create<Line>(stage, Vec2{10, 10}, Vec2{110, 10});
+    line->strokeWidth = 6;
+    line->append({110, 60});
+    EXPECT_EQ(line->x, 10);
+    EXPECT_EQ(line->y, 10);
+    EXPECT_EQ(line->size(), (Size{106, 56}));
+    const auto ctx = draw(*line);
+    ASSERT_EQ(ctx.draws.size(), 1u);
+    for (const Vec2 p : {Vec2{60, 12.5}, Vec2{107.5, 40}, Vec2{112.5, 8}})  // both legs and the outer corner
+        EXPECT_TRUE(ctx.draws[0].covers(p)) << p.x << "," << p.y;
+    EXPECT_FALSE(ctx.draws[0].covers({60, 14}));
+    EXPECT_FALSE(ctx.draws[0].covers({60, 40}));  // the inside of the bend stays empty
+    EXPECT_TRUE(line->hitsPoint({60, 12.9}));
+    EXPECT_FALSE(line->hitsPoint({60, 13.1}));
+    line->anchorX = 0;  // anchors do not move a line
+    EXPECT_TRUE(line->hitsPoint({60, 12.9}));
+}
+
+TEST(Triangulation, CoversEachPolygonOnceWithoutLeavingIt) {
+    const std::vector<std::vector<Vec2>> polygons = {
+        {{0, 0}, {4, 0}, {4, 4}, {0, 4}},
+        {{0, 0}, {10, 0}, {10, 10}, {5, 2}, {0, 10}},                      // a deep notch
+        {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}, {0, 3}},  // a C, clockwise
+        {{0, 0}, {3, 0}, {6, 0}, {6, 3}, {0, 3}},                          // a flat vertex on an edge
+    };
+    for (const auto& p : polygons) {
+        const auto tris = triangulatePolygon(p);
+        ASSERT_EQ(tris.size(), 3 * (p.size() - 2));
+        double area = 0, polyArea = 0;
+        for (std::size_t t = 0; t < tris.size(); t += 3) {
+            const Vec2 a = p[tris[t]], b = p[tris[t + 1]], c = p[tris[t + 2]];
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+            EXPECT_TRUE(polygonContains(p, (a + b + c) * (1.0 / 3))) << "a triangle outside the polygon";
+        }
+        for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+            polyArea += (p[j].x * p[i].y - p[i].x * p[j].y) / 2;
+        EXPECT_NEAR(area, std::abs(polyArea), 1e-9);  // no overlap, no gap
+    }
+    EXPECT_TRUE(triangulatePolygon({{0, 0}, {1, 1}}).empty());
+}
+
+// ---- Meshes
+
+TEST_F(Kinds, MeshDrawsItsTrianglesWithThePictureTintAndBlend) {
+    auto mesh =
+        create<Mesh>(stage, "pic.png", BaseDir::Resource, std::vector<Vec2>{{0, 0}, {40, 0}, {40, 20}, {0, 20}},
+                     std::vector<Vec2>{{0, 0}, {1, 0}, {1, 1}}, std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 0, 3, 9});
+    mesh->x = 100;
+    mesh->setFillColor({0.5f, 1, 1, 1});
+    mesh->blendMode = BlendMode::Screen;
+    EXPECT_EQ(mesh->size(), (Size{40, 20}));
+    const auto ctx = draw(*mesh);
+    ASSERT_EQ(ctx.draws.size(), 1u);
+    const auto& d = ctx.draws[0];
+    EXPECT_EQ(d.texture, mesh->texture().get());
+    EXPECT_NE(d.texture, nullptr);
+    EXPECT_EQ(d.blend, BlendMode::Screen);
+    EXPECT_EQ(d.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));  // the triangle naming vertex 9 is dropped
+    EXPECT_TRUE(near(at(d.vertices[2]), {140, 20}));                       // the anchor does not move vertices
+    EXPECT_FLOAT_EQ(d.vertices[2].u, 1);
+    EXPECT_FLOAT_EQ(d.vertices[3].u, 0);  // a missing uv reads as 0
+    EXPECT_EQ(d.vertices[1].color, (Color{0.5f, 1, 1, 1}));
+    EXPECT_TRUE(mesh->hitsPoint({130, 5}));
+    EXPECT_FALSE(mesh->hitsPoint({99, 5}));
+
+    mesh->setVertices({{0, 0}, {10, 0}});  // too few now: nothing left to draw
+    EXPECT_TRUE(draw(*mesh).draws.empty());
+    auto missing = create<Mesh>(stage, "absent.png", BaseDir::Resource, std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}},
+                                std::vector<Vec2>{}, std::vector<std::uint32_t>{0, 1, 2});
+    EXPECT_TRUE(draw(*missing).draws.empty());
+}
+
+// ---- Particles
+
+TEST_F(Kinds, EmitterFromJsonEmitsMovesFadesAndRunsOut) {
+    const auto def = parseJson(R"({"maxParticles": "8", "lifespan": 0.5, "speed": 120, "angle": -90,
+        "duration": 0.25, "startSize": 10, "endSize": 2, "startColor": {"r": 1, "g": 0.5, "b": 0, "a": 1},
+        "endColor": {"a": 0}, "additive": true, "texture": "pic.png"})");
+    ASSERT_TRUE(def);
+    const std::size_t before = stage.everyFrame.size();
+    auto emitter = create<ParticleEmitter>(stage, *def);
+    emitter->x = 300, emitter->y = 300;
+    EXPECT_EQ(emitter->state(), ParticleEmitter::State::Playing);
+    EXPECT_EQ(emitter->blendMode, BlendMode::Add);
+    frames(6);
+    const int alive = emitter->liveParticles();
+    EXPECT_GT(alive, 0);
+    EXPECT_LE(alive, 8);
+    EXPECT_LT(emitter->localBounds().center().y, -3);  // flying up from the emitter
+    const auto ctx = draw(*emitter);
+    ASSERT_EQ(ctx.draws.size(), 1u);  // every particle in one batch
+    EXPECT_EQ(ctx.draws[0].triangles(), std::size_t(2 * alive));
+    EXPECT_NE(ctx.draws[0].texture, nullptr);
+    EXPECT_LT(ctx.draws[0].bounds().center().y, 297);
+
+    emitter->pause();
+    const Rect frozen = emitter->localBounds();
+    frames(30);
+    EXPECT_EQ(emitter->localBounds(), frozen);
+    emitter->start();
+    frames(60);  // the quarter-second duration and the half-second life are over
+    EXPECT_EQ(emitter->liveParticles(), 0);
+    EXPECT_EQ(emitter->state(), ParticleEmitter::State::Stopped);
+    EXPECT_EQ(stage.everyFrame.size(), before);  // an idle emitter costs no frame work
+
+    emitter->start();
+    frames(1);
+    EXPECT_EQ(emitter->liveParticles(), 1);
+    emitter->stop();
+    frames(40);
+    EXPECT_EQ(emitter->liveParticles(), 0);
+    emitter->start();
+    emitter.remove();  // removal ends its frame work
+    EXPECT_EQ(stage.everyFrame.size(), before);
+}
+
+// ---- Outlines
+
+TEST_F(Kinds, OutlineFollowsTheLargestOpaqueRegionsOuterEdge) {
+    const auto fine = traceOutline(stage, 0, "ring.png");
+    const auto coarse = traceOutline(stage, 2, "ring.png");
+    ASSERT_GE(coarse.size(), 3u);
+    EXPECT_LT(coarse.size(), fine.size());
+    for (const auto* outline : {&fine, &coarse}) {
+        EXPECT_TRUE(polygonContains(*outline, {0, 0})) << "the hole is inside the outer edge";
+        EXPECT_TRUE(polygonContains(*outline, {0, -14}));
+        EXPECT_FALSE(polygonContains(*outline, {0, -18})) << "beyond the ring";
+        EXPECT_FALSE(polygonContains(*outline, {18.5, 18.5})) << "the lone speck is left out";
+        for (const Vec2 v : *outline) EXPECT_LE(v.length(), 17.5);
+    }
+    // Clockwise on screen (y down): positive shoelace sum.
+    double area = 0;
+    for (std::size_t i = 0, j = fine.size() - 1; i < fine.size(); j = i++)
+        area += fine[j].x * fine[i].y - fine[i].x * fine[j].y;
+    EXPECT_GT(area, 0);
+
+    EXPECT_TRUE(traceOutline(pixels(4, 4, [](int, int) { return false; }), 4, 4, 0).empty());
+    EXPECT_TRUE(traceOutline(stage, 2, "absent.png").empty());
+    const auto square = traceOutline(pixels(3, 2, [](int, int) { return true; }), 3, 2, 0);
+    EXPECT_EQ(square, (std::vector<Vec2>{{-1.5, -1}, {1.5, -1}, {1.5, 1}, {-1.5, 1}}));
+
+    auto img = create<Image>(stage, "ring.png", Size{80, 80});  // twice the picture's size
+    img->hitShape = coarse;
+    EXPECT_TRUE(img->hitsPoint({0, -28}));
+    EXPECT_FALSE(img->hitsPoint({37, 37}));  // inside the box, outside the drawn ring
+}
+
+// ---- Preloaded textures
+
+TEST_F(Kinds, TextureResourceKeepsItsTextureForLaterPicturesUntilReleased) {
+    TextureResource res(textures_.get(), "pic.png");
+    EXPECT_FALSE(res.isLoaded());
+    EXPECT_TRUE(res.preload());
+    EXPECT_EQ(textures_->decodes(), 1);
+    {
+        auto img = create<Image>(stage, res.filename(), res.baseDir());
+        EXPECT_EQ(img->texture(), res.texture());
+        img.remove();
+        stage.endFrame();
+    }
+    EXPECT_EQ(textures_->decodes(), 1);  // shared, not decoded again
+    res.release();
+    EXPECT_FALSE(res.isLoaded());
+    EXPECT_TRUE(create<Image>(stage, "pic.png")->hasPicture());
+    EXPECT_EQ(textures_->decodes(), 2);  // released: nothing held it any more
+
+    TextureResource missing(textures_.get(), "absent.png", BaseDir::Documents);
+    EXPECT_FALSE(missing.preload());
+    EXPECT_EQ(missing.texture(), nullptr);
+    EXPECT_FALSE(TextureResource(nullptr, "pic.png").preload());
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ ParticleEmitter::ParticleEmitter(Stage& stage, EmitterDef def, BaseDir dir) : Ob
 
 void ParticleEmitter::start() {
     if (!exists()) return;
-    if (state_ != State::Paused) elapsed_ = owed_ = 0;
+    if (state_ != State::Paused) {
+        elapsed_ = 0;
+        owed_ = 1;  // the first particle appears on the first frame
+    }
     state_ = State::Playing;
     if (!tick_) tick_ = stage().everyFrame.add([this](double) { step(); }, owner());
 }
 
-void ParticleEmitter::stop() {
-    if (state_ == State::Paused && particles_.empty()) return;
-    state_ = State::Stopped;
-}
+void ParticleEmitter::stop() { state_ = State::Stopped; }
 
 void ParticleEmitter::pause() { state_ = State::Paused; }
 

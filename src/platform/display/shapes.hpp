@@ -30,8 +30,9 @@ public:
 
     bool hitsPoint(Vec2 contentPoint) const override;
 
-    /// The closed outline in the object's own coordinates, in drawing order.
-    virtual std::vector<Vec2> outline() const = 0;
+    /// The closed outline in the object's own coordinates, in drawing order. (Not abstract, so that `Ref<Shape>`
+    /// can stand in for a removed shape.)
+    virtual std::vector<Vec2> outline() const { return {}; }
 
 protected:
     void drawSelf(DrawContext& ctx, const Affine& toContent) const override;

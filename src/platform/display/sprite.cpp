@@ -20,10 +20,7 @@ Sprite::Sprite(Stage& stage, std::shared_ptr<const ImageSheet> sheet, std::vecto
     if (!sequences_.empty()) order_ = sequences_.front().playOrder();
 }
 
-const std::string& Sprite::sequence() const {
-    static const std::string none;  // constant: never written
-    return sequences_.empty() ? none : sequences_[current_].name;
-}
+std::string Sprite::sequence() const { return sequences_.empty() ? std::string() : sequences_[current_].name; }
 
 int Sprite::sheetFrame() const { return order_.empty() ? 1 : order_[std::size_t(position_)]; }
 

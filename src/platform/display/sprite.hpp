@@ -62,7 +62,7 @@ public:
     void setFrame(int n);
 
     bool isPlaying() const { return playing_; }
-    const std::string& sequence() const;
+    std::string sequence() const;
     /// The position in the current sequence, 1-based.
     int frame() const { return position_ + 1; }
     int numFrames() const { return int(order_.size()); }
