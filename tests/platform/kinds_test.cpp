@@ -101,6 +101,8 @@ TEST_F(Kinds, PictureTakesItsNaturalOrGivenSizeAndMissingOnesDrawNothing) {
     }
     EXPECT_TRUE(pictureExists(stage, "pic.png"));
     EXPECT_FALSE(pictureExists(stage, "pic.png", BaseDir::Documents));
+    EXPECT_EQ(textures_->missing().size(), 9u);  // each missing path asked for twice, and the wrong folder once
+    EXPECT_EQ(textures_->missing().front(), "debug/debug.png");
 
     Stage bare;  // no texture source at all: still no error
     auto none = create<Image>(bare, "pic.png");
@@ -302,6 +304,19 @@ TEST_F(Sprites, PlayAfterTheEndStartsOverAndRemovalInsideEndedIsSafe) {
     EXPECT_FALSE(s.exists());
     EXPECT_EQ(stage.everyFrame.size(), listeners - 1);
 
+    // Shown from frame 1 again after the end of two passes, it plays both passes again.
+    auto twice = make({{.name = "twice", .start = 1, .count = 2, .time = 100, .loopCount = 2}}, log, steps);
+    twice->play();
+    runSteps(12, steps);
+    ASSERT_EQ(log.phases.back(), "ended");
+    twice->setFrame(1);
+    steps = 0;
+    twice->play();
+    runSteps(20, steps);
+    EXPECT_EQ(log.phases.back(), "ended");
+    EXPECT_EQ(log.stepsAt.back(), 12);
+    twice.remove();
+
     auto t = make({{.name = "loop", .start = 1, .count = 3, .time = 100}}, log, steps);
     t->play();
     EXPECT_EQ(stage.everyFrame.size(), listeners);
@@ -445,6 +460,8 @@ TEST_F(Kinds, MeshDrawsItsTrianglesWithThePictureTintAndBlend) {
 
     mesh->setVertices({{0, 0}, {10, 0}});  // too few now: nothing left to draw
     EXPECT_TRUE(draw(*mesh).draws.empty());
+    mesh->setVertices({{0, 0}, {40, 0}, {40, 20}, {0, 20}});  // the triangles come back with their vertices
+    EXPECT_EQ(draw(*mesh).draws.at(0).triangles(), 2u);
     auto missing = create<Mesh>(stage, "absent.png", BaseDir::Resource, std::vector<Vec2>{{0, 0}, {1, 0}, {0, 1}},
                                 std::vector<Vec2>{}, std::vector<std::uint32_t>{0, 1, 2});
     EXPECT_TRUE(draw(*missing).draws.empty());

@@ -9,16 +9,15 @@ namespace ost::platform {
 
 TexturePtr HeadlessTextures::load(std::string_view path, BaseDir dir) {
     const auto file = folders_.resolve(path, dir);
-    if (!file) return nullptr;
-    const std::string key = file->string();
-    if (auto it = cache_.find(key); it != cache_.end())
-        if (auto t = it->second.lock()) return t;
+    if (file) {
+        if (auto it = cache_.find(file->string()); it != cache_.end())
+            if (auto t = it->second.lock()) return t;
+    }
     std::string rgba;
     int w = 0, h = 0;
-    ++decodes_;
-    if (!decodePicture(*file, rgba, w, h)) return nullptr;
-    auto t = std::make_shared<Texture>(0, w, h, key);
-    cache_[key] = t;
+    if (!readPixels(path, dir, rgba, w, h)) return nullptr;
+    auto t = std::make_shared<Texture>(0, w, h, file->string());
+    cache_[t->key()] = t;
     return t;
 }
 
@@ -28,9 +27,10 @@ TexturePtr HeadlessTextures::fromPixels(const std::uint8_t*, int width, int heig
 
 bool HeadlessTextures::readPixels(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) {
     const auto file = folders_.resolve(path, dir);
-    if (!file) return false;
-    ++decodes_;
-    return decodePicture(*file, rgba, width, height);
+    if (file) ++decodes_;
+    if (file && decodePicture(*file, rgba, width, height)) return true;
+    missing_.emplace_back(path);
+    return false;
 }
 
 bool decodePicture(const std::filesystem::path& file, std::string& rgba, int& width, int& height) {

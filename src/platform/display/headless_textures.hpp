@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/texture_source.hpp"
 #include "platform/files/folders.hpp"
@@ -24,11 +25,15 @@ public:
 
     /// How many files have been decoded (a texture in use is shared, not decoded again).
     int decodes() const { return decodes_; }
+    /// The paths that were asked for and yielded no picture, in the order asked, so that tools and tests can treat a
+    /// picture that is missing unexpectedly as a failure.
+    const std::vector<std::string>& missing() const { return missing_; }
 
 private:
     const Folders& folders_;
     std::map<std::string, std::weak_ptr<Texture>> cache_;
     int decodes_ = 0;
+    std::vector<std::string> missing_;
 };
 
 /// Decodes a picture file into straight RGBA rows; false when it is absent or not a picture.

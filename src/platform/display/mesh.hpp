@@ -20,10 +20,11 @@ public:
     Mesh(Stage& stage, TexturePtr texture, std::vector<Vec2> vertices, std::vector<Vec2> uvs,
          std::vector<std::uint32_t> indices);
 
-    /// Replaces the geometry (a skeleton moves its meshes every frame). Indices past the vertices are dropped with
-    /// their triangle; missing uvs read as 0.
+    /// Replaces the geometry (a skeleton moves its meshes every frame). A triangle that names a vertex past the end
+    /// is not drawn; missing uvs read as 0.
     void setGeometry(std::vector<Vec2> vertices, std::vector<Vec2> uvs, std::vector<std::uint32_t> indices);
-    /// Moves the vertices and keeps the uvs and triangles.
+    /// Moves the vertices and keeps the uvs and triangles (a triangle left without its vertices is drawn again once
+    /// they are back).
     void setVertices(std::vector<Vec2> vertices);
     const std::vector<Vec2>& vertices() const { return vertices_; }
     const TexturePtr& texture() const { return texture_; }
@@ -41,10 +42,11 @@ protected:
     void drawSelf(DrawContext& ctx, const Affine& toContent) const override;
 
 private:
-    void dropBadTriangles();
+    void selectTriangles();
     TexturePtr texture_;
     std::vector<Vec2> vertices_, uvs_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> indices_;  ///< as given
+    std::vector<std::uint32_t> drawn_;    ///< the triangles of `indices_` whose vertices all exist
 };
 
 }  // namespace ost::platform

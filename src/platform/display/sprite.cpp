@@ -58,6 +58,7 @@ void Sprite::pause() {
 void Sprite::setFrame(int n) {
     if (order_.empty()) return;
     position_ = std::clamp(n, 1, numFrames()) - 1;
+    if (ended_) passes_ = 0;  // a finished sprite starts its passes over from the frame shown
     // Go on from the start of that frame within the current pass.
     const int per = stepsPerPass();
     steps_ = (long long)passes_ * per + (long long)std::ceil(double(position_) * per / double(numFrames()));

@@ -58,7 +58,8 @@ public:
     void setSequence(const std::string& name);
     void play();
     void pause();
-    /// Shows the sequence's frame `n` (1-based, clamped); a playing sprite goes on from there.
+    /// Shows the sequence's frame `n` (1-based, clamped); a playing sprite goes on from there, a finished one plays
+    /// all its passes again from there when started.
     void setFrame(int n);
 
     bool isPlaying() const { return playing_; }
