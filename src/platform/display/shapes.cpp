@@ -81,6 +81,8 @@ void ring(Batch& m, const std::vector<Vec2>& p, const std::vector<Vec2>& miters,
     }
 }
 
+bool shows(const Fill& f) { return f.color.a > 0 || (f.to && f.to->a > 0); }
+
 std::size_t arcSegments(double radius) { return std::clamp<std::size_t>(std::size_t(radius / 2), 4, 64); }
 
 bool isEar(const std::vector<Vec2>& p, const std::vector<std::uint32_t>& idx, std::size_t i, double sign) {
@@ -134,14 +136,15 @@ void Shape::drawSelf(DrawContext& ctx, const Affine& toContent) const {
     const float alpha = ctx.alpha();
     const auto miters = outwardMiters(p);
     const double half = strokeWidth / 2;
-    if (fill.color.a > 0 || (fill.to && fill.to->a > 0)) {
+    const bool stroked = half > 0 && shows(stroke);
+    if (shows(fill)) {
         Batch m{toContent, box, fill, alpha, {}, {}};
         for (const Vec2& v : p) m.add(v);
         m.indices = fillIndices(p.size());
-        if (feathered() && half <= 0) ring(m, p, miters, 0, kFeather, 1, 0);
+        if (feathered() && !stroked) ring(m, p, miters, 0, kFeather, 1, 0);  // a stroke hides the edge otherwise
         m.draw(ctx, blendMode);
     }
-    if (half > 0) {
+    if (stroked) {
         Batch m{toContent, box, stroke, alpha, {}, {}};
         ring(m, p, miters, -half, half, 1, 1);
         if (feathered()) ring(m, p, miters, half, half + kFeather, 1, 0);
