@@ -218,7 +218,7 @@ TEST_F(Sprites, PassLastsTimeTimesFrameRateStepsAndEndsOnItsLastFrame) {
         int loops;
         int endStep;
     };
-    for (const Case c : {Case{500, 5, 1, 30}, Case{1000, 10, 2, 120}, Case{10, 6, 1, 1}, Case{0, 4, 1, 4}}) {
+    for (const Case c : {Case{500, 5, 1, 30}, Case{1000, 7, 2, 120}, Case{10, 6, 1, 1}, Case{0, 4, 1, 4}}) {
         Log log;
         int steps = 0;
         auto s =
@@ -257,11 +257,18 @@ TEST_F(Sprites, SequenceSelectionPauseAndSetFrame) {
     Log log;
     int steps = 0;
     auto s = make({{.name = "idle", .start = 1, .count = 2, .time = 200, .loopCount = 0},
-                   {.name = "run", .frames = {5, 6, 7}, .time = 300, .loopCount = 1}},
+                   {.name = "run", .frames = {5, 6, 7}, .time = 300, .loopCount = 1},
+                   {.name = "long", .start = 1, .count = 10},
+                   {.name = "odd", .frames = {0, 2, 9, 8}}},
                   log, steps);
     EXPECT_EQ(s->sequence(), "idle");
     s->setSequence("nope");  // unknown: nothing changes
     EXPECT_EQ(s->sequence(), "idle");
+    s->setSequence("long");  // ten frames asked of an eight-frame sheet, and two impossible positions
+    EXPECT_EQ(s->numFrames(), 8);
+    s->setSequence("odd");
+    EXPECT_EQ(s->numFrames(), 2);
+    s->setSequence("idle");
     s->play();
     runSteps(3, steps);
     s->setSequence("run");  // stops, on the first frame

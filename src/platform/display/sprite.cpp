@@ -14,10 +14,18 @@ std::vector<int> SpriteSequence::playOrder() const {
 
 Sprite::Sprite(Stage& stage) : Object(stage) {}
 
+std::vector<int> Sprite::framesOf(const SpriteSequence& seq) const {
+    std::vector<int> order = seq.playOrder();
+    // Positions come from sheet data and sprite tables: those past the sheet are left out, not drawn as another frame.
+    const int count = sheet_ ? sheet_->frameCount() : 0;
+    std::erase_if(order, [count](int f) { return f < 1 || f > count; });
+    return order;
+}
+
 Sprite::Sprite(Stage& stage, std::shared_ptr<const ImageSheet> sheet, std::vector<SpriteSequence> sequences)
     : Object(stage), sheet_(std::move(sheet)), sequences_(std::move(sequences)) {
     if (sequences_.empty() && sheet_) sequences_.push_back({.name = "", .start = 1, .count = sheet_->frameCount()});
-    if (!sequences_.empty()) order_ = sequences_.front().playOrder();
+    if (!sequences_.empty()) order_ = framesOf(sequences_.front());
 }
 
 std::string Sprite::sequence() const { return sequences_.empty() ? std::string() : sequences_[current_].name; }
@@ -29,7 +37,7 @@ void Sprite::setSequence(const std::string& name) {
     if (it == sequences_.end()) return;
     pause();
     current_ = std::size_t(it - sequences_.begin());
-    order_ = it->playOrder();
+    order_ = framesOf(*it);
     position_ = 0;
     steps_ = 0;
     passes_ = 0;

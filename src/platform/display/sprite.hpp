@@ -25,7 +25,7 @@ inline constexpr int kSpriteFrameRate = 60;
 struct SpriteSequence {
     std::string name;
     /// The sheet's frames in play order, 1-based; a frame may occur several times. When empty, `count` frames from
-    /// `start` are played.
+    /// `start` are played. Positions that the sheet lacks are left out.
     std::vector<int> frames;
     int start = 1;
     int count = 0;
@@ -86,6 +86,7 @@ protected:
     void drawSelf(DrawContext& ctx, const Affine& toContent) const override;
 
 private:
+    std::vector<int> framesOf(const SpriteSequence& seq) const;
     void step();
     int stepsPerPass() const;
     void emit(const char* phase);
