@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/display/paint.hpp"
-#include "platform/display/sprite.hpp"
+#include "platform/time/clock.hpp"
 
 namespace ost::platform {
 
 namespace {
-constexpr double kStep = 1.0 / kSpriteFrameRate;
+constexpr double kStep = 1.0 / kFrameRate;
 
 Color lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -49,7 +50,8 @@ Color ParticleEmitter::spreadColor(const ParticleColor& c, const ParticleColor& 
 void ParticleEmitter::spawn() {
     Particle p;
     p.pos = {spread(0, def_.sourceVarianceX), spread(0, def_.sourceVarianceY)};
-    const double a = spread(def_.angle, def_.angleVariance) * M_PI / 180, v = spread(def_.speed, def_.speedVariance);
+    const double a = spread(def_.angle, def_.angleVariance) * std::numbers::pi / 180,
+                 v = spread(def_.speed, def_.speedVariance);
     p.vel = {std::cos(a) * v, std::sin(a) * v};
     p.life = std::max(kStep, spread(def_.lifespan, def_.lifespanVariance));
     p.size0 = std::max(0.0, spread(def_.startSize, def_.startSizeVariance));

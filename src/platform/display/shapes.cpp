@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/display/outline.hpp"
 
@@ -176,9 +177,9 @@ std::vector<Vec2> RoundedRect::outline() const {
     const std::size_t seg = arcSegments(rad);
     std::vector<Vec2> out;
     for (int c = 0; c < 4; ++c) {
-        const double start = M_PI + c * M_PI / 2;
+        const double start = std::numbers::pi + c * std::numbers::pi / 2;
         for (std::size_t s = 0; s <= seg; ++s) {
-            const double a = start + (M_PI / 2) * double(s) / double(seg);
+            const double a = start + (std::numbers::pi / 2) * double(s) / double(seg);
             out.push_back(centres[c] + Vec2{std::cos(a), std::sin(a)} * rad);
         }
     }
@@ -199,7 +200,7 @@ std::vector<Vec2> Circle::outline() const {
     const std::size_t n = 4 * arcSegments(std::max(rx, ry));
     std::vector<Vec2> out;
     for (std::size_t i = 0; i < n; ++i) {
-        const double a = 2 * M_PI * double(i) / double(n);
+        const double a = 2 * std::numbers::pi * double(i) / double(n);
         out.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
     }
     return out;

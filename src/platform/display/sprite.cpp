@@ -76,7 +76,7 @@ void Sprite::setFrame(int n) {
 int Sprite::stepsPerPass() const {
     const auto& seq = sequences_[current_];
     if (seq.time <= 0) return numFrames();
-    return std::max(1, int(std::lround(seq.time * kSpriteFrameRate / 1000.0)));
+    return std::max(1, int(std::lround(seq.time * kFrameRate / 1000.0)));
 }
 
 void Sprite::step() {

@@ -16,11 +16,9 @@
 #include "platform/display/image_sheet.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/paint.hpp"
+#include "platform/time/clock.hpp"
 
 namespace ost::platform {
-
-/// The steps of the fixed game clock per second.
-inline constexpr int kSpriteFrameRate = 60;
 
 struct SpriteSequence {
     std::string name;
