@@ -166,6 +166,18 @@ TEST_F(Kinds, TrimmedSheetFrameKeepsItsUntrimmedSizeAndDrawsAtItsPlace) {
     EXPECT_FLOAT_EQ(d.vertices[2].u, 0.375f);
     EXPECT_FLOAT_EQ(d.vertices[2].v, 0.75f);
 
+    // A sprite showing that frame draws it the same way, and follows its frames' sizes.
+    auto sprite = create<Sprite>(stage, sheet, std::vector<SpriteSequence>{{.name = "s", .frames = {2, 1}}});
+    EXPECT_EQ(sprite->size(), (Size{20, 40}));
+    const auto ds = draw(*sprite).draws.at(0);
+    EXPECT_EQ(ds.texture, sheet->texture().get());
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(near(at(ds.vertices[i]), at(d.vertices[i])));
+        EXPECT_FLOAT_EQ(ds.vertices[i].u, d.vertices[i].u);
+    }
+    sprite->setFrame(2);
+    EXPECT_EQ(sprite->size(), (Size{20, 20}));
+
     auto doubled = create<Image>(stage, sheet, 2, Size{40, 80});  // a given size scales the trim too
     const auto d2 = draw(*doubled).draws.at(0);
     EXPECT_TRUE(near(at(d2.vertices[0]), {-10, -40}));
