@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/object.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/input/hit_test.hpp"
 #include "platform/input/sdl_input.hpp"
 
@@ -154,6 +155,22 @@ TEST(Input, TouchesFallThroughFrontToBackUntilConsumed) {
     rig.touch(TouchPhase::Began, {10, 10});
     EXPECT_EQ(log, (std::vector<std::string>{"front", "middle"}));
     (void)transparent;
+}
+
+TEST(Input, PreciseShapesLetTouchesOutsideThemFallThrough) {
+    Rig rig;
+    std::vector<std::string> log;
+    auto square = box(rig.stage, {0, 0});
+    square->name = "square";
+    listen(square, log);
+    auto round = create<Circle>(rig.stage, 50.0);
+    round->addTouch([&](const TouchEvent&) {
+        log.push_back("circle");
+        return true;
+    });
+    rig.press({45, 45});  // inside the circle's box, outside the circle
+    rig.press({10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"square", "circle"}));
 }
 
 TEST(Input, TouchCarriesPhaseIdStartAndTime) {
