@@ -164,8 +164,8 @@ TEST(Input, PreciseShapesLetTouchesOutsideThemFallThrough) {
     square->name = "square";
     listen(square, log);
     auto round = create<Circle>(rig.stage, 50.0);
-    round->addTouch([&](const TouchEvent&) {
-        log.push_back("circle");
+    round->addTouch([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) log.push_back("circle");
         return true;
     });
     rig.press({45, 45});  // inside the circle's box, outside the circle
