@@ -107,6 +107,17 @@ TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
     EXPECT_LT(SDL_GetTicks64() - start, 5000u);  // ten seconds of game time, far from ten seconds of waiting
 }
 
+// With the real clock the loop waits for each frame's time instead of running ahead.
+TEST(AppRealClock, RunPacesFramesAgainstTheRealClock) {
+    Platform platform(PlatformOptions{.windowEvents = false});
+    platform.addPump("stopper", [&] {
+        if (platform.frames() == 4) platform.quit();
+    });
+    platform.run();
+    EXPECT_EQ(platform.frames(), 4u);
+    EXPECT_GE(platform.clock().nowMs(), 3 * kFrameMs);  // frames 0 to 3 start a frame apart
+}
+
 TEST_F(App, MinimisingSuspendsAndRestoringResumes) {
     Log told;
     platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); });
