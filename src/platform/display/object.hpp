@@ -201,6 +201,7 @@ protected:
 
 private:
     friend class Object;
+    friend class Stage;
     void detach(Object& child);
     std::vector<std::shared_ptr<Object>> children_;
 };
