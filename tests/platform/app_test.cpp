@@ -225,6 +225,12 @@ TEST_F(App, ClosingFinalizesObjectsWhileThePlatformStillStands) {
     EXPECT_TRUE(finalized);
 }
 
+TEST_F(App, ClosingAfterTheRootWasRemovedEnds) {
+    create<Box>(platform->stage(), Size{10, 10});
+    platform->stage().root().removeSelf();
+    platform.reset();  // no endless teardown
+}
+
 // A real (offscreen) window of 375 x 667 points at one pixel per point shows the content at half size: a finger in
 // the window's middle lands in the middle of the content, and one in the band left of it lands left of the content.
 TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {

@@ -48,7 +48,7 @@ Platform::~Platform() {
     // Tear the tree down while everything its finalize listeners may call (scheduler, input, pumps) still stands.
     scenes_.closeAll();
     Group& root = stage_.root();
-    while (root.numChildren() > 0) root.child(root.numChildren())->removeSelf();
+    while (root.exists() && root.numChildren() > 0) root.child(root.numChildren())->removeSelf();
     stage_.endFrame();
     if (sdlEvents_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
