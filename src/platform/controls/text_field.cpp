@@ -1,0 +1,255 @@
+#include "platform/controls/text_field.hpp"
+
+#include <cmath>
+
+#include "base/utf8.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/text/text_engine.hpp"
+
+namespace ost::platform {
+
+namespace {
+
+constexpr double kInsetX = 6;  // between the box's sides and the text
+constexpr double kInsetY = 4;  // between a text box's top and its first line
+constexpr double kCaretWidth = 2;
+constexpr double kBlinkPeriodMs = 1000;  // the caret shows for the first half of each period after a change
+constexpr std::string_view kDot = "\u2022";
+
+struct Phase {
+    InputPhase phase;
+    std::string_view name;
+};
+constexpr Phase kPhases[] = {{InputPhase::Began, "began"},
+                             {InputPhase::Editing, "editing"},
+                             {InputPhase::Submitted, "submitted"},
+                             {InputPhase::Ended, "ended"}};
+
+int count(std::string_view text) { return int(utf8Count(text)); }
+
+}  // namespace
+
+std::string_view phaseName(InputPhase phase) {
+    for (const auto& p : kPhases)
+        if (p.phase == phase) return p.name;
+    return "";
+}
+
+InputType inputTypeFromName(std::string_view name) {
+    if (name == "number") return InputType::Number;
+    if (name == "email") return InputType::Email;
+    return InputType::Default;
+}
+
+TextField::TextField(Stage& stage, TextFieldOptions options) : TextField(stage, std::move(options), false) {}
+
+TextField::TextField(Stage& stage, TextFieldOptions options, bool multiline)
+    : Object(stage), options_(std::move(options)), multiline_(multiline) {
+    size_ = {std::max(0.0, options_.width), std::max(0.0, options_.height)};
+    setText(options_.text);
+    addTap([this](const TapEvent&) {
+        takeFocus();
+        return true;
+    });
+    onFinalize([this] { textInput(this->stage()).forget(this); });
+}
+
+void TextField::setText(std::string text) {
+    if (!multiline_) std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    text_ = std::move(text);
+    caret_ = count(text_);
+    composition_.clear();
+}
+
+void TextField::setFont(Font font, double size) {
+    options_.font = std::move(font);
+    options_.size = size;
+}
+
+std::string TextField::displayText() const {
+    std::string shown;
+    if (options_.secure)
+        for (int i = count(text_); i > 0; --i) shown += kDot;
+    else
+        shown = text_;
+    const std::size_t at = utf8Offset(shown, std::size_t(caret_));
+    return shown.insert(at, composition_);
+}
+
+bool TextField::hasFocus() const { return exists() && textInput(stage()).focus() == this; }
+
+void TextField::takeFocus() {
+    if (exists()) textInput(stage()).setFocus(shared_from_this());
+}
+
+void TextField::dropFocus() {
+    if (hasFocus()) textInput(stage()).clearFocus();
+}
+
+Token TextField::addInputListener(std::function<void(const TextInputEvent&)> fn, Owner owner) {
+    return listeners_.add(std::move(fn), std::move(owner));
+}
+
+void TextField::emit(InputPhase phase) {
+    TextInputEvent e;
+    e.phase = phase;
+    e.text = text_;
+    e.target = this;
+    auto keep = shared_from_this();  // a listener may remove the field
+    listeners_.dispatch(e);
+}
+
+void TextField::inputBegan() {
+    caretTimeMs_ = stage().timeMs();
+    emit(InputPhase::Began);
+}
+
+void TextField::inputEnded() {
+    composition_.clear();
+    emit(InputPhase::Ended);
+}
+
+// What of `utf8` this field takes: no control characters (a line feed only in a text box), digits only in number
+// mode, and no more characters than the length limit leaves room for.
+std::string TextField::accepted(std::string_view utf8) const {
+    std::string out;
+    for (const std::string_view ch : utf8Chars(utf8)) {
+        const char32_t cp = codePoint(ch);
+        if (cp == '\n' ? !multiline_ : cp < 0x20 || cp == 0x7F) continue;
+        if (options_.inputType == InputType::Number && (cp < '0' || cp > '9')) continue;
+        out += ch;
+    }
+    if (options_.maxLength > 0) {
+        const int room = std::max(0, options_.maxLength - count(text_));
+        out = std::string(utf8Prefix(out, std::size_t(room)));
+    }
+    return out;
+}
+
+void TextField::replaceRange(int from, int removed, std::string_view added) {
+    TextInputEvent e;
+    e.phase = InputPhase::Editing;
+    e.oldText = text_;
+    e.newCharacters = std::string(added);
+    e.startPosition = from + 1;
+    e.numDeleted = removed;
+    const std::size_t begin = utf8Offset(text_, std::size_t(from));
+    const std::size_t end = utf8Offset(text_, std::size_t(from + removed));
+    text_.replace(begin, end - begin, added);
+    caret_ = from + count(added);
+    caretTimeMs_ = stage().timeMs();
+    e.text = text_;
+    e.target = this;
+    auto keep = shared_from_this();
+    listeners_.dispatch(e);
+}
+
+void TextField::insertText(std::string_view utf8) {
+    composition_.clear();
+    const std::string added = accepted(utf8);
+    if (!added.empty()) replaceRange(caret_, 0, added);
+}
+
+void TextField::composeText(std::string_view utf8, int cursor) {
+    composition_ = std::string(utf8);
+    compositionCursor_ = std::clamp(cursor, 0, count(composition_));
+    caretTimeMs_ = stage().timeMs();
+}
+
+bool TextField::inputKey(TextKey key) {
+    if (!composition_.empty()) return true;  // the input method owns the keys while it composes
+    const int length = count(text_);
+    caretTimeMs_ = stage().timeMs();
+    switch (key) {
+        case TextKey::Backspace:
+            if (caret_ > 0) replaceRange(caret_ - 1, 1, "");
+            return true;
+        case TextKey::Delete:
+            if (caret_ < length) replaceRange(caret_, 1, "");
+            return true;
+        case TextKey::Enter:
+            if (multiline_)
+                insertText("\n");
+            else
+                emit(InputPhase::Submitted);
+            return true;
+        case TextKey::Left:
+            caret_ = std::max(0, caret_ - 1);
+            return true;
+        case TextKey::Right:
+            caret_ = std::min(length, caret_ + 1);
+            return true;
+        case TextKey::Home:
+            caret_ = 0;
+            return true;
+        case TextKey::End:
+            caret_ = length;
+            return true;
+        case TextKey::Paste:
+            return false;  // the router pastes through insertText
+    }
+    return false;
+}
+
+TextStyle TextField::displayStyle(std::string text) const {
+    const double wrap = multiline_ ? std::max(1.0, size_.width - 2 * kInsetX) : 0;
+    return {std::move(text), options_.font, options_.size, wrap, options_.align};
+}
+
+// Where the text's top-left corner goes in the box: aligned (and vertically centred on one line), scrolled so that
+// the caret stays inside.
+Vec2 TextField::textOrigin(const Rect& box, const Size& textBox, const Rect& caret) const {
+    const double innerW = std::max(0.0, box.width() - 2 * kInsetX);
+    if (multiline_) {
+        const double innerH = std::max(0.0, box.height() - 2 * kInsetY);
+        scroll_.y = std::clamp(scroll_.y, std::max(0.0, caret.yMax - innerH), std::max(0.0, caret.yMin));
+        return {box.xMin + kInsetX, box.yMin + kInsetY - scroll_.y};
+    }
+    const double y = box.yMin + (box.height() - textBox.height) / 2;
+    if (textBox.width <= innerW) {
+        scroll_.x = 0;
+        const double free = innerW - textBox.width;
+        const double dx = options_.align == TextAlign::Left ? 0 : options_.align == TextAlign::Center ? free / 2 : free;
+        return {box.xMin + kInsetX + dx, y};
+    }
+    scroll_.x = std::clamp(scroll_.x, caret.xMin - innerW + kCaretWidth, caret.xMin);
+    scroll_.x = std::clamp(scroll_.x, 0.0, textBox.width - innerW + kCaretWidth);
+    return {box.xMin + kInsetX - scroll_.x, y};
+}
+
+void TextField::drawSelf(DrawContext& ctx, const Affine& toContent) const {
+    const Rect box = localBounds();
+    const bool showPlaceholder = text_.empty() && composition_.empty();
+    // The caret sits in the shown text, or in an empty one while the placeholder shows.
+    const TextStyle style = displayStyle(showPlaceholder ? std::string() : displayText());
+    image_.set(style, 0);
+    std::size_t caretByte =
+        options_.secure ? std::size_t(caret_) * kDot.size() : utf8Offset(text_, std::size_t(caret_));
+    caretByte += utf8Offset(composition_, std::size_t(compositionCursor_));
+    const Rect caret = textEngine(stage()).caretAt(style, caretByte);
+    const Vec2 origin = textOrigin(box, image_.box(stage()), caret);
+    ctx.pushClip(toContent, box);
+    if (showPlaceholder) {
+        placeholderImage_.set(displayStyle(options_.placeholder), 0);
+        const Vec2 at = textOrigin(box, placeholderImage_.box(stage()), {});
+        placeholderImage_.draw(ctx, stage(), toContent, at, {options_.placeholderColor, std::nullopt}, blendMode);
+    } else {
+        image_.draw(ctx, stage(), toContent, origin, {options_.textColor, std::nullopt}, blendMode);
+    }
+    const bool blinkOn = std::fmod(stage().timeMs() - caretTimeMs_, kBlinkPeriodMs) < kBlinkPeriodMs / 2;
+    if (hasFocus() && blinkOn) drawCaret(ctx, toContent, origin, caret);
+    ctx.popClip();
+}
+
+void TextField::drawCaret(DrawContext& ctx, const Affine& toContent, Vec2 origin, const Rect& caret) const {
+    const Vec2 q[4] = {toContent.apply(origin + Vec2{caret.xMin, caret.yMin}),
+                       toContent.apply(origin + Vec2{caret.xMin + kCaretWidth, caret.yMin}),
+                       toContent.apply(origin + Vec2{caret.xMin + kCaretWidth, caret.yMax}),
+                       toContent.apply(origin + Vec2{caret.xMin, caret.yMax})};
+    Color c = options_.textColor;
+    c.a *= ctx.alpha();
+    const Color colours[4] = {c, c, c, c};
+    ctx.drawQuad(nullptr, q, {0, 0, 1, 1}, colours, blendMode);
+}
+
+}  // namespace ost::platform
