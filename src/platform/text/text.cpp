@@ -9,7 +9,12 @@ Text::Text(Stage& stage, TextOptions options) : Object(stage) {
     changed();
 }
 
-void Text::changed() { image_.set(style_, boxHeight_); }
+// Screens read the size right after every change, so the layout is measured now (from the engine's cache when a
+// fitting loop comes back to a text and size it measured before).
+void Text::changed() {
+    image_.set(style_, boxHeight_);
+    image_.metrics(stage());
+}
 
 void Text::setText(std::string text) {
     style_.text = std::move(text);

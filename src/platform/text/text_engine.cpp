@@ -173,6 +173,11 @@ Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
     return {fromPango(strong.x), fromPango(strong.y), fromPango(strong.x), fromPango(strong.y + strong.height)};
 }
 
+int TextEngine::unknownGlyphs(const TextStyle& style) {
+    const LayoutPtr layout = Pango::layout(pango_->context, effectiveStyle(style), familyList(style.font));
+    return pango_layout_get_unknown_glyphs_count(layout.get());
+}
+
 namespace {
 
 // Cairo keeps premultiplied native-endian ARGB words; textures take straight RGBA bytes.

@@ -37,6 +37,8 @@ public:
     /// The caret before the character at `byteOffset` (the text's size: after the last one), in layout units: its x,
     /// top and bottom. In right-to-left text offset 0 lies at the right.
     Rect caretAt(const TextStyle& style, std::size_t byteOffset);
+    /// How many characters of the text no installed font can show (they would draw as boxes).
+    int unknownGlyphs(const TextStyle& style);
     /// Renders the text into a box of `box` content units grown by `pad` on every side, at `scale` pixels per unit.
     /// The layout's top-left corner sits at (pad, pad); with `clip` nothing is drawn below the box's bottom edge.
     TextRaster render(const TextStyle& style, Size box, double pad, double scale, bool clip);

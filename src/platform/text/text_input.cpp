@@ -80,6 +80,24 @@ void TextInputRouter::forget(const Object* object) {
     host_->stop();
 }
 
+bool TextInputRouter::onSdlEvent(const SDL_Event& event) {
+    if (!target()) return false;
+    switch (event.type) {
+        case SDL_TEXTINPUT:
+            onTextInput(event.text.text);
+            return true;
+        case SDL_TEXTEDITING:
+            onTextEditing(event.edit.text, event.edit.start);
+            return true;
+        case SDL_KEYDOWN: {
+            const auto key = textKeyFromSdl(event.key.keysym.sym, event.key.keysym.mod);
+            return key && onKey(*key);
+        }
+        default:
+            return false;
+    }
+}
+
 void TextInputRouter::onTextInput(std::string_view utf8) {
     if (auto* t = target()) t->insertText(utf8);
 }

@@ -14,6 +14,8 @@
 
 #include "base/geometry.hpp"
 
+union SDL_Event;
+
 namespace ost::platform {
 
 class Object;
@@ -71,6 +73,10 @@ public:
     Object* focus() const;
     /// Drops the focus without telling the holder, when `target` holds it (used when it is removed).
     void forget(const Object* target);
+
+    /// Routes one SDL event: committed text, the input method's composition and the editing keys go to the focused
+    /// target. True when the event was used (nothing is used while no target holds the focus).
+    bool onSdlEvent(const SDL_Event& event);
 
     void onTextInput(std::string_view utf8);
     void onTextEditing(std::string_view utf8, int cursor);

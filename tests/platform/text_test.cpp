@@ -1,0 +1,513 @@
+// Text: measurement, wrapping and the measure cache, every script we show, right-to-left order, glyph fills, and the
+// text field's input phases fed by real SDL events.
+
+#include "platform/text/text.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/controls/text_field.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/text/text_engine.hpp"
+#include "support/pixel_textures.hpp"
+#include "support/recording_draw_context.hpp"
+
+namespace ost::platform {
+namespace {
+
+using test::PixelTextures;
+using test::RecordingDrawContext;
+
+struct Sample {
+    const char* script;
+    const char* text;
+};
+
+// One line in each script the game shows; the sample sheet uses the same lines.
+const std::vector<Sample> kScripts = {
+    {"Latin", "The court awaits, Your Majesty"},
+    {"Chinese", "朝堂之上，百官待命"},
+    {"Japanese", "宮廷へようこそ、陛下"},
+    {"Korean", "궁정에 오신 것을 환영합니다"},
+    {"Thai", "ยินดีต้อนรับสู่ราชสำนัก"},
+    {"Cyrillic", "Добро пожаловать ко двору"},
+    {"Arabic", "مرحبا بكم في البلاط"},
+};
+
+class TextTest : public ::testing::Test {
+protected:
+    TextTest() { stage.setTextures(&textures); }
+
+    Ref<Text> text(std::string s, double size = 24, double width = 0, double height = 0,
+                   TextAlign align = TextAlign::Left) {
+        return create<Text>(stage, TextOptions{std::move(s), {}, size, width, height, align});
+    }
+    // Draws the object and gives the pixels of the texture it drew with.
+    const std::string& drawnPixels(Object& o, const Texture*& texture) {
+        ctx.draws.clear();
+        o.render(ctx);
+        EXPECT_EQ(ctx.draws.size(), 1u);
+        texture = ctx.draws.empty() ? nullptr : ctx.draws[0].texture;
+        static const std::string kNone;
+        return texture ? textures.pixels(*texture) : kNone;
+    }
+
+    PixelTextures textures;
+    Stage stage;
+    RecordingDrawContext ctx;
+};
+
+int inkPixels(const std::string& rgba) {
+    int n = 0;
+    for (std::size_t i = 3; i < rgba.size(); i += 4) n += static_cast<unsigned char>(rgba[i]) > 128;
+    return n;
+}
+
+TEST_F(TextTest, IsMeasuredAtOnceAndFollowsEveryChange) {
+    auto t = text("Court", 24);
+    const Size small = t->size();
+    EXPECT_GT(small.width, 20);
+    EXPECT_GT(small.height, 20);
+
+    t->setText("Court of the empire");
+    EXPECT_GT(t->width(), small.width * 2);
+
+    t->setText("Court");
+    t->setFontSize(48);
+    EXPECT_NEAR(t->width(), small.width * 2, small.width * 0.1);
+    EXPECT_NEAR(t->height(), small.height * 2, small.height * 0.1);
+
+    t->setFontSize(24);
+    t->setFont({"", true});
+    EXPECT_GT(t->width(), small.width);  // bold is wider
+    EXPECT_NEAR(t->height(), small.height, 1);
+}
+
+TEST_F(TextTest, BoxIsTheWrapWidthAndTheBoxHeightWhenGiven) {
+    auto t = text("Gold", 24, 300, 80);
+    EXPECT_EQ(t->size(), (Size{300, 80}));
+    EXPECT_LT(t->measuredSize().width, 300);
+    t->setSize({0, 0});
+    EXPECT_EQ(t->size(), t->measuredSize());
+    EXPECT_EQ(t->localBounds().xMin, -t->width() / 2);  // a leaf anchors at its centre
+}
+
+TEST_F(TextTest, WrapsLongLinesToTheWidthByWordsAndCjkByCharacters) {
+    const std::vector<std::string> paragraphs = {
+        "The ministers gather before dawn to hear the decrees of the throne",
+        "朝堂之上百官待命皇帝今日将颁布新的诏令以安天下百姓之心",
+    };
+    for (const auto& p : paragraphs) {
+        SCOPED_TRACE(p);
+        auto one = text(p, 24);
+        auto wrapped = text(p, 24, 200);
+        const TextMetrics& m = wrapped->metrics();
+        EXPECT_GE(m.lines.size(), 3u);
+        for (const Rect& line : m.lines) EXPECT_LE(line.xMax, 200.5);
+        EXPECT_GT(wrapped->height(), one->height() * 2.5);
+        EXPECT_EQ(one->metrics().lines.size(), 1u);
+    }
+    auto breaks = text("one\ntwo\nthree", 24);
+    EXPECT_EQ(breaks->metrics().lines.size(), 3u);
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesOnThePhysicalSideInBothDirections) {
+    struct Case {
+        const char* text;
+        TextAlign align;
+        bool atLeft;
+    };
+    const Case cases[] = {
+        {"Silver", TextAlign::Left, true},
+        {"Silver", TextAlign::Right, false},
+        {"مرحبا", TextAlign::Left, true},
+        {"مرحبا", TextAlign::Right, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.atLeft ? " left" : " right"));
+        auto t = text(c.text, 24, 300, 0, c.align);
+        const Rect line = t->metrics().lines.at(0);
+        if (c.atLeft)
+            EXPECT_NEAR(line.xMin, 0, 0.5);
+        else
+            EXPECT_NEAR(line.xMax, 300, 0.5);
+    }
+    auto centred = text("Silver", 24, 300, 0, TextAlign::Center);
+    const Rect line = centred->metrics().lines.at(0);
+    EXPECT_NEAR(line.xMin, 300 - line.xMax, 0.5);
+}
+
+TEST_F(TextTest, RightToLeftTextRunsFromTheRight) {
+    TextEngine& engine = textEngine(stage);
+    const TextStyle arabic{"مرحبا بكم", {}, 24, 0, TextAlign::Left};
+    const double width = engine.measure(arabic).size.width;
+    EXPECT_GT(engine.caretAt(arabic, 0).xMin, width * 0.9);  // before the first letter: the right end
+    EXPECT_LT(engine.caretAt(arabic, arabic.text.size()).xMin, width * 0.1);
+    const TextStyle latin{"Welcome", {}, 24, 0, TextAlign::Left};
+    EXPECT_LT(engine.caretAt(latin, 0).xMin, 0.5);
+}
+
+TEST_F(TextTest, ArabicLettersAreJoined) {
+    // The same letters kept apart by zero-width non-joiners take their isolated, wider forms.
+    auto joined = text("ببببب", 32);
+    auto isolated = text("ب\u200cب\u200cب\u200cب\u200cب", 32);
+    EXPECT_LT(joined->width(), isolated->width() * 0.8);
+}
+
+TEST_F(TextTest, EveryScriptHasAFontAndDrawsInk) {
+    TextEngine& engine = textEngine(stage);
+    for (const Sample& s : kScripts) {
+        SCOPED_TRACE(s.script);
+        EXPECT_EQ(engine.unknownGlyphs({s.text, {}, 24, 0, TextAlign::Left}), 0);
+        auto t = text(s.text, 24);
+        const Texture* texture = nullptr;
+        const std::string& pixels = drawnPixels(*t, texture);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(pixels.size(), std::size_t(texture->pixelWidth()) * std::size_t(texture->pixelHeight()) * 4);
+        EXPECT_GT(inkPixels(pixels), 100);
+        // The texture covers the box at the engine's density, with room for marks above and below the line.
+        EXPECT_GE(texture->pixelWidth(), int(t->width() * engine.pixelScale()));
+        EXPECT_GE(texture->pixelHeight(), int(t->height() * engine.pixelScale()));
+    }
+}
+
+TEST_F(TextTest, FittingLoopsMeasureEachSizeOnce) {
+    TextEngine& engine = textEngine(stage);
+    auto t = text("", 30);
+    const std::string label = "Alliance war";
+    const auto fit = [&] {
+        for (std::size_t n = 1; n <= label.size(); ++n)
+            for (double size = 30; size >= 16; size -= 2) {
+                t->setText(label.substr(0, n));
+                t->setFontSize(size);
+                (void)t->width();
+            }
+    };
+    fit();
+    const std::size_t measured = engine.cacheSize();
+    const std::size_t hits = engine.cacheHits();
+    fit();
+    EXPECT_EQ(engine.cacheSize(), measured);                 // nothing new was laid out
+    EXPECT_GE(engine.cacheHits() - hits, label.size() * 8);  // every step came from the cache
+    t->setText("Alliance war!");
+    EXPECT_EQ(engine.cacheSize(), measured + 1);
+}
+
+TEST_F(TextTest, TextureIsRenderedOnlyAfterAChange) {
+    auto t = text("Levy", 24);
+    EXPECT_EQ(textures.made(), 0);  // measuring renders nothing
+    t->render(ctx);
+    t->render(ctx);
+    EXPECT_EQ(textures.made(), 1);
+    t->x = 40;  // moving keeps the picture
+    t->render(ctx);
+    EXPECT_EQ(textures.made(), 1);
+    t->setText("Levy silver");
+    t->render(ctx);
+    EXPECT_EQ(textures.made(), 2);
+}
+
+TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {
+    auto full = text("one\ntwo\nthree\nfour", 24);
+    auto clipped = text("one\ntwo\nthree\nfour", 24, 0, full->height() / 4);
+    const Texture* texture = nullptr;
+    const std::string pixels = drawnPixels(*clipped, texture);
+    ASSERT_NE(texture, nullptr);
+    const int w = texture->pixelWidth(), h = texture->pixelHeight();
+    // The texture is the box with an equal margin above and below; nothing is drawn in the margin below the box.
+    const double scale = textEngine(stage).pixelScale();
+    const int boxBottom = h - int((h - clipped->height() * scale) / 2);
+    int below = 0;
+    for (int y = boxBottom; y < h; ++y)
+        for (int x = 0; x < w; ++x) below += test::alphaAt(pixels, w, x, y) > 0;
+    EXPECT_EQ(below, 0);
+    EXPECT_GT(inkPixels(pixels), 50);
+
+    // The same box rendered without the clip shows the second line in a wide margin, with it not.
+    TextEngine& engine = textEngine(stage);
+    const TextStyle style{clipped->text(), {}, 24, 0, TextAlign::Left};
+    const auto inkBelowBox = [&](bool clip) {
+        const TextRaster r = engine.render(style, clipped->size(), 20, 1, clip);
+        int n = 0;
+        for (int y = int(20 + clipped->height()) + 1; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) n += test::alphaAt(r.rgba, r.width, x, y) > 0;
+        return n;
+    };
+    EXPECT_GT(inkBelowBox(false), 20);
+    EXPECT_EQ(inkBelowBox(true), 0);
+}
+
+TEST_F(TextTest, GradientRunsBetweenItsPointsAndClampsBeyondThem) {
+    auto t = text("Gradient", 40);
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    t->setFillGradient({red, blue, {0, 0.25}, {0, 0.75}});
+    t->render(ctx);
+    ASSERT_EQ(ctx.draws.size(), 1u);
+    const auto& vertices = ctx.draws[0].vertices;
+    const Rect box = t->contentBounds();
+    for (const Vertex& v : vertices) {
+        const double s = (v.y - box.yMin) / box.height();  // where the vertex lies in the box, 0 top to 1 bottom
+        if (s <= 0.25 + 1e-6) {
+            EXPECT_EQ(v.color, red) << s;
+        } else if (s >= 0.75 - 1e-6) {
+            EXPECT_EQ(v.color, blue) << s;
+        } else {
+            EXPECT_NEAR(v.color.b, (s - 0.25) / 0.5, 1e-3);
+        }
+    }
+    // Both clamped bands and the ramp are drawn.
+    EXPECT_GE(ctx.draws[0].triangles(), 6u);
+
+    t->setFillColor({0, 1, 0, 1});
+    ctx.draws.clear();
+    t->render(ctx);
+    for (const Vertex& v : ctx.draws.at(0).vertices) EXPECT_EQ(v.color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(TextTest, RemovedTextMeasuresNothing) {
+    auto t = text("Gone", 24);
+    t.remove();
+    EXPECT_EQ(t->size(), Size{});
+    t->setText("still gone");
+    EXPECT_EQ(t->width(), 0);
+}
+
+// --- Text field and box -------------------------------------------------------------------------------------------
+
+// Stands in for the system's text input: records starts and stops and serves a clipboard.
+class FakeHost : public TextInputHost {
+public:
+    void start(const Rect& r) override {
+        ++starts;
+        rect = r;
+    }
+    void stop() override { ++stops; }
+    std::string clipboardText() override { return clipboard; }
+
+    int starts = 0, stops = 0;
+    Rect rect;
+    std::string clipboard;
+};
+
+class TextFieldTest : public TextTest {
+protected:
+    TextFieldTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_Init(SDL_INIT_EVENTS);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        textInput(stage).setHost(host);
+    }
+    ~TextFieldTest() override { SDL_Quit(); }
+
+    template <class F = TextField>
+    Ref<F> field(TextFieldOptions options = {}) {
+        auto f = create<F>(stage, std::move(options));
+        f->addInputListener([this](const TextInputEvent& e) { events.push_back(e); });
+        return f;
+    }
+    std::vector<std::string> phases() const {
+        std::vector<std::string> out;
+        for (const auto& e : events) out.emplace_back(phaseName(e.phase));
+        return out;
+    }
+
+    // Real SDL events through SDL's queue to the stage's router, as the loop delivers them; false when the router
+    // left one unused.
+    static void pushText(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        SDL_PushEvent(&e);
+    }
+    static void pushComposition(const char* utf8, int cursor) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+        e.edit.start = cursor;
+        SDL_PushEvent(&e);
+    }
+    static void pushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    bool pump() {
+        bool allUsed = true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING || e.type == SDL_KEYDOWN)
+                allUsed = textInput(stage).onSdlEvent(e) && allUsed;
+        return allUsed;
+    }
+    static void tap(Object& o) {
+        TapEvent e;
+        const Rect b = o.contentBounds();
+        e.x = (b.xMin + b.xMax) / 2, e.y = (b.yMin + b.yMax) / 2;
+        o.dispatchTap(e);
+    }
+
+    std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+    std::vector<TextInputEvent> events;
+};
+
+TEST_F(TextFieldTest, PhasesRunFromATapThroughTypingToSubmitAndEnd) {
+    auto f = field();
+    tap(*f);
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_EQ(host->starts, 1);
+    EXPECT_EQ(host->rect, f->contentBounds());  // the input method opens beside the field
+
+    pushText("Ab");
+    pushText("c");
+    pushKey(SDLK_LEFT);
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_RETURN);
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(f->text(), "Ac");
+    EXPECT_TRUE(f->hasFocus());  // submitting keeps the keyboard
+
+    f->dropFocus();
+    EXPECT_EQ(host->stops, 1);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing", "editing", "editing", "submitted", "ended"}));
+
+    const TextInputEvent& typed = events[2];
+    EXPECT_EQ(typed.oldText, "Ab");
+    EXPECT_EQ(typed.text, "Abc");
+    EXPECT_EQ(typed.newCharacters, "c");
+    EXPECT_EQ(typed.startPosition, 3);
+    EXPECT_EQ(typed.numDeleted, 0);
+    const TextInputEvent& deleted = events[3];
+    EXPECT_EQ(deleted.text, "Ac");
+    EXPECT_EQ(deleted.startPosition, 2);
+    EXPECT_EQ(deleted.numDeleted, 1);
+    EXPECT_EQ(deleted.target, f.get());
+    EXPECT_EQ(events.back().text, "Ac");
+
+    pushText("x");
+    EXPECT_FALSE(pump());  // without the focus nobody takes text
+    EXPECT_EQ(f->text(), "Ac");
+}
+
+TEST_F(TextFieldTest, InputMethodCompositionShowsUntilCommitted) {
+    auto f = field({.text = "王"});
+    f->takeFocus();
+    pushComposition("ni", 2);
+    pushKey(SDLK_BACKSPACE);  // the input method's own key while it composes
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(f->text(), "王");
+    EXPECT_EQ(f->displayText(), "王ni");
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began"}));
+
+    pushComposition("", 0);
+    pushText("你");
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(f->text(), "王你");
+    EXPECT_EQ(f->displayText(), "王你");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].newCharacters, "你");
+    EXPECT_EQ(events[1].startPosition, 2);  // positions count characters, not bytes
+}
+
+TEST_F(TextFieldTest, ModesFilterWhatIsTypedAndPasted) {
+    struct Case {
+        TextFieldOptions options;
+        const char* typed;
+        const char* pasted;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{.inputType = InputType::Number}, "a1b2", "3x4", "1234", "1234"},
+        {{.secure = true}, "pa", "ss", "pass", "••••"},
+        {{.maxLength = 5}, "abc", "defgh", "abcde", "abcde"},
+        {{}, "one", " two\nthree", "one twothree", "one twothree"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto f = field(c.options);
+        f->takeFocus();
+        host->clipboard = c.pasted;
+        pushText(c.typed);
+        pushKey(SDLK_v, KMOD_LCTRL);
+        EXPECT_TRUE(pump());
+        EXPECT_EQ(f->text(), c.text);
+        EXPECT_EQ(f->displayText(), c.shown);
+        f.remove();
+    }
+}
+
+TEST_F(TextFieldTest, TextBoxTakesEnterAsALineBreak) {
+    auto box = field<TextBox>({.width = 300, .height = 120});
+    box->takeFocus();
+    pushText("first");
+    pushKey(SDLK_RETURN);
+    pushText("second");
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(box->text(), "first\nsecond");
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing", "editing", "editing"}));
+    EXPECT_EQ(events[2].newCharacters, "\n");
+}
+
+TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndEndsWithARemovedField) {
+    auto a = field();
+    auto b = field();
+    a->takeFocus();
+    b->takeFocus();
+    EXPECT_FALSE(a->hasFocus());
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "ended", "began"}));
+    EXPECT_EQ(events[1].target, a.get());
+
+    b.remove();
+    EXPECT_EQ(textInput(stage).focus(), nullptr);
+    EXPECT_GE(host->stops, 1);
+    pushText("lost");
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(events.size(), 3u);  // a removed field hears nothing, not even "ended"
+}
+
+TEST_F(TextFieldTest, ListenerMayRemoveTheFieldWhileItEdits) {
+    auto f = field();
+    f->addInputListener([f](const TextInputEvent& e) {
+        if (e.phase == InputPhase::Editing) f.remove();
+    });
+    f->takeFocus();
+    pushText("a");
+    pushText("b");
+    pump();
+    stage.endFrame();
+    EXPECT_FALSE(f.exists());
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing"}));
+}
+
+TEST_F(TextFieldTest, CaretShowsWhileFocusedAtTheEditingPoint) {
+    auto f = field({.width = 300, .height = 50, .size = 24});
+    const auto caret = [&]() -> const test::RecordedDraw* {
+        ctx.draws.clear();
+        f->render(ctx);
+        for (const auto& d : ctx.draws)
+            if (!d.texture) return &d;
+        return nullptr;
+    };
+    EXPECT_EQ(caret(), nullptr);
+    f->takeFocus();
+    pushText("Treasury");
+    pump();
+    const auto* atEnd = caret();
+    ASSERT_NE(atEnd, nullptr);
+    const double endX = atEnd->bounds().xMin;
+    pushKey(SDLK_HOME);
+    pump();
+    const auto* atStart = caret();
+    ASSERT_NE(atStart, nullptr);
+    EXPECT_LT(atStart->bounds().xMin, endX - 50);
+    EXPECT_NEAR(atStart->bounds().xMin, f->contentBounds().xMin, 10);
+}
+
+}  // namespace
+}  // namespace ost::platform
