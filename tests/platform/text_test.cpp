@@ -4,9 +4,12 @@
 #include "platform/text/text.hpp"
 
 #include <SDL.h>
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -274,6 +277,93 @@ TEST_F(TextTest, RemovedTextMeasuresNothing) {
     EXPECT_EQ(t->size(), Size{});
     t->setText("still gone");
     EXPECT_EQ(t->width(), 0);
+}
+
+// The sample sheet: every script in regular, bold and a gradient, and wrapped paragraphs in both directions, drawn
+// by the engine and coloured as the renderer colours glyphs (texture times the vertex colour), into
+// build/text-sheet.png for a person to look at.
+class TextSheet {
+public:
+    TextSheet(TextEngine& engine, int width, int height)
+        : engine_(engine), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 0.96, 0.91, 0.80);  // parchment
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    ~TextSheet() { cairo_surface_destroy(surface_); }
+
+    /// Draws a text with its box's top-left corner at (x, y), coloured from `top` at its top to `bottom` at its
+    /// bottom; returns the box's height.
+    double draw(const TextStyle& style, double x, double y, Color top, Color bottom) {
+        const TextMetrics m = engine_.measure(style);
+        const Size box{style.wrapWidth > 0 ? style.wrapWidth : m.size.width, m.size.height};
+        const TextRaster r = engine_.render(style, box, kPad, 1, false);
+        cairo_surface_flush(surface_);
+        unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        const int w = cairo_image_surface_get_width(surface_), h = cairo_image_surface_get_height(surface_);
+        for (int ty = 0; ty < r.height; ++ty) {
+            const float t = float(std::clamp((ty - kPad) / std::max(1.0, box.height), 0.0, 1.0));
+            const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                          top.b + (bottom.b - top.b) * t, 1};
+            for (int tx = 0; tx < r.width; ++tx) {
+                const int px = int(x - kPad) + tx, py = int(y - kPad) + ty;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                const auto* src = reinterpret_cast<const unsigned char*>(r.rgba.data()) + (ty * r.width + tx) * 4;
+                blend(data + py * stride + px * 4, src, c);
+            }
+        }
+        cairo_surface_mark_dirty(surface_);
+        return box.height;
+    }
+    bool write(const std::string& path) { return cairo_surface_write_to_png(surface_, path.c_str()) == 0; }
+
+private:
+    static constexpr double kPad = 12;
+
+    // Straight RGBA times the colour, over the native-endian premultiplied ARGB pixel beneath.
+    static void blend(unsigned char* dst, const unsigned char* src, const Color& c) {
+        const double a = src[3] / 255.0;
+        const double rgb[3] = {src[0] / 255.0 * c.r, src[1] / 255.0 * c.g, src[2] / 255.0 * c.b};
+        std::uint32_t p;
+        std::memcpy(&p, dst, 4);
+        const int shifts[3] = {16, 8, 0};
+        std::uint32_t out = 0xFF000000u;
+        for (int i = 0; i < 3; ++i) {
+            const double under = ((p >> shifts[i]) & 0xFF) / 255.0;
+            out |= std::uint32_t(std::lround((rgb[i] * a + under * (1 - a)) * 255)) << shifts[i];
+        }
+        std::memcpy(dst, &out, 4);
+    }
+
+    TextEngine& engine_;
+    cairo_surface_t* surface_;
+};
+
+TEST_F(TextTest, SampleSheetShowsEveryScript) {
+    TextEngine& engine = textEngine(stage);
+    const Color wood = Color::rgb255(74, 46, 28), red = Color::rgb255(140, 24, 24), gold = Color::rgb255(212, 160, 40);
+    TextSheet sheet(engine, 1100, 700);
+    double y = 24;
+    for (const Sample& s : kScripts) {
+        sheet.draw({s.script, {}, 16, 0, TextAlign::Left}, 24, y + 8, wood, wood);
+        double rowH = sheet.draw({s.text, {}, 28, 0, TextAlign::Left}, 130, y, wood, wood);
+        rowH = std::max(rowH, sheet.draw({s.text, {"", true}, 28, 0, TextAlign::Left}, 560, y, red, red));
+        y += rowH + 14;
+    }
+    y += 10;
+    y += sheet.draw({"金榜题名 · Imperial decree · Указ", {"", true}, 44, 0, TextAlign::Left}, 24, y, gold, red) + 20;
+    const std::string arabic =
+        "أعلن الوزراء في البلاط أن الحصاد كان وفيرا هذا العام، وأن الخزانة ممتلئة بالفضة والحبوب.";
+    const std::string thai = "ขุนนางทั้งหลายมาชุมนุมกันที่ราชสำนักก่อนรุ่งสาง เพื่อฟังพระราชโองการจากบัลลังก์";
+    const std::string chinese = "朝堂之上，百官待命。皇帝今日将颁布新的诏令，以安天下百姓之心，并奖赏有功之臣。";
+    const double h1 = sheet.draw({arabic, {}, 24, 330, TextAlign::Right}, 24, y, wood, wood);
+    const double h2 = sheet.draw({thai, {}, 24, 330, TextAlign::Left}, 384, y, wood, wood);
+    const double h3 = sheet.draw({chinese, {}, 24, 330, TextAlign::Center}, 744, y, red, red);
+    EXPECT_LT(y + std::max({h1, h2, h3}), 700);  // the sheet holds everything
+    for (const auto& text : {arabic, thai, chinese}) EXPECT_EQ(engine.unknownGlyphs({text, {}, 24, 330}), 0);
+    EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-sheet.png"));
 }
 
 // --- Text field and box -------------------------------------------------------------------------------------------
