@@ -87,14 +87,21 @@ using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 }  // namespace
 
+// The engine's own font map rather than the process-wide default: its caches of fonts and font sets end with the
+// engine, so a test or a restarted client starts clean and nothing outlives the stage.
 struct TextEngine::Pango {
+    PangoFontMap* fontMap = nullptr;
     PangoContext* context = nullptr;
 
     Pango() {
-        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        fontMap = pango_cairo_font_map_new();
+        context = pango_font_map_create_context(fontMap);
         setScaleFreeOptions(context);
     }
-    ~Pango() { g_object_unref(context); }
+    ~Pango() {
+        g_object_unref(context);
+        g_object_unref(fontMap);
+    }
 
     // A layout of `style` in `ctx`, with the alignment meaning the physical side even in right-to-left paragraphs
     // (Pango swaps left and right there; screens mirror their alignment themselves).
@@ -217,7 +224,7 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
         cairo_rectangle(cr, -pad, -pad, fullW, box.height + pad);
         cairo_clip(cr);
     }
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    PangoContext* context = pango_font_map_create_context(pango_->fontMap);
     setScaleFreeOptions(context);
     pango_context_set_language(context, pango_language_from_string(language_.c_str()));
     pango_cairo_update_context(cr, context);
