@@ -532,6 +532,30 @@ TEST_F(TextFieldTest, ModesFilterWhatIsTypedAndPasted) {
     }
 }
 
+TEST_F(TextFieldTest, CaretAndDeletionStepOverWholeClusters) {
+    struct Case {
+        const char* text;
+        std::vector<SDL_Keycode> keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a👨‍👩‍👧", {SDLK_BACKSPACE}, "a"},                 // a family joined by zero-width joiners
+        {"🇫🇷x", {SDLK_HOME, SDLK_DELETE}, "x"},            // a flag is two code points
+        {"aé", {SDLK_BACKSPACE}, "a"},               // a letter with its combining accent
+        {"aéb", {SDLK_HOME, SDLK_RIGHT, SDLK_RIGHT, SDLK_DELETE}, "aé"},
+        {"กี", {SDLK_BACKSPACE}, "ก"},                      // Thai marks are typed, and taken back, one by one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto f = field({.text = c.text});
+        f->takeFocus();
+        for (SDL_Keycode k : c.keys) pushKey(k);
+        EXPECT_TRUE(pump());
+        EXPECT_EQ(f->text(), c.after);
+        f.remove();
+    }
+}
+
 TEST_F(TextFieldTest, TextBoxTakesEnterAsALineBreak) {
     auto box = field<TextBox>({.width = 300, .height = 120});
     box->takeFocus();

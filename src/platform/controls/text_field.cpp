@@ -156,16 +156,35 @@ void TextField::composeText(std::string_view utf8, int cursor) {
     caretTimeMs_ = stage().timeMs();
 }
 
+// The caret stop before or after `from` (a character index); the caret moves and deletes by whole clusters, so an
+// emoji sequence or a letter with its marks goes at once.
+int TextField::neighbourStop(int from, int step) const {
+    const CursorStops stops = textEngine(stage()).cursorStops(text_);
+    const int length = count(text_);
+    int at = std::clamp(from + step, 0, length);
+    while (at > 0 && at < length && std::size_t(at) < stops.stop.size() && !stops.stop[std::size_t(at)]) at += step;
+    return at;
+}
+
+bool TextField::backspaceTakesOneCharacter() const {
+    const CursorStops stops = textEngine(stage()).cursorStops(text_);
+    return std::size_t(caret_) < stops.backspaceDeletesCharacter.size() &&
+           stops.backspaceDeletesCharacter[std::size_t(caret_)];
+}
+
 bool TextField::inputKey(TextKey key) {
     if (!composition_.empty()) return true;  // the input method owns the keys while it composes
     const int length = count(text_);
     caretTimeMs_ = stage().timeMs();
     switch (key) {
         case TextKey::Backspace:
-            if (caret_ > 0) replaceRange(caret_ - 1, 1, "");
+            if (caret_ > 0) {
+                const int from = backspaceTakesOneCharacter() ? caret_ - 1 : neighbourStop(caret_, -1);
+                replaceRange(from, caret_ - from, "");
+            }
             return true;
         case TextKey::Delete:
-            if (caret_ < length) replaceRange(caret_, 1, "");
+            if (caret_ < length) replaceRange(caret_, neighbourStop(caret_, 1) - caret_, "");
             return true;
         case TextKey::Enter:
             if (multiline_)
@@ -174,10 +193,10 @@ bool TextField::inputKey(TextKey key) {
                 emit(InputPhase::Submitted);
             return true;
         case TextKey::Left:
-            caret_ = std::max(0, caret_ - 1);
+            caret_ = neighbourStop(caret_, -1);
             return true;
         case TextKey::Right:
-            caret_ = std::min(length, caret_ + 1);
+            caret_ = neighbourStop(caret_, 1);
             return true;
         case TextKey::Home:
             caret_ = 0;

@@ -107,6 +107,8 @@ protected:
 private:
     std::string accepted(std::string_view utf8) const;
     void replaceRange(int from, int count, std::string_view added);
+    int neighbourStop(int from, int step) const;
+    bool backspaceTakesOneCharacter() const;
     void emit(InputPhase phase);
     TextStyle displayStyle(std::string text) const;
     Vec2 textOrigin(const Rect& box, const Size& textBox, const Rect& caret) const;

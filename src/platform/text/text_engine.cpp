@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/utf8.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::platform {
@@ -178,6 +179,21 @@ Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
     const int index = int(std::min(byteOffset, style.text.size()));
     pango_layout_get_cursor_pos(layout.get(), index, &strong, nullptr);
     return {fromPango(strong.x), fromPango(strong.y), fromPango(strong.x), fromPango(strong.y + strong.height)};
+}
+
+CursorStops TextEngine::cursorStops(std::string_view text) const {
+    const std::size_t chars = utf8Count(text);
+    if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr))  // malformed: every character stands alone
+        return {std::vector<bool>(chars + 1, true), std::vector<bool>(chars + 1, false)};
+    std::vector<PangoLogAttr> attrs(chars + 1);
+    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_language_from_string(language_.c_str()), attrs.data(),
+                        int(attrs.size()));
+    CursorStops stops;
+    for (const PangoLogAttr& a : attrs) {
+        stops.stop.push_back(a.is_cursor_position);
+        stops.backspaceDeletesCharacter.push_back(a.backspace_deletes_character);
+    }
+    return stops;
 }
 
 int TextEngine::unknownGlyphs(const TextStyle& style) {

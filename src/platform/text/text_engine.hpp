@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/text/text_style.hpp"
 
@@ -25,6 +27,15 @@ struct TextRaster {
     std::string rgba;
 };
 
+/// Where a caret may stand in a text, by character index (one entry per character, and one for the end).
+struct CursorStops {
+    /// Between grapheme clusters: never inside an emoji sequence, a letter with its marks or a line break pair.
+    std::vector<bool> stop;
+    /// At a stop, whether backspace removes only the character before it (scripts whose marks are typed one by
+    /// one, as Thai) rather than the whole cluster.
+    std::vector<bool> backspaceDeletesCharacter;
+};
+
 class TextEngine {
 public:
     TextEngine();
@@ -37,6 +48,8 @@ public:
     /// The caret before the character at `byteOffset` (the text's size: after the last one), in layout units: its x,
     /// top and bottom. In right-to-left text offset 0 lies at the right.
     Rect caretAt(const TextStyle& style, std::size_t byteOffset);
+    /// The caret stops of `text`, in the engine's language.
+    CursorStops cursorStops(std::string_view text) const;
     /// How many characters of the text no installed font can show (they would draw as boxes).
     int unknownGlyphs(const TextStyle& style);
     /// Renders the text into a box of `box` content units grown by `pad` on every side, at `scale` pixels per unit.
