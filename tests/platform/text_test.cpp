@@ -493,12 +493,28 @@ TEST_F(TextFieldTest, InputMethodCompositionShowsUntilCommitted) {
     EXPECT_EQ(f->text(), "王");
     EXPECT_EQ(f->displayText(), "王ni");
     EXPECT_EQ(phases(), (std::vector<std::string>{"began"}));
+    // The caret and an underline under the uncommitted "ni", which lies right of the committed text.
+    const auto flatDraws = [&] {
+        ctx.draws.clear();
+        f->render(ctx);
+        std::vector<Rect> out;
+        for (const auto& d : ctx.draws)
+            if (!d.texture) out.push_back(d.bounds());
+        return out;
+    };
+    const std::vector<Rect> composing = flatDraws();
+    ASSERT_EQ(composing.size(), 2u);
+    const Rect underline = composing[0];
+    EXPECT_LT(underline.height(), 3);
+    EXPECT_GT(underline.width(), 10);
+    EXPECT_NEAR(underline.xMax, composing[1].xMin, 1);  // the caret stands at the end of the composition
 
     pushComposition("", 0);
     pushText("你");
     EXPECT_TRUE(pump());
     EXPECT_EQ(f->text(), "王你");
     EXPECT_EQ(f->displayText(), "王你");
+    EXPECT_EQ(flatDraws().size(), 1u);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1].newCharacters, "你");
     EXPECT_EQ(events[1].startPosition, 2);  // positions count characters, not bytes

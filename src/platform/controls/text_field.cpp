@@ -13,6 +13,7 @@ namespace {
 constexpr double kInsetX = 6;  // between the box's sides and the text
 constexpr double kInsetY = 4;  // between a text box's top and its first line
 constexpr double kCaretWidth = 2;
+constexpr double kUnderline = 1.5;       // under the input method's uncommitted text
 constexpr double kBlinkPeriodMs = 1000;  // the caret shows for the first half of each period after a change
 constexpr std::string_view kDot = "\u2022";
 
@@ -242,9 +243,9 @@ void TextField::drawSelf(DrawContext& ctx, const Affine& toContent) const {
     // The caret sits in the shown text, or in an empty one while the placeholder shows.
     const TextStyle style = displayStyle(showPlaceholder ? std::string() : displayText());
     image_.set(style, 0);
-    std::size_t caretByte =
+    const std::size_t compositionByte =
         options_.secure ? std::size_t(caret_) * kDot.size() : utf8Offset(text_, std::size_t(caret_));
-    caretByte += utf8Offset(composition_, std::size_t(compositionCursor_));
+    const std::size_t caretByte = compositionByte + utf8Offset(composition_, std::size_t(compositionCursor_));
     const Rect caret = textEngine(stage()).caretAt(style, caretByte);
     const Vec2 origin = textOrigin(box, image_.box(stage()), caret);
     ctx.pushClip(toContent, box);
@@ -255,20 +256,30 @@ void TextField::drawSelf(DrawContext& ctx, const Affine& toContent) const {
     } else {
         image_.draw(ctx, stage(), toContent, origin, {options_.textColor, std::nullopt}, blendMode);
     }
+    if (!composition_.empty()) drawCompositionUnderline(ctx, toContent, origin, style, compositionByte);
     const bool blinkOn = std::fmod(stage().timeMs() - caretTimeMs_, kBlinkPeriodMs) < kBlinkPeriodMs / 2;
-    if (hasFocus() && blinkOn) drawCaret(ctx, toContent, origin, caret);
+    if (hasFocus() && blinkOn)
+        drawBar(ctx, toContent, origin, {caret.xMin, caret.yMin, caret.xMin + kCaretWidth, caret.yMax});
     ctx.popClip();
 }
 
-void TextField::drawCaret(DrawContext& ctx, const Affine& toContent, Vec2 origin, const Rect& caret) const {
-    const Vec2 q[4] = {toContent.apply(origin + Vec2{caret.xMin, caret.yMin}),
-                       toContent.apply(origin + Vec2{caret.xMin + kCaretWidth, caret.yMin}),
-                       toContent.apply(origin + Vec2{caret.xMin + kCaretWidth, caret.yMax}),
-                       toContent.apply(origin + Vec2{caret.xMin, caret.yMax})};
+// A flat bar in the text's colour over `r`, in the coordinates of the text's top-left corner `origin`.
+void TextField::drawBar(DrawContext& ctx, const Affine& toContent, Vec2 origin, const Rect& r) const {
+    const Vec2 q[4] = {toContent.apply(origin + Vec2{r.xMin, r.yMin}), toContent.apply(origin + Vec2{r.xMax, r.yMin}),
+                       toContent.apply(origin + Vec2{r.xMax, r.yMax}), toContent.apply(origin + Vec2{r.xMin, r.yMax})};
     Color c = options_.textColor;
     c.a *= ctx.alpha();
     const Color colours[4] = {c, c, c, c};
     ctx.drawQuad(nullptr, q, {0, 0, 1, 1}, colours, blendMode);
+}
+
+// The input method's uncommitted text is underlined, as the system does, so that it reads as not yet typed.
+void TextField::drawCompositionUnderline(DrawContext& ctx, const Affine& toContent, Vec2 origin, const TextStyle& style,
+                                         std::size_t startByte) const {
+    TextEngine& engine = textEngine(stage());
+    const Rect a = engine.caretAt(style, startByte), b = engine.caretAt(style, startByte + composition_.size());
+    const double y = std::max(a.yMax, b.yMax);
+    drawBar(ctx, toContent, origin, {std::min(a.xMin, b.xMin), y - kUnderline, std::max(a.xMin, b.xMin), y});
 }
 
 }  // namespace ost::platform

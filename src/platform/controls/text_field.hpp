@@ -112,7 +112,9 @@ private:
     void emit(InputPhase phase);
     TextStyle displayStyle(std::string text) const;
     Vec2 textOrigin(const Rect& box, const Size& textBox, const Rect& caret) const;
-    void drawCaret(DrawContext& ctx, const Affine& toContent, Vec2 origin, const Rect& caret) const;
+    void drawBar(DrawContext& ctx, const Affine& toContent, Vec2 origin, const Rect& r) const;
+    void drawCompositionUnderline(DrawContext& ctx, const Affine& toContent, Vec2 origin, const TextStyle& style,
+                                  std::size_t startByte) const;
 
     TextFieldOptions options_;
     bool multiline_ = false;
