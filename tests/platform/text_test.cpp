@@ -555,11 +555,11 @@ TEST_F(TextFieldTest, CaretAndDeletionStepOverWholeClusters) {
         const char* after;
     };
     const Case cases[] = {
-        {"a👨‍👩‍👧", {SDLK_BACKSPACE}, "a"},                 // a family joined by zero-width joiners
-        {"🇫🇷x", {SDLK_HOME, SDLK_DELETE}, "x"},            // a flag is two code points
-        {"aé", {SDLK_BACKSPACE}, "a"},               // a letter with its combining accent
+        {"a👨‍👩‍👧", {SDLK_BACKSPACE}, "a"},  // a family joined by zero-width joiners
+        {"🇫🇷x", {SDLK_HOME, SDLK_DELETE}, "x"},          // a flag is two code points
+        {"aé", {SDLK_BACKSPACE}, "a"},                   // a letter with its combining accent
         {"aéb", {SDLK_HOME, SDLK_RIGHT, SDLK_RIGHT, SDLK_DELETE}, "aé"},
-        {"กี", {SDLK_BACKSPACE}, "ก"},                      // Thai marks are typed, and taken back, one by one
+        {"กี", {SDLK_BACKSPACE}, "ก"},  // Thai marks are typed, and taken back, one by one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -582,6 +582,48 @@ TEST_F(TextFieldTest, TextBoxTakesEnterAsALineBreak) {
     EXPECT_EQ(box->text(), "first\nsecond");
     EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing", "editing", "editing"}));
     EXPECT_EQ(events[2].newCharacters, "\n");
+}
+
+TEST_F(TextFieldTest, TextBoxScrollsUnderTheFingerWithinItsText) {
+    std::string lines;
+    for (int i = 1; i <= 30; ++i) lines += "Article " + std::to_string(i) + " of the agreement\n";
+    auto box = field<TextBox>({.width = 400, .height = 200, .text = lines, .size = 18, .editable = false});
+    const auto textTop = [&] {
+        ctx.draws.clear();
+        box->render(ctx);
+        return ctx.draws.at(0).bounds().yMin;
+    };
+    const auto touch = [&](TouchPhase phase, double dy) {
+        TouchEvent e{phase, 7, 0, dy, 0, 0, 0, nullptr};
+        box->dispatchTouch(e);
+    };
+    tap(*box);
+    EXPECT_FALSE(box->hasFocus());  // read-only: no keyboard
+    const double top = textTop();
+
+    touch(TouchPhase::Began, 0);
+    EXPECT_EQ(stage.focus(7), box.get());
+    touch(TouchPhase::Moved, -100);
+    EXPECT_NEAR(textTop(), top - 100, 0.5);
+    touch(TouchPhase::Moved, 100);  // not above its first line
+    EXPECT_NEAR(textTop(), top, 0.5);
+    touch(TouchPhase::Moved, -100000);  // nor past its last
+    const double bottom = textTop() + ctx.draws.at(0).bounds().height();
+    EXPECT_LT(bottom, box->contentBounds().yMax + 30);  // the last line shows, with the ink margin below it
+    EXPECT_GT(bottom, box->contentBounds().yMax);
+    touch(TouchPhase::Ended, -100000);
+    EXPECT_EQ(stage.focus(7), nullptr);
+
+    // Typing brings the caret back into view: an editable box scrolled to its top follows the caret at the end.
+    box->setEditable(true);
+    touch(TouchPhase::Began, 0);
+    touch(TouchPhase::Moved, 100000);
+    touch(TouchPhase::Ended, 100000);
+    EXPECT_NEAR(textTop(), top, 0.5);
+    box->takeFocus();
+    pushText("!");
+    pump();
+    EXPECT_LT(textTop(), top - 300);
 }
 
 TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndEndsWithARemovedField) {

@@ -52,7 +52,27 @@ TextField::TextField(Stage& stage, TextFieldOptions options, bool multiline)
         takeFocus();
         return true;
     });
+    if (multiline_) addTouch([this](const TouchEvent& e) { return dragScroll(e); });
     onFinalize([this] { textInput(this->stage()).forget(this); });
+}
+
+// A text box scrolls its lines under the finger; the caret no longer pulls them back until the next edit.
+bool TextField::dragScroll(const TouchEvent& e) {
+    switch (e.phase) {
+        case TouchPhase::Began:
+            stage().setFocus(shared_from_this(), e.id);
+            dragStartScroll_ = scroll_.y;
+            return true;
+        case TouchPhase::Moved:
+            scroll_.y = dragStartScroll_ - (contentToLocal({e.x, e.y}).y - contentToLocal({e.xStart, e.yStart}).y);
+            followCaret_ = false;
+            return true;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            stage().setFocus(nullptr, e.id);
+            return true;
+    }
+    return true;
 }
 
 void TextField::setText(std::string text) {
@@ -80,7 +100,12 @@ std::string TextField::displayText() const {
 bool TextField::hasFocus() const { return exists() && textInput(stage()).focus() == this; }
 
 void TextField::takeFocus() {
-    if (exists()) textInput(stage()).setFocus(shared_from_this());
+    if (exists() && options_.editable) textInput(stage()).setFocus(shared_from_this());
+}
+
+void TextField::setEditable(bool editable) {
+    options_.editable = editable;
+    if (!editable) dropFocus();
 }
 
 void TextField::dropFocus() {
@@ -100,8 +125,10 @@ void TextField::emit(InputPhase phase) {
     listeners_.dispatch(e);
 }
 
+// A text set from code shows from its start; the caret pulls the text into view once the user edits.
 void TextField::inputBegan() {
     caretTimeMs_ = stage().timeMs();
+    followCaret_ = true;
     emit(InputPhase::Began);
 }
 
@@ -139,6 +166,7 @@ void TextField::replaceRange(int from, int removed, std::string_view added) {
     text_.replace(begin, end - begin, added);
     caret_ = from + count(added);
     caretTimeMs_ = stage().timeMs();
+    followCaret_ = true;
     e.text = text_;
     e.target = this;
     auto keep = shared_from_this();
@@ -147,6 +175,7 @@ void TextField::replaceRange(int from, int removed, std::string_view added) {
 
 void TextField::insertText(std::string_view utf8) {
     composition_.clear();
+    if (!options_.editable) return;
     const std::string added = accepted(utf8);
     if (!added.empty()) replaceRange(caret_, 0, added);
 }
@@ -155,6 +184,7 @@ void TextField::composeText(std::string_view utf8, int cursor) {
     composition_ = std::string(utf8);
     compositionCursor_ = std::clamp(cursor, 0, count(composition_));
     caretTimeMs_ = stage().timeMs();
+    followCaret_ = true;
 }
 
 // The caret stop before or after `from` (a character index); the caret moves and deletes by whole clusters, so an
@@ -175,8 +205,10 @@ bool TextField::backspaceTakesOneCharacter() const {
 
 bool TextField::inputKey(TextKey key) {
     if (!composition_.empty()) return true;  // the input method owns the keys while it composes
+    if (!options_.editable) return false;
     const int length = count(text_);
     caretTimeMs_ = stage().timeMs();
+    followCaret_ = true;
     switch (key) {
         case TextKey::Backspace:
             if (caret_ > 0) {
@@ -222,7 +254,8 @@ Vec2 TextField::textOrigin(const Rect& box, const Size& textBox, const Rect& car
     const double innerW = std::max(0.0, box.width() - 2 * kInsetX);
     if (multiline_) {
         const double innerH = std::max(0.0, box.height() - 2 * kInsetY);
-        scroll_.y = std::clamp(scroll_.y, std::max(0.0, caret.yMax - innerH), std::max(0.0, caret.yMin));
+        if (followCaret_) scroll_.y = std::clamp(scroll_.y, caret.yMax - innerH, caret.yMin);
+        scroll_.y = std::clamp(scroll_.y, 0.0, std::max(0.0, textBox.height - innerH));
         return {box.xMin + kInsetX, box.yMin + kInsetY - scroll_.y};
     }
     const double y = box.yMin + (box.height() - textBox.height) / 2;

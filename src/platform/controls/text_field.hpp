@@ -53,7 +53,8 @@ struct TextFieldOptions {
     TextAlign align = TextAlign::Left;
     bool secure = false;  ///< shows one dot per character
     InputType inputType = InputType::Default;
-    int maxLength = 0;  ///< in characters; 0 without limit
+    int maxLength = 0;     ///< in characters; 0 without limit
+    bool editable = true;  ///< false: shows (and, in a box, scrolls) its text but takes no focus or input
 };
 
 class TextField : public Object, public TextInputTarget {
@@ -76,6 +77,9 @@ public:
     void setFont(Font font, double size);
     void setAlign(TextAlign align) { options_.align = align; }
     bool isMultiline() const { return multiline_; }
+    bool isEditable() const { return options_.editable; }
+    /// Making a field read-only drops its focus.
+    void setEditable(bool editable);
 
     /// The caret, as a 0-based character index into the text.
     int caret() const { return caret_; }
@@ -106,6 +110,7 @@ protected:
 
 private:
     std::string accepted(std::string_view utf8) const;
+    bool dragScroll(const TouchEvent& e);
     void replaceRange(int from, int count, std::string_view added);
     int neighbourStop(int from, int step) const;
     bool backspaceTakesOneCharacter() const;
@@ -128,9 +133,12 @@ private:
     mutable TextImage image_;
     mutable TextImage placeholderImage_;
     mutable Vec2 scroll_;
+    mutable bool followCaret_ = false;  // scroll the caret into view at the next draw
+    double dragStartScroll_ = 0;
 };
 
-/// The multi-line text box: wraps at its width, scrolls to keep the caret in view, and takes enter as a line break.
+/// The multi-line text box: wraps at its width, scrolls to keep the caret in view or under a dragging finger, and
+/// takes enter as a line break.
 class TextBox : public TextField {
 public:
     explicit TextBox(Stage& stage) : TextBox(stage, TextFieldOptions{}) {}
