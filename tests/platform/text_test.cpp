@@ -39,6 +39,7 @@ const std::vector<Sample> kScripts = {
     {"Thai", "ยินดีต้อนรับสู่ราชสำนัก"},
     {"Cyrillic", "Добро пожаловать ко двору"},
     {"Arabic", "مرحبا بكم في البلاط"},
+    {"Emoji", "👑 🏯 🐎 ⚔️ 💰"},
 };
 
 class TextTest : public ::testing::Test {
@@ -152,6 +153,11 @@ TEST_F(TextTest, RightToLeftTextRunsFromTheRight) {
     EXPECT_LT(engine.caretAt(arabic, arabic.text.size()).xMin, width * 0.1);
     const TextStyle latin{"Welcome", {}, 24, 0, TextAlign::Left};
     EXPECT_LT(engine.caretAt(latin, 0).xMin, 0.5);
+}
+
+TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {
+    // Emoji faces also hold the digits, twice as wide; figures must stay narrow beside letters.
+    EXPECT_LT(text("1234", 26)->width(), text("WWWW", 26)->width());
 }
 
 TEST_F(TextTest, ArabicLettersAreJoined) {
@@ -317,10 +323,50 @@ public:
         cairo_surface_mark_dirty(surface_);
         return box.height;
     }
+    /// Paints recorded draws that are upright quads: textured ones from the pixels the source kept, coloured by
+    /// the vertex colour nearest in height; flat ones in their colour.
+    void drawRecorded(const std::vector<test::RecordedDraw>& draws, const PixelTextures& source) {
+        cairo_surface_flush(surface_);
+        unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        const int w = cairo_image_surface_get_width(surface_), h = cairo_image_surface_get_height(surface_);
+        for (const auto& d : draws) {
+            const Rect b = d.bounds();
+            const std::string* pixels = d.texture ? &source.pixels(*d.texture) : nullptr;
+            for (int py = std::max(0, int(b.yMin)); py < std::min(h, int(std::ceil(b.yMax))); ++py)
+                for (int px = std::max(0, int(b.xMin)); px < std::min(w, int(std::ceil(b.xMax))); ++px) {
+                    if (!d.covers({px + 0.5, py + 0.5})) continue;
+                    const unsigned char white[4] = {255, 255, 255, 255};
+                    const unsigned char* src = white;
+                    if (pixels) {
+                        const int tw = d.texture->pixelWidth(), th = d.texture->pixelHeight();
+                        const int tx = std::clamp(int((px + 0.5 - b.xMin) / b.width() * tw), 0, tw - 1);
+                        const int ty = std::clamp(int((py + 0.5 - b.yMin) / b.height() * th), 0, th - 1);
+                        src = reinterpret_cast<const unsigned char*>(pixels->data()) + (ty * tw + tx) * 4;
+                    }
+                    blend(data + py * stride + px * 4, src, nearestColour(d, py + 0.5));
+                }
+        }
+        cairo_surface_mark_dirty(surface_);
+    }
+    void fillRect(const Rect& r, Color c) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_rectangle(cr, r.xMin, r.yMin, r.width(), r.height());
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
     bool write(const std::string& path) { return cairo_surface_write_to_png(surface_, path.c_str()) == 0; }
 
 private:
     static constexpr double kPad = 12;
+
+    static Color nearestColour(const test::RecordedDraw& d, double y) {
+        const auto& v = *std::min_element(d.vertices.begin(), d.vertices.end(), [y](const Vertex& a, const Vertex& b) {
+            return std::abs(a.y - y) < std::abs(b.y - y);
+        });
+        return v.color;
+    }
 
     // Straight RGBA times the colour, over the native-endian premultiplied ARGB pixel beneath.
     static void blend(unsigned char* dst, const unsigned char* src, const Color& c) {
@@ -344,7 +390,7 @@ private:
 TEST_F(TextTest, SampleSheetShowsEveryScript) {
     TextEngine& engine = textEngine(stage);
     const Color wood = Color::rgb255(74, 46, 28), red = Color::rgb255(140, 24, 24), gold = Color::rgb255(212, 160, 40);
-    TextSheet sheet(engine, 1100, 700);
+    TextSheet sheet(engine, 1100, 760);
     double y = 24;
     for (const Sample& s : kScripts) {
         sheet.draw({s.script, {}, 16, 0, TextAlign::Left}, 24, y + 8, wood, wood);
@@ -361,7 +407,7 @@ TEST_F(TextTest, SampleSheetShowsEveryScript) {
     const double h1 = sheet.draw({arabic, {}, 24, 330, TextAlign::Right}, 24, y, wood, wood);
     const double h2 = sheet.draw({thai, {}, 24, 330, TextAlign::Left}, 384, y, wood, wood);
     const double h3 = sheet.draw({chinese, {}, 24, 330, TextAlign::Center}, 744, y, red, red);
-    EXPECT_LT(y + std::max({h1, h2, h3}), 700);  // the sheet holds everything
+    EXPECT_LT(y + std::max({h1, h2, h3}), 760);  // the sheet holds everything
     for (const auto& text : {arabic, thai, chinese}) EXPECT_EQ(engine.unknownGlyphs({text, {}, 24, 330}), 0);
     EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-sheet.png"));
 }
@@ -679,6 +725,59 @@ TEST_F(TextFieldTest, CaretShowsWhileFocusedAtTheEditingPoint) {
     ASSERT_NE(atStart, nullptr);
     EXPECT_LT(atStart->bounds().xMin, endX - 50);
     EXPECT_NEAR(atStart->bounds().xMin, f->contentBounds().xMin, 10);
+}
+
+TEST_F(TextFieldTest, SampleSheetShowsFieldsInEveryState) {
+    const Color wood = Color::rgb255(74, 46, 28), frame = Color::rgb255(226, 208, 170);
+    TextSheet sheet(textEngine(stage), 760, 520);
+    const auto place = [&](Ref<TextField> f, double x, double y) {
+        f->x = x + f->width() / 2, f->y = y + f->height() / 2;
+        sheet.fillRect(f->contentBounds(), frame);
+        return f;
+    };
+    auto empty = place(field({.width = 340, .height = 56, .placeholder = "Your name, minister", .size = 26}), 20, 20);
+    auto typed = place(field({.width = 340, .height = 56, .size = 26, .textColor = wood}), 400, 20);
+    auto composing = place(field({.width = 340, .height = 56, .text = "王", .size = 26, .textColor = wood}), 20, 100);
+    auto secure = place(field({.width = 340, .height = 56, .text = "secret", .size = 26, .secure = true}), 400, 100);
+    auto arabic = place(field({.width = 340,
+                               .height = 56,
+                               .text = "اسم الوزير",
+                               .size = 26,
+                               .textColor = wood,
+                               .align = TextAlign::Right}),
+                        20, 180);
+    auto number = place(
+        field({.width = 340, .height = 56, .size = 26, .textColor = wood, .inputType = InputType::Number}), 400, 180);
+    auto box = place(field<TextBox>({.width = 720,
+                                     .height = 240,
+                                     .text = "The ministers gather before dawn to hear the decrees of the throne. "
+                                             "朝堂之上，百官待命。Добро пожаловать ко двору. ยินดีต้อนรับสู่ราชสำนัก",
+                                     .size = 24,
+                                     .textColor = wood}),
+                     20, 260);
+    typed->takeFocus();
+    pushText("Treasury");
+    pump();
+    composing->takeFocus();
+    pushComposition("ni", 2);
+    pump();
+    number->takeFocus();
+    pushText("12a34");
+    pump();
+    EXPECT_EQ(number->text(), "1234");
+    box->takeFocus();
+    pushKey(SDLK_RETURN);
+    pushText("第二行");
+    pump();
+    composing->takeFocus();  // shows the caret and the underline of the composition
+    pushComposition("ni", 2);
+    pump();
+    for (auto f : {empty, typed, composing, secure, arabic, number, box}) {
+        ctx.draws.clear();
+        f->render(ctx);
+        sheet.drawRecorded(ctx.draws, textures);
+    }
+    EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-field-sheet.png"));
 }
 
 }  // namespace

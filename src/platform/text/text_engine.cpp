@@ -147,7 +147,9 @@ std::string TextEngine::familyList(const Font& font) const {
     if (language_ == "ko") cjk = "Noto Sans CJK KR";
     if (language_ == "zh-tw" || language_ == "tw" || language_ == "zh-hk") cjk = "Noto Sans CJK TC";
     const std::string primary = system ? std::string("Noto Sans") : font.family + ", Noto Sans";
-    return primary + ", " + cjk + ", Noto Sans Thai, Noto Sans Arabic, Noto Color Emoji";
+    // Colour emoji come from fontconfig's fallback: naming the emoji face here would make Pango take the digits,
+    // which that face also has, from it as well.
+    return primary + ", " + cjk + ", Noto Sans Thai, Noto Sans Arabic";
 }
 
 TextMetrics TextEngine::measure(const TextStyle& style) {
