@@ -618,6 +618,37 @@ TEST_F(TextFieldTest, CaretAndDeletionStepOverWholeClusters) {
     }
 }
 
+TEST_F(TextFieldTest, TapsAndArrowsPlaceTheCaret) {
+    auto f = field({.width = 400, .height = 50, .text = "Treasury of the realm", .size = 24});
+    f->render(ctx);  // a tap places the caret in the text as drawn
+    const Rect b = f->contentBounds();
+    const auto tapAt = [&](double x) {
+        TapEvent e;
+        e.x = x, e.y = (b.yMin + b.yMax) / 2;
+        f->dispatchTap(e);
+        return f->caret();
+    };
+    EXPECT_EQ(tapAt(b.xMin + 1), 0);
+    EXPECT_EQ(tapAt(b.xMax - 1), 21);
+    const int middle = tapAt((b.xMin + b.xMax) / 2 - 40);
+    EXPECT_GT(middle, 3);
+    EXPECT_LT(middle, 18);
+    pushText("X");
+    pump();
+    EXPECT_EQ(f->text().substr(std::size_t(middle), 1), "X");
+
+    auto box = field<TextBox>({.width = 400, .height = 200, .text = "one\ntwo\nthree", .size = 24});
+    box->takeFocus();  // the caret stands at the end, after "three"
+    std::vector<int> carets;
+    for (SDL_Keycode k : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) {
+        pushKey(k);
+        pump();
+        carets.push_back(box->caret());
+    }
+    // Up to the end of "two" and of "one" (both shorter), then to the start; down again by lines, then to the end.
+    EXPECT_EQ(carets, (std::vector<int>{7, 3, 0, 4, 8, 13}));
+}
+
 TEST_F(TextFieldTest, TextBoxTakesEnterAsALineBreak) {
     auto box = field<TextBox>({.width = 300, .height = 120});
     box->takeFocus();

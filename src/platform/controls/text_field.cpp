@@ -48,7 +48,8 @@ TextField::TextField(Stage& stage, TextFieldOptions options, bool multiline)
     : Object(stage), options_(std::move(options)), multiline_(multiline) {
     size_ = {std::max(0.0, options_.width), std::max(0.0, options_.height)};
     setText(options_.text);
-    addTap([this](const TapEvent&) {
+    addTap([this](const TapEvent& e) {
+        if (options_.editable && composition_.empty()) placeCaret(contentToLocal({e.x, e.y}));
         takeFocus();
         return true;
     });
@@ -87,12 +88,15 @@ void TextField::setFont(Font font, double size) {
     options_.size = size;
 }
 
+std::string TextField::shownText() const {
+    if (!options_.secure) return text_;
+    std::string dots;
+    for (int i = count(text_); i > 0; --i) dots += kDot;
+    return dots;
+}
+
 std::string TextField::displayText() const {
-    std::string shown;
-    if (options_.secure)
-        for (int i = count(text_); i > 0; --i) shown += kDot;
-    else
-        shown = text_;
+    std::string shown = shownText();
     const std::size_t at = utf8Offset(shown, std::size_t(caret_));
     return shown.insert(at, composition_);
 }
@@ -197,6 +201,33 @@ int TextField::neighbourStop(int from, int step) const {
     return at;
 }
 
+// A tap puts the caret where it lands in the text as last drawn (the end while the field was never drawn).
+void TextField::placeCaret(Vec2 local) {
+    if (!drawnOrigin_) return;
+    const std::string shown = shownText();
+    const std::size_t byte = textEngine(stage()).indexAt(displayStyle(shown), local - *drawnOrigin_);
+    caret_ = count(std::string_view(shown).substr(0, byte));
+    caretTimeMs_ = stage().timeMs();
+    followCaret_ = true;
+}
+
+// Up and down in a text box: to the nearest position on the line above or below, or to the start or end of the
+// text from its first or last line.
+void TextField::moveCaretLine(int direction) {
+    TextEngine& engine = textEngine(stage());
+    const std::string shown = shownText();
+    const TextStyle style = displayStyle(shown);
+    const Rect at = engine.caretAt(style, utf8Offset(shown, std::size_t(caret_)));
+    const double y = direction < 0 ? at.yMin - 1 : at.yMax + 1;
+    if (y < 0) {
+        caret_ = 0;
+    } else if (y >= engine.measure(style).size.height) {
+        caret_ = count(text_);
+    } else {
+        caret_ = count(std::string_view(shown).substr(0, engine.indexAt(style, {at.xMin, y})));
+    }
+}
+
 bool TextField::backspaceTakesOneCharacter() const {
     const CursorStops stops = textEngine(stage()).cursorStops(text_);
     return std::size_t(caret_) < stops.backspaceDeletesCharacter.size() &&
@@ -230,6 +261,11 @@ bool TextField::inputKey(TextKey key) {
             return true;
         case TextKey::Right:
             caret_ = neighbourStop(caret_, 1);
+            return true;
+        case TextKey::Up:
+        case TextKey::Down:
+            if (!multiline_) return false;
+            moveCaretLine(key == TextKey::Up ? -1 : 1);
             return true;
         case TextKey::Home:
             caret_ = 0;
@@ -281,6 +317,7 @@ void TextField::drawSelf(DrawContext& ctx, const Affine& toContent) const {
     const std::size_t caretByte = compositionByte + utf8Offset(composition_, std::size_t(compositionCursor_));
     const Rect caret = textEngine(stage()).caretAt(style, caretByte);
     const Vec2 origin = textOrigin(box, image_.box(stage()), caret);
+    drawnOrigin_ = origin;
     ctx.pushClip(toContent, box);
     if (showPlaceholder) {
         placeholderImage_.set(displayStyle(options_.placeholder), 0);

@@ -12,6 +12,7 @@
 // `setText` from code changes the text without an event. A removed field hears nothing more.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -111,6 +112,9 @@ protected:
 private:
     std::string accepted(std::string_view utf8) const;
     bool dragScroll(const TouchEvent& e);
+    std::string shownText() const;
+    void placeCaret(Vec2 local);
+    void moveCaretLine(int direction);
     void replaceRange(int from, int count, std::string_view added);
     int neighbourStop(int from, int step) const;
     bool backspaceTakesOneCharacter() const;
@@ -133,7 +137,8 @@ private:
     mutable TextImage image_;
     mutable TextImage placeholderImage_;
     mutable Vec2 scroll_;
-    mutable bool followCaret_ = false;  // scroll the caret into view at the next draw
+    mutable std::optional<Vec2> drawnOrigin_;  // the shown text's top-left corner at the last draw
+    mutable bool followCaret_ = false;         // scroll the caret into view at the next draw
     double dragStartScroll_ = 0;
 };
 

@@ -183,6 +183,18 @@ Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
     return {fromPango(strong.x), fromPango(strong.y), fromPango(strong.x), fromPango(strong.y + strong.height)};
 }
 
+std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
+    const LayoutPtr layout = Pango::layout(pango_->context, effectiveStyle(style), familyList(style.font));
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
+                             int(std::lround(point.y * PANGO_SCALE)), &index, &trailing);
+    // A point on the trailing half of a cluster stands after it.
+    std::size_t at = std::size_t(std::max(0, index));
+    for (; trailing > 0 && at < style.text.size(); --trailing)
+        at += utf8CharLength(std::string_view(style.text).substr(at));
+    return std::min(at, style.text.size());
+}
+
 CursorStops TextEngine::cursorStops(std::string_view text) const {
     const std::size_t chars = utf8Count(text);
     if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr))  // malformed: every character stands alone

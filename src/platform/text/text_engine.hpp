@@ -50,6 +50,8 @@ public:
     Rect caretAt(const TextStyle& style, std::size_t byteOffset);
     /// The caret stops of `text`, in the engine's language.
     CursorStops cursorStops(std::string_view text) const;
+    /// The byte offset of the caret position nearest to `point` (layout units), on the line nearest to it.
+    std::size_t indexAt(const TextStyle& style, Vec2 point);
     /// How many characters of the text no installed font can show (they would draw as boxes).
     int unknownGlyphs(const TextStyle& style);
     /// Renders the text into a box of `box` content units grown by `pad` on every side, at `scale` pixels per unit.

@@ -20,12 +20,18 @@ std::optional<TextKey> textKeyFromSdl(int keycode, unsigned modifiers) {
             return TextKey::Left;
         case SDLK_RIGHT:
             return TextKey::Right;
+        case SDLK_UP:
+            return TextKey::Up;
+        case SDLK_DOWN:
+            return TextKey::Down;
         case SDLK_HOME:
             return TextKey::Home;
         case SDLK_END:
             return TextKey::End;
         case SDLK_v:
             return command ? std::optional(TextKey::Paste) : std::nullopt;
+        case SDLK_INSERT:
+            return (modifiers & KMOD_SHIFT) != 0 ? std::optional(TextKey::Paste) : std::nullopt;
         default:
             return std::nullopt;
     }

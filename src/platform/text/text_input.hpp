@@ -21,8 +21,8 @@ namespace ost::platform {
 class Object;
 class Stage;
 
-/// The editing keys a text target understands. `Paste` is Ctrl+V (or Cmd+V).
-enum class TextKey { Backspace, Delete, Enter, Left, Right, Home, End, Paste };
+/// The editing keys a text target understands. `Paste` is Ctrl+V (or Cmd+V, or Shift+Insert).
+enum class TextKey { Backspace, Delete, Enter, Left, Right, Up, Down, Home, End, Paste };
 
 /// The editing key of an SDL key press (`SDL_Keycode`, `SDL_Keymod`), if it is one.
 std::optional<TextKey> textKeyFromSdl(int keycode, unsigned modifiers);
