@@ -3,7 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -19,10 +19,6 @@ constexpr std::size_t kCacheLimit = 8192;
 // Text textures are never larger than this many pixels a side; a longer text renders at a lower density.
 constexpr double kMaxTexturePixels = 4096;
 
-// Family names that mean "the system font".
-constexpr std::array<std::string_view, 7> kSystemNames = {"",           "system",    "native.systemFont",    "sans",
-                                                          "sans-serif", "Helvetica", "native.systemFontBold"};
-
 double fromPango(int units) { return double(units) / PANGO_SCALE; }
 
 Rect fromPango(const PangoRectangle& r) {
@@ -34,13 +30,6 @@ void appendBytes(std::string& out, const T& value) {
     char bytes[sizeof(T)];
     std::memcpy(bytes, &value, sizeof(T));
     out.append(bytes, sizeof(T));
-}
-
-// "native.systemFontBold" names the bold system font.
-TextStyle effectiveStyle(const TextStyle& style) {
-    TextStyle s = style;
-    s.font.bold = style.font.bold || style.font.family == "native.systemFontBold";
-    return s;
 }
 
 bool isAscii(std::string_view text) {
@@ -141,12 +130,14 @@ void TextEngine::setLanguage(const std::string& code) {
 }
 
 std::string TextEngine::familyList(const Font& font) const {
-    const bool system = std::find(kSystemNames.begin(), kSystemNames.end(), font.family) != kSystemNames.end();
+    // Han characters take the shapes of the interface language's own variant.
+    std::string code = language_;
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     std::string cjk = "Noto Sans CJK SC";
-    if (language_ == "ja") cjk = "Noto Sans CJK JP";
-    if (language_ == "ko") cjk = "Noto Sans CJK KR";
-    if (language_ == "zh-tw" || language_ == "tw" || language_ == "zh-hk") cjk = "Noto Sans CJK TC";
-    const std::string primary = system ? std::string("Noto Sans") : font.family + ", Noto Sans";
+    if (code == "ja") cjk = "Noto Sans CJK JP";
+    if (code == "ko") cjk = "Noto Sans CJK KR";
+    if (code == "zh-tw" || code == "tw" || code == "zh-hk") cjk = "Noto Sans CJK TC";
+    const std::string primary = font.family.empty() ? std::string("Noto Sans") : font.family + ", Noto Sans";
     // Colour emoji come from fontconfig's fallback: naming the emoji face here would make Pango take the digits,
     // which that face also has, from it as well.
     return primary + ", " + cjk + ", Noto Sans Thai, Noto Sans Arabic";
@@ -158,7 +149,7 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
         ++cacheHits_;
         return it->second;
     }
-    const LayoutPtr layout = Pango::layout(pango_->context, effectiveStyle(style), familyList(style.font));
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
     PangoRectangle logical{};
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     TextMetrics m;
@@ -176,7 +167,7 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
 }
 
 Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
-    const LayoutPtr layout = Pango::layout(pango_->context, effectiveStyle(style), familyList(style.font));
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
     PangoRectangle strong{};
     const int index = int(std::min(byteOffset, style.text.size()));
     pango_layout_get_cursor_pos(layout.get(), index, &strong, nullptr);
@@ -184,7 +175,7 @@ Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
 }
 
 std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
-    const LayoutPtr layout = Pango::layout(pango_->context, effectiveStyle(style), familyList(style.font));
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
                              int(std::lround(point.y * PANGO_SCALE)), &index, &trailing);
@@ -211,7 +202,7 @@ CursorStops TextEngine::cursorStops(std::string_view text) const {
 }
 
 int TextEngine::unknownGlyphs(const TextStyle& style) {
-    const LayoutPtr layout = Pango::layout(pango_->context, effectiveStyle(style), familyList(style.font));
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
     return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 
@@ -259,7 +250,7 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     pango_context_set_language(context, pango_language_from_string(language_.c_str()));
     pango_cairo_update_context(cr, context);
     {
-        const LayoutPtr layout = Pango::layout(context, effectiveStyle(style), familyList(style.font));
+        const LayoutPtr layout = Pango::layout(context, style, familyList(style.font));
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }

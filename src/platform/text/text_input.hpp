@@ -1,10 +1,11 @@
 #pragma once
 // Keyboard text input: which object holds the keyboard focus, and the route from the event pump to it.
 //
-// The loop forwards SDL's text events here (`onTextInput` for committed text, `onTextEditing` for the input
-// method's composition, `onKey` for the editing keys); the router hands them to the focused target. Giving the focus
-// starts the system's text input (and the input method) and dropping it stops it. A target that is removed while it
-// holds the focus loses it silently.
+// The loop hands every SDL event to `onSdlEvent` before its own handling and skips the ones it used: committed text
+// (SDL_TEXTINPUT), the input method's composition (SDL_TEXTEDITING) and the editing keys go to the focused target,
+// and nothing is used while no target holds the focus (Escape is never used: it stays the back key). Giving the
+// focus starts the system's text input (and the input method) and dropping it stops it. A target that is removed
+// while it holds the focus loses it silently.
 
 #include <functional>
 #include <memory>

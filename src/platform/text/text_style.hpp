@@ -11,7 +11,7 @@ namespace ost::platform {
 
 enum class TextAlign { Left, Center, Right };
 
-/// A font by family name. The empty name (and "system", "native.systemFont") is the system font; every family falls
+/// A font by family name. The empty name is the system font; every family falls
 /// back to the Noto faces for CJK, Thai, Arabic and colour emoji.
 struct Font {
     std::string family;
