@@ -21,7 +21,3 @@ const std::string& PixelTextures::pixels(const platform::Texture& texture) const
 }
 
 }  // namespace ost::test
-
-// The renderer defines the texture's destructor (it frees the GL name). Until a test binary links that definition,
-// this weak one stands in, so that headless tests link; a real definition always takes precedence.
-__attribute__((weak)) ost::platform::Texture::~Texture() {}
