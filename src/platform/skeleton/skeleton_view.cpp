@@ -16,21 +16,33 @@ SkeletonView::SkeletonView(Stage& stage, std::shared_ptr<SkeletonCache> cache, c
     onFinalize([this] { release(); });
 }
 
+namespace {
+std::shared_ptr<SkeletonData> emptyData() {
+    auto data = std::make_shared<SkeletonData>();
+    data->defaultSkin = std::make_shared<Skin>("default");
+    data->skins.push_back(data->defaultSkin);
+    return data;
+}
+}  // namespace
+
+SkeletonView::SkeletonView(Stage& stage) : Group(stage), skeleton_(emptyData()), state_(skeleton_.data()) {}
+
 SkeletonView::~SkeletonView() { release(); }
 
 void SkeletonView::release() {
     pause();
-    if (released_) return;
+    if (released_ || !cache_) return;
     released_ = true;
     cache_->remove(jsonPath_);
 }
 
 void SkeletonView::setAnimation(int track, std::string_view name, bool loop) {
     stop();
-    state_.setAnimation(track, name, loop);
+    if (cache_) state_.setAnimation(track, name, loop);
 }
 
 void SkeletonView::setSkin(std::string_view name) {
+    if (!cache_) return;
     skeleton_.setSkin(name);
     if (drawn_) redraw();
 }
@@ -38,7 +50,7 @@ void SkeletonView::setSkin(std::string_view name) {
 void SkeletonView::play() {
     stop();
     show(0);
-    if (!exists()) return;
+    if (!exists() || !cache_) return;
     stepping_ = stage().everyFrame.add([this](double ms) { stepFrame(ms); }, owner());
 }
 

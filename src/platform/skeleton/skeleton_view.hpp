@@ -37,6 +37,8 @@ class SkeletonView : public Group {
 public:
     /// Reads (or shares) the skeleton data through `cache`; throws SkeletonError as `SkeletonCache::read` does.
     SkeletonView(Stage& stage, std::shared_ptr<SkeletonCache> cache, const SkeletonSource& source);
+    /// A view without a skeleton, as a Ref to a removed view gives: it draws nothing and ignores every operation.
+    explicit SkeletonView(Stage& stage);
     ~SkeletonView() override;
 
     /// Stops stepping as `stop` does, then sets the animation on the track; the drawing stays until `play` or
