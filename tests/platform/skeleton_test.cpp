@@ -321,6 +321,18 @@ TEST_F(SkeletonTest, ViewsShareParsedDataAndTheLastRemovalEmptiesTheEntry) {
     EXPECT_EQ(cache_->count("figure.json"), 0);
 }
 
+TEST_F(SkeletonTest, TheReaderScaleCountsOnlyForTheReadThatParses) {
+    auto s = source();
+    s.scale = 2;
+    const auto first = cache_->read(s);
+    EXPECT_EQ(first->bones[1].y, 20);
+    EXPECT_EQ(first->bones[2].rotation, 90);  // angles and scales are not scaled
+    EXPECT_EQ(first->bones[2].scaleX, 2);
+    s.scale = 1;
+    EXPECT_EQ(cache_->read(s), first);  // a second read shares the first parse, scale and all
+    EXPECT_EQ(cache_->count("figure.json"), 2);
+}
+
 TEST_F(SkeletonTest, DamagedFilesGiveTheStatedErrorAndLeaveNothingCached) {
     writeFile("res/broken.json", "{\"bones\": [");
     writeFile("docs/broken.json", "not json");
