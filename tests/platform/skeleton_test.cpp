@@ -209,6 +209,11 @@ TEST_F(SkeletonTest, ShowDrawsThePoseAndGivesItsBounds) {
     EXPECT_TRUE(ctx.draws[0].covers({100, 80}));   // the body
     EXPECT_TRUE(ctx.draws[0].covers({125, 95}));   // the arm
     EXPECT_FALSE(ctx.draws[0].covers({125, 75}));  // above the arm, beside the body
+
+    test::RecordingDrawContext away;
+    away.visible = {500, 500, 600, 600};
+    view->render(away);
+    EXPECT_TRUE(away.draws.empty());  // off screen nothing is drawn
 }
 
 TEST_F(SkeletonTest, BatchesSplitOnTintAndLockColorDropsColourButNotAlpha) {

@@ -174,10 +174,13 @@ void SkeletonView::drawSelf(DrawContext& ctx, const Affine& toContent) const {
         const Color c =
             lockColor ? Color{1, 1, 1, b.tint.a * alpha} : Color{b.tint.r, b.tint.g, b.tint.b, b.tint.a * alpha};
         out.resize(b.vertices.size());
+        Rect bounds;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const Vec2 p = toContent.apply(Vec2{b.vertices[i].x, b.vertices[i].y});
             out[i] = {float(p.x), float(p.y), b.vertices[i].u, b.vertices[i].v, c};
+            bounds.include(p);
         }
+        if (!bounds.intersects(ctx.visibleContentRect())) continue;  // off screen
         ctx.drawTriangles(b.page->texture.get(), out, b.indices, b.blend);
     }
     Group::drawSelf(ctx, toContent);

@@ -9,7 +9,8 @@
 // - Stepping (after `play`) advances by the stage's frame time times `speed` and redraws every frame, until
 //   `setAnimation`, `stop`, `pause` or removal. A caller that wants its own rhythm calls `advance` and `redraw`.
 // - The view holds one share of its skeleton data in the cache and gives it back when it is removed.
-// - It is a plain group otherwise: it may be mirrored, masked and may hold children, drawn above the skeleton.
+// - It is a plain group otherwise: it may be mirrored, masked and may hold children, drawn above the skeleton
+//   (`anchorChildren` moves the children only, not the drawing).
 
 #include <memory>
 #include <string>
