@@ -116,7 +116,7 @@ void expectNear(Vec2 got, Vec2 want) {
 }
 
 TEST_F(SkeletonTest, ChildBonesFollowTheirParentsRotationAndScale) {
-    Skeleton s(cache_->read(source()));
+    Skeleton s(cache_->readSkeletonData(source()));
     s.updateWorldTransform();
     const auto& arm = s.bones()[2];
     expectNear(arm.world.apply(Vec2{0, 0}), {20, 10});
@@ -139,7 +139,7 @@ TEST_F(SkeletonTest, TimelinesInterpolateHoldAndSwitch) {
         {0, 0, 90, 20, 2, 1, "arm"},    {0.25, 22.5, 90, 22.5, 2.5, 0.75, "arm"}, {0.5, 45, 90, 25, 3, 0.5, "arm2"},
         {1, 90, 120, 30, 4, 0, "arm2"}, {3, 90, 120, 30, 4, 0, "arm2"},  // past the last key the last holds
     };
-    const auto data = cache_->read(source());
+    const auto data = cache_->readSkeletonData(source());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         Skeleton s(data);
@@ -288,7 +288,7 @@ TEST_F(SkeletonTest, PlayStepsWithTheFrameClockAndSpeedUntilPaused) {
     EXPECT_EQ(completions, 2);
     EXPECT_NEAR(bone(*view, "body").rotation, 20, 1e-6);  // 4 s is 2 passes and 1 s
 
-    view->pause();
+    view->pauseAnumation();
     stage_.everyFrame.dispatch(9000);
     EXPECT_NEAR(bone(*view, "body").rotation, 20, 1e-6);
     view->setSpeed(2);
@@ -298,6 +298,30 @@ TEST_F(SkeletonTest, PlayStepsWithTheFrameClockAndSpeedUntilPaused) {
     EXPECT_NEAR(bone(*view, "body").rotation, 10, 1e-6);
     view->setAnimation(0, "Sway", true);  // freezes until play or show
     EXPECT_FALSE(view->isPlaying());
+}
+
+TEST_F(SkeletonTest, TheCompleteListenerFiresOnceAndALaterOneReplacesIt) {
+    auto view = newView();
+    int first = 0, second = 0;
+    view->setAnimation(0, "Sway", true);
+    view->addOnCompleteListener([&] { ++first; });
+    view->addOnCompleteListener([&] { ++second; });
+    view->show(1.6);
+    view->show(1.6);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);  // at the first completed pass only
+}
+
+TEST_F(SkeletonTest, AChangedAttachmentIsACopyThatOtherViewsFindInTheDefaultSkin) {
+    auto a = newView();
+    auto b = newView();
+    a->changeAttachment("arm", "arm_long");
+    a->show(0);
+    EXPECT_EQ(a->skeleton().slots()[1].attachment->name, "arm_long");
+    EXPECT_EQ(a->localBounds(), (Rect{-10, -30, 30, 10}));  // draws like the attachment it copies
+    b->skeleton().setAttachment("arm", "arm_long");
+    EXPECT_EQ(b->skeleton().slots()[1].attachment, a->skeleton().slots()[1].attachment);
+    EXPECT_THROW(a->changeAttachment("head", "x"), SkeletonError);  // the head shows nothing in the default skin
 }
 
 TEST_F(SkeletonTest, ViewsShareParsedDataAndTheLastRemovalEmptiesTheEntry) {
@@ -321,20 +345,20 @@ TEST_F(SkeletonTest, ViewsShareParsedDataAndTheLastRemovalEmptiesTheEntry) {
 
     newView();
     EXPECT_EQ(atlasReads_, 2);  // parsed again
-    cache_->remove("figure.json");
-    cache_->remove("figure.json");  // a path without an entry is ignored
+    cache_->removeSkeletonData("figure.json");
+    cache_->removeSkeletonData("figure.json");  // a path without an entry is ignored
     EXPECT_EQ(cache_->count("figure.json"), 0);
 }
 
 TEST_F(SkeletonTest, TheReaderScaleCountsOnlyForTheReadThatParses) {
     auto s = source();
     s.scale = 2;
-    const auto first = cache_->read(s);
+    const auto first = cache_->readSkeletonData(s);
     EXPECT_EQ(first->bones[1].y, 20);
     EXPECT_EQ(first->bones[2].rotation, 90);  // angles and scales are not scaled
     EXPECT_EQ(first->bones[2].scaleX, 2);
     s.scale = 1;
-    EXPECT_EQ(cache_->read(s), first);  // a second read shares the first parse, scale and all
+    EXPECT_EQ(cache_->readSkeletonData(s), first);  // a second read shares the first parse, scale and all
     EXPECT_EQ(cache_->count("figure.json"), 2);
 }
 
@@ -374,10 +398,10 @@ TEST_F(SkeletonTest, DamagedFilesGiveTheStatedErrorAndLeaveNothingCached) {
 TEST_F(SkeletonTest, GivenTextThatDoesNotDecodeFallsBackToTheFile) {
     auto s = source();
     s.jsonText = "{{";
-    EXPECT_EQ(cache_->read(s)->bones.size(), 3u);
+    EXPECT_EQ(cache_->readSkeletonData(s)->bones.size(), 3u);
     s = source("other.json");
     s.jsonText = kFigure;  // text the caller holds wins over a missing file
-    EXPECT_EQ(cache_->read(s)->slots.size(), 3u);
+    EXPECT_EQ(cache_->readSkeletonData(s)->slots.size(), 3u);
 }
 
 TEST(SkeletonAtlas, RefusesPageNamesThatLeaveTheirFolder) {

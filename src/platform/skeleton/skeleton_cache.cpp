@@ -2,29 +2,29 @@
 
 namespace ost::platform {
 
-std::shared_ptr<SkeletonData> SkeletonCache::get(const std::string& path) {
-    const auto it = entries_.find(path);
-    if (it == entries_.end()) return nullptr;
+std::shared_ptr<SkeletonData> SkeletonCache::getSkeletonData(const std::string& path) {
+    const auto it = dataCache_.find(path);
+    if (it == dataCache_.end()) return nullptr;
     ++it->second.count;
     return it->second.data;
 }
 
-void SkeletonCache::set(const std::string& path, std::shared_ptr<SkeletonData> data) {
-    entries_.insert_or_assign(path, Entry{std::move(data), 1});
+void SkeletonCache::setSkeletonData(const std::string& path, std::shared_ptr<SkeletonData> data) {
+    dataCache_.insert_or_assign(path, Entry{std::move(data), 1});
 }
 
-void SkeletonCache::remove(const std::string& path) {
-    const auto it = entries_.find(path);
-    if (it != entries_.end() && --it->second.count <= 0) entries_.erase(it);
+void SkeletonCache::removeSkeletonData(const std::string& path) {
+    const auto it = dataCache_.find(path);
+    if (it != dataCache_.end() && --it->second.count <= 0) dataCache_.erase(it);
 }
 
 int SkeletonCache::count(const std::string& path) const {
-    const auto it = entries_.find(path);
-    return it == entries_.end() ? 0 : it->second.count;
+    const auto it = dataCache_.find(path);
+    return it == dataCache_.end() ? 0 : it->second.count;
 }
 
-std::shared_ptr<SkeletonData> SkeletonCache::read(const SkeletonSource& source) {
-    if (auto hit = get(source.jsonPath)) return hit;
+std::shared_ptr<SkeletonData> SkeletonCache::readSkeletonData(const SkeletonSource& source) {
+    if (auto hit = getSkeletonData(source.jsonPath)) return hit;
     std::optional<json::value> document;
     if (source.jsonText) document = parseJson(*source.jsonText);
     // Text and binary reads are the same on this system, so one read of the file serves both tries.
@@ -39,8 +39,13 @@ std::shared_ptr<SkeletonData> SkeletonCache::read(const SkeletonSource& source) 
     }
     // The entry is made only once everything has decoded: a failure must not leave empty data behind.
     auto data = readSkeletonJson(*document, source.atlas ? source.atlas() : nullptr, source.scale);
-    set(source.jsonPath, data);
+    setSkeletonData(source.jsonPath, data);
     return data;
+}
+
+std::shared_ptr<SkeletonData> SkeletonCache::readSkeletonDataFile(SkeletonSource source) {
+    source.jsonText.reset();
+    return readSkeletonData(source);
 }
 
 std::shared_ptr<TextureAtlas> readAtlasFile(const Folders& folders, const std::string& path, BaseDir folder,

@@ -29,11 +29,11 @@ public:
     explicit SkeletonCache(const Folders& folders) : folders_(&folders) {}
 
     /// The cached data, or null. A hit adds a holder.
-    std::shared_ptr<SkeletonData> get(const std::string& path);
+    std::shared_ptr<SkeletonData> getSkeletonData(const std::string& path);
     /// Stores data under `path` with one holder, replacing any entry there.
-    void set(const std::string& path, std::shared_ptr<SkeletonData> data);
+    void setSkeletonData(const std::string& path, std::shared_ptr<SkeletonData> data);
     /// Removes a holder; the entry goes with the last. A path without an entry is ignored.
-    void remove(const std::string& path);
+    void removeSkeletonData(const std::string& path);
     /// How many holders share the entry; 0 when there is none.
     int count(const std::string& path) const;
 
@@ -41,7 +41,9 @@ public:
     /// Throws SkeletonError: "Invalid JSON: " + path + "inpack" or "notinpack" (the documents folder) + "exist" or
     /// "not exist" when neither the given text nor the file decodes, and the reader's own errors for data that is not
     /// a skeleton. A failed read leaves nothing in the cache, so the next read tries again.
-    std::shared_ptr<SkeletonData> read(const SkeletonSource& source);
+    std::shared_ptr<SkeletonData> readSkeletonData(const SkeletonSource& source);
+    /// The same, from the file alone (any text in `source` is not used).
+    std::shared_ptr<SkeletonData> readSkeletonDataFile(SkeletonSource source);
 
 private:
     struct Entry {
@@ -49,7 +51,7 @@ private:
         int count = 1;
     };
     const Folders* folders_;
-    std::map<std::string, Entry> entries_;
+    std::map<std::string, Entry> dataCache_;
 };
 
 /// Reads an atlas file; its pages load through `loadPage`. Throws SkeletonError when the file is missing.

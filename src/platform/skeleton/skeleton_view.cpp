@@ -10,7 +10,7 @@ SkeletonView::SkeletonView(Stage& stage, std::shared_ptr<SkeletonCache> cache, c
     : Group(stage),
       cache_(std::move(cache)),
       jsonPath_(source.jsonPath),
-      skeleton_(cache_->read(source)),
+      skeleton_(cache_->readSkeletonData(source)),
       state_(skeleton_.data()) {
     skeleton_.scaleY = -1;  // the skeleton's y axis points up, the screen's down
     onFinalize([this] { release(); });
@@ -30,14 +30,14 @@ SkeletonView::SkeletonView(Stage& stage) : Group(stage), skeleton_(emptyData()),
 SkeletonView::~SkeletonView() { release(); }
 
 void SkeletonView::release() {
-    pause();
+    pauseAnumation();
     if (released_ || !cache_) return;
     released_ = true;
-    cache_->remove(jsonPath_);
+    cache_->removeSkeletonData(jsonPath_);
 }
 
 void SkeletonView::setAnimation(int track, std::string_view name, bool loop) {
-    stop();
+    removeAnimation();
     if (cache_) state_.setAnimation(track, name, loop);
 }
 
@@ -48,7 +48,7 @@ void SkeletonView::setSkin(std::string_view name) {
 }
 
 void SkeletonView::play() {
-    stop();
+    removeAnimation();
     show(0);
     if (!exists() || !cache_) return;
     stepping_ = stage().everyFrame.add([this](double ms) { stepFrame(ms); }, owner());
@@ -59,12 +59,12 @@ void SkeletonView::show(double seconds) {
     redraw();
 }
 
-void SkeletonView::stop() {
-    pause();
+void SkeletonView::removeAnimation() {
+    pauseAnumation();
     started_ = false;
 }
 
-void SkeletonView::pause() {
+void SkeletonView::pauseAnumation() {
     if (!stepping_) return;
     stage().everyFrame.remove(stepping_);
     stepping_ = {};
@@ -77,6 +77,28 @@ void SkeletonView::stepFrame(double frameMs) {
     lastCycle_ = now;
     advance(step * speed_);
     redraw();
+}
+
+void SkeletonView::addOnCompleteListener(std::function<void()> cb) {
+    if (onComplete_) state_.completed.remove(onComplete_);
+    onComplete_ = state_.completed.add(
+        [this, cb = std::move(cb)](const TrackEvent&) {
+            state_.completed.remove(onComplete_);  // first off the list, so that cb may install the next one
+            onComplete_ = {};
+            if (cb) cb();
+        },
+        owner());
+}
+
+void SkeletonView::changeAttachment(std::string_view slotName, const std::string& newName) {
+    const int index = skeleton_.data()->findSlot(slotName);
+    if (index < 0) throw SkeletonError("skeleton has no slot \"" + std::string(slotName) + "\"");
+    const Attachment* current = skeleton_.slots()[std::size_t(index)].attachment;
+    if (!current) throw SkeletonError("slot \"" + std::string(slotName) + "\" shows no attachment");
+    auto copy = std::make_shared<Attachment>(*current);
+    copy->name = newName;
+    skeleton_.data()->defaultSkin->set(index, newName, copy);
+    skeleton_.slots()[std::size_t(index)].attachment = copy.get();
 }
 
 void SkeletonView::advance(double seconds) {

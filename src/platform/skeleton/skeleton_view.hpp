@@ -7,11 +7,13 @@
 //   the bounds of the drawn pose.
 // - The skeleton's y axis points up; the view flips it, so the figure stands upright on screen.
 // - Stepping (after `play`) advances by the stage's frame time times `speed` and redraws every frame, until
-//   `setAnimation`, `stop`, `pause` or removal. A caller that wants its own rhythm calls `advance` and `redraw`.
+//   `setAnimation`, `removeAnimation`, `pauseAnumation` or removal. A caller that wants its own rhythm calls `advance`
+//   and `redraw`.
 // - The view holds one share of its skeleton data in the cache and gives it back when it is removed.
 // - It is a plain group otherwise: it may be mirrored, masked and may hold children, drawn above the skeleton
 //   (`anchorChildren` moves the children only, not the drawing).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,8 +44,8 @@ public:
     explicit SkeletonView(Stage& stage);
     ~SkeletonView() override;
 
-    /// Stops stepping as `stop` does, then sets the animation on the track; the drawing stays until `play` or
-    /// `show`. Throws SkeletonError for an animation the skeleton lacks.
+    /// Stops stepping as `removeAnimation` does, then sets the animation on the track; the drawing stays until `play`
+    /// or `show`. Throws SkeletonError for an animation the skeleton lacks.
     void setAnimation(int track, std::string_view name, bool loop);
     /// Gives the skeleton the skin at once (a drawn view is redrawn). Throws SkeletonError for an unknown skin.
     void setSkin(std::string_view name);
@@ -52,9 +54,9 @@ public:
     /// Advances by `seconds` (the speed is not applied), poses and redraws; does not start stepping.
     void show(double seconds = 200);
     /// Stops stepping and forgets the last frame time, so the first step after `play` is 0.
-    void stop();
-    /// Stops stepping only.
-    void pause();
+    void removeAnimation();
+    /// Stops stepping only (the name is spelled so).
+    void pauseAnumation();
     bool isPlaying() const { return static_cast<bool>(stepping_); }
 
     void setSpeed(double k) { speed_ = k; }
@@ -67,6 +69,13 @@ public:
 
     /// Completion events of every track (a loop pass or the end of a one-shot animation).
     ListenerList<const TrackEvent&>& completed() { return state_.completed; }
+    /// Calls `cb` once, at the next completion on any track; a later call replaces an earlier listener.
+    void addOnCompleteListener(std::function<void()> cb);
+
+    /// The slot shows a copy of its current attachment named `newName`; the copy joins the default skin of the
+    /// shared data, so other views of the same file find it too. Throws SkeletonError for an unknown slot or a slot
+    /// that shows nothing.
+    void changeAttachment(std::string_view slotName, const std::string& newName);
 
     /// Draws untinted (slot and attachment colours ignored; alpha still applies).
     bool lockColor = false;
@@ -98,6 +107,7 @@ private:
     AnimationState state_;
     double speed_ = 1;
     Token stepping_;
+    Token onComplete_;
     bool started_ = false;
     double lastCycle_ = 0;  ///< seconds
 
