@@ -9,9 +9,6 @@
 
 namespace ost::platform {
 
-// The renderer defines the real destructor; these tests make textures without GL names, which need none.
-__attribute__((weak)) Texture::~Texture() = default;
-
 namespace {
 
 // Hands out one texture per path and counts the loads.
