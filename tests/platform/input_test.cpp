@@ -11,9 +11,12 @@
 #include "platform/display/shapes.hpp"
 #include "platform/input/hit_test.hpp"
 #include "platform/input/sdl_input.hpp"
+#include "platform/text/text_input.hpp"
 
 namespace ost::platform {
 namespace {
+
+using Log = std::vector<std::string>;
 
 class Box : public Object {
 public:
@@ -474,24 +477,74 @@ TEST_F(SdlEvents, FingersAndTheMouseBecomeTouchesInContentCoordinates) {
     EXPECT_EQ(rig.input.activeTouches(), 0u);
 }
 
-TEST_F(SdlEvents, EscapeIsTheBackKeyAndTextArrives) {
+// A text target that notes what reaches it, and a system side that does nothing.
+class Field : public Object, public TextInputTarget {
+public:
+    explicit Field(Stage& s) : Object(s) {}
+    std::vector<std::string> got;
+    void inputBegan() override {}
+    void inputEnded() override {}
+    void insertText(std::string_view utf8) override { got.emplace_back(utf8); }
+    void composeText(std::string_view utf8, int) override { got.push_back("composing " + std::string(utf8)); }
+    bool inputKey(TextKey key) override {
+        got.push_back(key == TextKey::Backspace ? "backspace" : "other key");
+        return true;
+    }
+    Rect inputRect() const override { return {}; }
+};
+
+class QuietHost : public TextInputHost {
+public:
+    void start(const Rect&) override {}
+    void stop() override {}
+    std::string clipboardText() override { return {}; }
+};
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    return e;
+}
+
+SDL_Event textEvent(Uint32 type, const char* text) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_TEXTINPUT)
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    else
+        SDL_strlcpy(e.edit.text, text, sizeof e.edit.text);
+    return e;
+}
+
+TEST_F(SdlEvents, EscapeIsTheBackKeyAndTheFocusedFieldGetsTextAndEditingKeys) {
     int backs = 0;
-    std::vector<std::string> typed;
+    Log keys;
     rig.input.addBack([&] { return ++backs > 0; });
-    rig.input.addText([&](const TextInputEvent& t) { typed.push_back(t.text + (t.isComposing ? "…" : "")); });
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    push(key);
-    key.type = SDL_KEYUP;
-    push(key);
-    SDL_Event text{};
-    text.type = SDL_TEXTINPUT;
-    SDL_strlcpy(text.text.text, "ab", sizeof text.text.text);
-    push(text);
+    rig.input.addKey([&](const KeyEvent& k) {
+        keys.push_back(k.keyName + (k.phase == KeyPhase::Down ? " down" : " up"));
+        return false;
+    });
+    push(textEvent(SDL_TEXTINPUT, "lost"));  // no field has the focus: nobody gets it
+    push(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
     pump();
+    EXPECT_EQ(keys, (Log{"backspace down"}));
+
+    auto field = create<Field>(rig.stage);
+    textInput(rig.stage).setHost(std::make_shared<QuietHost>());
+    textInput(rig.stage).setFocus(field.lock());
+    keys.clear();
+    push(textEvent(SDL_TEXTEDITING, "n"));
+    push(textEvent(SDL_TEXTINPUT, "ni"));
+    push(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));  // the field's
+    push(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE));     // never the field's: the back key
+    push(keyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    pump();
+    rig.input.feedText("hao");  // injected text takes the same road
+    rig.input.deliver();
+    EXPECT_EQ(field->got, (Log{"composing n", "ni", "backspace", "hao"}));
+    EXPECT_EQ(keys, (Log{"back down", "back up"}));
     EXPECT_EQ(backs, 1);
-    EXPECT_EQ(typed, (std::vector<std::string>{"ab"}));
 }
 
 TEST_F(SdlEvents, WheelUsesThePointerPosition) {

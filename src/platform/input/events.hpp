@@ -1,6 +1,6 @@
 #pragma once
 // The events that the input layer delivers: touches and taps to display objects, the mouse wheel to the object under
-// the pointer, keys and typed text to whoever listens.
+// the pointer, keys to whoever listens. (Typed text goes to the text field with the keyboard focus: text_input.hpp.)
 
 #include <cstdint>
 #include <string>
@@ -48,12 +48,6 @@ struct KeyEvent {
     KeyPhase phase = KeyPhase::Down;
     bool isRepeat = false;
     bool isShiftDown = false, isCtrlDown = false, isAltDown = false, isCommandDown = false;
-};
-
-/// Typed text, or the input method's text that is still being composed.
-struct TextInputEvent {
-    std::string text;
-    bool isComposing = false;  ///< true while the input method edits; the final text comes with false
 };
 
 }  // namespace ost::platform

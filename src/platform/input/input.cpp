@@ -5,6 +5,7 @@
 
 #include "platform/display/stage.hpp"
 #include "platform/input/hit_test.hpp"
+#include "platform/text/text_input.hpp"
 
 namespace ost::platform {
 
@@ -37,10 +38,6 @@ Token Input::addKey(std::function<bool(const KeyEvent&)> fn, Owner owner) { retu
 void Input::removeKey(Token token) { keys_.remove(token); }
 Token Input::addBack(std::function<bool()> fn, Owner owner) { return back_.add(std::move(fn), owner); }
 void Input::removeBack(Token token) { back_.remove(token); }
-Token Input::addText(std::function<void(const TextInputEvent&)> fn, Owner owner) {
-    return text_.add(std::move(fn), owner);
-}
-void Input::removeText(Token token) { text_.remove(token); }
 
 // ---- Feeding
 
@@ -48,9 +45,8 @@ void Input::feedTouch(TouchPhase phase, std::int64_t id, Vec2 at) { queue_.empla
 void Input::feedTap(Vec2 at, int numTaps) { queue_.emplace_back(TapFeed{at, std::max(numTaps, 1)}); }
 void Input::feedWheel(Vec2 at, double dx, double dy) { queue_.emplace_back(WheelFeed{at, dx, dy}); }
 void Input::feedKey(KeyEvent key) { queue_.emplace_back(std::move(key)); }
-void Input::feedText(std::string text, bool isComposing) {
-    queue_.emplace_back(TextInputEvent{std::move(text), isComposing});
-}
+void Input::feedText(std::string text) { queue_.emplace_back(TextFeed{std::move(text)}); }
+void Input::feedAction(std::function<void()> action) { queue_.emplace_back(ActionFeed{std::move(action)}); }
 void Input::cancelTouches() { queue_.emplace_back(CancelFeed{}); }
 
 void Input::deliver() {
@@ -162,7 +158,7 @@ void Input::handle(const WheelFeed& f) {
     }
 }
 
-void Input::handle(const KeyEvent& key) {
+void Input::dispatchKey(const KeyEvent& key) {
     auto guarded = [this](const std::function<bool(const KeyEvent&)>& fn, const KeyEvent& k) {
         return errors_.guard(
             "key listener", [&] { return fn(k); }, true);
@@ -172,11 +168,10 @@ void Input::handle(const KeyEvent& key) {
         back_.offer([this](const std::function<bool()>& fn) { return errors_.guard("back key", fn, true); });
 }
 
-void Input::handle(const TextInputEvent& text) {
-    errors_.guard("text listener", [&] {
-        text_.dispatch(text);
-        return true;
-    });
+void Input::handle(const TextFeed& f) {
+    errors_.guard("text input", [&] { textInput(stage_).onTextInput(f.text); });
 }
+
+void Input::handle(const ActionFeed& f) { errors_.guard("input", f.run); }
 
 }  // namespace ost::platform

@@ -1,6 +1,6 @@
 #pragma once
 // The input dispatcher: turns fed touches, wheel turns, keys and text into the events that display objects and
-// listeners receive.
+// listeners receive (text goes on to the text field that holds the keyboard focus).
 //
 // Everything is fed in content coordinates (by the window's event translation, by tests or by the driver) and is
 // delivered, in the order fed, when the loop calls `deliver`. Touches go to the object holding the stage focus for
@@ -21,7 +21,6 @@
 #include "base/callback.hpp"
 #include "base/geometry.hpp"
 #include "base/lifetime.hpp"
-#include "base/listeners.hpp"
 #include "platform/display/object.hpp"
 #include "platform/input/consumer_list.hpp"
 #include "platform/input/events.hpp"
@@ -56,9 +55,6 @@ public:
     Token addBack(std::function<bool()> fn, Owner owner = {});
     void removeBack(Token token);
     std::size_t backListeners() const { return back_.size(); }
-    /// Typed and composed text, for the field that has the keyboard.
-    Token addText(std::function<void(const TextInputEvent&)> fn, Owner owner = {});
-    void removeText(Token token);
 
     // ---- Feeding (content coordinates); delivered by the next `deliver`
     void feedTouch(TouchPhase phase, std::int64_t id, Vec2 at);
@@ -66,13 +62,20 @@ public:
     void feedTap(Vec2 at, int numTaps = 1);
     void feedWheel(Vec2 at, double dx, double dy);
     void feedKey(KeyEvent key);
-    void feedText(std::string text, bool isComposing = false);
+    /// Typed text, for the text field that holds the keyboard focus (nothing happens while none does).
+    void feedText(std::string text);
+    /// Anything else that must keep its place among the input (the window's keys and text, which the text fields
+    /// see first); runs at delivery.
+    void feedAction(std::function<void()> action);
     /// Cancels every touch that is down (the window lost the focus, the application was suspended).
     void cancelTouches();
 
     /// Delivers everything fed so far, in order. Events fed while delivering wait for the next call.
     void deliver();
     bool pending() const { return !queue_.empty(); }
+    /// Delivers a key now: to the key listeners, then, when it is the back key's release, to the back listeners.
+    void dispatchKey(const KeyEvent& key);
+    Stage& stage() const { return stage_; }
     /// Touches that are down now (as delivered).
     std::size_t activeTouches() const { return touches_.size(); }
 
@@ -90,8 +93,14 @@ private:
         Vec2 at;
         double dx, dy;
     };
+    struct TextFeed {
+        std::string text;
+    };
+    struct ActionFeed {
+        std::function<void()> run;
+    };
     struct CancelFeed {};
-    using Feed = std::variant<TouchFeed, TapFeed, WheelFeed, KeyEvent, TextInputEvent, CancelFeed>;
+    using Feed = std::variant<TouchFeed, TapFeed, WheelFeed, KeyEvent, TextFeed, ActionFeed, CancelFeed>;
     struct TouchState {
         Vec2 start;
         Vec2 last;
@@ -112,8 +121,9 @@ private:
     void handle(const TouchFeed& f);
     void handle(const TapFeed& f);
     void handle(const WheelFeed& f);
-    void handle(const KeyEvent& key);
-    void handle(const TextInputEvent& text);
+    void handle(const KeyEvent& key) { dispatchKey(key); }
+    void handle(const TextFeed& f);
+    void handle(const ActionFeed& f);
     void handle(const CancelFeed&);
     void sendTouch(const TouchEvent& e);
     void sendTap(const TapEvent& e);
@@ -130,7 +140,6 @@ private:
     std::uint64_t nextWheel_ = 1;
     ConsumerList<const KeyEvent&> keys_;
     ConsumerList<> back_;
-    ListenerList<const TextInputEvent&> text_;
 };
 
 }  // namespace ost::platform

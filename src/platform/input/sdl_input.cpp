@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/text/text_input.hpp"
+
 namespace ost::platform {
 
 namespace {
@@ -34,13 +36,9 @@ bool SdlInput::translate(const SDL_Event& event, const PointerMapping& mapping) 
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            key(event);
-            return true;
         case SDL_TEXTINPUT:
-            input_.feedText(event.text.text, false);
-            return true;
         case SDL_TEXTEDITING:
-            input_.feedText(event.edit.text, true);
+            keyboard(event);
             return true;
         default:
             return false;
@@ -94,7 +92,7 @@ void SdlInput::mouse(const SDL_Event& event, const PointerMapping& mapping) {
     }
 }
 
-void SdlInput::key(const SDL_Event& event) {
+KeyEvent SdlInput::keyEventOf(const SDL_Event& event) {
     const auto& k = event.key;
     KeyEvent e;
     e.keyName = keyName(k.keysym.sym);
@@ -104,7 +102,16 @@ void SdlInput::key(const SDL_Event& event) {
     e.isCtrlDown = (k.keysym.mod & KMOD_CTRL) != 0;
     e.isAltDown = (k.keysym.mod & KMOD_ALT) != 0;
     e.isCommandDown = (k.keysym.mod & KMOD_GUI) != 0;
-    input_.feedKey(std::move(e));
+    return e;
+}
+
+void SdlInput::keyboard(const SDL_Event& event) {
+    // The text field with the keyboard focus sees keys and text first, in their place among the touches: a tap on a
+    // field followed at once by typing reaches that field.
+    input_.feedAction([&input = input_, event] {
+        if (textInput(input.stage()).onSdlEvent(event)) return;
+        if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) input.dispatchKey(keyEventOf(event));
+    });
 }
 
 }  // namespace ost::platform

@@ -1,7 +1,8 @@
 #pragma once
 // Translates the window's SDL events into fed input: the mouse's left button is finger 0, real touch screens give
-// fingers 1 and up, Escape is the back key. Positions go through the letterbox into content coordinates, so touches
-// in the bands beside the content arrive with coordinates outside it.
+// fingers 1 and up, Escape is the back key, and keys and text go first to the text field with the keyboard focus.
+// Positions go through the letterbox into content coordinates, so touches in the bands beside the content arrive with
+// coordinates outside it.
 
 #include <cstdint>
 #include <map>
@@ -43,7 +44,8 @@ public:
 private:
     void finger(const SDL_Event& event, const PointerMapping& mapping);
     void mouse(const SDL_Event& event, const PointerMapping& mapping);
-    void key(const SDL_Event& event);
+    void keyboard(const SDL_Event& event);
+    static KeyEvent keyEventOf(const SDL_Event& event);
 
     Input& input_;
     std::map<std::int64_t, std::int64_t> fingers_;  ///< SDL finger id -> our touch id
