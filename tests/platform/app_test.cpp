@@ -266,6 +266,10 @@ TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
         EXPECT_DOUBLE_EQ(began[0].x, 375);  // (197.5 - 10) / 0.5
         EXPECT_DOUBLE_EQ(began[0].y, 667);
         EXPECT_DOUBLE_EQ(began[1].x, -20);  // in the band: still delivered
+        // The way back, for the input method's window beside a field.
+        const Vec2 back = platform.pointerMapping().toWindow({375, 667});
+        EXPECT_DOUBLE_EQ(back.x, 197.5);
+        EXPECT_DOUBLE_EQ(back.y, 333.5);
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

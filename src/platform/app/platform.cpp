@@ -6,6 +6,8 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/text/text_input.hpp"
+
 namespace ost::platform {
 
 namespace {
@@ -34,7 +36,17 @@ Platform::Platform(PlatformOptions options, std::unique_ptr<Screen> screen)
       input_(stage_, *clock_, errors_),
       sdlInput_(input_),
       scenes_(stage_, errors_) {
-    if (screen_) stage_.setTextures(&screen_->textures());
+    if (screen_) {
+        stage_.setTextures(&screen_->textures());
+        // The input method's window goes beside the field being edited, in window coordinates.
+        auto host = std::make_shared<SdlTextInputHost>();
+        host->contentToWindow = [this](const Rect& r) {
+            const PointerMapping m = pointerMapping();
+            const Vec2 a = m.toWindow({r.xMin, r.yMin}), b = m.toWindow({r.xMax, r.yMax});
+            return Rect{a.x, a.y, b.x, b.y};
+        };
+        textInput(stage_).setHost(std::move(host));
+    }
     if (options_.windowEvents) {
         // The mouse is finger 0 and fingers are fingers: neither should be mirrored into the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

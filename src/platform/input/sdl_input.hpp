@@ -26,6 +26,10 @@ struct PointerMapping {
     Vec2 toContent(Vec2 points) const {
         return letterbox.pixelsToContent({points.x * letterbox.pointsToPixels, points.y * letterbox.pointsToPixels});
     }
+    Vec2 toWindow(Vec2 content) const {
+        const Vec2 px = letterbox.contentToPixels(content);
+        return {px.x / letterbox.pointsToPixels, px.y / letterbox.pointsToPixels};
+    }
 };
 
 class SdlInput {
