@@ -11,6 +11,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/input/hit_test.hpp"
 #include "platform/input/sdl_input.hpp"
+#include "platform/input/wheel.hpp"
 #include "platform/text/text_input.hpp"
 
 namespace ost::platform {
@@ -354,13 +355,13 @@ TEST(Input, WheelReachesTheObjectUnderThePointer) {
     auto list = box(rig.stage, {0, 0}, {200, 200});
     auto other = box(rig.stage, {500, 0}, {200, 200});
     std::vector<double> got;
-    rig.input.addWheel(list, [&](const WheelEvent& e) {
+    wheelListeners(rig.stage).add(*list, [&](const WheelEvent& e) {
         got.push_back(e.dy);
         EXPECT_EQ(e.target, list.get());
         return true;
     });
     auto inner = box(rig.stage, {0, 0}, {50, 50});
-    rig.input.addWheel(inner, [&](const WheelEvent&) { return false; });  // above, but lets it through
+    wheelListeners(rig.stage).add(*inner, [&](const WheelEvent&) { return false; });  // above, but lets it through
     rig.input.feedWheel({10, 10}, 0, 60);
     rig.input.feedWheel({500, 0}, 0, 30);  // nothing listens there
     rig.input.deliver();
@@ -550,7 +551,7 @@ TEST_F(SdlEvents, EscapeIsTheBackKeyAndTheFocusedFieldGetsTextAndEditingKeys) {
 TEST_F(SdlEvents, WheelUsesThePointerPosition) {
     auto b = box(rig.stage, {0, 0}, {100, 100});
     std::vector<WheelEvent> got;
-    rig.input.addWheel(b, [&](const WheelEvent& e) {
+    wheelListeners(rig.stage).add(*b, [&](const WheelEvent& e) {
         got.push_back(e);
         return true;
     });

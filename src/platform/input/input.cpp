@@ -5,6 +5,7 @@
 
 #include "platform/display/stage.hpp"
 #include "platform/input/hit_test.hpp"
+#include "platform/input/wheel.hpp"
 #include "platform/text/text_input.hpp"
 
 namespace ost::platform {
@@ -21,18 +22,6 @@ Input::Input(Stage& stage, const Clock& clock, const ErrorSink& errors)
     : stage_(stage), clock_(clock), errors_(errors) {}
 
 // ---- Listeners
-
-Token Input::addWheel(const Ref<Object>& target, std::function<bool(const WheelEvent&)> fn) {
-    auto object = target.lock();
-    if (!object || !fn) return {};
-    const Token token{nextWheel_++};
-    wheel_.push_back({token, object, std::move(fn)});
-    return token;
-}
-
-void Input::removeWheel(Token token) {
-    std::erase_if(wheel_, [token](const WheelEntry& e) { return e.token == token; });
-}
 
 Token Input::addKey(std::function<bool(const KeyEvent&)> fn, Owner owner) { return keys_.add(std::move(fn), owner); }
 void Input::removeKey(Token token) { keys_.remove(token); }
@@ -130,31 +119,17 @@ void Input::handle(const CancelFeed&) {
 
 // ---- Wheel, keys and text
 
-bool Input::listensToWheel(const Object& object) const {
-    return std::any_of(wheel_.begin(), wheel_.end(),
-                       [&](const WheelEntry& e) { return e.target.lock().get() == &object; });
-}
-
 void Input::handle(const WheelFeed& f) {
-    std::erase_if(wheel_, [](const WheelEntry& e) {
-        auto o = e.target.lock();
-        return !o || !o->exists();
-    });
-    const auto under = objectsAt(stage_.root(), f.at, [this](const Object& o) { return listensToWheel(o); });
+    WheelListeners& listeners = wheelListeners(stage_);
+    listeners.prune();
+    const auto under = objectsAt(stage_.root(), f.at, [&](const Object& o) { return listeners.listens(o); });
     for (const auto& o : under) {
         const WheelEvent e{f.dx, f.dy, f.at.x, f.at.y, o.get()};
-        std::vector<Token> tokens;
-        for (const auto& w : wheel_)
-            if (w.target.lock() == o) tokens.push_back(w.token);
-        for (Token token : tokens) {
-            auto it =
-                std::find_if(wheel_.begin(), wheel_.end(), [token](const WheelEntry& w) { return w.token == token; });
-            if (it == wheel_.end() || !o->exists()) continue;
-            auto fn = it->fn;
-            if (errors_.guard(
-                    "wheel listener", [&] { return fn(e); }, true))
-                return;
-        }
+        auto guarded = [&](const std::function<bool(const WheelEvent&)>& fn) {
+            return errors_.guard(
+                "wheel listener", [&] { return fn(e); }, true);
+        };
+        if (o->exists() && listeners.offer(*o, guarded)) return;
     }
 }
 

@@ -4,7 +4,8 @@
 //
 // Everything is fed in content coordinates (by the window's event translation, by tests or by the driver) and is
 // delivered, in the order fed, when the loop calls `deliver`. Touches go to the object holding the stage focus for
-// that touch, else front to back to the objects under the finger until one consumes them. A press that ends without
+// that touch, else front to back to the objects under the finger until one consumes them; wheel turns go the same
+// way to the objects with wheel listeners (wheel.hpp). A press that ends without
 // moving far is also a tap, a separate stream offered the same way at the release point. Listeners may remove their
 // object, its parent or its whole scene: nothing that has been removed hears anything afterwards.
 
@@ -44,9 +45,6 @@ public:
     bool multitouch = false;
 
     // ---- Listeners
-    /// Wheel turns over `target` (hit as touches are) reach `fn` until it returns true; ends with the object.
-    Token addWheel(const Ref<Object>& target, std::function<bool(const WheelEvent&)> fn);
-    void removeWheel(Token token);
     /// Key presses and releases, newest listener first, until one returns true.
     Token addKey(std::function<bool(const KeyEvent&)> fn, Owner owner = {});
     void removeKey(Token token);
@@ -112,11 +110,6 @@ private:
         double time = 0;
         int numTaps = 0;
     };
-    struct WheelEntry {
-        Token token;
-        std::weak_ptr<Object> target;
-        std::function<bool(const WheelEvent&)> fn;
-    };
 
     void handle(const TouchFeed& f);
     void handle(const TapFeed& f);
@@ -128,7 +121,6 @@ private:
     void sendTouch(const TouchEvent& e);
     void sendTap(const TapEvent& e);
     int tapCount(Vec2 at, double time);
-    bool listensToWheel(const Object& object) const;
 
     Stage& stage_;
     const Clock& clock_;
@@ -136,8 +128,6 @@ private:
     std::deque<Feed> queue_;
     std::map<std::int64_t, TouchState> touches_;
     std::optional<LastTap> lastTap_;
-    std::vector<WheelEntry> wheel_;
-    std::uint64_t nextWheel_ = 1;
     ConsumerList<const KeyEvent&> keys_;
     ConsumerList<> back_;
 };
