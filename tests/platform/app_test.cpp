@@ -96,6 +96,23 @@ TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
     EXPECT_EQ(platform->frames(), 2u);
 }
 
+// A timer made by a touch never fires in the frame that made it; the next frame's timers run after its per-frame
+// listeners and before the pumps.
+TEST_F(App, TimersMadeByInputFireInALaterFrameAfterThePerFrameListeners) {
+    auto b = create<Box>(platform->stage(), Size{100, 100});
+    b->addTouch([&](const TouchEvent&) {
+        log.push_back("touch");
+        platform->scheduler().timer(0, [&] { log.push_back("timer"); }, {.owner = b->owner()});
+        return true;
+    });
+    platform->stage().everyFrame.add([&](double) { log.push_back("frame"); });
+    platform->addPump("pump", [&] { log.push_back("pump"); });
+    platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
+    platform->step();
+    platform->step();
+    EXPECT_EQ(log, (Log{"touch", "frame", "pump", "draw 3", "frame", "timer", "pump", "draw 3"}));
+}
+
 TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
     platform->addPump("stopper", [&] {
         if (platform->frames() == 600) platform->quit();
