@@ -113,6 +113,42 @@ TEST_F(App, TimersMadeByInputFireInALaterFrameAfterThePerFrameListeners) {
     EXPECT_EQ(log, (Log{"touch", "frame", "pump", "draw 3", "frame", "timer", "pump", "draw 3"}));
 }
 
+// A scene whose view holds a button and owns a repeating timer.
+class Ticking : public Scene {
+public:
+    Ticking(Platform& platform, Log& log) : platform_(platform), log_(log) {}
+
+protected:
+    void onCreate(Group& view) override {
+        auto button = create<Box>(view, Size{100, 100});
+        button->addTouch([this](const TouchEvent&) {
+            log_.push_back("button");
+            platform_.scenes().gotoScene("next");
+            return false;
+        });
+        platform_.scheduler().timer(kFrameMs, [this] { log_.push_back("tick"); }, {.count = 0, .owner = view.owner()});
+    }
+
+private:
+    Platform& platform_;
+    Log& log_;
+};
+
+TEST_F(App, LeavingASceneFromItsOwnTouchEndsEverythingItOwned) {
+    platform->scenes().define("ticking", [&] { return std::make_unique<Ticking>(*platform, log); });
+    platform->scenes().define("next", [] { return std::make_unique<Scene>(); });
+    platform->scenes().gotoScene("ticking");
+    platform->step();
+    platform->step();
+    platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
+    platform->input().feedTouch(TouchPhase::Ended, 0, {0, 0});
+    for (int i = 0; i < 5; ++i) platform->step();
+    std::erase_if(log, [](const std::string& s) { return s.starts_with("draw"); });
+    EXPECT_EQ(log, (Log{"tick", "button"}));
+    EXPECT_EQ(platform->scenes().currentName(), "next");
+    EXPECT_EQ(platform->scheduler().liveTimers(), 0u);
+}
+
 TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
     platform->addPump("stopper", [&] {
         if (platform->frames() == 600) platform->quit();
