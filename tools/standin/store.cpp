@@ -169,10 +169,15 @@ void Store::dropAccount(std::int64_t uid) {
     db_.run("DELETE FROM accounts WHERE uid = ?", {uid});
 }
 
-void Store::noteDevice(const std::string& device, std::int64_t uid, std::int64_t now) {
+void Store::noteDevice(const std::string& device, std::int64_t uid) {
     if (device.empty()) return;
+    // `used` counts logins across all devices, so that the order holds within one second too.
+    std::int64_t next = 1;
+    db_.query("SELECT MAX(used) FROM devices", {}, [&](const SqlRow& row) {
+        if (!row.isNull(0)) next = row.integer(0) + 1;
+    });
     db_.run("INSERT INTO devices (device, uid, used) VALUES (?, ?, ?) ON CONFLICT (device, uid) DO UPDATE SET used = ?",
-            {device, uid, now, now});
+            {device, uid, next, next});
 }
 
 void Store::forgetDevice(const std::string& device, std::int64_t uid) {
@@ -181,9 +186,10 @@ void Store::forgetDevice(const std::string& device, std::int64_t uid) {
 
 std::vector<Account> Store::accountsOfDevice(const std::string& device) {
     std::vector<Account> found;
-    db_.query(std::string("SELECT ") + kAccountColumns +
-                  " FROM accounts JOIN devices USING (uid) WHERE devices.device = ? ORDER BY devices.used DESC, uid",
-              {device}, [&](const SqlRow& row) { found.push_back(readAccount(row)); });
+    db_.query(
+        "SELECT a.uid, a.name, a.status, a.device, a.phone, a.email, a.real_name, a.adult, a.delete_at "
+        "FROM accounts a JOIN devices d ON d.uid = a.uid WHERE d.device = ? ORDER BY d.used DESC",
+        {device}, [&](const SqlRow& row) { found.push_back(readAccount(row)); });
     return found;
 }
 

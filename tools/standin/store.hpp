@@ -69,7 +69,7 @@ public:
     void purgeDeleted(std::int64_t now);
 
     // Devices that used an account, newest first.
-    void noteDevice(const std::string& device, std::int64_t uid, std::int64_t now);
+    void noteDevice(const std::string& device, std::int64_t uid);
     void forgetDevice(const std::string& device, std::int64_t uid);
     std::vector<Account> accountsOfDevice(const std::string& device);
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <ctime>
 
+#include "base/crypto.hpp"
+
 namespace ost::standin::userCentre {
 namespace {
 
@@ -24,7 +26,7 @@ json::object refused(const std::string& info, json::object fields) {
 }
 
 json::object logIn(Call& call, const Account& account) {
-    call.store.noteDevice(call.device(), account.uid, call.now);
+    call.store.noteDevice(call.device(), account.uid);
     return accepted({{"Uid", account.uid},
                      {"Token", call.store.issueToken(account.uid)},
                      {"Account", account.name},
@@ -46,6 +48,14 @@ Found accountOfUid(Call& call) {
     if (uid == 0) uid = call.number("uid");
     if (auto account = call.store.accountByUid(uid)) return {std::move(account), {}};
     return {std::nullopt, refused(call.say("账号不存在", "This account does not exist."))};
+}
+
+std::string freshName(Store& store, char letter) {
+    for (;;) {
+        std::string name(1, letter);
+        for (unsigned char c : crypto::randomBytes(8)) name.push_back(static_cast<char>('0' + c % 10));
+        if (!store.nameTaken(name)) return name;
+    }
 }
 
 bool validName(const std::string& name) {

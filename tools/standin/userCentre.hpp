@@ -28,6 +28,8 @@ Found accountNamed(Call& call, const std::string& name);
 /// The account that the request names by `Uid` (or `uid`).
 Found accountOfUid(Call& call);
 
+/// A new account name that the account rules accept: `letter` and eight digits.
+std::string freshName(Store& store, char letter);
 /// True when `name` may be an account name: 6 to 20 letters and digits, beginning with a letter.
 bool validName(const std::string& name);
 /// True when `digest` has the form of the client's salted password digest (32 hex digits).

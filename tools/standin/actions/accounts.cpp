@@ -13,15 +13,6 @@ constexpr std::int64_t kDeletionProtection = 7 * 24 * 3600;
 constexpr int kAccStatusDeleting = 10;
 constexpr std::size_t kQuickPasswordLength = 8;
 
-// A generated name that the account rules accept: a letter and eight digits.
-std::string freshName(Store& store) {
-    for (;;) {
-        std::string name = "g";
-        for (unsigned char c : crypto::randomBytes(8)) name.push_back(static_cast<char>('0' + c % 10));
-        if (!store.nameTaken(name)) return name;
-    }
-}
-
 std::string freshPassword() {
     static constexpr std::string_view kAlphabet = "abcdefghijkmnpqrstuvwxyz23456789";
     std::string password;
@@ -42,7 +33,7 @@ json::object deviceLogin(Call& call) {
     auto account = call.store.accountOfDevice(device);
     if (!account) {
         account = call.store.createAccount(
-            {.name = freshName(call.store), .status = AccountStatus::Quick, .device = device}, std::nullopt);
+            {.name = freshName(call.store, 'g'), .status = AccountStatus::Quick, .device = device}, std::nullopt);
     }
     if (account->deleteAt > 0) return deletingRefusal(call, *account);
     json::object answer = logIn(call, *account);
@@ -51,7 +42,7 @@ json::object deviceLogin(Call& call) {
 }
 
 json::object quickRegister(Call& call) {
-    const std::string name = freshName(call.store);
+    const std::string name = freshName(call.store, 'g');
     const std::string password = freshPassword();
     const Account account =
         call.store.createAccount({.name = name, .status = AccountStatus::Quick}, crypto::md5WithSalt(password, name));
