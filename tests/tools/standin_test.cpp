@@ -23,6 +23,12 @@ using standin::StandIn;
 
 constexpr std::string_view kFrontend = "/frontend/distribute";
 
+struct TableRow {
+    std::int64_t Id = 0;
+    std::string Name;
+};
+JSON_FIELDS(TableRow, Id, Name)
+
 struct Answer {
     int status = 0;  ///< HTTP status; 0 when the request failed on the network
     std::string body;
@@ -465,6 +471,43 @@ TEST_F(StandInTest, SeededRolesKeepTheirFeatureState) {
         EXPECT_EQ(bag->at("gold"), 500);
         EXPECT_FALSE(store.featureState(role->roleId, "mail"));
     });
+}
+
+TEST(StandInRegistry, ActNamesReachServicesExactlyFirstThenByTheLongestPrefix) {
+    standin::Registry registry;
+    registry.service({.name = "exact", .actNames = {"game_route_1020"}});
+    registry.service({.name = "short", .actNames = {"game_*"}});
+    registry.service({.name = "long", .actNames = {"game_route_*"}});
+    const auto reached = [&](const std::string& act) {
+        const auto* service = registry.serviceOfAct(act);
+        return service ? service->name : std::string("none");
+    };
+    EXPECT_EQ(reached("game_route_1020"), "exact");
+    EXPECT_EQ(reached("game_route_1021"), "long");
+    EXPECT_EQ(reached("game_other"), "short");
+    EXPECT_EQ(reached("gam"), "none");
+
+    registry.action("exact", "1", [](standin::Call&) { return json::object{{"n", 1}}; });
+    registry.action("exact", "1", [](standin::Call&) { return json::object{{"n", 2}}; });
+    EXPECT_NE(registry.findAction("exact", "1"), nullptr);
+    EXPECT_EQ(registry.findAction("exact", "2"), nullptr);
+    EXPECT_EQ(registry.findAction("long", "1"), nullptr);
+}
+
+TEST(StandInTables, RowsOfATableFileAndEmptyTablesForTheRest) {
+    TempDir dir;
+    std::ofstream(dir / "Role.json")
+        << "[\n{\"Id\": 1, \"Name\": \"first\"},\n{\"Id\": \"2\", \"Name\": \"second\"}\n]\n";
+    std::ofstream(dir / "Broken.json") << "{\"Id\": 1}";
+    const standin::Tables tables(dir.path());
+    ASSERT_EQ(tables.rows("Role").size(), 2u);
+    EXPECT_EQ(&tables.rows("Role"), &tables.rows("Role")) << "read once and kept";
+    EXPECT_TRUE(tables.rows("Broken").empty());
+    EXPECT_TRUE(tables.rows("Missing").empty());
+    const auto typed = tables.read<TableRow>("Role");
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_EQ(typed[1].Id, 2);
+    EXPECT_EQ(typed[1].Name, "second");
 }
 
 }  // namespace
