@@ -75,7 +75,6 @@ public:
     const Service* serviceOfAct(const std::string& actName) const;
     const Action* findAction(const std::string& service, const std::string& action) const;
     const Page* findPage(const std::string& path) const;
-    const std::map<std::string, Page>& pages() const { return pages_; }
 
 private:
     std::vector<Service> services_;

@@ -2,9 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
-#include <iostream>
 #include <stdexcept>
 #include <thread>
 
@@ -46,13 +46,11 @@ struct StandIn::Impl {
     explicit Impl(const StandInOptions& options)
         : store(storeFile(options.dataDir)),
           tables(options.tablesDir),
-          gateway(declaredActions(), store, tables, control, options.clock ? options.clock : systemNow),
-          log(options.log) {}
+          gateway(declaredActions(), store, tables, control, options.clock ? options.clock : systemNow) {}
 
     void serve(const httplib::Request& req, httplib::Response& res) {
         const HttpAnswer answer = gateway.handle(
             {.method = req.method, .path = req.path, .body = req.body, .host = req.get_header_value("Host")});
-        if (log) std::cerr << "standin: " << req.method << " " << req.path << " -> " << answer.status << "\n";
         res.status = answer.status;
         if (answer.drop) {
             answerDropped(res, answer.body);
@@ -67,8 +65,8 @@ struct StandIn::Impl {
     Gateway gateway;
     httplib::Server http;
     std::thread thread;
+    std::atomic<bool> finished{false};
     int port = 0;
-    bool log = false;
 };
 
 StandIn::StandIn(StandInOptions options) : impl_(std::make_unique<Impl>(options)) {
@@ -81,9 +79,12 @@ StandIn::StandIn(StandInOptions options) : impl_(std::make_unique<Impl>(options)
     impl_->port = options.port == 0 ? http.bind_to_any_port(kLoopback)
                                     : (http.bind_to_port(kLoopback, options.port) ? options.port : -1);
     if (impl_->port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
-    impl_->thread = std::thread([impl = impl_.get()] { impl->http.listen_after_bind(); });
+    impl_->thread = std::thread([impl = impl_.get()] {
+        impl->http.listen_after_bind();
+        impl->finished = true;
+    });
     // A stop that came before the accept loop runs would be lost, so the loop is running before the caller goes on.
-    while (!http.is_running() && impl_->thread.joinable()) std::this_thread::yield();
+    while (!http.is_running() && !impl_->finished) std::this_thread::yield();
 }
 
 StandIn::~StandIn() {
@@ -117,7 +118,7 @@ std::filesystem::path defaultDataDir() {
     std::filesystem::path base = xdg && *xdg     ? std::filesystem::path(xdg)
                                  : home && *home ? std::filesystem::path(home) / ".local" / "share"
                                                  : std::filesystem::temp_directory_path();
-    return base / "ostravel" / "standin";
+    return base / "ostravel-standin";
 }
 
 }  // namespace ost::standin

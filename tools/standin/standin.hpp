@@ -23,7 +23,6 @@ struct StandInOptions {
     int port = 0;                   ///< 0 picks a free port
     std::filesystem::path dataDir;  ///< where the store lives; empty keeps it in memory
     std::filesystem::path tablesDir = Tables::projectFolder();
-    bool log = false;      ///< one line on standard error for each request
     Gateway::Clock clock;  ///< seconds since 1970; the system clock when empty
 };
 
@@ -61,7 +60,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-/// The default folder of the server's files: "ostravel/standin" under the XDG data folder.
+/// The default folder of the server's files: "ostravel-standin" under the XDG data folder, beside the client's own.
 std::filesystem::path defaultDataDir();
 
 }  // namespace ost::standin
