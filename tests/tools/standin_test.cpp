@@ -294,6 +294,21 @@ TEST_F(StandInTest, RealNameCheckDecidesAdulthoodByBirthDate) {
     }
     EXPECT_EQ(stat(centre(4002, {{"Uid", uid}}), "IsExtraBonus"), 1);
     EXPECT_EQ(stat(centre(4002, {{"Uid", 99}})), 1);
+
+    // Registration with real-name data, which must be valid for the account to be made.
+    const auto withIdentity = [&](const char* name, const char* nric) {
+        return centre(1201, {{"Account", name},
+                             {"Password", crypto::md5WithSalt("pw1234", name)},
+                             {"Name", "Li Si"},
+                             {"Nric", nric},
+                             {"Status", 1}});
+    };
+    EXPECT_EQ(stat(withIdentity("ivan001", "1101011990"), "Stat"), 1);
+    EXPECT_EQ(stat(centre(1200, {{"account", "ivan001"}})), 0) << "no account was made";
+    const json::object made = withIdentity("ivan001", "11010119900101123X");
+    EXPECT_EQ(stat(made), 0);
+    EXPECT_EQ(stat(made, "IsExtraBonus"), 1);
+    EXPECT_EQ(stat(made, "IsAdult"), 1);
 }
 
 TEST_F(StandInTest, DeletionNeedsTheAccountsTokenAndWaitsOutItsProtection) {

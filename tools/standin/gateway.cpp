@@ -66,26 +66,28 @@ JSON_FIELDS(Script, service, action, answer, times)
 }  // namespace
 
 void declareSdkServices(Registry& registry) {
-    registry.service({.name = "userCentre",
-                      .actNames = {"user_center_json", "user_center_json_pc"},
-                      .actionOf = fieldNamed("ActionId"),
-                      .unknown = refusedAs("Stat", 1)});
-    registry.service({.name = "errorLog",
-                      .actNames = {"sdk_err_agent"},
-                      .actionOf = fieldNamed("act_id"),
-                      .unknown = refusedAs("stat", 0)});
-    registry.service(
-        {.name = "tracking", .actNames = {"ad_trace_new"}, .actionOf = pathEnd(), .unknown = refusedAs("status", 0)});
-    registry.service({.name = "push",
-                      .actNames = {"sdk_device_push"},
-                      .actionOf = fieldNamed("act_id"),
-                      .unknown = refusedAs("stat", 0)});
-    registry.service({.name = "captcha",
-                      .actNames = {"verify_code"},
-                      .actionOf = fieldNamed("act_id"),
-                      .unknown = refusedAs("stat", 0)});
-    registry.service(
-        {.name = "agreement", .actNames = {"zvk_operation"}, .actionOf = pathEnd(), .unknown = refusedAs("Stat", 1)});
+    // How each service names its action, and how it refuses one it does not know.
+    struct Row {
+        const char* name;
+        std::vector<std::string> actNames;
+        const char* actionField;  ///< the data field naming the action; nullptr: the last part of the path
+        const char* refusalKey;
+        int refusal;
+    };
+    const Row rows[] = {
+        {"userCentre", {"user_center_json", "user_center_json_pc"}, "ActionId", "Stat", 1},
+        {"errorLog", {"sdk_err_agent"}, "act_id", "stat", 0},
+        {"tracking", {"ad_trace_new"}, nullptr, "status", 0},
+        {"push", {"sdk_device_push"}, "act_id", "stat", 0},
+        {"captcha", {"verify_code"}, "act_id", "stat", 0},
+        {"agreement", {"zvk_operation"}, nullptr, "Stat", 1},
+    };
+    for (const auto& row : rows) {
+        registry.service({.name = row.name,
+                          .actNames = row.actNames,
+                          .actionOf = row.actionField ? fieldNamed(row.actionField) : pathEnd(),
+                          .unknown = refusedAs(row.refusalKey, row.refusal)});
+    }
 }
 
 Gateway::Gateway(Registry registry, Store& store, const Tables& tables, TestControl& control, Clock now)

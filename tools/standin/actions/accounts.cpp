@@ -26,6 +26,22 @@ json::object deletingRefusal(Call& call, const Account& account) {
                    {{"AccStatus", kAccStatusDeleting}, {"cdtime", account.deleteAt - call.now}});
 }
 
+// A refusal when a new name and password digest cannot be used; the account's `current` name may be kept.
+std::optional<json::object> unusable(Call& call, const std::string& name, const std::string& digest,
+                                     const std::string& current) {
+    if (!validName(name)) return refused(call.say("账号格式错误", "The account name is not valid."));
+    if (!validDigest(digest)) return refused(call.say("密码格式错误", "The password is not valid."));
+    if (name != current && call.store.nameTaken(name))
+        return refused(call.say("账号已存在", "This account name is taken."));
+    return std::nullopt;
+}
+
+void applyRealName(Account& account, const std::optional<int>& adult) {
+    if (!adult) return;
+    account.realName = 1;
+    account.adult = *adult;
+}
+
 // 1115: the device's own account, made on its first login; the same device always gets the same account.
 json::object deviceLogin(Call& call) {
     const std::string device = call.device();
@@ -68,14 +84,9 @@ json::object phoneRegister(Call& call) {
 json::object registerNamed(Call& call, const std::optional<int>& adult) {
     const std::string name = call.text("Account");
     const std::string digest = call.text("Password");
-    if (!validName(name)) return refused(call.say("账号格式错误", "The account name is not valid."));
-    if (!validDigest(digest)) return refused(call.say("密码格式错误", "The password is not valid."));
-    if (call.store.nameTaken(name)) return refused(call.say("账号已存在", "This account name is taken."));
+    if (auto refusal = unusable(call, name, digest, "")) return *refusal;
     Account account{.name = name, .status = AccountStatus::Normal};
-    if (adult) {
-        account.realName = 1;
-        account.adult = *adult;
-    }
+    applyRealName(account, adult);
     return logIn(call, call.store.createAccount(account, digest));
 }
 
@@ -91,12 +102,15 @@ json::object registerAccount(Call& call) {
     }
 }
 
-// 1201: a named registration with real-name data.
-json::object registerWithIdentity(Call& call) {
+// Runs `then` with the adulthood of the request's real-name data, refusing data that is not valid.
+json::object withIdentity(Call& call, json::object (*then)(Call&, const std::optional<int>&)) {
     const auto adult = adulthoodOf(call.text("Nric"), call.text("Name"), call.now);
     if (!adult) return refused(call.say("身份信息有误", "The identity details are not valid."));
-    return registerNamed(call, adult);
+    return then(call, adult);
 }
+
+// 1201: a named registration with real-name data.
+json::object registerWithIdentity(Call& call) { return withIdentity(call, registerNamed); }
 
 // 1002
 json::object login(Call& call) {
@@ -116,16 +130,10 @@ json::object bindAccount(Call& call, const std::optional<int>& adult) {
         return refused(call.say("原密码错误", "The current password is wrong."));
     const std::string name = call.text("NewAccount");
     const std::string digest = call.text("NewPassword");
-    if (!validName(name)) return refused(call.say("账号格式错误", "The account name is not valid."));
-    if (!validDigest(digest)) return refused(call.say("密码格式错误", "The password is not valid."));
-    if (name != account->name && call.store.nameTaken(name))
-        return refused(call.say("账号已存在", "This account name is taken."));
+    if (auto unfit = unusable(call, name, digest, account->name)) return *unfit;
     account->name = name;
     account->status = AccountStatus::Bound;
-    if (adult) {
-        account->realName = 1;
-        account->adult = *adult;
-    }
+    applyRealName(*account, adult);
     call.store.updateAccount(*account);
     call.store.setPassword(account->uid, digest);
     return logIn(call, *account);
@@ -133,11 +141,7 @@ json::object bindAccount(Call& call, const std::optional<int>& adult) {
 
 json::object bind(Call& call) { return bindAccount(call, std::nullopt); }
 
-json::object bindWithIdentity(Call& call) {
-    const auto adult = adulthoodOf(call.text("Nric"), call.text("Name"), call.now);
-    if (!adult) return refused(call.say("身份信息有误", "The identity details are not valid."));
-    return bindAccount(call, adult);
-}
+json::object bindWithIdentity(Call& call) { return withIdentity(call, bindAccount); }
 
 // 1003
 json::object changePassword(Call& call) {
