@@ -70,10 +70,9 @@ void RouteAction::getServerList(Callback<const RouteInfo&> done, std::optional<s
                     {"AppId", appId.value_or(config.getAppId())}};
     request.isDefErrAlert = true;
     auto& services = net_.services();
+    // With the alert set, this listener hears network failures only (an answer that is not JSON among them).
     request.netErrorListener = Callback<const platform::HttpResponse&>(
-        [&services, &config](const platform::HttpResponse& response) {
-            if (!response.ok()) services.ui.toast(config.texts().text(kDataError));
-        },
+        [&services, &config](const platform::HttpResponse&) { services.ui.toast(config.texts().text(kDataError)); },
         life_.owner());
     request.successListener = Callback<const json::object&>(
         [this, appId, done](const json::object& answer) {
