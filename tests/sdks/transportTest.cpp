@@ -193,6 +193,7 @@ TEST(SdkGatewayRace, TheFirstAnswerWinsAndTheOthersAreCancelled) {
     slow.setAnswer([](const Seen&) { return Reply{"{}", 200, 300}; });
     RaceWorld race({slow.url(), fast.url()});
     auto& world = *race.world;
+    race.inst.gateway.setAnswer([](const Seen&) { return Reply{"{}", 200, 300}; });  // the listed gateway
     world.core.net.pickFrontendUrl();
     ASSERT_TRUE(world.pumpUntil([&] { return world.core.config.getFrontendUrl() == fast.url(); }));
     EXPECT_EQ(world.http.client.pending(), 0u);  // the slow probe and the listed gateway's are cancelled
