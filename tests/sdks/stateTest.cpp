@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/stage.hpp"
+#include "platform/time/clock.hpp"
 #include "sdkFixture.hpp"
+#include "sdks/customer/trackEvents.hpp"
+#include "sdks/net/platformServices.hpp"
 
 namespace ost::sdks::test {
 namespace {
@@ -107,6 +111,46 @@ TEST(SdkTools, DeviceIdOnTheDesktopIsKeptInTheArchive) {
     EXPECT_EQ(world.core.tools.getDeviceId(true), "1700000000");
     EXPECT_EQ(world.core.tools.getDeviceOS(), "Linux");
     EXPECT_EQ(world.core.tools.getDeviceType(), "DesktopPC");
+}
+
+TEST(SdkTools, CleanGroupsEmptiesAndOptionallyRemovesTheGroup) {
+    platform::Stage stage;
+    auto group = platform::create<platform::Group>(stage);
+    auto child = platform::create<platform::Group>(group);
+    platform::create<platform::Group>(group);
+    cleanGroups(group, 0);
+    EXPECT_TRUE(group.exists());
+    EXPECT_EQ(group->numChildren(), 0);
+    EXPECT_FALSE(child.exists());
+    platform::create<platform::Group>(group);
+    cleanGroups(group);
+    EXPECT_FALSE(group.exists());
+    cleanGroups(group);  // a missing group is ignored
+}
+
+TEST(SdkTracking, EventTableMarksWhichEventsRepeat) {
+    EXPECT_EQ(trackEvent(17)->eventName, "创建角色成功");
+    EXPECT_FALSE(trackEvent(17)->isRepeat);
+    EXPECT_TRUE(trackEvent(24)->isRepeat);
+    EXPECT_FALSE(trackEvent(13));
+}
+
+TEST(SdkPlatformServices, SchedulerTimersFireOnceAndCancelByToken) {
+    platform::Stage stage;
+    platform::ErrorSink errors;
+    platform::Scheduler scheduler(stage, errors);
+    Lifetime life;
+    SchedulerTimers timers(scheduler, life.owner());
+    int fired = 0, cancelled = 0;
+    timers.after(50, [&] { ++fired; });
+    const auto token = timers.after(50, [&] { ++cancelled; });
+    timers.cancel(token);
+    for (int frame = 1; frame <= 10; ++frame) {
+        scheduler.beginFrame(frame * platform::kFrameMs);
+        scheduler.fireTimers();
+    }
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelled, 0);
 }
 
 // ---- Push tokens
