@@ -51,7 +51,7 @@ void Notification::send(const std::string& token) {
                                                                          const platform::HttpResponse& response,
                                                                          const SdkRequest&, const std::string&) {
         if (!alive.alive() || !response.ok()) return;
-        const auto answer = readGatewayAnswer(response.body);
+        const auto answer = readSdkAnswer(response.body);
         if (!answer.isJson || answer.stat != 1) return;
         // A service answer that says otherwise overrules the gateway's delivery.
         if (answer.inner && answer.inner->contains("stat") && integerField(*answer.inner, "stat") != 1) return;

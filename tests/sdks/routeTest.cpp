@@ -209,7 +209,7 @@ TEST(SdkRoute, AServerInMaintenanceIsAskedAgainUntilItsStateChanges) {
 
     const auto stateOf12 = [&] { return world.core.state.getServerInfoById("12")->state; };
     world.core.state.getServerInfoById("12")->state = 1;
-    world.core.route.getServerStatus();
+    world.core.route.getServersStatus();
     ASSERT_TRUE(world.pumpUntil([&] { return world.timers.pending() == 1; }));
     EXPECT_EQ(inst.gateway.seen().back().data.at("ServerId"), "12");
     EXPECT_EQ(stateOf12(), 1);  // kept while in maintenance
@@ -235,7 +235,7 @@ TEST(SdkRoute, AllServerStatesAreWrittenIntoTheRoute) {
     world.core.route.getServerList([&](const RouteInfo&) { ++calls; });
     ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
     bool done = false;
-    world.core.route.getAllServersStatus([&] { done = true; });
+    world.core.route.getServersStatus(1, [&] { done = true; });
     ASSERT_TRUE(world.pumpUntil([&] { return done; }));
     EXPECT_EQ(world.core.state.getServerInfoById("11")->state, 2);
     EXPECT_EQ(world.core.state.getServerInfoById("12")->state, 1);

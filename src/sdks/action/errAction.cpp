@@ -17,9 +17,11 @@ constexpr int kUploadAct = 1400;
 void ErrAction::upLoadErrorMsg() {
     auto text = file_.readMsg();
     if (!text) return;
-    upload(std::move(*text),
-           Callback<const json::object&>([this](const json::object&) { file_.removeMsg(); }, life_.owner()));
+    upload(std::move(*text), Callback<const json::object&>(
+                                 [this](const json::object& answer) { upLoadCallback(answer); }, life_.owner()));
 }
+
+void ErrAction::upLoadCallback(const json::object&) { file_.removeMsg(); }
 
 void ErrAction::upCrashLog(const std::string& text, Callback<const json::object&> done) {
     if (text.empty()) return;
@@ -61,7 +63,7 @@ void ErrAction::send(json::object data, Callback<const json::object&> done) {
     const AnswerHandler handler = [done](NetModule&, const platform::HttpResponse& response, const SdkRequest&,
                                          const std::string&) {
         if (!response.ok()) return;
-        const auto answer = readGatewayAnswer(response.body);
+        const auto answer = readSdkAnswer(response.body);
         if (!answer.isJson) return;
         const json::object* body = &answer.outer;
         if (answer.stat == 1) {

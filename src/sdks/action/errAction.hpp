@@ -24,6 +24,8 @@ public:
     void upLoadErrorMsg();
     /// Uploads a crash text; `done` receives the agent's answer. The local log is not touched.
     void upCrashLog(const std::string& text, Callback<const json::object&> done);
+    /// The completion of the local log's upload: deletes the file.
+    void upLoadCallback(const json::object& answer);
 
 private:
     void upload(std::string text, Callback<const json::object&> done);

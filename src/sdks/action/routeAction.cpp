@@ -145,7 +145,16 @@ void RouteAction::statusFailed(bool refused, const std::string& info, std::funct
         ui.netAlert(texts.text("appNetError"), Callback<>(std::move(again), life_.owner()));
 }
 
-void RouteAction::getServerStatus() {
+void RouteAction::getServersStatus(int mode, Callback<> done) {
+    if (mode == 1)
+        allServersStatus(std::move(done));
+    else
+        currentServerStatus();
+}
+
+void RouteAction::TimerListener() { currentServerStatus(); }
+
+void RouteAction::currentServerStatus() {
     SdkRequest request;
     request.noLoading = true;
     request.data = {{"ActionId", actionInfo::getServerStatusActionId}, {"ServerId", state_.getServerId().value_or("")}};
@@ -156,7 +165,7 @@ void RouteAction::getServerStatus() {
             const auto& first = states.front();
             if (first.state == 3) {
                 net_.services().timers.after(kMaintenancePollMs, [this, alive = life_.owner()] {
-                    if (alive.alive()) getServerStatus();
+                    if (alive.alive()) TimerListener();
                 });
                 return;
             }
@@ -168,12 +177,12 @@ void RouteAction::getServerStatus() {
     request.failListener = Callback<const json::object&>(
         [this](const json::object& answer) { statusFailed(true, infoOf(answer), {}); }, life_.owner());
     request.netErrorListener = Callback<const platform::HttpResponse&>(
-        [this](const platform::HttpResponse&) { statusFailed(false, {}, [this] { getServerStatus(); }); },
+        [this](const platform::HttpResponse&) { statusFailed(false, {}, [this] { currentServerStatus(); }); },
         life_.owner());
     net_.sendUserCenter(std::move(request));
 }
 
-void RouteAction::getAllServersStatus(Callback<> done) {
+void RouteAction::allServersStatus(Callback<> done) {
     SdkRequest request;
     request.data = {{"ActionId", actionInfo::getServerStatusActionId}};
     request.successListener = Callback<const json::object&>(
@@ -190,7 +199,7 @@ void RouteAction::getAllServersStatus(Callback<> done) {
         [this](const json::object& answer) { statusFailed(true, infoOf(answer), {}); }, life_.owner());
     request.netErrorListener = Callback<const platform::HttpResponse&>(
         [this, done](const platform::HttpResponse&) {
-            statusFailed(false, {}, [this, done] { getAllServersStatus(done); });
+            statusFailed(false, {}, [this, done] { allServersStatus(done); });
         },
         life_.owner());
     net_.sendUserCenter(std::move(request));

@@ -34,14 +34,17 @@ public:
     /// `url` (or the frontend URL), ordered and handed to `done` without being stored.
     void getServerList(Callback<const RouteInfo&> done, std::optional<std::int64_t> appId = std::nullopt,
                        std::string url = {});
-    /// State of the current server; asked again every `kMaintenancePollMs` while it is in maintenance.
-    void getServerStatus();
-    /// States of all servers, written into the route, then `done`.
-    void getAllServersStatus(Callback<> done);
+    /// Mode 0: the state of the current server, asked again every `kMaintenancePollMs` while it is in maintenance
+    /// (`done` is not called). Mode 1: the states of all servers, written into the route, then `done`.
+    void getServersStatus(int mode = 0, Callback<> done = {});
+    /// The polling step: the current server's state query.
+    void TimerListener();
 
 private:
     void storeRoute(RouteInfo route, Callback<const RouteInfo&> done);
     void fetchAccountList(Callback<const RouteInfo&> done);
+    void currentServerStatus();
+    void allServersStatus(Callback<> done);
     void statusFailed(bool refused, const std::string& info, std::function<void()> again);
 
     NetModule& net_;

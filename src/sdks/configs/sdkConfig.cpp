@@ -18,13 +18,16 @@ struct AdapterEntry {
 };
 
 // The adapters of the base configuration, then of the extra one; row "9" of the extra one is the final fallback.
-constexpr std::array kBaseAdapters{
+namespace baseConfig {
+constexpr std::array SDKMODULES{
     AdapterEntry{"1", "sdks.sdkModule.sdk_apple", 0.01, 1},
     AdapterEntry{"3", "sdks.sdkModule.sdk_apple", 0.01, 1},
     AdapterEntry{"2", "sdks.sdkModule.sdk_google", 0.01, 1},
     AdapterEntry{"4", "sdks.sdkModule.sdk_google", 0.01, 1},
 };
-constexpr std::array kExtraAdapters{
+}  // namespace baseConfig
+namespace extraConfig {
+constexpr std::array SDKMODULES{
     AdapterEntry{"5", "sdks.sdkModule.sdk_360", 1},
     AdapterEntry{"7", "sdks.sdkModule.sdk_mi", 1},
     AdapterEntry{"8", "sdks.sdkModule.sdk_uc"},
@@ -49,13 +52,16 @@ constexpr std::array kExtraAdapters{
     AdapterEntry{"151", "sdks.sdkModule.sdk_flexion"},
     AdapterEntry{"152", "sdks.sdkModule.sdk_flexion"},
 };
+}  // namespace extraConfig
 
-constexpr std::array<std::pair<std::string_view, std::int64_t>, 2> kChannelIdToRetailId{{
+namespace baseConfig {
+
+constexpr std::array<std::pair<std::string_view, std::int64_t>, 2> CHANNELIDTORETAILID{{
     {"samsungapps", 151},
     {"amazon", 152},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kLanguageModules{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> LANGUAGELMODULES{{
     {"zh-cn", "sdks.language.simplified"},
     {"zh-tw", "sdks.language.traditional"},
     {"tr", "sdks.language.turkish"},
@@ -75,12 +81,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kLanguag
     {"ms", "sdks.language.malaysian"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kCustomerModules{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> CUSTOMERMODULES{{
     {"aihelp", "sdks.customer.aihelp"},
     {"qiyu", "sdks.customer.qiyu"},
 }};
 
-const std::map<std::int64_t, TobrinIapRow>& tobrinIap() {
+}  // namespace baseConfig
+
+namespace extraConfig {
+const std::map<std::int64_t, TobrinIapRow>& TOBRINIAP() {
     static const std::map<std::int64_t, TobrinIapRow> rows{
         {1, {"sdks/image/purchase/1.png", "支付宝", 1}},
         {2, {"sdks/image/purchase/2.png", "微信", 2}},
@@ -90,8 +99,11 @@ const std::map<std::int64_t, TobrinIapRow>& tobrinIap() {
     return rows;
 }
 
-// LOCALSOCIALLOGIN: resume the stored login at start, by retail id of every application.
-const ByAppRetail<bool>& localSocialLogin() {
+}  // namespace extraConfig
+
+namespace appConfigTables {
+/// LOCALSOCIALLOGIN: resume the stored login at start, by retail id of every application.
+const ByAppRetail<bool>& LOCALSOCIALLOGIN() {
     static const ByAppRetail<bool> table{{"0",
                                           {{"0", false},
                                            {"1", true},
@@ -108,8 +120,11 @@ const ByAppRetail<bool>& localSocialLogin() {
     return table;
 }
 
-// SOCIALMODULE: the same rows for each of the four applications; no fallback at either level.
-const std::map<std::string, std::vector<std::string_view>>& socialRows() {
+}  // namespace appConfigTables
+
+namespace socialConfig {
+/// The same rows for each of the four applications; no fallback at either level.
+const std::map<std::string, std::vector<std::string_view>>& SOCIALMODULE() {
     static const std::map<std::string, std::vector<std::string_view>> rows{
         {"1", {"apple", "facebook", "vkontakte"}},    {"3", {"apple", "facebook", "vkontakte"}},
         {"2", {"google", "facebook", "vkontakte"}},   {"9", {"google", "facebook", "vkontakte"}},
@@ -119,6 +134,8 @@ const std::map<std::string, std::vector<std::string_view>>& socialRows() {
     };
     return rows;
 }
+
+}  // namespace socialConfig
 
 bool isSocialApp(std::string_view app) { return app == "1020" || app == "1021" || app == "1022" || app == "1023"; }
 
@@ -154,7 +171,7 @@ std::int64_t SdkConfig::getAppId() const { return appId_ ? *appId_ : bridge_.get
 
 std::int64_t SdkConfig::getRetailId() const {
     if (bridge_.has("getChannelId"))
-        for (const auto& [channel, retail] : kChannelIdToRetailId)
+        for (const auto& [channel, retail] : baseConfig::CHANNELIDTORETAILID)
             if (bridge_.getChannelId() == channel) return retail;
     return retailId_ ? *retailId_ : bridge_.getRetailId();
 }
@@ -166,36 +183,39 @@ AdapterRow SdkConfig::adapterRow() const {
     const auto toRow = [](const AdapterEntry& e) {
         return AdapterRow{std::string(e.module), e.testAmount, e.isTobrinAccount};
     };
-    for (const auto& e : kBaseAdapters)
+    for (const auto& e : baseConfig::SDKMODULES)
         if (e.retail == retail) return toRow(e);
-    for (const auto& e : kExtraAdapters)
+    for (const auto& e : extraConfig::SDKMODULES)
         if (e.retail == retail) return toRow(e);
-    for (const auto& e : kExtraAdapters)
+    for (const auto& e : extraConfig::SDKMODULES)
         if (e.retail == "9") return toRow(e);
     return {};
 }
 
 std::optional<std::string> SdkConfig::getLanguageModule(std::string_view code) const {
-    return findIn(kLanguageModules, code);
+    return findIn(baseConfig::LANGUAGELMODULES, code);
 }
 
 std::optional<std::string> SdkConfig::customerModuleOf(std::string_view platform) const {
-    return findIn(kCustomerModules, platform);
+    return findIn(baseConfig::CUSTOMERMODULES, platform);
 }
 
 std::optional<TobrinIapRow> SdkConfig::getTobrinIAP(std::int64_t payId) const {
-    const auto it = tobrinIap().find(payId);
-    return it == tobrinIap().end() ? std::nullopt : std::optional(it->second);
+    const auto it = extraConfig::TOBRINIAP().find(payId);
+    return it == extraConfig::TOBRINIAP().end() ? std::nullopt : std::optional(it->second);
 }
 
 // ---- Language
 
-std::vector<std::string> SdkConfig::getSwitchLanguage() const { return {"zh-cn"}; }
+std::vector<std::string> SdkConfig::getSwitchLanguage() const {
+    return {appConfig::SWITCHLANGUAGE.begin(), appConfig::SWITCHLANGUAGE.end()};
+}
 
-std::string SdkConfig::getDefaultLanguage() const { return "zh-cn"; }
+std::string SdkConfig::getDefaultLanguage() const { return std::string(appConfig::DEFAULTLANGUAGE); }
 
 std::optional<std::string> SdkConfig::resolveLanguage() const {
-    // LOCALLANGUAGE is on in this build, so the fixed LANGUAGELIST (unset here) is never consulted.
+    // The fixed LANGUAGELIST is unset in this build: without the locale the default language applies.
+    if (!appConfig::LOCALLANGUAGE) return std::nullopt;
     std::string code = device_.localeLanguage;
     if (code == "zh") code = device_.localeCountry == "CN" ? "zh-cn" : "zh-tw";
     const auto selectable = getSwitchLanguage();
@@ -276,7 +296,7 @@ std::string SdkConfig::getSyncValidate() const {
 // ---- Dispatched getters
 
 bool SdkConfig::getLocalSocialLogin() const {
-    const auto& table = localSocialLogin();
+    const auto& table = appConfigTables::LOCALSOCIALLOGIN();
     auto app = table.find(appText());
     if (app == table.end()) app = table.find("0");
     if (app != table.end()) {
@@ -286,9 +306,9 @@ bool SdkConfig::getLocalSocialLogin() const {
     return table.at("0").at("0");
 }
 
-bool SdkConfig::getIsAuthRegister() const { return appText() != "1024"; }
+bool SdkConfig::getIsAuthRegister() const { return appText() != appConfig::ISAUTOREGISTER_OFF; }
 
-std::string SdkConfig::getSocialUidType() const { return "multi"; }
+std::string SdkConfig::getSocialUidType() const { return std::string(appConfig::SOCIALUIDTYPE); }
 
 bool SdkConfig::getIsNativeIAP() const {
     return entryPresent(settings_.isNativeIap, appText(), retailText()).value_or(false);
@@ -360,14 +380,13 @@ std::string SdkConfig::getIAPModule() {
 // ---- Other lookups
 
 std::optional<std::string> SdkConfig::getCustomerModule() const {
-    // CUSTOMERPLATFORM names "aihelp" for every application and for the default.
-    return customerModuleOf("aihelp");
+    return customerModuleOf(appConfig::CUSTOMERPLATFORM);
 }
 
 std::optional<std::map<std::string, std::string>> SdkConfig::getSocialModuleList() const {
     if (!isSocialApp(appText())) return std::nullopt;
-    const auto it = socialRows().find(retailText());
-    if (it == socialRows().end()) return std::nullopt;
+    const auto it = socialConfig::SOCIALMODULE().find(retailText());
+    if (it == socialConfig::SOCIALMODULE().end()) return std::nullopt;
     std::map<std::string, std::string> modules;
     for (const auto name : it->second) modules.emplace(std::string(name), "sdks.social." + std::string(name));
     return modules;

@@ -6,6 +6,7 @@
 // Two-level keys are looked up by application id text, then retail id text, "0" being the fallback at each level.
 // "Entry present" keys take an exact entry even when it is false; "entry true" keys fall through a false entry.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,6 +42,33 @@ struct TobrinIapRow {
     std::string name;
     std::int64_t id = 0;
 };
+
+/// The fixed switches of this build's application configuration (deployment values are in `SdkSettings`).
+namespace appConfig {
+inline constexpr std::string_view DEFAULTLANGUAGE = "zh-cn";
+inline constexpr bool LOCALLANGUAGE = true;
+inline constexpr std::array<std::string_view, 1> SWITCHLANGUAGE{"zh-cn"};
+inline constexpr std::string_view SWITCHLOGINVIEW = "marovias";
+inline constexpr std::array<std::int64_t, 4> APPIDLIST{1020, 1021, 1022, 1023};
+inline constexpr std::string_view CUSTOMERPLATFORM = "aihelp";  ///< for the default and every application
+inline constexpr std::string_view SOCIALUIDTYPE = "multi";
+inline constexpr bool ISACTIVE = false;
+inline constexpr bool ISOVERSEASVS = true;
+inline constexpr bool ISSDKAUTH = false;
+inline constexpr bool ISENABLESOCIALFUNC = true;
+inline constexpr bool ISENABLEPUSH = true;
+inline constexpr bool ISHIDEUNKNOWSERVER = true;
+inline constexpr bool ISCUSTOMERKEYEVENT = true;
+inline constexpr bool ISCACHEACCOUNTS = true;
+inline constexpr bool ISREMOTEIAPLIST = true;
+/// The only application that does not register the device automatically.
+inline constexpr std::string_view ISAUTOREGISTER_OFF = "1024";
+}  // namespace appConfig
+
+namespace adapterConfig {
+/// The width of the cutscene background; 0 is the content width.
+inline constexpr double CUTSCENEBGW = 0;
+}  // namespace adapterConfig
 
 class SdkConfig {
 public:
@@ -95,18 +123,20 @@ public:
     std::string getRemoteServiceUrl(std::string_view name = "team");
 
     // Plain flags of this build.
-    bool getISOVERSEASVS() const { return true; }
-    bool getISSDKAUTH() const { return false; }
-    bool getIsHideUnknowServer() const { return true; }
-    bool getIsCustomerKeyEvent() const { return true; }
-    bool getIsSocialFunc() const { return true; }
-    bool getIsActive() const { return false; }
-    bool getIsEnablePush() const { return true; }
-    bool getIsCacheAccounts() const { return true; }
-    bool getIsRemoteIAPList() const { return true; }
+    bool getISOVERSEASVS() const { return appConfig::ISOVERSEASVS; }
+    bool getISSDKAUTH() const { return appConfig::ISSDKAUTH; }
+    bool getIsHideUnknowServer() const { return appConfig::ISHIDEUNKNOWSERVER; }
+    bool getIsCustomerKeyEvent() const { return appConfig::ISCUSTOMERKEYEVENT; }
+    bool getIsSocialFunc() const { return appConfig::ISENABLESOCIALFUNC; }
+    bool getIsActive() const { return appConfig::ISACTIVE; }
+    bool getIsEnablePush() const { return appConfig::ISENABLEPUSH; }
+    bool getIsCacheAccounts() const { return appConfig::ISCACHEACCOUNTS; }
+    bool getIsRemoteIAPList() const { return appConfig::ISREMOTEIAPLIST; }
     bool getCutscene() const { return settings_.cutscene; }
-    std::string switchLoginView() const { return "marovias"; }
-    std::vector<std::int64_t> getAppIdList() const { return {1020, 1021, 1022, 1023}; }
+    std::string switchLoginView() const { return std::string(appConfig::SWITCHLOGINVIEW); }
+    std::vector<std::int64_t> getAppIdList() const {
+        return {appConfig::APPIDLIST.begin(), appConfig::APPIDLIST.end()};
+    }
     std::string getSyncValidate() const;
 
     // Dispatched getters.
@@ -130,7 +160,7 @@ public:
     /// Network name -> module path for this application and retail; nullopt when either has no rows.
     std::optional<std::map<std::string, std::string>> getSocialModuleList() const;
     std::vector<std::string> getSocailIdList() const;
-    double getCutsceneBgW() const { return 0; }
+    double getCutsceneBgW() const { return adapterConfig::CUTSCENEBGW; }
     std::string getTobrinLogo(std::string_view file) const;
 
     /// The reserve gateways of this application; nullopt when it has none.
@@ -188,19 +218,39 @@ inline constexpr int getQueryNricActionId = 4002;
 }  // namespace actionInfo
 
 /// Image paths of the SDK's views.
-namespace resInfo {
-inline constexpr std::string_view getCutsceneImg = "assets/login/other/bg.jpg";
-inline constexpr std::string_view getAlertBgImg = "sdks/image/app/box_popup_1.png";
-inline constexpr std::string_view getAlertOKImg = "sdks/image/app/ok.png";
-inline constexpr std::string_view getAlertOKOverImg = "sdks/image/app/ok_over.png";
-inline constexpr std::string_view getAlertCancelImg = "sdks/image/app/cancel.png";
-inline constexpr std::string_view getAlertCancelOverImg = "sdks/image/app/cancel_over.png";
-inline constexpr std::string_view getConnectImg = "sdks/image/app/reconncet.png";
-inline constexpr std::string_view getConnectOverImg = "sdks/image/app/reconncet_over.png";
+namespace resConfig {
+inline constexpr std::string_view CUTSCENEIMAGE = "assets/login/other/bg.jpg";
+inline constexpr std::string_view ALERTBGIMG = "sdks/image/app/box_popup_1.png";
+inline constexpr std::string_view ALERTOKIMG = "sdks/image/app/ok.png";
+inline constexpr std::string_view ALERTOKOVERIMG = "sdks/image/app/ok_over.png";
+inline constexpr std::string_view ALERTCANCELIMG = "sdks/image/app/cancel.png";
+inline constexpr std::string_view ALERTCANCELOVERIMG = "sdks/image/app/cancel_over.png";
+inline constexpr std::string_view CONNECTIMG = "sdks/image/app/reconncet.png";
+inline constexpr std::string_view CONNECTOVERIMG = "sdks/image/app/reconncet_over.png";
 // The tick-box file names run opposite to their names; each keeps its file.
-inline constexpr std::string_view getIsTickImg = "sdks/image/not_tick.png";
-inline constexpr std::string_view getNoTickImg = "sdks/image/ticked.png";
-inline constexpr std::string_view getBackImg = "sdks/image/back.png";
+inline constexpr std::string_view ISTICKIMG = "sdks/image/not_tick.png";
+inline constexpr std::string_view NOTICKIMG = "sdks/image/ticked.png";
+inline constexpr std::string_view BACK = "sdks/image/back.png";
+}  // namespace resConfig
+
+namespace resInfo {
+inline std::string getCutsceneImg() { return std::string(resConfig::CUTSCENEIMAGE); }
+inline std::string getAlertBgImg() { return std::string(resConfig::ALERTBGIMG); }
+inline std::string getAlertOKImg() { return std::string(resConfig::ALERTOKIMG); }
+inline std::string getAlertOKOverImg() { return std::string(resConfig::ALERTOKOVERIMG); }
+inline std::string getAlertCancelImg() { return std::string(resConfig::ALERTCANCELIMG); }
+inline std::string getAlertCancelOverImg() { return std::string(resConfig::ALERTCANCELOVERIMG); }
+inline std::string getConnectImg() { return std::string(resConfig::CONNECTIMG); }
+inline std::string getConnectOverImg() { return std::string(resConfig::CONNECTOVERIMG); }
+inline std::string getIsTickImg() { return std::string(resConfig::ISTICKIMG); }
+inline std::string getNoTickImg() { return std::string(resConfig::NOTICKIMG); }
+inline std::string getBackImg() { return std::string(resConfig::BACK); }
+// LEAFIMG, ALERTCLOSEIMG, PROTOCOLBGIMG, PRODUCTIMG and BINDBOX are not set: their readers draw without the image.
+inline std::optional<std::string> getLEAF() { return std::nullopt; }
+inline std::optional<std::string> getCloseImg() { return std::nullopt; }
+inline std::optional<std::string> getProtocolBGImg() { return std::nullopt; }
+inline std::optional<std::string> getProductImg() { return std::nullopt; }
+inline std::optional<std::string> getBindBoxImg() { return std::nullopt; }
 }  // namespace resInfo
 
 }  // namespace ost::sdks

@@ -45,11 +45,15 @@ void AdMonitor::setADUrl(const std::string& url) {
 
 void AdMonitor::getLocalFailAds() { local_.getLocalFailAds(); }
 
+std::string AdMonitor::getActiveUrl() const {
+    return config_.settings().adTrackHost + "/appad/" + config_.appText() + "/" + config_.retailText();
+}
+
 void AdMonitor::reportAppStart() {
     if (config_.getIsActive() || services_.archive.appStartActive()) return;
     platform::HttpRequest request;
     request.method = "POST";
-    request.url = config_.settings().adTrackHost + "/appad/" + config_.appText() + "/" + config_.retailText();
+    request.url = getActiveUrl();
     request.body = "idfa=" + tools_.getDeviceId();
     services_.http.request(std::move(request), Callback<const platform::HttpResponse&>(
                                                    [this](const platform::HttpResponse& response) {

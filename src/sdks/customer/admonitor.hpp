@@ -40,6 +40,8 @@ public:
     void getLocalFailAds();
     /// The app-start report, once per installation, to the ad-tracking host.
     void reportAppStart();
+    /// "<ad-tracking host>/appad/<application id>/<retail id>".
+    std::string getActiveUrl() const;
 
 private:
     SdkServices& services_;

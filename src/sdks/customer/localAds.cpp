@@ -22,48 +22,48 @@ json::object LocalAds::commonBody(std::int64_t appId, std::int64_t retailId) {
 
 void LocalAds::ADactivate(const ActivateRecord& record, int connectCount) {
     if (file_.isSendActivateByLocal(record.AppId)) return;
-    Report report;
+    AdTraceRequest report;
     report.path = std::string(kActivePath);
-    report.body = commonBody(record.AppId, record.RetailId);
-    report.body["channel_id"] = 0;
-    report.body["ad_uuid"] = "";
-    report.connectCount = connectCount;
-    report.retry = [this, record](int next) { ADactivate(record, next); };
-    report.okDo = [this, appId = record.AppId] { file_.setLocalActivate(appId); };
+    report.data = commonBody(record.AppId, record.RetailId);
+    report.data["channel_id"] = 0;
+    report.data["ad_uuid"] = "";
+    report.connect_count = connectCount;
+    report.retry_func = [this, record](int next) { ADactivate(record, next); };
+    report.ok_do_func = [this, appId = record.AppId] { file_.setLocalActivate(appId); };
     ADRequest(std::move(report));
 }
 
 void LocalAds::ADcustom(const CustomRecord& record, int connectCount) {
-    Report report;
+    AdTraceRequest report;
     report.path = std::string(kCustomPath);
-    report.body = commonBody(record.AppId, record.RetailId);
-    report.body["event_id"] = record.eventId;
-    report.body["event_name"] = record.eventName;
-    report.body["ext"] = record.extData;
-    report.body["reserve1"] = record.extData;
-    report.connectCount = connectCount;
-    report.retry = [this, record](int next) { ADcustom(record, next); };
-    report.overRetry = [this, record] { file_.setLocalCustomFail(record); };
+    report.data = commonBody(record.AppId, record.RetailId);
+    report.data["event_id"] = record.eventId;
+    report.data["event_name"] = record.eventName;
+    report.data["ext"] = record.extData;
+    report.data["reserve1"] = record.extData;
+    report.connect_count = connectCount;
+    report.retry_func = [this, record](int next) { ADcustom(record, next); };
+    report.over_retry_func = [this, record] { file_.setLocalCustomFail(record); };
     ADRequest(std::move(report));
 }
 
-void LocalAds::ADRequest(Report report) {
+void LocalAds::ADRequest(AdTraceRequest report) {
     SdkRequest request;
     request.url = net_.config().getFrontendUrl() + report.path;
     request.noLoading = true;
-    request.data = report.body;
+    request.data = report.data;
     const AnswerHandler handler = [report, alive = life_.owner()](NetModule&, const platform::HttpResponse& response,
                                                                   const SdkRequest&, const std::string&) {
         if (!alive.alive()) return;
-        const auto answer = response.ok() ? readGatewayAnswer(response.body) : GatewayAnswer{};
+        const auto answer = response.ok() ? readSdkAnswer(response.body) : SdkAnswer{};
         if (answer.isJson && answer.stat == 1 && answer.inner && integerField(*answer.inner, "status") == 1) {
-            if (report.okDo) report.okDo();
+            if (report.ok_do_func) report.ok_do_func();
             return;
         }
-        if (report.connectCount < kTrackRetries)
-            report.retry(report.connectCount + 1);
-        else if (report.overRetry)
-            report.overRetry();
+        if (report.connect_count < kTrackRetries)
+            report.retry_func(report.connect_count + 1);
+        else if (report.over_retry_func)
+            report.over_retry_func();
     };
     net_.proxyRequest(std::move(request), std::string(act::adTrace), handler);
 }

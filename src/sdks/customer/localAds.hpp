@@ -31,15 +31,16 @@ public:
     void getLocalFailAds();
 
 private:
-    struct Report {
+    /// One report with its retry state.
+    struct AdTraceRequest {
         std::string path;
-        json::object body;
-        int connectCount = 0;
-        std::function<void(int nextCount)> retry;
-        std::function<void()> overRetry;
-        std::function<void()> okDo;
+        json::object data;
+        int connect_count = 0;                          ///< attempts already retried
+        std::function<void(int nextCount)> retry_func;  ///< builds and sends the same report again
+        std::function<void()> over_retry_func;          ///< after the last failed attempt
+        std::function<void()> ok_do_func;               ///< after success
     };
-    void ADRequest(Report report);
+    void ADRequest(AdTraceRequest report);
     json::object commonBody(std::int64_t appId, std::int64_t retailId);
 
     NetModule& net_;

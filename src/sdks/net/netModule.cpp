@@ -27,8 +27,8 @@ std::optional<std::int64_t> integerField(const json::object& o, std::string_view
     return n;
 }
 
-GatewayAnswer readGatewayAnswer(std::string_view body) {
-    GatewayAnswer answer;
+SdkAnswer readSdkAnswer(std::string_view body) {
+    SdkAnswer answer;
     const auto parsed = parseJson(body);
     if (!parsed || !parsed->is_object()) return answer;
     answer.isJson = true;
@@ -122,7 +122,7 @@ void NetModule::alertAndResend(std::string_view text, const SdkRequest& request,
 void NetModule::standardAnswer(const platform::HttpResponse& response, const SdkRequest& request,
                                const std::string& actName) {
     services_.ui.hideLoading();
-    const auto answer = response.ok() ? readGatewayAnswer(response.body) : GatewayAnswer{};
+    const auto answer = response.ok() ? readSdkAnswer(response.body) : SdkAnswer{};
     const bool undecodable = !answer.isJson || (answer.stat == 1 && !answer.inner);
     if (!response.ok() || undecodable) {
         if (request.isDefErrAlert) alertAndResend(config_.texts().text(kNetErrorText), request, actName);
@@ -193,7 +193,7 @@ void NetModule::proxyTran(ProxyTranRequest request) {
 
 void NetModule::tranAnswer(const platform::HttpResponse& response, const ProxyTranRequest& request) {
     if (!request.cancelLoading) services_.ui.hideLoading();
-    const auto answer = response.ok() ? readGatewayAnswer(response.body) : GatewayAnswer{};
+    const auto answer = response.ok() ? readSdkAnswer(response.body) : SdkAnswer{};
     if (answer.isJson && answer.stat == 1) {
         request.successListener(answer.dataText);
         return;

@@ -85,15 +85,24 @@ inline constexpr std::string_view zvkOperation = "zvk_operation";
 inline constexpr std::string_view transCenter = "trans_center";
 }  // namespace act
 
-/// Reads the gateway's answer: the outer record and, when its `stat` is 1, the decoded inner one.
-struct GatewayAnswer {
+/// The body of every envelope request.
+struct SdkEnvelope {
+    std::string version{kEnvelopeVersion};
+    std::int64_t app_id = 0;
+    std::string data;  ///< JSON text of the request data (the transaction centre: the caller's form text)
+    std::string act_id;
+};
+JSON_FIELDS(SdkEnvelope, version, app_id, data, act_id)
+
+/// What the gateway sends back: the outer record and, when its `data` decodes, the service's inner answer.
+struct SdkAnswer {
     bool isJson = false;
     std::int64_t stat = 0;
     std::string dataText;
     json::object outer;
     std::optional<json::object> inner;  ///< the decoded `data`, when it is a JSON object
 };
-GatewayAnswer readGatewayAnswer(std::string_view body);
+SdkAnswer readSdkAnswer(std::string_view body);
 /// Whether a service's inner answer reports success: `Stat` 0 (user centre) or `stat` 1 (other services).
 bool innerSucceeded(const json::object& inner);
 /// A field of an answer read leniently as an integer; nullopt when absent or not a number.
