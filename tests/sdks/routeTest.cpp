@@ -161,6 +161,22 @@ TEST(SdkRoute, StoredAccountsOrAnotherApplicationSkipTheAccountList) {
     EXPECT_EQ(world.core.state.getServerId(), "12");  // nothing stored for the other application
 }
 
+TEST(SdkRoute, ARouteWithoutKnownServersLeavesTheCurrentServerUnset) {
+    Installation inst;
+    inst.gateway.setAnswer(
+        [](const Seen&) { return delivered(*parseJson(R"({"Stat":0,"Root":{"servers":[{"id":1,"state":0}]}})")); });
+    inst.archive.list = {{"ada01", "", "1"}};
+    SdkWorld world(inst);
+    int calls = 0;
+    world.core.route.getServerList([&](const RouteInfo& r) {
+        ++calls;
+        EXPECT_TRUE(r.Root.servers.empty());
+    });
+    ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
+    EXPECT_FALSE(world.core.state.getServerId());
+    EXPECT_FALSE(world.core.state.getServerInfo());
+}
+
 TEST(SdkRoute, AFailedAccountListLetsTheStartGoOn) {
     Installation inst;
     inst.gateway.setAnswer([](const Seen& s) { return userCentre(s, true); });

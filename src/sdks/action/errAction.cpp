@@ -24,7 +24,6 @@ void ErrAction::upLoadErrorMsg() {
 void ErrAction::upLoadCallback(const json::object&) { file_.removeMsg(); }
 
 void ErrAction::upCrashLog(const std::string& text, Callback<const json::object&> done) {
-    if (text.empty()) return;
     upload(text, std::move(done));
 }
 

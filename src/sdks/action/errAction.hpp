@@ -22,7 +22,7 @@ public:
 
     /// Uploads "error.log" when there is one (an empty file too) and deletes it once the agent has taken it.
     void upLoadErrorMsg();
-    /// Uploads a crash text; `done` receives the agent's answer. The local log is not touched.
+    /// Uploads a crash text (an empty one too); `done` receives the agent's answer. The local log is not touched.
     void upCrashLog(const std::string& text, Callback<const json::object&> done);
     /// The completion of the local log's upload: deletes the file.
     void upLoadCallback(const json::object& answer);
