@@ -50,11 +50,6 @@ std::string encodeURI(std::string_view text) {
     return out;
 }
 
-std::string md5WithSalt(std::string_view text, std::string_view salt) {
-    const auto h = crypto::digestHex(crypto::Digest::Md5, text);
-    return crypto::digestHex(crypto::Digest::Md5, h.substr(0, 16) + std::string(salt) + h.substr(16));
-}
-
 bool isEmail(std::string_view text) {
     // The first match of the pattern must end at the text's last character.
     static const std::regex pattern("[A-Za-z0-9]+[A-Za-z0-9_+,.\\-]*@[A-Za-z0-9]+\\.[A-Za-z0-9]+[A-Za-z0-9_+,.\\-]*");

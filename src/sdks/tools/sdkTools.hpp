@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/crypto.hpp"
 #include "platform/display/object.hpp"
 #include "platform/files/base_dir.hpp"
 #include "sdks/sdkServices.hpp"
@@ -23,8 +24,8 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 std::string sumEncode(const FormFields& fields);
 /// Every byte but ASCII letters, digits, ".", "-" and space becomes %XX (upper case); then spaces become "+".
 std::string encodeURI(std::string_view text);
-/// MD5 of (first half of MD5(text)) + salt + (second half of MD5(text)), in lower-case hex.
-std::string md5WithSalt(std::string_view text, std::string_view salt);
+/// The salted password digest; shared with the stand-in's user centre.
+using crypto::md5WithSalt;
 /// Whether the text ends with a plain e-mail address.
 bool isEmail(std::string_view text);
 /// 0 up to date, 1 update offered, 2 update required. An empty list counts as up to date, except for version 0.
