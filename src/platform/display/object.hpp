@@ -199,6 +199,7 @@ protected:
 
 private:
     friend class Object;
+    friend class Stage;
     void detach(Object& child);
     std::vector<std::shared_ptr<Object>> children_;
 };
