@@ -30,13 +30,6 @@ bool quietInDevelopment(ActionId id) {
     return id == kOutNotice || id == 12311 || id == 11815 || id == 18242 || id == 18220 || id == kNetLog;
 }
 
-/// The size that a gzip text declares for its content (its last four bytes), to tell an excess from damage.
-std::size_t declaredGzipSize(std::string_view packed) {
-    if (packed.size() < 18) return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(packed.data() + packed.size() - 4);
-    return std::size_t(p[0]) | std::size_t(p[1]) << 8 | std::size_t(p[2]) << 16 | std::size_t(p[3]) << 24;
-}
-
 }  // namespace
 
 NetServices& DataNetMod::services() const {
@@ -262,9 +255,9 @@ DataNetMod::Inner DataNetMod::innerText(const NetRequest& request, const json::o
     if (!bytes) return Inner::Unreadable;
     const auto& key = client().runtime().SK;
     const std::string packed = frame::rc4::crypt(key ? std::optional<std::string_view>(*key) : std::nullopt, *bytes);
-    auto unpacked = crypto::gzipDecompress(packed, kMaxInnerBytes);
-    if (!unpacked) return declaredGzipSize(packed) > kMaxInnerBytes ? Inner::TooLarge : Inner::Unreadable;
-    out = std::move(*unpacked);
+    auto unpacked = crypto::gzipUnpack(packed, kMaxInnerBytes);
+    if (!unpacked.text) return unpacked.tooLarge ? Inner::TooLarge : Inner::Unreadable;
+    out = std::move(*unpacked.text);
     return Inner::Ok;
 }
 
