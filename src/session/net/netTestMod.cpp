@@ -62,6 +62,7 @@ void NetTestMod::init() {
 void NetTestMod::saveDataToLocal() { client().files().writeFile(saveFileName, dumpJson(toJson(saved_))); }
 
 std::vector<NetRegion> NetTestMod::getRegionList() const {
+    if (const auto* lent = client().provided<NetRegions>()) return lent->list;
     const auto& hosts = client().settings().hosts;
     return {
         NetRegion{.urls = {hosts.gameServer + "frontend/"}, .logUrl = hosts.log + "frontend/", .appId = kRegionAppId}};

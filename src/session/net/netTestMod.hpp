@@ -22,6 +22,11 @@ struct NetRegion {
     std::int64_t appId = 0;
 };
 
+/// The build's region list, when the launcher lends one; otherwise one region on the game-server host.
+struct NetRegions {
+    std::vector<NetRegion> list;
+};
+
 struct RegionTestResult {
     int regionIndex = 1;
     int urlIndex = 1;
@@ -52,7 +57,7 @@ public:
     void testAllRegions(std::function<void()> callBackFunc);
     void testInuseRegion(std::function<void()> callBackFunc, bool isSwitchNet = false);
 
-    /// The build's regions: one, on the game-server host of the settings.
+    /// The build's regions: those lent as `NetRegions`, else one on the game-server host of the settings.
     std::vector<NetRegion> getRegionList() const;
     int getInUseRegionIndex() const { return saved_.inUseRegionIndex; }
     std::int64_t getInUseRegionTestTime() const;
