@@ -1,5 +1,7 @@
 #include "frame/enterFrame.hpp"
 
+#include <memory>
+
 namespace ost::frame {
 
 platform::TimerHandle EnterFrameManager::nextFrame(std::function<void()> fn, Owner owner) {
@@ -8,7 +10,9 @@ platform::TimerHandle EnterFrameManager::nextFrame(std::function<void()> fn, Own
 
 Token EnterFrameManager::eachFrame(std::function<void(std::int64_t)> fn, Owner owner) {
     if (!frameToken_) frameToken_ = scheduler_.everyFrame([this](double) { step(); });
-    return callbacks_.add([fn = std::move(fn), frames = std::int64_t{0}]() mutable { fn(++frames); }, std::move(owner));
+    // The list calls a copy of each entry, so the count lives outside the function object.
+    auto frames = std::make_shared<std::int64_t>(0);
+    return callbacks_.add([fn = std::move(fn), frames] { fn(++*frames); }, std::move(owner));
 }
 
 void EnterFrameManager::eachFrameRemove(Token token) {
