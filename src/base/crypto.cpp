@@ -110,6 +110,14 @@ std::string digest(Digest kind, std::string_view data) {
 
 std::string digestHex(Digest kind, std::string_view data) { return toHex(digest(kind, data)); }
 
+std::string md5WithSalt(std::string_view text, std::string_view salt) {
+    const std::string h = digestHex(Digest::Md5, text);
+    std::string salted = h.substr(0, 16);
+    salted.append(salt);
+    salted.append(h, 16, 16);
+    return digestHex(Digest::Md5, salted);
+}
+
 std::string hmac(Digest kind, std::string_view key, std::string_view data) {
     if (key.size() > INT_MAX) return {};
     std::string out(EVP_MAX_MD_SIZE, '\0');

@@ -20,6 +20,10 @@ std::string digestHex(Digest kind, std::string_view data);
 std::string hmac(Digest kind, std::string_view key, std::string_view data);
 std::string hmacHex(Digest kind, std::string_view key, std::string_view data);
 
+/// The publisher's salted password digest: with h the hex MD5 of `text`, the hex MD5 of the first 16 characters of
+/// h, then `salt`, then the last 16 characters of h. Account requests carry it in place of a password.
+std::string md5WithSalt(std::string_view text, std::string_view salt);
+
 std::string toHex(std::string_view bytes);
 std::optional<std::string> fromHex(std::string_view hex);
 
