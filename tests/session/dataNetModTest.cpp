@@ -351,3 +351,28 @@ TEST_F(DataNetModTest, TheNoticeFailsToItsCallbackAndTheLogGetsANetError) {
 
 }  // namespace
 }  // namespace ost::session::test
+
+namespace ost::session::test {
+namespace {
+
+TEST_F(DataNetModTest, LogsNameActionsButNeverCredentials) {
+    auto settings = devSettings();
+    settings.ISPRINT = true;
+    remake(settings);
+    client->runtime().jwt = "secret-token";
+    client->runtime().SK = "secret-key";
+    testing::internal::CaptureStderr();
+    send(kLogin);
+    http.answer(0, answerText(json::object{{"Code", 0}, {"Sess", "secret-sess"}, {"Data", json::object{}}}));
+    send(12000);
+    http.answer(1, dumpJson(json::object{
+                       {"stat", 1},
+                       {"data", dumpJson(json::object{{"Code", 0}, {"Data", json::object{{"jwt", "secret-jwt"}}}})}}));
+    const std::string out = testing::internal::GetCapturedStderr();
+    EXPECT_NE(out.find("10000"), std::string::npos);
+    for (const char* secret : {"secret-token", "secret-key", "secret-sess", "secret-jwt"})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+}
+
+}  // namespace
+}  // namespace ost::session::test

@@ -231,7 +231,7 @@ TEST(Credentials, NeverReachTheLog) {
 
 TEST(Hooks, EveryHookIsNamedWhenMissing) {
     NetHooks empty;
-    EXPECT_EQ(missingHooks(empty).size(), 26u);
+    EXPECT_EQ(missingHooks(empty).size(), 28u);
     RecordingHooks rec;
     EXPECT_TRUE(missingHooks(rec.make()).empty());
 }

@@ -104,6 +104,7 @@ struct RecordingHooks {
     std::function<void()> lastButton;
     std::optional<PushAddress> push = PushAddress{"127.0.0.1", 9000};
     std::optional<ChatShield> shield;
+    std::optional<std::string> musicUrl;
     int updateState = 0;
     std::vector<RemainItem> rewards;
     RedPoints redPoints;
@@ -122,6 +123,8 @@ struct RecordingHooks {
         h.currentScene = [this] { return scene; };
         h.pushAddress = [this] { return push; };
         h.chatShield = [this] { return shield; };
+        h.serverMusicUrl = [this] { return musicUrl; };
+        h.shareFacts = [] { return ShareFacts{.nickname = "Li Wei", .serverName = "Jade", .inviteCode = "AB12"}; };
         h.showLoading = [this](std::int64_t id) { calls.push_back("showLoading " + std::to_string(id)); };
         h.removeLoading = [this](std::int64_t id, bool keep) {
             calls.push_back("removeLoading " + std::to_string(id) + (keep ? " keep" : ""));

@@ -1,6 +1,7 @@
 // The region test: the fastest open address wins, a fast answer ends the test, closed regions are retried.
 #include <gtest/gtest.h>
 
+#include "base/crypto.hpp"
 #include "netFixture.hpp"
 #include "session/net/netTestMod.hpp"
 #include "session/net/urlTools.hpp"
@@ -93,6 +94,54 @@ TEST_F(NetTestModTest, AnUnreadableRecordStartsOverWithTheFullTest) {
     EXPECT_EQ(http.sent.size(), 3u);
     seconds(4.1);
     EXPECT_EQ(http.waiting(), 0u) << "the whole test ends after 4 s";
+}
+
+}  // namespace
+}  // namespace ost::session::test
+
+namespace ost::session::test {
+namespace {
+
+struct UrlToolsTest : NetFixture {
+    UrlToolsTest() {
+        auto s = devSettings();
+        s.ISTEST = 2;
+        s.hosts.cdn = {"cdn1.test", "cdn2.test", "cdn3.test"};
+        s.hosts.resource = "https://res.test/";
+        s.hosts.share = "https://share.test";
+        s.hosts.social = {{"en", "https://social/en"}, {"ru", "https://social/ru"}};
+        remake(s);
+    }
+    UrlTools& urls() { return client->mod<UrlTools>(); }
+};
+
+TEST_F(UrlToolsTest, UpdateHostsWrapAndTheTestApplicationHasItsOwnPath) {
+    EXPECT_EQ(urls().getUpdateUrl(), "https://cdn1.test/update/");
+    EXPECT_EQ(urls().getUpdateUrl(1), "https://cdn2.test/update/");
+    EXPECT_EQ(urls().getUpdateUrl(3), "https://cdn1.test/update/");
+    rec.me.appId = 1021;
+    EXPECT_EQ(urls().getUpdateUrl(2), "https://cdn3.test/updatetest/");
+}
+
+TEST_F(UrlToolsTest, NoticeMusicSocialAndShareAddresses) {
+    clock.ms = 5;
+    EXPECT_EQ(urls().getNoticeUrl(), "http://content.test/site/notice/out_game_notice/1024_9_en.json?5000");
+    EXPECT_EQ(urls().musicUrl(), "https://res.test/");
+    rec.musicUrl = "https://music.from.login/";
+    EXPECT_EQ(urls().musicUrl(), "https://music.from.login/");
+    EXPECT_EQ(urls().getFBUrl(), "https://social/en");
+    rec.me.langCode = "ru";
+    EXPECT_EQ(urls().getFBUrl(), "https://social/ru");
+    rec.me.langCode = "ja";
+    EXPECT_EQ(urls().getFBUrl(), "https://social/en");
+
+    EXPECT_EQ(urls().getShareUrl(1, "42"), "https://share.test/?heroid=42&lang=0");
+    EXPECT_FALSE(urls().getShareUrl(3).has_value());
+    const auto invite = urls().getShareUrl(2);
+    ASSERT_TRUE(invite);
+    const auto coded = *crypto::base64Decode(invite->substr(std::string("https://share.test/?p=").size()));
+    EXPECT_EQ(coded, shareUrlEncode(R"({"username":"Li Wei","server":"3Jade","codes":"AB12","lang":0})"));
+    EXPECT_EQ(shareUrlEncode("a b/\xC3\xA9.-_"), "a+b%2F%C3%A9.-%5F");
 }
 
 }  // namespace

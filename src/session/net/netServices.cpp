@@ -46,6 +46,8 @@ std::vector<std::string> missingHooks(const NetHooks& h) {
     check(h.currentScene, "currentScene");
     check(h.pushAddress, "pushAddress");
     check(h.chatShield, "chatShield");
+    check(h.serverMusicUrl, "serverMusicUrl");
+    check(h.shareFacts, "shareFacts");
     check(h.showLoading, "showLoading");
     check(h.removeLoading, "removeLoading");
     check(h.cleanLoading, "cleanLoading");

@@ -125,6 +125,13 @@ struct AnswerExtra {
 };
 JSON_FIELDS(AnswerExtra, beauty, mainTask)
 
+/// What a share link tells of the player.
+struct ShareFacts {
+    std::string nickname;
+    std::string serverName;
+    std::string inviteCode;
+};
+
 struct NetHooks {
     // The session.
     std::function<NetIdentity()> identity;
@@ -135,6 +142,9 @@ struct NetHooks {
     std::function<std::string()> currentScene;
     std::function<std::optional<PushAddress>()> pushAddress;
     std::function<std::optional<ChatShield>()> chatShield;
+    /// The `MusicUrl` of the login when the server's tables are new enough for it, else nullopt.
+    std::function<std::optional<std::string>()> serverMusicUrl;
+    std::function<ShareFacts()> shareFacts;
 
     // Loading marks, popups and toasts.
     std::function<void(std::int64_t actionId)> showLoading;
