@@ -29,7 +29,7 @@ struct FakeRequester final : NetRequester {
         for (auto& s : sent)
             if (s.token == t) s.over = true;
     }
-    void cancelAll() override {
+    void cancelRequest() override {
         for (auto& s : sent) s.over = true;
     }
     std::size_t waiting() const {
@@ -122,7 +122,7 @@ struct RecordingHooks {
         h.handleLogout = [this] { calls.push_back("handleLogout"); };
         h.currentScene = [this] { return scene; };
         h.pushAddress = [this] { return push; };
-        h.chatShield = [this] { return shield; };
+        h.tChatShield = [this] { return shield; };
         h.serverMusicUrl = [this] { return musicUrl; };
         h.shareFacts = [] { return ShareFacts{.nickname = "Li Wei", .serverName = "Jade", .inviteCode = "AB12"}; };
         h.showLoading = [this](std::int64_t id) { calls.push_back("showLoading " + std::to_string(id)); };

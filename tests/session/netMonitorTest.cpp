@@ -24,7 +24,7 @@ struct NetMonitorTest : NetFixture {
 TEST_F(NetMonitorTest, OffUntilTheServerListSwitchesItOn) {
     monitor().tryUploadNetLog(slow(5000));
     EXPECT_TRUE(http.sent.empty());
-    monitor().setIsOpen(1);
+    monitor().setFromServerList(1, std::nullopt);
     monitor().tryUploadNetLog(slow(5000));
     ASSERT_EQ(http.sent.size(), 1u);
     EXPECT_EQ(http.sent[0].request.url, "http://game.test/frontend/distribute");
@@ -32,9 +32,13 @@ TEST_F(NetMonitorTest, OffUntilTheServerListSwitchesItOn) {
 }
 
 TEST_F(NetMonitorTest, SlowAnswersFromTheThresholdFailuresAlways) {
-    monitor().setIsOpen(1);
+    monitor().setFromServerList(1, std::nullopt);
     monitor().tryUploadNetLog(slow(999.9));
     EXPECT_TRUE(http.sent.empty());
+    monitor().setFromServerList(1, 3000);
+    monitor().tryUploadNetLog(slow(2000));
+    EXPECT_TRUE(http.sent.empty()) << "the server's threshold";
+    monitor().setFromServerList(1, 1000);
     monitor().tryUploadNetLog(slow(1000.4));
     ASSERT_EQ(http.sent.size(), 1u);
     const auto report = logInfo(0).at(0).as_object();
@@ -53,7 +57,7 @@ TEST_F(NetMonitorTest, SlowAnswersFromTheThresholdFailuresAlways) {
 }
 
 TEST_F(NetMonitorTest, TheNewestTenUndeliveredFailuresGoAlongWithTheNextReport) {
-    monitor().setIsOpen(1);
+    monitor().setFromServerList(1, std::nullopt);
     for (int i = 0; i < 11; ++i) {
         auto info = failure();
         info.stateCode = i;
@@ -84,7 +88,7 @@ TEST_F(NetMonitorTest, TheDailyQuotaAndTheDayOfTheMonth) {
     client->release();
     provide();
     client->files().writeFile("netMonitor.json", R"({"todayLogNum":200,"recordDay":1,"tRecordErr":[]})");
-    monitor().setIsOpen(1);
+    monitor().setFromServerList(1, std::nullopt);
     EXPECT_EQ(monitor().getSavedData().todayLogNum, 200);
     monitor().tryUploadNetLog(failure());
     EXPECT_TRUE(http.sent.empty());

@@ -228,7 +228,7 @@ void DataNetMod::reLoginBox(std::string code) {
 
 void DataNetMod::cleanNetWork() {
     mod<PushMod>().clean();
-    services().http.cancelAll();
+    services().http.cancelRequest();
     mod<NetProtocol>().cancelLoopAction();
     hooks().cleanLoading();
 }

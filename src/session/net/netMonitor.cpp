@@ -101,19 +101,25 @@ void NetMonitor::tryUploadNetLog(const NetLogInfo& info) {
 }
 
 void NetMonitor::onReportAnswer(const NetLogReport& report, bool isErrorLog, const json::value& answer) {
-    ++saved_.todayLogNum;
     const auto* obj = answer.if_object();
     const bool netError = obj && obj->if_contains("isNetError");
-    if (!netError) {
+    saved_.todayLogNum += 1;
+    if (!netError)
         saved_.tRecordErr.clear();  // they went along with this report
-    } else if (isErrorLog) {
-        if (saved_.tRecordErr.size() >= maxSavedLogNum) saved_.tRecordErr.erase(saved_.tRecordErr.begin());
-        saved_.tRecordErr.push_back(report);
-    }
-    if (saved_.todayLogNum - logRecordNumWhenSave_ >= kWriteEvery) {
-        saveDataToLocal();
-        logRecordNumWhenSave_ = saved_.todayLogNum;
-    }
+    else if (isErrorLog)
+        recordErrMsg(report);
+    addTodayLogNum();
+}
+
+void NetMonitor::recordErrMsg(const NetLogReport& report) {
+    if (saved_.tRecordErr.size() >= maxSavedLogNum) saved_.tRecordErr.erase(saved_.tRecordErr.begin());
+    saved_.tRecordErr.push_back(report);
+}
+
+void NetMonitor::addTodayLogNum() {
+    if (saved_.todayLogNum - logRecordNumWhenSave_ < kWriteEvery) return;
+    saveDataToLocal();
+    logRecordNumWhenSave_ = saved_.todayLogNum;
 }
 
 }  // namespace ost::session

@@ -60,7 +60,12 @@ public:
     void tryUploadNetLog(const NetLogInfo& info);
     static bool isNetMonitorCmd(ActionId id) { return id == uploadCmd; }
 
-    /// From the server-list answer: `IsSentClientLog` and `SentLogTime`.
+    /// From the server-list answer: `IsSentClientLog` switches the log (off when absent), `SentLogTime`, when
+    /// present, sets the threshold.
+    void setFromServerList(std::optional<std::int64_t> IsSentClientLog, std::optional<double> SentLogTime) {
+        isOpen_ = IsSentClientLog.value_or(0);
+        if (SentLogTime) limitDelay_ = *SentLogTime;
+    }
     void setIsOpen(std::int64_t isOpen) { isOpen_ = isOpen; }
     void setLimitDelay(double ms) { limitDelay_ = ms; }
     double limitDelay() const { return limitDelay_; }
@@ -77,6 +82,10 @@ protected:
 private:
     NetLogReport packSingleInfo(const NetLogInfo& info) const;
     void onReportAnswer(const NetLogReport& report, bool isErrorLog, const json::value& answer);
+    /// Keeps an undelivered failure report, the oldest going once ten are kept.
+    void recordErrMsg(const NetLogReport& report);
+    /// Counts a report and writes the file every fifth one.
+    void addTodayLogNum();
     std::int64_t localDayOfMonth() const;
 
     std::int64_t isOpen_ = 0;

@@ -6,9 +6,9 @@
 namespace ost::session {
 
 namespace {
-constexpr std::array<ActionId, 8> kNoLoading{12311, 11815, 15000, 9100, 18242, 18220, 19203, 18404};
-constexpr std::array<ActionId, 8> kNoPrompt{12311, 12404, 15000, 9100, 18121, 18129, 18242, 18220};
-constexpr std::array<ActionId, 7> kNoRetry{15000, 12311, 11815, 9100, 18242, 18220, 11661};
+constexpr std::array<ActionId, 8> NO_LOADING{12311, 11815, 15000, 9100, 18242, 18220, 19203, 18404};
+constexpr std::array<ActionId, 8> NO_PROMPT{12311, 12404, 15000, 9100, 18121, 18129, 18242, 18220};
+constexpr std::array<ActionId, 7> NO_RETRY{15000, 12311, 11815, 9100, 18242, 18220, 11661};
 constexpr std::array<std::string_view, 4> kCredentials{"Token", "jwt", "Sess", "SK"};
 
 template <std::size_t N>
@@ -19,9 +19,9 @@ bool contains(const std::array<ActionId, N>& list, ActionId id) {
 
 std::string actionText(ActionId id) { return id == kOutNotice ? std::string("outNotice") : std::to_string(id); }
 
-bool inNoLoading(ActionId id) { return contains(kNoLoading, id); }
-bool inNoPrompt(ActionId id) { return contains(kNoPrompt, id); }
-bool inNoRetry(ActionId id) { return contains(kNoRetry, id); }
+bool inNoLoading(ActionId id) { return contains(NO_LOADING, id); }
+bool inNoPrompt(ActionId id) { return contains(NO_PROMPT, id); }
+bool inNoRetry(ActionId id) { return contains(NO_RETRY, id); }
 
 ActionId requestActionId(const NetRequest& request) {
     if (request.isDistribute) return request.actionid;

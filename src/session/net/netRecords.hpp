@@ -37,6 +37,27 @@ bool inNoPrompt(ActionId id);
 /// A request without loading is not resent after a failure.
 bool inNoRetry(ActionId id);
 
+/// The body of an ordinary action's POST; `data` is the request text, enciphered under the session key and coded in
+/// Base64 in release builds.
+struct RequestEnvelope {
+    std::string version = "1.8";
+    json::value jwt;
+    json::value server_id;
+    json::value app_id;
+    std::string data;
+};
+JSON_FIELDS(RequestEnvelope, version, jwt, server_id, app_id, data)
+
+/// The outer answer. `stat` 1 is success; `data` holds the inner answer (for ordinary actions enciphered and packed in
+/// release builds) or the session action's own text; `info` is the session actions' message. The key exchange, the
+/// token refresh and the notice receive it whole.
+struct ResponseEnvelope {
+    std::int64_t stat = 0;
+    std::optional<std::string> data;
+    std::string info;
+};
+JSON_FIELDS(ResponseEnvelope, stat, data, info)
+
 /// The inner answer of ordinary and distribution actions.
 struct ResponseBody {
     std::optional<std::int64_t> Code;

@@ -36,13 +36,12 @@ std::optional<json::object> ordinaryBody(const json::object& data, ActionId id, 
         if (!context.sessionKey || context.sessionKey->empty()) return std::nullopt;
         inner = crypto::base64Encode(frame::rc4::crypt(*context.sessionKey, inner));
     }
-    json::object body;
-    body["version"] = kEnvelopeVersion;
-    body["jwt"] = member(data, "Token");
-    body["server_id"] = member(data, "serverId");
-    body["app_id"] = member(data, "appId");
-    body["data"] = std::move(inner);
-    return body;
+    const RequestEnvelope envelope{.version = kEnvelopeVersion,
+                                   .jwt = member(data, "Token"),
+                                   .server_id = member(data, "serverId"),
+                                   .app_id = member(data, "appId"),
+                                   .data = std::move(inner)};
+    return toJson(envelope).as_object();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void HttpRequester::cancel(Token token) {
     http_.cancel(token);
 }
 
-void HttpRequester::cancelAll() {
+void HttpRequester::cancelRequest() {
     auto all = std::move(started_);
     started_.clear();
     for (Token t : all) http_.cancel(t);
@@ -45,7 +45,7 @@ std::vector<std::string> missingHooks(const NetHooks& h) {
     check(h.handleLogout, "handleLogout");
     check(h.currentScene, "currentScene");
     check(h.pushAddress, "pushAddress");
-    check(h.chatShield, "chatShield");
+    check(h.tChatShield, "tChatShield");
     check(h.serverMusicUrl, "serverMusicUrl");
     check(h.shareFacts, "shareFacts");
     check(h.showLoading, "showLoading");

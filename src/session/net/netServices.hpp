@@ -35,7 +35,7 @@ public:
     virtual Token request(platform::HttpRequest request, Callback<const platform::HttpResponse&> done) = 0;
     virtual void cancel(Token token) = 0;
     /// Stops every request started through this requester; none calls back.
-    virtual void cancelAll() = 0;
+    virtual void cancelRequest() = 0;
 };
 
 class PushSockets {
@@ -55,7 +55,7 @@ public:
     explicit HttpRequester(platform::HttpClient& http) : http_(http) {}
     Token request(platform::HttpRequest request, Callback<const platform::HttpResponse&> done) override;
     void cancel(Token token) override;
-    void cancelAll() override;
+    void cancelRequest() override;
 
 private:
     platform::HttpClient& http_;
@@ -141,15 +141,15 @@ struct NetHooks {
     std::function<void()> handleLogout;
     std::function<std::string()> currentScene;
     std::function<std::optional<PushAddress>()> pushAddress;
-    std::function<std::optional<ChatShield>()> chatShield;
+    std::function<std::optional<ChatShield>()> tChatShield;
     /// The `MusicUrl` of the login when the server's tables are new enough for it, else nullopt.
     std::function<std::optional<std::string>()> serverMusicUrl;
     std::function<ShareFacts()> shareFacts;
 
     // Loading marks, popups and toasts.
     std::function<void(std::int64_t actionId)> showLoading;
-    /// Gives back the mark of an action; `keepLayer` leaves the loading layer on show.
-    std::function<void(std::int64_t actionId, bool keepLayer)> removeLoading;
+    /// Gives back the mark of an action; `notRemoveLoading` leaves the loading layer on show.
+    std::function<void(std::int64_t actionId, bool notRemoveLoading)> removeLoading;
     std::function<void()> cleanLoading;
     /// The network error box: kind 1 retries, kind 2 offers a fresh login; `code` is "" when none was kept.
     std::function<void(int kind, std::string code, std::function<void()> onButton)> netErrorBox;

@@ -72,24 +72,24 @@ void PushConnection::pushVerification() {
     if (ended_ || !sockets_.send(sock_, framePayload(dumpJson(vertifyData_)))) {
         client_.log().print({"socket vertify error"});
         close();
-        report(Event::CANNOT_CONNECT_TO_SERVER);
+        report(StateEnum::CANNOT_CONNECT_TO_SERVER);
         return;
     }
     client_.log().print({"socket vertify success"});
     frameListener_ = client_.scheduler().everyFrame([this](double) { enterFrame(); }, socketLife_->owner());
-    report(Event::CONNECTED_TO_SERVER);
+    report(StateEnum::CONNECTED_TO_SERVER);
 }
 
 bool PushConnection::send(std::string_view text) {
     if (!sock_) {
         client_.log().print({"can not find socket instance"});
-        report(Event::CANNOT_CONNECT_TO_SERVER);
+        report(StateEnum::CANNOT_CONNECT_TO_SERVER);
         return false;
     }
     if (ended_ || !sockets_.send(sock_, framePayload(text))) {
         client_.log().print({"send socket heartbeat error : ", json::string(endMessage_)});
         close();
-        report(Event::CANNOT_CONNECT_TO_SERVER);
+        report(StateEnum::CANNOT_CONNECT_TO_SERVER);
         return false;
     }
     return true;
@@ -141,7 +141,7 @@ void PushConnection::enterFrame() {
     std::string error;
     if (auto payload = takeFrame(error)) {
         partialSince_.reset();
-        report(Event::RECEIVE_DATA_FROM_SERVER, *payload);
+        report(StateEnum::RECEIVE_DATA_FROM_SERVER, *payload);
         return;
     }
     if (!error.empty()) return enterFrameErrorCall(error);
@@ -159,10 +159,10 @@ void PushConnection::enterFrame() {
 void PushConnection::enterFrameErrorCall(std::string_view error) {
     client_.log().print({"socket receive data error : ", json::string(error)});
     close();
-    report(Event::CANNOT_CONNECT_TO_SERVER);
+    report(StateEnum::CANNOT_CONNECT_TO_SERVER);
 }
 
-void PushConnection::report(Event event, const std::string& payload) {
+void PushConnection::report(StateEnum event, const std::string& payload) {
     if (auto cb = callback_) cb(event, payload);  // the owner may close or reconnect from here
 }
 

@@ -33,8 +33,8 @@ std::string framePayload(std::string_view payload);
 
 class PushConnection {
 public:
-    enum class Event { CANNOT_CONNECT_TO_SERVER = 1, CONNECTED_TO_SERVER = 2, RECEIVE_DATA_FROM_SERVER = 3 };
-    using Listener = std::function<void(Event, const std::string& payload)>;
+    enum class StateEnum { CANNOT_CONNECT_TO_SERVER = 1, CONNECTED_TO_SERVER = 2, RECEIVE_DATA_FROM_SERVER = 3 };
+    using Listener = std::function<void(StateEnum, const std::string& payload)>;
 
     static constexpr double kVerifyDelayMs = 4000;
     static constexpr std::int64_t kReceiveTimeoutMs = 4000;
@@ -67,7 +67,7 @@ public:
 private:
     void onSocketEvent(const platform::TcpEvent& event);
     void enterFrameErrorCall(std::string_view error);
-    void report(Event event, const std::string& payload = {});
+    void report(StateEnum event, const std::string& payload = {});
     /// One complete frame off the buffer, or nullopt; sets `error` when the length is refused.
     std::optional<std::string> takeFrame(std::string& error);
 

@@ -57,7 +57,8 @@ void PushMod::connect() {
     auto& net = *client().provided<NetServices>();
     connection_ = PushConnection::newConnection(client(), net.sockets, net.hooks.pushAddress(), getPushParams());
     if (!connection_) return;
-    connection_->start([this](PushConnection::Event e, const std::string& payload) { onConnectionEvent(e, payload); });
+    connection_->start(
+        [this](PushConnection::StateEnum e, const std::string& payload) { onConnectionEvent(e, payload); });
 }
 
 void PushMod::clean() {
@@ -72,15 +73,15 @@ void PushMod::cleanEvents() {
     connection_.reset();
 }
 
-void PushMod::onConnectionEvent(PushConnection::Event event, const std::string& payload) {
+void PushMod::onConnectionEvent(PushConnection::StateEnum event, const std::string& payload) {
     switch (event) {
-        case PushConnection::Event::CANNOT_CONNECT_TO_SERVER:
+        case PushConnection::StateEnum::CANNOT_CONNECT_TO_SERVER:
             countFailure();
             break;
-        case PushConnection::Event::CONNECTED_TO_SERVER:
+        case PushConnection::StateEnum::CONNECTED_TO_SERVER:
             startHeartBeat();
             break;
-        case PushConnection::Event::RECEIVE_DATA_FROM_SERVER:
+        case PushConnection::StateEnum::RECEIVE_DATA_FROM_SERVER:
             readMessage(payload);
             break;
     }
@@ -116,7 +117,7 @@ void PushMod::giveUp() {
 }
 
 bool PushMod::shielded(const PushInfo& info) const {
-    const auto shield = client().provided<NetServices>()->hooks.chatShield();
+    const auto shield = client().provided<NetServices>()->hooks.tChatShield();
     const auto* msg = info.MsgData.if_object();
     if (!shield || !msg) return false;
     const auto* ext = msg->if_contains("ext");
@@ -134,17 +135,12 @@ bool PushMod::shielded(const PushInfo& info) const {
 
 void PushMod::readMessage(const std::string& payload) {
     auto parsed = parseJson(payload);
-    const auto* message = parsed ? parsed->if_object() : nullptr;
-    std::int64_t code = kFailureCode;
-    if (message) {
-        code = 0;
-        if (const auto* c = message->if_contains("code")) readJson(*c, code);
-    }
-    if (code == kFailureCode) return countFailure();
+    PushMessage message{.code = kFailureCode};
+    if (parsed && parsed->is_object()) message = fromJson<PushMessage>(*parsed);
+    if (message.code == kFailureCode) return countFailure();
     failures_ = 0;  // only a good frame ends a run of failures
-    const auto* infoValue = message->if_contains("info");
-    if (!infoValue) return;
-    const json::value infoJson = decoded(*infoValue);
+    if (message.info.is_null()) return;
+    const json::value infoJson = decoded(message.info);
     if (!infoJson.is_object()) return;
     auto info = fromJson<PushInfo>(infoJson);
     info.MsgData = decoded(info.MsgData);
@@ -162,7 +158,7 @@ void PushMod::readMessage(const std::string& payload) {
         push.data = info.MsgData.get_object();
         client().events().dispatchEvent("push" + std::to_string(type), push);
     }
-    if ((type == kVerifyAct && code == 0) || type == kHeartbeatAct) acknowledged_ = true;
+    if ((type == kVerifyAct && message.code == 0) || type == kHeartbeatAct) acknowledged_ = true;
 }
 
 void PushMod::startHeartBeat() {

@@ -16,6 +16,13 @@
 
 namespace ost::session {
 
+/// The payload of a frame from the push server: `code` 12004 signals a failure; `info` is an object or its JSON text.
+struct PushMessage {
+    std::int64_t code = 0;
+    json::value info;
+};
+JSON_FIELDS(PushMessage, code, info)
+
 /// A pushed message's `info`, with `MsgData` decoded.
 struct PushInfo {
     std::optional<std::int64_t> MsgType;
@@ -62,7 +69,7 @@ public:
 
 private:
     void connect();
-    void onConnectionEvent(PushConnection::Event event, const std::string& payload);
+    void onConnectionEvent(PushConnection::StateEnum event, const std::string& payload);
     void countFailure();
     void giveUp();
     void readMessage(const std::string& payload);
