@@ -349,12 +349,6 @@ TEST_F(DataNetModTest, TheNoticeFailsToItsCallbackAndTheLogGetsANetError) {
     EXPECT_TRUE(last.is_null());
 }
 
-}  // namespace
-}  // namespace ost::session::test
-
-namespace ost::session::test {
-namespace {
-
 TEST_F(DataNetModTest, LogsNameActionsButNeverCredentials) {
     auto settings = devSettings();
     settings.ISPRINT = true;
@@ -372,6 +366,17 @@ TEST_F(DataNetModTest, LogsNameActionsButNeverCredentials) {
     EXPECT_NE(out.find("10000"), std::string::npos);
     for (const char* secret : {"secret-token", "secret-key", "secret-sess", "secret-jwt"})
         EXPECT_EQ(out.find(secret), std::string::npos) << secret;
+}
+
+TEST_F(DataNetModTest, OfTwoHeldRequestsOfOneIdOnlyTheLaterIsResent) {
+    send(12001, {{"Nth", 1}});
+    send(12001, {{"Nth", 2}});
+    http.answer(0, R"({"stat":293})");
+    http.answer(1, R"({"stat":293})");
+    EXPECT_EQ(policy().heldBack(), 1u);
+    rec.jwtWaiting.at(0)(true);
+    ASSERT_EQ(http.sent.size(), 3u);
+    EXPECT_EQ(requestText(2).at("Nth"), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "base/crypto.hpp"
 #include "netFixture.hpp"
+#include "session/net/netProtocol.hpp"
 #include "session/net/netTestMod.hpp"
 #include "session/net/urlTools.hpp"
 
@@ -96,12 +97,6 @@ TEST_F(NetTestModTest, AnUnreadableRecordStartsOverWithTheFullTest) {
     EXPECT_EQ(http.waiting(), 0u) << "the whole test ends after 4 s";
 }
 
-}  // namespace
-}  // namespace ost::session::test
-
-namespace ost::session::test {
-namespace {
-
 struct UrlToolsTest : NetFixture {
     UrlToolsTest() {
         auto s = devSettings();
@@ -142,6 +137,14 @@ TEST_F(UrlToolsTest, NoticeMusicSocialAndShareAddresses) {
     const auto coded = *crypto::base64Decode(invite->substr(std::string("https://share.test/?p=").size()));
     EXPECT_EQ(coded, shareUrlEncode(R"({"username":"Li Wei","server":"3Jade","codes":"AB12","lang":0})"));
     EXPECT_EQ(shareUrlEncode("a b/\xC3\xA9.-_"), "a+b%2F%C3%A9.-%5F");
+}
+
+TEST_F(NetTestModTest, ADistributionRequestMayNameItsRegion) {
+    client->mod<NetProtocol>().actionForDistribute({.actionId = 9005, .RegionId = 2});
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(http.sent[0].request.url, "https://b1/frontend/distribute");
+    EXPECT_EQ(http.body(0).at("app_id"), 2048);
+    EXPECT_EQ(http.body(0).at("act_id"), "qorn_route_2048");
 }
 
 }  // namespace
