@@ -32,11 +32,7 @@ bool quietInDevelopment(ActionId id) {
 
 }  // namespace
 
-NetServices& DataNetMod::services() const {
-    auto* s = client().provided<NetServices>();
-    if (!s) throw std::logic_error("the network's services were not provided");
-    return *s;
-}
+NetServices& DataNetMod::services() const { return netServices(client()); }
 
 bool DataNetMod::getLoadingFlag(const NetRequest& request) const {
     const auto* flag = request.data.if_contains("notLoading");

@@ -33,18 +33,16 @@ void NetMonitor::onCreate() {
 }
 
 std::int64_t NetMonitor::localDayOfMonth() const {
-    auto* services = client().provided<NetServices>();
     const std::int64_t now = client().clock().wallSeconds();
-    const std::int64_t local = now + (services ? services->zone.offsetAt(now) : 0);
+    const std::int64_t local = now + netServices(client()).zone.offsetAt(now);
     using namespace std::chrono;
     const year_month_day date{floor<days>(sys_seconds{seconds(local)})};
     return unsigned(date.day());
 }
 
 void NetMonitor::initData() {
-    auto* services = client().provided<NetServices>();
     const std::int64_t now = client().clock().wallSeconds();
-    timeDiff8_ = (services ? services->zone.offsetAt(now) : 0) - kUtc8;
+    timeDiff8_ = netServices(client()).zone.offsetAt(now) - kUtc8;
     const auto& files = client().files();
     if (!files.isFileExist(fileName)) files.writeFile(fileName, dumpJson(toJson(NetMonitorRecord{})));
     saved_ = NetMonitorRecord{};
@@ -73,12 +71,10 @@ NetLogReport NetMonitor::packSingleInfo(const NetLogInfo& info) const {
         r.ErrCode = info.stateCode;
         r.ErrMsg = info.errMsg;
     }
-    if (auto* services = client().provided<NetServices>(); services && services->hooks.identity) {
-        const auto id = services->hooks.identity();
-        r.AppId = id.appId;
-        r.ServerId = std::to_string(id.sid);
-        r.UId = id.uid;
-    }
+    const auto id = netServices(client()).hooks.identity();
+    r.AppId = id.appId;
+    r.ServerId = std::to_string(id.sid);
+    r.UId = id.uid;
     r.Url = info.url;
     return r;
 }

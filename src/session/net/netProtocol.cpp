@@ -21,7 +21,7 @@ json::value versionNumber(const std::string& ver) {
 }  // namespace
 
 void NetProtocol::addCommonFields(json::object& data, ActionId id) const {
-    const auto& hooks = client().provided<NetServices>()->hooks;
+    const auto& hooks = netServices(client()).hooks;
     const NetIdentity me = hooks.identity();
     const auto& rt = client().runtime();
     data["actionid"] = id;
@@ -51,7 +51,7 @@ NetRequestPtr NetProtocol::buildRequest(ActionId id, json::object request, Answe
     record->loginCount = client().runtime().loginCount;
     record->data = std::move(request);
     if (id == kOutNotice) {
-        const NetIdentity me = client().provided<NetServices>()->hooks.identity();
+        const NetIdentity me = netServices(client()).hooks.identity();
         record->url = mod<UrlTools>().getNoticeUrl();
         record->data["actionid"] = "outNotice";
         record->data["app_id"] = me.appId;
@@ -73,7 +73,7 @@ void NetProtocol::action(ActionId id, json::object request, AnswerCallback callb
 bool NetProtocol::answerFromMock(const NetRequestPtr& record) {
     // Development builds answer requests marked `test` from the mock server, with only the common answer parts.
     if (client().settings().BUILDVER || !record->data.if_contains("test")) return false;
-    const auto& hooks = client().provided<NetServices>()->hooks;
+    const auto& hooks = netServices(client()).hooks;
     auto answer = hooks.mockAnswer(requestActionId(*record), record->data);
     if (!answer) return false;
     auto parsed = parseJson(*answer);
@@ -107,7 +107,7 @@ void NetProtocol::actionForDistribute(DistributeParams params) {
                                 {"data", dumpJson(inner)},
                                 {"act_id", "qorn_route_" + std::to_string(appId)},
                                 {"actionid", params.actionId},
-                                {"Lang", client().provided<NetServices>()->hooks.identity().langCode}};
+                                {"Lang", netServices(client()).hooks.identity().langCode}};
     mod<DataNetMod>().callFunc(std::move(record));
 }
 

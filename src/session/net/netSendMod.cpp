@@ -79,16 +79,14 @@ SendContext NetSendMod::context() const {
     SendContext ctx;
     ctx.release = client().settings().BUILDVER;
     ctx.sessionKey = client().runtime().SK;
-    if (auto* services = client().provided<NetServices>(); services && services->hooks.identity)
-        ctx.clientId = services->hooks.identity().clientId;
+    ctx.clientId = netServices(client()).hooks.identity().clientId;
     return ctx;
 }
 
 Token NetSendMod::request(const NetRequest& request, Callback<const platform::HttpResponse&> listener) {
     auto http = buildHttpRequest(request, context());
-    auto* services = client().provided<NetServices>();
-    if (!http || !services) return {};
-    return services->http.request(std::move(*http), std::move(listener));
+    if (!http) return {};
+    return netServices(client()).http.request(std::move(*http), std::move(listener));
 }
 
 }  // namespace ost::session

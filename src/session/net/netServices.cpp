@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
+
+#include "frame/client.hpp"
 
 namespace ost::session {
 
@@ -33,6 +36,12 @@ void HttpRequester::cancelRequest() {
 
 Token TcpSockets::connect(std::string host, int port, Callback<const platform::TcpEvent&> onEvent) {
     return tcp_.connect(std::move(host), port, std::move(onEvent));
+}
+
+NetServices& netServices(const frame::Client& client) {
+    auto* services = client.provided<NetServices>();
+    if (!services) throw std::logic_error("the network's services were not lent to the client");
+    return *services;
 }
 
 std::vector<std::string> missingHooks(const NetHooks& h) {

@@ -26,6 +26,10 @@
 #include "platform/net/http.hpp"
 #include "platform/net/tcp.hpp"
 
+namespace ost::frame {
+class Client;
+}
+
 namespace ost::session {
 
 class NetRequester {
@@ -192,5 +196,8 @@ struct NetServices {
     const frame::LocalZone& zone;  ///< the phone's time zone (the network log's day and times)
     NetHooks hooks;
 };
+
+/// The services lent to `client`; throws when the launcher lent none (a wiring fault).
+NetServices& netServices(const frame::Client& client);
 
 }  // namespace ost::session

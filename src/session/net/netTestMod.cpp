@@ -150,7 +150,7 @@ void NetTestMod::launchTest(std::function<void()> callBackFunc) {
 void NetTestMod::testAllRegions(std::function<void()> callBackFunc) {
     auto run = std::make_shared<Run>();
     run->callback = std::move(callBackFunc);
-    client().provided<NetServices>()->hooks.netTestWaiting(true);
+    netServices(client()).hooks.netTestWaiting(true);
     std::vector<int> regions;
     for (int i = 1; i <= int(getRegionList().size()); ++i) regions.push_back(i);
     probe(run, regions);
@@ -161,12 +161,12 @@ void NetTestMod::testInuseRegion(std::function<void()> callBackFunc, bool isSwit
     run->callback = std::move(callBackFunc);
     run->all = false;
     run->isSwitchNet = isSwitchNet;
-    if (!isSwitchNet) client().provided<NetServices>()->hooks.netTestWaiting(true);
+    if (!isSwitchNet) netServices(client()).hooks.netTestWaiting(true);
     probe(run, {saved_.inUseRegionIndex});
 }
 
 void NetTestMod::probe(const std::shared_ptr<Run>& run, const std::vector<int>& regions) {
-    auto& net = *client().provided<NetServices>();
+    auto& net = netServices(client());
     const auto list = getRegionList();
     for (int region : regions) {
         if (region < 1 || region > int(list.size())) continue;
@@ -240,7 +240,7 @@ void NetTestMod::keepPrivacy(const Run& run) {
 void NetTestMod::finishRun(const std::shared_ptr<Run>& run) {
     if (run->finished) return;
     run->finished = true;
-    auto& net = *client().provided<NetServices>();
+    auto& net = netServices(client());
     for (const auto& p : run->probes)
         if (!p.over) net.http.cancel(p.token);
     if (run->all)
@@ -250,7 +250,7 @@ void NetTestMod::finishRun(const std::shared_ptr<Run>& run) {
 }
 
 void NetTestMod::finishAll(const std::shared_ptr<Run>& run) {
-    auto& hooks = client().provided<NetServices>()->hooks;
+    auto& hooks = netServices(client()).hooks;
     const int regionCount = int(getRegionList().size());
     bool anyOpen = false;
     for (int region = 1; region <= regionCount; ++region) {
@@ -297,7 +297,7 @@ void NetTestMod::finishAll(const std::shared_ptr<Run>& run) {
 }
 
 void NetTestMod::finishInUse(const std::shared_ptr<Run>& run) {
-    auto& hooks = client().provided<NetServices>()->hooks;
+    auto& hooks = netServices(client()).hooks;
     const int region = saved_.inUseRegionIndex;
     const auto r = resultOf(*run, region);
     if (r.openState != 1 && !run->isSwitchNet) {

@@ -32,7 +32,7 @@ json::value decoded(const json::value& v) {
 }  // namespace
 
 json::object PushMod::getPushParams() const {
-    const auto& hooks = client().provided<NetServices>()->hooks;
+    const auto& hooks = netServices(client()).hooks;
     const NetIdentity me = hooks.identity();
     const auto& rt = client().runtime();
     return {{"ActId", kVerifyAct},
@@ -54,7 +54,7 @@ void PushMod::init() {
 }
 
 void PushMod::connect() {
-    auto& net = *client().provided<NetServices>();
+    auto& net = netServices(client());
     connection_ = PushConnection::newConnection(client(), net.sockets, net.hooks.pushAddress(), getPushParams());
     if (!connection_) return;
     connection_->start(
@@ -117,7 +117,7 @@ void PushMod::giveUp() {
 }
 
 bool PushMod::shielded(const PushInfo& info) const {
-    const auto shield = client().provided<NetServices>()->hooks.tChatShield();
+    const auto shield = netServices(client()).hooks.tChatShield();
     const auto* msg = info.MsgData.if_object();
     if (!shield || !msg) return false;
     const auto* ext = msg->if_contains("ext");
@@ -151,7 +151,7 @@ void PushMod::readMessage(const std::string& payload) {
         client().events().dispatchEvent("pushChat", chat);
     }
     const std::int64_t type = info.MsgType ? *info.MsgType : info.ActId.value_or(0);
-    const NetIdentity me = client().provided<NetServices>()->hooks.identity();
+    const NetIdentity me = netServices(client()).hooks.identity();
     if (type != kVerifyAct && type != kHeartbeatAct && info.ServerId == me.sid && info.AppId == me.appId &&
         info.MsgData.is_object()) {
         PushEvent push;

@@ -43,18 +43,18 @@ std::string UrlTools::getUpdateUrl(std::optional<int> previousIndex) const {
     const auto& cdn = settings.hosts.cdn;
     if (cdn.empty()) return {};
     const std::size_t host = previousIndex && *previousIndex > 0 ? std::size_t(*previousIndex) % cdn.size() : 0;
-    const NetIdentity me = client().provided<NetServices>()->hooks.identity();
+    const NetIdentity me = netServices(client()).hooks.identity();
     return "https://" + cdn[host] + "/" + (me.appId == kTestUpdateAppId ? "updatetest/" : "update/");
 }
 
 std::string UrlTools::musicUrl() const {
-    if (auto fromServer = client().provided<NetServices>()->hooks.serverMusicUrl()) return *fromServer;
+    if (auto fromServer = netServices(client()).hooks.serverMusicUrl()) return *fromServer;
     return client().settings().hosts.resource;
 }
 
 std::string UrlTools::getNoticeUrl() const {
     const auto& settings = client().settings();
-    const NetIdentity me = client().provided<NetServices>()->hooks.identity();
+    const NetIdentity me = netServices(client()).hooks.identity();
     const std::string path =
         settings.ISTEST == 2 ? "site/notice/out_game_notice/" : "site/notice/out_game_notice/intranet/";
     return settings.hosts.content + path + std::to_string(me.appId) + "_" + std::to_string(me.retailId) + "_" +
@@ -65,7 +65,7 @@ std::optional<std::string> UrlTools::getShareUrl(int sType, std::string_view id)
     const auto& host = client().settings().hosts.share;
     if (sType == 1) return host + "/?heroid=" + std::string(id) + "&lang=0";
     if (sType != 2) return std::nullopt;
-    const auto& hooks = client().provided<NetServices>()->hooks;
+    const auto& hooks = netServices(client()).hooks;
     const ShareFacts facts = hooks.shareFacts();
     const json::object invitation{{"username", facts.nickname},
                                   {"server", std::to_string(hooks.identity().sid) + facts.serverName},
@@ -76,7 +76,7 @@ std::optional<std::string> UrlTools::getShareUrl(int sType, std::string_view id)
 
 std::string UrlTools::getFBUrl() const {
     const auto& social = client().settings().hosts.social;
-    const std::string lang = client().provided<NetServices>()->hooks.identity().langCode;
+    const std::string lang = netServices(client()).hooks.identity().langCode;
     const bool own = std::find(kSocialLanguages.begin(), kSocialLanguages.end(), lang) != kSocialLanguages.end();
     const auto it = social.find(own ? lang : "en");
     return it == social.end() ? std::string() : it->second;
