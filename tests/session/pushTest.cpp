@@ -185,6 +185,14 @@ TEST_F(PushTest, AnOversizedLengthOrAStalledFrameEndsTheConnection) {
     EXPECT_EQ(push().failures(), 2);
 }
 
+TEST_F(PushTest, AServerWithoutPushHostSendsChatToPolling) {
+    rec.push.reset();
+    push().init();
+    EXPECT_TRUE(sockets.conns.empty());
+    EXPECT_TRUE(push().isPushConnectErr());
+    EXPECT_EQ(events, (std::vector<std::string>{"pushConnectErr"}));
+}
+
 TEST_F(PushTest, CleanStopsAReconnectThatWaits) {
     verified();
     sockets.deliver(0, {.kind = Kind::Closed});

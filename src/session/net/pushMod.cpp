@@ -56,7 +56,11 @@ void PushMod::init() {
 void PushMod::connect() {
     auto& net = netServices(client());
     connection_ = PushConnection::newConnection(client(), net.sockets, net.hooks.pushAddress(), getPushParams());
-    if (!connection_) return;
+    if (!connection_) {
+        // A server without a push host: chat polls instead, as after giving up.
+        giveUp();
+        return;
+    }
     connection_->start(
         [this](PushConnection::StateEnum e, const std::string& payload) { onConnectionEvent(e, payload); });
 }

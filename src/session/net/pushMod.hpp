@@ -1,8 +1,9 @@
 #pragma once
 // The player's push channel: one connection to the push host of the server in use, verified with the session token,
 // kept alive by heartbeats, reopened 5 s after a failure and given up after five failures in a row, when chat falls
-// back to polling ("pushConnectErr"). Each message is filtered by the player's chat shields and spread over the event
-// bus: "pushChat" with the message, and "push" followed by its type with its data.
+// back to polling ("pushConnectErr"); a server without a push host goes to polling at once. Each message is filtered
+// by the player's chat shields and spread over the event bus: "pushChat" with the message, and "push" followed by
+// its type with its data.
 
 #include <cstdint>
 #include <memory>
