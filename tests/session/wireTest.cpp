@@ -12,16 +12,19 @@
 #include "session/net/dataNetMod.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/net/netSendMod.hpp"
+#include "support/self_signed.hpp"
 
 namespace ost::session::test {
 namespace {
 
 constexpr const char* kKey = "session-key";
 
-/// A game server that deciphers each request and answers by its action id.
+/// A game server that deciphers each request and answers by its action id, over HTTP or, with a certificate, HTTPS.
+template <class Server = httplib::Server>
 class GameServer {
 public:
-    GameServer() {
+    template <class... A>
+    explicit GameServer(A&&... args) : server_(std::forward<A>(args)...) {
         server_.Post("/frontend/forward", [this](const httplib::Request& req, httplib::Response& res) {
             const auto envelope = parseJson(req.body)->as_object();
             const auto text = frame::rc4::crypt(kKey, *crypto::base64Decode(envelope.at("data").as_string()));
@@ -39,7 +42,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    std::string url(std::string_view scheme = "http") const {
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(port_) + "/";
+    }
 
     std::string lastJwt, lastClientId;
     bool tokenInside = false;
@@ -52,32 +57,34 @@ private:
         const auto data = crypto::base64Encode(frame::rc4::crypt(kKey, crypto::gzipCompress(inner)));
         return dumpJson(json::object{{"stat", 1}, {"data", data}});
     }
-    httplib::Server server_;
+    Server server_;
     std::thread thread_;
     int port_ = 0;
 };
 
 struct WireTest : NetFixture {
-    GameServer server;
+    GameServer<> server;
     platform::HttpClient httpClient;
     HttpRequester real{httpClient};
     NetServices realServices{real, sockets, zone, rec.make()};
 
-    WireTest() {
+    WireTest() { useServer(server.url()); }
+    void useServer(const std::string& url) {
         auto settings = devSettings();
         settings.BUILDVER = true;
-        settings.hosts.gameServer = server.url();
+        settings.hosts.gameServer = url;
         remake(settings);
         client->provide(realServices);
         client->runtime().SK = kKey;
         client->runtime().jwt = "tok";
     }
     /// Steps frames and the HTTP client until `done` holds, for at most a few seconds of real time.
-    bool until(const std::function<bool()>& done) {
+    bool until(const std::function<bool()>& done) { return until(httpClient, done); }
+    bool until(platform::HttpClient& http, const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
-            httpClient.pump();
+            http.pump();
             frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -94,6 +101,21 @@ TEST_F(WireTest, EncipheredRoundTrip) {
     EXPECT_EQ(server.lastClientId, "client-1");
     EXPECT_FALSE(server.tokenInside);
     EXPECT_EQ(client->runtime().Sess, "s-9");
+}
+
+TEST_F(WireTest, OverHttpsWithATrustedTestCertificate) {
+    ost::test::SelfSigned cert(dir);
+    GameServer<httplib::SSLServer> secure(cert.certFile.c_str(), cert.keyFile.c_str());
+    platform::HttpClient trusting({.caFile = cert.certFile.string()});
+    HttpRequester requester(trusting);
+    NetServices secureServices{requester, sockets, zone, rec.make()};
+    useServer(secure.url("https"));
+    client->provide(secureServices);
+    json::value got;
+    client->mod<NetProtocol>().action(12000, {}, [&got](const json::value& v) { got = v; });
+    ASSERT_TRUE(until(trusting, [&] { return !got.is_null(); }));
+    EXPECT_EQ(got.at("Gold"), 12);
+    EXPECT_EQ(secure.lastClientId, "client-1");
 }
 
 TEST_F(WireTest, GarbageEndsQuietlyAndAnOversizedAnswerIsRetried) {
