@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "port to listen on; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data", options.dataDir, "folder of the server's own files (accounts and roles)")
         ->capture_default_str();
+    app.add_option("--content", options.contentDir,
+                   "folder of the content files served for download (voices, pictures)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

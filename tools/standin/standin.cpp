@@ -24,6 +24,7 @@ std::filesystem::path storeFile(const std::filesystem::path& dataDir) {
 Registry declaredActions() {
     Registry registry;
     declareSdkServices(registry);
+    declareGameServices(registry);
     actions::declareAll(registry);
     return registry;
 }
@@ -46,7 +47,9 @@ struct StandIn::Impl {
     explicit Impl(const StandInOptions& options)
         : store(storeFile(options.dataDir)),
           tables(options.tablesDir),
-          gateway(declaredActions(), store, tables, control, options.clock ? options.clock : systemNow) {}
+          push(sessions),
+          gateway(declaredActions(), store, tables, control, options.clock ? options.clock : systemNow,
+                  GameParts{.sessions = sessions, .push = push, .contentDir = options.contentDir}) {}
 
     void serve(const httplib::Request& req, httplib::Response& res) {
         const HttpAnswer answer = gateway.handle(
@@ -62,6 +65,8 @@ struct StandIn::Impl {
     Store store;
     Tables tables;
     TestControl control;
+    GameSessions sessions;
+    PushServer push;
     Gateway gateway;
     httplib::Server http;
     std::thread thread;
@@ -99,6 +104,8 @@ std::string StandIn::url(std::string_view path) const {
 }
 
 TestControl& StandIn::control() { return impl_->control; }
+
+int StandIn::pushPort() const { return impl_->push.port(); }
 
 Gateway& StandIn::gateway() { return impl_->gateway; }
 

@@ -23,7 +23,8 @@ struct StandInOptions {
     int port = 0;                   ///< 0 picks a free port
     std::filesystem::path dataDir;  ///< where the store lives; empty keeps it in memory
     std::filesystem::path tablesDir = Tables::projectFolder();
-    Gateway::Clock clock;  ///< seconds since 1970; the system clock when empty
+    std::filesystem::path contentDir;  ///< the content files that the server hands out; none when empty
+    Gateway::Clock clock;              ///< seconds since 1970; the system clock when empty
 };
 
 class StandIn {
@@ -42,6 +43,8 @@ public:
     std::string frontendUrl() const { return url("/frontend/distribute"); }
 
     TestControl& control();
+    /// The game server's push port on 127.0.0.1.
+    int pushPort() const;
     /// Runs `use` on the store while no action runs.
     template <class Use>
     auto withStore(Use&& use) {
