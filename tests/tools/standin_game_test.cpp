@@ -374,6 +374,26 @@ TEST_F(StandInGameTest, RoleActionsChangeTheStoredRecord) {
     EXPECT_EQ(text(objectAt(record, "RoleData"), "LastStatus"), "collectGuide-3");
 }
 
+TEST_F(StandInGameTest, FrozenRolesAndTodaysOnlineTime) {
+    Session s = loggedIn("device-a");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    now_ += 120;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 120);
+    now_ += 1000;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 120) << "a long pause is time away";
+    now_ += 30;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 150);
+    now_ += 86400;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 0) << "a new day starts from nothing";
+
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(rid, "freeze", {{"Frozen", 1}, {"FrozenEndTime", now_.load() + 3600}});
+    });
+    const auto record = act(s, 10000).data();
+    EXPECT_EQ(number(record, "Frozen"), 1);
+    EXPECT_EQ(number(record, "FrozenEndTime"), now_.load() + 3600);
+}
+
 TEST_F(StandInGameTest, MaintenanceAndUnknownActions) {
     Session s = loggedIn("device-a");
     EXPECT_EQ(number(act(s, 4242).body, "Code"), 1);

@@ -18,6 +18,9 @@
 
 namespace ost::standin {
 
+/// The game server's time zone, in hours east of UTC; its days begin at midnight there.
+inline constexpr int kTimeZoneHours = 8;
+
 /// The server id of a key exchange made before the player has chosen a server.
 inline constexpr std::int64_t kNoServerId = 65535;
 

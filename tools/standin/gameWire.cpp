@@ -209,9 +209,25 @@ json::object Gateway::runGameAction(const std::string& action, Call& call) {
             for (const auto& [key, value] : own->get_object()) points[key] = value;
         }
         (*data)["RedPoint"] = std::move(points);
+        (*data)["DayOnlineDuration"] = onlineToday(call, *role);
     }
     (*data)["SysTime"] = call.now;
     return body;
+}
+
+// Today's online seconds of a role: requests less than five minutes apart count as time online. Days begin at
+// midnight in the server's time zone.
+std::int64_t Gateway::onlineToday(const Call& call, const Role& role) {
+    constexpr std::int64_t kZoneSeconds = kTimeZoneHours * 3600;
+    constexpr std::int64_t kDay = 86400;
+    constexpr std::int64_t kAwayAfter = 300;
+    auto online = store_.featureState(role.roleId, "online").value_or(json::object{});
+    const std::int64_t day = (call.now + kZoneSeconds) / kDay;
+    std::int64_t seconds = numberOf(online, "Day") == day ? numberOf(online, "Seconds").value_or(0) : 0;
+    const std::int64_t last = numberOf(online, "Last").value_or(call.now);
+    if (numberOf(online, "Day") == day && call.now - last < kAwayAfter && call.now > last) seconds += call.now - last;
+    store_.setFeatureState(role.roleId, "online", {{"Day", day}, {"Seconds", seconds}, {"Last", call.now}});
+    return seconds;
 }
 
 HttpAnswer Gateway::notice(const HttpRequest& request) {

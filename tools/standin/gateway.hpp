@@ -83,6 +83,7 @@ private:
     HttpAnswer sessionAction(const HttpRequest& request);
     HttpAnswer forward(const HttpRequest& request);
     json::object runGameAction(const std::string& action, Call& call);
+    std::int64_t onlineToday(const Call& call, const Role& role);
     HttpAnswer notice(const HttpRequest& request);
     HttpAnswer content(const HttpRequest& request);
 

@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     ost::standin::StandInOptions options;
     options.dataDir = ost::standin::defaultDataDir();
+    options.contentDir = ost::standin::Tables::projectFolder().parent_path() / "content";
     CLI::App app{
         "The stand-in server of Ostravel: the user centre, the game server and the content hosts, on "
         "127.0.0.1 only."};

@@ -17,7 +17,6 @@ using game::refused;
 constexpr std::int64_t kFigureCard = 554;
 constexpr std::int64_t kGold = 1;
 constexpr std::int64_t kBindingReward = 100;
-constexpr int kTimeZone = 8;
 constexpr const char* kTableVersion = "2";
 // Words that no role name may hold.
 constexpr std::string_view kForbiddenWords[] = {"admin", "GM", "官方", "客服"};
@@ -59,15 +58,18 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     record["RoleBase"] = own["RoleBase"];
     record["RedPoint"] = call.registry->redPointsOf(call, role);
     record["SysTime"] = call.now;
-    record["TimeZone"] = kTimeZone;
+    record["TimeZone"] = kTimeZoneHours;
     record["TcVersion"] = kTableVersion;
     record["OpenServerDay"] = 1;
     record["Activity"] = json::object{{"UniversalActivityImgUrl", call.baseUrl + "/content/activity/"}};
     record["MusicUrl"] = call.baseUrl + "/content/";
     record["Stat"] = 0;
-    // A freeze is set on the role's state by hand or by a test; an account that is not frozen has no such field.
-    for (const char* key : {"Frozen", "FrozenEndTime"}) {
-        if (const auto* v = own.if_contains(key); v && numberIn(own, key) != 0) record[key] = *v;
+    // A freeze is the feature state "freeze" {Frozen, FrozenEndTime}, set by hand or by a test; a role that is not
+    // frozen has no such fields.
+    const auto freeze = game::stateOf(call, role, "freeze");
+    if (numberIn(freeze, "Frozen") != 0) {
+        record["Frozen"] = numberIn(freeze, "Frozen");
+        record["FrozenEndTime"] = numberIn(freeze, "FrozenEndTime");
     }
 }
 
