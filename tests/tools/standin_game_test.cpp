@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 
 #include "base/crypto.hpp"
@@ -80,19 +84,31 @@ protected:
     StandInGameTest() : server_(std::make_unique<StandIn>(options())) {}
 
     standin::StandInOptions options() {
-        return {.dataDir = dir_.path(), .contentDir = dir_ / "content", .clock = [this] { return now_.load(); }};
+        return {.dataDir = dir_.path(),
+                .contentDir = dir_ / "content",
+                .certificate = certificate_,
+                .privateKey = privateKey_,
+                .clock = [this] { return now_.load(); }};
+    }
+
+    /// A client of the server's own address; over HTTPS it trusts only the test certificate.
+    httplib::Client client() {
+        httplib::Client client(server_->url());
+        client.set_read_timeout(5, 0);
+        if (!certificate_.empty()) {
+            client.set_ca_cert_path(certificate_.c_str());
+            client.enable_server_certificate_verification(true);
+        }
+        return client;
     }
 
     Http post(const std::string& path, const std::string& body) {
-        httplib::Client client("127.0.0.1", server_->port());
-        client.set_read_timeout(5, 0);
-        auto res = client.Post(path.c_str(), body, "application/json");
+        auto res = client().Post(path.c_str(), body, "application/json");
         return res ? Http{res->status, res->body} : Http{};
     }
 
     Http get(const std::string& path) {
-        httplib::Client client("127.0.0.1", server_->port());
-        auto res = client.Get(path.c_str());
+        auto res = client().Get(path.c_str());
         return res ? Http{res->status, res->body} : Http{};
     }
 
@@ -190,8 +206,41 @@ protected:
 
     TempDir dir_;
     std::atomic<std::int64_t> now_{1'800'000'000};
+    std::filesystem::path certificate_, privateKey_;
     std::unique_ptr<StandIn> server_;
 };
+
+/// Writes a fresh self-signed certificate for 127.0.0.1 and its key as PEM files.
+void writeTestCertificate(const std::filesystem::path& certificate, const std::filesystem::path& privateKey) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+    for (const auto& [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+        X509_add_ext(cert, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    FILE* out = std::fopen(certificate.c_str(), "w");
+    PEM_write_X509(out, cert);
+    std::fclose(out);
+    out = std::fopen(privateKey.c_str(), "w");
+    PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(out);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
 
 TEST(StandInRc4, PublishedVectorsAndRoundTrip) {
     const struct {
@@ -238,6 +287,23 @@ TEST_F(StandInGameTest, KeyExchangeOpensAnEncipheredSessionAndTheLoginRecordIsWh
     EXPECT_EQ(number(poll.body, "Code"), 0);
     EXPECT_EQ(text(poll.body, "Sess"), text(login.body, "Sess"));
     EXPECT_TRUE(poll.data().contains("RedPoint"));
+}
+
+TEST_F(StandInGameTest, LogsInOverHttpsWithATestCertificate) {
+    certificate_ = dir_ / "cert.pem";
+    privateKey_ = dir_ / "key.pem";
+    writeTestCertificate(certificate_, privateKey_);
+    server_.reset();
+    server_ = std::make_unique<StandIn>(options());
+    ASSERT_EQ(server_->url().rfind("https://", 0), 0u);
+
+    Session s = loggedOut("device-tls");
+    const Reply login = act(s, 10000);
+    ASSERT_EQ(number(login.body, "Code"), 0);
+    EXPECT_EQ(text(login.data(), "MusicUrl").rfind("https://127.0.0.1:", 0), 0u) << "addresses name the scheme in use";
+
+    httplib::Client plain("http://127.0.0.1:" + std::to_string(server_->port()));
+    EXPECT_FALSE(plain.Get("/content/x")) << "a server with a certificate speaks only HTTPS";
 }
 
 TEST_F(StandInGameTest, KeyExchangeTakesTheServerIdAsNumberTextOrTheUnchosenOne) {

@@ -173,7 +173,7 @@ HttpAnswer Gateway::envelope(const HttpRequest& request) {
 Call Gateway::callFor(const HttpRequest& request, const json::object& data) {
     return Call{.data = data,
                 .path = request.path,
-                .baseUrl = "http://" + request.host,
+                .baseUrl = request.scheme + "://" + request.host,
                 .store = store_,
                 .tables = tables_,
                 .now = now_(),

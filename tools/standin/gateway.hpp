@@ -26,6 +26,7 @@ struct HttpRequest {
     std::string path;    ///< without the query
     std::string body;
     std::string host;  ///< the Host header, "127.0.0.1:PORT"
+    std::string scheme = "http";
 };
 
 struct HttpAnswer {

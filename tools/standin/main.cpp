@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.dataDir, "folder of the server's own files (accounts and roles)")
         ->capture_default_str();
     app.add_option("--content", options.contentDir,
-                   "folder of the content files served for download (voices, pictures)");
+                   "folder of the content files served for download (voices, pictures)")
+        ->capture_default_str();
+    app.add_option("--certificate", options.certificate, "PEM certificate: serve HTTPS (with --key)");
+    app.add_option("--key", options.privateKey, "PEM private key of the certificate");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

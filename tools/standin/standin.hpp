@@ -24,7 +24,9 @@ struct StandInOptions {
     std::filesystem::path dataDir;  ///< where the store lives; empty keeps it in memory
     std::filesystem::path tablesDir = Tables::projectFolder();
     std::filesystem::path contentDir;  ///< the content files that the server hands out; none when empty
-    Gateway::Clock clock;              ///< seconds since 1970; the system clock when empty
+    /// PEM files of a certificate and its private key: with both, the server speaks HTTPS only.
+    std::filesystem::path certificate, privateKey;
+    Gateway::Clock clock;  ///< seconds since 1970; the system clock when empty
 };
 
 class StandIn {
@@ -37,7 +39,7 @@ public:
     StandIn& operator=(const StandIn&) = delete;
 
     int port() const;
-    /// "http://127.0.0.1:PORT" followed by `path`.
+    /// "http://127.0.0.1:PORT" (https with a certificate) followed by `path`.
     std::string url(std::string_view path = "") const;
     /// The user-centre gateway's address, which the client's frontend URL names.
     std::string frontendUrl() const { return url("/frontend/distribute"); }
