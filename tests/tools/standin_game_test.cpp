@@ -388,13 +388,16 @@ TEST_F(StandInGameTest, ExpiredTokensAreRefreshedOnceAndTheOldTokenEnds) {
 
 TEST_F(StandInGameTest, RoleIsFoundedOnceAndPersists) {
     Session s = loggedIn("device-a");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    EXPECT_EQ(number(act(s, 10011, {{"Rid", rid + 1}, {"Name", "Lady Wu"}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 1)
+        << "the session's own role only";
     EXPECT_EQ(number(act(s, 10011, {{"Name", "Lady#Wu"}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 1);
     EXPECT_EQ(number(act(s, 10011, {{"Name", "Lady Wu"}, {"Sex", 1}, {"Avatar", 9}}).body, "Code"), 1);
     const Reply sensitive = act(s, 10011, {{"Name", "GM Wu"}, {"Sex", 1}, {"Avatar", 3}});
     EXPECT_EQ(number(sensitive.body, "Code"), 0);
     EXPECT_EQ(dumpJson(sensitive.data().at("SensitiveWord")), R"(["GM"])");
 
-    EXPECT_EQ(number(act(s, 10011, {{"Name", "  Lady Wu "}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 0);
+    EXPECT_EQ(number(act(s, 10011, {{"Rid", rid}, {"Name", "  Lady Wu "}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 0);
     EXPECT_EQ(number(act(s, 10011, {{"Name", "Lady Zhao"}, {"Sex", 1}, {"Avatar", 2}}).body, "Code"), 1)
         << "a role is founded once";
 

@@ -56,6 +56,10 @@ std::optional<Role> roleOf(const Call& call) {
     return call.store.roleOf(call.session->uid, call.session->serverId);
 }
 
+bool namesAnotherRole(const Call& call, const Role& role) {
+    return call.data.contains("Rid") && call.number("Rid") != role.roleId;
+}
+
 json::object stateOf(const Call& call, const Role& role, const std::string& feature) {
     return call.store.featureState(role.roleId, feature).value_or(json::object{});
 }

@@ -68,6 +68,8 @@ json::object maintenance();
 
 /// The role that the request's session logged into; nullopt before the login.
 std::optional<Role> roleOf(const Call& call);
+/// True when the request names a role (`Rid`) other than the session's own: such a request is refused.
+bool namesAnotherRole(const Call& call, const Role& role);
 /// One feature's state of a role, empty when it has none yet.
 json::object stateOf(const Call& call, const Role& role, const std::string& feature);
 

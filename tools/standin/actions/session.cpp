@@ -50,6 +50,8 @@ int bindingOf(const Call& call, const Role& role) {
     return bound(call) ? 1 : 0;
 }
 
+json::object notYours(const Call& call) { return refused(call, "这不是您的角色", "This is not your role."); }
+
 // The session's share of the login record.
 void loginShare(Call& call, const Role& role, json::object& record) {
     auto own = game::roleRecord(call, role);
@@ -98,6 +100,7 @@ json::object redPointPoll(Call& call) {
 json::object promote(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return refused(call, "请先登录", "Log in first.");
+    if (game::namesAnotherRole(call, *role)) return notYours(call);
     auto record = game::roleRecord(call, *role);
     const std::int64_t level = numberIn(dataOf(record), "Lv");
     for (const auto& row : call.tables.rows("TcLvUpgradeCfg")) {
@@ -170,6 +173,7 @@ json::object rename(Call& call, const Role& role, json::object record) {
 json::object nameRole(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return refused(call, "请先登录", "Log in first.");
+    if (game::namesAnotherRole(call, *role)) return notYours(call);
     auto record = game::roleRecord(call, *role);
     if (call.data.contains("NewName")) return rename(call, *role, std::move(record));
     return found(call, *role, std::move(record));
@@ -179,6 +183,7 @@ json::object nameRole(Call& call) {
 json::object changeAvatar(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return refused(call, "请先登录", "Log in first.");
+    if (game::namesAnotherRole(call, *role)) return notYours(call);
     auto record = game::roleRecord(call, *role);
     const std::int64_t avatar = call.number("Avatar");
     if (numberIn(baseOf(record), "Avatar") == 0) return refused(call, "角色尚未创建", "Found the role first.");
