@@ -443,6 +443,47 @@ TEST_F(StandInGameTest, RoleActionsChangeTheStoredRecord) {
     EXPECT_EQ(text(objectAt(record, "RoleData"), "LastStatus"), "collectGuide-3");
 }
 
+TEST_F(StandInGameTest, BindingRewardIsClaimedOnceAndItsRedPointGoes) {
+    Session s = loggedIn("device-a");
+    EXPECT_EQ(number(act(s, 16003).body, "Code"), 1) << "the account is not bound";
+    server_->withStore([&](standin::Store& store) {
+        auto account = *store.accountByUid(s.uid);
+        account.status = standin::AccountStatus::Phone;
+        account.phone = "13800000000";
+        store.updateAccount(account);
+    });
+    const auto record = act(s, 10000).data();
+    EXPECT_EQ(number(objectAt(record, "RoleBase"), "IsBinding"), 1);
+    EXPECT_EQ(number(objectAt(record, "RedPoint"), "accountBinding"), 1);
+    EXPECT_EQ(text(objectAt(act(s, 16004).data(), "AccountList"), "phone"), "13800000000");
+
+    const Reply claimed = act(s, 16003);
+    ASSERT_EQ(number(claimed.body, "Code"), 0);
+    EXPECT_EQ(number(claimed.data(), "IsBinding"), 2);
+    EXPECT_EQ(dumpJson(claimed.data().at("RemainList")), R"([{"ItemId":1,"Num":200}])");
+    EXPECT_FALSE(objectAt(claimed.data(), "RedPoint").contains("accountBinding"))
+        << "a red point that is off is left out";
+    EXPECT_EQ(number(act(s, 16003).body, "Code"), 1);
+}
+
+TEST_F(StandInGameTest, PreRegistrationChecksNumberAndCode) {
+    Session s = loggedIn("device-a");
+    const std::int64_t phone = 13800000000;
+    EXPECT_EQ(number(act(s, 10022, {{"PhoneNumber", 12345}}).data(), "Status"), -1);
+    EXPECT_EQ(number(act(s, 10022, {{"PhoneNumber", phone}}).data(), "Status"), 1);
+    // The code went to the phone; the test takes a code of its own in its place.
+    const std::string code = server_->withStore(
+        [&](standin::Store& store) { return store.issueCode("appointment:" + std::to_string(phone), now_.load()); });
+    const std::int64_t wrong = (std::stoll(code) + 1) % 1000000;
+    EXPECT_EQ(number(act(s, 10023, {{"PhoneNumber", phone}, {"VerificationNumber", wrong}}).data(), "Status"), -2);
+    EXPECT_EQ(
+        number(
+            act(s, 10023, {{"PhoneNumber", phone}, {"VerificationNumber", std::stoll(code)}, {"Mailbox", ""}}).data(),
+            "Status"),
+        1)
+        << "leading zeros of the code are lost on the way and still match";
+}
+
 TEST_F(StandInGameTest, FrozenRolesAndTodaysOnlineTime) {
     Session s = loggedIn("device-a");
     const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
