@@ -17,6 +17,7 @@ constexpr std::string_view kDevelopmentKey = "test";
 constexpr std::int64_t kStatSessionLost = 297;
 constexpr std::int64_t kStatTokenExpired = 293;
 constexpr std::size_t kKeyBytes = 32;
+constexpr int kServerInMaintenance = 3;
 
 HttpAnswer jsonAnswer(const json::value& value) { return {.body = dumpJson(value)}; }
 
@@ -184,14 +185,16 @@ HttpAnswer Gateway::forward(const HttpRequest& request) {
     return statAnswer(1, "", writeAnswer(*session, body));
 }
 
-// Runs a numbered action and adds what rides on every successful answer: the full red points and the clock.
+// Runs a numbered action (refused with Code 2 while its server is under maintenance) and adds what rides on every
+// successful answer of a role: its full red points, today's online time and the clock. The login binds the session
+// to the role it logged into.
 json::object Gateway::runGameAction(const std::string& action, Call& call) {
     if (auto scripted = control_.takeAnswer(game::kService, action)) return *scripted;
     const Action* run = registry_.findAction(game::kService, action);
     if (!run) return unknownGameAction(action);
     std::lock_guard lock(storeMutex_);
     for (const auto& server : store_.servers()) {
-        if (server.id == call.session->serverId && server.state == 3) return game::maintenance();
+        if (server.id == call.session->serverId && server.state == kServerInMaintenance) return game::maintenance();
     }
     json::object body = (*run)(call);
     if (numberOf(body, "Code") != 0) return body;
