@@ -29,6 +29,9 @@ struct UiHooks {
     std::function<std::int64_t(std::int64_t itemId)> itemCount;
     /// The greyscale filter that greys a leaf; empty: greying only marks the leaf.
     std::function<std::shared_ptr<platform::Effect>()> greyFilter;
+    /// A Button's light animation of the sprite registry, `width` wide, playing in `parent`.
+    std::function<platform::Ref<platform::Object>(platform::Group& parent, std::string_view type, double width)>
+        lightEffect;
 };
 
 struct UiServices {
