@@ -30,12 +30,12 @@ uniform float sigma;
 uniform vec2 u_dir;
 vec4 shade() {
   float taps = max(floor(blurSize), 1.0);
-  float half = (taps - 1.0) * 0.5;
+  float mid = (taps - 1.0) * 0.5;
   vec4 sum = vec4(0.0);
   float total = 0.0;
   for (int i = 0; i < 128; ++i) {
     if (float(i) >= taps) break;
-    float x = float(i) - half;
+    float x = float(i) - mid;
     float w = exp(-x * x / (2.0 * sigma * sigma));
     sum += w * source(v_uv + x * u_dir * u_texelSize);
     total += w;
@@ -63,7 +63,8 @@ std::string customShade(const Effect& effect) {
     const CustomEffectDefinition& def = *effect.definition();
     std::string s = "uniform float u_p0, u_p1, u_p2, u_p3;\n";
     const auto params = effect.params();
-    for (std::size_t i = 0; i < params.size(); ++i) s += "#define " + params[i].name + " u_p" + std::to_string(i) + "\n";
+    for (std::size_t i = 0; i < params.size(); ++i)
+        s += "#define " + params[i].name + " u_p" + std::to_string(i) + "\n";
     s += "vec4 effect(vec2 uv) {\n" + def.body + "\n}\n";
     for (const auto& p : params) s += "#undef " + p.name + "\n";
     s += "vec4 shade() {\n  vec4 c = effect(v_uv);\n";
@@ -77,11 +78,15 @@ int effectPasses(const Effect& effect) { return effect.kind() == EffectKind::Gau
 
 std::string effectKey(const Effect& effect, int pass) {
     switch (effect.kind()) {
-        case EffectKind::Grey: return "grey";
+        case EffectKind::Grey:
+            return "grey";
         case EffectKind::GaussianBlur:
-        case EffectKind::HorizontalBlur: return "blur";  // one program; the direction is a uniform
-        case EffectKind::Iris: return "iris";
-        case EffectKind::Custom: break;
+        case EffectKind::HorizontalBlur:
+            return "blur";  // one program; the direction is a uniform
+        case EffectKind::Iris:
+            return "iris";
+        case EffectKind::Custom:
+            break;
     }
     const auto* def = effect.definition();
     return "custom:" + std::string(def->category == EffectCategory::Filter ? "filter:" : "generator:") + def->name +
@@ -91,11 +96,15 @@ std::string effectKey(const Effect& effect, int pass) {
 std::string effectShade(const Effect& effect, int) {
     std::string s = kSourceHeader;
     switch (effect.kind()) {
-        case EffectKind::Grey: return s + kGrey;
+        case EffectKind::Grey:
+            return s + kGrey;
         case EffectKind::GaussianBlur:
-        case EffectKind::HorizontalBlur: return s + kBlur;
-        case EffectKind::Iris: return s + kIris;
-        case EffectKind::Custom: break;
+        case EffectKind::HorizontalBlur:
+            return s + kBlur;
+        case EffectKind::Iris:
+            return s + kIris;
+        case EffectKind::Custom:
+            break;
     }
     return s + customShade(effect);
 }

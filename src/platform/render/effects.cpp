@@ -14,12 +14,11 @@ constexpr double kMaxBlurSize = 127;
 bool isIdentifier(std::string_view s) {
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s.front()))) return false;
     if (s.starts_with("gl_") || s.starts_with("u_") || s.starts_with("v_")) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
-std::vector<EffectParam> blurParams() {
-    return {{"blurSize", 0, 10, 1, kMaxBlurSize}, {"sigma", 0, 1, 0.01, 1e6}};
-}
+std::vector<EffectParam> blurParams() { return {{"blurSize", 0, 10, 1, kMaxBlurSize}, {"sigma", 0, 1, 0.01, 1e6}}; }
 }  // namespace
 
 std::shared_ptr<Effect> Effect::grey() { return std::shared_ptr<Effect>(new Effect(EffectKind::Grey, {})); }
@@ -85,8 +84,10 @@ std::optional<double> Effect::get(std::string_view name) const {
 double Effect::marginPixels() const {
     switch (kind_) {
         case EffectKind::GaussianBlur:
-        case EffectKind::HorizontalBlur: return std::ceil(value("blurSize") / 2);
-        default: return 0;
+        case EffectKind::HorizontalBlur:
+            return std::ceil(value("blurSize") / 2);
+        default:
+            return 0;
     }
 }
 

@@ -18,32 +18,38 @@ std::string maskDeclarations(int masks, const char* qualifier) {
 }
 
 std::string vertexSource(int masks) {
-    std::string s = "attribute vec2 a_pos;\nattribute vec2 a_uv;\nattribute vec4 a_color;\n"
-                    "uniform vec4 u_proj;\nvarying vec2 v_uv;\nvarying vec4 v_color;\n";
+    std::string s =
+        "attribute vec2 a_pos;\nattribute vec2 a_uv;\nattribute vec4 a_color;\n"
+        "uniform vec4 u_proj;\nvarying vec2 v_uv;\nvarying vec4 v_color;\n";
     s += maskDeclarations(masks, "varying");
-    for (int i = 0; i < masks; ++i) s += "uniform vec3 u_maskA" + std::to_string(i) + ", u_maskB" + std::to_string(i) + ";\n";
+    for (int i = 0; i < masks; ++i)
+        s += "uniform vec3 u_maskA" + std::to_string(i) + ", u_maskB" + std::to_string(i) + ";\n";
     s += "void main() {\n  gl_Position = vec4(a_pos * u_proj.xy + u_proj.zw, 0.0, 1.0);\n"
          "  v_uv = a_uv;\n  v_color = a_color;\n";
     for (int i = 0; i < masks; ++i) {
         const std::string n = std::to_string(i);
-        s += "  v_mask" + n + " = vec2(dot(u_maskA" + n + ", vec3(a_pos, 1.0)), dot(u_maskB" + n + ", vec3(a_pos, 1.0)));\n";
+        s += "  v_mask" + n + " = vec2(dot(u_maskA" + n + ", vec3(a_pos, 1.0)), dot(u_maskB" + n +
+             ", vec3(a_pos, 1.0)));\n";
     }
     return s + "}\n";
 }
 
 std::string fragmentSource(const std::string& shade, int masks) {
-    std::string s = "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n"
-                    "varying vec2 v_uv;\nvarying vec4 v_color;\n";
+    std::string s =
+        "#ifdef GL_FRAGMENT_PRECISION_HIGH\nprecision highp float;\n#else\nprecision mediump float;\n#endif\n"
+        "varying vec2 v_uv;\nvarying vec4 v_color;\n";
     s += maskDeclarations(masks, "varying");
     for (int i = 0; i < masks; ++i) s += "uniform sampler2D u_mask" + std::to_string(i) + ";\n";
-    // A mask shows by brightness; outside its picture it is black.
+    // A mask shows by brightness; outside its picture it is black. Textures hold premultiplied colour, so a
+    // transparent part of the mask counts as black.
     s += "float maskAt(sampler2D m, vec2 p) {\n"
          "  vec4 c = texture2D(m, p);\n"
          "  float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0);\n"
-         "  return dot(c.rgb, vec3(0.299, 0.587, 0.114)) * c.a * inside;\n}\n";
+         "  return dot(c.rgb, vec3(0.299, 0.587, 0.114)) * inside;\n}\n";
     s += shade;
     s += "\nvoid main() {\n  float m = 1.0;\n";
-    for (int i = 0; i < masks; ++i) s += "  m *= maskAt(u_mask" + std::to_string(i) + ", v_mask" + std::to_string(i) + ");\n";
+    for (int i = 0; i < masks; ++i)
+        s += "  m *= maskAt(u_mask" + std::to_string(i) + ", v_mask" + std::to_string(i) + ");\n";
     return s + "  gl_FragColor = shade() * m;\n}\n";
 }
 
@@ -119,9 +125,8 @@ GlProgram& ProgramCache::get(const std::string& key, const std::string& shadeSou
 }
 
 std::string spriteShade() {
-    return "uniform sampler2D u_tex;\nuniform float u_premul;\n"
-           "vec4 shade() {\n  vec4 c = texture2D(u_tex, v_uv) * v_color;\n"
-           "  c.rgb *= mix(c.a, v_color.a, u_premul);\n  return c;\n}\n";
+    return "uniform sampler2D u_tex;\n"
+           "vec4 shade() {\n  return texture2D(u_tex, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);\n}\n";
 }
 
 }  // namespace ost::platform

@@ -2,8 +2,11 @@
 // The GL renderer: draws the display tree, loads and caches textures, and renders objects into pictures.
 //
 // Batching: consecutive triangles that share texture and blend mode, with no mask, clip or effect change between
-// them, go to the GPU as one draw. Colour is straight alpha everywhere outside the GPU; the fragment shaders
-// premultiply, and every blend mode is applied to premultiplied colour.
+// them, go to the GPU as one draw. Every texture holds premultiplied colour and every blend mode works on
+// premultiplied colour; vertex colours stay straight (the shader premultiplies them).
+//
+// Every target that the renderer draws into holds its rows top first, as textures do: the screen shows its
+// framebuffer flipped.
 
 #include <cstdint>
 #include <memory>
@@ -13,31 +16,20 @@
 
 #include "platform/display/screen.hpp"
 #include "platform/display/texture_source.hpp"
-#include "platform/render/draw_context.hpp"
 #include "platform/files/folders.hpp"
+#include "platform/render/capturer.hpp"
+#include "platform/render/draw_context.hpp"
 
 namespace ost::platform {
 
-class Object;
 class GlProgram;
 class ProgramCache;
 class TargetPool;
 struct RenderTarget;
 
-/// Renders display objects into pictures, for snapshots.
-class Capturer {
-public:
-    virtual ~Capturer() = default;
-    /// `target` drawn as it stands on screen (its own transform, alpha, masks and effects), within `contentArea`,
-    /// into a new premultiplied texture at the screen's pixel density; null when the area is empty.
-    virtual TexturePtr capture(const Object& target, const Rect& contentArea) = 0;
-    /// The area of the screen in content coordinates (a capture of it is a capture of the screen).
-    virtual Rect screenContent() const = 0;
-};
-
 /// What the last frame cost; `drive`'s `stats` and the tests read it.
 struct RenderStats {
-    int drawCalls = 0;
+    int drawCalls = 0;  ///< draws of colour (the stencil work of clips is not counted)
     int triangles = 0;
     int effects = 0;
 };
@@ -51,11 +43,12 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     const Folders& folders() const { return folders_; }
-    void setFolders(Folders folders) { folders_ = std::move(folders); }
 
-    /// Starts a frame into framebuffer `fbo` (drawableWidth x drawableHeight pixels of `lb`) and clears it.
+    /// Starts a frame into framebuffer `fbo` (drawableWidth x drawableHeight pixels of `lb`, with a stencil buffer)
+    /// and clears it to `clear`. The whole drawable shows content, the letterbox bars included.
     void beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs, Color clear = {0, 0, 0, 1});
-    /// Sends what is batched and checks that every push was popped.
+    /// Sends what is batched and releases unused textures and targets. Throws std::logic_error when a push was not
+    /// popped (the state is reset first, so the next frame draws normally).
     void endFrame();
     const RenderStats& lastFrame() const { return last_; }
     /// Textures in the cache that something still uses.
@@ -90,44 +83,62 @@ private:
         float x, y, u, v;
         std::uint8_t r, g, b, a;
     };
-    /// Where drawing goes: a framebuffer showing a content rectangle.
+    /// Where drawing goes: `width` x `height` pixels of a framebuffer, showing a content rectangle.
     struct Target {
         std::uint32_t fbo = 0;
         int width = 1, height = 1;
         Rect content{0, 0, 1, 1};
-        bool flipY = true;  ///< the screen's rows run bottom-up; offscreen pictures top-down
     };
     struct MaskState {
         std::uint32_t texture;
         Affine contentToUv;
     };
-    struct EffectFrame {
-        const Effect* effect;
-        Rect objectBounds;  ///< unit coordinates span this
-        Rect area;          ///< what the offscreen target shows (bounds, margin, pixel-snapped)
-        RenderTarget* target;
-        Target saved;
-        int savedClipDepth;
-        std::vector<MaskState> savedMasks;
-    };
     struct ClipState {
         Vec2 quad[4];
         Rect visible;  ///< the visible area within every clip so far
     };
+    /// What drawing inside an effect replaced, and where it went.
+    struct EffectFrame {
+        const Effect* effect;
+        Rect objectBounds;     ///< unit coordinates span this
+        RenderTarget* target;  ///< null: nothing of the object is visible
+        Target drawn;          ///< the part of `target` drawn into
+        Target saved;
+        int savedClipDepth;
+        std::vector<MaskState> savedMasks;
+        std::vector<ClipState> savedClips;
+    };
+    /// Everything that a capture sets aside while it draws into its own picture.
+    struct SavedState {
+        Target target;
+        int clipDepth;
+        std::vector<float> alpha;
+        std::vector<MaskState> masks;
+        std::vector<ClipState> clips;
+        std::vector<EffectFrame> effects;
+    };
 
+    void prepareGl();
     void flush();
-    void bindTarget();
+    void bindTarget() const;
+    void clearTarget(Color c) const;
     void setProjection(GlProgram& program) const;
-    void setMasks(GlProgram& program);
-    void applyBlend(BlendMode mode);
+    void setMasks(GlProgram& program) const;
+    void applyStencil() const;
     void drawClipQuad(const ClipState& clip, bool increment);
-    /// Draws four vertices at once with the bound program.
+    /// Sends four vertices (a quad) at once with the bound program.
     void drawNow(const GpuVertex (&quad)[4]);
     void runEffect(const EffectFrame& frame);
-    GlProgram& effectProgram(const Effect& effect, int pass);
-    GlProgram& spriteProgram();
+    void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
+                    const Target& drawnSource);
+    GlProgram& effectProgram(const Effect& effect, int pass, int masks);
+    GlProgram& spriteProgram(int masks);
     TexturePtr upload(const std::uint8_t* rgba, int width, int height, std::string key);
-    double pixelsPerUnit() const { return target_.width / std::max(target_.content.width(), 1e-9); }
+    bool decode(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) const;
+    double pixelsPerUnit() const;
+    SavedState saveState();
+    void restoreState(SavedState s);
+    void resetStacks();
 
     Folders folders_;
     std::unique_ptr<ProgramCache> programs_;
@@ -152,7 +163,6 @@ private:
 
     // The batch being gathered.
     std::uint32_t batchTexture_ = 0;
-    bool batchPremultiplied_ = false;
     BlendMode batchBlend_ = BlendMode::Normal;
     std::vector<GpuVertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -9,8 +9,8 @@
 
 namespace ost::platform {
 
-/// A GPU texture in straight (not premultiplied) RGBA unless marked otherwise. Objects hold it by shared_ptr; the texture cache holds weak
-/// references only, so a texture that no object uses is released at the end of the frame.
+/// A GPU texture, made from straight (not premultiplied) RGBA pixels. Objects hold it by shared_ptr; the texture cache
+/// holds weak references only, so a texture that no object uses is released at the end of the frame.
 class Texture {
 public:
     Texture(std::uint32_t glName, int pixelWidth, int pixelHeight, std::string key)
@@ -24,16 +24,12 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     /// The cache key: the resolved file path, or a generated name for text, snapshots and masks.
     const std::string& key() const { return key_; }
-    /// Offscreen results (snapshots) hold premultiplied colour; pictures and text are straight.
-    bool premultiplied() const { return premultiplied_; }
-    void setPremultiplied(bool on) { premultiplied_ = on; }
 
 private:
     std::uint32_t glName_ = 0;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     std::string key_;
-    bool premultiplied_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
