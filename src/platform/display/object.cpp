@@ -58,7 +58,9 @@ Rect Object::localBounds() const {
 }
 
 Affine Object::localTransform() const {
-    return Affine::translate({x, y}) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
+    // Translate, rotate and scale, multiplied out: this runs for every object in every frame.
+    Affine t = Affine::rotate(rotation);
+    return {t.a * xScale, t.b * xScale, t.c * yScale, t.d * yScale, x, y};
 }
 
 Affine Object::contentTransform() const {
@@ -125,11 +127,11 @@ bool Object::hitsPoint(Vec2 contentPoint) const {
 
 Token Object::onFinalize(std::function<void()> fn) { return finalize_.add(std::move(fn)); }
 
-void Object::render(DrawContext& ctx) const {
+void Object::renderAt(DrawContext& ctx, const Affine& toContent) const {
     if (!isVisible || removed_ || alpha <= 0) return;
-    const Affine toContent = contentTransform();
     if (!isGroup() && !toContent.apply(localBounds()).intersects(ctx.visibleContentRect())) return;
-    ctx.pushAlpha(float(alpha));
+    const bool ownAlpha = alpha < 1;  // most objects are opaque: spare them the push and the pop
+    if (ownAlpha) ctx.pushAlpha(float(alpha));
     if (mask && mask->texture) {
         const Affine maskAt = toContent * Affine::translate({mask->x, mask->y}) * Affine::rotate(mask->rotation) *
                               Affine::scale(mask->xScale, mask->yScale);
@@ -139,7 +141,7 @@ void Object::render(DrawContext& ctx) const {
     drawSelf(ctx, toContent);
     if (effect) ctx.popEffect();
     if (mask && mask->texture) ctx.popMask();
-    ctx.popAlpha();
+    if (ownAlpha) ctx.popAlpha();
 }
 
 void Object::drawSelf(DrawContext&, const Affine&) const {}
@@ -206,10 +208,13 @@ Rect Group::localBounds() const {
 
 bool Group::hitsPoint(Vec2) const { return false; }  // a group is hit only through its children
 
-void Group::drawSelf(DrawContext& ctx, const Affine&) const {
-    // Children may be removed while drawing (a sprite's "ended" callback, say): walk a snapshot.
-    const auto kids = children_;
-    for (const auto& c : kids) c->render(ctx);
+void Group::drawSelf(DrawContext& ctx, const Affine& toContent) const {
+    // Children may be removed while drawing (a sprite's "ended" callback, say): walk a snapshot. Plain pointers
+    // suffice, as a removed object lives until the end of the frame.
+    std::vector<const Object*> kids(children_.size());
+    std::transform(children_.begin(), children_.end(), kids.begin(), [](const auto& c) { return c.get(); });
+    const Affine origin = toContent * Affine::translate(childOffset());
+    for (const Object* c : kids) c->renderAt(ctx, origin * c->localTransform());
 }
 
 }  // namespace ost::platform

@@ -20,11 +20,21 @@ namespace ost::platform {
 
 namespace {
 
-std::uint8_t toByte(float c) { return std::uint8_t(std::lround(std::clamp(c, 0.f, 1.f) * 255.f)); }
+/// Replaces the contents of the bound buffer, growing its storage only when it is too small: allocating fresh
+/// storage every draw costs more than the copy on software GL.
+void uploadBuffer(GLenum target, std::size_t bytes, const void* data, std::size_t& capacity) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
 
 Rect intersect(const Rect& a, const Rect& b) {
     return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
 }
+
+constexpr Color kWhite{1, 1, 1, 1};
 
 Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax + by, r.yMax + by}; }
 
@@ -65,14 +75,14 @@ Renderer::Renderer(Folders folders)
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto stride = GLsizei(sizeof(GpuVertex));
+    const auto stride = GLsizei(sizeof(Vertex));
     glEnableVertexAttribArray(kAttribPos);
-    glVertexAttribPointer(kAttribPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, x)));
+    glVertexAttribPointer(kAttribPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
     glEnableVertexAttribArray(kAttribUv);
-    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
     glEnableVertexAttribArray(kAttribColor);
-    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, color)));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = upload(white, 1, 1, "white");
@@ -171,7 +181,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
     for (const auto& v : vertices)
         x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
-    if (!Rect{x0, y0, x1, y1}.intersects(visibleContentRect())) return;
+    if (!Rect{x0, y0, x1, y1}.intersects(clips_.empty() ? target_.content : clips_.back().visible)) return;
     for (auto i : indices)
         if (i >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
 
@@ -181,9 +191,7 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         batchTexture_ = name, batchBlend_ = blend;
     }
     const auto base = std::uint32_t(vertices_.size());
-    for (const auto& v : vertices)
-        vertices_.push_back(
-            {v.x, v.y, v.u, v.v, toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)});
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     const std::size_t whole = indices.size() - indices.size() % 3;
     for (std::size_t i = 0; i < whole; ++i) indices_.push_back(base + indices[i]);
     stats_.triangles += int(whole / 3);
@@ -199,10 +207,11 @@ void Renderer::flush() {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     setBlend(batchBlend_);
     applyStencil();
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(GpuVertex)), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    uploadBuffer(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), vboBytes_);
+    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), iboBytes_);
+    // The known index range spares the driver a scan of the indices.
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertices_.size() - 1), GLsizei(indices_.size()), GL_UNSIGNED_INT,
+                        nullptr);
     ++stats_.drawCalls;
     vertices_.clear();
     indices_.clear();
@@ -240,11 +249,11 @@ void Renderer::applyStencil() const {
 
 GlProgram& Renderer::spriteProgram(int masks) { return programs_->get("sprite", spriteShade(), masks); }
 
-void Renderer::drawNow(const GpuVertex (&quad)[4]) {
+void Renderer::drawNow(const Vertex (&quad)[4]) {
     static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuad, kQuad, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    uploadBuffer(GL_ARRAY_BUFFER, sizeof quad, quad, vboBytes_);
+    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuad, kQuad, iboBytes_);
+    glDrawRangeElements(GL_TRIANGLES, 0, 3, 6, GL_UNSIGNED_INT, nullptr);
 }
 
 // ---- Clipping: each clip raises the stencil by one inside itself and inside every clip around it
@@ -282,8 +291,8 @@ void Renderer::drawClipQuad(const ClipState& clip, bool increment) {
     glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    GpuVertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {float(clip.quad[i].x), float(clip.quad[i].y), 0, 0, 255, 255, 255, 255};
+    Vertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {float(clip.quad[i].x), float(clip.quad[i].y), 0, 0, kWhite};
     drawNow(quad);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -433,11 +442,10 @@ void Renderer::effectPass(const EffectFrame& frame, GlProgram& program, int pass
         glUniform1f(program.uniform(effectUniform(effect, i)), float(params[i].value));
 
     const auto corner = [&](double x, double y) {
-        return GpuVertex{
-            float(x), float(y), float((x - b.xMin) / b.width()), float((y - b.yMin) / b.height()), 255, 255, 255, 255};
+        return Vertex{float(x), float(y), float((x - b.xMin) / b.width()), float((y - b.yMin) / b.height()), kWhite};
     };
-    const GpuVertex quad[4] = {corner(area.xMin, area.yMin), corner(area.xMax, area.yMin), corner(area.xMax, area.yMax),
-                               corner(area.xMin, area.yMax)};
+    const Vertex quad[4] = {corner(area.xMin, area.yMin), corner(area.xMax, area.yMin), corner(area.xMax, area.yMax),
+                            corner(area.xMin, area.yMax)};
     drawNow(quad);
     ++stats_.drawCalls;
 }

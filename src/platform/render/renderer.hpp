@@ -79,10 +79,6 @@ public:
     Rect screenContent() const override { return screenContent_; }
 
 private:
-    struct GpuVertex {
-        float x, y, u, v;
-        std::uint8_t r, g, b, a;
-    };
     /// Where drawing goes: `width` x `height` pixels of a framebuffer, showing a content rectangle.
     struct Target {
         std::uint32_t fbo = 0;
@@ -127,7 +123,7 @@ private:
     void applyStencil() const;
     void drawClipQuad(const ClipState& clip, bool increment);
     /// Sends four vertices (a quad) at once with the bound program.
-    void drawNow(const GpuVertex (&quad)[4]);
+    void drawNow(const Vertex (&quad)[4]);
     void runEffect(const EffectFrame& frame);
     void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
                     const Target& drawnSource);
@@ -146,6 +142,7 @@ private:
     std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
     std::uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::size_t vboBytes_ = 0, iboBytes_ = 0;  ///< storage of the two buffers
     int maxTextureSize_ = 4096;
     std::uint64_t nextKey_ = 1;
 
@@ -164,7 +161,7 @@ private:
     // The batch being gathered.
     std::uint32_t batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Normal;
-    std::vector<GpuVertex> vertices_;
+    std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 
     RenderStats stats_, last_;
