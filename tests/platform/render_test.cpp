@@ -348,6 +348,40 @@ TEST_F(RenderTest, DrawsBatchWhileTextureAndBlendStayTheSameAndSkipWhatIsOffScre
     }
 }
 
+/// Draws given vertices and indices as they are.
+class RawMesh : public Object {
+public:
+    using Object::Object;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+protected:
+    void drawSelf(DrawContext& ctx, const Affine&) const override {
+        ctx.drawTriangles(nullptr, vertices, indices, BlendMode::Normal);
+    }
+};
+
+TEST_F(RenderTest, MeshesBeyondOneBatchStillDrawAndMalformedOnesDrawNothing) {
+    background(kBlue);
+    auto big = create<RawMesh>(*stage);
+    big->setSize({100, 100});
+    big->x = big->y = 50;
+    // 70,000 vertices: a quad over the left half, then vertices nothing uses, then the quad again by high indices.
+    big->vertices.assign(70'000, Vertex{0, 0, 0, 0, kRed});
+    const Vertex quad[4] = {{0, 0, 0, 0, kRed}, {50, 0, 0, 0, kRed}, {50, 100, 0, 0, kRed}, {0, 100, 0, 0, kRed}};
+    std::copy(quad, quad + 4, big->vertices.end() - 4);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) big->indices.push_back(69'996 + i);
+    auto bad = create<RawMesh>(*stage);
+    bad->setSize({100, 100});
+    bad->x = bad->y = 50;
+    bad->vertices = {{50, 0, 0, 0, kGreen}, {100, 0, 0, 0, kGreen}, {100, 100, 0, 0, kGreen}};
+    bad->indices = {0, 1, 7};
+    const RenderStats stats = draw();
+    EXPECT_PX(at(25, 50), 255, 0, 0, 1);
+    EXPECT_PX(at(90, 20), 0, 0, 255, 1);
+    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the large mesh alone
+}
+
 TEST_F(RenderTest, PicturesAreSharedWhileUsedAndReleasedAfterwards) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));

@@ -1,6 +1,7 @@
 #include "platform/display/object.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ost::platform {
 
@@ -127,9 +128,21 @@ bool Object::hitsPoint(Vec2 contentPoint) const {
 
 Token Object::onFinalize(std::function<void()> fn) { return finalize_.add(std::move(fn)); }
 
+namespace {
+// Whether a rectangle, transformed, reaches into the visible area: its centre and half extents, which is cheaper
+// than transforming its corners (this runs for every leaf in every frame).
+bool reaches(const Affine& t, const Rect& r, const Rect& visible) {
+    if (r.empty()) return false;
+    const double hw = (r.xMax - r.xMin) / 2, hh = (r.yMax - r.yMin) / 2;
+    const Vec2 c = t.apply(r.center());
+    const double ex = std::abs(t.a) * hw + std::abs(t.c) * hh, ey = std::abs(t.b) * hw + std::abs(t.d) * hh;
+    return c.x + ex >= visible.xMin && c.x - ex <= visible.xMax && c.y + ey >= visible.yMin && c.y - ey <= visible.yMax;
+}
+}  // namespace
+
 void Object::renderAt(DrawContext& ctx, const Affine& toContent) const {
     if (!isVisible || removed_ || alpha <= 0) return;
-    if (!isGroup() && !toContent.apply(localBounds()).intersects(ctx.visibleContentRect())) return;
+    if (!isGroup() && !reaches(toContent, localBounds(), ctx.visibleContentRect())) return;
     const bool ownAlpha = alpha < 1;  // most objects are opaque: spare them the push and the pop
     if (ownAlpha) ctx.pushAlpha(float(alpha));
     if (mask && mask->texture) {
@@ -209,12 +222,18 @@ Rect Group::localBounds() const {
 bool Group::hitsPoint(Vec2) const { return false; }  // a group is hit only through its children
 
 void Group::drawSelf(DrawContext& ctx, const Affine& toContent) const {
-    // Children may be removed while drawing (a sprite's "ended" callback, say): walk a snapshot. Plain pointers
-    // suffice, as a removed object lives until the end of the frame.
-    std::vector<const Object*> kids(children_.size());
+    // Children may be removed while drawing (a sprite's "ended" callback, say): walk a copy. Plain pointers suffice,
+    // as a removed object lives until the end of the frame. A group drawn inside its own drawing (a snapshot of it)
+    // copies afresh.
+    std::vector<const Object*> fresh;
+    std::vector<const Object*>& kids = isDrawing_ ? fresh : drawing_;
+    const bool outermost = !isDrawing_;
+    kids.resize(children_.size());
     std::transform(children_.begin(), children_.end(), kids.begin(), [](const auto& c) { return c.get(); });
+    isDrawing_ = true;
     const Affine origin = toContent * Affine::translate(childOffset());
     for (const Object* c : kids) c->renderAt(ctx, origin * c->localTransform());
+    if (outermost) isDrawing_ = false;
 }
 
 }  // namespace ost::platform

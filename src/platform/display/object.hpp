@@ -206,6 +206,9 @@ private:
     friend class Object;
     void detach(Object& child);
     std::vector<std::shared_ptr<Object>> children_;
+    // The children as a draw found them, kept between frames so that drawing allocates nothing.
+    mutable std::vector<const Object*> drawing_;
+    mutable bool isDrawing_ = false;
 };
 
 /// A weak handle to a display object. `operator->` gives the object while it exists, else a fresh default object

@@ -20,6 +20,11 @@ namespace ost::platform {
 
 namespace {
 
+// A batch indexes its vertices with 16 bits.
+constexpr std::size_t kMaxBatchVertices = 65536;
+
+std::uint8_t toByte(float c) { return std::uint8_t(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+
 /// Replaces the contents of the bound buffer, growing its storage only when it is too small: allocating fresh
 /// storage every draw costs more than the copy on software GL.
 void uploadBuffer(GLenum target, std::size_t bytes, const void* data, std::size_t& capacity) {
@@ -33,8 +38,6 @@ void uploadBuffer(GLenum target, std::size_t bytes, const void* data, std::size_
 Rect intersect(const Rect& a, const Rect& b) {
     return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
 }
-
-constexpr Color kWhite{1, 1, 1, 1};
 
 Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax + by, r.yMax + by}; }
 
@@ -75,14 +78,14 @@ Renderer::Renderer(Folders folders)
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const auto stride = GLsizei(sizeof(Vertex));
+    const auto stride = GLsizei(sizeof(GpuVertex));
     glEnableVertexAttribArray(kAttribPos);
-    glVertexAttribPointer(kAttribPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(kAttribPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, x)));
     glEnableVertexAttribArray(kAttribUv);
-    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
     glEnableVertexAttribArray(kAttribColor);
-    glVertexAttribPointer(kAttribColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(GpuVertex, r)));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     white_ = upload(white, 1, 1, "white");
@@ -177,28 +180,63 @@ void Renderer::popAlpha() {
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const std::uint32_t> indices, BlendMode blend) {
-    if (vertices.empty() || indices.size() < 3) return;
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    if (vertices.empty() || whole == 0) return;
     float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
     for (const auto& v : vertices)
         x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
-    if (!Rect{x0, y0, x1, y1}.intersects(clips_.empty() ? target_.content : clips_.back().visible)) return;
-    for (auto i : indices)
-        if (i >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
+    const Rect& visible = clips_.empty() ? target_.content : clips_.back().visible;
+    if (x1 < visible.xMin || x0 > visible.xMax || y1 < visible.yMin || y0 > visible.yMax) return;
+    std::uint32_t highest = 0;
+    for (std::size_t i = 0; i < whole; ++i) highest = std::max(highest, indices[i]);
+    if (highest >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
 
     const std::uint32_t name = texture && texture->glName() ? texture->glName() : white_->glName();
-    if (name != batchTexture_ || blend != batchBlend_) {
+    if (vertices.size() > kMaxBatchVertices) {
+        drawLarge(name, vertices, indices.first(whole), blend);
+        return;
+    }
+    if (name != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertices.size() > kMaxBatchVertices) {
         flush();
         batchTexture_ = name, batchBlend_ = blend;
     }
     const auto base = std::uint32_t(vertices_.size());
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    const std::size_t whole = indices.size() - indices.size() % 3;
-    for (std::size_t i = 0; i < whole; ++i) indices_.push_back(base + indices[i]);
+    append(vertices_, vertices);
+    const std::size_t first = indices_.size();
+    indices_.resize(first + whole);
+    std::uint16_t* out = indices_.data() + first;
+    for (std::size_t i = 0; i < whole; ++i) out[i] = std::uint16_t(base + indices[i]);
     stats_.triangles += int(whole / 3);
+}
+
+void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices) {
+    const std::size_t base = to.size();
+    to.resize(base + vertices.size());
+    GpuVertex* v = to.data() + base;
+    for (const Vertex& in : vertices)
+        *v++ = {in.x, in.y, in.u, in.v, toByte(in.color.r), toByte(in.color.g), toByte(in.color.b), toByte(in.color.a)};
+}
+
+void Renderer::drawLarge(std::uint32_t texture, std::span<const Vertex> vertices,
+                         std::span<const std::uint32_t> indices, BlendMode blend) {
+    // A mesh too large for 16-bit indices goes alone, with its own 32-bit ones.
+    flush();
+    batchTexture_ = texture, batchBlend_ = blend;
+    std::vector<GpuVertex> own;
+    append(own, vertices);
+    send(own, indices.data(), indices.size(), GL_UNSIGNED_INT, sizeof(std::uint32_t));
+    stats_.triangles += int(indices.size() / 3);
 }
 
 void Renderer::flush() {
     if (indices_.empty()) return;
+    send(vertices_, indices_.data(), indices_.size(), GL_UNSIGNED_SHORT, sizeof(std::uint16_t));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
+                    std::size_t indexBytes) {
     GlProgram& program = spriteProgram(int(std::min<std::size_t>(masks_.size(), kMaxMasks)));
     glUseProgram(program.id());
     setProjection(program);
@@ -207,14 +245,11 @@ void Renderer::flush() {
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     setBlend(batchBlend_);
     applyStencil();
-    uploadBuffer(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), vboBytes_);
-    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.size() * sizeof(std::uint32_t), indices_.data(), iboBytes_);
+    uploadBuffer(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), vboBytes_);
+    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, count * indexBytes, indices, iboBytes_);
     // The known index range spares the driver a scan of the indices.
-    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertices_.size() - 1), GLsizei(indices_.size()), GL_UNSIGNED_INT,
-                        nullptr);
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertices.size() - 1), GLsizei(count), type, nullptr);
     ++stats_.drawCalls;
-    vertices_.clear();
-    indices_.clear();
 }
 
 void Renderer::setProjection(GlProgram& program) const {
@@ -249,11 +284,11 @@ void Renderer::applyStencil() const {
 
 GlProgram& Renderer::spriteProgram(int masks) { return programs_->get("sprite", spriteShade(), masks); }
 
-void Renderer::drawNow(const Vertex (&quad)[4]) {
-    static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+void Renderer::drawNow(const GpuVertex (&quad)[4]) {
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     uploadBuffer(GL_ARRAY_BUFFER, sizeof quad, quad, vboBytes_);
     uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuad, kQuad, iboBytes_);
-    glDrawRangeElements(GL_TRIANGLES, 0, 3, 6, GL_UNSIGNED_INT, nullptr);
+    glDrawRangeElements(GL_TRIANGLES, 0, 3, 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
 // ---- Clipping: each clip raises the stencil by one inside itself and inside every clip around it
@@ -291,8 +326,8 @@ void Renderer::drawClipQuad(const ClipState& clip, bool increment) {
     glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    Vertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {float(clip.quad[i].x), float(clip.quad[i].y), 0, 0, kWhite};
+    GpuVertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {float(clip.quad[i].x), float(clip.quad[i].y), 0, 0, 255, 255, 255, 255};
     drawNow(quad);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -442,10 +477,11 @@ void Renderer::effectPass(const EffectFrame& frame, GlProgram& program, int pass
         glUniform1f(program.uniform(effectUniform(effect, i)), float(params[i].value));
 
     const auto corner = [&](double x, double y) {
-        return Vertex{float(x), float(y), float((x - b.xMin) / b.width()), float((y - b.yMin) / b.height()), kWhite};
+        return GpuVertex{
+            float(x), float(y), float((x - b.xMin) / b.width()), float((y - b.yMin) / b.height()), 255, 255, 255, 255};
     };
-    const Vertex quad[4] = {corner(area.xMin, area.yMin), corner(area.xMax, area.yMin), corner(area.xMax, area.yMax),
-                            corner(area.xMin, area.yMax)};
+    const GpuVertex quad[4] = {corner(area.xMin, area.yMin), corner(area.xMax, area.yMin), corner(area.xMax, area.yMax),
+                               corner(area.xMin, area.yMax)};
     drawNow(quad);
     ++stats_.drawCalls;
 }

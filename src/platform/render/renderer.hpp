@@ -79,6 +79,11 @@ public:
     Rect screenContent() const override { return screenContent_; }
 
 private:
+    /// What the GPU reads of a vertex: colour in bytes, to keep the batch small.
+    struct GpuVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
     /// Where drawing goes: `width` x `height` pixels of a framebuffer, showing a content rectangle.
     struct Target {
         std::uint32_t fbo = 0;
@@ -116,6 +121,12 @@ private:
 
     void prepareGl();
     void flush();
+    static void append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices);
+    void drawLarge(std::uint32_t texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   BlendMode blend);
+    /// Draws vertices with the batch's texture and blend mode, the masks and clips in force.
+    void send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
+              std::size_t indexBytes);
     void bindTarget() const;
     void clearTarget(Color c) const;
     void setProjection(GlProgram& program) const;
@@ -123,7 +134,7 @@ private:
     void applyStencil() const;
     void drawClipQuad(const ClipState& clip, bool increment);
     /// Sends four vertices (a quad) at once with the bound program.
-    void drawNow(const Vertex (&quad)[4]);
+    void drawNow(const GpuVertex (&quad)[4]);
     void runEffect(const EffectFrame& frame);
     void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
                     const Target& drawnSource);
@@ -161,8 +172,8 @@ private:
     // The batch being gathered.
     std::uint32_t batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Normal;
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<GpuVertex> vertices_;
+    std::vector<std::uint16_t> indices_;
 
     RenderStats stats_, last_;
 };
