@@ -200,21 +200,16 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         flush();
         batchTexture_ = name, batchBlend_ = blend;
     }
-    const auto base = std::uint32_t(vertices_.size());
+    const auto base = std::uint16_t(vertices_.size());
     append(vertices_, vertices);
-    const std::size_t first = indices_.size();
-    indices_.resize(first + whole);
-    std::uint16_t* out = indices_.data() + first;
-    for (std::size_t i = 0; i < whole; ++i) out[i] = std::uint16_t(base + indices[i]);
+    for (std::size_t i = 0; i < whole; ++i) indices_.push_back(std::uint16_t(base + indices[i]));
     stats_.triangles += int(whole / 3);
 }
 
 void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices) {
-    const std::size_t base = to.size();
-    to.resize(base + vertices.size());
-    GpuVertex* v = to.data() + base;
     for (const Vertex& in : vertices)
-        *v++ = {in.x, in.y, in.u, in.v, toByte(in.color.r), toByte(in.color.g), toByte(in.color.b), toByte(in.color.a)};
+        to.push_back(
+            {in.x, in.y, in.u, in.v, toByte(in.color.r), toByte(in.color.g), toByte(in.color.b), toByte(in.color.a)});
 }
 
 void Renderer::drawLarge(std::uint32_t texture, std::span<const Vertex> vertices,
