@@ -58,10 +58,16 @@ constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{
 
 class RenderTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The GL driver stays loaded for the whole run, so that LeakSanitizer can name the driver's own allocations
+        // (tests/support/main.cpp suppresses them) instead of finding them in an unloaded module.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_LoadLibrary(nullptr);
+    }
     void SetUp() override { open({100, 100}, 100, 100); }
 
     void open(Size content, int w, int h) {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         stage = std::make_unique<Stage>(content);
         screen.reset();
         ScreenOptions o;

@@ -81,7 +81,7 @@ std::optional<double> Effect::get(std::string_view name) const {
     return std::nullopt;
 }
 
-double Effect::marginPixels() const {
+double Effect::margin() const {
     switch (kind_) {
         case EffectKind::GaussianBlur:
         case EffectKind::HorizontalBlur:

@@ -3,8 +3,9 @@
 // then drawn in its place through the effect.
 //
 // Colours inside an effect are premultiplied. Unit coordinates (u, v) run from 0 to 1 across the object's bounds,
-// u from the left edge, v from the top edge. Parameters are plain numbers looked up by name; `set` clamps to the
-// parameter's range, so a transition may animate any of them.
+// u from the left edge, v from the top edge. A pixel of the object's picture is one content unit, whatever the
+// screen's density, so that an effect looks the same on every screen. Parameters are plain numbers looked up by name;
+// `set` clamps to the parameter's range, so a transition may animate any of them.
 
 #include <memory>
 #include <optional>
@@ -74,8 +75,8 @@ public:
     double value(std::string_view name) const { return get(name).value_or(0); }
     std::span<const EffectParam> params() const { return params_; }
 
-    /// How far, in pixels of the object's picture, the effect's result reaches beyond the object's bounds.
-    double marginPixels() const;
+    /// How far, in content units, the effect's result reaches beyond the object's bounds.
+    double margin() const;
 
 private:
     Effect(EffectKind kind, std::vector<EffectParam> params) : kind_(kind), params_(std::move(params)) {}

@@ -351,7 +351,7 @@ void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
     EffectFrame frame{&effect, contentBounds, nullptr, {}, target_, clipDepth_, std::move(masks_), std::move(clips_)};
     masks_.clear();
     clips_.clear();
-    const double margin = effect.marginPixels();
+    const double margin = effect.margin();
     const double ppu = pixelsPerUnit();
     const Rect& outer = frame.saved.content;
     Rect visible = frame.savedClips.empty() ? outer : frame.savedClips.back().visible;
