@@ -1,17 +1,10 @@
 #include "platform/render/renderer.hpp"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <stdexcept>
 
-#include "platform/display/object.hpp"
-#include "platform/render/effect_shaders.hpp"
-#include "platform/render/effects.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gl_program.hpp"
 #include "platform/render/render_target.hpp"
@@ -34,39 +27,6 @@ void uploadBuffer(GLenum target, std::size_t bytes, const void* data, std::size_
     }
     glBufferSubData(target, 0, GLsizeiptr(bytes), data);
 }
-
-Rect intersect(const Rect& a, const Rect& b) {
-    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
-}
-
-Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax + by, r.yMax + by}; }
-
-void setBlend(BlendMode mode) {
-    // Colour is premultiplied; alpha always composes as "over", so offscreen pictures keep a usable alpha.
-    switch (mode) {
-        case BlendMode::Normal:
-            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Add:
-            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Multiply:
-            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Screen:
-            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-    }
-}
-
-// The plain copy that stands in for a custom effect whose shader does not compile.
-constexpr const char* kCopyShade = R"(uniform sampler2D u_source;
-uniform vec4 u_srcMap;
-uniform vec4 u_srcClamp;
-vec4 shade() {
-  return texture2D(u_source, clamp(u_srcMap.xy + v_uv * u_srcMap.zw, u_srcClamp.xy, u_srcClamp.zw));
-}
-)";
 
 }  // namespace
 
@@ -99,6 +59,28 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteVertexArrays(1, &vao_);
+}
+
+Rect Renderer::intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
+void Renderer::setBlend(BlendMode mode) {
+    // Colour is premultiplied; alpha always composes as "over", so offscreen pictures keep a usable alpha.
+    switch (mode) {
+        case BlendMode::Normal:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Add:
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Multiply:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Screen:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
 }
 
 // ---- Frames
@@ -342,261 +324,6 @@ void Renderer::popMask() {
     if (masks_.empty()) return;
     flush();
     masks_.pop_back();
-}
-
-// ---- Effects: the object is drawn into an offscreen target, which is then drawn in its place through the effect
-
-void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
-    flush();
-    EffectFrame frame{&effect, contentBounds, nullptr, {}, target_, clipDepth_, std::move(masks_), std::move(clips_)};
-    masks_.clear();
-    clips_.clear();
-    const double margin = effect.margin();
-    const double ppu = pixelsPerUnit();
-    const Rect& outer = frame.saved.content;
-    Rect visible = frame.savedClips.empty() ? outer : frame.savedClips.back().visible;
-    Rect area = intersect(expand(contentBounds, margin), expand(visible, margin));
-    if (!contentBounds.empty() && !area.empty() && contentBounds.width() > 0 && contentBounds.height() > 0) {
-        // Snap to the pixels of the target beneath, so that the result lands on them one to one.
-        area.xMin = outer.xMin + std::floor((area.xMin - outer.xMin) * ppu) / ppu;
-        area.yMin = outer.yMin + std::floor((area.yMin - outer.yMin) * ppu) / ppu;
-        const double scale = std::min({ppu, maxTextureSize_ / area.width(), maxTextureSize_ / area.height()});
-        const int w = std::max(1, int(std::ceil(area.width() * scale)));
-        const int h = std::max(1, int(std::ceil(area.height() * scale)));
-        frame.target = &pool_->acquire(w, h);
-        frame.drawn = {frame.target->fbo, w, h, {area.xMin, area.yMin, area.xMin + w / scale, area.yMin + h / scale}};
-    }
-    clipDepth_ = 0;
-    if (frame.target) {
-        target_ = frame.drawn;
-        bindTarget();
-        clearTarget({0, 0, 0, 0});
-    }
-    // With nothing of the object visible, an empty visible area makes everything inside skip itself.
-    if (!frame.target) clips_.push_back({{}, Rect{}});
-    effects_.push_back(std::move(frame));
-}
-
-void Renderer::popEffect() {
-    if (effects_.empty()) return;
-    flush();
-    EffectFrame frame = std::move(effects_.back());
-    effects_.pop_back();
-    target_ = frame.saved;
-    clipDepth_ = frame.savedClipDepth;
-    masks_ = std::move(frame.savedMasks);
-    clips_ = std::move(frame.savedClips);
-    if (!frame.target) return;
-    bindTarget();
-    runEffect(frame);
-    pool_->release(*frame.target);
-    ++stats_.effects;
-}
-
-GlProgram& Renderer::effectProgram(const Effect& effect, int pass, int masks) {
-    const std::string key = effectKey(effect, pass);
-    if (std::find(brokenEffects_.begin(), brokenEffects_.end(), key) == brokenEffects_.end()) {
-        try {
-            return programs_->get(key, effectShade(effect, pass), masks);
-        } catch (const std::runtime_error& e) {
-            // A custom effect that does not compile leaves its object unchanged, and says so once.
-            const std::string why = e.what();
-            std::fprintf(stderr, "effect %s: %s\n", key.c_str(), why.substr(0, why.find("\n#")).c_str());
-            brokenEffects_.push_back(key);
-        }
-    }
-    return programs_->get("copy", kCopyShade, masks);
-}
-
-void Renderer::runEffect(const EffectFrame& frame) {
-    const Effect& effect = *frame.effect;
-    const int passes = effectPasses(effect);
-    const RenderTarget* source = frame.target;
-    Target drawnSource = frame.drawn;
-    RenderTarget* between = nullptr;
-    const Target outer = target_;
-    for (int pass = 0; pass < passes; ++pass) {
-        const bool last = pass == passes - 1;
-        if (!last) {
-            // Intermediate passes go into a second target of the same size, with no masks or clips.
-            between = &pool_->acquire(frame.drawn.width, frame.drawn.height);
-            target_ = frame.drawn;
-            target_.fbo = between->fbo;
-            bindTarget();
-            clearTarget({0, 0, 0, 0});
-        } else {
-            target_ = outer;
-            bindTarget();
-        }
-        const int masks = last ? int(std::min<std::size_t>(masks_.size(), kMaxMasks)) : 0;
-        GlProgram& program = effectProgram(effect, pass, masks);
-        glUseProgram(program.id());
-        if (last) {
-            setMasks(program);
-            applyStencil();
-            setBlend(BlendMode::Normal);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-            glBlendFunc(GL_ONE, GL_ZERO);
-        }
-        effectPass(frame, program, pass, *source, drawnSource);
-        if (!last) {
-            source = between;
-            drawnSource.fbo = between->fbo;
-        }
-    }
-    if (between) pool_->release(*between);
-}
-
-void Renderer::effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
-                          const Target& drawnSource) {
-    const Effect& effect = *frame.effect;
-    const Rect& b = frame.objectBounds;
-    const Rect& area = drawnSource.content;
-    setProjection(program);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, source.texture);
-    // Unit coordinates of the object to texture coordinates of the source, within the part that was drawn.
-    const double ppu = drawnSource.width / area.width();
-    const double tw = source.width, th = source.height;
-    glUniform4f(program.uniform("u_srcMap"), float((b.xMin - area.xMin) * ppu / tw),
-                float((b.yMin - area.yMin) * ppu / th), float(b.width() * ppu / tw), float(b.height() * ppu / th));
-    glUniform4f(program.uniform("u_srcClamp"), float(0.5 / tw), float(0.5 / th), float((drawnSource.width - 0.5) / tw),
-                float((drawnSource.height - 0.5) / th));
-    glUniform2f(program.uniform("u_texelSize"), float(1 / b.width()), float(1 / b.height()));
-    glUniform1f(program.uniform("u_time"), float(timeMs_ / 1000));
-    const bool down = effect.kind() == EffectKind::GaussianBlur && pass == 1;
-    glUniform2f(program.uniform("u_dir"), down ? 0.f : 1.f, down ? 1.f : 0.f);
-    const auto params = effect.params();
-    for (std::size_t i = 0; i < params.size(); ++i)
-        glUniform1f(program.uniform(effectUniform(effect, i)), float(params[i].value));
-
-    const auto corner = [&](double x, double y) {
-        return GpuVertex{
-            float(x), float(y), float((x - b.xMin) / b.width()), float((y - b.yMin) / b.height()), 255, 255, 255, 255};
-    };
-    const GpuVertex quad[4] = {corner(area.xMin, area.yMin), corner(area.xMax, area.yMin), corner(area.xMax, area.yMax),
-                               corner(area.xMin, area.yMax)};
-    drawNow(quad);
-    ++stats_.drawCalls;
-}
-
-// ---- Textures
-
-TexturePtr Renderer::upload(const std::uint8_t* rgba, int width, int height, std::string key) {
-    if (!rgba || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) return nullptr;
-    // Premultiplied on upload: filtering straight colour would darken every soft edge.
-    std::vector<std::uint8_t> premultiplied(std::size_t(width) * std::size_t(height) * 4);
-    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) premultiplied[i + c] = std::uint8_t((rgba[i + c] * a + 127) / 255);
-        premultiplied[i + 3] = std::uint8_t(a);
-    }
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return std::make_shared<Texture>(name, width, height, std::move(key));
-}
-
-bool Renderer::decode(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) const {
-    const auto file = folders_.resolve(path, dir);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return false;
-    SDL_Surface* loaded = IMG_Load(file->c_str());
-    if (!loaded) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return false;
-    width = converted->w, height = converted->h;
-    rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-    const auto* pixels = static_cast<const char*>(converted->pixels);
-    for (int row = 0; row < height; ++row)
-        std::copy_n(pixels + std::ptrdiff_t(row) * converted->pitch, std::size_t(width) * 4,
-                    rgba.data() + std::size_t(row) * std::size_t(width) * 4);
-    SDL_FreeSurface(converted);
-    return true;
-}
-
-TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
-    const auto file = folders_.resolve(path, dir);
-    if (!file) return nullptr;
-    const std::string key = file->string();
-    if (auto it = cache_.find(key); it != cache_.end())
-        if (auto live = it->second.lock()) return live;
-    std::string rgba;
-    int w = 0, h = 0;
-    if (!decode(path, dir, rgba, w, h)) return nullptr;
-    auto texture = upload(reinterpret_cast<const std::uint8_t*>(rgba.data()), w, h, key);
-    if (texture) cache_[key] = texture;
-    return texture;
-}
-
-TexturePtr Renderer::fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) {
-    if (key.empty()) key = "pixels:" + std::to_string(nextKey_++);
-    auto texture = upload(rgba, width, height, key);
-    if (texture) cache_[texture->key()] = texture;
-    return texture;
-}
-
-bool Renderer::readPixels(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) {
-    rgba.clear();
-    width = height = 0;
-    return decode(path, dir, rgba, width, height);
-}
-
-// ---- Captures
-
-Renderer::SavedState Renderer::saveState() {
-    flush();
-    SavedState s{target_, clipDepth_, std::move(alpha_), std::move(masks_), std::move(clips_), std::move(effects_)};
-    alpha_.assign(1, 1.f);
-    masks_.clear();
-    clips_.clear();
-    effects_.clear();
-    clipDepth_ = 0;
-    return s;
-}
-
-void Renderer::restoreState(SavedState s) {
-    resetStacks();
-    target_ = s.target;
-    clipDepth_ = s.clipDepth;
-    alpha_ = std::move(s.alpha);
-    masks_ = std::move(s.masks);
-    clips_ = std::move(s.clips);
-    effects_ = std::move(s.effects);
-    if (inFrame_) bindTarget();
-}
-
-TexturePtr Renderer::capture(const Object& target, const Rect& contentArea) {
-    if (contentArea.empty() || contentArea.width() <= 0 || contentArea.height() <= 0) return nullptr;
-    const double scale =
-        std::min({density_, maxTextureSize_ / contentArea.width(), maxTextureSize_ / contentArea.height()});
-    const int w = std::max(1, int(std::ceil(contentArea.width() * scale)));
-    const int h = std::max(1, int(std::ceil(contentArea.height() * scale)));
-    SavedState saved = saveState();
-    std::unique_ptr<RenderTarget> picture;
-    try {
-        picture = RenderTarget::make(w, h);
-        target_ = {picture->fbo, w, h, contentArea};  // the picture shows the area exactly
-        prepareGl();
-        bindTarget();
-        clearTarget({0, 0, 0, 0});
-        target.render(*this);
-        flush();
-    } catch (...) {
-        restoreState(std::move(saved));
-        throw;
-    }
-    restoreState(std::move(saved));
-    const GLuint name = picture->releaseTexture();
-    return std::make_shared<Texture>(name, w, h, "snapshot:" + std::to_string(nextKey_++));
 }
 
 }  // namespace ost::platform

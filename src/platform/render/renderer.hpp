@@ -119,6 +119,8 @@ private:
         std::vector<EffectFrame> effects;
     };
 
+    static void setBlend(BlendMode mode);
+    static Rect intersect(const Rect& a, const Rect& b);
     void prepareGl();
     void flush();
     static void append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices);
