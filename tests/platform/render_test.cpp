@@ -50,6 +50,17 @@ protected:
     void drawSelf(DrawContext& ctx, const Affine& toContent) const override { ctx.pushClip(toContent, {0, 0, 1, 1}); }
 };
 
+/// Removes its parent (and with it its siblings) while it draws, as a finished animation may.
+class RemovesParent : public Object {
+public:
+    using Object::Object;
+
+protected:
+    void drawSelf(DrawContext&, const Affine&) const override {
+        if (parent()) parent()->removeSelf();
+    }
+};
+
 struct Px {
     int r, g, b;
 };
@@ -457,6 +468,18 @@ TEST_F(RenderTest, AnUnpoppedPushFailsTheFrameAndTheNextFrameDrawsNormally) {
     bad->removeSelf();
     draw();
     EXPECT_PX(at(50, 50), 255, 0, 0, 1);
+}
+
+TEST_F(RenderTest, ObjectsRemovedWhileTheyDrawAreGoneFromTheNextFrame) {
+    background(kBlue);
+    auto group = create<Group>(*stage);
+    create<RemovesParent>(group);
+    auto later = create<Quad>(group, 20, 20, kRed);  // drawn after the removal in the same frame
+    later->x = later->y = 50;
+    draw();
+    EXPECT_FALSE(group.exists());
+    draw();
+    EXPECT_PX(at(50, 50), 0, 0, 255, 1);
 }
 
 TEST_F(RenderTest, TheLetterboxKeepsTheDesignWidthAndObjectsDrawInTheBars) {

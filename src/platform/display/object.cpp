@@ -227,13 +227,16 @@ void Group::drawSelf(DrawContext& ctx, const Affine& toContent) const {
     // copies afresh.
     std::vector<const Object*> fresh;
     std::vector<const Object*>& kids = isDrawing_ ? fresh : drawing_;
-    const bool outermost = !isDrawing_;
     kids.resize(children_.size());
     std::transform(children_.begin(), children_.end(), kids.begin(), [](const auto& c) { return c.get(); });
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }  // also when a child's drawing throws
+    } restore{isDrawing_, isDrawing_};
     isDrawing_ = true;
     const Affine origin = toContent * Affine::translate(childOffset());
     for (const Object* c : kids) c->renderAt(ctx, origin * c->localTransform());
-    if (outermost) isDrawing_ = false;
 }
 
 }  // namespace ost::platform
