@@ -189,9 +189,16 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
 }
 
 void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices) {
-    for (const Vertex& in : vertices)
-        to.push_back(
-            {in.x, in.y, in.u, in.v, toByte(in.color.r), toByte(in.color.g), toByte(in.color.b), toByte(in.color.a)});
+    // Corners mostly share one colour: convert it once.
+    Color last{-1, -1, -1, -1};
+    std::uint8_t rgba[4] = {};
+    for (const Vertex& in : vertices) {
+        if (!(in.color == last)) {
+            last = in.color;
+            rgba[0] = toByte(last.r), rgba[1] = toByte(last.g), rgba[2] = toByte(last.b), rgba[3] = toByte(last.a);
+        }
+        to.push_back({in.x, in.y, in.u, in.v, rgba[0], rgba[1], rgba[2], rgba[3]});
+    }
 }
 
 void Renderer::drawLarge(std::uint32_t texture, std::span<const Vertex> vertices,
