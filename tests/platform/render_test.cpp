@@ -277,6 +277,23 @@ TEST_F(RenderTest, GreyAndBlursChangeTheObjectsPicture) {
     EXPECT_PX(at(50, 28), 0, 0, 255, 1);  // nothing spreads downwards or upwards
 }
 
+TEST_F(RenderTest, EffectsInsideClipsAndMasksAreClippedAndMaskedAsAWhole) {
+    background(kBlue);
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 30;
+    auto q = create<Quad>(box, 60, 60, kRed);
+    q->effect = Effect::grey();
+    auto masked = create<Quad>(*stage, 40, 40, kRed);
+    masked->x = masked->y = 75;
+    masked->effect = Effect::grey();
+    masked->mask = Mask{halves(16), {40, 40}, 0, 0, 1, 1, 0};
+    draw();
+    EXPECT_PX(at(30, 30), 76, 76, 76, 2);
+    EXPECT_PX(at(5, 30), 0, 0, 255, 1);  // the effect's result stays inside the clip
+    EXPECT_PX(at(65, 75), 76, 76, 76, 2);
+    EXPECT_PX(at(85, 75), 0, 0, 255, 1);  // and under the mask
+}
+
 TEST_F(RenderTest, IrisOpensASoftHoleAtItsCentre) {
     background(kBlue);
     auto shade = create<Quad>(*stage, 100, 100, Color{0, 0, 0, 1});
