@@ -19,10 +19,27 @@ public:
 
     void report(std::string message) const;
 
-    /// Runs `fn`; an exception it throws is reported with `where` and gives `onError` (for functions that return a
-    /// value) instead.
-    template <class F, class R = std::invoke_result_t<F&>>
-    R guard(std::string_view where, F&& fn, R onError = fallback<R>()) const noexcept {
+    /// Runs `fn`; an exception it throws is reported with `where`. A function that returns a value gives a
+    /// default-made one instead.
+    template <class F>
+    std::invoke_result_t<F&> guard(std::string_view where, F&& fn) const noexcept {
+        using R = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<R>) {
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                reportFrom(where, e.what());
+            } catch (...) {
+                reportFrom(where, "unknown exception");
+            }
+        } else {
+            return guard(where, fn, R{});
+        }
+    }
+
+    /// As above, giving `onError` when `fn` throws.
+    template <class F, class R>
+    R guard(std::string_view where, F&& fn, R onError) const noexcept {
         try {
             return fn();
         } catch (const std::exception& e) {
@@ -30,17 +47,10 @@ public:
         } catch (...) {
             reportFrom(where, "unknown exception");
         }
-        if constexpr (!std::is_void_v<R>) return onError;
+        return onError;
     }
 
 private:
-    template <class R>
-    static R fallback() {
-        if constexpr (std::is_void_v<R>)
-            return;
-        else
-            return R{};
-    }
     void reportFrom(std::string_view where, std::string_view what) const noexcept;
 };
 

@@ -65,6 +65,18 @@ TEST(DisplayTree, ObjectCreatedUnderARemovedGroupIsRemoved) {
     EXPECT_FALSE(late.exists());
 }
 
+TEST(DisplayTree, StageEndsCleanlyAfterItsRootWasRemoved) {
+    int finalized = 0;
+    {
+        Stage stage;
+        auto g = create<Group>(stage);
+        create<Box>(g, Size{1, 1})->onFinalize([&] { ++finalized; });
+        stage.root().removeSelf();
+        EXPECT_EQ(finalized, 1);
+    }  // must not hang or touch freed memory
+    EXPECT_EQ(finalized, 1);
+}
+
 TEST(DisplayTree, GroupSizeIsTheLiveUnionOfItsChildren) {
     Stage stage;
     auto g = create<Group>(stage);

@@ -204,6 +204,7 @@ protected:
 
 private:
     friend class Object;
+    friend class Stage;
     void detach(Object& child);
     std::vector<std::shared_ptr<Object>> children_;
     // The children as a draw found them, kept between frames so that drawing allocates nothing.

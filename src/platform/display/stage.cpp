@@ -10,7 +10,14 @@ Stage::Stage(Size contentSize) : contentSize_(contentSize), root_(std::make_shar
 
 Stage::~Stage() {
     // Children first, so that every finalize listener still sees a whole stage.
-    while (root_->numChildren() > 0) root_->child(root_->numChildren())->removeSelf();
+    // A child already marked removed (the root itself was removed) is only detached.
+    while (root_->numChildren() > 0) {
+        Object& last = *root_->child(root_->numChildren());
+        if (last.exists())
+            last.removeSelf();
+        else
+            root_->detach(last);
+    }
     root_->markRemoved();
     retired_.clear();
 }

@@ -64,13 +64,13 @@ struct Tween {
     std::vector<TweenParam> params;
 
     double delay = 0;
-    double time = 500;   ///< one pass, in ms; 0 jumps to the end values at the first step after the delay
+    double time = 500;   ///< one pass, in ms; 0 jumps to the end values and completes at the first step after the delay
     int iterations = 1;  ///< passes; 0 or less: until cancelled. Each pass starts again from the start values
     Easing easing;       ///< empty: linear
     std::string tag;
 
     std::function<void()> onStart;     ///< once, when the delay ends
-    std::function<void()> onRepeat;    ///< after each pass but the last
+    std::function<void()> onRepeat;    ///< after each pass but the last (once a frame for passes shorter than one)
     std::function<void()> onComplete;  ///< after the last pass
     std::function<void()> onCancel;    ///< when cancelled (by handle, target, tag or all) before completing
 };
@@ -109,7 +109,7 @@ public:
     /// takes the start values at that moment.
     TransitionHandle from(const Ref<Object>& target, Tween tween);
 
-    /// Cancelling calls the transitions' `onCancel`; each returns how many it ended.
+    /// Cancelling calls the transitions' `onCancel`; each returns how many it ended. An empty tag names none.
     int cancel(TransitionHandle h);
     int cancelTransitionsOf(const Object& target);
     int cancelTagged(std::string_view tag);
@@ -144,10 +144,12 @@ private:
     struct TransitionEntry;
     struct Channel;
     TimerEntry* findTimer(TimerHandle h) const;
+    void walkTimers();
     TransitionHandle start(const Ref<Object>& target, Tween tween, bool reversed);
     bool stepOne(TransitionEntry& t);
     void begin(TransitionEntry& t, Object* target);
     void apply(TransitionEntry& t, Object* target, double eased) const;
+    bool complete(TransitionEntry& t);
     template <class Pred>
     int cancelWhere(Pred pred);
     template <class Pred>
@@ -162,6 +164,7 @@ private:
     int walking_ = 0;
     std::vector<std::shared_ptr<TimerEntry>> timers_;
     std::vector<std::shared_ptr<TransitionEntry>> transitions_;
+    std::vector<std::pair<Token, Owner>> frameListeners_;  ///< removed from the stage's list with the scheduler
 };
 
 }  // namespace ost::platform

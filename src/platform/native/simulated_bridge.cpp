@@ -1,0 +1,121 @@
+#include "platform/native/simulated_bridge.hpp"
+
+#include <algorithm>
+
+#include "base/numbers.hpp"
+
+namespace ost::platform {
+
+SimulatedBridge::SimulatedBridge(const Folders& folders, Options options)
+    : DesktopBridge(folders, std::move(options)) {}
+
+bool SimulatedBridge::take(std::string_view operation, std::string_view arguments) {
+    if (!has(operation)) return false;
+    std::string call(operation);
+    if (!arguments.empty()) call.append("(").append(arguments).append(")");
+    calls_.push_back(std::move(call));
+    return true;
+}
+
+bool SimulatedBridge::called(std::string_view operation) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const std::string& call) {
+        return call.starts_with(operation) && (call.size() == operation.size() || call[operation.size()] == '(');
+    });
+}
+
+void SimulatedBridge::signIn(std::string_view operation, Callback<const NativeLoginResult&> done) {
+    if (!take(operation)) return refuseLogin(std::move(done));
+    const auto scripted = logins.find(operation);
+    NativeLoginResult result = scripted != logins.end()
+                                   ? scripted->second
+                                   : NativeLoginResult{.statusCode = "0", .uid = "sim-" + std::string(operation)};
+    answerLater(std::move(done), std::move(result));
+}
+
+void SimulatedBridge::init() { take("init"); }
+std::int64_t SimulatedBridge::getAppId() { return take("getAppId") ? DesktopBridge::getAppId() : 0; }
+std::int64_t SimulatedBridge::getRetailId() { return take("getRetailId") ? DesktopBridge::getRetailId() : 0; }
+std::string SimulatedBridge::getChannelId() { return take("getChannelId") ? channelId : std::string(); }
+std::string SimulatedBridge::getAppKey() { return take("getAppKey") ? appKey : std::string(); }
+int SimulatedBridge::isiPhoneX() { return take("isiPhoneX") ? notch : NativeBridge::isiPhoneX(); }
+int SimulatedBridge::isiphoneX() { return take("isiphoneX") ? notch : NativeBridge::isiphoneX(); }
+void SimulatedBridge::hideBar() { take("hideBar"); }
+
+std::string SimulatedBridge::pubKey() { return take("pubKey") ? DesktopBridge::pubKey() : std::string(); }
+std::string SimulatedBridge::shareKey(std::string_view serverPublicKey) {
+    return take("shareKey", serverPublicKey) ? DesktopBridge::shareKey(serverPublicKey) : std::string();
+}
+std::string SimulatedBridge::gzipCompress(std::string_view text) {
+    return take("gzipCompress") ? DesktopBridge::gzipCompress(text) : std::string();
+}
+std::string SimulatedBridge::gzipDecompress(std::string_view text) {
+    return take("gzipDecompress") ? DesktopBridge::gzipDecompress(text) : std::string();
+}
+std::string SimulatedBridge::aesSecurity(std::string_view plain) {
+    return take("aesSecurity") ? DesktopBridge::aesSecurity(plain) : std::string();
+}
+std::string SimulatedBridge::aesDecrypt(std::string_view cipher) {
+    return take("aesDecrypt") ? DesktopBridge::aesDecrypt(cipher) : std::string();
+}
+std::string SimulatedBridge::getDeviceId() {
+    return take("getDeviceId") ? DesktopBridge::getDeviceId() : std::string();
+}
+std::string SimulatedBridge::getUUID() {
+    take("getUUID");
+    return {};
+}
+void SimulatedBridge::setDeviceId(std::string_view id) {
+    if (take("setDeviceId", id)) DesktopBridge::setDeviceId(id);
+}
+
+std::string SimulatedBridge::getDeviceToken(Callback<const std::string&> later) {
+    if (!take("getDeviceToken")) return {};
+    if (!lateDeviceToken) return deviceToken;
+    answerLater(std::move(later), *lateDeviceToken);
+    return {};
+}
+
+void SimulatedBridge::eventTrack(std::string_view eventName) { take("eventTrack", eventName); }
+void SimulatedBridge::FBEvent(std::string_view eventName) { take("FBEvent", eventName); }
+void SimulatedBridge::ADsetUrl(std::string_view url) { take("ADsetUrl", url); }
+void SimulatedBridge::ADactivate(std::int64_t appId, std::int64_t retailId) {
+    take("ADactivate", std::to_string(appId) + ", " + std::to_string(retailId));
+}
+void SimulatedBridge::ADcustom(std::string_view eventId, std::string_view eventName, std::string_view extData) {
+    take("ADcustom", std::string(eventId) + ", " + std::string(eventName) + ", " + std::string(extData));
+}
+
+void SimulatedBridge::FBLogin(Callback<const NativeLoginResult&> done) { signIn("FBLogin", std::move(done)); }
+void SimulatedBridge::googleLogin(Callback<const NativeLoginResult&> done) { signIn("googleLogin", std::move(done)); }
+void SimulatedBridge::twitterLogin(Callback<const NativeLoginResult&> done) { signIn("twitterLogin", std::move(done)); }
+void SimulatedBridge::vklogin(Callback<const NativeLoginResult&> done) { signIn("vklogin", std::move(done)); }
+void SimulatedBridge::login(Callback<const NativeLoginResult&> done) { signIn("login", std::move(done)); }
+void SimulatedBridge::FBLogout() { take("FBLogout"); }
+void SimulatedBridge::googleLogout() { take("googleLogout"); }
+void SimulatedBridge::vklogout() { take("vklogout"); }
+
+void SimulatedBridge::FBShare(std::string_view shareType, std::string_view link) {
+    take("FBShare", std::string(shareType) + ", " + std::string(link));
+}
+void SimulatedBridge::twitterHome() { take("twitterHome"); }
+void SimulatedBridge::cafe(std::string_view uid) { take("cafe", uid); }
+std::string SimulatedBridge::online(std::string_view fields) {
+    return take("online", fields) ? onlineAnswer : std::string();
+}
+void SimulatedBridge::conversation(std::string_view fields) { take("conversation", fields); }
+void SimulatedBridge::gdprpermiss(int kind) { take("gdprpermiss", std::to_string(kind)); }
+
+void SimulatedBridge::upadscheck(Callback<bool> ready) {
+    if (take("upadscheck")) answerLater(std::move(ready), advertReady);
+}
+void SimulatedBridge::upadsshow(std::string_view kind, Callback<const NativeAdvertResult&> done) {
+    if (take("upadsshow", kind)) answerLater(std::move(done), advert);
+}
+void SimulatedBridge::checkStorage(std::int64_t bytesNeeded, Callback<const NativeStorageResult&> done) {
+    if (take("checkStorage", std::to_string(bytesNeeded))) answerLater(std::move(done), storage);
+}
+void SimulatedBridge::startRecord(std::string_view options) { take("startRecord", options); }
+void SimulatedBridge::stopRecord(std::string_view options) { take("stopRecord", options); }
+void SimulatedBridge::purchase(double amount) { take("purchase", formatNumber(amount)); }
+
+}  // namespace ost::platform

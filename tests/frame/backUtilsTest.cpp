@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/utils/backUtils.hpp"
+
+namespace ost::frame {
+namespace {
+
+struct BackTest : testing::Test {
+    BackUtils stack;
+    std::vector<std::string> calls;
+    Token push(std::string name, Owner owner = {}) {
+        return stack.addEvent([this, name] { calls.push_back(name); }, std::move(owner));
+    }
+};
+
+TEST_F(BackTest, TopIsCalledAndStays) {
+    push("A");
+    const Token b = push("B");
+    EXPECT_TRUE(stack.onBack());
+    EXPECT_TRUE(stack.onBack());
+    stack.removeEvent(b);
+    stack.doEvent();
+    EXPECT_EQ(calls, (std::vector<std::string>{"B", "B", "A"}));
+}
+
+TEST_F(BackTest, RemovalAnywhereAndReAdding) {
+    const Token a = push("A");
+    const Token b = push("B");
+    EXPECT_TRUE(stack.addEvent(a));  // A moves to the top
+    EXPECT_EQ(stack.getTailListener(), a);
+    stack.removeEvent(a);
+    EXPECT_EQ(stack.getTailListener(), b);
+    stack.removeEvent(b);
+    EXPECT_TRUE(stack.judgeIsEmpty());
+    EXPECT_FALSE(stack.addEvent(a));
+    stack.removeEvent(a);  // not on the stack: nothing
+    EXPECT_FALSE(stack.onBack());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(BackTest, DisabledSwallowsOnlyWhileHoldingAnEntry) {
+    push("A");
+    stack.disableBack();
+    EXPECT_TRUE(stack.onBack());
+    EXPECT_TRUE(calls.empty());
+    stack.clean();
+    EXPECT_TRUE(stack.isForbidden());  // clean keeps the flag
+    EXPECT_FALSE(stack.onBack());      // empty: the caller opens its exit flow
+    EXPECT_FALSE(stack.getTailListener());
+    push("B");
+    stack.enableBack();
+    stack.doEvent();
+    EXPECT_EQ(calls, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(BackTest, EndedOwnerAndSelfRemoval) {
+    push("A");
+    auto life = std::make_unique<Lifetime>();
+    push("popup", life->owner());
+    life.reset();
+    Token self;
+    self = stack.addEvent([&] {
+        calls.push_back("self");
+        stack.removeEvent(self);
+    });
+    stack.doEvent();
+    stack.doEvent();
+    stack.removeTail();
+    EXPECT_TRUE(stack.judgeIsEmpty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "A"}));
+}
+
+}  // namespace
+}  // namespace ost::frame

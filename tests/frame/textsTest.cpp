@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/dictionaries.hpp"
+#include "frame/tools/randomName.hpp"
+#include "frame/tools/translate.hpp"
+#include "frame/utils/languageUtils.hpp"
+#include "frame/utils/stringUtils.hpp"
+#include "textFixture.hpp"
+
+namespace ost::frame {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(Dictionaries, FallbackChainAndSeries) {
+    const ost::test::TempDir tmp;
+    const auto& dir = tmp.path();
+    test::writeFile(dir / "lang/de.json", R"({"Both": "beide", "Dialogue_1": "eins", "Dialogue_2": "zwei"})");
+    test::writeFile(dir / "lang/en.json", R"({"Both": "both", "OnlyEn": "english", "Dialogue_3": "three"})");
+    test::writeFile(dir / "lang/story/tr.json", R"({"Story_2_Role": "Ayşe"})");
+    test::writeFile(dir / "lang/tc/de.json", R"({"Rule_045_Content": ["Kopf", "Körper"], "Item_1001_Describe": "x"})");
+    test::writeFile(dir / "lang/tc/en.json", R"({"Talent_084_Name": "Valour", "Item_1001_Describe": "y"})");
+    test::writeFile(dir / "lang/story/de.json", "not json");
+    Dictionaries texts;
+    std::vector<std::string> missing;
+    texts.setMissingHook([&](std::string_view key) { missing.emplace_back(key); });
+    texts.load(dir, "de");
+    EXPECT_EQ(texts.langFile("Both"), "beide");
+    EXPECT_EQ(texts.langFile("OnlyEn"), "english");
+    EXPECT_EQ(texts.langFile("Nowhere"), "noLanguage");
+    EXPECT_EQ(texts.storyFile("Story_2_Role"), "Ayşe");
+    EXPECT_EQ(texts.langSeries("Dialogue_"), (Strings{"eins", "zwei", "three"}));
+    ASSERT_NE(texts.tcText("Rule_045_Content"), nullptr);
+    EXPECT_EQ(std::get<Strings>(*texts.tcText("Rule_045_Content")), (Strings{"Kopf", "Körper"}));
+    EXPECT_EQ(texts.tcText("assets/unpack/bg/goverment/5.jpg"), nullptr);
+    EXPECT_EQ(missing, (Strings{"Nowhere"}));
+    EXPECT_EQ(texts.problems().size(), 1u);               // the story file that is not JSON
+    EXPECT_EQ(texts.tcText("Talent_084_Name"), nullptr);  // German ships its table texts: no per-key fallback
+    texts.load(dir, "fr");                                // nothing of its own: English, then the end mark
+    EXPECT_EQ(texts.langFile("Both"), "both");
+    ASSERT_NE(texts.tcText("Talent_084_Name"), nullptr);
+    EXPECT_EQ(std::get<std::string>(*texts.tcText("Talent_084_Name")), "Valour");
+    std::filesystem::remove(dir / "lang/en.json");
+    texts.load(dir, "de");
+    EXPECT_EQ(texts.langFile("OnlyEn"), "noLanguage");
+}
+
+TEST(Dictionaries, SuffixesAndShippedTexts) {
+    const std::pair<const char*, const char*> suffixes[] = {
+        {"zh-cn", "zh"}, {"zh-tw", "tw"}, {"de", "de"}, {"en", "en"}};
+    for (const auto& [code, suffix] : suffixes) EXPECT_EQ(languageUtils::languageQorn(code), suffix);
+    const ost::test::TempDir tmp;
+    const auto dir = test::mergedTexts(tmp.path());
+    Dictionaries texts;
+    texts.load(dir, "zh-cn");
+    EXPECT_EQ(texts.langFile("Public_Yesterday"), "昨天");
+    texts.load(dir, "en");
+    EXPECT_EQ(texts.langFile("Public_Yesterday"), "Yesterday");
+}
+
+struct Sharp {
+    std::string text;
+    TextArgs args;
+    std::string lang;
+    std::string expected;
+    bool pluralOnly = false;
+};
+
+TEST(SharpReplace, Cases) {
+    const std::string ruYears = R"(#num# #replace_num["год","года","лет"]#)";
+    const Sharp cases[] = {
+        {"#num# and #num#", TextArgMap{{"num", 5}}, "en", "5 and 5"},
+        {"#a#/#b#", TextArgMap{{"a", 1}, {"b", 2}, {"c", 3}}, "en", "#a#/#b#"},
+        {"#a# #b# #c#", TextArgList{1, 2}, "en", "#a# #b# #c#"},
+        {"#a# #b", TextArgList{1}, "en", "#a# #b"},
+        {"#a# #b# #a#", TextArgList{"x", "y"}, "en", "#a# #b# #a#"},  // three placeholders' worth of signs
+        {"#a# #b#", TextArgList{"x", "y"}, "en", "x y"},
+        {"#a# #b# #a#", TextArg("v"), "en", "v #b# v"},
+        {"#num#%", TextArg("50%"), "zh-cn", "50%%"},
+        {"rate #num#", TextArg("50%"), "en", "rate  50% "},
+        {"no signs", TextArg(1), "en", "no signs"},
+        {"#a#", std::monostate{}, "en", "#a#"},
+        {"#a#", TextArgList{"#b#"}, "en", "#a#"},  // the value brings signs of its own: the call fails
+        {ruYears, TextArgMap{{"num", 21}}, "ru", "21 год"},
+        {ruYears, TextArg(3), "ru", "3 года"},
+        {ruYears, TextArg(11), "ru", "11 лет"},
+        {ruYears, TextArgMap{{"num", 112}}, "ru", "#num# лет", true},
+        {ruYears, TextArgMap{{"num", 1}}, "en", ruYears, true},
+        {R"(#replace_n[bad]# #n#)", TextArg(1), "ru", R"(#replace_n[bad]# #n#)"},
+        {R"(#replace_n["one"]#)", TextArg(5), "ru", R"(#replace_n["one"]#)"},
+    };
+    Logger log(true, [](std::string_view) {});
+    for (const auto& c : cases)
+        EXPECT_EQ(sharpReplace(c.text, c.args, c.lang, &log, c.pluralOnly), c.expected) << c.text << " in " << c.lang;
+}
+
+TEST(SharpReplace, PluralRuleAndDiagnostics) {
+    const std::pair<const char*, int> forms[] = {{"1", 1}, {"3", 2},  {"11", 3}, {"21", 1},  {"112", 3},
+                                                 {"0", 3}, {"24", 2}, {"x", 3},  {"101", 1}, {"14", 3}};
+    for (const auto& [value, form] : forms) EXPECT_EQ(pluralForm(value), form) << value;
+    std::vector<std::string> lines;
+    Logger log(true, [&](std::string_view l) { lines.emplace_back(l); });
+    sharpReplace("#a# #b# #c#", TextArgList{1}, "en", &log);
+    sharpReplace("#x#", TextArgMap{{"y", 1}}, "en", &log);
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    EXPECT_NE(all.find("要替换的字符串数量和实际不符"), std::string::npos);
+    EXPECT_NE(all.find("Error: sharpReplace error!\n#x#"), std::string::npos);
+    EXPECT_EQ(processingRu(R"(#replace_n["a","b","c"]#)", TextArgMap{{"n", 2}}), "b");
+}
+
+TEST(StringUtils, CountsAndCuts) {
+    const std::string han2a = "汉字a";
+    EXPECT_EQ(stringUtils::ulen(han2a), 3u);
+    EXPECT_EQ(stringUtils::wlen(han2a), 5u);
+    EXPECT_EQ(stringUtils::wlen("Жж"), 2u);
+    EXPECT_EQ(stringUtils::cut("汉a字b", 1), (Strings{"汉", "a", "字", "b"}));
+    EXPECT_EQ(stringUtils::cut("Жёé", 1), (Strings{"Ж", "ё", "é"}));
+    EXPECT_EQ(stringUtils::cut("ab汉", 2), (Strings{"ab", "汉"}));
+    EXPECT_EQ(stringUtils::cutString("ab  cd", 1), (Strings{"a", "b", "c", "d"}));  // the two spaces make one chunk
+    EXPECT_DOUBLE_EQ(stringUtils::countLen("Wi"), 2.3);
+    EXPECT_EQ(stringUtils::ustring(std::string("\x80"
+                                               "a\xc0"
+                                               "b",
+                                               4)),
+              (Strings{"a", "b"}));
+    EXPECT_TRUE(stringUtils::split("", "_").empty());
+    EXPECT_EQ(stringUtils::split("a__b", "_"), (Strings{"a", "", "b"}));
+    EXPECT_EQ(stringUtils::split("a_", "_"), (Strings{"a", ""}));
+    EXPECT_EQ(stringUtils::split("1gift_2", "gift_"), (Strings{"1", "2"}));
+    EXPECT_EQ(stringUtils::removeHeadAndTailSpace("   "), "");
+    EXPECT_EQ(stringUtils::removeHeadAndTailSpace("\t a b \n"), "a b");
+    EXPECT_EQ(stringUtils::getNumInString("x[1]y[[2]]"), (Strings{"1", "2", "[2]"}));
+    EXPECT_EQ(stringUtils::subNumToString("[a] [b] [a]", {{"a", "1"}}), "[1] [b] [1]");
+    EXPECT_EQ(stringUtils::replaceCharFunc("a+b&c;"), "a＋b c；");
+    EXPECT_TRUE(stringUtils::isSpecialCharacters("a#b"));
+    EXPECT_TRUE(stringUtils::isSpecialCharacters("a&b"));
+    EXPECT_FALSE(stringUtils::isSpecialCharacters("ab"));
+}
+
+TEST(StringUtils, RecognizeLanguage) {
+    struct Case {
+        const char* text;
+        const char* lang;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"Привет", "en", "ru"},       {"汉字かな", "en", "ja"},
+        {"汉字abc", "en", "zh"},      {"Straße", "en", "de"},
+        {"niño", "en", "es"},         {"hello", "zh-cn", std::nullopt},
+        {"café", "en", std::nullopt}, {"123", "zh-cn", "zh"},
+        {"123", "en", "en"},          {"", "en", "en"},
+        {"مرحبا", "en", "ar"},        {"한국", "en", "ko"},
+        {"ไทย", "en", "th"},          {"ağ", "en", "tr"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stringUtils::recognizeLanguage(c.text, c.lang), c.expected) << c.text;
+    EXPECT_TRUE(languageUtils::isAsZhText("", "zh-cn"));
+    EXPECT_FALSE(languageUtils::isAsZhText("", "en"));
+    EXPECT_TRUE(languageUtils::isAsZhText("かな", "en"));
+    EXPECT_TRUE(languageUtils::isCutDealWithZh("th"));
+    EXPECT_FALSE(languageUtils::isCutDealWithZh("en"));
+}
+
+TEST(RandomNames, ShippedTablesAndLimits) {
+    std::mt19937_64 random(3);
+    const auto folder = test::sourceDir() / "data/names";
+    RandomNames zh(folder, "zh-cn", {}, random);
+    const std::set<std::string> excluded{"账号 069", "账号 078", "账号 175"};
+    for (int i = 0; i < 300; ++i) {
+        const std::string name = zh.getName();
+        ASSERT_TRUE(name.starts_with("账号 ") && name.size() == std::string("账号 001").size()) << name;
+        EXPECT_FALSE(excluded.contains(name));
+    }
+    RandomNames fr(folder, "fr", {.MaxNicknameLength = 10}, random);
+    EXPECT_EQ(RandomNames::tableCode("fr"), "en");
+    for (int i = 0; i < 50; ++i) EXPECT_LE(stringUtils::wlen(fr.getName()), 10u);
+    const auto& prefixes = fr.table().PrefixName;
+    const std::string child = fr.getName(true, 0);
+    EXPECT_NE(std::find(prefixes.begin(), prefixes.end(), child), prefixes.end());
+}
+
+TEST(RandomNames, GenderedTablesAndBoundedDraws) {
+    std::mt19937_64 random(5);
+    NameTable ru{.male = {"Иван"}, .female = {"Анна"}};
+    RandomNames names(ru, "ru", {.MaxNicknameLength = 14, .MaxChildrenNicknameLength = 4}, random);
+    EXPECT_EQ(names.getName(true, 2), "");
+    EXPECT_EQ(names.getName(true, 1), "Иван");
+    const std::string player = names.getName();
+    EXPECT_EQ(player.size(), std::string("Иван _123456").size());
+    EXPECT_NE(player.find(" _"), std::string::npos);
+    RandomNames tr(NameTable{.male = {"Ali"}}, "tr", {}, random);
+    EXPECT_EQ(tr.getName(), "Ali ");
+    // A limit that nothing meets still gives a name after a bounded number of draws.
+    RandomNames tight(NameTable{.PrefixName = {"Longname"}, .SuffixName = {"Other"}}, "en", {.MaxNicknameLength = 3},
+                      random);
+    EXPECT_EQ(tight.getName(), "Longname Other");
+    RandomNames exact(NameTable{.PrefixName = {"Ab"}, .SuffixName = {"Cd"}}, "en", {.MaxNicknameLength = 5}, random);
+    EXPECT_EQ(exact.getName(), "Ab Cd");
+}
+
+}  // namespace
+}  // namespace ost::frame

@@ -1,0 +1,269 @@
+// The resource assembly: the merge rules of texts, tables and name tables, assets winning, incremental runs, and the
+// pictures' natural sizes, nine-patch insets and mask shapes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "paint/art.hpp"
+#include "paint/assemble.hpp"
+#include "paint/draw.hpp"
+#include "paint/looks.hpp"
+#include "paint/merge.hpp"
+#include "support/temp_dir.hpp"
+
+namespace ost::paint {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class PaintFolder : public ::testing::Test {
+protected:
+    void put(const std::string& path, const std::string& text) { writeFile(dir_ / ("data/" + path), text); }
+    void putAsset(const std::string& path, const std::string& text) { writeFile(dir_ / ("assets/" + path), text); }
+    std::string made(const std::string& path) { return readFile(out() / path).value_or("<absent>"); }
+    fs::path out() const { return dir_ / "out"; }
+    AssembleReport run(const std::string& painter = "painter 1") {
+        return assemble({dir_ / "data", dir_ / "assets", out(), painter});
+    }
+    std::string errorOf(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "<no error>";
+    }
+
+    test::TempDir dir_;
+    FontCaches fonts_;
+};
+
+TEST_F(PaintFolder, TextsMergeIntoOneDictionaryPerLanguage) {
+    put("texts/login.json", R"({"Login_Btn": {"zh-cn": "登录", "en": "Log in"}})");
+    put("texts/mail.json", R"({"Mail_Title": {"zh-cn": "邮件", "en": "Mail", "ru": "Почта"}})");
+    put("texts/tr/mail.json", R"({"Mail_Title": "Posta"})");
+    const auto dictionaries = mergeTexts(dir_ / "data/texts");
+    EXPECT_EQ(dictionaries.at("zh-cn"), (Dictionary{{"Login_Btn", "登录"}, {"Mail_Title", "邮件"}}));
+    EXPECT_EQ(dictionaries.at("en"), (Dictionary{{"Login_Btn", "Log in"}, {"Mail_Title", "Mail"}}));
+    EXPECT_EQ(dictionaries.at("ru"), (Dictionary{{"Mail_Title", "Почта"}}));
+    EXPECT_EQ(dictionaries.at("tr"), (Dictionary{{"Mail_Title", "Posta"}}));
+
+    run();
+    const auto en = fromJsonText<std::map<std::string, std::string>>(made("lang/en.json"));
+    EXPECT_EQ(en, (std::map<std::string, std::string>{{"Login_Btn", "Log in"}, {"Mail_Title", "Mail"}}));
+    EXPECT_THAT(made("lang/zh-cn.json"), HasSubstr("\"登录\""));
+}
+
+TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
+    const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
+    const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";
+    put("tables/TcItem.json", table);
+    const std::string constants = R"({"MaxNicknameLength": 12})";
+    put("names/ru.json", names);
+    put("tables/ConfigEnvSet.json", constants);
+    run();
+    EXPECT_EQ(made("tables/TcItem.json"), table);
+    EXPECT_EQ(made("tables/ConfigEnvSet.json"), constants);
+    EXPECT_EQ(made("randomName/ru.json"), names);
+}
+
+TEST_F(PaintFolder, BadContentIsAnErrorNamingTheFile) {
+    struct Case {
+        std::string file, text, expected;
+    };
+    const std::vector<Case> cases = {
+        {"texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"}, "K": {"zh-cn": "乙", "en": "B"}})",
+         "texts/a.json: the key \"K\" is written twice"},
+        {"texts/a.json", R"({"K": {"zh-cn": "甲"}})", "texts/a.json: \"K\" has no en text"},
+        {"texts/a.json", R"({"K": {"zh-cn": "甲", "en": 5}})", "texts/a.json: \"K\": the en text must be a string"},
+        {"texts/a.json", R"({"K": "A"})", "texts/a.json: \"K\" must be an object"},
+        {"texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"})", "texts/a.json: not valid JSON"},
+        {"texts/en/a.json", R"(["A"])", "texts/en/a.json: must be an object"},
+        {"tables/TcItem.json", "7", "tables/TcItem.json: a table must be a list of rows"},
+        {"tables/TcItem.json", "[{\"Id\": 1},\n7]", "tables/TcItem.json: a table must be a list of rows"},
+        {"names/en.json", R"({"PrefixName": ["Ada", 3]})", "names/en.json: a name table must be an object of lists"},
+        {"art/a.json", R"([{"path": "../x.png", "size": [8, 8], "look": "icon"}])", "must be relative"},
+        {"art/a.json", R"([{"path": "x.png", "size": [8, 8], "look": "crayon"}])", "a.json: x.png: unknown look"},
+        {"art/a.json", R"([{"path": "x.png", "look": "panel"}])", "a.json: x.png: \"size\" must be [w, h]"},
+        {"art/a.json", R"([{"path": "x.png", "size": [8, 8], "look": "icon", "colour": "red"}])",
+         "a.json: x.png: unknown option \"colour\""},
+        {"art/a.json", R"([{"path": "x.png", "size": [8, 8], "look": "icon", "color": ["red"]}])",
+         "a.json: x.png: an option has the wrong type"},
+        {"art/a.json", R"([{"path": "x.png", "size": [40, 40], "look": "frame", "corners": [21]}])",
+         "a.json: x.png: a nine-patch must be at least twice its corners"},
+        {"art/a.json", R"([{"path": "x.png", "size": [40, 40], "look": "bar", "fill": "mauve"}])",
+         "unknown fill \"mauve\""},
+        {"art/a.json",
+         R"([{"path": "x.png", "size": [40, 40], "look": "mask", "shape": "custom", "shapePath": "M 0 0 L 4"}])",
+         "a.json: x.png: bad \"shapePath\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.text);
+        fs::remove_all(dir_ / "data");
+        put(c.file, c.text);
+        EXPECT_THAT(errorOf([&] { run(); }), HasSubstr(c.expected));
+        EXPECT_FALSE(fs::exists(out())) << "nothing is written when the content is bad";
+    }
+}
+
+TEST_F(PaintFolder, AKeyOrAPathMadeTwiceNamesBothFiles) {
+    put("texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"}})");
+    put("texts/b.json", R"({"K": {"zh-cn": "乙", "en": "B"}})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("\"K\" (zh-cn) is in texts/a.json and in texts/b.json"));
+
+    fs::remove_all(dir_ / "data");
+    put("texts/en/a.json", R"({"K": "A"})");
+    put("texts/b.json", R"({"K": {"zh-cn": "乙", "en": "B"}})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("\"K\" (en) is in texts/b.json and in texts/en/a.json"));
+
+    fs::remove_all(dir_ / "data");
+    put("art/a.json", R"([{"pattern": "i/{1..3}.png", "size": [8, 8], "look": "icon"}])");
+    put("art/b.json", R"([{"path": "i/2.png", "size": [8, 8], "look": "icon"}])");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("i/2.png is declared twice: in a.json and b.json"));
+
+    fs::remove_all(dir_ / "data");
+    put("art/a.json", R"([{"path": "lang/en.json", "look": "tone", "frequencies": [440]}])");
+    put("texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"}})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("lang/en.json is made twice: by art/a.json and by texts"));
+}
+
+TEST_F(PaintFolder, ARealFileInAssetsWins) {
+    put("art/a.json", R"([{"path": "ui/ok.png", "size": [40, 20], "look": "button"}])");
+    put("texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"}})");
+    putAsset("ui/ok.png", "real picture");
+    putAsset("lang/en.json", R"({"K": "Real"})");
+    putAsset("sound/extra.mp3", "not made from data");
+    const auto report = run();
+    EXPECT_EQ(made("ui/ok.png"), "real picture");
+    EXPECT_EQ(made("lang/en.json"), R"({"K": "Real"})");
+    EXPECT_EQ(made("sound/extra.mp3"), "not made from data");
+    EXPECT_THAT(made("lang/zh-cn.json"), HasSubstr("甲"));
+    EXPECT_EQ(report.painted, 0);
+    EXPECT_EQ(report.assets, 3);
+
+    fs::remove(dir_ / "assets/ui/ok.png");  // without the real file the drawn one comes back
+    run();
+    EXPECT_EQ(made("ui/ok.png").substr(1, 3), "PNG");
+}
+
+TEST_F(PaintFolder, ASecondRunPaintsAndWritesOnlyWhatChanged) {
+    put("art/a.json", R"([{"path": "a.png", "size": [40, 20], "look": "button"},
+                          {"path": "icons/b.png", "size": [30, 30], "look": "icon", "emoji": "🌾"}])");
+    put("texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"}})");
+    EXPECT_EQ(run().painted, 2);
+    const auto unchanged = run();
+    EXPECT_EQ(unchanged.painted, 0);
+    EXPECT_EQ(unchanged.written, 0);
+
+    put("art/a.json", R"([{"path": "a.png", "size": [40, 20], "look": "button", "color": "gold"}])");
+    const auto changed = run();
+    EXPECT_EQ(changed.painted, 1);
+    EXPECT_EQ(changed.removed, 1);
+    EXPECT_FALSE(fs::exists(out() / "icons")) << "the emptied folder goes with its file";
+
+    fs::remove(out() / "a.png");  // a file lost from the folder is made again
+    EXPECT_EQ(run().painted, 1);
+    EXPECT_EQ(run("painter 2").painted, 1) << "new drawing code paints everything again";
+}
+
+// Decodes a PNG's size from its header.
+std::pair<int, int> pngSize(const std::string& png) {
+    const auto word = [&](std::size_t at) {
+        return (std::uint8_t(png[at]) << 24) | (std::uint8_t(png[at + 1]) << 16) | (std::uint8_t(png[at + 2]) << 8) |
+               std::uint8_t(png[at + 3]);
+    };
+    return png.size() > 24 ? std::pair{int(word(16)), int(word(20))} : std::pair{0, 0};
+}
+
+class PaintLooks : public ::testing::Test {
+    FontCaches fonts_;
+};
+
+ArtItem itemOf(const std::string& entryJson) {
+    return expandEntry(fromJsonText<ArtEntry>(entryJson), "test.json").at(0);
+}
+
+TEST_F(PaintLooks, PicturesHaveTheirNaturalSize) {
+    const std::vector<std::pair<std::string, std::pair<int, int>>> cases = {
+        {R"({"path": "p.png", "size": [96, 80], "look": "panel", "corners": [30, 24]})", {96, 80}},
+        {R"({"path": "p.png", "size": [200, 72], "look": "button", "label": "Confirm"})", {200, 72}},
+        {R"({"path": "p.png", "size": [300, 28], "look": "bar", "fill": "red", "corners": [14, 10]})", {300, 28}},
+        {R"({"path": "p.png", "size": [64, 64], "look": "frame", "corners": [24]})", {64, 64}},
+        {R"({"path": "p.png", "size": [100, 100], "look": "icon", "emoji": "💰", "plate": true})", {100, 100}},
+        {R"({"path": "p.png", "size": [180, 220], "look": "portrait", "emoji": "👸", "label": "Consort"})", {180, 220}},
+        {R"({"path": "p.png", "size": [75, 133], "look": "backdrop", "emoji": ["🏯", "🌳"]})", {75, 133}},
+        {R"({"path": "p.png", "look": "sheet", "grid": [4, 2], "frameSize": [16, 24]})", {64, 48}},
+    };
+    for (const auto& [entry, size] : cases) {
+        SCOPED_TRACE(entry);
+        const auto outputs = renderItem(itemOf(entry));
+        ASSERT_FALSE(outputs.empty());
+        EXPECT_EQ(pngSize(outputs[0].bytes), size);
+    }
+}
+
+TEST_F(PaintLooks, ASheetWritesItsFrameTableBeside) {
+    const auto outputs = renderItem(itemOf(R"({"path": "fx/spark.png", "look": "sheet", "grid": [3, 2],
+                                               "frameSize": [10, 20], "frames": 5})"));
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[1].path, "fx/spark.json");
+    const auto table = parseJson(outputs[1].bytes).value();
+    const auto& frames = table.at("frames").as_array();
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(dumpJson(frames[4]), R"({"x":10,"y":20,"width":10,"height":20})");
+    EXPECT_EQ(table.at("sheetContentWidth").to_number<int>(), 30);
+    EXPECT_EQ(table.at("sheetContentHeight").to_number<int>(), 40);
+}
+
+int channelGap(std::uint32_t a, std::uint32_t b) {
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        gap = std::max(gap, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return gap;
+}
+
+// A nine-patch keeps its corners whatever its size, and everything between them repeats evenly.
+TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
+    const auto small =
+        paintPicture(itemOf(R"({"path": "f.png", "size": [60, 50], "look": "frame", "corners": [24, 20]})"));
+    const auto large =
+        paintPicture(itemOf(R"({"path": "f.png", "size": [200, 90], "look": "frame", "corners": [24, 20]})"));
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            ASSERT_EQ(small.pixel(x, y), large.pixel(x, y)) << "top left " << x << "," << y;
+            ASSERT_EQ(small.pixel(59 - x, 49 - y), large.pixel(199 - x, 89 - y)) << "bottom right " << x << "," << y;
+        }
+    }
+    for (int y = 0; y < 90; ++y)
+        for (int x = 24; x < 176; ++x) ASSERT_EQ(large.pixel(x, y), large.pixel(24, y)) << x << "," << y;
+    EXPECT_NE(large.pixel(1, 45), 0u) << "the left edge is drawn";
+    for (int y = 0; y < 90; ++y)  // the frame is drawn mirror-symmetric, so its right edge must mirror its left one
+        for (int x = 0; x < 24; ++x)
+            ASSERT_LE(channelGap(large.pixel(x, y), large.pixel(199 - x, y)), 16) << x << "," << y;
+}
+
+TEST_F(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {
+    constexpr std::uint32_t kWhite = 0xffffffff, kBlack = 0xff000000;
+    const auto circle =
+        paintPicture(itemOf(R"({"path": "m.png", "size": [64, 64], "look": "mask", "shape": "circle"})"));
+    EXPECT_EQ(circle.pixel(32, 32), kWhite);
+    EXPECT_EQ(circle.pixel(2, 2), kBlack);
+    EXPECT_EQ(circle.pixel(32, 1), kWhite);
+    const auto shield = paintPicture(itemOf(R"({"path": "m.png", "size": [40, 40], "look": "mask", "shape": "custom",
+                                               "shapePath": "M 0 0 L 40 0 L 20 40 Z"})"));
+    EXPECT_EQ(shield.pixel(20, 5), kWhite);
+    EXPECT_EQ(shield.pixel(2, 36), kBlack);
+    EXPECT_EQ(shield.pixel(37, 36), kBlack);
+}
+
+TEST_F(PaintLooks, ToneIsAWavOfItsDuration) {
+    const auto wav = synthesizeTone(fromJsonText<ArtEntry>(R"({"frequencies": [440, 660], "duration": 0.5})"));
+    ASSERT_GT(wav.size(), 44u);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(wav.size() - 44, 2u * 22050);
+    EXPECT_TRUE(std::any_of(wav.begin() + 44, wav.end(), [](char c) { return c != 0; })) << "it is not silent";
+}
+
+}  // namespace
+}  // namespace ost::paint

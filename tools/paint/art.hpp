@@ -1,0 +1,89 @@
+#pragma once
+// Art entries: what data/art/<feature>.json declares, and its expansion into one item per output file.
+// docs/content.md describes the format.
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+
+namespace ost::paint {
+
+/// A fault in the content files. The message names the file and, where it helps, the entry.
+struct ContentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One entry as written. Options that only some looks read are listed together; a look ignores the others.
+struct ArtEntry {
+    std::string path;            ///< one output file, relative to the resources folder
+    std::string pattern;         ///< or several: one "{a..b}" range in the path
+    std::vector<int> size;       ///< natural size [w, h]
+    std::string look;            ///< panel, button, frame, bar, mask, icon, portrait, backdrop, sheet, skeleton, tone
+    std::string color;           ///< colour variant (palette.hpp); each look has its own default
+    std::vector<int> corners;    ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
+    json::value emoji;           ///< a text, or a list picked by position within a pattern
+    json::value label;           ///< likewise: a short text drawn instead of (or with) the emoji
+    std::string fill;            ///< bar: the fill's colour variant; absent draws the empty track
+    std::string shape = "rect";  ///< mask: rect, round, rounded, circle, custom
+    double radius = 0;           ///< mask "rounded" and button/panel corner radius (0: the look's own)
+    std::string shapePath;       ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
+    bool plate = false;          ///< icon: draw a round plate under the emoji
+    int frames = 0;              ///< sheet: number of frames
+    std::vector<int> grid;       ///< sheet: [columns, rows]
+    std::vector<int> frameSize;  ///< sheet: [w, h] of one frame
+    std::vector<double> frequencies;  ///< tone: notes in Hz, played one after another (or together with chord)
+    bool chord = false;
+    double duration = 0.3;          ///< tone: seconds
+    std::string waveform = "sine";  ///< tone: sine, square, triangle, saw, noise
+    double volume = 0.6;            ///< tone: 0..1
+};
+JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
+            frames, grid, frameSize, frequencies, chord, duration, waveform, volume)
+
+/// Nine-patch insets in pixels.
+struct Insets {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// One output file of an entry.
+struct ArtItem {
+    ArtEntry entry;
+    std::string path;      ///< resolved output path (relative)
+    std::size_t position;  ///< 0-based position within the entry's pattern (0 for a plain path)
+    std::string source;    ///< the art file it came from, for messages
+    int width() const { return entry.size.size() == 2 ? entry.size[0] : 0; }
+    int height() const { return entry.size.size() == 2 ? entry.size[1] : 0; }
+    std::optional<Insets> corners() const;
+    /// The emoji / label for this position: a text as it stands, or a list's element at position (cycling).
+    std::string emoji() const;
+    std::string label() const;
+};
+
+/// Expands the one "{a..b}" range of a pattern ("icon/{1..13}.png"); a path without a range gives itself.
+/// Throws ContentError for a malformed or reversed range.
+std::vector<std::string> expandPattern(const std::string& pattern);
+
+/// Checks an entry and expands it. Throws ContentError naming `source` for an unknown look, a missing size, an
+/// unsafe path (absolute or with ".."), nine-patch corners that take more than half of the size, and so on.
+std::vector<ArtItem> expandEntry(const ArtEntry& entry, const std::string& source);
+
+/// Reads every data/art/*.json below `artDir` (sorted by name). A path declared twice is an error naming both files.
+std::vector<ArtItem> readArt(const std::filesystem::path& artDir);
+
+/// One step of a mask's outline: 'M' (move), 'L' (line), 'C' (curve through two controls) or 'Z' (close).
+struct PathStep {
+    char op = 'Z';
+    std::vector<double> at;  ///< 2 numbers for M and L, 6 for C, none for Z
+};
+
+/// Reads "M x y L x y C x1 y1 x2 y2 x y Z"; nullopt when it is malformed or empty.
+std::optional<std::vector<PathStep>> parseShapePath(const std::string& text);
+
+/// A path that stays inside the folder it is joined to: relative, no "..", not empty.
+bool isSafeRelative(const std::string& path);
+
+}  // namespace ost::paint

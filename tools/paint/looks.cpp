@@ -1,0 +1,455 @@
+#include "paint/looks.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "paint/files.hpp"
+
+namespace ost::paint {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Rgb kWhite{1, 1, 1};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr int kNineMiddle = 2;  // the stretchable band of a nine-patch prototype
+
+/// What a look draws on: a surface of w x h, the item's options, its colour and the room its corners allow.
+struct Canvas {
+    cairo_t* cr;
+    double w, h;
+    const ArtItem& item;
+    const Variant& v;
+    double corner;  // the smallest inset: rounding and ornaments stay inside it
+};
+
+double radiusFor(const Canvas& c, double fallback) {
+    const double r = c.item.entry.radius > 0 ? c.item.entry.radius : fallback;
+    return std::min(r, c.corner);
+}
+
+void paintPanel(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double r = radiusFor(c, 14);
+    const Variant& wood = *findVariant("wood");
+    roundedRect(cr, 1, 2.5, c.w - 2, c.h - 2.5, r);  // drop shadow under the board
+    setColor(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    roundedRect(cr, 0.5, 0.5, c.w - 1, c.h - 3.5, r);
+    fillVertical(cr, 0.5, c.h - 3, {wood.light, wood.base, wood.dark});
+    cairo_new_path(cr);
+    roundedRect(cr, 3, 3, c.w - 6, c.h - 8.5, r - 2);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    roundedRect(cr, 5, 5, c.w - 10, c.h - 12.5, r - 3.5);
+    fillVertical(cr, 5, c.h - 7.5, {c.v.light, c.v.base});
+    cairo_clip_preserve(cr);  // an inner shade along the rim gives the board depth
+    setColor(cr, c.v.dark, 0.7);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_reset_clip(cr);
+    if (c.corner >= 14) {
+        const double d = std::min(7.0, c.corner / 2.4);
+        for (auto [x, y] :
+             {std::pair{d + 1, d + 1}, {c.w - d - 1, d + 1}, {d + 1, c.h - d - 4}, {c.w - d - 1, c.h - d - 4}})
+            diamond(cr, x, y, d * 0.75);
+    }
+}
+
+void paintFrame(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const bool round = c.item.entry.shape == "circle" || c.item.entry.shape == "round";
+    const auto ring = [&](double inset) {
+        cairo_new_path(cr);
+        if (round)
+            cairo_arc(cr, c.w / 2, c.h / 2, std::min(c.w, c.h) / 2 - inset, 0, 2 * M_PI);
+        else
+            roundedRect(cr, inset, inset, c.w - 2 * inset, c.h - 2 * inset, radiusFor(c, 10) - inset + 1);
+    };
+    ring(2.5);
+    setColor(cr, kBlack, 0.35);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    ring(2.5);
+    cairo_set_line_width(cr, 3.5);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, c.h);
+    for (auto [at, col] : {std::pair{0.0, c.v.light}, {0.5, c.v.base}, {1.0, c.v.dark}})
+        cairo_pattern_add_color_stop_rgb(p, at, col.r, col.g, col.b);
+    cairo_set_source(cr, p);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+    ring(6.5);
+    setColor(cr, c.v.dark, 0.9);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    if (!round && c.corner >= 12) {
+        const double d = std::min(6.0, c.corner / 2.2);
+        for (auto [x, y] : {std::pair{d, d}, {c.w - d, d}, {d, c.h - d}, {c.w - d, c.h - d}})
+            diamond(cr, x, y, d * 0.8);
+    }
+}
+
+void paintButton(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double r = radiusFor(c, c.h * 0.3);
+    roundedRect(cr, 1, 3, c.w - 2, c.h - 3, r);
+    setColor(cr, kBlack, 0.4);
+    cairo_fill(cr);
+    roundedRect(cr, 0.5, 0.5, c.w - 1, c.h - 4, r);
+    fillVertical(cr, 0.5, c.h - 3.5, {kGoldLight, kGold, kGoldDark});
+    cairo_new_path(cr);
+    const double bodyH = c.h - 9.5;
+    roundedRect(cr, 3, 3, c.w - 6, bodyH, r - 2);
+    fillVertical(cr, 3, 3 + bodyH, {c.v.light, c.v.base, c.v.dark});
+    cairo_new_path(cr);
+    roundedRect(cr, 6, 4.5, c.w - 12, bodyH * 0.42, std::max(1.0, r - 4));  // gloss on the upper half
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 4.5, 0, 4.5 + bodyH * 0.42);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.42);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.04);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void paintBar(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double r = radiusFor(c, c.h / 2);
+    if (c.item.entry.fill.empty()) {  // the empty track: a groove in dark wood
+        const Variant& wood = *findVariant("wood");
+        roundedRect(cr, 0.5, 0.5, c.w - 1, c.h - 1, r);
+        fillVertical(cr, 0, c.h, {wood.dark, wood.base});
+        setColor(cr, kGold, 0.85);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        roundedRect(cr, 2, 2, c.w - 4, c.h - 4, r - 1.5);
+        cairo_clip_preserve(cr);
+        setColor(cr, kBlack, 0.45);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_reset_clip(cr);
+        return;
+    }
+    const Variant* fill = findVariant(c.item.entry.fill);
+    if (!fill) throw ContentError(c.item.source + ": " + c.item.path + ": unknown fill \"" + c.item.entry.fill + "\"");
+    roundedRect(cr, 0.5, 0.5, c.w - 1, c.h - 1, r);
+    fillVertical(cr, 0, c.h, {fill->light, fill->base, fill->dark});
+    setColor(cr, fill->dark);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    roundedRect(cr, 2.5, 1.5, c.w - 5, c.h * 0.38, std::max(0.5, r - 2));
+    fillVertical(cr, 1.5, 1.5 + c.h * 0.38, {kWhite, kWhite}, 0.35);
+    cairo_new_path(cr);
+}
+
+// A custom mask outline, checked when the entry was read.
+void customPath(cairo_t* cr, const ArtItem& item) {
+    for (const auto& step : parseShapePath(item.entry.shapePath).value_or(std::vector<PathStep>{})) {
+        const auto& a = step.at;
+        if (step.op == 'M') cairo_move_to(cr, a[0], a[1]);
+        if (step.op == 'L') cairo_line_to(cr, a[0], a[1]);
+        if (step.op == 'C') cairo_curve_to(cr, a[0], a[1], a[2], a[3], a[4], a[5]);
+        if (step.op == 'Z') cairo_close_path(cr);
+    }
+}
+
+void paintMask(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    setColor(cr, kBlack);
+    cairo_paint(cr);
+    const std::string& shape = c.item.entry.shape;
+    if (shape == "rect")
+        cairo_rectangle(cr, 0, 0, c.w, c.h);
+    else if (shape == "round") {
+        cairo_save(cr);
+        cairo_translate(cr, c.w / 2, c.h / 2);
+        cairo_scale(cr, c.w / 2, c.h / 2);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+    } else if (shape == "circle")
+        cairo_arc(cr, c.w / 2, c.h / 2, std::min(c.w, c.h) / 2, 0, 2 * M_PI);
+    else if (shape == "rounded")
+        roundedRect(cr, 0, 0, c.w, c.h, c.item.entry.radius > 0 ? c.item.entry.radius : 16);
+    else if (shape == "custom")
+        customPath(cr, c.item);
+    else
+        throw ContentError(c.item.source + ": " + c.item.path + ": unknown mask shape \"" + shape + "\"");
+    setColor(cr, kWhite);
+    cairo_fill(cr);
+}
+
+void coin(cairo_t* cr, double cx, double cy, double r, const Variant& v) {
+    cairo_arc(cr, cx, cy + r * 0.06, r, 0, 2 * M_PI);
+    setColor(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r * 0.97, 0, 2 * M_PI);
+    fillVertical(cr, cy - r, cy + r, {kGoldLight, kGold, kGoldDark});
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy - r * 0.35, r * 0.1, cx, cy, r * 0.84);
+    cairo_pattern_add_color_stop_rgb(p, 0, v.light.r, v.light.g, v.light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, v.dark.r, v.dark.g, v.dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void paintIcon(const Canvas& c) {
+    const double side = std::min(c.w, c.h);
+    const std::string emoji = c.item.emoji(), label = c.item.label();
+    const bool plate = c.item.entry.plate || emoji.empty();
+    if (plate) coin(c.cr, c.w / 2, c.h / 2, side / 2 - 2, c.v);
+    if (!emoji.empty()) drawEmoji(c.cr, emoji, c.w / 2, c.h / 2, side * (plate ? 0.56 : 0.84));
+    if (label.empty()) return;
+    if (emoji.empty())
+        drawLabel(c.cr, label, 0, 0, c.w, c.h, c.v.ink, side * 0.42);
+    else
+        drawLabel(c.cr, label, 0, c.h * 0.68, c.w, c.h * 0.3, kParchmentLight, side * 0.26);
+}
+
+void paintPortrait(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    roundedRect(cr, 0, 0, c.w, c.h, c.item.entry.radius);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(c.w / 2, c.h * 0.4, 0, c.w / 2, c.h * 0.45, std::max(c.w, c.h) * 0.75);
+    cairo_pattern_add_color_stop_rgb(p, 0, c.v.light.r, c.v.light.g, c.v.light.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.55, c.v.base.r, c.v.base.g, c.v.base.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, c.v.dark.r, c.v.dark.g, c.v.dark.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    cairo_clip(cr);
+    cairo_save(cr);  // a soft halo behind the head
+    cairo_translate(cr, c.w / 2, c.h * 0.5);
+    cairo_scale(cr, c.w * 0.42, c.h * 0.4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, kGoldLight, 0.22);
+    cairo_fill(cr);
+    const double side = std::min(c.w, c.h);
+    const std::string label = c.item.label();
+    drawEmoji(cr, c.item.emoji(), c.w / 2, c.h * (label.empty() ? 0.54 : 0.46), side * 0.72);
+    if (!label.empty()) {
+        const double bandH = std::max(14.0, c.h * 0.2);
+        cairo_rectangle(cr, 0, c.h - bandH, c.w, bandH);
+        fillVertical(cr, c.h - bandH, c.h, {findVariant("red")->base, findVariant("red")->dark}, 0.92);
+        cairo_new_path(cr);
+        drawLabel(cr, label, 0, c.h - bandH, c.w, bandH, kGoldLight, bandH * 0.7);
+    }
+    roundedRect(cr, 1, 1, c.w - 2, c.h - 2, c.item.entry.radius);
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_reset_clip(cr);
+}
+
+void lattice(cairo_t* cr, double w, double h) {
+    const double step = std::clamp(std::min(w, h) / 10, 24.0, 96.0);
+    setColor(cr, kGoldLight, 0.07);
+    cairo_set_line_width(cr, 2);
+    for (double d = -h; d < w + h; d += step) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + h, h);
+        cairo_move_to(cr, d + h, 0);
+        cairo_line_to(cr, d, h);
+    }
+    cairo_stroke(cr);
+}
+
+// A paved plot under a building: a soft shadow and a rim of gold on parchment.
+void plot(cairo_t* cr, double cx, double cy, double side) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, side * 0.72, side * 0.24);
+    cairo_arc(cr, 0, 0.18, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setColor(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, side * 0.66, side * 0.2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    const Variant& parchment = *findVariant("parchment");
+    fillVertical(cr, cy - side * 0.2, cy + side * 0.2, {parchment.base, parchment.dark}, 0.55);
+    setColor(cr, kGold, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+std::vector<std::string> textList(const json::value& v) {
+    std::vector<std::string> out;
+    if (const auto* s = v.if_string())
+        out.emplace_back(*s);
+    else
+        readJson(v, out);
+    return out;
+}
+
+void paintBackdrop(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_rectangle(cr, 0, 0, c.w, c.h);
+    fillVertical(cr, 0, c.h, {c.v.light, c.v.base, c.v.dark});
+    cairo_new_path(cr);
+    lattice(cr, c.w, c.h);
+    cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, c.h / 2, std::min(c.w, c.h) * 0.3, c.w / 2, c.h / 2,
+                                                     std::hypot(c.w, c.h) * 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.5);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+    // Emoji of a backdrop stand in a loose grid, each on its own plot, as buildings on a board.
+    const auto emoji = textList(c.item.entry.emoji);
+    const int n = static_cast<int>(emoji.size());
+    const int cols = n ? std::max(1, static_cast<int>(std::ceil(std::sqrt(n * c.w / c.h)))) : 1;
+    const int rows = n ? (n + cols - 1) / cols : 1;
+    const double cw = c.w / cols, ch = c.h / rows, side = std::min(cw, ch) * 0.5;
+    for (int i = 0; i < n; ++i) {
+        const double shift = (i / cols) % 2 ? cw * 0.12 : -cw * 0.12;
+        const double cx = std::clamp(cw * (i % cols + 0.5) + shift, side * 0.7, c.w - side * 0.7);
+        const double cy = ch * (i / cols + 0.58);
+        plot(cr, cx, cy + side * 0.42, side);
+        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, side);
+    }
+    const std::string label = c.item.label();
+    if (!label.empty()) {
+        const double bw = std::min(c.w * 0.6, 520.0), bh = std::min(c.h * 0.12, 72.0);
+        roundedRect(cr, (c.w - bw) / 2, bh * 0.4, bw, bh, bh / 3);
+        fillVertical(cr, bh * 0.4, bh * 1.4, {findVariant("red")->light, findVariant("red")->dark});
+        setColor(cr, kGold);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        drawLabel(cr, label, (c.w - bw) / 2, bh * 0.4, bw, bh, kGoldLight, bh * 0.6);
+    }
+}
+
+void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, int index, double fw, double fh) {
+    const double t = item.entry.frames > 1 ? static_cast<double>(index) / item.entry.frames : 0;
+    const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
+    const double side = std::min(fw, fh);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
+    cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.75 * pulse);
+    cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    cairo_save(cr);
+    cairo_translate(cr, fw / 2, fh / 2);
+    cairo_rotate(cr, 2 * M_PI * t);
+    const std::string emoji = item.emoji();
+    if (emoji.empty()) {  // a turning burst of rays
+        for (int ray = 0; ray < 8; ++ray) {
+            cairo_rotate(cr, M_PI / 4);
+            cairo_move_to(cr, 0, -side * 0.08);
+            cairo_line_to(cr, side * 0.05, 0);
+            cairo_line_to(cr, 0, -side * (0.25 + 0.2 * pulse));
+            cairo_line_to(cr, -side * 0.05, 0);
+            cairo_close_path(cr);
+        }
+        fillVertical(cr, -side / 2, side / 2, {kGoldLight, kGold});
+        cairo_new_path(cr);
+    } else {  // an emoji turns about its upright axis, as a spinning coin does
+        cairo_rotate(cr, -2 * M_PI * t);
+        cairo_scale(cr, std::max(0.12, std::abs(std::cos(M_PI * t))), 1);
+        drawEmoji(cr, emoji, 0, 0, side * 0.72);
+    }
+    cairo_restore(cr);
+}
+
+void paintSheet(const Canvas& c) {
+    const auto& e = c.item.entry;
+    for (int i = 0; i < e.frames; ++i) {
+        cairo_save(c.cr);
+        cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
+        cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
+        cairo_clip(c.cr);
+        paintSheetFrame(c.cr, c.item, c.v, i, e.frameSize[0], e.frameSize[1]);
+        cairo_restore(c.cr);
+    }
+}
+
+struct LookRow {
+    std::string_view look;
+    std::string_view color;  // the look's default variant
+    void (*paint)(const Canvas&);
+};
+
+constexpr LookRow kLookTable[] = {
+    {"panel", "parchment", paintPanel}, {"frame", "gold", paintFrame},       {"button", "red", paintButton},
+    {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
+    {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"sheet", "gold", paintSheet},
+};
+
+const LookRow& lookRow(const ArtItem& item) {
+    for (const auto& row : kLookTable)
+        if (row.look == item.entry.look) return row;
+    throw ContentError(item.source + ": " + item.path + ": the look \"" + item.entry.look + "\" draws no picture");
+}
+
+const Variant& variantOf(const ArtItem& item, std::string_view fallback) {
+    const Variant* v = findVariant(item.entry.color.empty() ? fallback : std::string_view(item.entry.color));
+    if (!v) throw ContentError(item.source + ": " + item.path + ": unknown colour \"" + item.entry.color + "\"");
+    return *v;
+}
+
+// Buttons and panels carry a label over the whole face; the other looks place their own.
+bool takesLabel(const ArtItem& item) { return item.entry.look == "button" || item.entry.look == "panel"; }
+
+std::string withExtension(const std::string& path, const char* ext) {
+    return fs::path(path).replace_extension(ext).string();
+}
+
+}  // namespace
+
+Surface paintPicture(const ArtItem& item) {
+    const LookRow& row = lookRow(item);
+    const Variant& v = variantOf(item, row.color);
+    const int w = item.width(), h = item.height();
+    if (const auto in = item.corners()) {
+        Surface proto(in->left + in->right + kNineMiddle, in->top + in->bottom + kNineMiddle);
+        Pen pen(proto);
+        const double corner = std::min({in->left, in->top, in->right, in->bottom});
+        row.paint(Canvas{pen, double(proto.width()), double(proto.height()), item, v, corner});
+        Surface out = stretchNine(proto, *in, w, h);
+        if (const auto label = item.label(); !label.empty() && takesLabel(item)) {
+            Pen top(out);
+            drawLabel(top, label, 0, 0, w, h - 4, v.ink, h * 0.45);
+        }
+        return out;
+    }
+    Surface out(w, h);
+    Pen pen(out);
+    row.paint(Canvas{pen, double(w), double(h), item, v, std::min(w, h) / 3.0});
+    if (const auto label = item.label(); !label.empty() && takesLabel(item))
+        drawLabel(pen, label, 0, 0, w, h - 4, v.ink, h * 0.45);
+    return out;
+}
+
+std::vector<std::string> outputsOf(const ArtItem& item) {
+    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "sheet") return {item.path, withExtension(item.path, ".json")};
+    return {item.path};
+}
+
+std::vector<Output> renderItem(const ArtItem& item) {
+    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "tone") return {{item.path, synthesizeTone(item.entry), item.source}};
+    std::vector<Output> out{{item.path, encodePicture(paintPicture(item), item.path), item.source}};
+    if (item.entry.look == "sheet") out.push_back({withExtension(item.path, ".json"), sheetTable(item), item.source});
+    return out;
+}
+
+std::string sheetTable(const ArtItem& item) {
+    const auto& e = item.entry;
+    json::array frames;
+    for (int i = 0; i < e.frames; ++i) {
+        const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
+        frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
+    }
+    return dumpJson(
+        json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}});
+}
+
+}  // namespace ost::paint
