@@ -86,7 +86,7 @@ protected:
         o.folders = {dir.path(), dir / "documents", dir / "temporary"};
         screen = openScreen(o);
         stage->setTextures(&screen->textures());
-        stage->setCapturer(&screen->capturer());
+        stage->setCapturer(screen->capturer());
         stage->setContentSize(screen->letterbox().content);
     }
     void TearDown() override {

@@ -1,8 +1,8 @@
 // sprites: what the display tree and the renderer add to drawing many small pictures.
 //
-// Each frame moves 10,000 pictures of 16 x 16 and draws them, once through the display tree and the renderer and
-// once as the same quads in a single hand-written draw call, into framebuffers of the same size. Frames of the two
-// kinds alternate, each ends with glFinish, and the figure is the ratio of the median frame times.
+// Each frame moves 10,000 pictures (display images) of 16 x 16 and draws them, once through the display tree and the
+// renderer and once as the same quads in a single hand-written draw call, into framebuffers of the same size. Frames
+// of the two kinds alternate, each ends with glFinish, and the figure is the ratio of the median frame times.
 
 #include <GLES3/gl3.h>
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench.hpp"
+#include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/display/stage.hpp"
@@ -25,7 +26,6 @@ namespace ost::bench {
 
 namespace {
 
-using platform::Object;
 using platform::Stage;
 
 constexpr int kSprites = 10'000;
@@ -33,27 +33,6 @@ constexpr double kSide = 16;
 constexpr int kWarmupFrames = 30;
 constexpr int kFrames = 300;
 constexpr Size kContent{750, 1334};
-
-/// A picture leaf as the display kinds draw one: its quad, its texture, white tint times alpha.
-class Picture : public Object {
-public:
-    explicit Picture(Stage& stage, platform::TexturePtr texture = nullptr)
-        : Object(stage), texture_(std::move(texture)) {
-        size_ = {kSide, kSide};
-    }
-
-protected:
-    void drawSelf(platform::DrawContext& ctx, const Affine& toContent) const override {
-        Vec2 quad[4];
-        contentQuad(toContent, quad);
-        const Color c{1, 1, 1, ctx.alpha()};
-        const Color colors[4] = {c, c, c, c};
-        ctx.drawQuad(texture_.get(), quad, Rect{0, 0, 1, 1}, colors, blendMode);
-    }
-
-private:
-    platform::TexturePtr texture_;
-};
 
 /// Positions and speeds of the pictures, the same for both ways of drawing.
 struct Motion {
@@ -208,8 +187,9 @@ std::vector<Line> sprites() {
 
     Motion tree, direct;
     // The pictures move as their own per-frame listeners would move them: straight through the object.
-    std::vector<Picture*> pictures;
-    for (int i = 0; i < kSprites; ++i) pictures.push_back(platform::create<Picture>(stage, texture).get());
+    std::vector<platform::Image*> pictures;
+    for (int i = 0; i < kSprites; ++i)
+        pictures.push_back(platform::create<platform::Image>(stage, texture, Size{kSide, kSide}).get());
     DirectDraw reference(texture->glName());
 
     const auto treeFrame = [&] {

@@ -67,7 +67,7 @@ public:
     std::string readPixels() const override;
     bool savePng(const std::string& path) const override;
     TextureSource& textures() override { return *renderer_; }
-    Capturer& capturer() override { return *renderer_; }
+    Capturer* capturer() override { return renderer_.get(); }
     std::uint32_t windowId() const override { return options_.offscreen ? 0 : SDL_GetWindowID(window_); }
 
 private:

@@ -55,8 +55,8 @@ public:
     /// Writes the last drawn frame as a PNG file; false on failure.
     virtual bool savePng(const std::string& path) const = 0;
     virtual TextureSource& textures() = 0;
-    /// Renders objects into pictures (snapshots).
-    virtual Capturer& capturer() = 0;
+    /// Renders objects into pictures (snapshots); null when the screen cannot.
+    virtual Capturer* capturer() { return nullptr; }
     /// The window's SDL id, 0 when offscreen.
     virtual std::uint32_t windowId() const = 0;
 };
