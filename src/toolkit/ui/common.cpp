@@ -2,6 +2,7 @@
 
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/render/effects.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::toolkit::common {
@@ -71,11 +72,6 @@ void setNewLineColorId(Object& obj, const Colour& colour) {
 
 namespace {
 
-// A leaf greyed without a filter to draw it (no renderer): the mark alone.
-struct GreyMark {
-    bool on = false;
-};
-
 bool hasFill(const Object& o) {
     return dynamic_cast<const platform::Text*>(&o) || dynamic_cast<const platform::Shape*>(&o) ||
            dynamic_cast<const platform::Image*>(&o);
@@ -92,24 +88,14 @@ void eachLeaf(Object& node, F&& f) {
     f(node);
 }
 
-void setEffect(Object& leaf, std::shared_ptr<platform::Effect> effect, bool grey) {
-    leaf.effect = std::move(effect);
-    leaf.state<GreyMark>().on = grey;
-}
-
 }  // namespace
 
-bool isGreyed(const Object& leaf) {
-    auto& self = const_cast<Object&>(leaf);
-    return self.state<GreyMark>().on;
-}
+bool isGreyed(const Object& leaf) { return leaf.effect && leaf.effect->kind() == platform::EffectKind::Grey; }
 
 void fillGrey(Object& root, std::optional<std::shared_ptr<platform::Effect>> effect) {
-    const auto& filter = ui().hooks().greyFilter;
-    const bool grey = !effect.has_value();
-    auto e = grey ? (filter ? filter() : nullptr) : *effect;
+    auto e = effect ? *effect : platform::Effect::grey();
     eachLeaf(root, [&](Object& leaf) {
-        if (hasFill(leaf)) setEffect(leaf, e, grey);
+        if (hasFill(leaf)) leaf.effect = e;
     });
 }
 

@@ -55,7 +55,7 @@ inline constexpr Rgb kRed{255, 0, 0};
 void cancelFillColor(platform::Object& root);
 /// Puts `effect` (absent: the greyscale filter; null: none) on every leaf that has a fill.
 void fillGrey(platform::Object& root, std::optional<std::shared_ptr<platform::Effect>> effect = std::nullopt);
-/// Whether a leaf carries the greyscale filter (or, without one, was greyed).
+/// Whether a leaf carries the greyscale filter.
 bool isGreyed(const platform::Object& leaf);
 
 /// Removes a display tree, children last to first. With depth 0 a group is emptied and kept. Gives the kept group,

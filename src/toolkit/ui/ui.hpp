@@ -27,8 +27,6 @@ struct UiHooks {
     std::function<void(std::string_view kind, std::string_view name)> playSound;
     /// How many of an item the player holds (a Button's have/need label).
     std::function<std::int64_t(std::int64_t itemId)> itemCount;
-    /// The greyscale filter that greys a leaf; empty: greying only marks the leaf.
-    std::function<std::shared_ptr<platform::Effect>()> greyFilter;
     /// A Button's light animation of the sprite registry, `width` wide, playing in `parent`.
     std::function<platform::Ref<platform::Object>(platform::Group& parent, std::string_view type, double width)>
         lightEffect;
