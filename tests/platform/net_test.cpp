@@ -13,8 +13,6 @@
 #include "platform/display/object.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/files/folders.hpp"
-#include "platform/display/object.hpp"
-#include "platform/display/stage.hpp"
 #include "platform/net/http.hpp"
 #include "platform/net/tcp.hpp"
 #include "support/self_signed.hpp"
