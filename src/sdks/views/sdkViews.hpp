@@ -72,6 +72,8 @@ public:
     virtual void showFab(std::function<void()> tapped) = 0;
     virtual void hideFab() = 0;
 
+    /// An alert with one button of that label; the alert closes itself and then calls `pressed`.
+    virtual void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) = 0;
     virtual void nativeAlert(NativeAlert alert) = 0;
     /// Asks the platform to quit the application.
     virtual void quit() = 0;
