@@ -61,7 +61,8 @@ struct Device {
 
 /// One start of the SDK on a device.
 struct SdkStart {
-    SdkStart(Device& device, std::int64_t appId)
+    /// `adjust` changes the deployment's settings before the SDK reads them.
+    SdkStart(Device& device, std::int64_t appId, const std::function<void(SdkSettings&)>& adjust = {})
         : device(device),
           archive(device.folders, device.bridge),
           services{.bridge = device.bridge,
@@ -74,15 +75,17 @@ struct SdkStart {
                    .ui = ui,
                    .device = {},
                    .random = [] { return 7u; }},
-          api(services, archive, views, settings(device.server, appId), builtInSdkTexts()) {}
+          api(services, archive, views, settings(device.server, appId, adjust), builtInSdkTexts()) {}
 
-    static SdkSettings settings(standin::StandIn& server, std::int64_t appId) {
+    static SdkSettings settings(standin::StandIn& server, std::int64_t appId,
+                                const std::function<void(SdkSettings&)>& adjust) {
         SdkSettings s;
         s.appId = appId;
         s.retailId = 9;
         for (auto& [app, url] : s.frontendUrlList) url = server.frontendUrl();
         for (auto& [app, url] : s.logFrontendUrlList) url = server.frontendUrl();
         s.adTrackHost = server.url();
+        if (adjust) adjust(s);
         return s;
     }
 

@@ -55,6 +55,8 @@ public:
     /// "get": whether the app-start report was sent. "set": true when it was already, else marks it and saves.
     bool appStartActive(std::string_view mode);
     json::value moreAccount();
+    /// The remembered accounts, newest first.
+    std::vector<AccountEntry> getLocalAccount() const { return accounts(); }
     std::string getLgoinPlatform();
     /// A field read leniently as an integer; `fallback` when absent.
     std::int64_t integer(std::string_view key, std::int64_t fallback = 0);
