@@ -64,3 +64,46 @@ TEST(SystemHooks, TheExitQuestionQuitsOnlyOnConfirm) {
 
 }  // namespace
 }  // namespace ost::sdks::test
+
+namespace ost::sdks::test {
+namespace {
+
+std::vector<std::string> trackedEvents(standin::StandIn& server) {
+    std::vector<std::string> ids;
+    server.withStore([&](standin::Store& store) {
+        for (const auto& entry : store.records("event")) {
+            std::string id;
+            if (const auto* v = entry.if_contains("event_id")) jsondetail::readString(*v, id);
+            ids.push_back(id);
+        }
+    });
+    return ids;
+}
+
+TEST(Tracking, ARefusedEventIsQueuedAndDeliveredAtTheNextStart) {
+    auto server = makeServer();
+    Device device(*server);
+    device.bridge.withdraw("ADcustom");  // the SDK tracks by itself
+    server->control().add(standin::Fault{
+        .service = "tracking", .action = "custom_event", .kind = standin::FaultKind::Status, .times = 100});
+    {
+        SdkStart sdk(device, 1020);
+        sdk.start();
+        ASSERT_TRUE(sdk.loggedIn());
+        ASSERT_TRUE(sdk.settle());
+    }
+    EXPECT_TRUE(trackedEvents(*server).empty());
+    std::ifstream queued(device.dir / "doc" / "ads.json");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(queued), {}).find("event_7"), std::string::npos);
+
+    server->control().clear();
+    SdkStart next(device, 1020);
+    next.start();
+    ASSERT_TRUE(next.loggedIn());
+    ASSERT_TRUE(next.settle());
+    const auto events = trackedEvents(*server);
+    EXPECT_NE(std::find(events.begin(), events.end(), "event_7"), events.end());
+}
+
+}  // namespace
+}  // namespace ost::sdks::test
