@@ -160,6 +160,7 @@ public:
     UiAction& uiAction() { return ui_; }
     ProtocolAction& protocol() { return protocol_; }
     SocialModules& socialModules() { return social_; }
+    SdkAction& sdkAction() { return action_; }
     SdkContext& context() { return ctx_; }
     SdkAdapter* adapter() { return ctx_.adapter; }
     /// The social list of this start; nullopt when it is not loaded.

@@ -109,3 +109,51 @@ TEST_F(LoginRoadsTest, APurchaseNeedsTheRealNameCheckAndARefusalOpensAuthenticat
 
 }  // namespace
 }  // namespace ost::sdks::test
+
+namespace ost::sdks::test {
+namespace {
+
+TEST_F(LoginRoadsTest, AChannelLoginIsRememberedAndAnAccountBeingDeletedOpensItsProtection) {
+    SdkStart sdk(device, 1020);
+    sdk.start();
+    ASSERT_TRUE(sdk.loggedIn());
+    // What a channel adapter does after its native login.
+    sdk.api.core().state.setThirdUid("ch-31");
+    sdk.api.core().config.setLoginPlatform("12");
+    sdk.api.sdkAction().sdkThirdLogin();
+    ASSERT_TRUE(sdk.loggedIn(2));
+    EXPECT_EQ(sdk.api.getAccountInfo()->stateIndex, 4);
+    EXPECT_EQ(sdk.api.getLoginPlatform(), "12");
+    EXPECT_EQ(sdk.archive.text("thirdUid"), "ch-31");
+    EXPECT_EQ(sdk.api.core().state.getTobrinAccount(), sdk.api.getUid());
+
+    bool asked = false;
+    sdk.api.accounts().deleteAccountFunc("ch-31", "", Answer([&](const json::object&) { asked = true; }));
+    ASSERT_TRUE(sdk.runUntil([&] { return asked; }));
+    sdk.api.sdkAction().sdkThirdLogin();
+    ASSERT_TRUE(sdk.runUntil([&] { return !sdk.views.opened.empty(); }));
+    EXPECT_EQ(sdk.views.opened.back(), "accountProtect");
+    EXPECT_EQ(sdk.views.last.account, "ch-31");
+    EXPECT_GT(sdk.views.last.cdtime.value_or(0), 0);
+    EXPECT_EQ(sdk.results.size(), 2u);
+}
+
+TEST_F(LoginRoadsTest, AFailedFacebookSignInFallsBackToTheDeviceUnlessSwitchingAccounts) {
+    SdkStart sdk(device, 1020);
+    sdk.start();
+    ASSERT_TRUE(sdk.loggedIn());
+    device.bridge.logins["FBLogin"] = {.statusCode = "2"};
+
+    sdk.api.socialLogin("facebook", "login", true);
+    ASSERT_TRUE(sdk.runUntil([&] { return !sdk.ui.alerts.empty(); }));
+    EXPECT_EQ(sdk.ui.alerts.back(), sdk.api.core().texts.text("facebookAuth"));
+    EXPECT_EQ(sdk.results.size(), 1u);
+
+    sdk.api.socialLogin("facebook");
+    ASSERT_TRUE(sdk.loggedIn(2));
+    EXPECT_EQ(sdk.api.core().config.getLoginPlatform(), "revezar");
+    EXPECT_EQ(sdk.ui.alerts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ost::sdks::test
