@@ -115,12 +115,19 @@ TEST_F(FacadeTest, TheDemoApplicationLogsTheDeviceInWithoutAViewAndKeepsItsUid) 
         ASSERT_FALSE(first.empty());
     }
     // A version that the route does not accept is told to the game as a required update.
+    // The own-account adapter reports the login to the channel's native side.
+    EXPECT_TRUE(device.bridge.called("spRegister") || device.bridge.called("spLogin"));
+    device.bridge.clearCalls();
     SdkStart again(device, 1020);
     again.start(std::string("9000"));
     ASSERT_TRUE(again.loggedIn());
     EXPECT_EQ(again.results.front().isUpdate, 2);
     EXPECT_EQ(again.api.getUid(), first);
     EXPECT_TRUE(again.views.opened.empty());
+    EXPECT_TRUE(device.bridge.called("spRegister"));
+
+    again.api.statistics({.cmd = "spPay", .amount = 6});
+    EXPECT_TRUE(device.bridge.called("spPay"));
 }
 
 TEST_F(FacadeTest, ASocialSignInLogsInAndIsResumedAtTheNextStart) {

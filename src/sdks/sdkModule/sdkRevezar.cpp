@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "base/numbers.hpp"
+#include "platform/native/native_bridge.hpp"
 #include "sdks/action/uiAction.hpp"
 #include "sdks/sdkContext.hpp"
 
 namespace ost::sdks {
 namespace {
-constexpr std::array<std::string_view, 10> kOffered{"init",       "login",     "logout",  "showFAB",  "hideFAB",
-                                                    "appSuspend", "appResume", "appExit", "spActive", "verifyOrder"};
+constexpr std::array<std::string_view, 11> kOffered{"init",     "login",       "logout",    "showFAB",
+                                                    "hideFAB",  "appSuspend",  "appResume", "appExit",
+                                                    "spActive", "verifyOrder", "statistics"};
 }  // namespace
 
 bool SdkRevezar::has(std::string_view operation) const {
@@ -71,6 +74,15 @@ void SdkRevezar::verifyOrder() {
     // Verifying needs the purchase module of the language, which this build lacks; the order stays stored.
     ctx_.views.buttonAlert(ctx_.text("notVerifiedOrder"), ctx_.text("reconnect"),
                            Callback<>([this] { purchaseFailed(); }, life_.owner()));
+}
+
+void SdkRevezar::statistics(const StatisticsCommand& command) {
+    auto& bridge = ctx_.core.services.bridge;
+    if (!bridge.has(command.cmd)) return;
+    if (command.cmd == "spLogin") bridge.spLogin(command.uid);
+    if (command.cmd == "spRegister") bridge.spRegister(command.uid);
+    if (command.cmd == "spPay")
+        bridge.spPay(formatNumber(command.amount.value_or(0)), command.gold ? formatNumber(*command.gold) : "");
 }
 
 }  // namespace ost::sdks

@@ -30,6 +30,8 @@ public:
     void spActive() override {}
     void pay() override;
     void verifyOrder() override;
+    /// Forwards "spLogin", "spRegister" and "spPay" to the native side, each when it is offered.
+    void statistics(const StatisticsCommand& command) override;
 
     /// Whether the last `verifyOrder` found a pending order.
     bool foundPendingOrder() const { return foundPending_; }
