@@ -283,7 +283,7 @@ void TobrinAPI::payGate() {
                           [this](const json::object&) {
                               ViewOptions options;
                               options.isReal = 1;
-                              ctx_.views.open("Authentication", std::move(options));
+                              ctx_.views.open("bindIdentity", std::move(options));
                           },
                           owner));
 }

@@ -81,7 +81,7 @@ TEST_F(LoginRoadsTest, WithTheGatewayDownTheReconnectButtonResumesTheStart) {
     ASSERT_TRUE(sdk.loggedIn());
 }
 
-TEST_F(LoginRoadsTest, APurchaseNeedsTheRealNameCheckAndARefusalOpensAuthentication) {
+TEST_F(LoginRoadsTest, APurchaseNeedsTheRealNameCheckAndARefusalOpensTheRealNameForm) {
     SdkStart sdk(device, 1020, [](SdkSettings& s) {
         s.payNric["1020"] = true;
         s.appIapList["0"]["0"] = {{3, {"", "court.gold.3", "6", "", "", "6.00", "60"}}};
@@ -103,7 +103,7 @@ TEST_F(LoginRoadsTest, APurchaseNeedsTheRealNameCheckAndARefusalOpensAuthenticat
         .service = "userCentre", .action = "4002", .answer = {{"Stat", 1}, {"Info", "not verified"}}});
     sdk.api.pay(request);
     ASSERT_TRUE(sdk.runUntil([&] { return !sdk.views.opened.empty(); }));
-    EXPECT_EQ(sdk.views.opened.back(), "Authentication");
+    EXPECT_EQ(sdk.views.opened.back(), "bindIdentity");
     EXPECT_EQ(sdk.views.last.isReal, 1);
 }
 

@@ -9,8 +9,8 @@
 //   "accountProtect"     an account in its deletion-protection period
 //   "userProtocol"       the user agreement, never accepted
 //   "updateView"         a newer user agreement
-//   "bindIdentity"       the real-name form
-//   "Authentication"     the real-name form opened when the real-name check refuses
+//   "bindIdentity"       the real-name form of a purchase that the real-name check refused
+//   "Authentication"     the real-name form of a login that the real-name check refused
 
 #include <cstdint>
 #include <functional>
