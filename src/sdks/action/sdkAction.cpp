@@ -7,14 +7,8 @@
 namespace ost::sdks {
 namespace {
 
-std::string field(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-
 std::string infoOr(const json::object& answer, const std::string& fallback) {
-    const auto info = field(answer, "Info");
+    const auto info = textField(answer, "Info");
     return info.empty() ? fallback : info;
 }
 
@@ -46,7 +40,7 @@ void SdkAction::send(json::object data, Outcome outcome) {
 
 void SdkAction::statistics(const json::object& answer) const {
     ctx_.withAdapter("statistics",
-                     [&](SdkAdapter& a) { a.statistics({.cmd = "spLogin", .uid = field(answer, "Uid")}); });
+                     [&](SdkAdapter& a) { a.statistics({.cmd = "spLogin", .uid = textField(answer, "Uid")}); });
 }
 
 void SdkAction::takeLogin(const json::object& answer, const std::string& account) {
@@ -79,7 +73,7 @@ void SdkAction::sdkThirdLogin() {
     send(std::move(data), {.accepted =
                                [this](const json::object& raw) {
                                    statistics(raw);
-                                   takeLogin(raw, field(raw, "Uid"));
+                                   takeLogin(raw, textField(raw, "Uid"));
                                    ctx_.views.clearStack();
                                    auto answer = raw;
                                    answer["stateIndex"] = 4;
@@ -91,7 +85,7 @@ void SdkAction::sdkThirdLogin() {
 void SdkAction::thirdLoginRefused(const json::object& answer) {
     toast(ctx_.text("dataError"));
     if (integerField(answer, "AccStatus") != kAccStatusDeleting) {
-        ctx_.core.services.ui.enterAlert(field(answer, "Info"));
+        ctx_.core.services.ui.enterAlert(textField(answer, "Info"));
         return;
     }
     const auto uid = thirdUid();
@@ -147,7 +141,7 @@ void SdkAction::socialLogin() {
          {.accepted =
               [this](const json::object& answer) {
                   statistics(answer);
-                  takeLogin(answer, field(answer, "Uid"));
+                  takeLogin(answer, textField(answer, "Uid"));
                   const auto info = fromJson<AccountInfo>(answer);
                   const auto& social = ctx_.core.state.getSocialLoginCallback();
                   if (social)
@@ -178,7 +172,7 @@ void SdkAction::takeBound(const json::object& answer) {
     state.setTobrinToken(info.Token);
     state.setTobrinUid(info.Uid);
     state.setTobrinAccountInfo(info);
-    state.setTobrinAccount(field(answer, "Account"));
+    state.setTobrinAccount(textField(answer, "Account"));
     ctx_.archive.set(json::value(platform()), archiveKey::loginPlatform);
     ctx_.archive.set(json::value(thirdUid()), archiveKey::thirdUid);
     const auto& social = state.getSocialLoginCallback();

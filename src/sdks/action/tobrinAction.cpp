@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::string_view kAccounts = "accounts";
 
-std::string field(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-
 std::string statusText(RegisterStatus status) { return std::to_string(static_cast<int>(status)); }
 
 // Platform is sent only for the networks whose accounts the user centre keys by their own uid.
@@ -42,7 +36,7 @@ json::object TobrinAction::withRetail(json::object data) const {
 void TobrinAction::toastKey(std::string_view key) const { ctx_.core.services.ui.toast(ctx_.text(key)); }
 
 void TobrinAction::infoToast(const json::object& answer) const {
-    if (answer.contains("Info")) ctx_.core.services.ui.toast(field(answer, "Info"));
+    if (answer.contains("Info")) ctx_.core.services.ui.toast(textField(answer, "Info"));
 }
 
 void TobrinAction::send(json::object data, Outcome outcome) {
@@ -73,7 +67,7 @@ void TobrinAction::send(json::object data, Outcome outcome) {
 
 void TobrinAction::statistics(std::string_view cmd, const json::object& answer) const {
     ctx_.withAdapter("statistics",
-                     [&](SdkAdapter& a) { a.statistics({.cmd = std::string(cmd), .uid = field(answer, "Uid")}); });
+                     [&](SdkAdapter& a) { a.statistics({.cmd = std::string(cmd), .uid = textField(answer, "Uid")}); });
 }
 
 AccountInfo TobrinAction::storeAccount(const json::object& answer, bool record) {
@@ -203,7 +197,7 @@ void TobrinAction::loginFunc(const std::string& account, const std::string& pass
         answer["Account"] = account;
         answer["Password"] = password;
         storeAccount(answer);
-        if (const auto msg = field(answer, "Msg"); !msg.empty()) ctx_.core.services.ui.toast(msg);
+        if (const auto msg = textField(answer, "Msg"); !msg.empty()) ctx_.core.services.ui.toast(msg);
         statistics("spLogin", answer);
         rememberAccount({account, password, cachedStatus(account)});
         onSuccess(answer);
@@ -240,7 +234,7 @@ void TobrinAction::accountBinding(const std::string& account, const std::string&
                                                auto answer = raw;
                                                answer["Account"] = account;
                                                answer["Password"] = password;
-                                               ctx_.core.state.setTobrinUid(field(answer, "Uid"));
+                                               ctx_.core.state.setTobrinUid(textField(answer, "Uid"));
                                                rememberAccount({account, password, statusText(RegisterStatus::BOUND)});
                                                callback(answer);
                                            },
@@ -283,7 +277,7 @@ void TobrinAction::modifyPwd(const std::string& account, const std::string& oldP
              auto answer = raw;
              answer["Account"] = account;
              answer["Password"] = newPassword;
-             ctx_.core.state.setTobrinUid(field(answer, "Uid"));
+             ctx_.core.state.setTobrinUid(textField(answer, "Uid"));
              rememberAccount({account, newPassword, cachedStatus(account)});
              callback(answer);
          }});
@@ -315,7 +309,7 @@ void TobrinAction::phoneRestPasswordFunc(const std::string& account, const std::
              auto answer = raw;
              answer["Account"] = account;
              answer["Password"] = newPassword;
-             ctx_.core.state.setTobrinUid(field(answer, "Uid"));
+             ctx_.core.state.setTobrinUid(textField(answer, "Uid"));
              rememberAccount({account, newPassword, cachedStatus(account)});
              callback(answer);
          }});
