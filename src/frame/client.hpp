@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/dataLoader.hpp"
@@ -86,6 +88,15 @@ public:
     }
     Registry& registry() { return *registry_; }
 
+    /// State that outlives every release (the stored login record, the local archive, the music in play): one object
+    /// of type T, made on first use and freed with the client. A restart keeps it too.
+    template <class T>
+    T& lasting() {
+        auto& slot = lasting_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+        return *static_cast<T*>(slot.get());
+    }
+
     /// Ends the current session: a new login record (login count + 1, token "" and server clock reset), "__logout"
     /// heard by the old listeners, the deadline list cleared, every bus listener dropped (system events too) and the
     /// modules released. Safe to call from inside any callback of the old session; then the next session starts.
@@ -112,6 +123,7 @@ private:
     std::unique_ptr<Registry> registry_;
     std::vector<std::unique_ptr<Registry>> retired_;
     std::vector<std::unique_ptr<DeadlineList>> retiredDeadlines_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> lasting_;
 };
 
 /// The module of type T of the current client's session.

@@ -1,0 +1,40 @@
+#include "session/sessionHooks.hpp"
+
+namespace ost::session {
+
+std::vector<std::string> missingHooks(const SessionHooks& h) {
+    std::vector<std::string> missing;
+    const auto need = [&missing](bool present, const char* name) {
+        if (!present) missing.emplace_back(name);
+    };
+#define OST_HOOK(name) need(bool(h.name), #name)
+    OST_HOOK(audio);
+    OST_HOOK(texts);
+    OST_HOOK(download);
+    OST_HOOK(setErrorLogInfo);
+    OST_HOOK(eventTrack);
+    OST_HOOK(getSwitchLanguage);
+    OST_HOOK(handleLogout);
+    OST_HOOK(action15000);
+    OST_HOOK(isHangUpdate);
+    OST_HOOK(uid);
+    OST_HOOK(sid);
+    OST_HOOK(promptKey);
+    OST_HOOK(prompt);
+    OST_HOOK(isReverse);
+    OST_HOOK(showPower);
+    OST_HOOK(collectRankSort);
+    OST_HOOK(restoreRankSort);
+    OST_HOOK(loginTimeDataHandler);
+    OST_HOOK(antiAddictTimer);
+    OST_HOOK(moduleRedPoint);
+    OST_HOOK(unlockValue);
+    OST_HOOK(attributeTotals);
+    OST_HOOK(unlockWife);
+    OST_HOOK(setGovernmentOverTime);
+    OST_HOOK(setUniversalItemBaseUrl);
+#undef OST_HOOK
+    return missing;
+}
+
+}  // namespace ost::session

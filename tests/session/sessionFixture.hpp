@@ -1,0 +1,44 @@
+#pragma once
+// A client on a virtual clock with the session's hooks lent, its own resource and documents folders, and helpers to
+// write design tables and dictionaries into them.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "frame/client.hpp"
+#include "frame/dictionaries.hpp"
+#include "session/sessionHooks.hpp"
+#include "../frame/clientFixture.hpp"
+
+namespace ost::session::test {
+
+struct SessionFixture : frame::test::ClientFixture {
+    frame::Dictionaries texts;
+
+    /// The shipped version tables are in place; other tables are written by each test.
+    SessionFixture() {
+        hooks().texts = &texts;
+        for (const char* name : {"TcCompatible", "TcCompatibleContent"}) {
+            std::ifstream in(std::filesystem::path(OST_SOURCE_DIR) / "data/tables" / (std::string(name) + ".json"));
+            writeTable(name, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
+
+    SessionHooks& hooks() { return client->lasting<SessionHooks>(); }
+    /// Writes a file below the resource folder.
+    void writeResource(const std::string& path, const std::string& content) {
+        const auto file = dir / "res" / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+    }
+    void writeTable(const std::string& name, const std::string& json) { writeResource("tables/" + name + ".json", json); }
+    /// Loads the dictionaries after writing the design texts of `code`.
+    void writeTcTexts(const std::string& code, const std::string& json) {
+        writeResource("lang/tc/" + code + ".json", json);
+        texts.load(dir / "res", code);
+    }
+};
+
+}  // namespace ost::session::test
