@@ -86,8 +86,11 @@ TEST_F(DataModTest, RowsMatchWhenTheirFieldIsAbsentOrEqualOfTheSameType) {
     EXPECT_EQ(hits[1]->Name, "c");
     EXPECT_EQ(hits[2]->Level, 0);
     EXPECT_EQ(data().filterTcData("TcLevel", parseJson(R"({"Level": 3.0})")->get_object()).size(), 3u);
-    EXPECT_EQ(data().findTcRow<LevelRow>("TcLevel", parseJson(R"({"Level": 9, "Name": "x"})")->get_object()),
-              nullptr);
+    // A row whose field is false matches whatever is asked.
+    EXPECT_EQ(data().filterTcData("TcLevel", parseJson(R"({"Level": 9, "Name": "x"})")->get_object()),
+              (std::vector<std::size_t>{4}));
+    writeTable("TcPlain", R"([{"Level": 3}, {"Level": 4}])");
+    EXPECT_EQ(data().findTcRow<LevelRow>("TcPlain", parseJson(R"({"Level": 9})")->get_object()), nullptr);
 }
 
 TEST_F(DataModTest, ConstantsAndFeatureVersions) {
