@@ -73,6 +73,7 @@ public:
     Logger& log() { return log_; }
     const FileUtils& files() const { return files_; }
     const platform::Folders& folders() const { return services_.folders; }
+    const Clock& clock() const { return services_.clock; }
     platform::Scheduler& scheduler() { return services_.scheduler; }
     const platform::ErrorSink& errors() const { return services_.errors; }
     /// The hot update's loader; it keeps its table across releases.

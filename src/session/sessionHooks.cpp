@@ -17,6 +17,8 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(handleLogout);
     OST_HOOK(action15000);
     OST_HOOK(isHangUpdate);
+    OST_HOOK(currentScene);
+    OST_HOOK(resetTimeZones);
     OST_HOOK(uid);
     OST_HOOK(sid);
     OST_HOOK(promptKey);

@@ -71,6 +71,10 @@ struct SessionHooks {
     std::function<void()> action15000;
     /// The hot update's question on resume: `restart` true when a newer patch restarts the application.
     std::function<void(std::function<void()> goOn)> isHangUpdate;
+    /// The current scene's name.
+    std::function<std::string()> currentScene;
+    /// Recomputes the time utilities' zone offsets (on every resume).
+    std::function<void()> resetTimeZones;
     /// The current user id and server id of the login state, as texts; empty before a login.
     std::function<std::string()> uid;
     std::function<std::string()> sid;
