@@ -40,6 +40,12 @@ std::string urlDecode(std::string_view text);
 /// gzip (RFC 1952) packing and unpacking. Unpacking caps the output at `limit` bytes and gives nullopt on bad data.
 std::string gzipCompress(std::string_view data);
 std::optional<std::string> gzipDecompress(std::string_view data, std::size_t limit = 64u << 20);
+/// As `gzipDecompress`, telling an output beyond `limit` (`tooLarge`) from damaged data.
+struct GzipUnpacked {
+    std::optional<std::string> text;
+    bool tooLarge = false;
+};
+GzipUnpacked gzipUnpack(std::string_view data, std::size_t limit);
 
 enum class AesMode { Cbc, Ecb, Gcm };
 /// AES with a 16, 24 or 32 byte key; CBC and ECB use PKCS#7 padding. GCM appends its 16 byte tag to the output.

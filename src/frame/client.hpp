@@ -98,6 +98,19 @@ public:
         return *static_cast<T*>(slot.get());
     }
 
+    /// Lends the client a service of the launcher's (the network's transports, a layer's hooks) under its type. It
+    /// outlives every release and must outlive the client; a second call replaces the first.
+    template <class T>
+    void provide(T& service) {
+        provided_[std::type_index(typeid(T))] = &service;
+    }
+    /// The service lent under type T, or nullptr.
+    template <class T>
+    T* provided() const {
+        auto it = provided_.find(std::type_index(typeid(T)));
+        return it == provided_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
     /// Ends the current session: a new login record (login count + 1, token "" and server clock reset), "__logout"
     /// heard by the old listeners, the deadline list cleared, every bus listener dropped (system events too) and the
     /// modules released. Safe to call from inside any callback of the old session; then the next session starts.
@@ -124,6 +137,7 @@ private:
     std::unique_ptr<Registry> registry_;
     std::vector<std::unique_ptr<Registry>> retired_;
     std::vector<std::unique_ptr<DeadlineList>> retiredDeadlines_;
+    std::unordered_map<std::type_index, void*> provided_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> lasting_;
 };
 

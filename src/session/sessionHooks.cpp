@@ -1,6 +1,14 @@
 #include "session/sessionHooks.hpp"
 
+#include "frame/client.hpp"
+
 namespace ost::session {
+
+const SessionHooks& sessionHooks(const frame::Client& client) {
+    static const SessionHooks none;
+    const auto* lent = client.provided<SessionHooks>();
+    return lent ? *lent : none;
+}
 
 std::vector<std::string> missingHooks(const SessionHooks& h) {
     std::vector<std::string> missing;

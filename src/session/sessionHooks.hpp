@@ -2,9 +2,9 @@
 // What the session's records need of the world around them: services that the launcher lends (the sound service,
 // the dictionaries, downloads) and the calls into the layers above (feature modules, the login road, screens).
 //
-// The launcher fills one `SessionHooks` at start, in `client.lasting<SessionHooks>()`; it outlives every release, so
-// a module made after a logout sees the same hooks. An empty hook is skipped where the call is optional and
-// reported by `missingHooks()` so that a test can prove that none is left out.
+// The launcher fills one `SessionHooks` and lends it to the client (`client.provide(hooks)`); it outlives every
+// release, so a module made after a logout sees the same hooks. An empty hook is skipped and reported by
+// `missingHooks()`, so that a test can prove that none is left out.
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +17,9 @@
 
 namespace ost::platform {
 class Audio;
+}
+namespace ost::frame {
+class Client;
 }
 
 namespace ost::session {
@@ -103,6 +106,9 @@ struct SessionHooks {
     std::function<void(std::int64_t overTime)> setGovernmentOverTime;
     std::function<void(const std::string& baseUrl)> setUniversalItemBaseUrl;
 };
+
+/// The hooks lent to `client`; empty ones when none were lent.
+const SessionHooks& sessionHooks(const frame::Client& client);
 
 /// The names of the hooks that are empty (the optional `FBEvent` aside).
 std::vector<std::string> missingHooks(const SessionHooks& hooks);

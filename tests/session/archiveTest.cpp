@@ -59,7 +59,7 @@ TEST_F(ArchiveTest, AnInterruptedSaveLeavesAConsistentArchive) {
     const auto steps = client->files().saveSteps(kFile, R"({"volume": 1, "marker": true})");
     for (std::size_t cut = 0; cut < steps.size(); ++cut) {
         auto fresh = makeClient();
-        fresh->lasting<SessionHooks>() = hooks();
+        fresh->provide(lent);
         for (std::size_t i = 0; i < cut; ++i) ASSERT_TRUE(steps[i]());
         const auto& data = fresh->mod<ArchiveMod>().getLocalData();
         EXPECT_FALSE(client->files().isFileExist("gLocalConfig.data.rejected")) << "cut after step " << cut;

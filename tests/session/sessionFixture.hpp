@@ -16,17 +16,19 @@ namespace ost::session::test {
 
 struct SessionFixture : frame::test::ClientFixture {
     frame::Dictionaries texts;
+    SessionHooks lent;
 
     /// The shipped version tables are in place; other tables are written by each test.
     SessionFixture() {
-        hooks().texts = &texts;
+        client->provide(lent);
+        lent.texts = &texts;
         for (const char* name : {"TcCompatible", "TcCompatibleContent"}) {
             std::ifstream in(std::filesystem::path(OST_SOURCE_DIR) / "data/tables" / (std::string(name) + ".json"));
             writeTable(name, std::string(std::istreambuf_iterator<char>(in), {}));
         }
     }
 
-    SessionHooks& hooks() { return client->lasting<SessionHooks>(); }
+    SessionHooks& hooks() { return lent; }
     /// Writes a file below the resource folder.
     void writeResource(const std::string& path, const std::string& content) {
         const auto file = dir / "res" / path;

@@ -61,7 +61,6 @@ TEST_F(SystemEventsTest, EveryLoginStartsAFreshAntiAddictionRecordAndClock) {
     EXPECT_EQ(ticks, 1);  // one clock, not one per set-up
 
     client->release();  // a logout cancels the clock; the next login arms it again
-    client->lasting<SessionHooks>().antiAddictTimer = [this] { ++ticks; };
     client->mod<PlaceMapMod>();
     client->events().dispatchEvent("__login");
     seconds(1.1);

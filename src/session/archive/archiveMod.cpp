@@ -79,7 +79,7 @@ void ArchiveMod::load() {
 bool ArchiveMod::save() { return client().files().saveFile(kFileName, json::value(getLocalData())); }
 
 std::int64_t ArchiveMod::getPlayTime() {
-    const auto& hooks = client().lasting<SessionHooks>();
+    const auto& hooks = sessionHooks(client());
     if (!hooks.uid || !hooks.sid) return 0;
     const auto* byUser = getLocalData()["playTime"].if_object();
     const auto* user = byUser ? byUser->if_contains(hooks.uid()) : nullptr;
@@ -94,7 +94,7 @@ void ArchiveMod::savePlayTime(int kind, bool useRemembered) {
     auto& s = store();
     const char* field = kind == 2 ? "over" : "began";
     if (!useRemembered) {
-        const auto& hooks = client().lasting<SessionHooks>();
+        const auto& hooks = sessionHooks(client());
         if (hooks.uid && hooks.sid) {
             s.rememberedUid = hooks.uid();
             s.rememberedSid = hooks.sid();
@@ -110,7 +110,7 @@ void ArchiveMod::savePlayTime(int kind, bool useRemembered) {
 
 void ArchiveMod::writeRankSort() {
     auto& s = store();
-    const auto& hooks = client().lasting<SessionHooks>();
+    const auto& hooks = sessionHooks(client());
     if (!s.rememberedUid || !s.rememberedSid || !hooks.collectRankSort) return;
     auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid),
                               *s.rememberedSid);

@@ -53,7 +53,7 @@ void DataMod::init(json::object record) {
     std::int64_t id = 0;
     if (s.tbData.contains("RoleData") && rid && jsondetail::readInteger(*rid, id)) {
         runtime.rid = id;
-        if (const auto& hook = client().lasting<SessionHooks>().setErrorLogInfo) hook(id);
+        if (const auto& hook = sessionHooks(client()).setErrorLogInfo) hook(id);
     }
     runtime.alreadyLogin = true;
     client().serverClock().sync(s.record.SysTime.value_or(0));
@@ -106,7 +106,7 @@ std::shared_ptr<const TcTable> DataMod::load(const std::string& name) const {
             table->rows.push_back(std::move(value));
         }
     }
-    if (const auto* texts = client().lasting<SessionHooks>().texts)
+    if (const auto* texts = sessionHooks(client()).texts)
         for (auto& row : table->rows)
             if (auto* record = row.if_object()) translateRecord(*record, *texts);
     return table;

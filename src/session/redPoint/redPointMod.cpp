@@ -164,7 +164,7 @@ void RedPointMod::refreshRedPoint(const json::object& serverMap) {
         present.insert("Bar");
         server_["Bar"] = 1;
     }
-    const auto& moduleRedPoint = client().lasting<SessionHooks>().moduleRedPoint;
+    const auto& moduleRedPoint = sessionHooks(client()).moduleRedPoint;
     const auto names = fullNames();  // a copy: a listener may refresh again while this one walks
     for (const auto& key : names) {
         bool show = present.count(key) > 0;

@@ -16,7 +16,7 @@ void LoginProcessMod::after_login_initdata() {
 }
 
 void LoginProcessMod::setMoveMapInit() {
-    const auto& hooks = client().lasting<SessionHooks>();
+    const auto& hooks = sessionHooks(client());
     const bool mirrored = hooks.isReverse && hooks.isReverse();
     mainX_ = {{"scene.placeMap.mainScene", mirrored ? kMainMapStart + kMainMapWidth : kMainMapStart},
               {"scene.haremScene.haremScene", 0},
@@ -37,7 +37,7 @@ RankSort LoginProcessMod::withDefaults(RankSort stored) {
 }
 
 void LoginProcessMod::setSortFlag() {
-    const auto& hooks = client().lasting<SessionHooks>();
+    const auto& hooks = sessionHooks(client());
     RankSort stored;
     if (hooks.uid && hooks.sid) {
         auto rankSort = mod<ArchiveMod>().get<std::map<std::string, std::map<std::string, json::value>>>("rankSort");
@@ -48,7 +48,7 @@ void LoginProcessMod::setSortFlag() {
 }
 
 void LoginProcessMod::place_process() {
-    const auto& hook = client().lasting<SessionHooks>().loginTimeDataHandler;
+    const auto& hook = sessionHooks(client()).loginTimeDataHandler;
     if (!hook) return;
     for (const char* key : {"login_manageAssets", "login_governmentCall", "login_wivesCall", "login_children_vitality"})
         hook(key);
@@ -61,7 +61,7 @@ void PlaceMapMod::init() {
     timer_ = client().scheduler().timer(
         1000,
         [this] {
-            if (const auto& tick = client().lasting<SessionHooks>().antiAddictTimer) tick();
+            if (const auto& tick = sessionHooks(client()).antiAddictTimer) tick();
         },
         {.count = 1, .owner = owner()});
 }

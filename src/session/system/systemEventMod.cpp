@@ -22,7 +22,7 @@ void SystemEventMod::suspend() {
 }
 
 void SystemEventMod::resume() {
-    const auto& hooks = client().lasting<SessionHooks>();
+    const auto& hooks = sessionHooks(client());
     const bool checkPatch = client().settings().ISUPDATE && hooks.isHangUpdate &&
                             (!hooks.currentScene || hooks.currentScene() != "updater.scene");
     if (!checkPatch) return afterUpdateCheck();
@@ -32,7 +32,7 @@ void SystemEventMod::resume() {
 }
 
 void SystemEventMod::afterUpdateCheck() {
-    const auto& hooks = client().lasting<SessionHooks>();
+    const auto& hooks = sessionHooks(client());
     if (hooks.resetTimeZones) hooks.resetTimeZones();
     auto& book = client().lasting<SuspendBook>();
     const std::int64_t pause = book.suspendedAt ? client().clock().wallSeconds() - *book.suspendedAt : 0;
