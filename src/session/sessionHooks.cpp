@@ -18,7 +18,7 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
 #define OST_HOOK(name) need(bool(h.name), #name)
     OST_HOOK(audio);
     OST_HOOK(texts);
-    OST_HOOK(download);
+    OST_HOOK(random);
     OST_HOOK(setErrorLogInfo);
     OST_HOOK(eventTrack);
     OST_HOOK(getSwitchLanguage);

@@ -1,6 +1,7 @@
 #pragma once
 // What the session's records need of the world around them: services that the launcher lends (the sound service,
-// the dictionaries, downloads) and the calls into the layers above (feature modules, the login road, screens).
+// the dictionaries; downloads go through the network's requester) and the calls into the layers above (feature modules,
+// the login road, screens).
 //
 // The launcher fills one `SessionHooks` and lends it to the client (`client.provide(hooks)`); it outlives every
 // release, so a module made after a logout sees the same hooks. An empty hook is skipped and reported by
@@ -23,13 +24,6 @@ class Client;
 }
 
 namespace ost::session {
-
-/// One finished download: `ok` only for an HTTP 200 whose body arrived complete.
-struct DownloadResult {
-    bool ok = false;
-    int status = 0;
-    std::string body;
-};
 
 /// The four attribute totals (force, intelligence, politics, charm) and their sum.
 struct AttributeTotals {
@@ -58,8 +52,8 @@ struct SessionHooks {
     // Services.
     platform::Audio* audio = nullptr;
     const frame::Dictionaries* texts = nullptr;
-    /// GET of `url`; `done` runs once, from a later frame.
-    std::function<void(std::string url, std::function<void(const DownloadResult&)> done)> download;
+    /// The injected random source: a number from 0 to n - 1.
+    std::function<std::size_t(std::size_t n)> random;
 
     // The publishing SDK.
     std::function<void(std::int64_t rid)> setErrorLogInfo;

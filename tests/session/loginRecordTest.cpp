@@ -79,7 +79,8 @@ TEST_F(DataModTest, TablesAreTranslatedOnceAndTypedRowsKeepTheirTexts) {
 }
 
 TEST_F(DataModTest, RowsMatchWhenTheirFieldIsAbsentOrEqualOfTheSameType) {
-    writeTable("TcLevel", R"([{"Level": 3, "Name": "a"}, {"Level": 4}, {"Name": "c"}, {"Level": "3"}, {"Level": false}])");
+    writeTable("TcLevel",
+               R"([{"Level": 3, "Name": "a"}, {"Level": 4}, {"Name": "c"}, {"Level": "3"}, {"Level": false}])");
     const auto hits = data().filterTcData<LevelRow>("TcLevel", parseJson(R"({"Level": 3})")->get_object());
     ASSERT_EQ(hits.size(), 3u);
     EXPECT_EQ(hits[0]->Name, "a");

@@ -2,17 +2,35 @@
 // A client on a virtual clock with the session's hooks lent, its own resource and documents folders, and helpers to
 // write design tables and dictionaries into them.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "../frame/clientFixture.hpp"
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
 #include "session/sessionHooks.hpp"
-#include "../frame/clientFixture.hpp"
 
 namespace ost::session::test {
+
+/// A mono 16-bit WAV file of `ms` milliseconds of a quiet tone (sounds load by their content, whatever the name).
+inline std::string wav(int ms) {
+    const int rate = 22050, samples = rate * ms / 1000;
+    std::string out;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    out += "RIFF";
+    put(36 + samples * 2, 4);
+    out += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
+    out += "data";
+    put(samples * 2, 4);
+    for (int i = 0; i < samples; ++i) put(std::uint16_t((i % 50) * 200), 2);
+    return out;
+}
 
 struct SessionFixture : frame::test::ClientFixture {
     frame::Dictionaries texts;
@@ -35,7 +53,9 @@ struct SessionFixture : frame::test::ClientFixture {
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
     }
-    void writeTable(const std::string& name, const std::string& json) { writeResource("tables/" + name + ".json", json); }
+    void writeTable(const std::string& name, const std::string& json) {
+        writeResource("tables/" + name + ".json", json);
+    }
     /// Loads the dictionaries after writing the design texts of `code`.
     void writeTcTexts(const std::string& code, const std::string& json) {
         writeResource("lang/tc/" + code + ".json", json);

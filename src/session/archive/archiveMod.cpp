@@ -68,8 +68,7 @@ void ArchiveMod::load() {
         // Keep what failed its digest for inspection instead of losing the player's history silently.
         const std::string aside = std::string(kFileName) + std::string(kRejectedSuffix);
         files.writeFile(aside, *found.raw);
-        if (auto hash = files.readFile(std::string(kFileName) + "hash"))
-            files.writeFile(aside + "hash", *hash);
+        if (auto hash = files.readFile(std::string(kFileName) + "hash")) files.writeFile(aside + "hash", *hash);
         client().log().print({json::value("local archive failed its digest; kept aside as"), json::value(aside)});
     }
     s.data = defaults();
@@ -112,8 +111,7 @@ void ArchiveMod::writeRankSort() {
     auto& s = store();
     const auto& hooks = sessionHooks(client());
     if (!s.rememberedUid || !s.rememberedSid || !hooks.collectRankSort) return;
-    auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid),
-                              *s.rememberedSid);
+    auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid), *s.rememberedSid);
     const json::value collected = toJson(hooks.collectRankSort());
     for (const auto& kv : collected.get_object()) flags[kv.key()] = kv.value();
 }

@@ -40,8 +40,7 @@ struct LoginRecord {
     std::optional<std::int64_t> Stat;
     std::optional<std::int64_t> IsFestival;
 };
-JSON_FIELDS(LoginRecord, SysTime, TimeZone, TcVersion, OpenServerDay, MusicUrl, Frozen, FrozenEndTime, Stat,
-            IsFestival)
+JSON_FIELDS(LoginRecord, SysTime, TimeZone, TcVersion, OpenServerDay, MusicUrl, Frozen, FrozenEndTime, Stat, IsFestival)
 
 /// A design table, translated: rows in the file's order (a keyed table: its entries in key order, with `keys`).
 struct TcTable {

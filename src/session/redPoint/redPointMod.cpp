@@ -88,9 +88,7 @@ const std::vector<std::string>& RedPointMod::rightList() {
     return keys;
 }
 
-const std::vector<std::string>& RedPointMod::fullNames() const {
-    return client().lasting<RedPointNames>().fullNames;
-}
+const std::vector<std::string>& RedPointMod::fullNames() const { return client().lasting<RedPointNames>().fullNames; }
 
 void RedPointMod::onCreate() { resetFromLogin(); }
 

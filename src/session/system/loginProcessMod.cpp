@@ -58,12 +58,11 @@ void PlaceMapMod::init() {
     // Every login starts a fresh record, whoever logs in, and the clock again: a logout cancelled the last one.
     record_ = {};
     client().scheduler().cancel(timer_);
-    timer_ = client().scheduler().timer(
-        1000,
-        [this] {
-            if (const auto& tick = sessionHooks(client()).antiAddictTimer) tick();
-        },
-        {.count = 1, .owner = owner()});
+    timer_ = client().scheduler().timer(1000,
+                                        [this] {
+                                            if (const auto& tick = sessionHooks(client()).antiAddictTimer) tick();
+                                        },
+                                        {.count = 1, .owner = owner()});
 }
 
 }  // namespace ost::session
