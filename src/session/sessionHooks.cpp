@@ -43,6 +43,8 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(unlockWife);
     OST_HOOK(setGovernmentOverTime);
     OST_HOOK(setUniversalItemBaseUrl);
+    OST_HOOK(portraitPosition);
+    OST_HOOK(dateToSec);
 #undef OST_HOOK
     return missing;
 }

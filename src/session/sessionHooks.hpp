@@ -99,6 +99,10 @@ struct SessionHooks {
     std::function<void(std::int64_t beautyId)> unlockWife;
     std::function<void(std::int64_t overTime)> setGovernmentOverTime;
     std::function<void(const std::string& baseUrl)> setUniversalItemBaseUrl;
+    /// The position (from 1) of a minister ('C') or wife ('B') in their configurations; nullopt when not there.
+    std::function<std::optional<std::int64_t>(char kind, std::int64_t id)> portraitPosition;
+    /// A date text of the server's zone to seconds (0 for no text).
+    std::function<std::int64_t(const std::string& text)> dateToSec;
 };
 
 /// The hooks lent to `client`; empty ones when none were lent.

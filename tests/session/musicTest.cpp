@@ -2,7 +2,6 @@
 // that are refused or kept.
 #include <gtest/gtest.h>
 
-#include "netFixture.hpp"
 #include "platform/audio/audio.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/music/musicMod.hpp"
@@ -13,14 +12,8 @@ namespace {
 
 struct MusicTest : SessionFixture {
     platform::Audio audio{folders};
-    FakeRequester http;
-    FakeSockets sockets;
-    frame::FixedZone zone{0};
-    RecordingHooks rec;
-    NetServices net{http, sockets, zone, rec.make()};
 
     MusicTest() {
-        client->provide(net);
         rec.musicUrl = "http://voices.test/";
         lent.audio = &audio;
         lent.getSwitchLanguage = [] { return std::vector<std::string>{"zh-cn", "en"}; };

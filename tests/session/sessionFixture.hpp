@@ -11,6 +11,7 @@
 #include "../frame/clientFixture.hpp"
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
+#include "netFixture.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::session::test {
@@ -35,10 +36,16 @@ inline std::string wav(int ms) {
 struct SessionFixture : frame::test::ClientFixture {
     frame::Dictionaries texts;
     SessionHooks lent;
+    FakeRequester http;
+    FakeSockets sockets;
+    frame::FixedZone zone{0};
+    RecordingHooks rec;
+    NetServices net{http, sockets, zone, rec.make()};
 
     /// The shipped version tables are in place; other tables are written by each test.
     SessionFixture() {
         client->provide(lent);
+        client->provide(net);
         lent.texts = &texts;
         for (const char* name : {"TcCompatible", "TcCompatibleContent"}) {
             std::ifstream in(std::filesystem::path(OST_SOURCE_DIR) / "data/tables" / (std::string(name) + ".json"));
@@ -47,6 +54,17 @@ struct SessionFixture : frame::test::ClientFixture {
     }
 
     SessionHooks& hooks() { return lent; }
+    /// A client of the development build's plain wire, so that actions can be answered in the test.
+    void remakeDev() {
+        client = makeClient(NetFixture::devSettings());
+        client->provide(lent);
+        client->provide(net);
+    }
+    /// Answers request `i` with Code 0 and `data`.
+    void answerOk(std::size_t i, std::string_view data) {
+        http.answer(i, NetFixture::ok(parseJson(data)->get_object()));
+        frames(1);
+    }
     /// Writes a file below the resource folder.
     void writeResource(const std::string& path, const std::string& content) {
         const auto file = dir / "res" / path;

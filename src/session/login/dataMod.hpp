@@ -66,6 +66,8 @@ public:
     void init(json::object record);
 
     const json::object& getTbData() const { return store().tbData; }
+    /// The record itself, for the modules that own parts of it (the role record writes `RoleData` in place).
+    json::object& liveTbData() { return store().tbData; }
     const LoginRecord& record() const { return store().record; }
     /// A field of the login record read as T; nullopt when absent.
     template <class T>
