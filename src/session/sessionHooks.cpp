@@ -25,6 +25,10 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(handleLogout);
     OST_HOOK(action15000);
     OST_HOOK(isHangUpdate);
+    OST_HOOK(serverList);
+    OST_HOOK(currentServer);
+    OST_HOOK(setSkeletonSwitch);
+    OST_HOOK(refreshBlockList);
     OST_HOOK(currentScene);
     OST_HOOK(resetTimeZones);
     OST_HOOK(uid);

@@ -15,6 +15,7 @@
 
 #include "base/json.hpp"
 #include "frame/dictionaries.hpp"
+#include "sdks/sdkRecords.hpp"
 
 namespace ost::platform {
 class Audio;
@@ -68,6 +69,13 @@ struct SessionHooks {
     std::function<void()> action15000;
     /// The hot update's question on resume: `restart` true when a newer patch restarts the application.
     std::function<void(std::function<void()> goOn)> isHangUpdate;
+    /// The servers of the login state's server list, in list order, and the entry of the server in use.
+    std::function<std::vector<sdks::ServerInfo>()> serverList;
+    std::function<std::optional<sdks::ServerInfo>()> currentServer;
+    /// The skeletal-animation switch of the running client.
+    std::function<void(bool on)> setSkeletonSwitch;
+    /// The chat module's block list.
+    std::function<void(const json::value& shieldList)> refreshBlockList;
     /// The current scene's name.
     std::function<std::string()> currentScene;
     /// Recomputes the time utilities' zone offsets (on every resume).
