@@ -29,6 +29,7 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(currentServer);
     OST_HOOK(setSkeletonSwitch);
     OST_HOOK(refreshBlockList);
+    OST_HOOK(loadDictionaries);
     OST_HOOK(currentScene);
     OST_HOOK(resetTimeZones);
     OST_HOOK(uid);

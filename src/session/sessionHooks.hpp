@@ -76,6 +76,8 @@ struct SessionHooks {
     std::function<void(bool on)> setSkeletonSwitch;
     /// The chat module's block list.
     std::function<void(const json::value& shieldList)> refreshBlockList;
+    /// Loads the interface and story dictionaries of the current language again.
+    std::function<void()> loadDictionaries;
     /// The current scene's name.
     std::function<std::string()> currentScene;
     /// Recomputes the time utilities' zone offsets (on every resume).

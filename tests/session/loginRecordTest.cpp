@@ -75,6 +75,14 @@ TEST_F(DataModTest, TablesAreTranslatedOnceAndTypedRowsKeepTheirTexts) {
     EXPECT_EQ(rows[2].Name, "Fifth");
     EXPECT_EQ(&data().getTcData<LevelRow>("TcLevel"), &rows);  // cached
 
+    int reloads = 0;
+    hooks().loadDictionaries = [&] { ++reloads; };
+    writeTcTexts("tr", R"({"Lv_003_Name": "Üçüncü"})");
+    EXPECT_EQ(data().getTcData<LevelRow>("TcLevel")[0].Name, "Third");  // until the language changes
+    data().changeLanguage();
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(data().getTcData<LevelRow>("TcLevel")[0].Name, "Üçüncü");
+
     EXPECT_THROW(data().getTcData("TcNowhere"), std::runtime_error);
 }
 

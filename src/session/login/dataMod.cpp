@@ -2,6 +2,7 @@
 
 #include "base/numbers.hpp"
 #include "frame/client.hpp"
+#include "session/archive/archiveMod.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::session {
@@ -58,6 +59,7 @@ void DataMod::init(json::object record) {
     runtime.alreadyLogin = true;
     client().serverClock().sync(s.record.SysTime.value_or(0));
     mod<CompatibleMod>().init();
+    mod<ArchiveMod>();  // it must hear the "__login" that follows
 }
 
 bool DataMod::setTbData(std::string_view key, json::value value) {
@@ -136,6 +138,7 @@ std::vector<std::size_t> DataMod::filterTcData(std::string_view name, const json
 std::int64_t DataMod::getNowTime() const { return client().serverClock().getNowTime(); }
 
 void DataMod::changeLanguage() {
+    if (const auto& reload = sessionHooks(client()).loadDictionaries) reload();
     store().tables.clear();
     store().typed.clear();
 }

@@ -122,7 +122,8 @@ public:
 
     /// The server clock in whole seconds.
     std::int64_t getNowTime() const;
-    /// Makes the next table reads use the current language: the cache starts empty.
+    /// Makes the next reads use the current language: the dictionaries load again and the table cache starts empty.
+    /// Rows that modules still hold keep the texts of the old language.
     void changeLanguage();
 
     /// The name under which a table is read now (with "Old" while the server's tables are older).

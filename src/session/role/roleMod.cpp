@@ -86,7 +86,11 @@ bool RoleMod::judgeIsGuided(int n) const {
 
 std::int64_t RoleMod::getRolePower(int which) {
     if (which >= 1 && which <= 4) return totals_.attrs[which - 1];
-    if (which == 0) announce("Power", json::value(nullptr));
+    if (which == 0) {
+        RoleFieldEvent e;
+        e.field = "Power";
+        client().events().dispatchEvent("upDateInfo", e);
+    }
     return number("power");
 }
 
