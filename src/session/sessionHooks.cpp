@@ -36,7 +36,7 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(sid);
     OST_HOOK(promptKey);
     OST_HOOK(prompt);
-    OST_HOOK(isReverse);
+    OST_HOOK(getIsReverse);
     OST_HOOK(showPower);
     OST_HOOK(collectRankSort);
     OST_HOOK(restoreRankSort);

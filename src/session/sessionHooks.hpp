@@ -89,7 +89,7 @@ struct SessionHooks {
     // Screens.
     std::function<void(const std::string& key)> promptKey;
     std::function<void(const std::string& text)> prompt;
-    std::function<bool()> isReverse;
+    std::function<bool()> getIsReverse;
     /// The root group's power-up roll from `from` to `to`.
     std::function<void(std::int64_t from, std::int64_t to)> showPower;
 

@@ -76,8 +76,8 @@ TEST_F(MusicTest, MusicPlaysOnThroughALogout) {
 
 TEST_F(MusicTest, AShippedVoiceTakesTheVoiceChannelUnlessOneIsGiven) {
     writeResource("assets/music/common/button.mp3", wav(100));
-    EXPECT_EQ(music().play(SoundRequest{.kind = "servant", .name = "1_2", .volume = 1}), MusicMod::kVocalChannel);
-    EXPECT_DOUBLE_EQ(audio.volume(MusicMod::kVocalChannel), 0.8);
+    EXPECT_EQ(music().play(SoundRequest{.kind = "servant", .name = "1_2", .volume = 1}), MusicMod::vocalChannel);
+    EXPECT_DOUBLE_EQ(audio.volume(MusicMod::vocalChannel), 0.8);
     EXPECT_EQ(music().play(SoundRequest{.kind = "servant", .name = "1_2", .channel = 9}), 9);
     EXPECT_TRUE(http.sent.empty());
     texts.load(dir / "res", "ru");  // not selectable: no voice at all
@@ -118,9 +118,9 @@ TEST_F(MusicTest, AVoiceIsKeptOnlyFromAWholeOkAnswer) {
         EXPECT_EQ(done, c.keeps ? 1 : 0) << c.what;
         EXPECT_EQ(failed, c.keeps ? 0 : 1) << c.what;
     }
-    EXPECT_DOUBLE_EQ(audio.volume(MusicMod::kVocalChannel), 0.8);  // played once it arrived
+    EXPECT_DOUBLE_EQ(audio.volume(MusicMod::vocalChannel), 0.8);  // played once it arrived
     http.sent.clear();
-    EXPECT_EQ(music().play("servant", "2_1"), MusicMod::kVocalChannel);  // no second download
+    EXPECT_EQ(music().play("servant", "2_1"), MusicMod::vocalChannel);  // no second download
     EXPECT_TRUE(http.sent.empty());
 }
 

@@ -97,7 +97,7 @@ TEST_F(RoleTest, APromotionToLevelTwoUnlocksVisitsAndReportsItsMilestone) {
     answerOk(0, R"({"NewLevel": 2, "GovOverTime": 100, "NewBeautyList": [{"BeautyId": 3, "IsUnlock": 1},
                    {"BeautyId": 4, "IsUnlock": 0}]})");
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(role().isUnlockVisit(), 1);
+    EXPECT_EQ(role().getIsUnlockVisit(), 1);
     EXPECT_EQ(role().number("Lv"), 2);
     EXPECT_EQ(wives, (std::vector<std::int64_t>{3}));
     EXPECT_EQ(tracked, (std::vector<std::string>{"level02"}));

@@ -70,7 +70,7 @@ TEST_F(SystemEventsTest, EveryLoginStartsAFreshAntiAddictionRecordAndClock) {
 TEST_F(SystemEventsTest, ALoginRestoresTheMapStartAndTheStoredFlags) {
     bool mirrored = true;
     std::optional<RankSort> restored;
-    hooks().isReverse = [&] { return mirrored; };
+    hooks().getIsReverse = [&] { return mirrored; };
     hooks().uid = [] { return std::string("u1"); };
     hooks().sid = [] { return std::string("5"); };
     hooks().restoreRankSort = [&](const RankSort& flags) { restored = flags; };

@@ -41,6 +41,8 @@ public:
         if (!v) return std::nullopt;
         return fromJson<T>(*v);
     }
+    /// One raw value; nullptr when absent.
+    const json::value* getLocalDataBykey(std::string_view key) { return getLocalData().if_contains(key); }
     void set(std::string_view key, json::value value) { getLocalData()[key] = std::move(value); }
     /// Writes the record and its side file; false when the write failed (the record in memory stays).
     bool save();

@@ -116,8 +116,8 @@ std::optional<int> MusicMod::play(SoundRequest request) {
     }
     int channel = request.channel.value_or(0);
     if (voice && !request.channel) {
-        out->stop(kVocalChannel);
-        channel = kVocalChannel;
+        out->stop(vocalChannel);
+        channel = vocalChannel;
     }
     const int used =
         out->play(sound, {.channel = channel, .loops = entry->loopCount, .onComplete = request.onComplete});
@@ -134,8 +134,8 @@ void MusicMod::playBgm(const SoundRequest& request, const MusicEntry& entry, con
     out->stop(channel);
     out->play(sound, {.channel = channel, .loops = entry.loopCount});
     out->setVolume(channel, 0);
-    const double target = std::min({request.volume, archiveVolume("nonVocalVolume"), kBgmVolume});
-    out->fade(channel, target, kBgmFadeTime);
+    const double target = std::min({request.volume, archiveVolume("nonVocalVolume"), bgmVolume});
+    out->fade(channel, target, bgmFadeTime);
     if (last.size() >= 2) {
         const auto older = entryOf(last.front().first, last.front().second);
         if (older && older->channel && *older->channel != channel) out->stop(*older->channel);
@@ -150,8 +150,8 @@ void MusicMod::fadeBgm(std::optional<double> volume) {
     if (!out || last.empty()) return;
     const auto entry = entryOf(last.back().first, last.back().second);
     if (!entry || !entry->channel) return;
-    const double target = std::min({volume.value_or(0), kBgmVolume, archiveVolume("nonVocalVolume")});
-    out->fade(*entry->channel, target, kBgmFadeTime);
+    const double target = std::min({volume.value_or(0), bgmVolume, archiveVolume("nonVocalVolume")});
+    out->fade(*entry->channel, target, bgmFadeTime);
 }
 
 void MusicMod::stop(bool keepBgm, bool restart) {
@@ -177,7 +177,7 @@ void MusicMod::stop(bool keepBgm, bool restart) {
 }
 
 void MusicMod::stopVoice() {
-    if (auto* out = audio()) out->stop(kVocalChannel);
+    if (auto* out = audio()) out->stop(vocalChannel);
 }
 
 void MusicMod::playChildVoice(const std::string& age, const std::string& sex) {

@@ -53,9 +53,9 @@ struct MusicState {
 
 class MusicMod : public frame::Module {
 public:
-    static constexpr int kVocalChannel = 5;
-    static constexpr double kBgmVolume = 0.7;
-    static constexpr double kBgmFadeTime = 1000;
+    static constexpr int vocalChannel = 5;
+    static constexpr double bgmVolume = 0.7;
+    static constexpr double bgmFadeTime = 1000;
 
     /// Returns the channel used, 0 when the sound could not be loaded (a missing voice is then fetched and played
     /// when it arrives), and nothing when the request was skipped.

@@ -85,8 +85,8 @@ public:
     /// The resource count; 0 for a key never set.
     std::int64_t getResource(const std::string& key) const;
     const std::map<std::string, std::int64_t>& resources() const { return resources_; }
-    bool loginStatus() const { return loginStatus_; }
-    int isUnlockVisit() const { return visitUnlocked_; }
+    bool getLoginStatus() const { return loginStatus_; }
+    int getIsUnlockVisit() const { return visitUnlocked_; }
 
     /// Writes a field that the record holds; false (and nothing announced) when it lacks it.
     bool setRoleData(std::string key, json::value value);

@@ -17,7 +17,7 @@ void LoginProcessMod::after_login_initdata() {
 
 void LoginProcessMod::setMoveMapInit() {
     const auto& hooks = sessionHooks(client());
-    const bool mirrored = hooks.isReverse && hooks.isReverse();
+    const bool mirrored = hooks.getIsReverse && hooks.getIsReverse();
     mainX_ = {{"scene.placeMap.mainScene", mirrored ? kMainMapStart + kMainMapWidth : kMainMapStart},
               {"scene.haremScene.haremScene", 0},
               {"scene.allianceTradeScene.allianceTradeScene", -800}};

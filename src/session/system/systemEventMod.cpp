@@ -1,9 +1,15 @@
 #include "session/system/systemEventMod.hpp"
 
 #include "frame/client.hpp"
+#include "platform/app/platform.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::session {
+
+void addSystemEventListener(platform::Platform& platform, frame::Client& client) {
+    platform.addSystemListener(
+        [&client](const platform::SystemEvent& e) { client.mod<SystemEventMod>().onSystemEvent(e.type); });
+}
 
 std::int64_t SystemEventMod::getSuspendTime() const { return client().lasting<SuspendBook>().total; }
 std::int64_t SystemEventMod::lastPause() const { return client().lasting<SuspendBook>().lastPause; }

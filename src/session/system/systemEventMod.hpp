@@ -12,6 +12,13 @@
 
 #include "frame/module.hpp"
 
+namespace ost::platform {
+class Platform;
+}
+namespace ost::frame {
+class Client;
+}
+
 namespace ost::session {
 
 struct SuspendBook {
@@ -35,5 +42,9 @@ private:
     void resume();
     void afterUpdateCheck();
 };
+
+/// Hands the platform's system events to the system-event module of whichever session is current; called once at
+/// start, it lasts as long as the platform.
+void addSystemEventListener(platform::Platform& platform, frame::Client& client);
 
 }  // namespace ost::session
