@@ -64,6 +64,36 @@ TEST_F(RoleTest, PowerSetsItsBaseFirstThenRollsUpAndReportsCrossingSixHundred) {
     EXPECT_EQ(role().number("power"), 601);
 }
 
+TEST_F(RoleTest, UnlockRulesReadTheLevelTheServerDayOrTheFeatures) {
+    writeTable("TcPreviewSys", R"([{"ID": 1, "UnlockCfg": [1, 3]}, {"ID": 2, "UnlockCfg": [8, 5]},
+                                   {"ID": 3, "UnlockCfg": [4, 2]}, {"ID": 4, "UnlockCfg": [12, 1]}])");
+    lent.unlockValue = [](int kind) { return kind == 4 ? std::int64_t(2) : std::int64_t(0); };
+    start(R"({"RoleData": {"Lv": 3}, "OpenServerDay": 4})");
+    EXPECT_EQ(role().unlockRule(1), std::make_pair(true, std::int64_t(3)));
+    EXPECT_EQ(role().unlockRule(2), std::make_pair(false, std::int64_t(4)));
+    EXPECT_EQ(role().unlockRule(3), std::make_pair(true, std::int64_t(2)));
+    EXPECT_EQ(role().unlockRule(4), std::make_pair(false, std::int64_t(0)));  // another kind counts 0
+}
+
+TEST_F(RoleTest, TheChatPortraitNamesAMinisterAWifeOrAnIndex) {
+    lent.portraitPosition = [](char kind, std::int64_t id) -> std::optional<std::int64_t> {
+        if (kind == 'C' && id == 12) return 3;
+        return std::nullopt;
+    };
+    using Pair = std::pair<std::optional<std::int64_t>, std::optional<std::int64_t>>;
+    struct Case {
+        const char* avatar;
+        std::pair<int, std::int64_t> index;
+        Pair portraits;
+    };
+    for (const Case& c : {Case{"C12", {1, 3}, {4, std::nullopt}}, Case{"C99", {1, 1}, {2, std::nullopt}},
+                          Case{"B7", {2, 1}, {std::nullopt, 1}}, Case{"4", {0, 4}, {1, std::nullopt}}}) {
+        start(std::string(R"({"RoleBase": {"ChatAvatar": ")") + c.avatar + "\"}}");
+        EXPECT_EQ(role().getAvatarIndex(), c.index) << c.avatar;
+        EXPECT_EQ(role().getAvatarIndex2(), c.portraits) << c.avatar;
+    }
+}
+
 TEST_F(RoleTest, ResourcesStopAtZero) {
     start("{}");
     role().addResource("wood", 2);
