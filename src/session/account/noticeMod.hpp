@@ -11,6 +11,7 @@
 #include "base/callback.hpp"
 #include "base/json.hpp"
 #include "frame/module.hpp"
+#include "platform/display/object.hpp"
 #include "platform/time/scheduler.hpp"
 
 namespace ost::session {
@@ -24,6 +25,7 @@ struct NoticeDocument {
 
 /// What the main hub keeps here for its announcement dialog.
 struct InAppNoticeParams {
+    platform::Ref<platform::Group> parent;
     json::value respond;
     json::value data;
     std::function<void()> listener;
