@@ -53,6 +53,9 @@ struct SessionFixture : frame::test::ClientFixture {
         }
     }
 
+    /// The client goes first: its modules may still reach the transports and hooks below while they end.
+    ~SessionFixture() override { client.reset(); }
+
     SessionHooks& hooks() { return lent; }
     /// A client of the development build's plain wire, so that actions can be answered in the test.
     void remakeDev() {
