@@ -22,6 +22,8 @@ struct MusicTest : SessionFixture {
         writeResource("assets/music/en/servant/1_2.mp3", wav(100));
         client->mod<ArchiveMod>().set("vocalVolume", 0.8);
     }
+    /// The loaded sounds go with the client, before the sound service.
+    ~MusicTest() override { client.reset(); }
     MusicMod& music() { return client->mod<MusicMod>(); }
     void settle() { audio.pump(2000); }
 };
