@@ -1,0 +1,154 @@
+// The login road against the stand-in: the first start of a device founds a role and reaches the hub, the next start
+// goes straight to the hub, a logout from inside a callback leads back to the login scene, an empty server list
+// keeps the player on the login scene, and the red-point poll fills its keys.
+
+#include <gtest/gtest.h>
+
+#include "loginFixture.hpp"
+#include "session/net/netProtocol.hpp"
+
+namespace ost::session::test {
+namespace {
+
+using standin::ScriptedAnswer;
+
+struct LoginTest : LoginFixture {
+    /// From a cold start to the scene after the login-scene tap.
+    void coldStartToTap() {
+        sdkLogin();
+        tapToLogin();
+    }
+    void foundRole(const std::string& name) {
+        const SceneRequest creation = scenes.back();
+        ASSERT_EQ(creation.name, LoginMod::kCreateRoleScene);
+        ASSERT_TRUE(client->mod<CreateRoleMod>().createRole(name, 3, creation));
+        ASSERT_TRUE(until([this] { return lastScene() == LoginMod::kMainScene; }));
+    }
+};
+
+TEST_F(LoginTest, AFreshDeviceAccountFoundsARoleAndReachesTheMainMap) {
+    ASSERT_FALSE(account.token.empty());
+    coldStartToTap();
+    ASSERT_GE(scenes.size(), 3u);
+    EXPECT_EQ(scenes[0].name, LoginMod::kSdkScene) << "the SDK's login goes to its quiet scene first";
+    EXPECT_EQ(scenes[1].name, LoginMod::kLoginScene) << "then a session opens and the login scene follows";
+    EXPECT_TRUE(saw("createUpdateView"));
+    EXPECT_EQ(requester.count("jwt_action"), 2u) << "65535 at start, then the server of the list";
+    EXPECT_NE(login().getData().sid, "65535");
+    EXPECT_EQ(requester.count("jwt_action 9999"), 2u);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(roleNumber("Avatar"), 0) << "a new role waits for its founding";
+    EXPECT_TRUE(saw("roleLogin "));
+    ASSERT_EQ(lastScene(), LoginMod::kCreateRoleScene);
+    EXPECT_TRUE(scenes.back().isFirstCreateRole);
+    EXPECT_EQ(requester.count("forward"), 1u) << "no red-point poll before the role exists";
+
+    foundRole("  Li Wei ");
+    EXPECT_EQ(fromJson<std::string>(roleBase().at("Nickname")), "Li Wei");
+    EXPECT_EQ(roleNumber("Avatar"), 3);
+    EXPECT_TRUE(saw("event_17"));
+    EXPECT_TRUE(saw("setEvent role 1"));
+    EXPECT_FALSE(scenes.back().isLogin);
+    EXPECT_EQ(logins, 1) << "no second login follows the founding";
+    ASSERT_TRUE(until([this] { return requester.count("forward") >= 3; })) << "the poll started";
+    EXPECT_EQ(client->mod<NetProtocol>().loopTimers(), 1u);
+    // The trail of tracking events, in order.
+    std::vector<std::string> events;
+    for (const auto& line : calls)
+        if (line.starts_with("event_")) events.push_back(line);
+    EXPECT_EQ(events, (std::vector<std::string>{"event_4", "event_6", "event_15", "event_16", "event_17"}));
+}
+
+TEST_F(LoginTest, TheNextStartSkipsRoleCreationAndTheSecondKeyExchange) {
+    coldStartToTap();
+    foundRole("Li Wei");
+
+    // A new start of the client, with the server remembered on the device.
+    history = {{account.uid, login().getData().sid, "Li Wei"}};
+    calls.clear();
+    scenes.clear();
+    requester.sent.clear();
+    start(true);
+    coldStartToTap();
+    EXPECT_EQ(requester.count("jwt_action"), 1u) << "the list names the server of the session";
+    ASSERT_EQ(lastScene(), LoginMod::kMainScene);
+    EXPECT_TRUE(scenes.back().isLogin);
+    EXPECT_EQ(roleNumber("Avatar"), 3);
+}
+
+TEST_F(LoginTest, ALogoutFromInsideACallbackLeadsBackToTheLoginScene) {
+    coldStartToTap();
+    foundRole("Li Wei");
+    client->events().addEventListener("updateRedBall", [] {});
+    const auto count = client->runtime().loginCount;
+    const int logoutsBefore = logouts;
+    bool polled = false;
+    login().action15000([this, &polled] {
+        polled = true;
+        login().handleLogout();
+    });
+    ASSERT_TRUE(until([&] { return polled; }));
+    EXPECT_EQ(client->runtime().loginCount, count + 1);
+    EXPECT_EQ(client->runtime().jwt, account.token) << "the user centre's token is kept";
+    EXPECT_FALSE(client->runtime().Sess);
+    EXPECT_EQ(logouts, logoutsBefore + 1);
+    EXPECT_EQ(client->events().count("updateRedBall"), 0u);
+    EXPECT_EQ(client->mod<NetProtocol>().loopTimers(), 0u) << "the poll ended with the network";
+    EXPECT_TRUE(saw("cleanRootGroup"));
+    EXPECT_TRUE(saw("playSkeleton"));
+
+    ASSERT_TRUE(until([this] { return lastScene() == LoginMod::kLoginScene; }));
+    tapToLogin();
+    EXPECT_EQ(lastScene(), LoginMod::kMainScene) << "the road runs again after the logout";
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(LoginTest, AnEmptyServerListKeepsThePlayerOnTheLoginScene) {
+    sdkLogin();
+    server.control().add(ScriptedAnswer{.service = "gameRoute",
+                                        .action = "9004",
+                                        .answer = {{"Code", 0}, {"Data", {{"Root", {{"servers", json::array{}}}}}}}});
+    login().loginAndEnter();
+    ASSERT_TRUE(until([this] { return saw("showMaintenance"); }));
+    frames(30);
+    EXPECT_EQ(lastScene(), LoginMod::kLoginScene);
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(requester.count("forward"), 0u) << "no login was sent";
+
+    tapToLogin();
+    EXPECT_EQ(lastScene(), LoginMod::kCreateRoleScene) << "the next tap logs in";
+}
+
+TEST_F(LoginTest, ThePollFillsItsKeysAndIsSilentBeforeASession) {
+    sdkLogin();
+    client->runtime().Sess.reset();
+    bool called = false;
+    login().action15000([&called] { called = true; });
+    frames(10);
+    EXPECT_FALSE(called) << "no poll on the login scene before a session";
+
+    tapToLogin();
+    server.control().add(ScriptedAnswer{
+        .service = "game",
+        .action = "15000",
+        .answer = {{"Code", 0},
+                   {"Data",
+                    {{"AllianceApply", true}, {"Dinner", false}, {"NewMailNum", 3}, {"CityAward", 0}, {"Other", 1}}}}});
+    login().action15000([&called] { called = true; });
+    ASSERT_TRUE(until([&] { return called; }));
+    EXPECT_EQ(redPoints["allianceApply"], 1);
+    EXPECT_EQ(redPoints["DinnerAttend"], 0);
+    EXPECT_EQ(redPoints["mail"], 3);
+    EXPECT_EQ(redPoints["cityAward"], 1) << "a flag sent as 0 is present";
+    EXPECT_FALSE(redPoints.contains("Other"));
+}
+
+TEST_F(LoginTest, EveryHookIsNamedWhenEmpty) {
+    EXPECT_EQ(missingHooks(loginHooks), std::vector<std::string>{});
+    const auto empty = missingHooks(LoginHooks{});
+    for (const char* name : {"getUid", "gotoScene", "showMaintenance", "native"})
+        EXPECT_NE(std::find(empty.begin(), empty.end(), name), empty.end()) << name;
+}
+
+}  // namespace
+}  // namespace ost::session::test
