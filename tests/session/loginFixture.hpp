@@ -70,6 +70,8 @@ struct LoginFixture : NetFixture {
     NetServices realServices{requester, sockets, zone, makeNetHooks()};
 
     explicit LoginFixture(bool release = true) { start(release); }
+    /// The client goes first: its modules hold the sockets and requests of the members below.
+    ~LoginFixture() override { client.reset(); }
 
     void start(bool release) {
         auto settings = devSettings();
@@ -122,6 +124,12 @@ struct LoginFixture : NetFixture {
         const auto base = roleBase();
         const auto* v = base.if_contains(key);
         return v ? fromJson<std::int64_t>(*v) : 0;
+    }
+
+    /// An operation of the stand-in's test control.
+    void control(const json::object& op) {
+        httplib::Client http(server.url());
+        http.Post("/standin/control", dumpJson(op), "application/json");
     }
 
     DeviceAccount deviceAccount(const std::string& device) {

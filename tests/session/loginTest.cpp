@@ -150,5 +150,52 @@ TEST_F(LoginTest, EveryHookIsNamedWhenEmpty) {
         EXPECT_NE(std::find(empty.begin(), empty.end(), name), empty.end()) << name;
 }
 
+TEST_F(LoginTest, ANameWithMarkupIsRefusedWithoutARequest) {
+    coldStartToTap();
+    const auto sent = requester.sent.size();
+    for (const char* name : {"Li#Wei", "Li&Wei"})
+        EXPECT_FALSE(client->mod<CreateRoleMod>().createRole(name, 2, scenes.back()));
+    EXPECT_FALSE(client->mod<CreateRoleMod>().createRole("", 2, scenes.back())) << "the nickname check refuses";
+    frames(10);
+    EXPECT_EQ(requester.sent.size(), sent);
+    EXPECT_TRUE(rec.saw("promptKey Tools_Common_Prompt_Illegal"));
+    EXPECT_EQ(lastScene(), LoginMod::kCreateRoleScene);
+
+    // A name that the server finds sensitive keeps the scene; a good one then founds the role.
+    ASSERT_TRUE(client->mod<CreateRoleMod>().createRole("admin Li", 2, scenes.back()));
+    ASSERT_TRUE(until([this] { return saw("promptSensitiveWord"); }));
+    EXPECT_EQ(roleNumber("Avatar"), 0);
+    foundRole("Li Wei");
+}
+
+TEST_F(LoginTest, ARefusedKeyExchangeShowsItsTextAndGoesNoFurther) {
+    login().accountInit();
+    ASSERT_TRUE(sdk);
+    account.token = "not the account's token";
+    sdk->loginCallback(std::nullopt);
+    ASSERT_TRUE(until([this] {
+        return std::any_of(rec.calls.begin(), rec.calls.end(),
+                           [](const std::string& l) { return l.starts_with("prompt "); });
+    }));
+    frames(30);
+    EXPECT_EQ(lastScene(), LoginMod::kSdkScene) << "the login scene never opened";
+    EXPECT_FALSE(client->runtime().SK);
+}
+
+TEST_F(LoginTest, AnExpiredTokenIsRefreshedUnderTheSameKey) {
+    coldStartToTap();
+    foundRole("Li Wei");
+    const auto jwt = client->runtime().jwt;
+    control({{"op", "expireTokens"}});
+    // An office promotion, which a new role cannot afford: the refusal still proves that the request went through.
+    bool answered = false;
+    client->mod<NetProtocol>().action(
+        10010, json::object{}, [&answered](const json::value&) { answered = true; },
+        [&answered](const ResponseBody&) { answered = true; });
+    ASSERT_TRUE(until([&] { return answered; }));
+    EXPECT_EQ(requester.count("jwt_action 9998"), 1u);
+    EXPECT_NE(client->runtime().jwt, jwt) << "the server takes the refresh only with the key of the exchange";
+}
+
 }  // namespace
 }  // namespace ost::session::test
