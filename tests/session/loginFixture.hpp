@@ -176,7 +176,9 @@ private:
         h.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
         h.setServerInfo = [note](const std::string& id) { note("setServerInfo " + id); };
         h.getServerState = [](std::optional<std::string>) { return 1; };
-        h.getIsAdult = [] { return std::int64_t(1); };
+        h.getAccountInfo = [this] {
+            return std::optional<sdks::AccountInfo>(sdks::AccountInfo{.Uid = account.uid, .IsAdult = 1});
+        };
         h.getDeviceInfo = [](std::string_view kind) { return std::string(kind == "OS" ? "linux" : "desktop"); };
         h.getLoginPlatform = [] { return std::string("revezar"); };
         h.init = [this](SdkStart start) { sdk = std::move(start); };
@@ -195,9 +197,9 @@ private:
             client->runtime().alreadyLogin = true;
         };
         h.getIsCompatible = [](std::string_view) { return false; };
-        h.setMusicDownloadUrl = [note](const std::string&) { note("setMusicDownloadUrl"); };
+        h.setDownloadUrl = [note](const std::string&) { note("setDownloadUrl"); };
         h.getPlayTime = [] { return std::int64_t(0); };
-        h.savePlayTimeEnd = [note] { note("savePlayTimeEnd"); };
+        h.savePlayTime = [note] { note("savePlayTime"); };
         h.serverHistory = [this] { return history; };
         h.roleAvatar = [this] { return roleNumber("Avatar"); };
         h.getRid = [this] { return roleNumber("Rid"); };
@@ -212,11 +214,13 @@ private:
             note("setEvent " + kind + " " + std::to_string(v));
         };
         h.setRedPoint = [this](const std::string& key, std::int64_t v) { redPoints[key] = v; };
-        h.featureRedPoint = [](const std::string&) { return false; };
+        h.calIconHint = [] { return false; };
+        h.isRedPoint = [](const std::string&) { return false; };
         h.after_login_initdata = [note] { note("after_login_initdata"); };
         h.resetServerTimeDiff = [note](std::optional<double>) { note("resetServerTimeDiff"); };
         h.requestNotice = [](std::function<void(bool)> done) { done(false); };
-        h.showNotice = [](std::function<void()>) { return false; };
+        h.getIsShow = [] { return false; };
+        h.showNotice = [note](std::function<void()>) { note("showNotice"); };
 
         h.cancelTimersAndTransitions = [note] { note("cancelTimersAndTransitions"); };
         h.removeFrameListeners = [note] { note("removeFrameListeners"); };

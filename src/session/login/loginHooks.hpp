@@ -61,8 +61,8 @@ struct LoginHooks {
     std::function<void(const std::string& id)> setServerInfo;
     /// 0 when the server is in maintenance, else 1.
     std::function<int(std::optional<std::string> id)> getServerState;
-    /// `IsAdult` of the account record: 2 minor, 1 adult, 0 unverified.
-    std::function<std::int64_t()> getIsAdult;
+    /// The account record (its `IsAdult`: 2 minor, 1 adult, 0 unverified).
+    std::function<std::optional<sdks::AccountInfo>()> getAccountInfo;
     /// "type" the device model, "OS" the system.
     std::function<std::string(std::string_view kind)> getDeviceInfo;
     std::function<std::string()> getLoginPlatform;
@@ -87,11 +87,11 @@ struct LoginHooks {
     std::function<void(const json::object& record)> storeLoginRecord;
     /// True when the server's tables are older than the feature `key` needs.
     std::function<bool(std::string_view key)> getIsCompatible;
-    std::function<void(const std::string& url)> setMusicDownloadUrl;
+    std::function<void(const std::string& url)> setDownloadUrl;
     /// Seconds played in the last visit of this account to this server.
     std::function<std::int64_t()> getPlayTime;
     /// Records the end of play under the ids of the last login.
-    std::function<void()> savePlayTimeEnd;
+    std::function<void()> savePlayTime;
     /// The archive's server history, newest first; an archive without one gains an empty one and is saved.
     std::function<std::vector<ServerHistoryEntry>()> serverHistory;
     /// `Avatar` of the role's RoleBase (0: the role waits for its founding).
@@ -102,14 +102,18 @@ struct LoginHooks {
     /// A milestone event ("role" 1 when a role is founded).
     std::function<void(const std::string& kind, std::int64_t value)> setEvent;
     std::function<void(const std::string& key, std::int64_t value)> setRedPoint;
-    /// A feature's own red-point check: "Bar" (the barbarian king's icon), "sea" (pirates), "Ram" (Ramadan).
-    std::function<bool(const std::string& key)> featureRedPoint;
+    /// The barbarian king's own icon check.
+    std::function<bool()> calIconHint;
+    /// A feature's own red-point check: "sea" (the fight against pirates), "Ram" (Ramadan).
+    std::function<bool(const std::string& key)> isRedPoint;
     std::function<void()> after_login_initdata;
     std::function<void(std::optional<double> hours)> resetServerTimeDiff;
     /// Fetches the out-of-game notice; `done(published)` with whether a current document was found.
     std::function<void(std::function<void(bool published)> done)> requestNotice;
-    /// Opens the notice dialog when the notice is to be shown and gives true; `leave` runs when the player leaves it.
-    std::function<bool(std::function<void()> leave)> showNotice;
+    /// Whether the notice fetched is to be shown.
+    std::function<bool()> getIsShow;
+    /// Opens the notice dialog; `leave` runs when the player leaves it.
+    std::function<void(std::function<void()> leave)> showNotice;
 
     // The frame's wrappers and the root group.
     /// Cancels every recorded timer and every transition and empties the per-frame list.

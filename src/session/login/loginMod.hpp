@@ -88,6 +88,8 @@ public:
     std::optional<ServerEntry> getServerInfo(std::optional<std::string> id = std::nullopt) const;
     /// The server id as requests carry it.
     std::int64_t sidNumber() const;
+    /// `IsAdult` of the SDK's account record; 0 before an account is known.
+    std::int64_t isAdult() const;
     /// What every request carries of the login state.
     NetIdentity identity() const;
 

@@ -64,13 +64,13 @@ SdkStart LoginMod::sdkStart() {
     Callback<std::optional<std::int64_t>> login(
         [this](std::optional<std::int64_t> isUpdate) {
             hooks().gotoScene({.name = kSdkScene});
-            hooks().savePlayTimeEnd();
+            hooks().savePlayTime();
             handleLogout({.params = LogoutOptions::Params{isUpdate}});
         },
         owner());
     Callback<> logout(
         [this] {
-            hooks().savePlayTimeEnd();
+            hooks().savePlayTime();
             hooks().setServerInfo(sid_);
             handleLogout({.sdkScene = true});
         },
@@ -105,7 +105,11 @@ void LoginMod::accountInit(bool skip) {
             } else {
                 track("event_6", "没有游戏前公告进入登录操作");
             }
-            if (!hooks().showNotice([startSdk] { startSdk(); })) startSdk();
+            if (hooks().getIsShow()) {
+                hooks().showNotice([startSdk] { startSdk(); });
+            } else {
+                startSdk();
+            }
         },
         owner());
     hooks().requestNotice([noticed](bool published) { noticed(published); });
@@ -168,7 +172,7 @@ void LoginMod::sendLogin(const Callback<>& onDone) {
                                .DeviceId = h.getDeviceId(),
                                .DeviceOs = h.getDeviceInfo("OS"),
                                .DeviceType = h.getDeviceInfo("type"),
-                               .IsAdult = h.getIsAdult()};
+                               .IsAdult = isAdult()};
     json::value fields = toJson(request);
     mod<NetProtocol>().action(kLogin, std::move(fields.as_object()),
                               AnswerCallback(
@@ -183,7 +187,7 @@ void LoginMod::onLoginRecord(const json::object& record, const Callback<>& onDon
     const auto head = fromJson<LoginRecordHead>(json::value(record));
     h.storeLoginRecord(record);
     h.resetServerTimeDiff(head.TimeZone);
-    if (!h.getIsCompatible("serverMusicUrl") && head.MusicUrl) h.setMusicDownloadUrl(*head.MusicUrl);
+    if (!h.getIsCompatible("serverMusicUrl") && head.MusicUrl) h.setDownloadUrl(*head.MusicUrl);
 
     const std::int64_t loginCount = client().runtime().loginCount;
     LoginEvent login;

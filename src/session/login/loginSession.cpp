@@ -60,10 +60,15 @@ LoginData LoginMod::getData() const {
     data.showVer = showVer_;
     data.serverState = serverState_ ? *serverState_ : h.getServerState(std::nullopt);
     data.getServerInfo = getServerInfo();
-    data.IsAdult = h.getIsAdult();
+    data.IsAdult = isAdult();
     data.jwt = h.getToken();
     data.updateInfo = updateInfo_;
     return data;
+}
+
+std::int64_t LoginMod::isAdult() const {
+    const auto account = hooks().getAccountInfo();
+    return account ? account->IsAdult : 0;
 }
 
 std::int64_t LoginMod::sidNumber() const { return fromJson<std::int64_t>(json::value(sid_)); }

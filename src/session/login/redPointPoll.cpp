@@ -78,10 +78,10 @@ void LoginMod::action15000(std::function<void()> onDone) {
             const std::string point(key.redPoint);
             const std::int64_t stored = storedValue(*value, key.stored);
             h.setRedPoint(point, stored);
-            if (point == "BarbarianKingVitalityFull" && !h.featureRedPoint("Bar")) h.setRedPoint("Bar", stored);
+            if (point == "BarbarianKingVitalityFull" && !h.calIconHint()) h.setRedPoint("Bar", stored);
             if (point == "SeaKingFood" || point == "SeaKingItemAward")
-                h.setRedPoint("sea", h.featureRedPoint("sea") ? 1 : 0);
-            if (isRamadanKey(point)) h.setRedPoint("Ram", h.featureRedPoint("Ram") ? 1 : 0);
+                h.setRedPoint("sea", h.isRedPoint("sea") ? 1 : 0);
+            if (isRamadanKey(point)) h.setRedPoint("Ram", h.isRedPoint("Ram") ? 1 : 0);
         }
         InviteRedBallEvent invite;
         if (const auto* team = fields ? fields->if_contains("TeamInvite") : nullptr) invite.teamInvite = *team;
