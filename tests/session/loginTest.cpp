@@ -6,6 +6,7 @@
 
 #include "loginFixture.hpp"
 #include "session/net/netProtocol.hpp"
+#include "session/net/netTestMod.hpp"
 
 namespace ost::session::test {
 namespace {
@@ -195,6 +196,88 @@ TEST_F(LoginTest, AnExpiredTokenIsRefreshedUnderTheSameKey) {
     ASSERT_TRUE(until([&] { return answered; }));
     EXPECT_EQ(requester.count("jwt_action 9998"), 1u);
     EXPECT_NE(client->runtime().jwt, jwt) << "the server takes the refresh only with the key of the exchange";
+}
+
+TEST_F(LoginTest, EachLogoutKeepsOrDropsThePlatformListenersByItsOptions) {
+    struct Case {
+        const char* what;
+        LogoutOptions options;
+        bool dropsListeners;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {"from elsewhere", {}, true, LoginMod::kLoginScene},
+        {"the SDK's login with an update state", {.params = LogoutOptions::Params{2}}, false, LoginMod::kLoginScene},
+        {"the SDK's login without one", {.params = LogoutOptions::Params{}}, true, LoginMod::kLoginScene},
+        {"the SDK's logout", {.sdkScene = true}, true, LoginMod::kSdkScene},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        scenes.clear();
+        const auto exchanges = requester.count("jwt_action 9999");
+        login().handleLogout(c.options);
+        EXPECT_EQ(saw("removeFrameListeners"), c.dropsListeners) << c.what;
+        EXPECT_EQ(saw("playSkeleton"), c.dropsListeners) << c.what;
+        EXPECT_TRUE(saw("cancelTimersAndTransitions") && saw("cleanRootGroup")) << c.what;
+        ASSERT_TRUE(until([&] { return lastScene() == c.scene; })) << c.what;
+        EXPECT_EQ(requester.count("jwt_action 9999"), exchanges + (c.options.sdkScene ? 0 : 1)) << c.what;
+    }
+}
+
+TEST_F(LoginTest, AFrozenAccountIsHandedOutButGoesNoFurther) {
+    coldStartToTap();
+    foundRole("Li Wei");
+    const auto rid = roleNumber("Rid");
+    server.withStore([rid](standin::Store& store) {
+        store.setFeatureState(rid, "freeze", {{"Frozen", 1}, {"FrozenEndTime", 1900000000}});
+    });
+    login().handleLogout();
+    ASSERT_TRUE(until([this] { return lastScene() == LoginMod::kLoginScene; }));
+    calls.clear();
+    const int before = logins;
+    login().loginAndEnter();
+    ASSERT_TRUE(until([this] { return saw("frozenDialog"); }));
+    seconds(2);
+    EXPECT_EQ(logins, before + 1) << "the record was handed out";
+    EXPECT_FALSE(saw("roleLogin Li Wei"));
+    EXPECT_FALSE(saw("settingsCacheStart"));
+    EXPECT_EQ(sockets.conns.size(), 0u) << "no push channel";
+    EXPECT_EQ(lastScene(), LoginMod::kLoginScene);
+}
+
+TEST_F(LoginTest, OnlyAReviewRegionOfTheListMovesAnIosDeviceThere) {
+    NetRegions regions{{{.urls = {server.url("/frontend/")}, .appId = 1024},
+                        {.urls = {server.url("/frontend/")}, .appId = 1025},
+                        {.urls = {server.url("/frontend/")}, .appId = 1026},
+                        {.urls = {server.url("/frontend/")}, .appId = 1027}}};
+    client->provide(regions);
+    loginHooks.isIphoneOS = [] { return true; };
+    sdkLogin();
+    struct Case {
+        json::object review;
+        bool moves;
+    };
+    const Case cases[] = {
+        {{{"AuditRegionId", 2}}, true},  {{{"AuditAppId", 1026}}, true},  {{{"AuditRegionId", 0}}, false},
+        {{{"AuditRegionId", 4}}, false}, {{{"AuditRegionId", 1}}, false}, {{}, false},
+    };
+    for (const auto& c : cases) {
+        json::object list{
+            {"Root", {{"servers", json::array{{{"id", 2}, {"name", "Jade"}, {"state", 1}, {"auditServer", 1}}}}}}};
+        for (const auto& [key, value] : c.review) list[key] = value;
+        server.control().add(
+            standin::ScriptedAnswer{.service = "gameRoute", .action = "9004", .answer = {{"Code", 0}, {"Data", list}}});
+        calls.clear();
+        const int before = logins;
+        login().loginAndEnter();
+        ASSERT_TRUE(until([&] { return saw("relaunch") || logins > before; })) << dumpJson(c.review);
+        EXPECT_EQ(saw("relaunch"), c.moves) << dumpJson(c.review);
+        EXPECT_EQ(saw("setAutoChangeAduitServer") && saw("cleanEnv"), c.moves) << dumpJson(c.review);
+        if (c.moves) {
+            EXPECT_NE(client->mod<NetTestMod>().getInUseRegionIndex(), 1);
+        }
+        client->mod<NetTestMod>().resetInUseRegionIndex(1);
+    }
 }
 
 }  // namespace
