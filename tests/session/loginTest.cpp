@@ -37,6 +37,8 @@ TEST_F(LoginTest, AFreshDeviceAccountFoundsARoleAndReachesTheMainMap) {
     EXPECT_EQ(requester.count("jwt_action"), 2u) << "65535 at start, then the server of the list";
     EXPECT_NE(login().getData().sid, "65535");
     EXPECT_EQ(requester.count("jwt_action 9999"), 2u);
+    ASSERT_TRUE(login().getServerInfo("999"));
+    EXPECT_EQ(login().getServerInfo("999")->id, login().getData().sid) << "after a login, the server logged into";
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(roleNumber("Avatar"), 0) << "a new role waits for its founding";
     EXPECT_TRUE(saw("roleLogin "));
@@ -53,6 +55,8 @@ TEST_F(LoginTest, AFreshDeviceAccountFoundsARoleAndReachesTheMainMap) {
     EXPECT_EQ(logins, 1) << "no second login follows the founding";
     ASSERT_TRUE(until([this] { return requester.count("forward") >= 3; })) << "the poll started";
     EXPECT_EQ(client->mod<NetProtocol>().loopTimers(), 1u);
+    seconds(1.1);
+    EXPECT_EQ(sockets.conns.size(), 1u) << "the push channel started after the login";
     // The trail of tracking events, in order.
     std::vector<std::string> events;
     for (const auto& line : calls)
@@ -278,6 +282,21 @@ TEST_F(LoginTest, OnlyAReviewRegionOfTheListMovesAnIosDeviceThere) {
         }
         client->mod<NetTestMod>().resetInUseRegionIndex(1);
     }
+}
+
+TEST_F(LoginTest, AChosenServerIsAnnouncedAndCarriedByTheNextRequest) {
+    std::optional<std::string> payload;
+    client->events().addEventListener<SelectServerEvent>("login_selectServer",
+                                                         [&payload](SelectServerEvent& e) { payload = e.payload; });
+    login().selectServer("12", "u-7");
+    EXPECT_EQ(payload, "u-7");
+    EXPECT_EQ(login().identity().sid, 12);
+    EXPECT_TRUE(saw("setServerInfo 12"));
+    EXPECT_FALSE(login().getLastLoginServer());
+    history = {{"other", "3", "Zhao"}, {account.uid, "5", "Li Wei"}, {account.uid, "12", "Li Bai"}};
+    EXPECT_EQ(login().getLastLoginServer()->sid, "5") << "the newest entry of this account";
+    EXPECT_EQ(login().getNowServerNickName(), "Li Bai");
+    EXPECT_EQ(login().getNowServerNickName("other"), "");
 }
 
 }  // namespace
