@@ -58,9 +58,12 @@ TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
     const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";
     put("tables/TcItem.json", table);
+    const std::string constants = R"({"MaxNicknameLength": 12})";
     put("names/ru.json", names);
+    put("tables/ConfigEnvSet.json", constants);
     run();
     EXPECT_EQ(made("tables/TcItem.json"), table);
+    EXPECT_EQ(made("tables/ConfigEnvSet.json"), constants);
     EXPECT_EQ(made("randomName/ru.json"), names);
 }
 
@@ -76,7 +79,7 @@ TEST_F(PaintFolder, BadContentIsAnErrorNamingTheFile) {
         {"texts/a.json", R"({"K": "A"})", "texts/a.json: \"K\" must be an object"},
         {"texts/a.json", R"({"K": {"zh-cn": "甲", "en": "A"})", "texts/a.json: not valid JSON"},
         {"texts/en/a.json", R"(["A"])", "texts/en/a.json: must be an object"},
-        {"tables/TcItem.json", R"({"Id": 1})", "tables/TcItem.json: a table must be a list of rows"},
+        {"tables/TcItem.json", "7", "tables/TcItem.json: a table must be a list of rows"},
         {"tables/TcItem.json", "[{\"Id\": 1},\n7]", "tables/TcItem.json: a table must be a list of rows"},
         {"names/en.json", R"({"PrefixName": ["Ada", 3]})", "names/en.json: a name table must be an object of lists"},
         {"art/a.json", R"([{"path": "../x.png", "size": [8, 8], "look": "icon"}])", "must be relative"},

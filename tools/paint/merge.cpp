@@ -88,9 +88,12 @@ Output tableOutput(const fs::path& file) {
     const std::string name = file.stem().string(), label = "tables/" + file.filename().string();
     if (!isPlainName(name)) throw ContentError(label + ": a table's name is letters, digits and '_'");
     const auto doc = readContent(file, label);
+    // Design tables are lists of rows; the frame's constant tables are one object of named values.
     const auto* rows = doc.if_array();
-    if (!rows || !std::all_of(rows->begin(), rows->end(), [](const json::value& r) { return r.is_object(); }))
-        throw ContentError(label + ": a table must be a list of rows (objects)");
+    const bool rowsOk =
+        rows && std::all_of(rows->begin(), rows->end(), [](const json::value& r) { return r.is_object(); });
+    if (!rowsOk && !doc.is_object())
+        throw ContentError(label + ": a table must be a list of rows (objects) or one object of named values");
     return {"tables/" + file.filename().string(), *readFile(file), label};
 }
 

@@ -39,6 +39,8 @@ public:
     /// The login record's server time: SysTime = seconds x 1000 - the platform timer now.
     void sync(std::int64_t serverSeconds) { sysTime_ = serverSeconds * 1000 - clock_.nowMs(); }
     std::int64_t sysTime() const { return sysTime_; }
+    /// Forgets the login's server time, as a new login record does.
+    void reset() { sysTime_ = 0; }
     /// The server clock in whole seconds.
     std::int64_t getNowTime() const;
 

@@ -1,0 +1,1 @@
+target_include_directories(ost_frame PRIVATE ${CLI11_INCLUDE_DIR})

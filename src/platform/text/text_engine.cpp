@@ -1,0 +1,267 @@
+#include "platform/text/text_engine.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "base/utf8.hpp"
+#include "platform/display/object.hpp"
+
+namespace ost::platform {
+
+namespace {
+
+// Bounds the measurement cache; a fitting loop over a long text stays far below it, and a full cache starts over.
+constexpr std::size_t kCacheLimit = 8192;
+// Text textures are never larger than this many pixels a side; a longer text renders at a lower density.
+constexpr double kMaxTexturePixels = 4096;
+
+double fromPango(int units) { return double(units) / PANGO_SCALE; }
+
+Rect fromPango(const PangoRectangle& r) {
+    return {fromPango(r.x), fromPango(r.y), fromPango(r.x + r.width), fromPango(r.y + r.height)};
+}
+
+template <class T>
+void appendBytes(std::string& out, const T& value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.append(bytes, sizeof(T));
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string cacheKey(const TextStyle& s) {
+    std::string key = s.font.family;
+    key += '\0';
+    key += s.font.bold ? 'b' : 'r';
+    appendBytes(key, s.size);
+    appendBytes(key, s.wrapWidth);
+    key += char('0' + int(s.align));
+    key += s.text;
+    return key;
+}
+
+PangoAlignment pangoAlign(TextAlign a, bool swap) {
+    switch (a) {
+        case TextAlign::Center:
+            return PANGO_ALIGN_CENTER;
+        case TextAlign::Right:
+            return swap ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+        case TextAlign::Left:
+            break;
+    }
+    return swap ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+}
+
+// Unhinted metrics and unrounded positions make a layout the same size at every scale.
+void setScaleFreeOptions(PangoContext* context) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+}
+
+struct LayoutDeleter {
+    void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+}  // namespace
+
+// The engine's own font map rather than the process-wide default: its caches of fonts and font sets end with the
+// engine, so a test or a restarted client starts clean and nothing outlives the stage.
+struct TextEngine::Pango {
+    PangoFontMap* fontMap = nullptr;
+    PangoContext* context = nullptr;
+
+    Pango() {
+        fontMap = pango_cairo_font_map_new();
+        context = pango_font_map_create_context(fontMap);
+        setScaleFreeOptions(context);
+    }
+    ~Pango() {
+        g_object_unref(context);
+        g_object_unref(fontMap);
+    }
+
+    // A layout of `style` in `ctx`, with the alignment meaning the physical side even in right-to-left paragraphs
+    // (Pango swaps left and right there; screens mirror their alignment themselves).
+    static LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families) {
+        LayoutPtr layout{pango_layout_new(ctx)};
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, families.c_str());
+        pango_font_description_set_weight(font, style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(font, std::max(1.0, style.size) * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), font);
+        pango_font_description_free(font);
+        pango_layout_set_text(layout.get(), style.text.data(), int(style.text.size()));
+        if (style.wrapWidth > 0) {
+            pango_layout_set_width(layout.get(), int(std::lround(style.wrapWidth * PANGO_SCALE)));
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        // Only a text with letters beyond ASCII can open a right-to-left paragraph.
+        bool rtl = false;
+        if (style.align != TextAlign::Center && !isAscii(style.text)) {
+            const PangoLayoutLine* first = pango_layout_get_line_readonly(layout.get(), 0);
+            rtl = first && first->resolved_dir == PANGO_DIRECTION_RTL;
+        }
+        pango_layout_set_alignment(layout.get(), pangoAlign(style.align, rtl));
+        return layout;
+    }
+};
+
+TextEngine::TextEngine() : pango_(std::make_unique<Pango>()) { setLanguage(language_); }
+
+TextEngine::~TextEngine() = default;
+
+void TextEngine::setLanguage(const std::string& code) {
+    if (code != language_) cache_.clear();
+    language_ = code;
+    pango_context_set_language(pango_->context, pango_language_from_string(code.c_str()));
+}
+
+std::string TextEngine::familyList(const Font& font) const {
+    // Han characters take the shapes of the interface language's own variant.
+    std::string code = language_;
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::string cjk = "Noto Sans CJK SC";
+    if (code == "ja") cjk = "Noto Sans CJK JP";
+    if (code == "ko") cjk = "Noto Sans CJK KR";
+    if (code == "zh-tw" || code == "tw" || code == "zh-hk") cjk = "Noto Sans CJK TC";
+    const std::string primary = font.family.empty() ? std::string("Noto Sans") : font.family + ", Noto Sans";
+    // Colour emoji come from fontconfig's fallback: naming the emoji face here would make Pango take the digits,
+    // which that face also has, from it as well.
+    return primary + ", " + cjk + ", Noto Sans Thai, Noto Sans Arabic";
+}
+
+TextMetrics TextEngine::measure(const TextStyle& style) {
+    const std::string key = cacheKey(style);
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        ++cacheHits_;
+        return it->second;
+    }
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    TextMetrics m;
+    m.size = {fromPango(logical.width), fromPango(logical.height)};
+    PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+    do {
+        PangoRectangle line{};
+        pango_layout_iter_get_line_extents(iter, nullptr, &line);
+        m.lines.push_back(fromPango(line));
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    if (cache_.size() >= kCacheLimit) cache_.clear();
+    cache_.emplace(key, m);
+    return m;
+}
+
+Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    PangoRectangle strong{};
+    const int index = int(std::min(byteOffset, style.text.size()));
+    pango_layout_get_cursor_pos(layout.get(), index, &strong, nullptr);
+    return {fromPango(strong.x), fromPango(strong.y), fromPango(strong.x), fromPango(strong.y + strong.height)};
+}
+
+std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    int index = 0, trailing = 0;
+    pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
+                             int(std::lround(point.y * PANGO_SCALE)), &index, &trailing);
+    // A point on the trailing half of a cluster stands after it.
+    std::size_t at = std::size_t(std::max(0, index));
+    for (; trailing > 0 && at < style.text.size(); --trailing)
+        at += utf8CharLength(std::string_view(style.text).substr(at));
+    return std::min(at, style.text.size());
+}
+
+CursorStops TextEngine::cursorStops(std::string_view text) const {
+    const std::size_t chars = utf8Count(text);
+    if (!g_utf8_validate(text.data(), gssize(text.size()), nullptr))  // malformed: every character stands alone
+        return {std::vector<bool>(chars + 1, true), std::vector<bool>(chars + 1, false)};
+    std::vector<PangoLogAttr> attrs(chars + 1);
+    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_language_from_string(language_.c_str()), attrs.data(),
+                        int(attrs.size()));
+    CursorStops stops;
+    for (const PangoLogAttr& a : attrs) {
+        stops.stop.push_back(a.is_cursor_position);
+        stops.backspaceDeletesCharacter.push_back(a.backspace_deletes_character);
+    }
+    return stops;
+}
+
+int TextEngine::unknownGlyphs(const TextStyle& style) {
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    return pango_layout_get_unknown_glyphs_count(layout.get());
+}
+
+namespace {
+
+// Cairo keeps premultiplied native-endian ARGB words; textures take straight RGBA bytes.
+std::string toStraightRgba(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::string out(std::size_t(w) * std::size_t(h) * 4, '\0');
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, data + y * stride + x * 4, 4);
+            const std::uint32_t a = p >> 24;
+            auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+            char* o = out.data() + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4;
+            o[0] = char(straight((p >> 16) & 0xFF));
+            o[1] = char(straight((p >> 8) & 0xFF));
+            o[2] = char(straight(p & 0xFF));
+            o[3] = char(a);
+        }
+    return out;
+}
+
+}  // namespace
+
+TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, double scale, bool clip) {
+    const double fullW = box.width + 2 * pad, fullH = box.height + 2 * pad;
+    scale = std::min({scale, kMaxTexturePixels / std::max(1.0, fullW), kMaxTexturePixels / std::max(1.0, fullH)});
+    TextRaster raster;
+    raster.width = std::max(1, int(std::ceil(fullW * scale)));
+    raster.height = std::max(1, int(std::ceil(fullH * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, double(raster.width) / fullW, double(raster.height) / fullH);
+    cairo_translate(cr, pad, pad);
+    if (clip) {
+        cairo_rectangle(cr, -pad, -pad, fullW, box.height + pad);
+        cairo_clip(cr);
+    }
+    PangoContext* context = pango_font_map_create_context(pango_->fontMap);
+    setScaleFreeOptions(context);
+    pango_context_set_language(context, pango_language_from_string(language_.c_str()));
+    pango_cairo_update_context(cr, context);
+    {
+        const LayoutPtr layout = Pango::layout(context, style, familyList(style.font));
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        pango_cairo_show_layout(cr, layout.get());
+    }
+    g_object_unref(context);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    raster.rgba = toStraightRgba(surface);
+    cairo_surface_destroy(surface);
+    return raster;
+}
+
+TextEngine& textEngine(Stage& stage) { return stage.root().state<TextEngine>(); }
+
+}  // namespace ost::platform

@@ -1,0 +1,815 @@
+// Text: measurement, wrapping and the measure cache, every script we show, right-to-left order, glyph fills, and the
+// text field's input phases fed by real SDL events.
+
+#include "platform/text/text.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/controls/text_field.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/text/text_engine.hpp"
+#include "support/pixel_textures.hpp"
+#include "support/recording_draw_context.hpp"
+
+namespace ost::platform {
+namespace {
+
+using test::PixelTextures;
+using test::RecordingDrawContext;
+
+struct Sample {
+    const char* script;
+    const char* text;
+};
+
+// One line in each script the game shows; the sample sheet uses the same lines.
+const std::vector<Sample> kScripts = {
+    {"Latin", "The court awaits, Your Majesty"},
+    {"Chinese", "朝堂之上，百官待命"},
+    {"Japanese", "宮廷へようこそ、陛下"},
+    {"Korean", "궁정에 오신 것을 환영합니다"},
+    {"Thai", "ยินดีต้อนรับสู่ราชสำนัก"},
+    {"Cyrillic", "Добро пожаловать ко двору"},
+    {"Arabic", "مرحبا بكم في البلاط"},
+    {"Emoji", "👑 🏯 🐎 ⚔️ 💰"},
+};
+
+class TextTest : public ::testing::Test {
+protected:
+    TextTest() { stage.setTextures(&textures); }
+
+    Ref<Text> text(std::string s, double size = 24, double width = 0, double height = 0,
+                   TextAlign align = TextAlign::Left) {
+        return create<Text>(stage, TextOptions{std::move(s), {}, size, width, height, align});
+    }
+    // Draws the object and gives the pixels of the texture it drew with.
+    const std::string& drawnPixels(Object& o, const Texture*& texture) {
+        ctx.draws.clear();
+        o.render(ctx);
+        EXPECT_EQ(ctx.draws.size(), 1u);
+        texture = ctx.draws.empty() ? nullptr : ctx.draws[0].texture;
+        static const std::string kNone;
+        return texture ? textures.pixels(*texture) : kNone;
+    }
+
+    PixelTextures textures;
+    Stage stage;
+    RecordingDrawContext ctx;
+};
+
+int inkPixels(const std::string& rgba) {
+    int n = 0;
+    for (std::size_t i = 3; i < rgba.size(); i += 4) n += static_cast<unsigned char>(rgba[i]) > 128;
+    return n;
+}
+
+TEST_F(TextTest, IsMeasuredAtOnceAndFollowsEveryChange) {
+    auto t = text("Court", 24);
+    const Size small = t->size();
+    EXPECT_GT(small.width, 20);
+    EXPECT_GT(small.height, 20);
+
+    t->setText("Court of the empire");
+    EXPECT_GT(t->width(), small.width * 2);
+
+    t->setText("Court");
+    t->setFontSize(48);
+    EXPECT_NEAR(t->width(), small.width * 2, small.width * 0.1);
+    EXPECT_NEAR(t->height(), small.height * 2, small.height * 0.1);
+
+    t->setFontSize(24);
+    t->setFont({"", true});
+    EXPECT_GT(t->width(), small.width);  // bold is wider
+    EXPECT_NEAR(t->height(), small.height, 1);
+}
+
+TEST_F(TextTest, BoxIsTheWrapWidthAndTheBoxHeightWhenGiven) {
+    auto t = text("Gold", 24, 300, 80);
+    EXPECT_EQ(t->size(), (Size{300, 80}));
+    EXPECT_LT(t->measuredSize().width, 300);
+    t->setSize({0, 0});
+    EXPECT_EQ(t->size(), t->measuredSize());
+    EXPECT_EQ(t->localBounds().xMin, -t->width() / 2);  // a leaf anchors at its centre
+}
+
+TEST_F(TextTest, WrapsLongLinesToTheWidthByWordsAndCjkByCharacters) {
+    const std::vector<std::string> paragraphs = {
+        "The ministers gather before dawn to hear the decrees of the throne",
+        "朝堂之上百官待命皇帝今日将颁布新的诏令以安天下百姓之心",
+    };
+    for (const auto& p : paragraphs) {
+        SCOPED_TRACE(p);
+        auto one = text(p, 24);
+        auto wrapped = text(p, 24, 200);
+        const TextMetrics& m = wrapped->metrics();
+        EXPECT_GE(m.lines.size(), 3u);
+        for (const Rect& line : m.lines) EXPECT_LE(line.xMax, 200.5);
+        EXPECT_GT(wrapped->height(), one->height() * 2.5);
+        EXPECT_EQ(one->metrics().lines.size(), 1u);
+    }
+    auto breaks = text("one\ntwo\nthree", 24);
+    EXPECT_EQ(breaks->metrics().lines.size(), 3u);
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesOnThePhysicalSideInBothDirections) {
+    struct Case {
+        const char* text;
+        TextAlign align;
+        bool atLeft;
+    };
+    const Case cases[] = {
+        {"Silver", TextAlign::Left, true},
+        {"Silver", TextAlign::Right, false},
+        {"مرحبا", TextAlign::Left, true},
+        {"مرحبا", TextAlign::Right, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.atLeft ? " left" : " right"));
+        auto t = text(c.text, 24, 300, 0, c.align);
+        const Rect line = t->metrics().lines.at(0);
+        if (c.atLeft)
+            EXPECT_NEAR(line.xMin, 0, 0.5);
+        else
+            EXPECT_NEAR(line.xMax, 300, 0.5);
+    }
+    auto centred = text("Silver", 24, 300, 0, TextAlign::Center);
+    const Rect line = centred->metrics().lines.at(0);
+    EXPECT_NEAR(line.xMin, 300 - line.xMax, 0.5);
+}
+
+TEST_F(TextTest, RightToLeftTextRunsFromTheRight) {
+    TextEngine& engine = textEngine(stage);
+    const TextStyle arabic{"مرحبا بكم", {}, 24, 0, TextAlign::Left};
+    const double width = engine.measure(arabic).size.width;
+    EXPECT_GT(engine.caretAt(arabic, 0).xMin, width * 0.9);  // before the first letter: the right end
+    EXPECT_LT(engine.caretAt(arabic, arabic.text.size()).xMin, width * 0.1);
+    const TextStyle latin{"Welcome", {}, 24, 0, TextAlign::Left};
+    EXPECT_LT(engine.caretAt(latin, 0).xMin, 0.5);
+}
+
+TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {
+    // Emoji faces also hold the digits, twice as wide; figures must stay narrow beside letters.
+    EXPECT_LT(text("1234", 26)->width(), text("WWWW", 26)->width());
+}
+
+TEST_F(TextTest, ArabicLettersAreJoined) {
+    // The same letters kept apart by zero-width non-joiners take their isolated, wider forms.
+    auto joined = text("ببببب", 32);
+    auto isolated = text("ب\u200cب\u200cب\u200cب\u200cب", 32);
+    EXPECT_LT(joined->width(), isolated->width() * 0.8);
+}
+
+TEST_F(TextTest, EveryScriptHasAFontAndDrawsInk) {
+    TextEngine& engine = textEngine(stage);
+    for (const Sample& s : kScripts) {
+        SCOPED_TRACE(s.script);
+        EXPECT_EQ(engine.unknownGlyphs({s.text, {}, 24, 0, TextAlign::Left}), 0);
+        auto t = text(s.text, 24);
+        const Texture* texture = nullptr;
+        const std::string& pixels = drawnPixels(*t, texture);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(pixels.size(), std::size_t(texture->pixelWidth()) * std::size_t(texture->pixelHeight()) * 4);
+        EXPECT_GT(inkPixels(pixels), 100);
+        // The texture covers the box at the engine's density, with room for marks above and below the line.
+        EXPECT_GE(texture->pixelWidth(), int(t->width() * engine.pixelScale()));
+        EXPECT_GE(texture->pixelHeight(), int(t->height() * engine.pixelScale()));
+    }
+}
+
+TEST_F(TextTest, FittingLoopsMeasureEachSizeOnce) {
+    TextEngine& engine = textEngine(stage);
+    auto t = text("", 30);
+    const std::string label = "Alliance war";
+    const auto fit = [&] {
+        for (std::size_t n = 1; n <= label.size(); ++n)
+            for (double size = 30; size >= 16; size -= 2) {
+                t->setText(label.substr(0, n));
+                t->setFontSize(size);
+                (void)t->width();
+            }
+    };
+    fit();
+    const std::size_t measured = engine.cacheSize();
+    const std::size_t hits = engine.cacheHits();
+    fit();
+    EXPECT_EQ(engine.cacheSize(), measured);                 // nothing new was laid out
+    EXPECT_GE(engine.cacheHits() - hits, label.size() * 8);  // every step came from the cache
+    t->setText("Alliance war!");
+    EXPECT_EQ(engine.cacheSize(), measured + 1);
+}
+
+TEST_F(TextTest, TextureIsRenderedOnlyAfterAChange) {
+    auto t = text("Levy", 24);
+    EXPECT_EQ(textures.made(), 0);  // measuring renders nothing
+    t->render(ctx);
+    t->render(ctx);
+    EXPECT_EQ(textures.made(), 1);
+    t->x = 40;  // moving keeps the picture
+    t->render(ctx);
+    EXPECT_EQ(textures.made(), 1);
+    t->setText("Levy silver");
+    t->render(ctx);
+    EXPECT_EQ(textures.made(), 2);
+}
+
+TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {
+    auto full = text("one\ntwo\nthree\nfour", 24);
+    auto clipped = text("one\ntwo\nthree\nfour", 24, 0, full->height() / 4);
+    const Texture* texture = nullptr;
+    const std::string pixels = drawnPixels(*clipped, texture);
+    ASSERT_NE(texture, nullptr);
+    const int w = texture->pixelWidth(), h = texture->pixelHeight();
+    // The texture is the box with an equal margin above and below; nothing is drawn in the margin below the box.
+    const double scale = textEngine(stage).pixelScale();
+    const int boxBottom = h - int((h - clipped->height() * scale) / 2);
+    int below = 0;
+    for (int y = boxBottom; y < h; ++y)
+        for (int x = 0; x < w; ++x) below += test::alphaAt(pixels, w, x, y) > 0;
+    EXPECT_EQ(below, 0);
+    EXPECT_GT(inkPixels(pixels), 50);
+
+    // The same box rendered without the clip shows the second line in a wide margin, with it not.
+    TextEngine& engine = textEngine(stage);
+    const TextStyle style{clipped->text(), {}, 24, 0, TextAlign::Left};
+    const auto inkBelowBox = [&](bool clip) {
+        const TextRaster r = engine.render(style, clipped->size(), 20, 1, clip);
+        int n = 0;
+        for (int y = int(20 + clipped->height()) + 1; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) n += test::alphaAt(r.rgba, r.width, x, y) > 0;
+        return n;
+    };
+    EXPECT_GT(inkBelowBox(false), 20);
+    EXPECT_EQ(inkBelowBox(true), 0);
+}
+
+TEST_F(TextTest, GradientRunsBetweenItsPointsAndClampsBeyondThem) {
+    auto t = text("Gradient", 40);
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    t->setFillGradient({red, blue, {0, 0.25}, {0, 0.75}});
+    t->render(ctx);
+    ASSERT_EQ(ctx.draws.size(), 1u);
+    const auto& vertices = ctx.draws[0].vertices;
+    const Rect box = t->contentBounds();
+    for (const Vertex& v : vertices) {
+        const double s = (v.y - box.yMin) / box.height();  // where the vertex lies in the box, 0 top to 1 bottom
+        if (s <= 0.25 + 1e-6) {
+            EXPECT_EQ(v.color, red) << s;
+        } else if (s >= 0.75 - 1e-6) {
+            EXPECT_EQ(v.color, blue) << s;
+        } else {
+            EXPECT_NEAR(v.color.b, (s - 0.25) / 0.5, 1e-3);
+        }
+    }
+    // Both clamped bands and the ramp are drawn.
+    EXPECT_GE(ctx.draws[0].triangles(), 6u);
+
+    t->setFillColor({0, 1, 0, 1});
+    ctx.draws.clear();
+    t->render(ctx);
+    for (const Vertex& v : ctx.draws.at(0).vertices) EXPECT_EQ(v.color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(TextTest, RemovedTextMeasuresNothing) {
+    auto t = text("Gone", 24);
+    t.remove();
+    EXPECT_EQ(t->size(), Size{});
+    t->setText("still gone");
+    EXPECT_EQ(t->width(), 0);
+}
+
+// The sample sheet: every script in regular, bold and a gradient, and wrapped paragraphs in both directions, drawn
+// by the engine and coloured as the renderer colours glyphs (texture times the vertex colour), into
+// build/text-sheet.png for a person to look at.
+class TextSheet {
+public:
+    TextSheet(TextEngine& engine, int width, int height)
+        : engine_(engine), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, 0.96, 0.91, 0.80);  // parchment
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    }
+    ~TextSheet() { cairo_surface_destroy(surface_); }
+
+    /// Draws a text with its box's top-left corner at (x, y), coloured from `top` at its top to `bottom` at its
+    /// bottom; returns the box's height.
+    double draw(const TextStyle& style, double x, double y, Color top, Color bottom) {
+        const TextMetrics m = engine_.measure(style);
+        const Size box{style.wrapWidth > 0 ? style.wrapWidth : m.size.width, m.size.height};
+        const TextRaster r = engine_.render(style, box, kPad, 1, false);
+        cairo_surface_flush(surface_);
+        unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        const int w = cairo_image_surface_get_width(surface_), h = cairo_image_surface_get_height(surface_);
+        for (int ty = 0; ty < r.height; ++ty) {
+            const float t = float(std::clamp((ty - kPad) / std::max(1.0, box.height), 0.0, 1.0));
+            const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                          top.b + (bottom.b - top.b) * t, 1};
+            for (int tx = 0; tx < r.width; ++tx) {
+                const int px = int(x - kPad) + tx, py = int(y - kPad) + ty;
+                if (px < 0 || py < 0 || px >= w || py >= h) continue;
+                const auto* src = reinterpret_cast<const unsigned char*>(r.rgba.data()) + (ty * r.width + tx) * 4;
+                blend(data + py * stride + px * 4, src, c);
+            }
+        }
+        cairo_surface_mark_dirty(surface_);
+        return box.height;
+    }
+    /// Paints recorded draws that are upright quads: textured ones from the pixels the source kept, coloured by
+    /// the vertex colour nearest in height; flat ones in their colour.
+    void drawRecorded(const std::vector<test::RecordedDraw>& draws, const PixelTextures& source) {
+        cairo_surface_flush(surface_);
+        unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        const int w = cairo_image_surface_get_width(surface_), h = cairo_image_surface_get_height(surface_);
+        for (const auto& d : draws) {
+            const Rect b = d.bounds();
+            const std::string* pixels = d.texture ? &source.pixels(*d.texture) : nullptr;
+            for (int py = std::max(0, int(b.yMin)); py < std::min(h, int(std::ceil(b.yMax))); ++py)
+                for (int px = std::max(0, int(b.xMin)); px < std::min(w, int(std::ceil(b.xMax))); ++px) {
+                    if (!d.covers({px + 0.5, py + 0.5})) continue;
+                    const unsigned char white[4] = {255, 255, 255, 255};
+                    const unsigned char* src = white;
+                    if (pixels) {
+                        const int tw = d.texture->pixelWidth(), th = d.texture->pixelHeight();
+                        const int tx = std::clamp(int((px + 0.5 - b.xMin) / b.width() * tw), 0, tw - 1);
+                        const int ty = std::clamp(int((py + 0.5 - b.yMin) / b.height() * th), 0, th - 1);
+                        src = reinterpret_cast<const unsigned char*>(pixels->data()) + (ty * tw + tx) * 4;
+                    }
+                    blend(data + py * stride + px * 4, src, nearestColour(d, py + 0.5));
+                }
+        }
+        cairo_surface_mark_dirty(surface_);
+    }
+    void fillRect(const Rect& r, Color c) {
+        cairo_t* cr = cairo_create(surface_);
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_rectangle(cr, r.xMin, r.yMin, r.width(), r.height());
+        cairo_fill(cr);
+        cairo_destroy(cr);
+    }
+    bool write(const std::string& path) { return cairo_surface_write_to_png(surface_, path.c_str()) == 0; }
+
+private:
+    static constexpr double kPad = 12;
+
+    static Color nearestColour(const test::RecordedDraw& d, double y) {
+        const auto& v = *std::min_element(d.vertices.begin(), d.vertices.end(), [y](const Vertex& a, const Vertex& b) {
+            return std::abs(a.y - y) < std::abs(b.y - y);
+        });
+        return v.color;
+    }
+
+    // Straight RGBA times the colour, over the native-endian premultiplied ARGB pixel beneath.
+    static void blend(unsigned char* dst, const unsigned char* src, const Color& c) {
+        const double a = src[3] / 255.0;
+        const double rgb[3] = {src[0] / 255.0 * c.r, src[1] / 255.0 * c.g, src[2] / 255.0 * c.b};
+        std::uint32_t p;
+        std::memcpy(&p, dst, 4);
+        const int shifts[3] = {16, 8, 0};
+        std::uint32_t out = 0xFF000000u;
+        for (int i = 0; i < 3; ++i) {
+            const double under = ((p >> shifts[i]) & 0xFF) / 255.0;
+            out |= std::uint32_t(std::lround((rgb[i] * a + under * (1 - a)) * 255)) << shifts[i];
+        }
+        std::memcpy(dst, &out, 4);
+    }
+
+    TextEngine& engine_;
+    cairo_surface_t* surface_;
+};
+
+TEST_F(TextTest, SampleSheetShowsEveryScript) {
+    TextEngine& engine = textEngine(stage);
+    const Color wood = Color::rgb255(74, 46, 28), red = Color::rgb255(140, 24, 24), gold = Color::rgb255(212, 160, 40);
+    TextSheet sheet(engine, 1100, 760);
+    double y = 24;
+    for (const Sample& s : kScripts) {
+        sheet.draw({s.script, {}, 16, 0, TextAlign::Left}, 24, y + 8, wood, wood);
+        double rowH = sheet.draw({s.text, {}, 28, 0, TextAlign::Left}, 130, y, wood, wood);
+        rowH = std::max(rowH, sheet.draw({s.text, {"", true}, 28, 0, TextAlign::Left}, 560, y, red, red));
+        y += rowH + 14;
+    }
+    y += 10;
+    y += sheet.draw({"金榜题名 · Imperial decree · Указ", {"", true}, 44, 0, TextAlign::Left}, 24, y, gold, red) + 20;
+    const std::string arabic =
+        "أعلن الوزراء في البلاط أن الحصاد كان وفيرا هذا العام، وأن الخزانة ممتلئة بالفضة والحبوب.";
+    const std::string thai = "ขุนนางทั้งหลายมาชุมนุมกันที่ราชสำนักก่อนรุ่งสาง เพื่อฟังพระราชโองการจากบัลลังก์";
+    const std::string chinese = "朝堂之上，百官待命。皇帝今日将颁布新的诏令，以安天下百姓之心，并奖赏有功之臣。";
+    const double h1 = sheet.draw({arabic, {}, 24, 330, TextAlign::Right}, 24, y, wood, wood);
+    const double h2 = sheet.draw({thai, {}, 24, 330, TextAlign::Left}, 384, y, wood, wood);
+    const double h3 = sheet.draw({chinese, {}, 24, 330, TextAlign::Center}, 744, y, red, red);
+    EXPECT_LT(y + std::max({h1, h2, h3}), 760);  // the sheet holds everything
+    for (const auto& text : {arabic, thai, chinese}) EXPECT_EQ(engine.unknownGlyphs({text, {}, 24, 330}), 0);
+    EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-sheet.png"));
+}
+
+// --- Text field and box -------------------------------------------------------------------------------------------
+
+// Stands in for the system's text input: records starts and stops and serves a clipboard.
+class FakeHost : public TextInputHost {
+public:
+    void start(const Rect& r) override {
+        ++starts;
+        rect = r;
+    }
+    void stop() override { ++stops; }
+    std::string clipboardText() override { return clipboard; }
+
+    int starts = 0, stops = 0;
+    Rect rect;
+    std::string clipboard;
+};
+
+class TextFieldTest : public TextTest {
+protected:
+    TextFieldTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_Init(SDL_INIT_EVENTS);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        textInput(stage).setHost(host);
+    }
+    ~TextFieldTest() override { SDL_Quit(); }
+
+    template <class F = TextField>
+    Ref<F> field(TextFieldOptions options = {}) {
+        auto f = create<F>(stage, std::move(options));
+        f->addInputListener([this](const TextInputEvent& e) { events.push_back(e); });
+        return f;
+    }
+    std::vector<std::string> phases() const {
+        std::vector<std::string> out;
+        for (const auto& e : events) out.emplace_back(phaseName(e.phase));
+        return out;
+    }
+
+    // Real SDL events through SDL's queue to the stage's router, as the loop delivers them; false when the router
+    // left one unused.
+    static void pushText(const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        SDL_PushEvent(&e);
+    }
+    static void pushComposition(const char* utf8, int cursor) {
+        SDL_Event e{};
+        e.type = SDL_TEXTEDITING;
+        SDL_strlcpy(e.edit.text, utf8, sizeof e.edit.text);
+        e.edit.start = cursor;
+        SDL_PushEvent(&e);
+    }
+    static void pushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    bool pump() {
+        bool allUsed = true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING || e.type == SDL_KEYDOWN)
+                allUsed = textInput(stage).onSdlEvent(e) && allUsed;
+        return allUsed;
+    }
+    static void tap(Object& o) {
+        TapEvent e;
+        const Rect b = o.contentBounds();
+        e.x = (b.xMin + b.xMax) / 2, e.y = (b.yMin + b.yMax) / 2;
+        o.dispatchTap(e);
+    }
+
+    std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+    std::vector<TextInputEvent> events;
+};
+
+TEST_F(TextFieldTest, PhasesRunFromATapThroughTypingToSubmitAndEnd) {
+    auto f = field();
+    tap(*f);
+    EXPECT_TRUE(f->hasFocus());
+    EXPECT_EQ(host->starts, 1);
+    EXPECT_EQ(host->rect, f->contentBounds());  // the input method opens beside the field
+
+    pushText("Ab");
+    pushText("c");
+    pushKey(SDLK_LEFT);
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_RETURN);
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(f->text(), "Ac");
+    EXPECT_TRUE(f->hasFocus());  // submitting keeps the keyboard
+
+    f->dropFocus();
+    EXPECT_EQ(host->stops, 1);
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing", "editing", "editing", "submitted", "ended"}));
+
+    const TextInputEvent& typed = events[2];
+    EXPECT_EQ(typed.oldText, "Ab");
+    EXPECT_EQ(typed.text, "Abc");
+    EXPECT_EQ(typed.newCharacters, "c");
+    EXPECT_EQ(typed.startPosition, 3);
+    EXPECT_EQ(typed.numDeleted, 0);
+    const TextInputEvent& deleted = events[3];
+    EXPECT_EQ(deleted.text, "Ac");
+    EXPECT_EQ(deleted.startPosition, 2);
+    EXPECT_EQ(deleted.numDeleted, 1);
+    EXPECT_EQ(deleted.target, f.get());
+    EXPECT_EQ(events.back().text, "Ac");
+
+    pushText("x");
+    EXPECT_FALSE(pump());  // without the focus nobody takes text
+    EXPECT_EQ(f->text(), "Ac");
+}
+
+TEST_F(TextFieldTest, InputMethodCompositionShowsUntilCommitted) {
+    auto f = field({.text = "王"});
+    f->takeFocus();
+    pushComposition("ni", 2);
+    pushKey(SDLK_BACKSPACE);  // the input method's own key while it composes
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(f->text(), "王");
+    EXPECT_EQ(f->displayText(), "王ni");
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began"}));
+    // The caret and an underline under the uncommitted "ni", which lies right of the committed text.
+    const auto flatDraws = [&] {
+        ctx.draws.clear();
+        f->render(ctx);
+        std::vector<Rect> out;
+        for (const auto& d : ctx.draws)
+            if (!d.texture) out.push_back(d.bounds());
+        return out;
+    };
+    const std::vector<Rect> composing = flatDraws();
+    ASSERT_EQ(composing.size(), 2u);
+    const Rect underline = composing[0];
+    EXPECT_LT(underline.height(), 3);
+    EXPECT_GT(underline.width(), 10);
+    EXPECT_NEAR(underline.xMax, composing[1].xMin, 1);  // the caret stands at the end of the composition
+
+    pushComposition("", 0);
+    pushText("你");
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(f->text(), "王你");
+    EXPECT_EQ(f->displayText(), "王你");
+    EXPECT_EQ(flatDraws().size(), 1u);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].newCharacters, "你");
+    EXPECT_EQ(events[1].startPosition, 2);  // positions count characters, not bytes
+}
+
+TEST_F(TextFieldTest, ModesFilterWhatIsTypedAndPasted) {
+    struct Case {
+        TextFieldOptions options;
+        const char* typed;
+        const char* pasted;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{.inputType = InputType::Number}, "a1b2", "3x4", "1234", "1234"},
+        {{.secure = true}, "pa", "ss", "pass", "••••"},
+        {{.maxLength = 5}, "abc", "defgh", "abcde", "abcde"},
+        {{}, "one", " two\nthree", "one twothree", "one twothree"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto f = field(c.options);
+        f->takeFocus();
+        host->clipboard = c.pasted;
+        pushText(c.typed);
+        pushKey(SDLK_v, KMOD_LCTRL);
+        EXPECT_TRUE(pump());
+        EXPECT_EQ(f->text(), c.text);
+        EXPECT_EQ(f->displayText(), c.shown);
+        f.remove();
+    }
+}
+
+TEST_F(TextFieldTest, CaretAndDeletionStepOverWholeClusters) {
+    struct Case {
+        const char* text;
+        std::vector<SDL_Keycode> keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a👨‍👩‍👧", {SDLK_BACKSPACE}, "a"},  // a family joined by zero-width joiners
+        {"🇫🇷x", {SDLK_HOME, SDLK_DELETE}, "x"},          // a flag is two code points
+        {"aé", {SDLK_BACKSPACE}, "a"},                   // a letter with its combining accent
+        {"aéb", {SDLK_HOME, SDLK_RIGHT, SDLK_RIGHT, SDLK_DELETE}, "aé"},
+        {"กี", {SDLK_BACKSPACE}, "ก"},  // Thai marks are typed, and taken back, one by one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto f = field({.text = c.text});
+        f->takeFocus();
+        for (SDL_Keycode k : c.keys) pushKey(k);
+        EXPECT_TRUE(pump());
+        EXPECT_EQ(f->text(), c.after);
+        f.remove();
+    }
+}
+
+TEST_F(TextFieldTest, TapsAndArrowsPlaceTheCaret) {
+    auto f = field({.width = 400, .height = 50, .text = "Treasury of the realm", .size = 24});
+    f->render(ctx);  // a tap places the caret in the text as drawn
+    const Rect b = f->contentBounds();
+    const auto tapAt = [&](double x) {
+        TapEvent e;
+        e.x = x, e.y = (b.yMin + b.yMax) / 2;
+        f->dispatchTap(e);
+        return f->caret();
+    };
+    EXPECT_EQ(tapAt(b.xMin + 1), 0);
+    EXPECT_EQ(tapAt(b.xMax - 1), 21);
+    const int middle = tapAt((b.xMin + b.xMax) / 2 - 40);
+    EXPECT_GT(middle, 3);
+    EXPECT_LT(middle, 18);
+    pushText("X");
+    pump();
+    EXPECT_EQ(f->text().substr(std::size_t(middle), 1), "X");
+
+    auto box = field<TextBox>({.width = 400, .height = 200, .text = "one\ntwo\nthree", .size = 24});
+    box->takeFocus();  // the caret stands at the end, after "three"
+    std::vector<int> carets;
+    for (SDL_Keycode k : {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) {
+        pushKey(k);
+        pump();
+        carets.push_back(box->caret());
+    }
+    // Up to the end of "two" and of "one" (both shorter), then to the start; down again by lines, then to the end.
+    EXPECT_EQ(carets, (std::vector<int>{7, 3, 0, 4, 8, 13}));
+}
+
+TEST_F(TextFieldTest, TextBoxTakesEnterAsALineBreak) {
+    auto box = field<TextBox>({.width = 300, .height = 120});
+    box->takeFocus();
+    pushText("first");
+    pushKey(SDLK_RETURN);
+    pushText("second");
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(box->text(), "first\nsecond");
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing", "editing", "editing"}));
+    EXPECT_EQ(events[2].newCharacters, "\n");
+}
+
+TEST_F(TextFieldTest, TextBoxScrollsUnderTheFingerWithinItsText) {
+    std::string lines;
+    for (int i = 1; i <= 30; ++i) lines += "Article " + std::to_string(i) + " of the agreement\n";
+    auto box = field<TextBox>({.width = 400, .height = 200, .text = lines, .size = 18, .editable = false});
+    const auto textTop = [&] {
+        ctx.draws.clear();
+        box->render(ctx);
+        return ctx.draws.at(0).bounds().yMin;
+    };
+    const auto touch = [&](TouchPhase phase, double dy) {
+        TouchEvent e{phase, 7, 0, dy, 0, 0, 0, nullptr};
+        box->dispatchTouch(e);
+    };
+    tap(*box);
+    EXPECT_FALSE(box->hasFocus());  // read-only: no keyboard
+    const double top = textTop();
+
+    touch(TouchPhase::Began, 0);
+    EXPECT_EQ(stage.focus(7), box.get());
+    touch(TouchPhase::Moved, -100);
+    EXPECT_NEAR(textTop(), top - 100, 0.5);
+    touch(TouchPhase::Moved, 100);  // not above its first line
+    EXPECT_NEAR(textTop(), top, 0.5);
+    touch(TouchPhase::Moved, -100000);  // nor past its last
+    const double bottom = textTop() + ctx.draws.at(0).bounds().height();
+    EXPECT_LT(bottom, box->contentBounds().yMax + 30);  // the last line shows, with the ink margin below it
+    EXPECT_GT(bottom, box->contentBounds().yMax);
+    touch(TouchPhase::Ended, -100000);
+    EXPECT_EQ(stage.focus(7), nullptr);
+
+    // Typing brings the caret back into view: an editable box scrolled to its top follows the caret at the end.
+    box->setEditable(true);
+    touch(TouchPhase::Began, 0);
+    touch(TouchPhase::Moved, 100000);
+    touch(TouchPhase::Ended, 100000);
+    EXPECT_NEAR(textTop(), top, 0.5);
+    box->takeFocus();
+    pushText("!");
+    pump();
+    EXPECT_LT(textTop(), top - 300);
+}
+
+TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndEndsWithARemovedField) {
+    auto a = field();
+    auto b = field();
+    a->takeFocus();
+    b->takeFocus();
+    EXPECT_FALSE(a->hasFocus());
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "ended", "began"}));
+    EXPECT_EQ(events[1].target, a.get());
+
+    b.remove();
+    EXPECT_EQ(textInput(stage).focus(), nullptr);
+    EXPECT_GE(host->stops, 1);
+    pushText("lost");
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(events.size(), 3u);  // a removed field hears nothing, not even "ended"
+}
+
+TEST_F(TextFieldTest, ListenerMayRemoveTheFieldWhileItEdits) {
+    auto f = field();
+    f->addInputListener([f](const TextInputEvent& e) {
+        if (e.phase == InputPhase::Editing) f.remove();
+    });
+    f->takeFocus();
+    pushText("a");
+    pushText("b");
+    pump();
+    stage.endFrame();
+    EXPECT_FALSE(f.exists());
+    EXPECT_EQ(phases(), (std::vector<std::string>{"began", "editing"}));
+}
+
+TEST_F(TextFieldTest, CaretShowsWhileFocusedAtTheEditingPoint) {
+    auto f = field({.width = 300, .height = 50, .size = 24});
+    const auto caret = [&]() -> const test::RecordedDraw* {
+        ctx.draws.clear();
+        f->render(ctx);
+        for (const auto& d : ctx.draws)
+            if (!d.texture) return &d;
+        return nullptr;
+    };
+    EXPECT_EQ(caret(), nullptr);
+    f->takeFocus();
+    pushText("Treasury");
+    pump();
+    const auto* atEnd = caret();
+    ASSERT_NE(atEnd, nullptr);
+    const double endX = atEnd->bounds().xMin;
+    pushKey(SDLK_HOME);
+    pump();
+    const auto* atStart = caret();
+    ASSERT_NE(atStart, nullptr);
+    EXPECT_LT(atStart->bounds().xMin, endX - 50);
+    EXPECT_NEAR(atStart->bounds().xMin, f->contentBounds().xMin, 10);
+}
+
+TEST_F(TextFieldTest, SampleSheetShowsFieldsInEveryState) {
+    const Color wood = Color::rgb255(74, 46, 28), frame = Color::rgb255(226, 208, 170);
+    TextSheet sheet(textEngine(stage), 760, 520);
+    const auto place = [&](Ref<TextField> f, double x, double y) {
+        f->x = x + f->width() / 2, f->y = y + f->height() / 2;
+        sheet.fillRect(f->contentBounds(), frame);
+        return f;
+    };
+    auto empty = place(field({.width = 340, .height = 56, .placeholder = "Your name, minister", .size = 26}), 20, 20);
+    auto typed = place(field({.width = 340, .height = 56, .size = 26, .textColor = wood}), 400, 20);
+    auto composing = place(field({.width = 340, .height = 56, .text = "王", .size = 26, .textColor = wood}), 20, 100);
+    auto secure = place(field({.width = 340, .height = 56, .text = "secret", .size = 26, .secure = true}), 400, 100);
+    auto arabic = place(field({.width = 340,
+                               .height = 56,
+                               .text = "اسم الوزير",
+                               .size = 26,
+                               .textColor = wood,
+                               .align = TextAlign::Right}),
+                        20, 180);
+    auto number = place(
+        field({.width = 340, .height = 56, .size = 26, .textColor = wood, .inputType = InputType::Number}), 400, 180);
+    auto box = place(field<TextBox>({.width = 720,
+                                     .height = 240,
+                                     .text = "The ministers gather before dawn to hear the decrees of the throne. "
+                                             "朝堂之上，百官待命。Добро пожаловать ко двору. ยินดีต้อนรับสู่ราชสำนัก",
+                                     .size = 24,
+                                     .textColor = wood}),
+                     20, 260);
+    typed->takeFocus();
+    pushText("Treasury");
+    pump();
+    composing->takeFocus();
+    pushComposition("ni", 2);
+    pump();
+    number->takeFocus();
+    pushText("12a34");
+    pump();
+    EXPECT_EQ(number->text(), "1234");
+    box->takeFocus();
+    pushKey(SDLK_RETURN);
+    pushText("第二行");
+    pump();
+    composing->takeFocus();  // shows the caret and the underline of the composition
+    pushComposition("ni", 2);
+    pump();
+    for (auto f : {empty, typed, composing, secure, arabic, number, box}) {
+        ctx.draws.clear();
+        f->render(ctx);
+        sheet.drawRecorded(ctx.draws, textures);
+    }
+    EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-field-sheet.png"));
+}
+
+}  // namespace
+}  // namespace ost::platform
