@@ -18,6 +18,7 @@
 #include "platform/app/platform.hpp"
 #include "platform/controls/alert.hpp"
 #include "platform/controls/button.hpp"
+#include "platform/controls/nine_slice.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/controls/table_view.hpp"
 #include "platform/controls/web_view.hpp"
@@ -366,6 +367,72 @@ TEST_F(ControlsTest, AHorizontalPagerInsideAListPassesVerticalDragsToTheList) {
     place({250, 120}, {150, 120}, 4);
     EXPECT_DOUBLE_EQ(pager->contentPosition().x, -100);
     EXPECT_DOUBLE_EQ(outer->contentPosition().y, -80);
+}
+
+/// A sheet of nine frames: corners of 10 x 12, edges and middle of 4 x 4, in a second state too.
+std::shared_ptr<ImageSheet> nineFrameSheet() {
+    SheetData data;
+    for (int state = 0; state < 2; ++state)
+        for (int part = 0; part < 9; ++part) {
+            const bool corner = part % 2 == 0 && part != 4;
+            data.frames.push_back({.x = double(part * 10),
+                                   .y = state * 20.0,
+                                   .width = corner ? 10.0 : 4.0,
+                                   .height = corner ? 12.0 : 4.0});
+        }
+    return std::make_shared<ImageSheet>(nullptr, data);
+}
+
+TEST_F(ControlsTest, NineSlicesKeepTheirCornersAndStretchTheRest) {
+    auto slice = create<NineSlice>(stage(), nineFrameSheet(), Size{100, 50});
+    ASSERT_EQ(slice->numChildren(), 9);
+    const Object& topLeft = *slice->child(1);
+    const Object& top = *slice->child(2);
+    const Object& middle = *slice->child(5);
+    const Object& bottomRight = *slice->child(9);
+    EXPECT_EQ(topLeft.size(), (Size{10, 12}));
+    EXPECT_EQ(top.size(), (Size{80, 12})) << "the top edge stretches across";
+    EXPECT_EQ(middle.size(), (Size{80, 26}));
+    EXPECT_EQ(bottomRight.size(), (Size{10, 12}));
+    EXPECT_DOUBLE_EQ(topLeft.x, -50) << "laid out around the centre";
+    EXPECT_DOUBLE_EQ(topLeft.y, -25);
+    EXPECT_DOUBLE_EQ(bottomRight.x, 40);
+    EXPECT_DOUBLE_EQ(bottomRight.y, 13);
+    EXPECT_EQ(slice->size(), (Size{100, 50}));
+
+    slice->setSize({15, 18});  // smaller than two corners: the corners shrink and nothing lies between them
+    ASSERT_EQ(slice->numChildren(), 4);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(slice->child(i)->size(), (Size{7.5, 9}));
+    EXPECT_DOUBLE_EQ(slice->child(4)->x, 0);
+}
+
+TEST_F(ControlsTest, ANineSliceButtonShowsItsOverFramesWhilePressed) {
+    Recorded r;
+    auto button = create<Button>(stage(), r.options({.sheet = nineFrameSheet(), .overFrames = kSecondNineFrames}));
+    button->x = 300, button->y = 300;
+    create<Rectangle>(*button, 200, 80);  // the frames have no picture to hit
+    ASSERT_NE(dynamic_cast<NineSlice*>(button->normalLook().get()), nullptr);
+    EXPECT_EQ(button->normalLook()->size(), (Size{200, 80}));
+    touch(TouchPhase::Began, {300, 300});
+    EXPECT_TRUE(button->overLook()->isVisible);
+    EXPECT_FALSE(button->normalLook()->isVisible);
+    touch(TouchPhase::Ended, {300, 300});
+    EXPECT_FALSE(button->overLook()->isVisible);
+    EXPECT_EQ(r.releases, 1);
+}
+
+TEST_F(ControlsTest, UnderAMirroredParentTheContentStillFollowsTheFinger) {
+    auto mirror = create<Group>(stage());
+    mirror->xScale = -1, mirror->x = 750;
+    auto view = create<ScrollView>(
+        mirror, input(),
+        ScrollViewOptions{.width = 300, .height = 400, .scrollWidth = 900, .verticalScrollDisabled = true});
+    place({600, 200}, {500, 200}, 4);  // leftwards on the screen
+    frames(30);
+    EXPECT_DOUBLE_EQ(view->contentPosition().x, 0) << "which is towards the start in mirrored coordinates";
+    place({500, 200}, {650, 200}, 5);
+    EXPECT_DOUBLE_EQ(view->contentPosition().x, -150);
+    EXPECT_DOUBLE_EQ(view->content()->localToContent({0, 0}).x, 750 + 150);
 }
 
 // ---- Table view

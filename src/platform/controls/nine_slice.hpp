@@ -22,6 +22,8 @@ inline constexpr NineFrames kSecondNineFrames{10, 11, 12, 13, 14, 15, 16, 17, 18
 class NineSlice : public Group {
 public:
     NineSlice(Stage& stage, std::shared_ptr<const ImageSheet> sheet, Size size, NineFrames frames = kFirstNineFrames);
+    /// Empty until given a sheet (what a handle to a removed slice stands for).
+    explicit NineSlice(Stage& stage) : NineSlice(stage, nullptr, {}) {}
 
     /// Lays the parts out again at the new size.
     void setSize(Size s) override;

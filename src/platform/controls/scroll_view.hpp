@@ -176,7 +176,7 @@ private:
     Vec2 velocity_;
     Glide glide_;
     double lastFrameMs_ = -1;
-    double lastActivityMs_ = 0;
+    double lastActivityMs_ = -1e9;   // the bar shows only once the content has moved
     std::array<bool, 4> atLimit_{};  // top, bottom, left, right
 };
 
