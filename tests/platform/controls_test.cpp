@@ -433,6 +433,11 @@ TEST_F(ControlsTest, UnderAMirroredParentTheContentStillFollowsTheFinger) {
     place({500, 200}, {650, 200}, 5);
     EXPECT_DOUBLE_EQ(view->contentPosition().x, -150);
     EXPECT_DOUBLE_EQ(view->content()->localToContent({0, 0}).x, 750 + 150);
+
+    // A filter that turns the x coordinates round makes the content move against the finger.
+    view->setTouchFilter([](TouchEvent& e) { e.x = 750 - e.x, e.xStart = 750 - e.xStart; });
+    place({500, 200}, {550, 200}, 5);
+    EXPECT_DOUBLE_EQ(view->contentPosition().x, -100);
 }
 
 // ---- Table view

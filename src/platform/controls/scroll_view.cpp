@@ -177,7 +177,15 @@ bool ScrollView::isLocked(ScrollAxis axis) const {
     return false;
 }
 
-bool ScrollView::takeFocus(const TouchEvent& e) {
+TouchEvent ScrollView::filtered(const TouchEvent& e) const {
+    TouchEvent copy = e;
+    if (touchFilter_) touchFilter_(copy);
+    return copy;
+}
+
+bool ScrollView::takeFocus(const TouchEvent& e) { return touchFilter_ ? takeOver(filtered(e)) : takeOver(e); }
+
+bool ScrollView::takeOver(const TouchEvent& e) {
     if (touch_ || !exists()) return false;
     // Only along an axis that is free and has room to scroll: a list as wide as its view leaves sideways drags to
     // the button (or to a pager around the list).
@@ -191,7 +199,9 @@ bool ScrollView::takeFocus(const TouchEvent& e) {
     return true;
 }
 
-bool ScrollView::onTouch(const TouchEvent& e) {
+bool ScrollView::onTouch(const TouchEvent& e) { return touchFilter_ ? handleTouch(filtered(e)) : handleTouch(e); }
+
+bool ScrollView::handleTouch(const TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
         if (isLocked()) return false;
         if (touch_) return true;  // one finger drags

@@ -122,6 +122,9 @@ public:
     bool isMoving() const { return mode_ != Mode::Idle; }
 
     bool takeFocus(const TouchEvent& e) override;
+    /// Every touch that reaches the view, its own or taken over, passes through `filter` first (a mirrored layout
+    /// turns the x coordinates round). Empty: none.
+    void setTouchFilter(std::function<void(TouchEvent&)> filter) { touchFilter_ = std::move(filter); }
 
 protected:
     /// Called after every change of the content position or extent (a table view lays out its rows here).
@@ -143,6 +146,9 @@ private:
     bool scrollsX() const;
     bool scrollsY() const;
     bool onTouch(const TouchEvent& e);
+    bool handleTouch(const TouchEvent& e);
+    bool takeOver(const TouchEvent& e);
+    TouchEvent filtered(const TouchEvent& e) const;
     bool onWheel(const WheelEvent& e);
     void startDrag(const TouchEvent& e);
     void drag(const TouchEvent& e);
@@ -166,6 +172,7 @@ private:
     Ref<Group> content_;
     Ref<RoundedRect> bar_;
     Token wheel_;
+    std::function<void(TouchEvent&)> touchFilter_;
     bool lockedX_ = false, lockedY_ = false;
     Mode mode_ = Mode::Idle;
     std::optional<std::int64_t> touch_;
