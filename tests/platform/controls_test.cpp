@@ -353,6 +353,28 @@ TEST_F(ControlsTest, AChildButtonHandsItsTouchToTheScrollViewOnceTheFingerMoves)
     EXPECT_DOUBLE_EQ(view->contentPosition().y, 0);
 }
 
+TEST_F(ControlsTest, AFingerOnAButtonInACoastingListOnlyStopsTheList) {
+    auto view = list(20000);
+    Recorded r;
+    auto button = create<Button>(view->content(), r.options());
+    button->x = 150, button->y = 400;
+    drag({250, 450}, {250, 390}, 3);  // a fling
+    ASSERT_TRUE(view->isMoving());
+    frames(5);
+    const Rect under = button->contentBounds();
+    const Vec2 at{250, (under.yMin + under.yMax) / 2};
+    touch(TouchPhase::Began, at);
+    const double stopped = view->contentPosition().y;
+    frames(5);
+    EXPECT_DOUBLE_EQ(view->contentPosition().y, stopped);
+    touch(TouchPhase::Ended, at);
+    EXPECT_TRUE(r.events.empty());
+    EXPECT_EQ(r.releases, 0);
+
+    drag(at, at, 1);  // at rest, the button takes the touch
+    EXPECT_EQ(r.releases, 1);
+}
+
 TEST_F(ControlsTest, AHorizontalPagerInsideAListPassesVerticalDragsToTheList) {
     auto outer = list(2000);
     auto pager = create<ScrollView>(

@@ -156,7 +156,7 @@ bool Button::onTouch(const TouchEvent& e) {
 }
 
 void Button::began(const TouchEvent& e) {
-    if (touch_) return;  // one finger at a time
+    if (touch_ || claimedByTaker(*this, e)) return;  // one finger at a time; a moving list takes a new one
     touch_ = e.id;
     pressed_ = inside_ = true;
     stage().setFocus(shared_from_this(), e.id);

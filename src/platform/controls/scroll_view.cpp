@@ -185,6 +185,14 @@ TouchEvent ScrollView::filtered(const TouchEvent& e) const {
 
 bool ScrollView::takeFocus(const TouchEvent& e) { return touchFilter_ ? takeOver(filtered(e)) : takeOver(e); }
 
+bool ScrollView::claimTouch(const TouchEvent& e) {
+    if (touch_ || !exists() || isLocked() || (mode_ != Mode::Coasting && mode_ != Mode::Returning)) return false;
+    const TouchEvent touch = filtered(e);
+    startDrag(touch);
+    tell(ScrollPhase::Began, touch);
+    return true;
+}
+
 bool ScrollView::takeOver(const TouchEvent& e) {
     if (touch_ || !exists()) return false;
     // Only along an axis that is free and has room to scroll: a list as wide as its view leaves sideways drags to

@@ -122,6 +122,8 @@ public:
     bool isMoving() const { return mode_ != Mode::Idle; }
 
     bool takeFocus(const TouchEvent& e) override;
+    /// Claims a touch that begins on a child while the content coasts or springs back, and stops it there.
+    bool claimTouch(const TouchEvent& e) override;
     /// Every touch that reaches the view, its own or taken over, passes through `filter` first (a mirrored layout
     /// turns the x coordinates round). Empty: none.
     void setTouchFilter(std::function<void(TouchEvent&)> filter) { touchFilter_ = std::move(filter); }

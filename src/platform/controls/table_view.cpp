@@ -146,7 +146,7 @@ bool TableView::onRowTouch(int index, const TouchEvent& e) {
     Row& row = rows_[std::size_t(index - 1)];
     switch (e.phase) {
         case TouchPhase::Began:
-            if (rowTouch_) return true;
+            if (rowTouch_ || claimedByTaker(*row.group, e)) return true;
             rowTouch_ = e.id;
             stage().setFocus(row.group.lock(), e.id);
             showRowPressed(row, true);
