@@ -623,6 +623,7 @@ TEST_F(ControlsTest, AWebViewShowsThePageTextAndReportsARefusedConnection) {
         res.set_content("<h1>Terms</h1><p>Play fair at court.</p>", "text/html");
     });
     server.Get("/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server.set_keep_alive_max_count(1);  // closes each connection after its answer, so that stopping is quick
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(1ms);
