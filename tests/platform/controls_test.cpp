@@ -128,6 +128,13 @@ TEST_F(ControlsTest, PulledPastAnEndTheContentStretchesAtMost120AndSpringsBack) 
     touch(TouchPhase::Moved, {250, 1200});
     EXPECT_DOUBLE_EQ(view->contentPosition().y, kMaxOverscroll);
     touch(TouchPhase::Ended, {250, 1200});
+    frames(5);
+    const double springing = view->contentPosition().y;
+    ASSERT_GT(springing, 0);
+    touch(TouchPhase::Began, {250, 300});  // caught on the way back: it stays under the finger
+    touch(TouchPhase::Moved, {250, 300});
+    EXPECT_DOUBLE_EQ(view->contentPosition().y, springing);
+    touch(TouchPhase::Ended, {250, 300});
     frames(30);
     EXPECT_DOUBLE_EQ(view->contentPosition().y, 0);
 

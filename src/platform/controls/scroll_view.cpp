@@ -250,11 +250,12 @@ void ScrollView::startDrag(const TouchEvent& e) {
     mode_ = Mode::Dragging;
     velocity_ = {};
     glide_.onComplete = nullptr;  // a touch stops a scripted move, which then never completes
-    dragOrigin_ = contentPosition();
+    // Caught while pulled past an end (springing back), the drag goes on from where the finger would have been.
+    dragOrigin_ = options_.isBounceEnabled ? unband(contentPosition()) : contentPosition();
     const Vec2 start = contentToLocal({e.xStart, e.yStart});
     touchOrigin_ = start;
     lastTouch_ = e;
-    samples_.assign(1, Sample{dragOrigin_, e.time});
+    samples_.assign(1, Sample{contentPosition(), e.time});
     stage().setFocus(shared_from_this(), e.id);
 }
 
@@ -372,6 +373,16 @@ Vec2 ScrollView::rubberBand(Vec2 p) const {
         return v;
     };
     return {band(p.x, l.xMin, l.xMax), band(p.y, l.yMin, l.yMax)};
+}
+
+Vec2 ScrollView::unband(Vec2 p) const {
+    const Rect l = limits();
+    auto back = [](double v, double lo, double hi) {
+        if (v > hi) return hi + (v - hi) / kRubberPace;
+        if (v < lo) return lo - (lo - v) / kRubberPace;
+        return v;
+    };
+    return {back(p.x, l.xMin, l.xMax), back(p.y, l.yMin, l.yMax)};
 }
 
 void ScrollView::noteLimits(const TouchEvent* e) {

@@ -163,6 +163,8 @@ private:
     void setPosition(Vec2 p);
     Vec2 clampInside(Vec2 p) const;
     Vec2 rubberBand(Vec2 p) const;
+    /// The drag position that `rubberBand` turns into `p`.
+    Vec2 unband(Vec2 p) const;
     Vec2 local(const TouchEvent& e) const;
     void noteLimits(const TouchEvent* e);
     void tell(ScrollPhase phase, const TouchEvent& e, ScrollDirection direction = ScrollDirection::None);
