@@ -90,12 +90,12 @@ struct Beneath {
 TEST_F(ControlsTest, ADragFollowsTheFingerAndAStillFingerFlingsNothing) {
     auto view = list(2000);
     drag({250, 450}, {250, 250}, 10, false);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -200);
-    EXPECT_DOUBLE_EQ(view->contentPosition().x, 0) << "the content is as wide as the view";
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -200);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().x, 0) << "the content is as wide as the view";
     frames(10);  // held still for longer than a fling is measured over
     touch(TouchPhase::Ended, {250, 250});
     frames(20);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -200);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -200);
     EXPECT_FALSE(view->isMoving());
 }
 
@@ -106,17 +106,17 @@ TEST_F(ControlsTest, AFlingCoastsAndSlowsByTheFrictionEachFrame) {
         ASSERT_TRUE(view->isMoving());
         std::vector<double> ys;
         for (int i = 0; i < 6; ++i) {
-            ys.push_back(view->contentPosition().y);
+            ys.push_back(view->getContentPosition().y);
             frames();
         }
         for (std::size_t i = 2; i < ys.size(); ++i)
             EXPECT_NEAR((ys[i] - ys[i - 1]) / (ys[i - 1] - ys[i - 2]), friction, 1e-9) << friction;
         frames(600);
         EXPECT_FALSE(view->isMoving());
-        const double rest = view->contentPosition().y;
+        const double rest = view->getContentPosition().y;
         EXPECT_LT(rest, -60 - 100) << "it coasted on after the finger";
         frames(10);
-        EXPECT_DOUBLE_EQ(view->contentPosition().y, rest);
+        EXPECT_DOUBLE_EQ(view->getContentPosition().y, rest);
         view.remove();
     }
 }
@@ -124,35 +124,35 @@ TEST_F(ControlsTest, AFlingCoastsAndSlowsByTheFrictionEachFrame) {
 TEST_F(ControlsTest, PulledPastAnEndTheContentStretchesAtMost120AndSpringsBack) {
     auto view = list(2000);
     drag({250, 150}, {250, 250}, 5, false);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 50) << "half the finger's pace past the top";
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 50) << "half the finger's pace past the top";
     touch(TouchPhase::Moved, {250, 1200});
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, kMaxOverscroll);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, kMaxOverscroll);
     touch(TouchPhase::Ended, {250, 1200});
     frames(5);
-    const double springing = view->contentPosition().y;
+    const double springing = view->getContentPosition().y;
     ASSERT_GT(springing, 0);
     touch(TouchPhase::Began, {250, 300});  // caught on the way back: it stays under the finger
     touch(TouchPhase::Moved, {250, 300});
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, springing);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, springing);
     touch(TouchPhase::Ended, {250, 300});
     frames(30);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 0);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 0);
 
     auto stiff = list(2000, {.isBounceEnabled = false});
     drag({250, 150}, {250, 450}, 5);
-    EXPECT_DOUBLE_EQ(stiff->contentPosition().y, 0);
+    EXPECT_DOUBLE_EQ(stiff->getContentPosition().y, 0);
     drag({250, 450}, {250, -3000}, 5);
-    EXPECT_DOUBLE_EQ(stiff->contentPosition().y, 400 - 2000) << "stops at the bottom end";
+    EXPECT_DOUBLE_EQ(stiff->getContentPosition().y, 400 - 2000) << "stops at the bottom end";
 }
 
 TEST_F(ControlsTest, AFlingIntoAnEndOvershootsALittleAndSettlesOnIt) {
     auto view = list(600);
     drag({250, 450}, {250, 300}, 3);  // 50 units a frame towards an end 200 away
     double lowest = 0;
-    for (int i = 0; i < 200; ++i, frames()) lowest = std::min(lowest, view->contentPosition().y);
+    for (int i = 0; i < 200; ++i, frames()) lowest = std::min(lowest, view->getContentPosition().y);
     EXPECT_LT(lowest, -200);
     EXPECT_GE(lowest, -200 - kMaxOverscroll);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -200);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -200);
 }
 
 TEST_F(ControlsTest, ReachingAnEndIsReportedOnceWithTheWayTheContentMoved) {
@@ -164,7 +164,7 @@ TEST_F(ControlsTest, ReachingAnEndIsReportedOnceWithTheWayTheContentMoved) {
     drag({250, 450}, {250, 250}, 2);  // a fling towards the bottom, 600 away
     frames(300);
     EXPECT_EQ(limits, std::vector<std::string>{"up"});
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -600);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -600);
     drag({250, 400}, {250, 3400}, 3);
     frames(60);
     EXPECT_EQ(limits, (std::vector<std::string>{"up", "down"}));
@@ -174,13 +174,13 @@ TEST_F(ControlsTest, LockedAxesStayPutAndALockedViewLetsTouchesThrough) {
     Beneath beneath(stage());
     auto view = list(2000, {.scrollWidth = 3000, .horizontalScrollDisabled = true});
     place({300, 450}, {200, 350}, 4);
-    EXPECT_DOUBLE_EQ(view->contentPosition().x, 0);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -100);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().x, 0);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -100);
     EXPECT_EQ(beneath.touches, 0);
 
     view->setIsLocked(true, ScrollAxis::Vertical);
     place({300, 450}, {300, 350}, 4);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -100) << "vertical lock";
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -100) << "vertical lock";
     view->setIsLocked(true);
     place({300, 450}, {300, 350}, 4);
     EXPECT_GT(beneath.touches, 0);
@@ -188,7 +188,7 @@ TEST_F(ControlsTest, LockedAxesStayPutAndALockedViewLetsTouchesThrough) {
     const int before = beneath.touches;
     place({300, 450}, {300, 350}, 4);
     EXPECT_EQ(beneath.touches, before);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -200);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -200);
 }
 
 TEST_F(ControlsTest, AScriptedScrollEasesToItsPositionAndATouchStopsIt) {
@@ -196,49 +196,49 @@ TEST_F(ControlsTest, AScriptedScrollEasesToItsPositionAndATouchStopsIt) {
     int completed = 0;
     view->scrollToPosition({.y = -500, .time = 400, .onComplete = [&] { ++completed; }});
     frames(12);
-    const double midway = view->contentPosition().y;
+    const double midway = view->getContentPosition().y;
     EXPECT_LT(midway, -250) << "an ease-out has gone more than half way at half time";
     EXPECT_GT(midway, -500);
     frames(14);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -500);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -500);
     EXPECT_EQ(completed, 1);
 
     view->scrollToPosition({.y = -5000, .time = 0});  // held within the ends
     frames();
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 400 - 2000);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 400 - 2000);
 
     view->scrollTo("top", 400, [&] { ++completed; });
     frames(5);
     touch(TouchPhase::Began, {250, 300});
-    const double held = view->contentPosition().y;
+    const double held = view->getContentPosition().y;
     frames(30);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, held);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, held);
     EXPECT_EQ(completed, 1) << "a stopped move never completes";
 }
 
 TEST_F(ControlsTest, ScrollHeightAndPaddingsSetTheEnds) {
     auto view = list(100, {.topPadding = 20, .bottomPadding = 30});
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 20);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 20);
     view->setScrollHeight(1000);
     EXPECT_DOUBLE_EQ(view->limits().yMin, 400 - 1000 - 30);
     view->scrollTo("bottom", 0);
     frames();
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -630);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -630);
     view->setScrollHeight(500);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 400 - 500 - 30) << "a shorter extent pulls the content back in";
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 400 - 500 - 30) << "a shorter extent pulls the content back in";
 }
 
 TEST_F(ControlsTest, TheWheelScrollsTheViewUnderThePointerWithinItsEnds) {
     auto view = list(1000);
     input().feedWheel({250, 300}, 0, -150);
     frames();
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -150);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -150);
     input().feedWheel({250, 300}, 0, -5000);
     frames();
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -600);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -600);
     input().feedWheel({20, 20}, 0, 300);  // beside the view
     frames();
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -600);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -600);
 }
 
 // ---- Buttons
@@ -339,12 +339,12 @@ TEST_F(ControlsTest, AChildButtonHandsItsTouchToTheScrollViewOnceTheFingerMoves)
 
     drag({250, 200}, {250, 200 - kHandOverDistance}, 2, false);
     EXPECT_TRUE(button->isPressed()) << "not yet moved past the hand-over distance";
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 0);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 0);
     touch(TouchPhase::Moved, {250, 170});
     EXPECT_FALSE(button->isPressed());
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -30) << "the content catches up with the finger";
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -30) << "the content catches up with the finger";
     touch(TouchPhase::Moved, {250, 100});
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, -100);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -100);
     touch(TouchPhase::Ended, {250, 100});
     EXPECT_EQ(r.events, (std::vector<std::string>{"began", "moved", "cancelled"}));
     EXPECT_EQ(r.releases, 0);
@@ -357,7 +357,7 @@ TEST_F(ControlsTest, AChildButtonHandsItsTouchToTheScrollViewOnceTheFingerMoves)
     drag({250, 200}, {320, 205}, 3);
     EXPECT_EQ(r.events, (std::vector<std::string>{"began", "moved", "ended"}));
     EXPECT_EQ(r.releases, 1);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, 0);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, 0);
 }
 
 TEST_F(ControlsTest, AFingerOnAButtonInACoastingListOnlyStopsTheList) {
@@ -371,9 +371,9 @@ TEST_F(ControlsTest, AFingerOnAButtonInACoastingListOnlyStopsTheList) {
     const Rect under = button->contentBounds();
     const Vec2 at{250, (under.yMin + under.yMax) / 2};
     touch(TouchPhase::Began, at);
-    const double stopped = view->contentPosition().y;
+    const double stopped = view->getContentPosition().y;
     frames(5);
-    EXPECT_DOUBLE_EQ(view->contentPosition().y, stopped);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, stopped);
     touch(TouchPhase::Ended, at);
     EXPECT_TRUE(r.events.empty());
     EXPECT_EQ(r.releases, 0);
@@ -391,11 +391,11 @@ TEST_F(ControlsTest, AHorizontalPagerInsideAListPassesVerticalDragsToTheList) {
     auto button = create<Button>(pager->content(), r.options());
     button->x = 150, button->y = 100;  // at (250, 200)
     place({250, 200}, {250, 120}, 4);
-    EXPECT_DOUBLE_EQ(outer->contentPosition().y, -80);
-    EXPECT_DOUBLE_EQ(pager->contentPosition().x, 0);
+    EXPECT_DOUBLE_EQ(outer->getContentPosition().y, -80);
+    EXPECT_DOUBLE_EQ(pager->getContentPosition().x, 0);
     place({250, 120}, {150, 120}, 4);
-    EXPECT_DOUBLE_EQ(pager->contentPosition().x, -100);
-    EXPECT_DOUBLE_EQ(outer->contentPosition().y, -80);
+    EXPECT_DOUBLE_EQ(pager->getContentPosition().x, -100);
+    EXPECT_DOUBLE_EQ(outer->getContentPosition().y, -80);
 }
 
 /// A sheet of nine frames: corners of 10 x 12, edges and middle of 4 x 4, in a second state too.
@@ -437,7 +437,7 @@ TEST_F(ControlsTest, NineSlicesKeepTheirCornersAndStretchTheRest) {
 
 TEST_F(ControlsTest, ANineSliceButtonShowsItsOverFramesWhilePressed) {
     Recorded r;
-    auto button = create<Button>(stage(), r.options({.sheet = nineFrameSheet(), .overFrames = kSecondNineFrames}));
+    auto button = create<Button>(stage(), r.options({.sheet = nineFrameSheet(), .overFrames = kOverNineFrames}));
     button->x = 300, button->y = 300;
     create<Rectangle>(*button, 200, 80);  // the frames have no picture to hit
     ASSERT_NE(dynamic_cast<NineSlice*>(button->normalLook().get()), nullptr);
@@ -458,15 +458,15 @@ TEST_F(ControlsTest, UnderAMirroredParentTheContentStillFollowsTheFinger) {
         ScrollViewOptions{.width = 300, .height = 400, .scrollWidth = 900, .verticalScrollDisabled = true});
     place({600, 200}, {500, 200}, 4);  // leftwards on the screen
     frames(30);
-    EXPECT_DOUBLE_EQ(view->contentPosition().x, 0) << "which is towards the start in mirrored coordinates";
+    EXPECT_DOUBLE_EQ(view->getContentPosition().x, 0) << "which is towards the start in mirrored coordinates";
     place({500, 200}, {650, 200}, 5);
-    EXPECT_DOUBLE_EQ(view->contentPosition().x, -150);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().x, -150);
     EXPECT_DOUBLE_EQ(view->content()->localToContent({0, 0}).x, 750 + 150);
 
     // A filter that turns the x coordinates round makes the content move against the finger.
     view->setTouchFilter([](TouchEvent& e) { e.x = 750 - e.x, e.xStart = 750 - e.xStart; });
     place({500, 200}, {550, 200}, 5);
-    EXPECT_DOUBLE_EQ(view->contentPosition().x, -100);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().x, -100);
 }
 
 // ---- Table view
@@ -507,7 +507,7 @@ TEST_F(ControlsTest, ATableMakesOnlyTheRowsNearTheViewAndMakesThemAgainOnReturn)
     EXPECT_DOUBLE_EQ(table->rowAt(1)->y, 0) << "the rows below moved up";
     table->deleteAllRows();
     EXPECT_EQ(table->renderedRows(), 0);
-    EXPECT_DOUBLE_EQ(table->contentPosition().y, 0);
+    EXPECT_DOUBLE_EQ(table->getContentPosition().y, 0);
 }
 
 TEST_F(ControlsTest, ARowReportsPressAndReleaseAndHandsADragToItsTable) {
@@ -527,7 +527,7 @@ TEST_F(ControlsTest, ARowReportsPressAndReleaseAndHandsADragToItsTable) {
     events.clear();
     place({150, 350}, {150, 150}, 5);
     EXPECT_EQ(events, (std::vector<std::string>{"press 4", "cancelled 4"}));
-    EXPECT_DOUBLE_EQ(table->contentPosition().y, -200);
+    EXPECT_DOUBLE_EQ(table->getContentPosition().y, -200);
 }
 
 // ---- Alert

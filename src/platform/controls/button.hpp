@@ -58,8 +58,8 @@ struct ButtonOptions {
     BaseDir baseDir = BaseDir::Resource;
     // Nine-slice frames from one sheet.
     std::shared_ptr<const ImageSheet> sheet;
-    NineFrames frames = kFirstNineFrames;
-    std::optional<NineFrames> overFrames;
+    NineFrames frames;
+    std::optional<NineFrames> overFrames;  ///< `kOverNineFrames` for a sheet that holds both looks
     // A drawn shape.
     ButtonShape shape = ButtonShape::Rect;
     double cornerRadius = 0;

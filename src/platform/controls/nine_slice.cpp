@@ -22,6 +22,12 @@ std::array<double, 3> spans(double total, double start, double end) {
 
 }  // namespace
 
+int NineFrames::at(int i) const {
+    const std::array frames{topLeftFrame,     topMiddleFrame,  topRightFrame,     middleLeftFrame, middleFrame,
+                            middleRightFrame, bottomLeftFrame, bottomMiddleFrame, bottomRightFrame};
+    return frames[std::size_t(std::clamp(i, 0, 8))];
+}
+
 NineSlice::NineSlice(Stage& stage, std::shared_ptr<const ImageSheet> sheet, Size size, NineFrames frames)
     : Group(stage), sheet_(std::move(sheet)), frames_(frames) {
     anchorX = 0.5, anchorY = 0.5;
@@ -42,7 +48,7 @@ void NineSlice::setFillColor(Color c) {
 void NineSlice::layout() {
     while (numChildren() > 0) child(1)->removeSelf();
     if (!sheet_) return;
-    auto frameSize = [&](int part) { return sheet_->frame(frames_[std::size_t(part)]).sourceSize(); };
+    auto frameSize = [&](int part) { return sheet_->frame(frames_.at(part)).sourceSize(); };
     const auto cols = spans(size_.width, frameSize(0).width, frameSize(2).width);
     const auto rows = spans(size_.height, frameSize(0).height, frameSize(6).height);
     double y = -size_.height / 2;
@@ -51,7 +57,7 @@ void NineSlice::layout() {
         for (int c = 0; c < 3; ++c) {
             const Size part{cols[std::size_t(c)], rows[std::size_t(r)]};
             if (part.width > 0 && part.height > 0) {
-                auto image = makeChild<Image>(*this, sheet_, frames_[std::size_t(r * 3 + c)], part);
+                auto image = makeChild<Image>(*this, sheet_, frames_.at(r * 3 + c), part);
                 image->anchorX = 0, image->anchorY = 0;
                 image->x = x, image->y = y;
             }

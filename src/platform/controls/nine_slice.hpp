@@ -12,16 +12,22 @@
 
 namespace ost::platform {
 
-/// The 1-based sheet frames of the nine parts, in reading order.
-using NineFrames = std::array<int, 9>;
-inline constexpr NineFrames kFirstNineFrames{1, 2, 3, 4, 5, 6, 7, 8, 9};
-/// The second state of a sheet that holds two (a button's pressed look).
-inline constexpr NineFrames kSecondNineFrames{10, 11, 12, 13, 14, 15, 16, 17, 18};
+/// The 1-based sheet frames of the nine parts. The defaults are a sheet's first nine frames in reading order.
+struct NineFrames {
+    int topLeftFrame = 1, topMiddleFrame = 2, topRightFrame = 3;
+    int middleLeftFrame = 4, middleFrame = 5, middleRightFrame = 6;
+    int bottomLeftFrame = 7, bottomMiddleFrame = 8, bottomRightFrame = 9;
+
+    /// The frame of part `i`, 0 to 8 in reading order.
+    int at(int i) const;
+};
+/// A pressed look cut from frames 10 to 18 of the same sheet, in the same order (`topLeftOverFrame` and onwards).
+inline constexpr NineFrames kOverNineFrames{10, 11, 12, 13, 14, 15, 16, 17, 18};
 
 /// Drawn around its centre, like a picture: a 200 x 80 slice covers -100..100, -40..40.
 class NineSlice : public Group {
 public:
-    NineSlice(Stage& stage, std::shared_ptr<const ImageSheet> sheet, Size size, NineFrames frames = kFirstNineFrames);
+    NineSlice(Stage& stage, std::shared_ptr<const ImageSheet> sheet, Size size, NineFrames frames = {});
     /// Empty until given a sheet (what a handle to a removed slice stands for).
     explicit NineSlice(Stage& stage) : NineSlice(stage, nullptr, {}) {}
 

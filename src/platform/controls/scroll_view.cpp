@@ -97,7 +97,7 @@ void ScrollView::insert(const std::shared_ptr<Object>& child) {
     contentMoved();
 }
 
-Vec2 ScrollView::contentPosition() const { return {content_->x, content_->y}; }
+Vec2 ScrollView::getContentPosition() const { return {content_->x, content_->y}; }
 
 double ScrollView::scrollWidth() const {
     if (options_.scrollWidth) return *options_.scrollWidth;
@@ -113,13 +113,13 @@ double ScrollView::scrollHeight() const {
 
 void ScrollView::setScrollWidth(double width) {
     options_.scrollWidth = width;
-    if (mode_ == Mode::Idle) setPosition(clampInside(contentPosition()));
+    if (mode_ == Mode::Idle) setPosition(clampInside(getContentPosition()));
     contentMoved();
 }
 
 void ScrollView::setScrollHeight(double height) {
     options_.scrollHeight = height;
-    if (mode_ == Mode::Idle) setPosition(clampInside(contentPosition()));
+    if (mode_ == Mode::Idle) setPosition(clampInside(getContentPosition()));
     contentMoved();
 }
 
@@ -134,7 +134,7 @@ bool ScrollView::scrollsX() const { return !options_.horizontalScrollDisabled &&
 bool ScrollView::scrollsY() const { return !options_.verticalScrollDisabled && !lockedY_; }
 
 void ScrollView::scrollToPosition(ScrollToOptions options) {
-    const Vec2 now = contentPosition();
+    const Vec2 now = getContentPosition();
     const Vec2 to = clampInside({options.x.value_or(now.x), options.y.value_or(now.y)});
     startGlide(to, std::max(0.0, options.time), std::move(options.onComplete));
 }
@@ -234,7 +234,7 @@ bool ScrollView::onWheel(const WheelEvent& e) {
     if (isLocked()) return false;
     double dx = e.dx, dy = e.dy;
     if (!scrollsY() && dx == 0) std::swap(dx, dy);  // a plain wheel scrolls a horizontal view
-    const Vec2 before = contentPosition();
+    const Vec2 before = getContentPosition();
     const Vec2 p = clampInside({before.x + (scrollsX() ? dx : 0), before.y + (scrollsY() ? dy : 0)});
     if (p.x == before.x && p.y == before.y) return scrollsX() || scrollsY();
     mode_ = Mode::Idle;
@@ -251,11 +251,11 @@ void ScrollView::startDrag(const TouchEvent& e) {
     velocity_ = {};
     glide_.onComplete = nullptr;  // a touch stops a scripted move, which then never completes
     // Caught while pulled past an end (springing back), the drag goes on from where the finger would have been.
-    dragOrigin_ = options_.isBounceEnabled ? unband(contentPosition()) : contentPosition();
+    dragOrigin_ = options_.isBounceEnabled ? unband(getContentPosition()) : getContentPosition();
     const Vec2 start = contentToLocal({e.xStart, e.yStart});
     touchOrigin_ = start;
     lastTouch_ = e;
-    samples_.assign(1, Sample{contentPosition(), e.time});
+    samples_.assign(1, Sample{getContentPosition(), e.time});
     stage().setFocus(shared_from_this(), e.id);
 }
 
@@ -263,12 +263,12 @@ Vec2 ScrollView::local(const TouchEvent& e) const { return contentToLocal({e.x, 
 
 void ScrollView::drag(const TouchEvent& e) {
     const Vec2 d = local(e) - touchOrigin_;
-    Vec2 p = contentPosition();
+    Vec2 p = getContentPosition();
     if (scrollsX()) p.x = dragOrigin_.x + d.x;
     if (scrollsY()) p.y = dragOrigin_.y + d.y;
     setPosition(options_.isBounceEnabled ? rubberBand(p) : clampInside(p));
     lastTouch_ = e;
-    samples_.push_back({contentPosition(), e.time});
+    samples_.push_back({getContentPosition(), e.time});
     std::erase_if(samples_, [&](const Sample& s) { return s.time < e.time - kFlingWindowMs; });
     noteLimits(&e);
 }
@@ -282,9 +282,9 @@ void ScrollView::release(const TouchEvent& e) {
         const Sample& first = samples_.front();
         const double dt = e.time - first.time;
         if (dt > 0 && first.time >= e.time - kFlingWindowMs)
-            velocity_ = (contentPosition() - first.position) * (1 / dt);
+            velocity_ = (getContentPosition() - first.position) * (1 / dt);
     }
-    const Vec2 p = contentPosition(), inside = clampInside(p);
+    const Vec2 p = getContentPosition(), inside = clampInside(p);
     if (p.x != inside.x || p.y != inside.y)
         returnInside();
     else
@@ -302,7 +302,7 @@ void ScrollView::step(double frameMs) {
 
 void ScrollView::coast(double dt) {
     const double decay = std::pow(options_.friction, dt / kFrameMs);
-    Vec2 p = contentPosition() + velocity_ * dt;
+    Vec2 p = getContentPosition() + velocity_ * dt;
     velocity_ = velocity_ * decay;
     const Rect l = limits();
     auto settle = [&](double& pos, double& v, double lo, double hi) {
@@ -329,12 +329,12 @@ void ScrollView::coast(double dt) {
 }
 
 void ScrollView::returnInside() {
-    startGlide(clampInside(contentPosition()), kReturnMs, nullptr);
+    startGlide(clampInside(getContentPosition()), kReturnMs, nullptr);
     mode_ = Mode::Returning;
 }
 
 void ScrollView::startGlide(Vec2 to, double duration, std::function<void()> onComplete) {
-    glide_ = Glide{contentPosition(), to, -1, duration, std::move(onComplete)};
+    glide_ = Glide{getContentPosition(), to, -1, duration, std::move(onComplete)};
     velocity_ = {};
     mode_ = Mode::Scripted;
     if (touch_ && stage().focus(*touch_) == this) stage().setFocus(nullptr, *touch_);
@@ -387,7 +387,7 @@ Vec2 ScrollView::unband(Vec2 p) const {
 
 void ScrollView::noteLimits(const TouchEvent* e) {
     const Rect l = limits();
-    const Vec2 p = contentPosition();
+    const Vec2 p = getContentPosition();
     const std::array<bool, 4> at{scrollsY() && p.y >= l.yMax - kLimitSlack, scrollsY() && p.y <= l.yMin + kLimitSlack,
                                  scrollsX() && p.x >= l.xMax - kLimitSlack, scrollsX() && p.x <= l.xMin + kLimitSlack};
     constexpr std::array kWays{ScrollDirection::Down, ScrollDirection::Up, ScrollDirection::Right,

@@ -3,7 +3,7 @@
 // its friction, and that springs back when pulled past its ends.
 //
 // The view is placed by its top-left corner (`left`, `top`) and shows `width` x `height`; content inserted into it is
-// laid out from the viewport's top-left corner, and its position (`contentPosition`) is 0, 0 at the start and
+// laid out from the viewport's top-left corner, and its position (`getContentPosition`) is 0, 0 at the start and
 // negative once scrolled down or right. The scrollable extent is the content's own (its right and bottom edges) unless
 // `setScrollWidth` or `setScrollHeight` fixes it; paddings add room before and after it.
 //
@@ -100,7 +100,7 @@ public:
     /// The content group, for `create<T>(view.content(), ...)`.
     Ref<Group> content() const { return content_; }
 
-    Vec2 contentPosition() const;
+    Vec2 getContentPosition() const;
     Size viewSize() const { return {options_.width, options_.height}; }
     /// The extent scrolled over: the fixed one, else the content's right and bottom edges.
     double scrollWidth() const;

@@ -90,8 +90,8 @@ void TableView::relayoutFrom(int index) {
 void TableView::layoutRows() {
     if (laying_ || !exists()) return;  // rendering may insert into the content, which lays out again
     laying_ = true;
-    const double viewTop = -contentPosition().y - kRowPreload;
-    const double viewBottom = -contentPosition().y + viewSize().height + kRowPreload;
+    const double viewTop = -getContentPosition().y - kRowPreload;
+    const double viewBottom = -getContentPosition().y + viewSize().height + kRowPreload;
     for (std::size_t i = 0; i < rows_.size() && exists(); ++i) {
         Row& row = rows_[i];
         const bool near = row.top < viewBottom && row.top + row.options.rowHeight > viewTop;
