@@ -1,0 +1,96 @@
+#include "standin/registry.hpp"
+
+namespace ost::standin {
+
+std::string Call::text(std::string_view key) const {
+    std::string out;
+    if (const auto* v = data.if_contains(key)) jsondetail::readString(*v, out);
+    return out;
+}
+
+std::int64_t Call::number(std::string_view key, std::int64_t fallback) const {
+    std::int64_t out = fallback;
+    if (const auto* v = data.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+std::string Call::device() const {
+    std::string id = text("SdkDeviceId");
+    return id.empty() ? text("DeviceId") : id;
+}
+
+bool Call::chinese() const {
+    // The user centre's requests name the language `lang`, the game server's `Lang`.
+    std::string lang = text("lang");
+    if (lang.empty()) lang = text("Lang");
+    return lang.empty() || lang.rfind("zh", 0) == 0;
+}
+
+void Registry::service(Service service) {
+    for (auto& known : services_) {
+        if (known.name == service.name) {
+            known = std::move(service);
+            return;
+        }
+    }
+    services_.push_back(std::move(service));
+}
+
+void Registry::action(const std::string& service, const std::string& action, Action run) {
+    actions_[{service, action}] = std::move(run);
+}
+
+void Registry::page(const std::string& path, Page page) { pages_[path] = std::move(page); }
+
+void Registry::loginShare(const std::string& feature, LoginShare share) { loginShares_[feature] = std::move(share); }
+
+void Registry::redPoints(const std::string& feature, RedPointsOf points) { redPoints_[feature] = std::move(points); }
+
+json::object Registry::loginRecord(Call& call, const Role& role) const {
+    json::object record;
+    for (const auto& [feature, share] : loginShares_) share(call, role, record);
+    return record;
+}
+
+void Registry::pollShare(const std::string& feature, RedPointsOf keys) { pollShares_[feature] = std::move(keys); }
+
+json::object Registry::pollOf(Call& call, const Role& role) const {
+    json::object keys;
+    for (const auto& [feature, add] : pollShares_) add(call, role, keys);
+    return keys;
+}
+
+json::object Registry::redPointsOf(Call& call, const Role& role) const {
+    json::object points;
+    for (const auto& [feature, add] : redPoints_) add(call, role, points);
+    return points;
+}
+
+const Service* Registry::serviceOfAct(const std::string& actName) const {
+    const Service* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& service : services_) {
+        for (const auto& name : service.actNames) {
+            if (name == actName) return &service;
+            if (name.empty() || name.back() != '*') continue;
+            const std::string_view prefix(name.data(), name.size() - 1);
+            if (actName.starts_with(prefix) && (best == nullptr || prefix.size() > bestLength)) {
+                best = &service;
+                bestLength = prefix.size();
+            }
+        }
+    }
+    return best;
+}
+
+const Action* Registry::findAction(const std::string& service, const std::string& action) const {
+    auto it = actions_.find({service, action});
+    return it == actions_.end() ? nullptr : &it->second;
+}
+
+const Page* Registry::findPage(const std::string& path) const {
+    auto it = pages_.find(path);
+    return it == pages_.end() ? nullptr : &it->second;
+}
+
+}  // namespace ost::standin
