@@ -65,7 +65,7 @@ protected:
     /// A vertical list 300 x 400 at (100, 100) holding `height` units of content.
     Ref<ScrollView> list(double height, ScrollViewOptions options = {}) {
         options.left = 100, options.top = 100, options.width = 300, options.height = 400;
-        auto view = create<ScrollView>(stage(), input(), std::move(options));
+        auto view = create<ScrollView>(stage(), std::move(options));
         auto body = create<Rectangle>(view->content(), 300, height);
         body->anchorX = body->anchorY = 0;
         return view;
@@ -385,7 +385,7 @@ TEST_F(ControlsTest, AFingerOnAButtonInACoastingListOnlyStopsTheList) {
 TEST_F(ControlsTest, AHorizontalPagerInsideAListPassesVerticalDragsToTheList) {
     auto outer = list(2000);
     auto pager = create<ScrollView>(
-        outer->content(), input(),
+        outer->content(),
         ScrollViewOptions{.width = 300, .height = 200, .scrollWidth = 900, .verticalScrollDisabled = true});
     Recorded r;
     auto button = create<Button>(pager->content(), r.options());
@@ -454,8 +454,7 @@ TEST_F(ControlsTest, UnderAMirroredParentTheContentStillFollowsTheFinger) {
     auto mirror = create<Group>(stage());
     mirror->xScale = -1, mirror->x = 750;
     auto view = create<ScrollView>(
-        mirror, input(),
-        ScrollViewOptions{.width = 300, .height = 400, .scrollWidth = 900, .verticalScrollDisabled = true});
+        mirror, ScrollViewOptions{.width = 300, .height = 400, .scrollWidth = 900, .verticalScrollDisabled = true});
     place({600, 200}, {500, 200}, 4);  // leftwards on the screen
     frames(30);
     EXPECT_DOUBLE_EQ(view->getContentPosition().x, 0) << "which is towards the start in mirrored coordinates";
@@ -473,13 +472,12 @@ TEST_F(ControlsTest, UnderAMirroredParentTheContentStillFollowsTheFinger) {
 
 TEST_F(ControlsTest, ATableMakesOnlyTheRowsNearTheViewAndMakesThemAgainOnReturn) {
     std::map<int, int> rendered;
-    auto table =
-        create<TableView>(stage(), input(),
-                          TableViewOptions{.scroll = {.width = 300, .height = 400, .horizontalScrollDisabled = true},
-                                           .onRowRender = [&](const TableRowEvent& e) {
-                                               ++rendered[e.index];
-                                               create<Text>(e.row, TextOptions{.text = std::to_string(e.index)});
-                                           }});
+    auto table = create<TableView>(
+        stage(), TableViewOptions{.scroll = {.width = 300, .height = 400, .horizontalScrollDisabled = true},
+                                  .onRowRender = [&](const TableRowEvent& e) {
+                                      ++rendered[e.index];
+                                      create<Text>(e.row, TextOptions{.text = std::to_string(e.index)});
+                                  }});
     for (int i = 0; i < 1000; ++i) table->insertRow({.rowHeight = 80});
     EXPECT_EQ(table->numRows(), 1000);
     EXPECT_DOUBLE_EQ(table->scrollHeight(), 80000);
@@ -513,11 +511,10 @@ TEST_F(ControlsTest, ATableMakesOnlyTheRowsNearTheViewAndMakesThemAgainOnReturn)
 TEST_F(ControlsTest, ARowReportsPressAndReleaseAndHandsADragToItsTable) {
     std::vector<std::string> events;
     auto table = create<TableView>(
-        stage(), input(),
-        TableViewOptions{.scroll = {.width = 300, .height = 400, .horizontalScrollDisabled = true},
-                         .onRowTouch = [&](const RowTouchEvent& e) {
-                             events.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(e.index));
-                         }});
+        stage(), TableViewOptions{.scroll = {.width = 300, .height = 400, .horizontalScrollDisabled = true},
+                                  .onRowTouch = [&](const RowTouchEvent& e) {
+                                      events.push_back(std::string(phaseName(e.phase)) + " " + std::to_string(e.index));
+                                  }});
     for (int i = 0; i < 30; ++i) table->insertRow({.rowHeight = 100, .isCategory = i == 0});
     drag({150, 150}, {150, 150}, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"press 2", "release 2"}));
@@ -636,8 +633,8 @@ TEST_F(ControlsTest, AWebViewShowsThePageTextAndReportsARefusedConnection) {
     while (!server.is_running()) std::this_thread::sleep_for(1ms);
 
     std::vector<WebViewEvent> events;
-    auto web = create<WebView>(stage(), input(), http,
-                               WebViewOptions{.listener = [&](const WebViewEvent& e) { events.push_back(e); }});
+    auto web =
+        create<WebView>(stage(), http, WebViewOptions{.listener = [&](const WebViewEvent& e) { events.push_back(e); }});
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
     web->request(base + "/terms");
     EXPECT_TRUE(web->isLoading());

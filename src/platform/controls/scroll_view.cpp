@@ -6,7 +6,7 @@
 #include "platform/controls/make_child.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/shapes.hpp"
-#include "platform/input/input.hpp"
+#include "platform/input/wheel.hpp"
 #include "platform/time/clock.hpp"
 #include "platform/time/easing.hpp"
 
@@ -63,8 +63,7 @@ std::string_view directionName(ScrollDirection direction) {
     return "";
 }
 
-ScrollView::ScrollView(Stage& stage, Input* input, ScrollViewOptions options)
-    : Group(stage), options_(std::move(options)) {
+ScrollView::ScrollView(Stage& stage, ScrollViewOptions options) : Group(stage), options_(std::move(options)) {
     x = options_.left, y = options_.top;
     lockedX_ = lockedY_ = options_.isLocked;
     viewport_ = makeChild<Container>(*this, options_.width, options_.height);
@@ -84,7 +83,7 @@ ScrollView::ScrollView(Stage& stage, Input* input, ScrollViewOptions options)
 
     addTouch([this](const TouchEvent& e) { return onTouch(e); });
     addTap([this](const TapEvent&) { return !isLocked(); });  // a tap on the view is not one on what lies beneath
-    if (input != nullptr) wheel_ = input->addWheel(background_, [this](const WheelEvent& e) { return onWheel(e); });
+    wheel_ = wheelListeners(stage).add(*background_, [this](const WheelEvent& e) { return onWheel(e); });
     stage.everyFrame.add([this](double frameMs) { step(frameMs); }, owner());
     const Rect l = limits();
     atLimit_ = {true, content_->y <= l.yMin + kLimitSlack, true, content_->x <= l.xMin + kLimitSlack};

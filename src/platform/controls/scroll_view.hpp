@@ -16,7 +16,7 @@
 //   "down" at the top, "left" at the right end, "right" at the left), once each time it arrives there.
 // - A child that holds a touch (a button) hands it over once the finger moves along an unlocked axis
 //   (`takeFocus`, see touch_hand_over.hpp): the content then follows the finger from where it went down.
-// - The mouse wheel scrolls the view under the pointer, within its ends.
+// - The mouse wheel scrolls the view under the pointer, within its ends (through the stage's wheel listeners).
 // - `scrollToPosition` moves the content over a time, with an ease-out; a touch stops it.
 // - A locked view ignores touches (they fall through to what lies beneath) and the wheel.
 
@@ -34,7 +34,6 @@
 namespace ost::platform {
 
 class Container;
-class Input;
 class Rectangle;
 class RoundedRect;
 
@@ -89,10 +88,8 @@ struct ScrollToOptions {
 
 class ScrollView : public Group, public TouchTaker {
 public:
-    /// `input` delivers the mouse wheel; the view stops listening when it is removed.
-    ScrollView(Stage& stage, Input& input, ScrollViewOptions options) : ScrollView(stage, &input, std::move(options)) {}
-    /// A view that hears no wheel (what a handle to a removed view stands for).
-    explicit ScrollView(Stage& stage) : ScrollView(stage, nullptr, {}) {}
+    explicit ScrollView(Stage& stage) : ScrollView(stage, ScrollViewOptions{}) {}
+    ScrollView(Stage& stage, ScrollViewOptions options);
     ~ScrollView() override;
 
     /// Inserts into the content, on top.
@@ -133,7 +130,6 @@ protected:
     virtual void contentMoved() {}
 
 private:
-    ScrollView(Stage& stage, Input* input, ScrollViewOptions options);
     enum class Mode { Idle, Dragging, Coasting, Returning, Scripted };
     struct Sample {
         Vec2 position;

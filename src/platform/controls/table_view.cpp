@@ -26,8 +26,8 @@ std::string_view phaseName(RowTouchPhase phase) {
     return "";
 }
 
-TableView::TableView(Stage& stage, Input& input, TableViewOptions options)
-    : ScrollView(stage, input, options.scroll), options_(std::move(options)) {
+TableView::TableView(Stage& stage, TableViewOptions options)
+    : ScrollView(stage, options.scroll), options_(std::move(options)) {
     setScrollHeight(0);
 }
 

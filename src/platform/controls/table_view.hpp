@@ -58,9 +58,8 @@ struct TableViewOptions {
 
 class TableView : public ScrollView {
 public:
-    TableView(Stage& stage, Input& input, TableViewOptions options);
-    /// An empty table that hears no wheel (what a handle to a removed table stands for).
-    explicit TableView(Stage& stage) : ScrollView(stage) {}
+    explicit TableView(Stage& stage) : TableView(stage, TableViewOptions{}) {}
+    TableView(Stage& stage, TableViewOptions options);
 
     /// Appends a row (rendered at once when it is within reach of the view).
     void insertRow(TableRowOptions row = {});

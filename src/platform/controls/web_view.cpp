@@ -154,7 +154,7 @@ std::string pageTextOf(std::string_view body, std::string_view contentType) {
 
 std::string_view typeName(WebViewEventType type) { return type == WebViewEventType::Loaded ? "loaded" : "error"; }
 
-WebView::WebView(Stage& stage, Input* input, HttpClient* http, WebViewOptions options)
+WebView::WebView(Stage& stage, HttpClient* http, WebViewOptions options)
     : Group(stage), http_(http), options_(std::move(options)) {
     x = options_.left, y = options_.top;
     const ScrollViewOptions scroll{.width = options_.width,
@@ -163,7 +163,7 @@ WebView::WebView(Stage& stage, Input* input, HttpClient* http, WebViewOptions op
                                    .bottomPadding = kMargin,
                                    .horizontalScrollDisabled = true,
                                    .backgroundColor = kPageColor};
-    scroll_ = input != nullptr ? makeChild<ScrollView>(*this, *input, scroll) : makeChild<ScrollView>(*this);
+    scroll_ = makeChild<ScrollView>(*this, scroll);
     page_ =
         create<Text>(scroll_->content(), TextOptions{.size = options_.fontSize, .width = options_.width - 2 * kMargin});
     page_->anchorX = page_->anchorY = 0;

@@ -16,7 +16,6 @@
 namespace ost::platform {
 
 class HttpClient;
-class Input;
 class ScrollView;
 class Text;
 
@@ -41,10 +40,9 @@ struct WebViewOptions {
 
 class WebView : public Group {
 public:
-    WebView(Stage& stage, Input& input, HttpClient& http, WebViewOptions options)
-        : WebView(stage, &input, &http, std::move(options)) {}
+    WebView(Stage& stage, HttpClient& http, WebViewOptions options) : WebView(stage, &http, std::move(options)) {}
     /// A view that fetches nothing (what a handle to a removed view stands for).
-    explicit WebView(Stage& stage) : WebView(stage, nullptr, nullptr, {}) {}
+    explicit WebView(Stage& stage) : WebView(stage, nullptr, {}) {}
 
     /// Fetches and shows `url`; a request under way is dropped.
     void request(std::string url);
@@ -58,7 +56,7 @@ public:
     const std::string& pageText() const { return text_; }
 
 private:
-    WebView(Stage& stage, Input* input, HttpClient* http, WebViewOptions options);
+    WebView(Stage& stage, HttpClient* http, WebViewOptions options);
     void show(std::string text);
     void tell(WebViewEvent event);
 
