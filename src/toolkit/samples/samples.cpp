@@ -80,10 +80,10 @@ void sampleTexts(Group& screen) {
     txtWgt::newLineText({.parent = s, .text = "An underlined link", .x = 375, .y = 380, .color = 1017});
     myUi::embossText({.text = "Embossed", .fontSize = 44, .textColor = 1005}, platform::Parent(s))->x = 375;
     screen.child(screen.numChildren())->y = 460;
-    myUi::multipleStrokeText({.text = {.str = "An outlined text over several lines, each in its own outline copy",
-                                       .size = 26,
-                                       .width = 500}},
-                             platform::Parent(s))
+    myUi::multipleStrokeText(
+        {.text = {.str = "An outlined text over several lines, each in its own outline copy", .size = 26, .width = 500},
+         .rowDistance = 24},
+        platform::Parent(s))
         ->x = 375;
     screen.child(screen.numChildren())->y = 540;
     auto mul = myUi::mulColorText({.strs = {"Silver ", "12,000", " / ", "50,000"}, .colors = {1, 1005, 1, 1006}},
