@@ -7,8 +7,10 @@
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/slider.hpp"
+#include "toolkit/ui/textLink.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
+#include "toolkit/widgets/replaceMulText.hpp"
 #include "toolkit/widgets/txtWgt.hpp"
 
 namespace ost::toolkit::samples {
@@ -113,6 +115,23 @@ void sampleRichText(Group& screen) {
                     {"rule", {.text = "ask the chancellor", .fontFamily = txtWgtUtils::RichStyle{.txtLine = true}}}},
          .tSpecial = {.color = Colour(1006)},
          .row = 4});
+    auto notice = translate::createReplaceMulText(
+        {.text = "Governor #name# sends #num# grain. &Harvest festival& starts at #time#; see the #rule#.",
+         .tValue =
+             {{"name", {.str = "Zhao", .fontFamily = translate::MulStyle{.color = 1005}}},
+              {"num",
+               {.str = "8,000", .fontFamily = translate::MulStyle{.color = 1005, .color1 = 1011, .isStroke = true}}},
+              {"time",
+               {.str = "20:00", .fontFamily = translate::MulStyle{.color1 = 101, .color2 = 102, .gradient = true}}},
+              {"rule",
+               {.str = "festival rules",
+                .fontFamily = translate::MulStyle{.color = 1017, .textLine = true},
+                .funcIndex = 1}}},
+         .txtWidth = 600,
+         .specialFont = {.color = 1006},
+         .row = 3},
+        platform::Parent(s));
+    notice->x = 75, notice->y = 560;
     txtWgt::newMulColorText({.parent = s,
                              .text = "A one-line text that is too wide for its width shrinks until it fits",
                              .x = 375,
