@@ -42,7 +42,8 @@ const std::vector<Sample>& all() {
     static const std::vector<Sample> list{
         {"toolkit.buttons", sampleButtons},   {"toolkit.texts", sampleTexts},
         {"toolkit.richText", sampleRichText}, {"toolkit.pictures", samplePictures},
-        {"toolkit.messages", sampleMessages}, {"toolkit.slider", sampleSlider},
+        {"toolkit.messages", sampleMessages}, {"toolkit.banner", sampleBanner},
+        {"toolkit.slider", sampleSlider},
     };
     return list;
 }
@@ -183,6 +184,14 @@ void sampleMessages(Group& screen) {
     ground(screen);
     caption(screen, tr("Toolkit_Sample_Title_Messages"), 80);
     common::promptConfirm({.tips = tr("Toolkit_Sample_Confirm")});
+}
+
+void sampleBanner(Group& screen) {
+    ground(screen);
+    caption(screen, tr("Toolkit_Sample_Title_Banner"), 80);
+    myUi::strokeLine({.x1 = 40, .y1 = 120, .x2 = 710, .color1 = Rgb{236, 219, 156}}, platform::Parent(screen));
+    common::lacePrompt(
+        {.closeTime = 5000, .title = tr("Toolkit_Sample_Banner_Title"), .tips = tr("Toolkit_Sample_Banner_Tips")});
 }
 
 void sampleSlider(Group& screen) {
