@@ -6,6 +6,14 @@
 
 namespace ost::toolkit {
 
+std::vector<std::string_view> missingHooks(const UiHooks& hooks) {
+    std::vector<std::string_view> missing;
+    if (!hooks.playSound) missing.push_back("playSound");
+    if (!hooks.itemCount) missing.push_back("itemCount");
+    if (!hooks.lightEffect) missing.push_back("lightEffect");
+    return missing;
+}
+
 Ui::Ui(frame::Client& client, UiServices services) : client_(client), services_(std::move(services)) {}
 
 platform::Ref<platform::Group> Ui::root() const {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/callback.hpp"
 #include "frame/client.hpp"
@@ -31,6 +32,9 @@ struct UiHooks {
     std::function<platform::Ref<platform::Object>(platform::Group& parent, std::string_view type, double width)>
         lightEffect;
 };
+
+/// The names of the hooks left empty (the launcher's test expects none).
+std::vector<std::string_view> missingHooks(const UiHooks& hooks);
 
 struct UiServices {
     platform::Stage& stage;
