@@ -49,12 +49,10 @@ struct MirrorTest : ToolkitFixture {
     MirrorTest() { start("ar"); }
 };
 
-TEST_F(MirrorTest, AMirroredToastStillReadsLeftToRight) {
-    auto toast = common::prompt("مرحبا 123");
-    EXPECT_EQ(toast->xScale, -1);
-    EXPECT_EQ(toast->x, 750);
+/// Every text below `root` is drawn the right way round.
+void expectReadable(const platform::Object* root) {
     int texts = 0;
-    std::vector<const platform::Object*> walk{toast.get()};
+    std::vector<const platform::Object*> walk{root};
     for (std::size_t i = 0; i < walk.size(); ++i) {
         if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
             for (const auto& c : g->children()) walk.push_back(c.get());
@@ -64,6 +62,17 @@ TEST_F(MirrorTest, AMirroredToastStillReadsLeftToRight) {
         }
     }
     EXPECT_GT(texts, 0);
+}
+
+TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
+    auto toast = common::prompt("مرحبا 123");
+    EXPECT_EQ(toast->xScale, -1);
+    EXPECT_EQ(toast->x, 750);
+    expectReadable(toast.get());
+    common::promptConfirm({.tips = "هل أنت متأكد؟ 200"});
+    expectReadable(toolkit->gelement.get());
+    common::lacePrompt({.tips = "نصر 3"});
+    expectReadable(toolkit->gelement.get());
 }
 
 TEST_F(MirrorTest, TheSliderHandleFollowsTheFingerInAMirroredScreen) {

@@ -68,6 +68,9 @@ void promptConfirm(PromptConfirmOptions o) {
     box->onFinalize([&back = u.back()] { back.enableBack(); });
     myUi::createMaskLayer({.alpha = 0.6, .parent = platform::Parent(box)});
     auto inner = centred(box, u.HALF_H());
+    // The box is symmetric and stays where it is; turning it about its own centre in right-to-left mode lets its
+    // texts, which are made to read inside mirrored screens, read the right way here too.
+    if (u.isReverse()) inner->xScale = -1;
     auto bg = myUi::createRegularNinePatchImage(
         {.imgPath = kConfirmBg, .cornerWidth = 10.0, .cornerHeight = 10.0, .width = 722.0, .height = 200.0},
         platform::Parent(inner));
