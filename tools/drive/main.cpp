@@ -1,0 +1,100 @@
+// drive [client options] [--sample] [SCRIPT]: plays a script against the client on an offscreen screen.
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "frame/commandLine.hpp"
+#include "platform/app/open_platform.hpp"
+#include "tools/drive/driver.hpp"
+#include "tools/drive/sample_scene.hpp"
+
+namespace {
+
+constexpr int kBadOptions = 2;
+
+struct DriveOptions {
+    ost::frame::LaunchOptions client;
+    std::string size;
+    std::string script;
+    bool sample = false;
+};
+
+std::string footer() {
+    return "Commands, one on a line (a text in double quotes; # starts a comment):\n" +
+           std::string(ost::drive::commandSummary()) +
+           "Exits 1 with the failing line and the texts on show when a command fails or an error escapes the game.";
+}
+
+/// Parses the command line; returns the exit status when the program should end at once.
+std::optional<int> parse(int argc, char** argv, DriveOptions& o) {
+    CLI::App app{"Plays the client from a script, headless, on a virtual clock", "drive"};
+    app.add_option("--settings", o.client.settingsFile, "settings file (JSON); built-in defaults without it")
+        ->option_text("FILE");
+    app.add_option("--data", o.client.dataDir, "resource folder")->option_text("DIR");
+    app.add_option("--size", o.size, "screen size in pixels (default 450x800)")->option_text("WxH");
+    app.add_option("--lang", o.client.lang, "language code, such as en or zh-cn")->option_text("CODE");
+    app.add_flag("--dev", o.client.dev, "show the developer panel");
+    app.add_flag("--sample", o.sample, "start on the driver's own sample scene (\"sample\", \"sample.second\")");
+    app.add_option("SCRIPT", o.script, "the script; standard input without it");
+    app.footer(footer());
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    return std::nullopt;
+}
+
+int drive(const DriveOptions& o, const ost::frame::Settings& settings) {
+    auto platform = ost::platform::openPlatform({.content = {750, 1334},
+                                                 .pixelWidth = settings.window.width,
+                                                 .pixelHeight = settings.window.height,
+                                                 .offscreen = true});
+    ost::drive::SceneCatalogue catalogue(platform->scenes());
+    ost::drive::Driver driver(*platform, catalogue, std::cout);
+    if (o.sample) {
+        ost::drive::defineSampleScenes(*platform);
+        driver.open(ost::drive::kSampleScene);
+    }
+    if (o.script.empty()) return driver.runScript(std::cin, "stdin", std::cerr);
+    std::ifstream file(o.script);
+    if (!file) {
+        std::cerr << "drive: cannot read the script \"" << o.script << "\"\n";
+        return kBadOptions;
+    }
+    return driver.runScript(file, o.script, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DriveOptions options;
+    if (auto status = parse(argc, argv, options)) return *status;
+    if (!options.size.empty()) {
+        // The client's own parser owns the size syntax and its message.
+        const std::string flag = "--size";
+        const char* args[] = {"drive", flag.c_str(), options.size.c_str()};
+        auto parsed = ost::frame::parseCommandLine(3, args);
+        if (parsed.exitStatus) {
+            std::cerr << parsed.message << '\n';
+            return *parsed.exitStatus;
+        }
+        options.client.size = parsed.options.size;
+    }
+    std::string error;
+    const auto settings = ost::frame::launchSettings(options.client, error);
+    if (!settings) {
+        std::cerr << "drive: " << error << '\n';
+        return kBadOptions;
+    }
+    // No window and no sound device: the driver runs the same on a desktop and in CI.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    try {
+        return drive(options, *settings);
+    } catch (const std::exception& e) {
+        std::cerr << "drive: " << e.what() << '\n';
+        return 1;
+    }
+}
