@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -141,6 +142,9 @@ void Driver::open(std::string_view name) {
 void Driver::shot(const std::string& file) const {
     const auto* screen = platform_.screen();
     if (!screen) throw CommandFailed("there is no screen to take a picture of");
+    const auto folder = std::filesystem::path(file).parent_path();
+    std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
+    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
     if (!screen->savePng(file)) throw CommandFailed("could not write " + quoteText(file));
 }
 
@@ -175,7 +179,8 @@ int Driver::runScript(std::istream& script, std::string_view source, std::ostrea
     for (std::string line; std::getline(script, line);) lines.push_back(std::move(line));
     const auto fail = [&](std::size_t index, const std::string& why) {
         err << source << ':' << index + 1 << ": " << lines[index] << '\n' << why << '\n';
-        err << "texts on show:\n" << formatTexts(texts());
+        const std::string shown = formatTexts(texts());
+        err << "texts on show:\n" << (shown.empty() ? "(none)\n" : shown);
         return 1;
     };
     std::vector<std::optional<Command>> commands;

@@ -23,6 +23,7 @@ struct DriveOptions {
 std::string footer() {
     return "Commands, one on a line (a text in double quotes; # starts a comment):\n" +
            std::string(ost::drive::commandSummary()) +
+           "Positions are in content units (750 wide), times in ms of the virtual clock.\n"
            "Exits 1 with the failing line and the texts on show when a command fails or an error escapes the game.";
 }
 
