@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
+#include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/text_field.hpp"
+#include "platform/display/container.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
+#include "support/temp_dir.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/sample_scene.hpp"
 
@@ -151,6 +155,10 @@ protected:
         auto hiddenGroup = create<Group>(view);
         hiddenGroup->isVisible = false;
         label(*hiddenGroup, "In a hidden group", {100, 1000});
+        auto clip = create<Container>(view, 200, 100);
+        clip->x = 375, clip->y = 1200;
+        label(*clip, "Clipped in", {0, 0});
+        label(*clip, "Clipped out", {0, 150});
         // The same text twice: the later one is on top.
         label(view, "Twice", {100, 1100});
         label(view, "Twice", {600, 1100});
@@ -205,10 +213,11 @@ TEST_F(Drive, OpensByNameAndListsTheCatalogue) {
 
 TEST_F(Drive, OnlyTextsOnShowCount) {
     driver.open("demo");
-    EXPECT_THAT(shown(), ElementsAre("Pad", "Crash", "Name", "Twice", "Twice"));
+    EXPECT_THAT(shown(), ElementsAre("Pad", "Crash", "Name", "Clipped in", "Twice", "Twice"));
     driver.run(Texts{});
     EXPECT_EQ(out.str(),
-              "375 200 \"Pad\"\n375 500 \"Crash\"\n375 600 \"Name\"\n100 1100 \"Twice\"\n600 1100 \"Twice\"\n");
+              "375 200 \"Pad\"\n375 500 \"Crash\"\n375 600 \"Name\"\n100 1100 \"Twice\"\n600 1100 \"Twice\"\n"
+              "375 1200 \"Clipped in\"\n");
     const VisibleText* twice = findText(driver.texts(), "Twice");
     ASSERT_TRUE(twice);
     EXPECT_NEAR(twice->bounds.center().x, 600, 1);
@@ -318,6 +327,28 @@ TEST_F(Drive, AScriptThatPassesPrintsWhatItAsks) {
     EXPECT_EQ(driver.runScript(script, "ok.drive", err), 0) << err.str();
     EXPECT_EQ(out.str(), "375 300 \"Other\"\n");
     EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(Drive, AShotNeedsAScreen) {
+    EXPECT_EQ(failure([&] { driver.shot("none.png"); }), "there is no screen to take a picture of");
+}
+
+TEST(DriveShot, WritesTheLastFrameAsAPicture) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto platform = openPlatform({.pixelWidth = 90, .pixelHeight = 160, .offscreen = true});
+    defineSampleScenes(*platform);
+    SceneCatalogue catalogue{platform->scenes()};
+    std::ostringstream out;
+    Driver driver{*platform, catalogue, out};
+    driver.open(kSampleScene);
+    test::TempDir dir;
+    driver.shot((dir / "shots/sample.png").string());
+    std::ifstream png(dir / "shots/sample.png", std::ios::binary);
+    std::string head(8, '\0');
+    png.read(head.data(), 8);
+    EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+    std::ofstream(dir / "file") << "not a folder";
+    EXPECT_THROW(driver.shot((dir / "file/sample.png").string()), CommandFailed);
 }
 
 // ---- The monkey

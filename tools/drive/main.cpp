@@ -1,5 +1,6 @@
 // drive [client options] [--sample] [SCRIPT]: plays a script against the client on an offscreen screen.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -41,8 +42,14 @@ std::optional<int> parse(int argc, char** argv, DriveOptions& o) {
     app.footer(footer());
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        std::string message = e.what();
+        std::replace(message.begin(), message.end(), '\n', ' ');
+        std::cerr << "drive: " << message << " (see --help)\n";
+        return kBadOptions;
     }
     return std::nullopt;
 }
@@ -78,7 +85,8 @@ int main(int argc, char** argv) {
         const char* args[] = {"drive", flag.c_str(), options.size.c_str()};
         auto parsed = ost::frame::parseCommandLine(3, args);
         if (parsed.exitStatus) {
-            std::cerr << parsed.message << '\n';
+            // Its message names the client; this is the driver.
+            std::cerr << "drive" << parsed.message.substr(parsed.message.find(':')) << '\n';
             return *parsed.exitStatus;
         }
         options.client.size = parsed.options.size;

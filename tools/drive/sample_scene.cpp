@@ -55,8 +55,10 @@ protected:
         addBackdrop(view);
         addText(view, "Driver sample", {kColumnX, 100}, 44);
         auto taps = addText(view, "Taps: 0", {kColumnX, 300});
+        // Listeners are copied when they run, so the count lives outside the lambda.
+        auto count = std::make_shared<int>(0);
         addButton(view, "Count", {kColumnX, 200},
-                  [taps, n = 0]() mutable { taps->setText("Taps: " + std::to_string(++n)); });
+                  [taps, count] { taps->setText("Taps: " + std::to_string(++*count)); });
         addLater(view);
         addSquare(view);
         addNameField(view);
