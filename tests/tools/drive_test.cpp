@@ -1,5 +1,6 @@
 // The driver: reading scripts, input as real touches, what counts as on show, failures with the line and the texts,
 // and monkey runs.
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -218,7 +219,7 @@ TEST_F(Drive, OnlyTextsOnShowCount) {
     EXPECT_EQ(out.str(),
               "375 200 \"Pad\"\n375 500 \"Crash\"\n375 600 \"Name\"\n100 1100 \"Twice\"\n600 1100 \"Twice\"\n"
               "375 1200 \"Clipped in\"\n");
-    const VisibleText* twice = findText(driver.texts(), "Twice");
+    const auto twice = findText(driver.texts(), "Twice");
     ASSERT_TRUE(twice);
     EXPECT_NEAR(twice->bounds.center().x, 600, 1);
 }
@@ -335,6 +336,9 @@ TEST_F(Drive, AShotNeedsAScreen) {
 
 TEST(DriveShot, WritesTheLastFrameAsAPicture) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // The GL driver stays loaded to the end of the run, so that LeakSanitizer sees its allocations in a known module.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_GL_LoadLibrary(nullptr);
     auto platform = openPlatform({.pixelWidth = 90, .pixelHeight = 160, .offscreen = true});
     defineSampleScenes(*platform);
     SceneCatalogue catalogue{platform->scenes()};

@@ -74,8 +74,7 @@ void Driver::tap(Vec2 at) {
 }
 
 void Driver::tap(std::string_view text) {
-    const auto shown = texts();
-    const VisibleText* found = findText(shown, std::string(text));
+    const auto found = findText(texts(), std::string(text));
     if (!found) throw CommandFailed(notShown(text));
     tap(found->bounds.center());
 }

@@ -1,7 +1,10 @@
 // drive [client options] [--sample] [SCRIPT]: plays a script against the client on an offscreen screen.
+#include <SDL.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -9,6 +12,9 @@
 #include "platform/app/open_platform.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/sample_scene.hpp"
+
+// For LeakSanitizer in sanitized builds: fontconfig keeps a little of the configuration it parses on first use.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -54,11 +60,23 @@ std::optional<int> parse(int argc, char** argv, DriveOptions& o) {
     return std::nullopt;
 }
 
+/// The resource folder: the settings' one, else the one the build assembles beside the program.
+std::filesystem::path resourceFolder(const ost::frame::Settings& settings) {
+    if (!settings.dataDir.empty()) return settings.dataDir;
+    std::error_code ec;
+    const auto program = std::filesystem::canonical("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("resources") : program.parent_path().parent_path() / "resources";
+}
+
 int drive(const DriveOptions& o, const ost::frame::Settings& settings) {
-    auto platform = ost::platform::openPlatform({.content = {750, 1334},
-                                                 .pixelWidth = settings.window.width,
-                                                 .pixelHeight = settings.window.height,
-                                                 .offscreen = true});
+    // The GL driver stays loaded until the program ends, so that a leak checker sees what it keeps in a known module.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    auto platform =
+        ost::platform::openPlatform({.content = {750, 1334},
+                                     .pixelWidth = settings.window.width,
+                                     .pixelHeight = settings.window.height,
+                                     .offscreen = true,
+                                     .folders = ost::platform::Folders::defaultRoots(resourceFolder(settings))});
     ost::drive::SceneCatalogue catalogue(platform->scenes());
     ost::drive::Driver driver(*platform, catalogue, std::cout);
     if (o.sample) {

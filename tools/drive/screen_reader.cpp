@@ -72,9 +72,10 @@ std::vector<VisibleText> visibleTexts(platform::Platform& platform) {
     return collector.take();
 }
 
-const VisibleText* findText(const std::vector<VisibleText>& texts, const std::string& text) {
+std::optional<VisibleText> findText(const std::vector<VisibleText>& texts, const std::string& text) {
     const auto it = std::find_if(texts.rbegin(), texts.rend(), [&](const VisibleText& t) { return t.text == text; });
-    return it == texts.rend() ? nullptr : &*it;
+    if (it == texts.rend()) return std::nullopt;
+    return *it;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // What a player would read off the screen: the texts on show and where they are, and the counts behind `stats`.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ Rect visibleArea(platform::Platform& platform);
 /// hides its centre.
 std::vector<VisibleText> visibleTexts(platform::Platform& platform);
 
-/// The frontmost text on show that reads exactly `text`, or null.
-const VisibleText* findText(const std::vector<VisibleText>& texts, const std::string& text);
+/// The frontmost text on show that reads exactly `text`.
+std::optional<VisibleText> findText(const std::vector<VisibleText>& texts, const std::string& text);
 
 struct StageStats {
     std::string scene;    ///< the current scene's name; empty when there is none
