@@ -68,7 +68,7 @@ std::filesystem::path resourceFolder(const ost::frame::Settings& settings) {
     return ec ? std::filesystem::path("resources") : program.parent_path().parent_path() / "resources";
 }
 
-int drive(const DriveOptions& o, const ost::frame::Settings& settings) {
+int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istream& script) {
     // The GL driver stays loaded until the program ends, so that a leak checker sees what it keeps in a known module.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
     auto platform =
@@ -83,13 +83,7 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings) {
         ost::drive::defineSampleScenes(*platform);
         driver.open(ost::drive::kSampleScene);
     }
-    if (o.script.empty()) return driver.runScript(std::cin, "stdin", std::cerr);
-    std::ifstream file(o.script);
-    if (!file) {
-        std::cerr << "drive: cannot read the script \"" << o.script << "\"\n";
-        return kBadOptions;
-    }
-    return driver.runScript(file, o.script, std::cerr);
+    return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
 }
 
 }  // namespace
@@ -104,7 +98,9 @@ int main(int argc, char** argv) {
         auto parsed = ost::frame::parseCommandLine(3, args);
         if (parsed.exitStatus) {
             // Its message names the client; this is the driver.
-            std::cerr << "drive" << parsed.message.substr(parsed.message.find(':')) << '\n';
+            const auto colon = parsed.message.find(':');
+            std::cerr << "drive" << (colon == std::string::npos ? ": " + parsed.message : parsed.message.substr(colon))
+                      << '\n';
             return *parsed.exitStatus;
         }
         options.client.size = parsed.options.size;
@@ -115,11 +111,19 @@ int main(int argc, char** argv) {
         std::cerr << "drive: " << error << '\n';
         return kBadOptions;
     }
+    std::ifstream file;
+    if (!options.script.empty()) {
+        file.open(options.script);
+        if (!file) {
+            std::cerr << "drive: cannot read the script \"" << options.script << "\"\n";
+            return kBadOptions;
+        }
+    }
     // No window and no sound device: the driver runs the same on a desktop and in CI.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     try {
-        return drive(options, *settings);
+        return drive(options, *settings, options.script.empty() ? std::cin : file);
     } catch (const std::exception& e) {
         std::cerr << "drive: " << e.what() << '\n';
         return 1;

@@ -118,6 +118,7 @@ protected:
     void onCreate(Group& view) override {
         addBackdrop(view);
         addText(view, "Second screen", {kColumnX, 300}, 44);
+        addText(view, "The back key returns", {kColumnX, 400}, 28);
         platform_.input().addBack(
             [&scenes = platform_.scenes()] {
                 scenes.gotoScene(kSampleScene);

@@ -4,7 +4,8 @@
 //
 // "sample": a "Count" button that counts taps in "Taps: N"; a "Later" button after which "Arrived" shows one second
 // later; a square that says "Dragged" once dragged; a name field whose text is greeted as "Hello, NAME"; a "Next"
-// button to "sample.second". "sample.second" shows "Second screen", and the back key returns to "sample".
+// button to "sample.second". "sample.second" shows "Second screen" and "The back key returns", and the back key returns
+// to "sample".
 
 namespace ost::platform {
 class Platform;
