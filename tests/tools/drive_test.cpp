@@ -11,6 +11,8 @@
 #include "platform/app/platform.hpp"
 #include "platform/controls/text_field.hpp"
 #include "platform/display/container.hpp"
+#include "platform/display/headless_textures.hpp"
+#include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
 #include "support/temp_dir.hpp"
@@ -353,6 +355,43 @@ TEST(DriveShot, WritesTheLastFrameAsAPicture) {
     EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
     std::ofstream(dir / "file") << "not a folder";
     EXPECT_THROW(driver.shot((dir / "file/sample.png").string()), CommandFailed);
+}
+
+TEST(DrivePictures, AMissingResourcePictureFailsUnlessItMayBeAbsent) {
+    test::TempDir dir;
+    const Folders folders({dir.path(), dir / "documents", dir / "temporary"});
+    HeadlessTextures textures(folders);
+    Platform platform{PlatformOptions{.headless = true, .windowEvents = false}};
+    platform.stage().setTextures(&textures);
+    struct Pictures : Scene {
+        std::string path;
+        BaseDir base = BaseDir::Resource;
+        void onCreate(Group& view) override { create<Image>(view, path, base); }
+    };
+    const auto define = [&](std::string name, std::string path, BaseDir base) {
+        platform.scenes().define(std::move(name), [=] {
+            auto scene = std::make_unique<Pictures>();
+            scene->path = path, scene->base = base;
+            return scene;
+        });
+    };
+    define("absent", "icons/gold.png", BaseDir::Resource);
+    define("debug", "debug/debug.png", BaseDir::Resource);
+    define("download", "avatars/7.png", BaseDir::Documents);
+    SceneCatalogue catalogue{platform.scenes()};
+    std::ostringstream out;
+    {
+        Driver driver{platform, catalogue, out};
+        driver.open("debug");
+        driver.open("download");
+        try {
+            driver.open("absent");
+            ADD_FAILURE() << "a missing picture passed";
+        } catch (const CommandFailed& e) {
+            EXPECT_STREQ(e.what(), "the picture \"icons/gold.png\" is missing");
+        }
+    }
+    EXPECT_EQ(platform.stage().textures(), &textures);  // the driver gave the stage its own source back
 }
 
 // ---- The monkey

@@ -30,10 +30,18 @@ struct Overloaded : F... {
 Driver::Driver(platform::Platform& platform, Catalogue& catalogue, std::ostream& out)
     : platform_(platform), catalogue_(catalogue), out_(out), previousHook_(platform.errors().hook) {
     if (!platform.virtualClock()) throw std::invalid_argument("the driver needs a headless platform");
-    platform.errors().hook = [this](std::string message) { reported_.push_back(std::move(message)); };
+    platform.errors().hook = [this](std::string message) { reported_.push_back("unhandled error: " + message); };
+    if (auto* textures = platform.stage().textures()) {
+        pictures_ = std::make_unique<PictureWatch>(*textures);
+        platform.stage().setTextures(pictures_.get());
+    }
 }
 
-Driver::~Driver() { platform_.errors().hook = std::move(previousHook_); }
+Driver::~Driver() {
+    platform_.errors().hook = std::move(previousHook_);
+    if (pictures_ && platform_.stage().textures() == pictures_.get())
+        platform_.stage().setTextures(&pictures_->inner());
+}
 
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -43,8 +51,11 @@ void Driver::step(int frames) {
 }
 
 void Driver::checkErrors() {
+    if (pictures_)
+        for (const auto& path : pictures_->takeMissing())
+            if (!mayBeAbsent.contains(path)) reported_.push_back("the picture " + quoteText(path) + " is missing");
     if (reported_.empty()) return;
-    std::string message = "unhandled error: " + reported_.front();
+    std::string message = reported_.front();
     if (reported_.size() > 1) message += " (and " + std::to_string(reported_.size() - 1) + " more)";
     reported_.clear();
     throw CommandFailed(message);

@@ -4,11 +4,14 @@
 // through the platform's input, and what the driver checks is what is on show.
 //
 // A command that fails throws CommandFailed. So does any command during which the platform's error sink heard of an
-// exception that escaped a callback: the driver holds the sink's hook for its own life.
+// exception that escaped a callback (the driver holds the sink's hook for its own life), or a resource picture was
+// asked for that is not there (the driver watches the stage's texture source for its own life).
 
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +19,7 @@
 
 #include "base/geometry.hpp"
 #include "tools/drive/catalogue.hpp"
+#include "tools/drive/picture_watch.hpp"
 #include "tools/drive/screen_reader.hpp"
 #include "tools/drive/script.hpp"
 
@@ -45,6 +49,8 @@ public:
     /// From a cold start to the main map with a role past the tutorial; set by a build that has the game. Unset,
     /// `login` fails with "login: no game in this build".
     std::function<void()> loginHook;
+    /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
+    std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 
     // ---- The commands
     void login();
@@ -77,7 +83,7 @@ public:
     /// "SOURCE:LINE: the line", the reason and the texts on show to `err` and returns 1; else returns 0.
     int runScript(std::istream& script, std::string_view source, std::ostream& err);
 
-    /// Runs `frames` frames; throws CommandFailed when an error escaped a callback meanwhile.
+    /// Runs `frames` frames; throws CommandFailed when an error escaped a callback or a picture was missing meanwhile.
     void step(int frames = 1);
     platform::Platform& platform() { return platform_; }
 
@@ -90,7 +96,8 @@ private:
     Catalogue& catalogue_;
     std::ostream& out_;
     std::function<void(std::string)> previousHook_;
-    std::vector<std::string> reported_;
+    std::unique_ptr<PictureWatch> pictures_;
+    std::vector<std::string> reported_;  ///< failures seen since the last check, as their messages
 };
 
 /// The texts on show, one on a line: "X Y "text"" with the centre of each in whole content units, top to bottom.
