@@ -101,6 +101,7 @@ TEST(DriveScript, QuotedTextsReadBackAsThemselves) {
 struct DemoLog {
     std::vector<std::string> touches;
     int taps = 0;
+    bool throwOnMove = false;
 };
 
 Ref<Text> label(Group& view, std::string text, Vec2 at) {
@@ -131,6 +132,7 @@ protected:
         pad->addTouch([this](const TouchEvent& e) {
             static constexpr const char* kPhases[] = {"began", "moved", "ended", "cancelled"};
             log_.touches.push_back(kPhases[int(e.phase)]);
+            if (log_.throwOnMove && e.phase == TouchPhase::Moved) throw std::runtime_error("the pad broke");
             return false;  // falls through to the tap stream's listener below
         });
         pad->addTap([this](const TapEvent&) {
@@ -243,6 +245,19 @@ TEST_F(Drive, DragsMoveOnceAFrame) {
     driver.drag({300, 200}, {450, 200}, 100);  // six frames at 60 Hz
     EXPECT_THAT(log.touches, ElementsAre("began", "moved", "moved", "moved", "moved", "moved", "moved", "ended"));
     EXPECT_EQ(log.taps, 0);  // it moved too far to be a tap
+}
+
+TEST_F(Drive, AGestureCutShortLiftsTheFinger) {
+    driver.open("demo");
+    log.throwOnMove = true;
+    EXPECT_THAT(failure([&] { driver.drag({300, 200}, {450, 200}, 100); }), HasSubstr("the pad broke"));
+    log.throwOnMove = false;
+    driver.wait(0);
+    driver.step();
+    EXPECT_THAT(log.touches, ElementsAre("began", "moved", "cancelled"));
+    EXPECT_EQ(platform.input().activeTouches(), 0u);
+    driver.tap("Pad");
+    EXPECT_EQ(log.taps, 1);
 }
 
 TEST_F(Drive, WaitsInVirtualTime) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -16,7 +17,11 @@ namespace {
 
 using platform::TouchPhase;
 
-int framesFor(double ms) { return int(std::ceil(ms / platform::kFrameMs - 1e-9)); }
+/// Frames that cover `ms`; a time that no run could reach is cut to what an int counts.
+int framesFor(double ms) {
+    if (!(ms > 0)) return 0;
+    return int(std::min(std::ceil(ms / platform::kFrameMs - 1e-9), double(std::numeric_limits<int>::max())));
+}
 
 std::string notShown(std::string_view text) { return "no text " + quoteText(text) + " is on show"; }
 
@@ -79,9 +84,21 @@ void Driver::release(Vec2 at) {
     step();
 }
 
+void Driver::withFinger(const std::function<void()>& gesture) {
+    try {
+        gesture();
+    } catch (...) {
+        // A gesture cut short must not leave the finger down for the next one.
+        if (platform_.input().activeTouches() > 0) platform_.input().cancelTouches();
+        throw;
+    }
+}
+
 void Driver::tap(Vec2 at) {
-    press(at);
-    release(at);
+    withFinger([&] {
+        press(at);
+        release(at);
+    });
 }
 
 void Driver::tap(std::string_view text) {
@@ -91,15 +108,17 @@ void Driver::tap(std::string_view text) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to, double ms) {
-    press(from);
-    const int moves = std::max(1, framesFor(ms));
-    for (int i = 1; i <= moves; ++i) {
-        const double f = double(i) / moves;
-        platform_.input().feedTouch(TouchPhase::Moved, kFingerId,
-                                    {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
-        step();
-    }
-    release(to);
+    withFinger([&] {
+        press(from);
+        const int moves = std::max(1, framesFor(ms));
+        for (int i = 1; i <= moves; ++i) {
+            const double f = double(i) / moves;
+            platform_.input().feedTouch(TouchPhase::Moved, kFingerId,
+                                        {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            step();
+        }
+        release(to);
+    });
 }
 
 void Driver::type(std::string_view text) {

@@ -89,6 +89,8 @@ public:
 
 private:
     void checkErrors();
+    /// Runs a gesture of the finger; when it fails half-way, the finger's touch is cancelled.
+    void withFinger(const std::function<void()>& gesture);
     void press(Vec2 at);
     void release(Vec2 at);
 
