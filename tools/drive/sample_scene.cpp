@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/platform.hpp"
+#include "platform/controls/button.hpp"
 #include "platform/controls/text_field.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
@@ -34,16 +35,18 @@ Ref<Text> addText(Group& view, std::string text, Vec2 at, double size = 32) {
     return label;
 }
 
-/// A red button with a label that calls `onTap`.
-void addButton(Group& view, const std::string& label, Vec2 at, std::function<void()> onTap) {
-    auto button = create<RoundedRect>(view, kButtonSize.width, kButtonSize.height, 16);
+/// A red button with a label that calls `onTap` when released over it.
+void addButton(Group& view, std::string label, Vec2 at, std::function<void()> onTap) {
+    auto button =
+        create<Button>(view, ButtonOptions{.shape = ButtonShape::RoundedRect,
+                                           .cornerRadius = 16,
+                                           .fillColor = {kButton, std::nullopt},
+                                           .size = kButtonSize,
+                                           .label = std::move(label),
+                                           .fontSize = 32,
+                                           .labelColor = {kParchment, std::nullopt},
+                                           .onRelease = [onTap = std::move(onTap)](const ButtonEvent&) { onTap(); }});
     button->x = at.x, button->y = at.y;
-    button->setFillColor(kButton);
-    button->addTap([onTap = std::move(onTap)](const TapEvent&) {
-        onTap();
-        return true;
-    });
-    addText(view, label, at);
 }
 
 class SampleScene : public Scene {
