@@ -1,6 +1,7 @@
 #include "toolkit/samples/samples.hpp"
 
 #include "platform/display/shapes.hpp"
+#include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myUiText.hpp"
@@ -178,6 +179,9 @@ void samplePictures(Group& screen) {
         {.imgPath = "assets/unpack/image9/image41.png", .width = 600, .height = 60, .cornerWidth = 20},
         platform::Parent(s));
     three->x = 375, three->y = 760;
+    auto rounded = platform::create<platform::Image>(s, "assets/unpack/image9/image19.png", Size{300, 160});
+    rounded->x = 375, rounded->y = 940;
+    common::roundedRectEffect({.target = rounded, .radius = 30, .wipeWidth = 3});
 }
 
 void sampleMessages(Group& screen) {
