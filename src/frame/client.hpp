@@ -10,6 +10,7 @@
 // process.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "frame/dataLoader.hpp"
 #include "frame/deadlines.hpp"
+#include "frame/dictionaries.hpp"
 #include "frame/event/eventManager.hpp"
 #include "frame/layout.hpp"
 #include "frame/registry.hpp"
@@ -31,6 +33,9 @@
 #include "platform/unhandled.hpp"
 
 namespace ost::frame {
+
+class ReLib;
+class GlobalGroup;
 
 /// The record of the current login. Never edited across a release: each release replaces it.
 struct Runtime {
@@ -79,6 +84,20 @@ public:
     /// The one-second deadline list of the current session.
     DeadlineList& timerListener() { return *deadlines_; }
 
+    /// The language of the session: the loaded dictionaries' language, else the setting.
+    std::string langCode() const;
+    /// The texts of the session's language; the root group loads them.
+    Dictionaries& dictionaries() { return dictionaries_; }
+    const Dictionaries& dictionaries() const { return dictionaries_; }
+
+    /// The platform wrappers and the root group, installed once by the launcher; both live as long as the client.
+    /// Asking for one that is not installed is a programming fault and throws.
+    void install(std::unique_ptr<ReLib> wrappers);
+    void install(std::unique_ptr<GlobalGroup> root);
+    ReLib& reLib();
+    GlobalGroup& globalGroup();
+    bool hasReLib() const { return reLib_ != nullptr; }
+
     /// The module of type T of the current session.
     template <class T>
     T& mod() {
@@ -90,6 +109,8 @@ public:
     /// heard by the old listeners, the deadline list cleared, every bus listener dropped (system events too) and the
     /// modules released. Safe to call from inside any callback of the old session; then the next session starts.
     void release();
+    /// As `release`, running `afterLogout` right after "__logout" was heard, before the bus is cleared.
+    void release(const std::function<void()>& afterLogout);
     /// Frees what the last releases left. The loop calls it once a frame, after everything else.
     void endFrame();
     /// Registries waiting for the end of the frame.
@@ -108,6 +129,9 @@ private:
     ServerClock serverClock_;
     EventManager events_;
     Runtime runtime_;
+    Dictionaries dictionaries_;
+    std::unique_ptr<ReLib> reLib_;
+    std::unique_ptr<GlobalGroup> globalGroup_;
     std::unique_ptr<DeadlineList> deadlines_;
     std::unique_ptr<Registry> registry_;
     std::vector<std::unique_ptr<Registry>> retired_;

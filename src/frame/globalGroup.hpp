@@ -1,0 +1,140 @@
+#pragma once
+// The root group: the display group above every scene that holds what must stay on top (the guide, the story, global
+// effects), the full-screen touch blocker, the power-up roll and the login background, the flags of the running
+// process, and the loaders of the dictionaries. Made once per client; a release removes its children and keeps it.
+//
+// Pieces drawn by other parts of the game (skeletal figures, the bottom shade, the number roll, the cheat panel) come
+// through `GlobalGroupHooks`; an empty hook leaves its piece out and nothing else changes.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/display/image.hpp"
+#include "platform/display/object.hpp"
+#include "platform/text/text.hpp"
+
+namespace ost::frame {
+
+class Client;
+
+/// One skeletal figure of the login background.
+struct SkeletonFigure {
+    std::string name;       ///< skeleton and atlas
+    std::string animation;  ///< looping on track 0
+    std::string skin;       ///< empty: the default skin
+    double scale = 1;
+    double x = 0, y = 0;
+};
+
+struct GlobalGroupHooks {
+    /// Builds a playing figure in `parent`; gives the function that plays it again.
+    std::function<std::function<void()>(platform::Group& parent, const SkeletonFigure&)> skeleton;
+    /// The shared bottom shade, its bottom edge at `y`, `height` high.
+    std::function<void(platform::Group& parent, double y, double height)> bottomShade;
+    /// Opens the customer-service chat.
+    std::function<void()> openCustomerService;
+    /// The cheat panel's button.
+    std::function<platform::Ref<platform::Object>(platform::Group& parent)> cheatPanel;
+    // The power-up roll.
+    std::function<std::int64_t()> basePower;
+    std::function<std::int64_t()> rolePower;
+    std::function<void(std::int64_t)> setBasePower;
+    /// Plays the frame animation "power_up" once over `ms`, scaled 1.5.
+    std::function<void(platform::Group& parent, double ms)> powerSprite;
+    /// Rolls image digits from `from` to `to` over `ms` at (x, y); `done` runs when the roll ends.
+    std::function<platform::Ref<platform::Object>(platform::Group& parent, std::int64_t from, std::int64_t to,
+                                                  double ms, double x, double y, std::function<void()> done)>
+        numberRoll;
+    /// Plays a sound of a sound set.
+    std::function<void(std::string_view set, std::string_view name)> playSound;
+};
+
+class GlobalGroup {
+public:
+    static constexpr std::string_view kLoginBackground = "assets/login/other/bg.jpg";
+    static constexpr std::string_view kSupportButton = "assets/login/other/btn.png";
+    static constexpr std::string_view kSupportLabel = "SettingScene_SettingScene_Label_Support";
+    static constexpr std::string_view kCheatProbe = "cheat/cheat.png";
+    static constexpr std::string_view kDebugProbe = "debug/debug.png";
+    static constexpr std::string_view kPowerTag = "globalPower";
+
+    /// Puts the group on top of the stage; it stays above everything made before it (the scenes).
+    GlobalGroup(Client& client, platform::Stage& stage, GlobalGroupHooks hooks = {});
+    GlobalGroup(const GlobalGroup&) = delete;
+    GlobalGroup& operator=(const GlobalGroup&) = delete;
+
+    platform::Ref<platform::Group> group() const { return group_; }
+    GlobalGroupHooks& hooks() { return hooks_; }
+
+    // Flags of the running process, kept across releases.
+    bool isAutoChangeAduitServer = false;
+    bool isInIosAuditServer = false;
+    bool isInAndroidAuditServer = false;
+    std::optional<std::int64_t> lastRegionId;
+    bool isShowedSuggestUpdate = false;
+    std::map<std::string, bool, std::less<>> shaderRecoder;
+    /// The guide layer, removed by every release.
+    platform::Ref<platform::Group> guideGroup;
+
+    /// Shows the full-screen touch blocker in front, making it when needed.
+    void show_mask();
+    void hide_mask();
+    platform::Ref<platform::Object> gMask() const { return gMask_; }
+
+    /// Plays the power-up roll when the player's power has grown past the remembered base.
+    void show_power();
+    platform::Ref<platform::Group> gPower() const { return gPower_; }
+
+    /// Builds the login background when needed and, with a parent, moves it there (mirrored for right-to-left
+    /// languages unless the parent is the root group).
+    void createBgGroup(std::optional<platform::Ref<platform::Group>> parent = std::nullopt);
+    void playSkeleton();
+    void removeBgGroup();
+    platform::Ref<platform::Group> gSkeleton() const { return gSkeleton_; }
+    /// The customer-support button and its caption (made hidden).
+    platform::Ref<platform::Image> supportButton() const { return supportButton_; }
+    platform::Ref<platform::Text> supportLabel() const { return supportLabel_; }
+
+    /// Loads the interface texts of `langCode`; `loadStoryDictionary` makes sure the story texts of the same
+    /// language are loaded.
+    void loadLangDictionary(std::string_view langCode);
+    void loadStoryDictionary();
+
+    /// The developer probes: switched on by pictures among the resources.
+    bool loadingCheatMod() const;
+    bool loadingDebugMod() const;
+    void showCheat();
+    void hideCheat();
+    platform::Ref<platform::Object> btnCheat() const { return btnCheat_; }
+
+    /// Covers the bands left and right of letterboxed content (for the life of the client).
+    void buildSideFillers(double pixelWidth, double pixelHeight);
+
+    /// Removes every child and the guide layer; the group and the flags stay.
+    void clean();
+
+private:
+    void buildBackground();
+    void addSupportButton(platform::Group& bg);
+
+    Client& client_;
+    platform::Stage& stage_;
+    GlobalGroupHooks hooks_;
+    platform::Ref<platform::Group> group_;
+    platform::Ref<platform::Object> gMask_;
+    platform::Ref<platform::Group> gPower_;
+    platform::Ref<platform::Group> gSkeleton_;
+    platform::Ref<platform::Image> supportButton_;
+    platform::Ref<platform::Text> supportLabel_;
+    std::vector<std::function<void()>> players_;
+    platform::Ref<platform::Object> btnCheat_;
+    std::vector<platform::Ref<platform::Image>> fillers_;
+    std::string storyLang_;
+};
+
+GlobalGroup& globalGroup();
+
+}  // namespace ost::frame
