@@ -20,6 +20,7 @@
 #include "frame/deadlines.hpp"
 #include "frame/dictionaries.hpp"
 #include "frame/event/eventManager.hpp"
+#include "frame/hooks.hpp"
 #include "frame/layout.hpp"
 #include "frame/registry.hpp"
 #include "frame/settings.hpp"
@@ -90,6 +91,9 @@ public:
     Dictionaries& dictionaries() { return dictionaries_; }
     const Dictionaries& dictionaries() const { return dictionaries_; }
 
+    /// The calls into the layers above, which the launcher fills.
+    FrameHooks& hooks() { return hooks_; }
+
     /// The platform wrappers and the root group, installed once by the launcher; both live as long as the client.
     /// Asking for one that is not installed is a programming fault and throws.
     void install(std::unique_ptr<ReLib> wrappers);
@@ -130,6 +134,7 @@ private:
     EventManager events_;
     Runtime runtime_;
     Dictionaries dictionaries_;
+    FrameHooks hooks_;
     std::unique_ptr<ReLib> reLib_;
     std::unique_ptr<GlobalGroup> globalGroup_;
     std::unique_ptr<DeadlineList> deadlines_;

@@ -38,8 +38,8 @@ GlobalGroup& globalGroup() {
     return client->globalGroup();
 }
 
-GlobalGroup::GlobalGroup(Client& client, platform::Stage& stage, GlobalGroupHooks hooks)
-    : client_(client), stage_(stage), hooks_(std::move(hooks)), group_(platform::create<Group>(stage)) {
+GlobalGroup::GlobalGroup(Client& client, platform::Stage& stage)
+    : client_(client), stage_(stage), hooks_(client.hooks().root), group_(platform::create<Group>(stage)) {
     group_->name = "globalGroup";
 }
 

@@ -4,7 +4,7 @@
 // process, and the loaders of the dictionaries. Made once per client; a release removes its children and keeps it.
 //
 // Pieces drawn by other parts of the game (skeletal figures, the bottom shade, the number roll, the cheat panel) come
-// through `GlobalGroupHooks`; an empty hook leaves its piece out and nothing else changes.
+// through the client's `hooks().root`; an empty hook leaves its piece out and nothing else changes.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/hooks.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
@@ -19,38 +20,6 @@
 namespace ost::frame {
 
 class Client;
-
-/// One skeletal figure of the login background.
-struct SkeletonFigure {
-    std::string name;       ///< skeleton and atlas
-    std::string animation;  ///< looping on track 0
-    std::string skin;       ///< empty: the default skin
-    double scale = 1;
-    double x = 0, y = 0;
-};
-
-struct GlobalGroupHooks {
-    /// Builds a playing figure in `parent`; gives the function that plays it again.
-    std::function<std::function<void()>(platform::Group& parent, const SkeletonFigure&)> skeleton;
-    /// The shared bottom shade, its bottom edge at `y`, `height` high.
-    std::function<void(platform::Group& parent, double y, double height)> bottomShade;
-    /// Opens the customer-service chat.
-    std::function<void()> openCustomerService;
-    /// The cheat panel's button.
-    std::function<platform::Ref<platform::Object>(platform::Group& parent)> cheatPanel;
-    // The power-up roll.
-    std::function<std::int64_t()> basePower;
-    std::function<std::int64_t()> rolePower;
-    std::function<void(std::int64_t)> setBasePower;
-    /// Plays the frame animation "power_up" once over `ms`, scaled 1.5.
-    std::function<void(platform::Group& parent, double ms)> powerSprite;
-    /// Rolls image digits from `from` to `to` over `ms` at (x, y); `done` runs when the roll ends.
-    std::function<platform::Ref<platform::Object>(platform::Group& parent, std::int64_t from, std::int64_t to,
-                                                  double ms, double x, double y, std::function<void()> done)>
-        numberRoll;
-    /// Plays a sound of a sound set.
-    std::function<void(std::string_view set, std::string_view name)> playSound;
-};
 
 class GlobalGroup {
 public:
@@ -62,12 +31,11 @@ public:
     static constexpr std::string_view kPowerTag = "globalPower";
 
     /// Puts the group on top of the stage; it stays above everything made before it (the scenes).
-    GlobalGroup(Client& client, platform::Stage& stage, GlobalGroupHooks hooks = {});
+    GlobalGroup(Client& client, platform::Stage& stage);
     GlobalGroup(const GlobalGroup&) = delete;
     GlobalGroup& operator=(const GlobalGroup&) = delete;
 
     platform::Ref<platform::Group> group() const { return group_; }
-    GlobalGroupHooks& hooks() { return hooks_; }
 
     // Flags of the running process, kept across releases.
     bool isAutoChangeAduitServer = false;
@@ -122,7 +90,7 @@ private:
 
     Client& client_;
     platform::Stage& stage_;
-    GlobalGroupHooks hooks_;
+    GlobalGroupHooks& hooks_;
     platform::Ref<platform::Group> group_;
     platform::Ref<platform::Object> gMask_;
     platform::Ref<platform::Group> gPower_;
