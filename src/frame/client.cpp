@@ -81,6 +81,12 @@ void Client::release(const std::function<void()>& afterLogout) {
     start();
 }
 
+void Client::reloadModules() {
+    registry_->release();
+    retired_.push_back(std::move(registry_));
+    registry_ = std::make_unique<Registry>(*this);
+}
+
 void Client::endFrame() {
     retired_.clear();
     retiredDeadlines_.clear();

@@ -115,6 +115,9 @@ public:
     void release();
     /// As `release`, running `afterLogout` right after "__logout" was heard, before the bus is cleared.
     void release(const std::function<void()>& afterLogout);
+    /// Drops the session's modules (their owners end now, their memory at the end of the frame) and starts an empty
+    /// registry; the login record, the bus and the deadline list stay.
+    void reloadModules();
     /// Frees what the last releases left. The loop calls it once a frame, after everything else.
     void endFrame();
     /// Registries waiting for the end of the frame.
