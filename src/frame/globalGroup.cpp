@@ -43,6 +43,11 @@ GlobalGroup::GlobalGroup(Client& client, platform::Stage& stage)
     group_->name = "globalGroup";
 }
 
+GlobalGroup::~GlobalGroup() {
+    for (auto& f : fillers_) f.remove();
+    group_.remove();
+}
+
 void GlobalGroup::show_mask() {
     if (!gMask_) {
         const auto& l = client_.layout();

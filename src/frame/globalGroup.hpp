@@ -34,6 +34,8 @@ public:
     GlobalGroup(Client& client, platform::Stage& stage);
     GlobalGroup(const GlobalGroup&) = delete;
     GlobalGroup& operator=(const GlobalGroup&) = delete;
+    /// Takes the group and the side fillers off the stage.
+    ~GlobalGroup();
 
     platform::Ref<platform::Group> group() const { return group_; }
 
