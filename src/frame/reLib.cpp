@@ -62,17 +62,17 @@ platform::TimerHandle ReLib::delayedCall(double delayMs, std::function<void()> l
 }
 
 void ReLib::pause(platform::TimerHandle h) {
-    if (!h || isPaused(h)) return;
+    if (!h || isPause(h)) return;
     if (client_.scheduler().pause(h)) paused_[h.id] = true;
 }
 
 void ReLib::resume(platform::TimerHandle h) {
-    if (!isPaused(h)) return;
+    if (!isPause(h)) return;
     paused_.erase(h.id);
     client_.scheduler().resume(h);
 }
 
-bool ReLib::isPaused(platform::TimerHandle h) const { return h && paused_.contains(h.id); }
+bool ReLib::isPause(platform::TimerHandle h) const { return h && paused_.contains(h.id); }
 
 void ReLib::cancel(platform::TimerHandle h) {
     if (!h) return;

@@ -109,7 +109,7 @@ public:
     /// Pausing a paused timer or resuming a running one does nothing; an absent handle is ignored.
     void pause(platform::TimerHandle h);
     void resume(platform::TimerHandle h);
-    bool isPaused(platform::TimerHandle h) const;
+    bool isPause(platform::TimerHandle h) const;
     void cancel(platform::TimerHandle h);
     /// Cancels every timer of the registry.
     void clean();

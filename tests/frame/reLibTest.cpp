@@ -49,12 +49,12 @@ TEST_F(Wrappers, PauseAndResumeFollowTheWrappersCallsOnly) {
     auto h = w.delayedCall(50, [&] { ++fired; });
     w.pause(h);
     w.pause(h);
-    EXPECT_TRUE(w.isPaused(h));
+    EXPECT_TRUE(w.isPause(h));
     frames(10);
     EXPECT_EQ(fired, 0);
     w.resume(h);
     w.resume(h);
-    EXPECT_FALSE(w.isPaused(h));
+    EXPECT_FALSE(w.isPause(h));
     frames(10);
     EXPECT_EQ(fired, 1);
     w.pause({});
