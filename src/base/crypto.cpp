@@ -110,6 +110,14 @@ std::string digest(Digest kind, std::string_view data) {
 
 std::string digestHex(Digest kind, std::string_view data) { return toHex(digest(kind, data)); }
 
+std::string md5WithSalt(std::string_view text, std::string_view salt) {
+    const std::string h = digestHex(Digest::Md5, text);
+    std::string salted = h.substr(0, 16);
+    salted.append(salt);
+    salted.append(h, 16, 16);
+    return digestHex(Digest::Md5, salted);
+}
+
 std::string hmac(Digest kind, std::string_view key, std::string_view data) {
     if (key.size() > INT_MAX) return {};
     std::string out(EVP_MAX_MD_SIZE, '\0');
@@ -256,12 +264,13 @@ std::string gzipCompress(std::string_view data) {
     return out;
 }
 
-std::optional<std::string> gzipDecompress(std::string_view data, std::size_t limit) {
+GzipUnpacked gzipUnpack(std::string_view data, std::size_t limit) {
     z_stream zs{};
-    if (inflateInit2(&zs, kGzipWindow) != Z_OK) return std::nullopt;
+    if (inflateInit2(&zs, kGzipWindow) != Z_OK) return {};
     std::string out;
     std::size_t offset = 0;
     bool ok = !data.empty();
+    bool tooLarge = false;
     while (ok) {
         feed(zs, data, offset);
         const std::size_t before = out.size();
@@ -272,6 +281,7 @@ std::optional<std::string> gzipDecompress(std::string_view data, std::size_t lim
         out.resize(before + kChunk - zs.avail_out);
         if (out.size() > limit) {
             ok = false;
+            tooLarge = true;
         } else if (rc == Z_STREAM_END) {
             feed(zs, data, offset);
             if (zs.avail_in == 0) break;     // the whole input was read
@@ -283,8 +293,12 @@ std::optional<std::string> gzipDecompress(std::string_view data, std::size_t lim
         }
     }
     inflateEnd(&zs);
-    if (!ok) return std::nullopt;
-    return out;
+    if (!ok) return {.text = std::nullopt, .tooLarge = tooLarge};
+    return {.text = std::move(out), .tooLarge = false};
+}
+
+std::optional<std::string> gzipDecompress(std::string_view data, std::size_t limit) {
+    return gzipUnpack(data, limit).text;
 }
 
 std::optional<std::string> aesEncrypt(AesMode mode, std::string_view key, std::string_view iv, std::string_view plain) {

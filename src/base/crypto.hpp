@@ -20,6 +20,10 @@ std::string digestHex(Digest kind, std::string_view data);
 std::string hmac(Digest kind, std::string_view key, std::string_view data);
 std::string hmacHex(Digest kind, std::string_view key, std::string_view data);
 
+/// The publisher's salted password digest: with h the hex MD5 of `text`, the hex MD5 of the first 16 characters of
+/// h, then `salt`, then the last 16 characters of h. Account requests carry it in place of a password.
+std::string md5WithSalt(std::string_view text, std::string_view salt);
+
 std::string toHex(std::string_view bytes);
 std::optional<std::string> fromHex(std::string_view hex);
 
@@ -36,6 +40,12 @@ std::string urlDecode(std::string_view text);
 /// gzip (RFC 1952) packing and unpacking. Unpacking caps the output at `limit` bytes and gives nullopt on bad data.
 std::string gzipCompress(std::string_view data);
 std::optional<std::string> gzipDecompress(std::string_view data, std::size_t limit = 64u << 20);
+/// As `gzipDecompress`, telling an output beyond `limit` (`tooLarge`) from damaged data.
+struct GzipUnpacked {
+    std::optional<std::string> text;
+    bool tooLarge = false;
+};
+GzipUnpacked gzipUnpack(std::string_view data, std::size_t limit);
 
 enum class AesMode { Cbc, Ecb, Gcm };
 /// AES with a 16, 24 or 32 byte key; CBC and ECB use PKCS#7 padding. GCM appends its 16 byte tag to the output.

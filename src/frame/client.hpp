@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/dataLoader.hpp"
@@ -77,6 +79,7 @@ public:
     Logger& log() { return log_; }
     const FileUtils& files() const { return files_; }
     const platform::Folders& folders() const { return services_.folders; }
+    const Clock& clock() const { return services_.clock; }
     platform::Scheduler& scheduler() { return services_.scheduler; }
     const platform::ErrorSink& errors() const { return services_.errors; }
     /// The hot update's loader; it keeps its table across releases.
@@ -108,6 +111,19 @@ public:
         return registry_->get<T>();
     }
     Registry& registry() { return *registry_; }
+
+    /// Lends the client a service of the launcher's (the network's transports, a layer's hooks) under its type. It
+    /// outlives every release and must outlive the client; a second call replaces the first.
+    template <class T>
+    void provide(T& service) {
+        provided_[std::type_index(typeid(T))] = &service;
+    }
+    /// The service lent under type T, or nullptr.
+    template <class T>
+    T* provided() const {
+        auto it = provided_.find(std::type_index(typeid(T)));
+        return it == provided_.end() ? nullptr : static_cast<T*>(it->second);
+    }
 
     /// Ends the current session: a new login record (login count + 1, token "" and server clock reset), "__logout"
     /// heard by the old listeners, the deadline list cleared, every bus listener dropped (system events too) and the
@@ -144,6 +160,7 @@ private:
     std::unique_ptr<Registry> registry_;
     std::vector<std::unique_ptr<Registry>> retired_;
     std::vector<std::unique_ptr<DeadlineList>> retiredDeadlines_;
+    std::unordered_map<std::type_index, void*> provided_;
 };
 
 /// The module of type T of the current client's session.

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/json.hpp"
 
@@ -17,13 +18,17 @@ namespace ost::frame {
 
 /// The addresses of the services the client talks to. An empty address means that service is not configured.
 struct Hosts {
-    std::string userCentre;  ///< the publisher's gateway (account centre, route and server list)
-    std::string log;         ///< where error logs and tracking go
-    std::string gameServer;  ///< the game server's HTTP entry
-    std::string content;     ///< the content server: gift pictures, notices
-    std::string update;      ///< the hot update's patch lists and files
+    std::string userCentre;                     ///< the publisher's gateway (account centre, route and server list)
+    std::string log;                            ///< where error logs and tracking go
+    std::string gameServer;                     ///< the game server's HTTP entry
+    std::string content;                        ///< the content server: gift pictures, notices
+    std::string update;                         ///< the hot update's patch lists and files
+    std::vector<std::string> cdn;               ///< the content-delivery hosts of the hot update's base, tried in turn
+    std::string resource;                       ///< the base of music and voice downloads, ending in "/"
+    std::string share;                          ///< the share pages
+    std::map<std::string, std::string> social;  ///< the game's social-network page by language code
 };
-JSON_FIELDS(Hosts, userCentre, log, gameServer, content, update)
+JSON_FIELDS(Hosts, userCentre, log, gameServer, content, update, cdn, resource, share, social)
 
 /// The keys of the hot update. The defaults are the ones the packaging tool uses.
 struct PatchKeys {

@@ -21,6 +21,13 @@ TEST(Crypto, DigestsOfAbc) {
     EXPECT_EQ(digest(Digest::Sha256, "abc"), unhex(digestHex(Digest::Sha256, "abc")));
 }
 
+TEST(Crypto, SaltedPasswordDigestPutsTheSaltInsideTheFirstDigest) {
+    EXPECT_EQ(md5WithSalt("abc", "alice"),
+              "84df2d1ce14f5fe3a05a36c8447d31b6");  // md5("900150983cd24fb0alice" "d6963f7d28e17f72")
+    EXPECT_EQ(md5WithSalt("abc", ""), digestHex(Digest::Md5, digestHex(Digest::Md5, "abc")));
+    EXPECT_NE(md5WithSalt("abc", "alice"), md5WithSalt("abc", "bob"));
+}
+
 TEST(Crypto, HmacRfc4231) {
     const std::string key1(20, '\x0b');
     EXPECT_EQ(hmacHex(Digest::Sha256, key1, "Hi There"),

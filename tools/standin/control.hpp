@@ -1,0 +1,59 @@
+#pragma once
+// What tests may do to the stand-in: script the next answers of an action and inject faults into its requests.
+// Both are matched by service and action; an empty action matches every action of the service, and an empty service
+// every request. Each entry is used up after `times` matching requests. Thread-safe.
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+
+namespace ost::standin {
+
+enum class FaultKind {
+    Delay,    ///< answer normally, only later
+    Drop,     ///< the connection closes before the answer is complete
+    Status,   ///< an HTTP status other than 200, with an empty body
+    Garbage,  ///< HTTP 200 with a body that is not JSON
+};
+
+struct Fault {
+    std::string service;
+    std::string action;
+    FaultKind kind = FaultKind::Delay;
+    int delayMs = 0;  ///< waited before any kind of fault
+    int status = 500;
+    int times = 1;
+};
+
+struct ScriptedAnswer {
+    std::string service;
+    std::string action;
+    json::object answer;  ///< the service's own answer record, which the gateway wraps as usual
+    int times = 1;
+};
+
+class TestControl {
+public:
+    void add(Fault fault);
+    void add(ScriptedAnswer answer);
+    /// Forgets every fault and scripted answer.
+    void clear();
+
+    std::optional<Fault> takeFault(const std::string& service, const std::string& action);
+    std::optional<json::object> takeAnswer(const std::string& service, const std::string& action);
+
+private:
+    std::mutex mutex_;
+    std::vector<Fault> faults_;
+    std::vector<ScriptedAnswer> answers_;
+};
+
+/// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage", delay, status, times};
+/// nullopt when the kind is unknown.
+std::optional<Fault> faultFromJson(const json::object& spec);
+
+}  // namespace ost::standin

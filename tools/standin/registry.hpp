@@ -1,0 +1,85 @@
+#pragma once
+// The stand-in's actions, declared by the feature files of actions/ and looked up by the gateway.
+//
+// A request names a service by the act name of its envelope (several act names may reach one service), and the
+// service names an action, such as the user centre's ActionId. An action turns the request data into the service's
+// own answer record; the gateway wraps that record into the envelope. Nothing here is shared between servers: every
+// StandIn builds its own registry.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+
+namespace ost::standin {
+
+class Store;
+class Tables;
+
+/// What an action sees of one request. Actions run one at a time, so they may use the store freely.
+struct Call {
+    const json::object& data;  ///< the decoded request data of the envelope (empty when it is not a JSON object)
+    std::string rawData;       ///< the envelope's `data` text as it came
+    std::string actName;       ///< the envelope's `act_id`
+    std::string path;          ///< the URL path the request was posted to
+    std::int64_t appId = 0;    ///< the envelope's `app_id`
+    std::string baseUrl;       ///< "http://host:port" as the client addressed this server
+    Store& store;
+    const Tables& tables;
+    std::int64_t now = 0;  ///< seconds since 1970
+
+    /// A request field as text ("" when absent); numbers come back as their decimal text.
+    std::string text(std::string_view key) const;
+    /// A request field as a whole number (`fallback` when absent or not a number).
+    std::int64_t number(std::string_view key, std::int64_t fallback = 0) const;
+    /// The device that sent the request: the SDK's device id, else the platform's.
+    std::string device() const;
+    /// True when the client speaks Chinese; answers then carry Chinese messages.
+    bool chinese() const;
+    /// The message in the client's language.
+    std::string say(std::string_view zh, std::string_view en) const { return std::string(chinese() ? zh : en); }
+};
+
+using Action = std::function<json::object(Call&)>;
+/// Picks the action name out of a request of a service (its ActionId, its act_id field, the path's end).
+using ActionOf = std::function<std::string(const Call&)>;
+/// The answer of a service to an action it does not know.
+using Unknown = std::function<json::object(const std::string& action)>;
+
+struct Service {
+    std::string name;
+    std::vector<std::string> actNames;  ///< an entry ending in "*" matches every act name that begins with the rest
+    ActionOf actionOf;
+    Unknown unknown;
+};
+
+/// A fixed page served with GET, such as the terms of service.
+struct Page {
+    std::string contentType;
+    std::string body;
+};
+
+class Registry {
+public:
+    void service(Service service);
+    /// Declares an action of a service, which may be declared before or after it; a second declaration of the same
+    /// action replaces the first.
+    void action(const std::string& service, const std::string& action, Action run);
+    void page(const std::string& path, Page page);
+
+    /// The service that an envelope's act name reaches: exact names first, then the longest matching prefix.
+    const Service* serviceOfAct(const std::string& actName) const;
+    const Action* findAction(const std::string& service, const std::string& action) const;
+    const Page* findPage(const std::string& path) const;
+
+private:
+    std::vector<Service> services_;
+    std::map<std::pair<std::string, std::string>, Action> actions_;
+    std::map<std::string, Page> pages_;
+};
+
+}  // namespace ost::standin
