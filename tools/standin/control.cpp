@@ -1,5 +1,7 @@
 #include "standin/control.hpp"
 
+#include <algorithm>
+
 namespace ost::standin {
 namespace {
 
@@ -22,13 +24,13 @@ std::optional<Entry> takeFirst(std::vector<Entry>& entries, const std::string& s
 struct FaultSpec {
     std::string service, action, kind;
     int delay = 0, status = 500, times = 1;
+    std::int64_t bytes = std::int64_t(16) << 20;
 };
-JSON_FIELDS(FaultSpec, service, action, kind, delay, status, times)
+JSON_FIELDS(FaultSpec, service, action, kind, delay, status, bytes, times)
 
-constexpr std::pair<std::string_view, FaultKind> kFaultKinds[] = {{"delay", FaultKind::Delay},
-                                                                  {"drop", FaultKind::Drop},
-                                                                  {"status", FaultKind::Status},
-                                                                  {"garbage", FaultKind::Garbage}};
+constexpr std::pair<std::string_view, FaultKind> kFaultKinds[] = {
+    {"delay", FaultKind::Delay},     {"drop", FaultKind::Drop}, {"status", FaultKind::Status},
+    {"garbage", FaultKind::Garbage}, {"stat", FaultKind::Stat}, {"oversize", FaultKind::Oversize}};
 
 void TestControl::add(Fault fault) {
     std::lock_guard lock(mutex_);
@@ -66,6 +68,7 @@ std::optional<Fault> faultFromJson(const json::object& spec) {
                          .kind = kind,
                          .delayMs = read.delay,
                          .status = read.status,
+                         .bytes = static_cast<std::size_t>(std::max<std::int64_t>(read.bytes, 0)),
                          .times = read.times};
         }
     }

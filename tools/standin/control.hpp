@@ -14,18 +14,21 @@
 namespace ost::standin {
 
 enum class FaultKind {
-    Delay,    ///< answer normally, only later
-    Drop,     ///< the connection closes before the answer is complete
-    Status,   ///< an HTTP status other than 200, with an empty body
-    Garbage,  ///< HTTP 200 with a body that is not JSON
+    Delay,     ///< answer normally, only later
+    Drop,      ///< the connection closes before the answer is complete
+    Status,    ///< an HTTP status other than 200, with an empty body
+    Garbage,   ///< HTTP 200 with a body that is not JSON
+    Stat,      ///< HTTP 200 with the envelope {stat `status`}: the game server's own failure statuses
+    Oversize,  ///< HTTP 200 with an envelope of `bytes` bytes, larger than any client takes
 };
 
 struct Fault {
     std::string service;
     std::string action;
     FaultKind kind = FaultKind::Delay;
-    int delayMs = 0;  ///< waited before any kind of fault
-    int status = 500;
+    int delayMs = 0;   ///< waited before any kind of fault
+    int status = 500;  ///< the HTTP status of Status, the envelope's stat of Stat
+    std::size_t bytes = std::size_t(16) << 20;
     int times = 1;
 };
 
@@ -52,7 +55,8 @@ private:
     std::vector<ScriptedAnswer> answers_;
 };
 
-/// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage", delay, status, times};
+/// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage"|"stat"|"oversize", delay,
+/// status, bytes, times};
 /// nullopt when the kind is unknown.
 std::optional<Fault> faultFromJson(const json::object& spec);
 

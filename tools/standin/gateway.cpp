@@ -56,6 +56,12 @@ struct ServerState {
 };
 JSON_FIELDS(ServerState, id, state)
 
+struct PushOrder {
+    std::int64_t roleId = 0;
+    json::value info;
+};
+JSON_FIELDS(PushOrder, roleId, info)
+
 struct Script {
     std::string service, action;
     json::value answer;
@@ -90,13 +96,41 @@ void declareSdkServices(Registry& registry) {
     }
 }
 
-Gateway::Gateway(Registry registry, Store& store, const Tables& tables, TestControl& control, Clock now)
-    : registry_(std::move(registry)), store_(store), tables_(tables), control_(control), now_(std::move(now)) {}
+std::optional<HttpAnswer> faultAnswer(const Fault& fault) {
+    if (fault.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+    switch (fault.kind) {
+        case FaultKind::Delay:
+            return std::nullopt;
+        case FaultKind::Drop:
+            return HttpAnswer{.body = dumpJson(envelopeAnswer(1, {})), .drop = true};
+        case FaultKind::Status:
+            return HttpAnswer{.status = fault.status, .contentType = "text/plain"};
+        case FaultKind::Garbage:
+            return HttpAnswer{.contentType = "text/html", .body = std::string(kGarbageBody)};
+        case FaultKind::Stat:
+            return jsonAnswer(json::object{{"stat", fault.status}, {"data", ""}, {"info", ""}});
+        case FaultKind::Oversize:
+            return jsonAnswer(json::object{{"stat", 1}, {"data", std::string(fault.bytes, 'A')}});
+    }
+    return std::nullopt;
+}
+
+Gateway::Gateway(Registry registry, Store& store, const Tables& tables, TestControl& control, Clock now, GameParts game)
+    : registry_(std::move(registry)),
+      store_(store),
+      tables_(tables),
+      control_(control),
+      now_(std::move(now)),
+      game_(std::move(game)) {}
 
 HttpAnswer Gateway::handle(const HttpRequest& request) {
     try {
         if (request.method == "POST" && request.path == kControlPath) return control(request);
         if (request.method == "POST" && isEnvelopePath(request.path)) return envelope(request);
+        if (request.method == "POST" && lastSegment(request.path) == "jwt_action") return sessionAction(request);
+        if (request.method == "POST" && lastSegment(request.path) == "forward") return forward(request);
+        if (request.method == "GET" && request.path.starts_with(kNoticePath)) return notice(request);
+        if (request.method == "GET" && request.path.starts_with(kContentPath)) return content(request);
         if (request.method == "GET") {
             if (const Page* page = registry_.findPage(request.path))
                 return {.status = 200, .contentType = page->contentType, .body = page->body};
@@ -124,31 +158,27 @@ HttpAnswer Gateway::envelope(const HttpRequest& request) {
 
     const auto decoded = parseJson(rawData);
     const json::object data = decoded && decoded->is_object() ? decoded->get_object() : json::object{};
-    Call call{.data = data,
-              .rawData = rawData,
-              .actName = actName,
-              .path = request.path,
-              .appId = appId,
-              .baseUrl = "http://" + request.host,
-              .store = store_,
-              .tables = tables_,
-              .now = now_()};
+    Call call = callFor(request, data);
+    call.rawData = rawData;
+    call.actName = actName;
+    call.appId = appId;
     const std::string action = service->actionOf(call);
 
     if (auto fault = control_.takeFault(service->name, action)) {
-        if (fault->delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(fault->delayMs));
-        switch (fault->kind) {
-            case FaultKind::Delay:
-                break;
-            case FaultKind::Drop:
-                return {.body = dumpJson(envelopeAnswer(1, {})), .drop = true};
-            case FaultKind::Status:
-                return {.status = fault->status, .contentType = "text/plain"};
-            case FaultKind::Garbage:
-                return {.contentType = "text/html", .body = std::string(kGarbageBody)};
-        }
+        if (auto answer = faultAnswer(*fault)) return *answer;
     }
     return jsonAnswer(envelopeAnswer(1, runAction(*service, action, call)));
+}
+
+Call Gateway::callFor(const HttpRequest& request, const json::object& data) {
+    return Call{.data = data,
+                .path = request.path,
+                .baseUrl = request.scheme + "://" + request.host,
+                .store = store_,
+                .tables = tables_,
+                .now = now_(),
+                .registry = &registry_,
+                .pushPort = game_.push.port()};
 }
 
 json::object Gateway::runAction(const Service& service, const std::string& action, Call& call) {
@@ -193,6 +223,13 @@ HttpAnswer Gateway::control(const HttpRequest& request) {
             return made;
         });
         return jsonAnswer(json::object{{"ok", true}, {"roleId", role.roleId}});
+    } else if (op == "expireTokens") {
+        game_.sessions.expireAll();
+    } else if (op == "push") {
+        const auto push = fromJson<PushOrder>(*spec);
+        if (!push.info.is_object()) return refuse("a push message's info is a JSON object");
+        return jsonAnswer(
+            json::object{{"ok", true}, {"reached", game_.push.push(push.roleId, push.info.get_object())}});
     } else if (op == "serverState") {
         const auto server = fromJson<ServerState>(*spec);
         withStore([&](Store& store) { store.setServerState(server.id, server.state); });

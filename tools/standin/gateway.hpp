@@ -1,16 +1,20 @@
 #pragma once
 // The stand-in's front door, apart from HTTP itself: envelopes posted to a "distribute" address go to the service
-// that their act name reaches, test-control requests change the server, and GET requests fetch fixed pages.
+// that their act name reaches, the game server's own requests go to its "jwt_action" and "forward" addresses,
+// test-control requests change the server, and GET requests fetch fixed pages, the notice and content files.
 //
 // The envelope is the publisher's: {version "1.8", app_id, data (JSON text), act_id}. Its answer is
 // {stat 1, data (the service's answer as JSON text)}; an act name that no service takes gets stat 0.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
 
 #include "standin/control.hpp"
+#include "standin/game.hpp"
+#include "standin/push.hpp"
 #include "standin/registry.hpp"
 #include "standin/store.hpp"
 #include "standin/tables.hpp"
@@ -22,6 +26,7 @@ struct HttpRequest {
     std::string path;    ///< without the query
     std::string body;
     std::string host;  ///< the Host header, "127.0.0.1:PORT"
+    std::string scheme = "http";
 };
 
 struct HttpAnswer {
@@ -38,11 +43,26 @@ inline constexpr std::string_view kControlPath = "/standin/control";
 /// agreement versions, each with how its requests name their action.
 void declareSdkServices(Registry& registry);
 
+/// The path below which content files (music, voices, pictures) are served, and the path of the out-of-game notice.
+inline constexpr std::string_view kContentPath = "/content/";
+inline constexpr std::string_view kNoticePath = "/site/notice/out_game_notice/";
+
+/// The game server's parts that the gateway reaches.
+struct GameParts {
+    GameSessions& sessions;
+    PushServer& push;
+    std::filesystem::path contentDir;  ///< the files served below kContentPath; none when empty
+};
+
+/// Declares the game server's services: its numbered actions, and the region's distribution requests, whose act
+/// names begin "qorn_route_".
+void declareGameServices(Registry& registry);
+
 class Gateway {
 public:
     using Clock = std::function<std::int64_t()>;
 
-    Gateway(Registry registry, Store& store, const Tables& tables, TestControl& control, Clock now);
+    Gateway(Registry registry, Store& store, const Tables& tables, TestControl& control, Clock now, GameParts game);
 
     /// Answers one request; runs on any of the server's threads.
     HttpAnswer handle(const HttpRequest& request);
@@ -58,14 +78,27 @@ private:
     HttpAnswer envelope(const HttpRequest& request);
     HttpAnswer control(const HttpRequest& request);
     json::object runAction(const Service& service, const std::string& action, Call& call);
+    Call callFor(const HttpRequest& request, const json::object& data);
+
+    // The game server's own addresses (gameWire.cpp).
+    HttpAnswer sessionAction(const HttpRequest& request);
+    HttpAnswer forward(const HttpRequest& request);
+    json::object runGameAction(const std::string& action, Call& call);
+    std::int64_t onlineToday(const Call& call, const Role& role);
+    HttpAnswer notice(const HttpRequest& request);
+    HttpAnswer content(const HttpRequest& request);
 
     Registry registry_;
     Store& store_;
     const Tables& tables_;
     TestControl& control_;
     Clock now_;
+    GameParts game_;
     std::mutex storeMutex_;
 };
+
+/// The answer that a fault stands for; nullopt for a mere delay, after which the request is answered as usual.
+std::optional<HttpAnswer> faultAnswer(const Fault& fault);
 
 /// The body of an answer to a fault of kind Garbage.
 inline constexpr std::string_view kGarbageBody = "<html><body>502 Bad Gateway</body></html>\n\x01\x02";

@@ -10,12 +10,18 @@
 int main(int argc, char** argv) {
     ost::standin::StandInOptions options;
     options.dataDir = ost::standin::defaultDataDir();
+    options.contentDir = ost::standin::Tables::projectFolder().parent_path() / "content";
     CLI::App app{
         "The stand-in server of Ostravel: the user centre, the game server and the content hosts, on "
         "127.0.0.1 only."};
     app.add_option("--port", options.port, "port to listen on; 0 picks a free one")->check(CLI::Range(0, 65535));
     app.add_option("--data", options.dataDir, "folder of the server's own files (accounts and roles)")
         ->capture_default_str();
+    app.add_option("--content", options.contentDir,
+                   "folder of the content files served for download (voices, pictures)")
+        ->capture_default_str();
+    app.add_option("--certificate", options.certificate, "PEM certificate: serve HTTPS (with --key)");
+    app.add_option("--key", options.privateKey, "PEM private key of the certificate");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -20,7 +20,9 @@ std::string Call::device() const {
 }
 
 bool Call::chinese() const {
-    const std::string lang = text("lang");
+    // The user centre's requests name the language `lang`, the game server's `Lang`.
+    std::string lang = text("lang");
+    if (lang.empty()) lang = text("Lang");
     return lang.empty() || lang.rfind("zh", 0) == 0;
 }
 
@@ -39,6 +41,30 @@ void Registry::action(const std::string& service, const std::string& action, Act
 }
 
 void Registry::page(const std::string& path, Page page) { pages_[path] = std::move(page); }
+
+void Registry::loginShare(const std::string& feature, LoginShare share) { loginShares_[feature] = std::move(share); }
+
+void Registry::redPoints(const std::string& feature, RedPointsOf points) { redPoints_[feature] = std::move(points); }
+
+json::object Registry::loginRecord(Call& call, const Role& role) const {
+    json::object record;
+    for (const auto& [feature, share] : loginShares_) share(call, role, record);
+    return record;
+}
+
+void Registry::pollShare(const std::string& feature, RedPointsOf keys) { pollShares_[feature] = std::move(keys); }
+
+json::object Registry::pollOf(Call& call, const Role& role) const {
+    json::object keys;
+    for (const auto& [feature, add] : pollShares_) add(call, role, keys);
+    return keys;
+}
+
+json::object Registry::redPointsOf(Call& call, const Role& role) const {
+    json::object points;
+    for (const auto& [feature, add] : redPoints_) add(call, role, points);
+    return points;
+}
 
 const Service* Registry::serviceOfAct(const std::string& actName) const {
     const Service* best = nullptr;

@@ -19,6 +19,9 @@ namespace ost::standin {
 
 class Store;
 class Tables;
+class Registry;
+struct GameSession;
+struct Role;
 
 /// What an action sees of one request. Actions run one at a time, so they may use the store freely.
 struct Call {
@@ -31,6 +34,9 @@ struct Call {
     Store& store;
     const Tables& tables;
     std::int64_t now = 0;  ///< seconds since 1970
+    const Registry* registry = nullptr;
+    const GameSession* session = nullptr;  ///< the game session of a game-server request, else null
+    int pushPort = 0;                      ///< the game server's push port on 127.0.0.1
 
     /// A request field as text ("" when absent); numbers come back as their decimal text.
     std::string text(std::string_view key) const;
@@ -57,6 +63,13 @@ struct Service {
     Unknown unknown;
 };
 
+/// One feature's share of a role's login record: fills its own fields of `record`, zeros included, since the client
+/// takes later values only into fields that the login record had.
+using LoginShare = std::function<void(Call&, const Role&, json::object& record)>;
+/// One feature's red points of a role: sets the keys that are on (or hold a count). Keys that are off stay absent,
+/// since the client reads a present 0 as on.
+using RedPointsOf = std::function<void(Call&, const Role&, json::object& points)>;
+
 /// A fixed page served with GET, such as the terms of service.
 struct Page {
     std::string contentType;
@@ -70,6 +83,18 @@ public:
     /// action replaces the first.
     void action(const std::string& service, const std::string& action, Action run);
     void page(const std::string& path, Page page);
+    /// Declares a feature's share of the login record and of the red points that ride on every answer.
+    void loginShare(const std::string& feature, LoginShare share);
+    void redPoints(const std::string& feature, RedPointsOf points);
+    /// Declares a feature's keys of the red-point poll's answer.
+    void pollShare(const std::string& feature, RedPointsOf keys);
+
+    /// The whole login record of a role: every feature's share, in the order of the features' names.
+    json::object loginRecord(Call& call, const Role& role) const;
+    /// Every feature's red points of a role.
+    json::object redPointsOf(Call& call, const Role& role) const;
+    /// Every feature's keys of the red-point poll.
+    json::object pollOf(Call& call, const Role& role) const;
 
     /// The service that an envelope's act name reaches: exact names first, then the longest matching prefix.
     const Service* serviceOfAct(const std::string& actName) const;
@@ -80,6 +105,9 @@ private:
     std::vector<Service> services_;
     std::map<std::pair<std::string, std::string>, Action> actions_;
     std::map<std::string, Page> pages_;
+    std::map<std::string, LoginShare> loginShares_;
+    std::map<std::string, RedPointsOf> redPoints_;
+    std::map<std::string, RedPointsOf> pollShares_;
 };
 
 }  // namespace ost::standin

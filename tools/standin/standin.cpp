@@ -24,6 +24,7 @@ std::filesystem::path storeFile(const std::filesystem::path& dataDir) {
 Registry declaredActions() {
     Registry registry;
     declareSdkServices(registry);
+    declareGameServices(registry);
     actions::declareAll(registry);
     return registry;
 }
@@ -46,11 +47,16 @@ struct StandIn::Impl {
     explicit Impl(const StandInOptions& options)
         : store(storeFile(options.dataDir)),
           tables(options.tablesDir),
-          gateway(declaredActions(), store, tables, control, options.clock ? options.clock : systemNow) {}
+          push(sessions),
+          gateway(declaredActions(), store, tables, control, options.clock ? options.clock : systemNow,
+                  GameParts{.sessions = sessions, .push = push, .contentDir = options.contentDir}) {}
 
     void serve(const httplib::Request& req, httplib::Response& res) {
-        const HttpAnswer answer = gateway.handle(
-            {.method = req.method, .path = req.path, .body = req.body, .host = req.get_header_value("Host")});
+        const HttpAnswer answer = gateway.handle({.method = req.method,
+                                                  .path = req.path,
+                                                  .body = req.body,
+                                                  .host = req.get_header_value("Host"),
+                                                  .scheme = secure ? "https" : "http"});
         res.status = answer.status;
         if (answer.drop) {
             answerDropped(res, answer.body);
@@ -62,15 +68,34 @@ struct StandIn::Impl {
     Store store;
     Tables tables;
     TestControl control;
+    GameSessions sessions;
+    PushServer push;
     Gateway gateway;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> http;
+    bool secure = false;
     std::thread thread;
     std::atomic<bool> finished{false};
     int port = 0;
 };
 
+namespace {
+
+std::unique_ptr<httplib::Server> makeServer(const StandInOptions& options) {
+    if (options.certificate.empty() || options.privateKey.empty()) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error("cannot serve HTTPS with the certificate " + options.certificate.string() +
+                                 " and the key " + options.privateKey.string());
+    }
+    return server;
+}
+
+}  // namespace
+
 StandIn::StandIn(StandInOptions options) : impl_(std::make_unique<Impl>(options)) {
-    auto& http = impl_->http;
+    impl_->http = makeServer(options);
+    impl_->secure = !options.certificate.empty() && !options.privateKey.empty();
+    auto& http = *impl_->http;
     const auto serve = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
         impl->serve(req, res);
     };
@@ -80,7 +105,7 @@ StandIn::StandIn(StandInOptions options) : impl_(std::make_unique<Impl>(options)
                                     : (http.bind_to_port(kLoopback, options.port) ? options.port : -1);
     if (impl_->port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     impl_->thread = std::thread([impl = impl_.get()] {
-        impl->http.listen_after_bind();
+        impl->http->listen_after_bind();
         impl->finished = true;
     });
     // A stop that came before the accept loop runs would be lost, so the loop is running before the caller goes on.
@@ -95,10 +120,13 @@ StandIn::~StandIn() {
 int StandIn::port() const { return impl_->port; }
 
 std::string StandIn::url(std::string_view path) const {
-    return "http://" + std::string(kLoopback) + ":" + std::to_string(impl_->port) + std::string(path);
+    return (impl_->secure ? "https://" : "http://") + std::string(kLoopback) + ":" + std::to_string(impl_->port) +
+           std::string(path);
 }
 
 TestControl& StandIn::control() { return impl_->control; }
+
+int StandIn::pushPort() const { return impl_->push.port(); }
 
 Gateway& StandIn::gateway() { return impl_->gateway; }
 
@@ -110,7 +138,7 @@ void StandIn::wait() {
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-void StandIn::stop() { impl_->http.stop(); }
+void StandIn::stop() { impl_->http->stop(); }
 
 std::filesystem::path defaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

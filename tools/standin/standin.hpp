@@ -23,6 +23,9 @@ struct StandInOptions {
     int port = 0;                   ///< 0 picks a free port
     std::filesystem::path dataDir;  ///< where the store lives; empty keeps it in memory
     std::filesystem::path tablesDir = Tables::projectFolder();
+    std::filesystem::path contentDir;  ///< the content files that the server hands out; none when empty
+    /// PEM files of a certificate and its private key: with both, the server speaks HTTPS only.
+    std::filesystem::path certificate, privateKey;
     Gateway::Clock clock;  ///< seconds since 1970; the system clock when empty
 };
 
@@ -36,12 +39,14 @@ public:
     StandIn& operator=(const StandIn&) = delete;
 
     int port() const;
-    /// "http://127.0.0.1:PORT" followed by `path`.
+    /// "http://127.0.0.1:PORT" (https with a certificate) followed by `path`.
     std::string url(std::string_view path = "") const;
     /// The user-centre gateway's address, which the client's frontend URL names.
     std::string frontendUrl() const { return url("/frontend/distribute"); }
 
     TestControl& control();
+    /// The game server's push port on 127.0.0.1.
+    int pushPort() const;
     /// Runs `use` on the store while no action runs.
     template <class Use>
     auto withStore(Use&& use) {

@@ -289,6 +289,17 @@ std::optional<Role> Store::roleOf(std::int64_t uid, std::int64_t serverId) {
     return found;
 }
 
+void Store::renameRole(std::int64_t roleId, const std::string& name) {
+    db_.run("UPDATE roles SET name = ? WHERE role_id = ?", {name, roleId});
+}
+
+bool Store::roleNameTaken(std::int64_t serverId, const std::string& name, std::int64_t exceptRoleId) {
+    bool taken = false;
+    db_.query("SELECT 1 FROM roles WHERE server_id = ? AND name = ? AND role_id <> ?", {serverId, name, exceptRoleId},
+              [&](const SqlRow&) { taken = true; });
+    return taken;
+}
+
 std::optional<json::object> Store::featureState(std::int64_t roleId, const std::string& feature) {
     std::optional<json::object> found;
     db_.query("SELECT state FROM feature_state WHERE role_id = ? AND feature = ?", {roleId, feature},

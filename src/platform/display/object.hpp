@@ -189,6 +189,8 @@ public:
     Rect localBounds() const override;
     bool isGroup() const override { return true; }
     bool hitsPoint(Vec2 contentPoint) const override;
+    /// Whether a content point may reach the children at all: a clipping container refuses points outside its clip.
+    virtual bool admitsChildHits(Vec2 /*contentPoint*/) const { return true; }
     /// Where the children's origin sits in the group's coordinates: (0, 0) unless `anchorChildren` is set.
     Vec2 childOffset() const;
 

@@ -1,7 +1,9 @@
 #pragma once
-// The events that touches and taps deliver to display objects.
+// The events that the input layer delivers: touches and taps to display objects, the mouse wheel to the object under
+// the pointer, keys to whoever listens. (Typed text goes to the text field with the keyboard focus: text_input.hpp.)
 
 #include <cstdint>
+#include <string>
 
 #include "base/geometry.hpp"
 
@@ -27,6 +29,25 @@ struct TapEvent {
     double x = 0, y = 0;
     double time = 0;
     Object* target = nullptr;
+};
+
+/// A turn of the mouse wheel over the object that receives it, as the distance by which a scroll view under the pointer
+/// moves its content: positive `dy` when the wheel turns away from the user (the content moves down, towards its
+/// start, as under a finger dragging downwards), positive `dx` when it tilts left.
+struct WheelEvent {
+    double dx = 0, dy = 0;  ///< in content units
+    double x = 0, y = 0;    ///< the pointer, in content coordinates
+    Object* target = nullptr;
+};
+
+enum class KeyPhase { Down, Up };
+
+/// A key press or release. The Escape key is the back key and is named "back".
+struct KeyEvent {
+    std::string keyName;  ///< lower-case key name: "back", "a", "return", "left", ...
+    KeyPhase phase = KeyPhase::Down;
+    bool isRepeat = false;
+    bool isShiftDown = false, isCtrlDown = false, isAltDown = false, isCommandDown = false;
 };
 
 }  // namespace ost::platform

@@ -14,8 +14,8 @@ constexpr const char* kSwitches = "0001100";
 // The client versions that need no update.
 constexpr const char* kAcceptedVersions = "[10086]";
 
-json::object serverEntry(const Server& server) {
-    // Empty addresses take the route's defaults.
+json::object serverEntry(const Call& call, const Server& server) {
+    // Empty addresses take the route's defaults; the push port is the game server's.
     return {{"id", server.id},
             {"name", server.name},
             {"state", server.state},
@@ -24,13 +24,13 @@ json::object serverEntry(const Server& server) {
             {"mergeIds", "[]"},
             {"http", ""},
             {"NoticeUrl", ""},
-            {"socket", json::object{{"server", ""}, {"port", 0}}}};
+            {"socket", json::object{{"server", "127.0.0.1"}, {"port", call.pushPort}}}};
 }
 
 // 1011
 json::object routeOf(Call& call) {
     json::array servers;
-    for (const auto& server : call.store.servers()) servers.push_back(serverEntry(server));
+    for (const auto& server : call.store.servers()) servers.push_back(serverEntry(call, server));
     json::object root{{"servers", std::move(servers)},
                       {"version", kAcceptedVersions},
                       {"switch", kSwitches},
@@ -38,7 +38,7 @@ json::object routeOf(Call& call) {
                       {"serhttp", call.baseUrl + "/"},
                       {"sernoticeurl", call.baseUrl + "/notice"},
                       {"sersocketip", "127.0.0.1"},
-                      {"sersocketport", 0},
+                      {"sersocketport", call.pushPort},
                       {"transactionUrl", call.baseUrl + "/frontend/distribute"}};
     return accepted({{"Root", std::move(root)}});
 }

@@ -1,0 +1,332 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/app/platform.hpp"
+
+namespace ost::platform {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Box : public Object {
+public:
+    explicit Box(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
+};
+
+class NoTextures : public TextureSource {
+public:
+    TexturePtr load(std::string_view, BaseDir) override { return nullptr; }
+    TexturePtr fromPixels(const std::uint8_t*, int, int, std::string) override { return nullptr; }
+    bool readPixels(std::string_view, BaseDir, std::string&, int&, int&) override { return false; }
+};
+
+// A screen without a window that notes when it draws and how many objects the stage holds then.
+class NotingScreen : public Screen {
+public:
+    explicit NotingScreen(Log& log, std::uint32_t windowId = 0, Letterbox box = {{750, 1334}})
+        : log_(log), box_(box), windowId_(windowId) {}
+    const Letterbox& letterbox() const override { return box_; }
+    void resized() override { log_.push_back("resized"); }
+    void draw(const Stage& stage) override { log_.push_back("draw " + std::to_string(stage.liveObjects())); }
+    std::string readPixels() const override { return {}; }
+    bool savePng(const std::string&) const override { return false; }
+    TextureSource& textures() override { return textures_; }
+    std::uint32_t windowId() const override { return windowId_; }
+
+private:
+    Log& log_;
+    Letterbox box_;
+    std::uint32_t windowId_;
+    NoTextures textures_;
+};
+
+class App : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        platform = std::make_unique<Platform>(PlatformOptions{.headless = true}, std::make_unique<NotingScreen>(log));
+        platform->errors().hook = [this](std::string m) { reported.push_back(std::move(m)); };
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void pushWindow(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        push(e);
+    }
+    void pushButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        push(e);
+    }
+    Log log;
+    Log reported;
+    std::unique_ptr<Platform> platform;
+};
+
+TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
+    Stage& stage = platform->stage();
+    const std::size_t before = stage.liveObjects();
+    auto b = create<Box>(stage, Size{100, 100});
+    b->addTouch([&](const TouchEvent&) {
+        log.push_back("touch");
+        return true;
+    });
+    stage.everyFrame.add([&](double t) { log.push_back("every frame " + std::to_string(int(t))); });
+    platform->addPump("service", [&] {
+        log.push_back("pump");
+        b.remove();
+    });
+    platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
+    std::weak_ptr<Box> gone = b.weak();
+    platform->step();
+    EXPECT_EQ(log, (Log{"touch", "every frame 0", "pump", "draw " + std::to_string(before)}));
+    EXPECT_TRUE(gone.expired());  // freed at the end of the frame
+    log.clear();
+    platform->step();
+    EXPECT_EQ(log.front(), "every frame 16");
+    EXPECT_DOUBLE_EQ(platform->clock().nowMs(), 2 * kFrameMs);
+    EXPECT_EQ(platform->frames(), 2u);
+}
+
+// A timer made by a touch never fires in the frame that made it; the next frame's timers run after its per-frame
+// listeners and before the pumps.
+TEST_F(App, TimersMadeByInputFireInALaterFrameAfterThePerFrameListeners) {
+    auto b = create<Box>(platform->stage(), Size{100, 100});
+    b->addTouch([&](const TouchEvent&) {
+        log.push_back("touch");
+        platform->scheduler().timer(0, [&] { log.push_back("timer"); }, {.owner = b->owner()});
+        return true;
+    });
+    platform->stage().everyFrame.add([&](double) { log.push_back("frame"); });
+    platform->addPump("pump", [&] { log.push_back("pump"); });
+    platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
+    platform->step();
+    platform->step();
+    EXPECT_EQ(log, (Log{"touch", "frame", "pump", "draw 3", "frame", "timer", "pump", "draw 3"}));
+}
+
+// A scene whose view holds a button and owns a repeating timer.
+class Ticking : public Scene {
+public:
+    Ticking(Platform& platform, Log& log) : platform_(platform), log_(log) {}
+
+protected:
+    void onCreate(Group& view) override {
+        auto button = create<Box>(view, Size{100, 100});
+        button->addTouch([this](const TouchEvent&) {
+            log_.push_back("button");
+            platform_.scenes().gotoScene("next");
+            return false;
+        });
+        platform_.scheduler().timer(kFrameMs, [this] { log_.push_back("tick"); }, {.count = 0, .owner = view.owner()});
+    }
+
+private:
+    Platform& platform_;
+    Log& log_;
+};
+
+TEST_F(App, LeavingASceneFromItsOwnTouchEndsEverythingItOwned) {
+    platform->scenes().define("ticking", [&] { return std::make_unique<Ticking>(*platform, log); });
+    platform->scenes().define("next", [] { return std::make_unique<Scene>(); });
+    platform->scenes().gotoScene("ticking");
+    platform->step();
+    platform->step();
+    platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
+    platform->input().feedTouch(TouchPhase::Ended, 0, {0, 0});
+    for (int i = 0; i < 5; ++i) platform->step();
+    std::erase_if(log, [](const std::string& s) { return s.starts_with("draw"); });
+    EXPECT_EQ(log, (Log{"tick", "button"}));
+    EXPECT_EQ(platform->scenes().currentName(), "next");
+    EXPECT_EQ(platform->scheduler().liveTimers(), 0u);
+}
+
+TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
+    platform->addPump("stopper", [&] {
+        if (platform->frames() == 600) platform->quit();
+    });
+    const auto start = SDL_GetTicks64();
+    platform->run();
+    EXPECT_EQ(platform->frames(), 600u);
+    EXPECT_DOUBLE_EQ(platform->clock().nowMs(), 600 * kFrameMs);
+    EXPECT_LT(SDL_GetTicks64() - start, 5000u);  // ten seconds of game time, far from ten seconds of waiting
+}
+
+// With the real clock the loop waits for each frame's time instead of running ahead.
+TEST(AppRealClock, RunPacesFramesAgainstTheRealClock) {
+    Platform platform(PlatformOptions{.windowEvents = false});
+    platform.addPump("stopper", [&] {
+        if (platform.frames() == 4) platform.quit();
+    });
+    platform.run();
+    EXPECT_EQ(platform.frames(), 4u);
+    EXPECT_GE(platform.clock().nowMs(), 3 * kFrameMs);  // frames 0 to 3 start a frame apart
+}
+
+TEST_F(App, MinimisingSuspendsAndRestoringResumes) {
+    Log told;
+    platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); });
+    int pumped = 0;
+    platform->addPump("count", [&] { ++pumped; });
+    auto b = create<Box>(platform->stage(), Size{100, 100});
+    Log phases;
+    b->addTouch([&](const TouchEvent& e) {
+        phases.push_back(std::to_string(int(e.phase)));
+        return true;
+    });
+    pushButton(SDL_MOUSEBUTTONDOWN, 0, 0);
+    platform->step();
+    pushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    platform->step();
+    platform->step();
+    EXPECT_TRUE(platform->isSuspended());
+    EXPECT_EQ(pumped, 1);
+    EXPECT_EQ(phases, (Log{"0", "3"}));  // the press that was down is cancelled
+    pushWindow(SDL_WINDOWEVENT_RESTORED);
+    platform->step();
+    EXPECT_EQ(pumped, 2);
+    EXPECT_EQ(told, (Log{"applicationSuspend", "applicationResume"}));
+    pushButton(SDL_MOUSEBUTTONUP, 0, 0);  // the cancelled press's release is not a new touch
+    platform->step();
+    EXPECT_EQ(phases.size(), 2u);
+}
+
+TEST_F(App, ResizeAndQuitReachTheSystemListeners) {
+    Log told;
+    Lifetime owner;
+    platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); }, owner.owner());
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    platform->step();
+    EXPECT_EQ(log.front(), "resized");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    platform->run();  // returns: the quit ends it
+    EXPECT_TRUE(platform->quitting());
+    EXPECT_EQ(told, (Log{"resize", "applicationExit"}));
+    owner.end();
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    platform->step();
+    EXPECT_EQ(told.size(), 2u);
+}
+
+TEST_F(App, TheMouseTapsAndEscapeGoesBackThroughTheLoop) {
+    auto b = create<Box>(platform->stage(), Size{100, 100});
+    b->x = 375, b->y = 667;
+    int taps = 0, backs = 0;
+    b->addTap([&](const TapEvent&) { return ++taps > 0; });
+    platform->input().addBack([&] { return ++backs > 0; }, b->owner());
+    pushButton(SDL_MOUSEBUTTONDOWN, 375, 667);  // without a window, positions are content coordinates
+    pushButton(SDL_MOUSEBUTTONUP, 376, 668);
+    SDL_Event key{};
+    key.type = SDL_KEYUP;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    push(key);
+    platform->step();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(backs, 1);
+    b.remove();  // the back entry ends with its owner
+    push(key);
+    platform->step();
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(App, AFaultyPumpIsReportedAndTheOthersRun) {
+    int after = 0;
+    Lifetime service;
+    platform->addPump("broken", [] { throw std::runtime_error("socket gone"); });
+    platform->addPump(
+        "after", [&] { ++after; }, service.owner());
+    platform->step();
+    service.end();
+    platform->step();
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0], "broken: socket gone");
+}
+
+TEST_F(App, TheVirtualClockStandsStillWhileAHoldIsBusy) {
+    int pending = 3;  // a request that needs three turns of its service to finish
+    int frames = 0;
+    platform->addPump("network", [&] { pending = std::max(0, pending - 1); });
+    platform->addClockHold("network", [&] { return pending > 0; });
+    platform->stage().everyFrame.add([&](double) { ++frames; });
+    platform->step();
+    EXPECT_EQ(pending, 0);
+    EXPECT_EQ(frames, 1);
+    EXPECT_DOUBLE_EQ(platform->clock().nowMs(), kFrameMs);  // one frame passed, however long the request took
+}
+
+// Objects still on the stage when the platform closes may reach the platform from their finalize listeners.
+TEST_F(App, ClosingFinalizesObjectsWhileThePlatformStillStands) {
+    auto b = create<Box>(platform->stage(), Size{10, 10});
+    const Token back = platform->input().addBack([] { return true; });
+    bool finalized = false;
+    b->onFinalize([&, back, input = &platform->input()] {
+        input->removeBack(back);
+        finalized = true;
+    });
+    platform.reset();
+    EXPECT_TRUE(finalized);
+}
+
+TEST_F(App, ClosingAfterTheRootWasRemovedEnds) {
+    create<Box>(platform->stage(), Size{10, 10});
+    platform->stage().root().removeSelf();
+    platform.reset();  // no endless teardown
+}
+
+// A real (offscreen) window of 375 x 667 points at one pixel per point shows the content at half size: a finger in
+// the window's middle lands in the middle of the content, and one in the band left of it lands left of the content.
+TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 395, 667, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    Log log;
+    Letterbox box{.content = {750, 1334}, .drawableWidth = 395, .drawableHeight = 667, .scale = 0.5, .offset = {10, 0}};
+    {
+        Platform platform(PlatformOptions{.headless = true},
+                          std::make_unique<NotingScreen>(log, SDL_GetWindowID(window), box));
+        platform.input().multitouch = true;
+        std::vector<Vec2> began;
+        auto whole = create<Group>(platform.stage());
+        auto b = create<Box>(whole, Size{2000, 2000});
+        b->addTouch([&](const TouchEvent& e) {
+            if (e.phase == TouchPhase::Began) began.push_back({e.x, e.y});
+            return true;
+        });
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (auto [id, x] : {std::pair{1, 0.5f}, std::pair{2, 0.0f}}) {
+            SDL_Event e{};
+            e.type = SDL_FINGERDOWN;
+            e.tfinger.touchId = 9;
+            e.tfinger.fingerId = id;
+            e.tfinger.x = x, e.tfinger.y = 0.5f;
+            e.tfinger.windowID = SDL_GetWindowID(window);
+            ASSERT_EQ(SDL_PushEvent(&e), 1);
+        }
+        platform.step();
+        ASSERT_EQ(began.size(), 2u);
+        EXPECT_DOUBLE_EQ(began[0].x, 375);  // (197.5 - 10) / 0.5
+        EXPECT_DOUBLE_EQ(began[0].y, 667);
+        EXPECT_DOUBLE_EQ(began[1].x, -20);  // in the band: still delivered
+        // The way back, for the input method's window beside a field.
+        const Vec2 back = platform.pointerMapping().toWindow({375, 667});
+        EXPECT_DOUBLE_EQ(back.x, 197.5);
+        EXPECT_DOUBLE_EQ(back.y, 333.5);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace ost::platform

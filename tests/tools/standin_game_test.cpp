@@ -1,0 +1,703 @@
+// The stand-in's game server over real loopback: the key exchange with the user centre's token, the enciphered
+// forward road and its development form, the token refresh, the login record, founding a role, the push port, the
+// distribution actions, content files and the faults that tests inject into game actions.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+
+#include "base/crypto.hpp"
+#include "standin/push.hpp"
+#include "standin/rc4.hpp"
+#include "standin/standin.hpp"
+#include "support/temp_dir.hpp"
+
+namespace ost::test {
+namespace {
+
+using standin::Fault;
+using standin::FaultKind;
+using standin::StandIn;
+
+constexpr std::int64_t kAppId = 1020;
+constexpr std::int64_t kServer = 2;
+
+std::int64_t number(const json::object& object, std::string_view key, std::int64_t fallback = -1) {
+    std::int64_t out = fallback;
+    if (const auto* v = object.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+std::string text(const json::object& object, std::string_view key) {
+    std::string out;
+    if (const auto* v = object.if_contains(key)) jsondetail::readString(*v, out);
+    return out;
+}
+
+json::object objectAt(const json::object& object, std::string_view key) {
+    const auto* v = object.if_contains(key);
+    return v && v->is_object() ? v->get_object() : json::object{};
+}
+
+json::object parseObject(std::string_view body) {
+    auto parsed = parseJson(body);
+    return parsed && parsed->is_object() ? parsed->get_object() : json::object{};
+}
+
+struct Http {
+    int status = 0;  ///< 0 when the request failed on the network
+    std::string body;
+};
+
+/// What the client holds of one game session.
+struct Session {
+    std::int64_t uid = 0;
+    std::string userToken;
+    std::string jwt;
+    std::string clientKey;
+    std::string key;  ///< empty in the development form
+    std::string sess;
+    std::int64_t serverId = kServer;
+};
+
+/// A forward answer: the outer envelope and the deciphered inner answer.
+struct Reply {
+    Http http;
+    json::object outer;
+    json::object body;
+    json::object data() const { return objectAt(body, "Data"); }
+};
+
+class StandInGameTest : public testing::Test {
+protected:
+    StandInGameTest() : server_(std::make_unique<StandIn>(options())) {}
+
+    standin::StandInOptions options() {
+        return {.dataDir = dir_.path(),
+                .contentDir = dir_ / "content",
+                .certificate = certificate_,
+                .privateKey = privateKey_,
+                .clock = [this] { return now_.load(); }};
+    }
+
+    /// A client of the server's own address; over HTTPS it trusts only the test certificate.
+    httplib::Client client() {
+        httplib::Client client(server_->url());
+        client.set_read_timeout(5, 0);
+        if (!certificate_.empty()) {
+            client.set_ca_cert_path(certificate_.c_str());
+            client.enable_server_certificate_verification(true);
+        }
+        return client;
+    }
+
+    Http post(const std::string& path, const std::string& body) {
+        auto res = client().Post(path.c_str(), body, "application/json");
+        return res ? Http{res->status, res->body} : Http{};
+    }
+
+    Http get(const std::string& path) {
+        auto res = client().Get(path.c_str());
+        return res ? Http{res->status, res->body} : Http{};
+    }
+
+    json::object control(json::object op) { return parseObject(post("/standin/control", dumpJson(op)).body); }
+
+    /// A device account of the user centre, with its current token.
+    Session account(const std::string& device) {
+        json::object data{{"ActionId", 1115}, {"SdkDeviceId", device}, {"lang", "en"}};
+        const json::object envelope{
+            {"version", "1.8"}, {"app_id", kAppId}, {"data", dumpJson(data)}, {"act_id", "user_center_json"}};
+        const auto inner =
+            parseObject(text(parseObject(post("/frontend/distribute", dumpJson(envelope)).body), "data"));
+        return {.uid = number(inner, "Uid"), .userToken = text(inner, "Token")};
+    }
+
+    json::object sessionBody(const std::string& act, const Session& s, const json::value& serverId) {
+        json::object body{{"version", "1.8"},
+                          {"c_pub", s.clientKey},
+                          {"server_id", serverId},
+                          {"act_id", act},
+                          {"jwt", act == "9999" ? s.userToken : s.jwt},
+                          {"app_id", kAppId}};
+        if (act == "9999") body["user_id"] = s.uid;
+        return body;
+    }
+
+    /// The key exchange; gives the outer answer and, when it succeeds, fills the session's token and key.
+    json::object keyExchange(Session& s, const json::value& serverId, bool release = true) {
+        std::string privateKey;
+        if (release) {
+            auto pair = crypto::x25519Generate();
+            privateKey = pair.privateKey;
+            s.clientKey = crypto::base64Encode(pair.publicKey);
+        } else {
+            s.clientKey = "test";
+        }
+        const auto outer = parseObject(post("/frontend/jwt_action", dumpJson(sessionBody("9999", s, serverId))).body);
+        if (number(outer, "stat") != 1) return outer;
+        const auto data = parseObject(text(outer, "data"));
+        s.jwt = text(data, "jwt");
+        if (release) {
+            const auto peer = crypto::base64Decode(text(data, "sPub"));
+            const auto secret = peer ? crypto::x25519Shared(privateKey, *peer) : std::nullopt;
+            s.key = secret ? crypto::digestHex(crypto::Digest::Sha256, *secret) : "";
+        }
+        s.serverId = fromJson<std::int64_t>(serverId);
+        return outer;
+    }
+
+    Session loggedOut(const std::string& device, bool release = true) {
+        Session s = account(device);
+        EXPECT_EQ(number(keyExchange(s, kServer, release), "stat"), 1);
+        return s;
+    }
+
+    Reply act(Session& s, int id, json::object request = {}) {
+        request["ActId"] = id;
+        request["actionid"] = id;
+        request["serverId"] = s.serverId;
+        request["appId"] = kAppId;
+        request["Lang"] = "en";
+        if (!s.sess.empty()) request["Sess"] = s.sess;
+        const std::string plain = dumpJson(request);
+        const std::string data = s.key.empty() ? plain : crypto::base64Encode(standin::rc4::crypt(s.key, plain));
+        const json::object envelope{
+            {"version", "1.8"}, {"jwt", s.jwt}, {"server_id", s.serverId}, {"app_id", kAppId}, {"data", data}};
+        Reply reply;
+        reply.http = post("/frontend/forward", dumpJson(envelope));
+        reply.outer = parseObject(reply.http.body);
+        reply.body = readAnswer(s, text(reply.outer, "data"));
+        if (number(reply.body, "Code") == 0) s.sess = text(reply.body, "Sess");
+        return reply;
+    }
+
+    static json::object readAnswer(const Session& s, const std::string& data) {
+        if (s.key.empty()) return parseObject(data);
+        const auto bytes = crypto::base64Decode(data);
+        if (!bytes) return {};
+        const auto text = crypto::gzipDecompress(standin::rc4::crypt(s.key, *bytes));
+        return text ? parseObject(*text) : json::object{};
+    }
+
+    json::object distribute(int actionId, json::object data = {}) {
+        data["ActionId"] = actionId;
+        const json::object envelope{
+            {"version", "1.8"}, {"app_id", 1024}, {"data", dumpJson(data)}, {"act_id", "qorn_route_1024"}};
+        return parseObject(text(parseObject(post("/frontend/distribute", dumpJson(envelope)).body), "data"));
+    }
+
+    Session loggedIn(const std::string& device) {
+        Session s = loggedOut(device);
+        EXPECT_EQ(number(act(s, 10000).body, "Code"), 0);
+        return s;
+    }
+
+    TempDir dir_;
+    std::atomic<std::int64_t> now_{1'800'000'000};
+    std::filesystem::path certificate_, privateKey_;
+    std::unique_ptr<StandIn> server_;
+};
+
+/// Writes a fresh self-signed certificate for 127.0.0.1 and its key as PEM files.
+void writeTestCertificate(const std::filesystem::path& certificate, const std::filesystem::path& privateKey) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+    for (const auto& [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+        X509_add_ext(cert, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(cert, key, EVP_sha256());
+    FILE* out = std::fopen(certificate.c_str(), "w");
+    PEM_write_X509(out, cert);
+    std::fclose(out);
+    out = std::fopen(privateKey.c_str(), "w");
+    PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
+    std::fclose(out);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+}
+
+TEST(StandInRc4, PublishedVectorsAndRoundTrip) {
+    const struct {
+        std::string key, plain, hex;
+    } vectors[] = {
+        {"Key", "Plaintext", "bbf316e8d940af0ad3"},
+        {"Wiki", "pedia", "1021bf0420"},
+        {"Secret", "Attack at dawn", "45a01f645fc35b383552544b9bf5"},
+    };
+    for (const auto& v : vectors) EXPECT_EQ(crypto::toHex(standin::rc4::crypt(v.key, v.plain)), v.hex) << v.key;
+
+    const std::string bytes("\x00\x7f\x80\xff zero and high bytes", 24);
+    EXPECT_EQ(standin::rc4::crypt("k", standin::rc4::crypt("k", bytes)), bytes);
+    const std::string longKey(300, 'x');
+    EXPECT_EQ(standin::rc4::crypt(longKey, bytes), standin::rc4::crypt(longKey.substr(0, 256) + "other", bytes))
+        << "only the first 256 key bytes count";
+}
+
+TEST_F(StandInGameTest, KeyExchangeOpensAnEncipheredSessionAndTheLoginRecordIsWhole) {
+    Session s = loggedOut("device-a");
+    ASSERT_EQ(s.key.size(), 64u);
+
+    const Reply login = act(s, 10000);
+    EXPECT_EQ(number(login.outer, "stat"), 1);
+    EXPECT_EQ(parseJson(text(login.outer, "data")), std::nullopt) << "answer data travel enciphered";
+    ASSERT_EQ(number(login.body, "Code"), 0);
+    EXPECT_FALSE(text(login.body, "Sess").empty());
+
+    const auto record = login.data();
+    const auto base = objectAt(record, "RoleBase");
+    const auto data = objectAt(record, "RoleData");
+    EXPECT_GT(number(base, "Rid"), 0);
+    EXPECT_EQ(number(base, "Avatar"), 0) << "a new role waits for its founding";
+    EXPECT_EQ(number(data, "Exp"), 0) << "zeros are part of the starting state";
+    EXPECT_EQ(number(data, "VipLv"), 0);
+    EXPECT_EQ(number(data, "Lv"), 1);
+    EXPECT_EQ(text(data, "LastStatus").rfind("over-", 0), 0u) << "new roles start past the tutorial";
+    EXPECT_TRUE(record.contains("RedPoint"));
+    EXPECT_EQ(number(record, "SysTime"), now_.load());
+    EXPECT_FALSE(record.contains("Frozen")) << "a flag that is off is left out";
+
+    // A later answer repeats the session id and the red points.
+    const Reply poll = act(s, 15000);
+    EXPECT_EQ(number(poll.body, "Code"), 0);
+    EXPECT_EQ(text(poll.body, "Sess"), text(login.body, "Sess"));
+    EXPECT_TRUE(poll.data().contains("RedPoint"));
+}
+
+TEST_F(StandInGameTest, LogsInOverHttpsWithATestCertificate) {
+    certificate_ = dir_ / "cert.pem";
+    privateKey_ = dir_ / "key.pem";
+    writeTestCertificate(certificate_, privateKey_);
+    server_.reset();
+    server_ = std::make_unique<StandIn>(options());
+    ASSERT_EQ(server_->url().rfind("https://", 0), 0u);
+
+    Session s = loggedOut("device-tls");
+    const Reply login = act(s, 10000);
+    ASSERT_EQ(number(login.body, "Code"), 0);
+    EXPECT_EQ(text(login.data(), "MusicUrl").rfind("https://127.0.0.1:", 0), 0u) << "addresses name the scheme in use";
+
+    httplib::Client plain("http://127.0.0.1:" + std::to_string(server_->port()));
+    EXPECT_FALSE(plain.Get("/content/x")) << "a server with a certificate speaks only HTTPS";
+}
+
+TEST_F(StandInGameTest, KeyExchangeTakesTheServerIdAsNumberTextOrTheUnchosenOne) {
+    for (const json::value& id : {json::value(kServer), json::value("2"), json::value(65535)}) {
+        Session s = account("device-ids");
+        EXPECT_EQ(number(keyExchange(s, id), "stat"), 1) << dumpJson(id);
+    }
+    Session s = account("device-ids");
+    EXPECT_EQ(number(keyExchange(s, 77), "stat"), 0) << "a server that does not exist";
+
+    Session unchosen = account("device-ids");
+    keyExchange(unchosen, 65535);
+    EXPECT_EQ(number(act(unchosen, 10000).body, "Code"), 1) << "no login before a server is chosen";
+}
+
+TEST_F(StandInGameTest, WrongTokensAreRefused) {
+    Session s = account("device-a");
+    const Session other = account("device-b");
+
+    Session wrong = s;
+    wrong.userToken = "0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(number(keyExchange(wrong, kServer), "stat"), 0);
+    EXPECT_FALSE(text(keyExchange(wrong, kServer), "info").empty());
+
+    Session borrowed = s;
+    borrowed.uid = other.uid;
+    EXPECT_EQ(number(keyExchange(borrowed, kServer), "stat"), 0) << "the token must be the named account's";
+
+    Session badKey = s;
+    badKey.clientKey = "not a key";
+    EXPECT_EQ(
+        number(parseObject(post("/frontend/jwt_action", dumpJson(sessionBody("9999", badKey, kServer))).body), "stat"),
+        0);
+
+    Session stranger = loggedOut("device-a");
+    stranger.jwt = "no-such-session";
+    EXPECT_EQ(number(act(stranger, 10000).outer, "stat"), 297) << "a token that opened no session";
+
+    Session wrongKey = loggedOut("device-a");
+    wrongKey.key = std::string(64, '0');
+    const Reply garbled = act(wrongKey, 10000);
+    EXPECT_EQ(number(garbled.outer, "stat"), 1);
+    EXPECT_EQ(number(readAnswer(Session{}, text(garbled.outer, "data")), "Code", -1), -1);
+}
+
+TEST_F(StandInGameTest, DevelopmentFormTravelsInTheClear) {
+    Session s = loggedOut("device-dev", false);
+    EXPECT_TRUE(s.key.empty());
+    const Reply login = act(s, 10000);
+    EXPECT_EQ(number(login.body, "Code"), 0);
+    EXPECT_TRUE(parseJson(text(login.outer, "data")).has_value()) << "the answer is plain JSON text";
+}
+
+TEST_F(StandInGameTest, ExpiredTokensAreRefreshedOnceAndTheOldTokenEnds) {
+    Session s = loggedIn("device-a");
+    control({{"op", "expireTokens"}});
+    EXPECT_EQ(number(act(s, 15000).outer, "stat"), 293);
+    EXPECT_EQ(number(act(s, 10018, {{"StatusStr", "over-2"}}).outer, "stat"), 293);
+
+    Session stale = s;
+    stale.clientKey = "another key";
+    EXPECT_EQ(
+        number(parseObject(post("/frontend/jwt_action", dumpJson(sessionBody("9998", stale, kServer))).body), "stat"),
+        0)
+        << "a refresh repeats the key of its exchange";
+
+    const auto refreshed = parseObject(post("/frontend/jwt_action", dumpJson(sessionBody("9998", s, kServer))).body);
+    ASSERT_EQ(number(refreshed, "stat"), 1);
+    const Session old = s;
+    s.jwt = text(parseObject(text(refreshed, "data")), "jwt");
+    EXPECT_NE(s.jwt, old.jwt);
+    EXPECT_FALSE(parseObject(text(refreshed, "data")).contains("user_id"));
+
+    EXPECT_EQ(number(act(s, 15000).body, "Code"), 0) << "the session and its key stay";
+    EXPECT_EQ(number(act(s, 10018, {{"StatusStr", "over-2"}}).body, "Code"), 0);
+    Session replay = old;
+    EXPECT_EQ(number(act(replay, 15000).outer, "stat"), 297);
+    EXPECT_EQ(
+        number(parseObject(post("/frontend/jwt_action", dumpJson(sessionBody("9998", old, kServer))).body), "stat"), 0)
+        << "a replaced token cannot be refreshed again";
+}
+
+TEST_F(StandInGameTest, RoleIsFoundedOnceAndPersists) {
+    Session s = loggedIn("device-a");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    EXPECT_EQ(number(act(s, 10011, {{"Rid", rid + 1}, {"Name", "Lady Wu"}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 1)
+        << "the session's own role only";
+    EXPECT_EQ(number(act(s, 10011, {{"Name", "Lady#Wu"}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 1);
+    EXPECT_EQ(number(act(s, 10011, {{"Name", "Lady Wu"}, {"Sex", 1}, {"Avatar", 9}}).body, "Code"), 1);
+    const Reply sensitive = act(s, 10011, {{"Name", "GM Wu"}, {"Sex", 1}, {"Avatar", 3}});
+    EXPECT_EQ(number(sensitive.body, "Code"), 0);
+    EXPECT_EQ(dumpJson(sensitive.data().at("SensitiveWord")), R"(["GM"])");
+
+    EXPECT_EQ(number(act(s, 10011, {{"Rid", rid}, {"Name", "  Lady Wu "}, {"Sex", 1}, {"Avatar", 3}}).body, "Code"), 0);
+    EXPECT_EQ(number(act(s, 10011, {{"Name", "Lady Zhao"}, {"Sex", 1}, {"Avatar", 2}}).body, "Code"), 1)
+        << "a role is founded once";
+
+    Session rival = loggedIn("device-b");
+    EXPECT_EQ(number(act(rival, 10011, {{"Name", "Lady Wu"}, {"Sex", 1}, {"Avatar", 1}}).body, "Code"), 1)
+        << "names are unique on a server";
+
+    const Reply renamed = act(s, 10011, {{"NewName", "Empress Wu"}});
+    EXPECT_EQ(number(renamed.data(), "Stat"), 0);
+    EXPECT_EQ(text(renamed.data(), "NewName"), "Empress Wu");
+    EXPECT_EQ(number(act(s, 10011, {{"NewName", "a&b"}}).data(), "Stat"), 1);
+
+    // A new start on a restarted server finds the founded role.
+    server_.reset();
+    server_ = std::make_unique<StandIn>(options());
+    Session again = loggedIn("device-a");
+    const Reply login = act(again, 10000);
+    const auto base = objectAt(login.data(), "RoleBase");
+    EXPECT_EQ(number(base, "Avatar"), 3);
+    EXPECT_EQ(text(base, "Nickname"), "Empress Wu");
+    EXPECT_EQ(text(base, "ChatAvatar"), "3");
+}
+
+TEST_F(StandInGameTest, RoleActionsChangeTheStoredRecord) {
+    Session s = loggedIn("device-a");
+    act(s, 10011, {{"Name", "Lady Wu"}, {"Sex", 1}, {"Avatar", 3}});
+
+    EXPECT_EQ(number(act(s, 10013, {{"Sex", 1}, {"Avatar", 5}}).body, "Code"), 1) << "no figure card";
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    server_->withStore([&](standin::Store& store) { store.setFeatureState(rid, "items", {{"554", 1}}); });
+    const Reply card = act(s, 10013, {{"Sex", 1}, {"Avatar", 5}});
+    ASSERT_EQ(number(card.body, "Code"), 0);
+    EXPECT_EQ(dumpJson(card.data().at("RemainList")), R"([{"ItemId":554,"Num":0}])");
+
+    EXPECT_EQ(number(act(s, 10018, {{"StatusStr", "collectGuide-3"}}).body, "Code"), 0);
+    EXPECT_EQ(number(act(s, 10018, {{"StatusStr", "nonsense"}}).body, "Code"), 1);
+    EXPECT_EQ(text(act(s, 10019, {{"ChatAvatar", "12"}, {"ChooseType", 2}}).data(), "NewHeadImg"), "B12");
+    EXPECT_EQ(number(act(s, 10010, {{"Rid", rid}}).body, "Code"), 1) << "not enough experience or no office table";
+
+    const auto record = act(s, 10000).data();
+    EXPECT_EQ(number(objectAt(record, "RoleBase"), "Avatar"), 5);
+    EXPECT_EQ(text(objectAt(record, "RoleBase"), "ChatAvatar"), "B12");
+    EXPECT_EQ(text(objectAt(record, "RoleData"), "LastStatus"), "collectGuide-3");
+}
+
+TEST_F(StandInGameTest, BindingRewardIsClaimedOnceAndItsRedPointGoes) {
+    Session s = loggedIn("device-a");
+    EXPECT_EQ(number(act(s, 16003).body, "Code"), 1) << "the account is not bound";
+    server_->withStore([&](standin::Store& store) {
+        auto account = *store.accountByUid(s.uid);
+        account.status = standin::AccountStatus::Phone;
+        account.phone = "13800000000";
+        store.updateAccount(account);
+    });
+    const auto record = act(s, 10000).data();
+    EXPECT_EQ(number(objectAt(record, "RoleBase"), "IsBinding"), 1);
+    EXPECT_EQ(number(objectAt(record, "RedPoint"), "accountBinding"), 1);
+    EXPECT_EQ(text(objectAt(act(s, 16004).data(), "AccountList"), "phone"), "13800000000");
+
+    const Reply claimed = act(s, 16003);
+    ASSERT_EQ(number(claimed.body, "Code"), 0);
+    EXPECT_EQ(number(claimed.data(), "IsBinding"), 2);
+    EXPECT_EQ(dumpJson(claimed.data().at("RemainList")), R"([{"ItemId":1,"Num":200}])");
+    EXPECT_FALSE(objectAt(claimed.data(), "RedPoint").contains("accountBinding"))
+        << "a red point that is off is left out";
+    EXPECT_EQ(number(act(s, 16003).body, "Code"), 1);
+}
+
+TEST_F(StandInGameTest, PreRegistrationChecksNumberAndCode) {
+    Session s = loggedIn("device-a");
+    const std::int64_t phone = 13800000000;
+    EXPECT_EQ(number(act(s, 10022, {{"PhoneNumber", 12345}}).data(), "Status"), -1);
+    EXPECT_EQ(number(act(s, 10022, {{"PhoneNumber", phone}}).data(), "Status"), 1);
+    // The code went to the phone; the test takes a code of its own in its place.
+    const std::string code = server_->withStore(
+        [&](standin::Store& store) { return store.issueCode("appointment:" + std::to_string(phone), now_.load()); });
+    const std::int64_t wrong = (std::stoll(code) + 1) % 1000000;
+    EXPECT_EQ(number(act(s, 10023, {{"PhoneNumber", phone}, {"VerificationNumber", wrong}}).data(), "Status"), -2);
+    EXPECT_EQ(
+        number(
+            act(s, 10023, {{"PhoneNumber", phone}, {"VerificationNumber", std::stoll(code)}, {"Mailbox", ""}}).data(),
+            "Status"),
+        1)
+        << "leading zeros of the code are lost on the way and still match";
+}
+
+TEST_F(StandInGameTest, FrozenRolesAndTodaysOnlineTime) {
+    Session s = loggedIn("device-a");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    now_ += 120;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 120);
+    now_ += 1000;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 120) << "a long pause is time away";
+    now_ += 30;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 150);
+    now_ += 86400;
+    EXPECT_EQ(number(act(s, 15000).data(), "DayOnlineDuration"), 0) << "a new day starts from nothing";
+
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(rid, "freeze", {{"Frozen", 1}, {"FrozenEndTime", now_.load() + 3600}});
+    });
+    const auto record = act(s, 10000).data();
+    EXPECT_EQ(number(record, "Frozen"), 1);
+    EXPECT_EQ(number(record, "FrozenEndTime"), now_.load() + 3600);
+}
+
+TEST_F(StandInGameTest, MaintenanceAndUnknownActions) {
+    Session s = loggedIn("device-a");
+    EXPECT_EQ(number(act(s, 4242).body, "Code"), 1);
+    EXPECT_FALSE(text(act(s, 4242).body, "Sess").empty()) << "every answer repeats Sess";
+    control({{"op", "serverState"}, {"id", kServer}, {"state", 3}});
+    EXPECT_EQ(number(act(s, 10000).body, "Code"), 2);
+}
+
+TEST_F(StandInGameTest, InjectedFaultsApplyToGameActions) {
+    Session s = loggedIn("device-a");
+    struct Row {
+        const char* kind;
+        int status;
+        int wantHttp;
+        std::int64_t wantStat;  ///< -1: the body is not a JSON envelope
+    } rows[] = {
+        {"stat", 293, 200, 293}, {"stat", 100, 200, 100}, {"status", 502, 502, -1},
+        {"garbage", 0, 200, -1}, {"delay", 0, 200, 1},
+    };
+    for (const auto& row : rows) {
+        control(
+            {{"op", "fault"}, {"service", "game"}, {"action", "15000"}, {"kind", row.kind}, {"status", row.status}});
+        const Reply reply = act(s, 15000);
+        EXPECT_EQ(reply.http.status, row.wantHttp) << row.kind;
+        EXPECT_EQ(number(reply.outer, "stat"), row.wantStat) << row.kind;
+    }
+    control({{"op", "fault"}, {"service", "game"}, {"action", "15000"}, {"kind", "oversize"}, {"bytes", 1 << 20}});
+    EXPECT_GE(act(s, 15000).http.body.size(), std::size_t(1) << 20);
+    control({{"op", "fault"}, {"service", "game"}, {"action", "15000"}, {"kind", "drop"}});
+    EXPECT_EQ(act(s, 15000).http.status, 0) << "the answer is cut off";
+    EXPECT_EQ(number(act(s, 15000).body, "Code"), 0) << "each fault is used up";
+
+    control({{"op", "script"},
+             {"service", "game"},
+             {"action", "12701"},
+             {"answer", json::object{{"Code", 0}, {"Data", json::object{{"Announcements", json::array{}}}}}}});
+    const Reply scripted = act(s, 12701);
+    EXPECT_TRUE(scripted.data().contains("Announcements"));
+    EXPECT_FALSE(text(scripted.body, "Sess").empty());
+
+    control({{"op", "fault"}, {"service", "game"}, {"action", "9999"}, {"kind", "stat"}, {"status", 0}});
+    Session refused = account("device-a");
+    EXPECT_EQ(number(keyExchange(refused, kServer), "stat"), 0);
+}
+
+/// A raw client of the push port.
+class PushClient {
+public:
+    explicit PushClient(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~PushClient() { ::close(fd_); }
+    bool connected() const { return connected_; }
+
+    void sendRaw(std::string_view bytes) {
+        ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
+    }
+    void send(const json::object& payload) { sendRaw(standin::pushFrame(dumpJson(payload))); }
+
+    /// The next frame's payload; nullopt when the server closed the connection or nothing came within a second.
+    std::optional<json::object> receive() {
+        while (input_.size() < 4 || input_.size() < 4 + length()) {
+            pollfd watched{fd_, POLLIN, 0};
+            if (::poll(&watched, 1, 1000) <= 0) return std::nullopt;
+            char buffer[4096];
+            const auto got = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (got <= 0) return std::nullopt;
+            input_.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::size_t size = length();
+        auto payload = parseObject(input_.substr(4, size));
+        input_.erase(0, 4 + size);
+        return payload;
+    }
+
+private:
+    std::size_t length() const {
+        const auto* b = reinterpret_cast<const unsigned char*>(input_.data());
+        return std::size_t(b[0]) << 24 | std::size_t(b[1]) << 16 | std::size_t(b[2]) << 8 | b[3];
+    }
+
+    int fd_ = -1;
+    bool connected_ = false;
+    std::string input_;
+};
+
+TEST_F(StandInGameTest, PushPortVerifiesHeartsAndDelivers) {
+    Session s = loggedIn("device-a");
+    const auto list = distribute(9004, {{"UId", s.uid}});
+    const auto first = list.at("Data").at("Root").at("servers").at(0).as_object();
+    EXPECT_EQ(number(objectAt(first, "socket"), "port"), server_->pushPort());
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    const json::object verification{
+        {"ActId", 30000}, {"Rid", rid}, {"ServerId", kServer}, {"Jwt", s.jwt}, {"AppId", kAppId}};
+
+    PushClient client(server_->pushPort());
+    ASSERT_TRUE(client.connected());
+    // The verification arrives in two pieces.
+    const std::string frame = standin::pushFrame(dumpJson(verification));
+    client.sendRaw(frame.substr(0, 3));
+    client.sendRaw(frame.substr(3));
+    auto answer = client.receive();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(number(*answer, "code"), 0);
+    EXPECT_EQ(number(objectAt(*answer, "info"), "ActId"), 30000);
+
+    client.send({{"ActId", 30002}});
+    answer = client.receive();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(number(objectAt(*answer, "info"), "ActId"), 30002);
+    EXPECT_EQ(number(objectAt(*answer, "info"), "ServerId"), kServer);
+
+    const auto pushed =
+        control({{"op", "push"}, {"roleId", rid}, {"info", json::object{{"MsgType", 1}, {"MsgData", "{}"}}}});
+    EXPECT_EQ(number(pushed, "reached"), 1);
+    answer = client.receive();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(number(objectAt(*answer, "info"), "MsgType"), 1);
+    EXPECT_EQ(number(objectAt(*answer, "info"), "AppId"), kAppId);
+}
+
+TEST_F(StandInGameTest, PushPortRefusesWhatItCannotVerify) {
+    Session s = loggedIn("device-a");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    const json::object good{{"ActId", 30000}, {"Rid", rid}, {"ServerId", kServer}, {"Jwt", s.jwt}, {"AppId", kAppId}};
+    auto with = [&](std::string_view key, json::value value) {
+        json::object changed = good;
+        changed[key] = std::move(value);
+        return changed;
+    };
+    for (const auto& payload :
+         {with("Jwt", "forged"), with("Rid", rid + 1), with("ServerId", 1), json::object{{"ActId", 30002}}}) {
+        PushClient client(server_->pushPort());
+        client.send(payload);
+        const auto answer = client.receive();
+        ASSERT_TRUE(answer) << dumpJson(payload);
+        EXPECT_EQ(number(*answer, "code"), 12004) << dumpJson(payload);
+        EXPECT_EQ(client.receive(), std::nullopt) << "the connection is closed";
+    }
+
+    PushClient huge(server_->pushPort());
+    huge.sendRaw(std::string("\x7f\xff\xff\xff", 4));
+    EXPECT_EQ(huge.receive(), std::nullopt) << "a length beyond the cap ends the connection";
+
+    control({{"op", "expireTokens"}});
+    PushClient expired(server_->pushPort());
+    expired.send(good);
+    EXPECT_EQ(number(expired.receive().value_or(json::object{}), "code"), 12004);
+}
+
+TEST_F(StandInGameTest, DistributionActionsNeedNoSession) {
+    const auto probe = distribute(9002);
+    EXPECT_EQ(number(probe, "Code"), 0);
+    EXPECT_EQ(number(objectAt(probe, "Data"), "IsOpen"), 1);
+
+    const Session fresh = account("device-new");
+    const auto list = objectAt(distribute(9004, {{"UId", fresh.uid}, {"IsAllServers", 0}}), "Data");
+    EXPECT_EQ(number(list.at("Root").at("servers").at(0).as_object(), "id"), kServer) << "the recommended server first";
+    EXPECT_FALSE(list.contains("LastAppId")) << "the account has played nowhere";
+
+    const auto version = objectAt(objectAt(distribute(9006, {{"Version", 10086}}), "Data"), "ForceUpdateInfo");
+    EXPECT_EQ(text(version, "Version"), "[10086]");
+
+    EXPECT_EQ(number(distribute(9100, {{"Logs", json::array{}}}), "Code"), 0);
+    EXPECT_EQ(server_->withStore([](standin::Store& store) { return store.records("netLog").size(); }), 1u);
+    EXPECT_EQ(number(distribute(9555), "Code"), 1);
+}
+
+TEST_F(StandInGameTest, NoticeAndContentDownloads) {
+    EXPECT_EQ(number(parseObject(get("/site/notice/out_game_notice/1020_9_en.json?123").body), "status"), 0);
+    control({{"op", "script"},
+             {"service", "notice"},
+             {"action", "outNotice"},
+             {"answer", json::object{{"status", 1}, {"title", "Maintenance"}}}});
+    EXPECT_EQ(number(parseObject(get("/site/notice/out_game_notice/1020_9_en.json?124").body), "status"), 1);
+
+    std::filesystem::create_directories(dir_ / "content/vocal_music/en/wife");
+    std::ofstream(dir_ / "content/vocal_music/en/wife/w_1.mp3", std::ios::binary) << "ID3 voice";
+    std::ofstream(dir_ / "secret.txt") << "outside";
+    const Http voice = get("/content/vocal_music/en/wife/w_1.mp3");
+    EXPECT_EQ(voice.status, 200);
+    EXPECT_EQ(voice.body, "ID3 voice");
+    for (const char* path : {"/content/vocal_music/en/wife/w_2.mp3", "/content/../secret.txt",
+                             "/content/vocal_music/%2e%2e/secret.txt", "/content/"}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
+    control({{"op", "fault"}, {"service", "content"}, {"kind", "status"}, {"status", 503}});
+    EXPECT_EQ(get("/content/vocal_music/en/wife/w_1.mp3").status, 503);
+}
+
+}  // namespace
+}  // namespace ost::test

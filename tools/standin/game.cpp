@@ -1,0 +1,152 @@
+#include "standin/game.hpp"
+
+#include "base/utf8.hpp"
+#include "standin/store.hpp"
+
+namespace ost::standin {
+
+GameSession GameSessions::open(GameSession session) {
+    std::lock_guard lock(mutex_);
+    session.token = randomHex(16);
+    session.sess = randomHex(8);
+    sessions_[session.token] = session;
+    return session;
+}
+
+std::optional<GameSession> GameSessions::find(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto it = sessions_.find(token);
+    return it == sessions_.end() ? std::nullopt : std::optional(it->second);
+}
+
+std::optional<GameSession> GameSessions::refresh(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    auto it = sessions_.find(token);
+    if (it == sessions_.end()) return std::nullopt;
+    GameSession session = std::move(it->second);
+    sessions_.erase(it);
+    session.token = randomHex(16);
+    session.expired = false;
+    sessions_[session.token] = session;
+    return session;
+}
+
+void GameSessions::setRole(const std::string& token, std::int64_t roleId) {
+    std::lock_guard lock(mutex_);
+    if (auto it = sessions_.find(token); it != sessions_.end()) it->second.roleId = roleId;
+}
+
+void GameSessions::expireAll() {
+    std::lock_guard lock(mutex_);
+    for (auto& [token, session] : sessions_) session.expired = true;
+}
+
+namespace game {
+
+json::object done(json::object data) { return {{"Code", 0}, {"Data", std::move(data)}}; }
+
+json::object refused(const Call& call, std::string_view zh, std::string_view en) {
+    return {{"Code", 1}, {"Info", call.say(zh, en)}};
+}
+
+json::object maintenance() { return {{"Code", 2}}; }
+
+std::optional<Role> roleOf(const Call& call) {
+    if (!call.session || call.session->roleId == 0) return std::nullopt;
+    return call.store.roleOf(call.session->uid, call.session->serverId);
+}
+
+bool namesAnotherRole(const Call& call, const Role& role) {
+    return call.data.contains("Rid") && call.number("Rid") != role.roleId;
+}
+
+json::object stateOf(const Call& call, const Role& role, const std::string& feature) {
+    return call.store.featureState(role.roleId, feature).value_or(json::object{});
+}
+
+namespace {
+
+constexpr std::string_view kResourceFields[] = {"", "Gold", "Silver", "Food", "Soldier"};
+
+json::object startingData(const Call& call) {
+    return {{"Lv", 1},
+            {"Exp", 0},
+            {"VipLv", 0},
+            {"Gold", 100},
+            {"Silver", 5000},
+            {"Food", 5000},
+            {"Soldier", 5000},
+            {"power", 0},
+            {"Status", 0},
+            {"LastStatus", "over-1"},
+            {"SysGuid", 0},
+            {"LevyTimeUTC", call.now},
+            {"GovTimeUTC", call.now},
+            {"BossScore", 0},
+            {"BossCredits", 0}};
+}
+
+json::object startingBase(const Role& role) {
+    const bool founded = !role.name.empty();
+    return {{"Rid", role.roleId},
+            {"Nickname", role.name},
+            {"Sex", 1},
+            {"Avatar", founded ? 1 : 0},
+            {"ChatAvatar", founded ? "1" : ""},
+            {"ShowId", role.roleId},
+            {"Figure", 0},
+            {"UserId", role.uid},
+            {"IsBinding", 0}};
+}
+
+}  // namespace
+
+json::object roleRecord(const Call& call, const Role& role) {
+    if (auto stored = call.store.featureState(role.roleId, "role")) {
+        if (stored->contains("RoleData") && stored->contains("RoleBase")) return *stored;
+    }
+    return {{"RoleData", startingData(call)}, {"RoleBase", startingBase(role)}};
+}
+
+void saveRoleRecord(const Call& call, const Role& role, const json::object& record) {
+    call.store.setFeatureState(role.roleId, "role", record);
+}
+
+std::int64_t itemCount(const Call& call, const Role& role, std::int64_t itemId) {
+    std::int64_t count = 0;
+    if (itemId >= 1 && itemId <= 4) {
+        const auto record = roleRecord(call, role);
+        if (const auto* v = record.at("RoleData").as_object().if_contains(kResourceFields[itemId]))
+            jsondetail::readInteger(*v, count);
+        return count;
+    }
+    const auto bag = stateOf(call, role, "items");
+    if (const auto* v = bag.if_contains(std::to_string(itemId))) jsondetail::readInteger(*v, count);
+    return count;
+}
+
+json::object setItemCount(const Call& call, const Role& role, std::int64_t itemId, std::int64_t count) {
+    if (itemId >= 1 && itemId <= 4) {
+        auto record = roleRecord(call, role);
+        record["RoleData"].as_object()[kResourceFields[itemId]] = count;
+        saveRoleRecord(call, role, record);
+    } else {
+        auto bag = stateOf(call, role, "items");
+        bag[std::to_string(itemId)] = count;
+        call.store.setFeatureState(role.roleId, "items", bag);
+    }
+    return {{"ItemId", itemId}, {"Num", count}};
+}
+
+bool validRoleName(const std::string& name) {
+    constexpr std::size_t kMaxCharacters = 12;
+    if (name.find_first_not_of(' ') == std::string::npos) return false;
+    if (name.find_first_of("#&") != std::string::npos) return false;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f) return false;
+    }
+    return utf8Count(name) <= kMaxCharacters;
+}
+
+}  // namespace game
+}  // namespace ost::standin

@@ -1,0 +1,65 @@
+#pragma once
+// The game server's push port: TCP on 127.0.0.1, frames of a 4-byte big-endian length and a JSON payload in both
+// directions.
+//
+// A client's first frame verifies it: {ActId 30000, Rid, ServerId, Jwt, AppId} must name a live session token, the
+// role that session logged into, its server and its application. The answer is {code 0, info {ActId 30000, ...}};
+// a refused verification gets {code 12004} and the connection is closed. A verified client's heartbeat
+// {ActId 30002} is answered in kind. Messages for a role go to each of its verified connections.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "base/json.hpp"
+#include "standin/game.hpp"
+
+namespace ost::standin {
+
+/// Payloads longer than this end the connection.
+inline constexpr std::uint32_t kMaxPushFrame = 1u << 20;
+
+/// The four length bytes and the payload.
+std::string pushFrame(std::string_view payload);
+
+class PushServer {
+public:
+    /// Listens on a free port of 127.0.0.1 and serves from a thread of its own; throws when it cannot listen.
+    explicit PushServer(GameSessions& sessions);
+    ~PushServer();
+    PushServer(const PushServer&) = delete;
+    PushServer& operator=(const PushServer&) = delete;
+
+    int port() const { return port_; }
+    /// Sends {code 0, info} to every verified connection of the role; `info` gains the connection's ServerId and
+    /// AppId when it has none. Gives the number of connections reached.
+    int push(std::int64_t roleId, const json::object& info);
+
+private:
+    struct Client {
+        std::string input;
+        bool verified = false;
+        std::int64_t roleId = 0, serverId = 0, appId = 0;
+    };
+
+    void serve();
+    void accept();
+    /// Reads what arrived; false when the connection is to be closed.
+    bool receive(int fd, Client& client);
+    bool answer(int fd, Client& client, const std::string& payload);
+    bool verify(Client& client, const json::object& request);
+    bool send(int fd, const json::object& payload);
+
+    GameSessions& sessions_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    int port_ = 0;
+    std::mutex mutex_;  ///< guards clients_ and the writes to them
+    std::map<int, Client> clients_;
+    std::thread thread_;
+};
+
+}  // namespace ost::standin
