@@ -117,6 +117,50 @@ int ReLib::cancelTransitions(std::optional<TransitionTarget> target, bool all) {
     return std::visit(Visit{scheduler}, *target);
 }
 
+// ---- Scenes
+
+void ReLib::dispatchScene(SceneEvent event) { client_.events().dispatchEvent("__scene", event); }
+
+bool ReLib::gotoScene(std::string_view name, platform::SceneOptions options) {
+    auto* scenes = services_.scenes;
+    if (!scenes) return false;
+    if (name == scenes->currentName()) {
+        client_.log().print({"已经在当前场景！"});
+        return false;
+    }
+    if (name == kLoginScene) {
+        // The way back to the login scene skips the hide step of what is left: it may need the session just ended.
+        const auto& leaving = scenes->overlayName().empty() ? scenes->currentName() : scenes->overlayName();
+        if (auto* scene = scenes->scene(leaving)) scenes->skipNextHide(*scene);
+    }
+    if (scenes->currentName() == kUpdaterScene && onLeaveUpdater_) onLeaveUpdater_();
+    SceneEvent began;
+    began.phase = "began";
+    dispatchScene(std::move(began));
+    const bool changed = scenes->gotoScene(name, std::move(options));
+    SceneEvent ended;
+    ended.phase = "ended";
+    ended.preScene = scenes->previousName();
+    ended.curScene = scenes->currentName();
+    if (!scenes->overlayName().empty()) ended.overLay = scenes->overlayName();
+    dispatchScene(std::move(ended));
+    return changed;
+}
+
+bool ReLib::showOverlay(std::string_view name, platform::SceneOptions options) {
+    auto* scenes = services_.scenes;
+    if (!scenes) return false;
+    scenes->view(scenes->currentName())->isVisible = false;
+    return scenes->showOverlay(name, std::move(options));
+}
+
+void ReLib::hideOverlay() {
+    auto* scenes = services_.scenes;
+    if (!scenes) return;
+    if (!scenes->overlayName().empty()) scenes->view(scenes->currentName())->isVisible = true;
+    scenes->hideOverlay();
+}
+
 // ---- Application-wide listeners
 
 Token ReLib::addRuntimeListener(std::string name, std::function<void()> listener, Owner owner) {

@@ -32,6 +32,7 @@
 #include "platform/display/object.hpp"
 #include "platform/display/texture_resource.hpp"
 #include "platform/net/http.hpp"
+#include "platform/scenes/scene_manager.hpp"
 #include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
 
@@ -50,6 +51,7 @@ struct RuntimeEvents {
 /// scene changes are refused, requests fail on the next frame and listeners are only recorded.
 struct ReLibServices {
     platform::Stage& stage;
+    platform::SceneManager* scenes = nullptr;
     platform::HttpClient* http = nullptr;
     RuntimeEvents runtime;
 };
@@ -123,6 +125,16 @@ public:
     /// many ended.
     int cancelTransitions(std::optional<TransitionTarget> target, bool all = false);
 
+    // ---- Scenes
+    /// Changes the scene, dispatching "__scene" before and after; refuses the scene already current (logged, no
+    /// event). False when refused or the platform refused.
+    bool gotoScene(std::string_view name, platform::SceneOptions options = {});
+    /// Hides the current scene's view, then shows the overlay.
+    bool showOverlay(std::string_view name, platform::SceneOptions options = {});
+    /// Shows the current scene's view again, then hides the overlay.
+    void hideOverlay();
+    /// Runs when the client leaves the updater scene (the root group builds the login background).
+    void setOnLeaveUpdater(std::function<void()> fn) { onLeaveUpdater_ = std::move(fn); }
     /// Makes the loading mark shown while a gift picture downloads (in the root group, at the screen's centre).
     void setLoadingMark(std::function<platform::Ref<platform::Object>()> make) { loadingMark_ = std::move(make); }
 
@@ -181,6 +193,7 @@ private:
     void giftDownload(const std::string& gift, const platform::Ref<platform::Image>& placeholder);
     void giftArrived(const std::string& gift);
     void mirrorIcon(platform::Image& image, std::string_view path) const;
+    void dispatchScene(SceneEvent event);
 
     Client& client_;
     ReLibServices services_;
@@ -196,6 +209,7 @@ private:
     std::map<std::string, SheetEntry, std::less<>> sheets_;
     std::map<std::string, GiftWait, std::less<>> gifts_;
     TextureData textureData_;
+    std::function<void()> onLeaveUpdater_;
     std::function<platform::Ref<platform::Object>()> loadingMark_;
     Lifetime life_;
 };
@@ -208,6 +222,9 @@ ReLib& reLib();
 inline platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener,
                                          DelayedCallOptions options = {}) {
     return reLib().delayedCall(delayMs, std::move(listener), std::move(options));
+}
+inline bool gotoScene(std::string_view name, platform::SceneOptions options = {}) {
+    return reLib().gotoScene(name, std::move(options));
 }
 inline platform::Ref<platform::Text> newText(TextParams params) { return reLib().newText(std::move(params)); }
 inline platform::Ref<platform::Image> newImage(platform::Parent parent, std::string_view path,
