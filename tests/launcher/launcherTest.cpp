@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
@@ -73,7 +74,11 @@ struct LauncherTest : testing::Test {
 };
 
 TEST_F(LauncherTest, ColdStartShowsTheSplashThenTheLaunchPictureAndReachesAccountInit) {
-    make();
+    LauncherHooks hooks;
+    std::vector<bool> activations;
+    hooks.sdk.getLanguage = [] { return std::optional<std::string>("ar"); };
+    hooks.sdk.setUp = [&](const SdkEnvInit& env) { activations.push_back(!env.notActivate); };
+    make({}, std::move(hooks));
     app->boot();
     EXPECT_TRUE(app->launcher().splash().exists());
     frames(60);  // 1 s
@@ -91,7 +96,8 @@ TEST_F(LauncherTest, ColdStartShowsTheSplashThenTheLaunchPictureAndReachesAccoun
     EXPECT_FALSE(app->launcher().launchPicture().exists());
     EXPECT_EQ(accountInits, 1);
     EXPECT_TRUE(client().globalGroup().gSkeleton().exists()) << "the login background was built";
-    EXPECT_EQ(client().langCode(), "zh-cn") << "the build's language unless the settings say otherwise";
+    EXPECT_EQ(client().langCode(), "zh-cn") << "the build's language, whatever the SDK reports";
+    EXPECT_EQ(activations, (std::vector<bool>{false, true, false})) << "the SDK environment starts three times";
 }
 
 TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAgain) {
@@ -129,6 +135,22 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     }
     EXPECT_EQ(fired, 0) << "no timer, transition, request or countdown of the old session fired";
     EXPECT_EQ(logouts, 1);
+}
+
+TEST_F(LauncherTest, RelaunchKeepsTheRegionAndLeadsToTheLoginRoadAgain) {
+    make();
+    app->boot();
+    frames(200);
+    ASSERT_EQ(accountInits, 1);
+    auto oldBackground = client().globalGroup().gSkeleton();
+    client().reLib().delayedCall(10, [this] { app->launcher().relaunch(); });
+    frames(3);
+    EXPECT_EQ(regionTests, 1) << "no region test";
+    EXPECT_EQ(accountInits, 2);
+    EXPECT_EQ(client().runtime().loginCount, 1);
+    EXPECT_FALSE(oldBackground.exists());
+    EXPECT_TRUE(client().globalGroup().gSkeleton().exists()) << "built again";
+    EXPECT_EQ(platform.scenes().currentName(), Launcher::kJumpScene);
 }
 
 TEST_F(LauncherTest, CrashLogsUploadAsOneReportOfAtMostTwentyOneFiles) {
