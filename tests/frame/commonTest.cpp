@@ -8,21 +8,23 @@
 #include "clientFixture.hpp"
 #include "frame/configs.hpp"
 #include "frame/tools/common.hpp"
+#include "textFixture.hpp"
 
 namespace ost::frame::test {
 namespace {
 
-/// A client over the texts and tables that the build assembled.
+/// A client over the shipped constants and the English texts of the name check.
 struct CommonTest : ClientFixture {
     std::vector<std::string> toasts;
     std::string nick = "Old Li";
 
     void SetUp() override {
-        const std::filesystem::path built = std::filesystem::path(OST_BUILD_DIR) / "resources";
-        for (auto file : {"lang/en.json", "tables/ConfigEnvSet.json"}) {
-            std::filesystem::create_directories((dir / "res" / file).parent_path());
-            std::filesystem::copy_file(built / file, dir / "res" / file);
-        }
+        std::filesystem::create_directories(dir / "res/tables");
+        std::filesystem::copy_file(sourceDir() / "data/tables/ConfigEnvSet.json", dir / "res/tables/ConfigEnvSet.json");
+        boost::json::object english;
+        const auto texts = readJsonFile(sourceDir() / "data/texts/common.json");
+        for (const auto& kv : texts.as_object()) english[kv.key()] = kv.value().at("en");
+        writeFile(dir / "res/lang/en.json", boost::json::serialize(english));
         client->dictionaries().load(dir / "res", "en");
         client->hooks().common.prompt = [this](std::string_view t) { toasts.emplace_back(t); };
         client->hooks().common.nickName = [this] { return nick; };
