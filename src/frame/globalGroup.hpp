@@ -46,6 +46,8 @@ public:
     std::optional<std::int64_t> lastRegionId;
     bool isShowedSuggestUpdate = false;
     std::map<std::string, bool, std::less<>> shaderRecoder;
+    /// Skeletal animations on, from the player's setting; set again by every start.
+    bool ISOPENSKELETON = true;
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
 

@@ -124,7 +124,8 @@ void Launcher::enterGame() {
 void Launcher::setSkeletonSwitch() {
     const bool on = call(hooks_.session.getSkeletonOn).value_or(true);
     call(hooks_.session.setSkeletonOn, on);
-    ISOPENSKELETON = hooks_.session.getSkeletonOn ? hooks_.session.getSkeletonOn().value_or(on) : on;
+    client_.globalGroup().ISOPENSKELETON =
+        hooks_.session.getSkeletonOn ? hooks_.session.getSkeletonOn().value_or(on) : on;
 }
 
 void Launcher::setNotchInsets() {

@@ -54,8 +54,6 @@ public:
     /// The splash while it shows, then the launch picture while that shows.
     platform::Ref<platform::Image> splash() const { return splash_; }
     platform::Ref<platform::Image> launchPicture() const { return launchPicture_; }
-    /// Skeletal animations on, from the player's setting (set by every `enterGame`).
-    bool ISOPENSKELETON = true;
 
 private:
     void unloadModules();

@@ -153,6 +153,21 @@ TEST_F(LauncherTest, RelaunchKeepsTheRegionAndLeadsToTheLoginRoadAgain) {
     EXPECT_EQ(platform.scenes().currentName(), Launcher::kJumpScene);
 }
 
+TEST_F(LauncherTest, SkeletonSwitchIsOnUnlessThePlayerTurnedItOff) {
+    for (const auto stored : {std::optional<bool>(), std::optional<bool>(true), std::optional<bool>(false)}) {
+        std::optional<bool> setting = stored;
+        LauncherHooks hooks;
+        hooks.session.getSkeletonOn = [&] { return setting; };
+        hooks.session.setSkeletonOn = [&](bool on) { setting = on; };
+        make({}, std::move(hooks));
+        app->boot();
+        frames(200);
+        EXPECT_EQ(setting, stored.value_or(true));
+        EXPECT_EQ(client().globalGroup().ISOPENSKELETON, stored.value_or(true));
+        app.reset();
+    }
+}
+
 TEST_F(LauncherTest, CrashLogsUploadAsOneReportOfAtMostTwentyOneFiles) {
     const auto log = dir / "docs/log";
     std::filesystem::create_directories(log / "sub");
