@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/object.hpp"
 
@@ -57,5 +58,8 @@ struct FrameHooks {
     GlobalGroupHooks root;
     CommonHooks common;
 };
+
+/// The names of the hooks that are empty ("root.skeleton", "common.prompt" ...).
+std::vector<std::string> missingHooks(const FrameHooks& hooks);
 
 }  // namespace ost::frame

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ost::launcher {
 
@@ -71,5 +72,8 @@ struct LauncherHooks {
     SdkHooks sdk;
     SessionHooks session;
 };
+
+/// The names of the hooks that are empty ("sdk.upCrashlog", "session.accountInit" ...).
+std::vector<std::string> missingHooks(const LauncherHooks& hooks);
 
 }  // namespace ost::launcher

@@ -168,6 +168,22 @@ TEST_F(LauncherTest, SkeletonSwitchIsOnUnlessThePlayerTurnedItOff) {
     }
 }
 
+TEST(LauncherHooksTest, EmptyHooksAreNamedUntilTheLayersAboveFillThem) {
+    LauncherHooks hooks;
+    const auto all = missingHooks(hooks);
+    EXPECT_EQ(all.size(), 22u);
+    EXPECT_EQ(all.front(), "sdk.setUp");
+    hooks.sdk.setUp = [](const SdkEnvInit&) {};
+    hooks.session.accountInit = [] {};
+    const auto rest = missingHooks(hooks);
+    EXPECT_EQ(rest.size(), 20u);
+    EXPECT_EQ(std::ranges::count(rest, std::string("session.accountInit")), 0);
+    frame::FrameHooks frameHooks;
+    EXPECT_EQ(frame::missingHooks(frameHooks).size(), 12u);
+    frameHooks.common.prompt = [](std::string_view) {};
+    EXPECT_EQ(frame::missingHooks(frameHooks).size(), 11u);
+}
+
 TEST_F(LauncherTest, CrashLogsUploadAsOneReportOfAtMostTwentyOneFiles) {
     const auto log = dir / "docs/log";
     std::filesystem::create_directories(log / "sub");
