@@ -75,6 +75,7 @@ struct Affine {
     static Affine scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     /// Clockwise rotation in degrees, as the screen's y axis points down.
     static Affine rotate(double degrees) {
+        if (degrees == 0) return {};  // most objects never turn; spare them the trigonometry
         const double r = degrees * std::numbers::pi / 180.0, cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }

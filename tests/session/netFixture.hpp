@@ -197,6 +197,8 @@ struct NetFixture : frame::test::ClientFixture {
     static std::string ok(json::object data = {}) {
         return answerText(json::object{{"Code", 0}, {"Sess", "sess-1"}, {"Data", std::move(data)}});
     }
+    // The client goes first: its modules still hold the services lent to it.
+    ~NetFixture() { client.reset(); }
     void provide() { client->provide(services); }
     /// A client of other settings, with the same services.
     void remake(frame::Settings settings) {

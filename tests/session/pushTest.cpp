@@ -264,6 +264,7 @@ TEST_F(PushTest, OverARealSocket) {
     step(30);
     EXPECT_EQ(std::count(events.begin(), events.end(), "push3 {}"), 2);
     EXPECT_TRUE(push().connected());
+    client.reset();  // before the sockets it was lent
 }
 
 }  // namespace

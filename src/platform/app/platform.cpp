@@ -38,6 +38,7 @@ Platform::Platform(PlatformOptions options, std::unique_ptr<Screen> screen)
       scenes_(stage_, errors_) {
     if (screen_) {
         stage_.setTextures(&screen_->textures());
+        stage_.setCapturer(screen_->capturer());
         // The input method's window goes beside the field being edited, in window coordinates.
         auto host = std::make_shared<SdlTextInputHost>();
         host->contentToWindow = [this](const Rect& r) {

@@ -1,6 +1,7 @@
 #include "platform/display/object.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ost::platform {
 
@@ -58,7 +59,9 @@ Rect Object::localBounds() const {
 }
 
 Affine Object::localTransform() const {
-    return Affine::translate({x, y}) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
+    // Translate, rotate and scale, multiplied out: this runs for every object in every frame.
+    Affine t = Affine::rotate(rotation);
+    return {t.a * xScale, t.b * xScale, t.c * yScale, t.d * yScale, x, y};
 }
 
 Affine Object::contentTransform() const {
@@ -125,11 +128,23 @@ bool Object::hitsPoint(Vec2 contentPoint) const {
 
 Token Object::onFinalize(std::function<void()> fn) { return finalize_.add(std::move(fn)); }
 
-void Object::render(DrawContext& ctx) const {
+namespace {
+// Whether a rectangle, transformed, reaches into the visible area: its centre and half extents, which is cheaper
+// than transforming its corners (this runs for every leaf in every frame).
+bool reaches(const Affine& t, const Rect& r, const Rect& visible) {
+    if (r.empty()) return false;
+    const double hw = (r.xMax - r.xMin) / 2, hh = (r.yMax - r.yMin) / 2;
+    const Vec2 c = t.apply(r.center());
+    const double ex = std::abs(t.a) * hw + std::abs(t.c) * hh, ey = std::abs(t.b) * hw + std::abs(t.d) * hh;
+    return c.x + ex >= visible.xMin && c.x - ex <= visible.xMax && c.y + ey >= visible.yMin && c.y - ey <= visible.yMax;
+}
+}  // namespace
+
+void Object::renderAt(DrawContext& ctx, const Affine& toContent) const {
     if (!isVisible || removed_ || alpha <= 0) return;
-    const Affine toContent = contentTransform();
-    if (!isGroup() && !toContent.apply(localBounds()).intersects(ctx.visibleContentRect())) return;
-    ctx.pushAlpha(float(alpha));
+    if (!isGroup() && !reaches(toContent, localBounds(), ctx.visibleContentRect())) return;
+    const bool ownAlpha = alpha < 1;  // most objects are opaque: spare them the push and the pop
+    if (ownAlpha) ctx.pushAlpha(float(alpha));
     if (mask && mask->texture) {
         const Affine maskAt = toContent * Affine::translate({mask->x, mask->y}) * Affine::rotate(mask->rotation) *
                               Affine::scale(mask->xScale, mask->yScale);
@@ -139,7 +154,7 @@ void Object::render(DrawContext& ctx) const {
     drawSelf(ctx, toContent);
     if (effect) ctx.popEffect();
     if (mask && mask->texture) ctx.popMask();
-    ctx.popAlpha();
+    if (ownAlpha) ctx.popAlpha();
 }
 
 void Object::drawSelf(DrawContext&, const Affine&) const {}
@@ -206,10 +221,22 @@ Rect Group::localBounds() const {
 
 bool Group::hitsPoint(Vec2) const { return false; }  // a group is hit only through its children
 
-void Group::drawSelf(DrawContext& ctx, const Affine&) const {
-    // Children may be removed while drawing (a sprite's "ended" callback, say): walk a snapshot.
-    const auto kids = children_;
-    for (const auto& c : kids) c->render(ctx);
+void Group::drawSelf(DrawContext& ctx, const Affine& toContent) const {
+    // Children may be removed while drawing (a sprite's "ended" callback, say): walk a copy. Plain pointers suffice,
+    // as a removed object lives until the end of the frame. A group drawn inside its own drawing (a snapshot of it)
+    // copies afresh.
+    std::vector<const Object*> fresh;
+    std::vector<const Object*>& kids = isDrawing_ ? fresh : drawing_;
+    kids.resize(children_.size());
+    std::transform(children_.begin(), children_.end(), kids.begin(), [](const auto& c) { return c.get(); });
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }  // also when a child's drawing throws
+    } restore{isDrawing_, isDrawing_};
+    isDrawing_ = true;
+    const Affine origin = toContent * Affine::translate(childOffset());
+    for (const Object* c : kids) c->renderAt(ctx, origin * c->localTransform());
 }
 
 }  // namespace ost::platform

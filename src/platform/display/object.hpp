@@ -137,7 +137,7 @@ public:
 
     // Drawing: the stage walks the tree and calls `render`, which applies visibility, alpha, mask and effect and
     // then calls `drawSelf` (and, for groups, the children).
-    void render(DrawContext& ctx) const;
+    void render(DrawContext& ctx) const { renderAt(ctx, contentTransform()); }
     virtual bool isGroup() const { return false; }
 
     /// For the stand-in object of removed Refs only: marks a fresh, never inserted object as removed.
@@ -156,6 +156,9 @@ private:
     template <class T, class... A>
     friend Ref<T> create(Parent where, A&&... args);
     void markRemoved();
+    /// `render` with the content transform known (a group hands its children theirs, so that a frame computes each
+    /// transform once).
+    void renderAt(DrawContext& ctx, const Affine& toContent) const;
 
     Stage* stage_;
     Group* parent_ = nullptr;
@@ -204,6 +207,9 @@ private:
     friend class Stage;
     void detach(Object& child);
     std::vector<std::shared_ptr<Object>> children_;
+    // The children as a draw found them, kept between frames so that drawing allocates nothing.
+    mutable std::vector<const Object*> drawing_;
+    mutable bool isDrawing_ = false;
 };
 
 /// A weak handle to a display object. `operator->` gives the object while it exists, else a fresh default object

@@ -7,10 +7,12 @@
 
 #include "base/geometry.hpp"
 #include "platform/display/texture_source.hpp"
+#include "platform/files/folders.hpp"
 
 namespace ost::platform {
 
 class Stage;
+class Capturer;
 
 struct ScreenOptions {
     std::string title = "Ostravel";
@@ -18,6 +20,7 @@ struct ScreenOptions {
     int pixelWidth = 0;       ///< window size in screen points; 0: fitted to the desktop
     int pixelHeight = 0;
     bool offscreen = false;  ///< no window: render to an offscreen target of pixelWidth x pixelHeight
+    Folders::Roots folders;  ///< where pictures are loaded from
 };
 
 /// How content coordinates map to the drawable: uniform scale, centred, with bars on the long sides. Objects may draw
@@ -52,6 +55,8 @@ public:
     /// Writes the last drawn frame as a PNG file; false on failure.
     virtual bool savePng(const std::string& path) const = 0;
     virtual TextureSource& textures() = 0;
+    /// Renders objects into pictures (snapshots); null when the screen cannot.
+    virtual Capturer* capturer() { return nullptr; }
     /// The window's SDL id, 0 when offscreen.
     virtual std::uint32_t windowId() const = 0;
 };

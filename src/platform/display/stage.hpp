@@ -16,6 +16,7 @@ namespace ost::platform {
 
 class Object;
 class Group;
+class Capturer;
 
 class Stage {
 public:
@@ -47,6 +48,9 @@ public:
 
     TextureSource* textures() const { return textures_; }
     void setTextures(TextureSource* source) { textures_ = source; }
+    /// What snapshots render through; null without a screen (a snapshot then shows nothing).
+    Capturer* capturer() const { return capturer_; }
+    void setCapturer(Capturer* capturer) { capturer_ = capturer; }
     /// Milliseconds since start, as the loop's clock reads it (for sprites and animated effects).
     double timeMs() const { return timeMs_; }
     void setTimeMs(double t) { timeMs_ = t; }
@@ -62,6 +66,7 @@ private:
     std::weak_ptr<Object> globalFocus_;
     std::map<std::int64_t, std::weak_ptr<Object>> touchFocus_;
     TextureSource* textures_ = nullptr;
+    Capturer* capturer_ = nullptr;
     double timeMs_ = 0;
 };
 

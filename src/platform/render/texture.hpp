@@ -9,8 +9,8 @@
 
 namespace ost::platform {
 
-/// A GPU texture in straight (not premultiplied) RGBA. Objects hold it by shared_ptr; the texture cache holds weak
-/// references only, so a texture that no object uses is released at the end of the frame.
+/// A GPU texture, made from straight (not premultiplied) RGBA pixels. Objects hold it by shared_ptr; the texture cache
+/// holds weak references only, so a texture that no object uses is released at the end of the frame.
 class Texture {
 public:
     Texture(std::uint32_t glName, int pixelWidth, int pixelHeight, std::string key)

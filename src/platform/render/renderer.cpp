@@ -1,0 +1,336 @@
+#include "platform/render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "platform/render/gl.hpp"
+#include "platform/render/gl_program.hpp"
+#include "platform/render/render_target.hpp"
+
+namespace ost::platform {
+
+namespace {
+
+// A batch indexes its vertices with 16 bits.
+constexpr std::size_t kMaxBatchVertices = 65536;
+
+std::uint8_t toByte(float c) { return std::uint8_t(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
+
+/// Replaces the contents of the bound buffer, growing its storage only when it is too small: allocating fresh
+/// storage every draw costs more than the copy on software GL.
+void uploadBuffer(GLenum target, std::size_t bytes, const void* data, std::size_t& capacity) {
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+        glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
+}  // namespace
+
+Renderer::Renderer(Folders folders)
+    : folders_(std::move(folders)), programs_(std::make_unique<ProgramCache>()), pool_(std::make_unique<TargetPool>()) {
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    const auto stride = GLsizei(sizeof(GpuVertex));
+    glEnableVertexAttribArray(kAttribPos);
+    glVertexAttribPointer(kAttribPos, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, x)));
+    glEnableVertexAttribArray(kAttribUv);
+    glVertexAttribPointer(kAttribUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+    glEnableVertexAttribArray(kAttribColor);
+    glVertexAttribPointer(kAttribColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(GpuVertex, r)));
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = upload(white, 1, 1, "white");
+    spriteProgram(0);  // a context that cannot run our shaders fails here, not in the first frame
+}
+
+Renderer::~Renderer() {
+    white_.reset();
+    programs_.reset();
+    pool_.reset();
+    glDeleteBuffers(1, &vbo_);
+    glDeleteBuffers(1, &ibo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+Rect Renderer::intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
+void Renderer::setBlend(BlendMode mode) {
+    // Colour is premultiplied; alpha always composes as "over", so offscreen pictures keep a usable alpha.
+    switch (mode) {
+        case BlendMode::Normal:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Add:
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Multiply:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Screen:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_COLOR, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+// ---- Frames
+
+void Renderer::prepareGl() {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+}
+
+void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs, Color clear) {
+    resetStacks();
+    inFrame_ = true;
+    timeMs_ = timeMs;
+    stats_ = {};
+    density_ = lb.scale > 0 ? lb.scale : 1;
+    screenContent_ = lb.visibleContent();
+    target_ = {fbo, std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), screenContent_};
+    prepareGl();
+    bindTarget();
+    clearTarget(clear);
+}
+
+void Renderer::endFrame() {
+    flush();
+    const bool balanced = alpha_.size() == 1 && masks_.empty() && clips_.empty() && effects_.empty();
+    resetStacks();
+    inFrame_ = false;
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.expired(); });
+    pool_->endFrame();
+    last_ = stats_;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!balanced) throw std::logic_error("a clip, mask, effect or alpha pushed while drawing was not popped");
+}
+
+void Renderer::resetStacks() {
+    for (auto& frame : effects_)
+        if (frame.target) pool_->release(*frame.target);
+    effects_.clear();
+    alpha_.assign(1, 1.f);
+    masks_.clear();
+    clips_.clear();
+    clipDepth_ = 0;
+    vertices_.clear();
+    indices_.clear();
+}
+
+std::size_t Renderer::liveTextures() const {
+    return std::size_t(std::count_if(cache_.begin(), cache_.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
+void Renderer::bindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
+    glViewport(0, 0, target_.width, target_.height);
+}
+
+void Renderer::clearTarget(Color c) const {
+    glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+double Renderer::pixelsPerUnit() const { return target_.width / std::max(target_.content.width(), 1e-9); }
+
+Rect Renderer::visibleContentRect() const { return clips_.empty() ? target_.content : clips_.back().visible; }
+
+void Renderer::pushAlpha(float a) { alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f)); }
+
+void Renderer::popAlpha() {
+    if (alpha_.size() > 1) alpha_.pop_back();
+}
+
+// ---- Batching
+
+void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const std::uint32_t> indices, BlendMode blend) {
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    if (vertices.empty() || whole == 0) return;
+    float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
+    for (const auto& v : vertices)
+        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+    const Rect& visible = clips_.empty() ? target_.content : clips_.back().visible;
+    if (x1 < visible.xMin || x0 > visible.xMax || y1 < visible.yMin || y0 > visible.yMax) return;
+    std::uint32_t highest = 0;
+    for (std::size_t i = 0; i < whole; ++i) highest = std::max(highest, indices[i]);
+    if (highest >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
+
+    const std::uint32_t name = texture && texture->glName() ? texture->glName() : white_->glName();
+    if (vertices.size() > kMaxBatchVertices) {
+        drawLarge(name, vertices, indices.first(whole), blend);
+        return;
+    }
+    if (name != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertices.size() > kMaxBatchVertices) {
+        flush();
+        batchTexture_ = name, batchBlend_ = blend;
+    }
+    const auto base = std::uint16_t(vertices_.size());
+    append(vertices_, vertices);
+    for (std::size_t i = 0; i < whole; ++i) indices_.push_back(std::uint16_t(base + indices[i]));
+    stats_.triangles += int(whole / 3);
+}
+
+void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices) {
+    // Corners mostly share one colour: convert it once.
+    Color last{-1, -1, -1, -1};
+    std::uint8_t rgba[4] = {};
+    for (const Vertex& in : vertices) {
+        if (!(in.color == last)) {
+            last = in.color;
+            rgba[0] = toByte(last.r), rgba[1] = toByte(last.g), rgba[2] = toByte(last.b), rgba[3] = toByte(last.a);
+        }
+        to.push_back({in.x, in.y, in.u, in.v, rgba[0], rgba[1], rgba[2], rgba[3]});
+    }
+}
+
+void Renderer::drawLarge(std::uint32_t texture, std::span<const Vertex> vertices,
+                         std::span<const std::uint32_t> indices, BlendMode blend) {
+    // A mesh too large for 16-bit indices goes alone, with its own 32-bit ones.
+    flush();
+    batchTexture_ = texture, batchBlend_ = blend;
+    std::vector<GpuVertex> own;
+    append(own, vertices);
+    send(own, indices.data(), indices.size(), GL_UNSIGNED_INT, sizeof(std::uint32_t));
+    stats_.triangles += int(indices.size() / 3);
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) return;
+    send(vertices_, indices_.data(), indices_.size(), GL_UNSIGNED_SHORT, sizeof(std::uint16_t));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
+                    std::size_t indexBytes) {
+    GlProgram& program = spriteProgram(int(std::min<std::size_t>(masks_.size(), kMaxMasks)));
+    glUseProgram(program.id());
+    setProjection(program);
+    setMasks(program);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    setBlend(batchBlend_);
+    applyStencil();
+    uploadBuffer(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), vboBytes_);
+    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, count * indexBytes, indices, iboBytes_);
+    // The known index range spares the driver a scan of the indices.
+    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertices.size() - 1), GLsizei(count), type, nullptr);
+    ++stats_.drawCalls;
+}
+
+void Renderer::setProjection(GlProgram& program) const {
+    // Content rectangle to clip space, the content's top edge on the target's first row.
+    const Rect& c = target_.content;
+    const double sx = 2 / std::max(c.width(), 1e-9), sy = 2 / std::max(c.height(), 1e-9);
+    glUniform4f(program.uniform("u_proj"), float(sx), float(sy), float(-1 - c.xMin * sx), float(-1 - c.yMin * sy));
+}
+
+void Renderer::setMasks(GlProgram& program) const {
+    for (int i = 0; i < program.maskCount(); ++i) {
+        const MaskState& m = masks_[std::size_t(i)];
+        const std::string n = std::to_string(i);
+        glActiveTexture(GLenum(GL_TEXTURE1 + i));
+        glBindTexture(GL_TEXTURE_2D, m.texture);
+        const Affine& a = m.contentToUv;
+        glUniform3f(program.uniform("u_maskA" + n), float(a.a), float(a.c), float(a.tx));
+        glUniform3f(program.uniform("u_maskB" + n), float(a.b), float(a.d), float(a.ty));
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::applyStencil() const {
+    if (clipDepth_ == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+GlProgram& Renderer::spriteProgram(int masks) { return programs_->get("sprite", spriteShade(), masks); }
+
+void Renderer::drawNow(const GpuVertex (&quad)[4]) {
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    uploadBuffer(GL_ARRAY_BUFFER, sizeof quad, quad, vboBytes_);
+    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, sizeof kQuad, kQuad, iboBytes_);
+    glDrawRangeElements(GL_TRIANGLES, 0, 3, 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+// ---- Clipping: each clip raises the stencil by one inside itself and inside every clip around it
+
+void Renderer::pushClip(const Affine& toContent, const Rect& localRect) {
+    flush();
+    ClipState clip;
+    const Vec2 corners[4] = {{localRect.xMin, localRect.yMin},
+                             {localRect.xMax, localRect.yMin},
+                             {localRect.xMax, localRect.yMax},
+                             {localRect.xMin, localRect.yMax}};
+    Rect bounds;
+    for (int i = 0; i < 4; ++i) bounds.include(clip.quad[i] = toContent.apply(corners[i]));
+    clip.visible = localRect.empty() ? Rect{} : intersect(visibleContentRect(), bounds);
+    drawClipQuad(clip, true);
+    ++clipDepth_;
+    clips_.push_back(clip);
+}
+
+void Renderer::popClip() {
+    if (clips_.empty()) return;
+    flush();
+    drawClipQuad(clips_.back(), false);
+    --clipDepth_;
+    clips_.pop_back();
+}
+
+void Renderer::drawClipQuad(const ClipState& clip, bool increment) {
+    GlProgram& program = spriteProgram(0);
+    glUseProgram(program.id());
+    setProjection(program);
+    glBindTexture(GL_TEXTURE_2D, white_->glName());
+    glEnable(GL_STENCIL_TEST);
+    // Raising: where the stencil is at this depth. Lowering: where it was raised to the depth above.
+    glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    GpuVertex quad[4];
+    for (int i = 0; i < 4; ++i) quad[i] = {float(clip.quad[i].x), float(clip.quad[i].y), 0, 0, 255, 255, 255, 255};
+    drawNow(quad);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// ---- Masks
+
+void Renderer::pushMask(const Texture& mask, const Affine& toContent, Size maskSize) {
+    flush();
+    Affine toUv{0, 0, 0, 0, -1, -1};  // a mask of no size hides everything
+    if (maskSize.width > 0 && maskSize.height > 0)
+        toUv = Affine::scale(1 / maskSize.width, 1 / maskSize.height) *
+               Affine::translate({maskSize.width / 2, maskSize.height / 2}) * toContent.inverse();
+    masks_.push_back({mask.glName() ? mask.glName() : white_->glName(), toUv});
+}
+
+void Renderer::popMask() {
+    if (masks_.empty()) return;
+    flush();
+    masks_.pop_back();
+}
+
+}  // namespace ost::platform

@@ -1,0 +1,183 @@
+#pragma once
+// The GL renderer: draws the display tree, loads and caches textures, and renders objects into pictures.
+//
+// Batching: consecutive triangles that share texture and blend mode, with no mask, clip or effect change between
+// them, go to the GPU as one draw. Every texture holds premultiplied colour and every blend mode works on
+// premultiplied colour; vertex colours stay straight (the shader premultiplies them).
+//
+// Every target that the renderer draws into holds its rows top first, as textures do: the screen shows its
+// framebuffer flipped.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/screen.hpp"
+#include "platform/display/texture_source.hpp"
+#include "platform/files/folders.hpp"
+#include "platform/render/capturer.hpp"
+#include "platform/render/draw_context.hpp"
+
+namespace ost::platform {
+
+class GlProgram;
+class ProgramCache;
+class TargetPool;
+struct RenderTarget;
+
+/// What the last frame cost; `drive`'s `stats` and the tests read it.
+struct RenderStats {
+    int drawCalls = 0;  ///< draws of colour (the stencil work of clips is not counted)
+    int triangles = 0;
+    int effects = 0;
+};
+
+class Renderer final : public DrawContext, public TextureSource, public Capturer {
+public:
+    /// Needs a current GL ES 3 context; throws std::runtime_error when its shaders cannot be made.
+    explicit Renderer(Folders folders);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    const Folders& folders() const { return folders_; }
+
+    /// Starts a frame into framebuffer `fbo` (drawableWidth x drawableHeight pixels of `lb`, with a stencil buffer)
+    /// and clears it to `clear`. The whole drawable shows content, the letterbox bars included.
+    void beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs, Color clear = {0, 0, 0, 1});
+    /// Sends what is batched and releases unused textures and targets. Throws std::logic_error when a push was not
+    /// popped (the state is reset first, so the next frame draws normally).
+    void endFrame();
+    const RenderStats& lastFrame() const { return last_; }
+    /// Textures in the cache that something still uses.
+    std::size_t liveTextures() const;
+
+    // DrawContext
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                       BlendMode blend) override;
+    void pushAlpha(float alpha) override;
+    void popAlpha() override;
+    float alpha() const override { return alpha_.back(); }
+    void pushClip(const Affine& toContent, const Rect& localRect) override;
+    void popClip() override;
+    void pushMask(const Texture& mask, const Affine& toContent, Size maskSize) override;
+    void popMask() override;
+    void pushEffect(const Effect& effect, const Rect& contentBounds) override;
+    void popEffect() override;
+    Rect visibleContentRect() const override;
+    double timeMs() const override { return timeMs_; }
+
+    // TextureSource
+    TexturePtr load(std::string_view path, BaseDir dir = BaseDir::Resource) override;
+    TexturePtr fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) override;
+    bool readPixels(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) override;
+
+    // Capturer
+    TexturePtr capture(const Object& target, const Rect& contentArea) override;
+    Rect screenContent() const override { return screenContent_; }
+
+private:
+    /// What the GPU reads of a vertex: colour in bytes, to keep the batch small.
+    struct GpuVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    /// Where drawing goes: `width` x `height` pixels of a framebuffer, showing a content rectangle.
+    struct Target {
+        std::uint32_t fbo = 0;
+        int width = 1, height = 1;
+        Rect content{0, 0, 1, 1};
+    };
+    struct MaskState {
+        std::uint32_t texture;
+        Affine contentToUv;
+    };
+    struct ClipState {
+        Vec2 quad[4];
+        Rect visible;  ///< the visible area within every clip so far
+    };
+    /// What drawing inside an effect replaced, and where it went.
+    struct EffectFrame {
+        const Effect* effect;
+        Rect objectBounds;     ///< unit coordinates span this
+        RenderTarget* target;  ///< null: nothing of the object is visible
+        Target drawn;          ///< the part of `target` drawn into
+        Target saved;
+        int savedClipDepth;
+        std::vector<MaskState> savedMasks;
+        std::vector<ClipState> savedClips;
+    };
+    /// Everything that a capture sets aside while it draws into its own picture.
+    struct SavedState {
+        Target target;
+        int clipDepth;
+        std::vector<float> alpha;
+        std::vector<MaskState> masks;
+        std::vector<ClipState> clips;
+        std::vector<EffectFrame> effects;
+    };
+
+    static void setBlend(BlendMode mode);
+    static Rect intersect(const Rect& a, const Rect& b);
+    void prepareGl();
+    void flush();
+    static void append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices);
+    void drawLarge(std::uint32_t texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                   BlendMode blend);
+    /// Draws vertices with the batch's texture and blend mode, the masks and clips in force.
+    void send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
+              std::size_t indexBytes);
+    void bindTarget() const;
+    void clearTarget(Color c) const;
+    void setProjection(GlProgram& program) const;
+    void setMasks(GlProgram& program) const;
+    void applyStencil() const;
+    void drawClipQuad(const ClipState& clip, bool increment);
+    /// Sends four vertices (a quad) at once with the bound program.
+    void drawNow(const GpuVertex (&quad)[4]);
+    void runEffect(const EffectFrame& frame);
+    void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
+                    const Target& drawnSource);
+    GlProgram& effectProgram(const Effect& effect, int pass, int masks);
+    GlProgram& spriteProgram(int masks);
+    TexturePtr upload(const std::uint8_t* rgba, int width, int height, std::string key);
+    bool decode(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) const;
+    double pixelsPerUnit() const;
+    SavedState saveState();
+    void restoreState(SavedState s);
+    void resetStacks();
+
+    Folders folders_;
+    std::unique_ptr<ProgramCache> programs_;
+    std::unique_ptr<TargetPool> pool_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
+    std::shared_ptr<Texture> white_;
+    std::uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::size_t vboBytes_ = 0, iboBytes_ = 0;  ///< storage of the two buffers
+    int maxTextureSize_ = 4096;
+    std::uint64_t nextKey_ = 1;
+
+    bool inFrame_ = false;
+    double timeMs_ = 0;
+    double density_ = 1;  ///< device pixels per content unit on screen
+    Rect screenContent_{0, 0, 750, 1334};
+    Target target_;
+    int clipDepth_ = 0;
+    std::vector<float> alpha_{1.f};
+    std::vector<MaskState> masks_;
+    std::vector<ClipState> clips_;
+    std::vector<EffectFrame> effects_;
+    std::vector<std::string> brokenEffects_;
+
+    // The batch being gathered.
+    std::uint32_t batchTexture_ = 0;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    std::vector<GpuVertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+
+    RenderStats stats_, last_;
+};
+
+}  // namespace ost::platform

@@ -1,0 +1,523 @@
+// The GL renderer, read back pixel by pixel: tint and gradients, blend modes, clipping, masks, effects, batching,
+// texture caching and release, snapshots and the letterbox. Runs on the offscreen video driver (software GL).
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/display/container.hpp"
+#include "platform/display/object.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/display/snapshot.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/render/effects.hpp"
+#include "platform/render/renderer.hpp"
+#include "support/temp_dir.hpp"
+
+namespace ost::platform {
+namespace {
+
+/// A leaf that draws its bounds with one colour per corner and an optional texture.
+class Quad : public Object {
+public:
+    explicit Quad(Stage& stage, double w = 0, double h = 0, Color c = {}) : Object(stage) {
+        size_ = {w, h};
+        colors = {c, c, c, c};
+    }
+    std::array<Color, 4> colors;
+    TexturePtr texture;
+
+protected:
+    void drawSelf(DrawContext& ctx, const Affine& toContent) const override {
+        Vec2 quad[4];
+        contentQuad(toContent, quad);
+        Color c[4];
+        for (int i = 0; i < 4; ++i) c[i] = colors[std::size_t(i)] * Color{1, 1, 1, ctx.alpha()};
+        ctx.drawQuad(texture.get(), quad, Rect{0, 0, 1, 1}, c, blendMode);
+    }
+};
+
+/// Pushes a clip and never pops it.
+class Unbalanced : public Object {
+public:
+    using Object::Object;
+
+protected:
+    void drawSelf(DrawContext& ctx, const Affine& toContent) const override { ctx.pushClip(toContent, {0, 0, 1, 1}); }
+};
+
+/// Removes its parent (and with it its siblings) while it draws, as a finished animation may.
+class RemovesParent : public Object {
+public:
+    using Object::Object;
+
+protected:
+    void drawSelf(DrawContext&, const Affine&) const override {
+        if (parent()) parent()->removeSelf();
+    }
+};
+
+struct Px {
+    int r, g, b;
+};
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+
+class RenderTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // The GL driver stays loaded for the whole run, so that LeakSanitizer can name the driver's own allocations
+        // (tests/support/main.cpp suppresses them) instead of finding them in an unloaded module.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_LoadLibrary(nullptr);
+    }
+    void SetUp() override { open({100, 100}, 100, 100); }
+
+    void open(Size content, int w, int h) {
+        stage = std::make_unique<Stage>(content);
+        screen.reset();
+        ScreenOptions o;
+        o.content = content, o.pixelWidth = w, o.pixelHeight = h, o.offscreen = true;
+        o.folders = {dir.path(), dir / "documents", dir / "temporary"};
+        screen = openScreen(o);
+        stage->setTextures(&screen->textures());
+        stage->setCapturer(screen->capturer());
+        stage->setContentSize(screen->letterbox().content);
+    }
+    void TearDown() override {
+        stage.reset();  // textures go before the context
+        screen.reset();
+    }
+
+    Renderer& renderer() { return static_cast<Renderer&>(screen->textures()); }
+    const RenderStats& draw() {
+        screen->draw(*stage);
+        stage->endFrame();
+        pixels = screen->readPixels();
+        return renderer().lastFrame();
+    }
+    Px at(int x, int y) const {
+        const std::size_t i = (std::size_t(y) * std::size_t(screen->letterbox().drawableWidth) + std::size_t(x)) * 4;
+        return {std::uint8_t(pixels[i]), std::uint8_t(pixels[i + 1]), std::uint8_t(pixels[i + 2])};
+    }
+    /// A full-size quad of the stage's content in one colour, at the back.
+    Ref<Quad> background(Color c) {
+        auto q = create<Quad>(*stage, 100, 100, c);
+        q->x = q->y = 50;
+        return q;
+    }
+    /// `n` texels across: the left half white, the right half black.
+    TexturePtr halves(int n) {
+        std::vector<std::uint32_t> px(std::size_t(n), 0x000000FF);
+        std::fill_n(px.begin(), n / 2, 0xFFFFFFFF);
+        return texture(n, 1, px);
+    }
+    TexturePtr texture(int w, int h, const std::vector<std::uint32_t>& rgbaRows) {
+        std::vector<std::uint8_t> px;
+        for (std::uint32_t v : rgbaRows)
+            for (int s = 24; s >= 0; s -= 8) px.push_back(std::uint8_t(v >> s));
+        return screen->textures().fromPixels(px.data(), w, h, "");
+    }
+
+    test::TempDir dir;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<Screen> screen;
+    std::string pixels;
+};
+
+#define EXPECT_PX(p, R, G, B, tol)             \
+    do {                                       \
+        const Px got = (p);                    \
+        EXPECT_NEAR(got.r, R, tol) << "red";   \
+        EXPECT_NEAR(got.g, G, tol) << "green"; \
+        EXPECT_NEAR(got.b, B, tol) << "blue";  \
+    } while (0)
+
+TEST_F(RenderTest, TintMultipliesTheTextureAndCornerColoursMakeGradients) {
+    auto tex = texture(1, 1, {0xC8643200});  // 200, 100, 50 at alpha 0: transparent
+    auto opaque = texture(1, 1, {0xC86432FF});
+    auto left = create<Quad>(*stage, 50, 100, Color{0.5f, 1, 1, 1});
+    left->x = 25, left->y = 50, left->texture = opaque;
+    auto hidden = create<Quad>(*stage, 10, 10, kWhite);
+    hidden->x = hidden->y = 5, hidden->texture = tex;
+    auto grad = create<Quad>(*stage, 50, 100, kRed);
+    grad->x = 75, grad->y = 50;
+    grad->colors = {kRed, kRed, kBlue, kBlue};  // top red, bottom blue
+    grad->alpha = 1;
+    draw();
+    EXPECT_PX(at(25, 50), 100, 100, 50, 2);
+    EXPECT_PX(at(5, 5), 100, 100, 50, 2);  // a transparent texel shows what lies beneath
+    EXPECT_PX(at(75, 1), 252, 0, 3, 4);
+    EXPECT_PX(at(75, 50), 128, 0, 128, 4);
+    EXPECT_PX(at(75, 98), 3, 0, 252, 4);
+}
+
+TEST_F(RenderTest, BlendModesComposeOverWhatIsBeneath) {
+    struct Case {
+        BlendMode mode;
+        float alpha;
+        int expected;
+    } cases[] = {{BlendMode::Normal, 1, 64},
+                 {BlendMode::Normal, 0.5f, 96},
+                 {BlendMode::Add, 1, 191},
+                 {BlendMode::Multiply, 1, 32},
+                 {BlendMode::Screen, 1, 159}};
+    background(Color{0.5f, 0.5f, 0.5f, 1});
+    int x = 5;
+    for (const auto& c : cases) {
+        auto q = create<Quad>(*stage, 10, 10, Color{0.25f, 0.25f, 0.25f, c.alpha});
+        q->x = x, q->y = 50, q->blendMode = c.mode;
+        x += 20;
+    }
+    draw();
+    x = 5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " alpha " << c.alpha);
+        EXPECT_PX(at(x, 50), c.expected, c.expected, c.expected, 2);
+        x += 20;
+    }
+}
+
+TEST_F(RenderTest, ContainersClipTheirChildrenAlsoRotatedAndNested) {
+    background(kBlue);
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 50;
+    create<Quad>(box, 100, 100, kRed);
+    auto after = create<Quad>(*stage, 10, 10, kGreen);  // drawn after the container: not clipped
+    after->x = after->y = 95;
+    draw();
+    EXPECT_PX(at(50, 50), 255, 0, 0, 1);
+    EXPECT_PX(at(25, 50), 0, 0, 255, 1);
+    EXPECT_PX(at(95, 95), 0, 255, 0, 1);
+    EXPECT_TRUE(box->admitsChildHits({60, 60}));
+    EXPECT_FALSE(box->admitsChildHits({25, 50}));
+
+    box->rotation = 45;  // a diamond: reaches 28 up the axis, no longer the square's corners
+    draw();
+    EXPECT_PX(at(50, 24), 255, 0, 0, 1);
+    EXPECT_PX(at(33, 33), 0, 0, 255, 1);
+    EXPECT_FALSE(box->admitsChildHits({33, 33}));
+
+    box->rotation = 0;
+    auto inner = create<Container>(box, 40, 40);
+    inner->x = inner->y = 20;  // overlaps the outer box in 50..70
+    create<Quad>(inner, 100, 100, kGreen);
+    auto overlay = create<Quad>(box, 4, 4, kWhite);  // after the inner container, still clipped by the outer
+    overlay->x = overlay->y = -25;
+    draw();
+    EXPECT_PX(at(60, 60), 0, 255, 0, 1);
+    EXPECT_PX(at(40, 40), 255, 0, 0, 1);  // outside the inner clip, inside the outer
+    EXPECT_PX(at(75, 75), 0, 0, 255, 1);  // inside the inner clip, outside the outer
+    EXPECT_PX(at(25, 25), 0, 0, 255, 1);
+}
+
+TEST_F(RenderTest, MasksShowByBrightnessAndHideOutsideThemselves) {
+    auto left = halves(4);
+    struct Case {
+        const char* what;
+        double x, scale, rotation;
+        int shownAt, hiddenAt;
+    } cases[] = {
+        {"plain", 0, 1, 0, 40, 60},  {"clamped at its edge", 0, 1, 0, 35, 25}, {"offset", 20, 1, 0, 60, 80},
+        {"scaled", 0, 2, 0, 20, 60}, {"rotated", 0, 1, 180, 60, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage = std::make_unique<Stage>(Size{100, 100});
+        background(kBlue);
+        auto q = create<Quad>(*stage, 80, 80, kRed);
+        q->x = q->y = 50;
+        q->mask = Mask{left, {40, 40}, c.x, 0, c.scale, c.scale, c.rotation};
+        draw();
+        EXPECT_PX(at(c.shownAt, 50), 255, 0, 0, 2);
+        EXPECT_PX(at(c.hiddenAt, 50), 0, 0, 255, 2);
+    }
+}
+
+TEST_F(RenderTest, NestedMasksMultiplyAndGreyMasksAreSoft) {
+    auto left = halves(16);
+    auto grey = texture(1, 1, {0x808080FF});
+    background(Color{0, 0, 0, 1});
+    auto group = create<Group>(*stage);
+    group->x = group->y = 50;
+    group->mask = Mask{left, {200, 200}, 0, 0, 1, 1, 0};  // shows the left half of the screen
+    auto q = create<Quad>(group, 100, 100, kWhite);
+    q->mask = Mask{grey, {60, 60}, 0, 0, 1, 1, 0};  // half bright in the middle 60 x 60
+    draw();
+    EXPECT_PX(at(40, 50), 128, 128, 128, 3);
+    EXPECT_PX(at(60, 50), 0, 0, 0, 1);
+    EXPECT_PX(at(10, 50), 0, 0, 0, 1);
+}
+
+TEST_F(RenderTest, GreyAndBlursChangeTheObjectsPicture) {
+    background(kBlue);
+    auto q = create<Quad>(*stage, 40, 40, kRed);
+    q->x = q->y = 50;
+
+    q->effect = Effect::grey();
+    draw();
+    EXPECT_PX(at(50, 50), 76, 76, 76, 2);
+
+    q->effect = Effect::gaussianBlur(15, 5);
+    auto stats = draw();
+    EXPECT_EQ(stats.effects, 1);
+    EXPECT_PX(at(50, 50), 255, 0, 0, 2);  // well inside: unchanged
+    EXPECT_GT(at(28, 50).r, 30);          // just outside the left edge: bled into
+    EXPECT_GT(at(50, 28).r, 30);          // and the top edge
+    EXPECT_PX(at(5, 5), 0, 0, 255, 1);
+
+    q->effect = Effect::horizontalBlur(15, 5);
+    draw();
+    EXPECT_GT(at(28, 50).r, 30);
+    EXPECT_PX(at(50, 28), 0, 0, 255, 1);  // nothing spreads downwards or upwards
+}
+
+TEST_F(RenderTest, EffectsInsideClipsAndMasksAreClippedAndMaskedAsAWhole) {
+    background(kBlue);
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 30;
+    auto q = create<Quad>(box, 60, 60, kRed);
+    q->effect = Effect::grey();
+    auto masked = create<Quad>(*stage, 40, 40, kRed);
+    masked->x = masked->y = 75;
+    masked->effect = Effect::grey();
+    masked->mask = Mask{halves(16), {40, 40}, 0, 0, 1, 1, 0};
+    draw();
+    EXPECT_PX(at(30, 30), 76, 76, 76, 2);
+    EXPECT_PX(at(5, 30), 0, 0, 255, 1);  // the effect's result stays inside the clip
+    EXPECT_PX(at(65, 75), 76, 76, 76, 2);
+    EXPECT_PX(at(85, 75), 0, 0, 255, 1);  // and under the mask
+}
+
+TEST_F(RenderTest, IrisOpensASoftHoleAtItsCentre) {
+    background(kBlue);
+    auto shade = create<Quad>(*stage, 100, 100, Color{0, 0, 0, 1});
+    shade->x = shade->y = 50;
+    shade->effect = Effect::iris(0.3, 0.5, 1, 0.5, 0.75);  // the centre a quarter below the top
+    draw();
+    EXPECT_PX(at(50, 25), 0, 0, 255, 1);  // the hole
+    EXPECT_PX(at(50, 75), 0, 0, 0, 1);
+    const Px edge = at(50, 25 + 22);  // within the soft rim
+    EXPECT_GT(edge.b, 10);
+    EXPECT_LT(edge.b, 245);
+}
+
+TEST_F(RenderTest, CustomEffectsReadParametersTimeAndTexelSize) {
+    auto def = std::make_shared<CustomEffectDefinition>();
+    def->name = "probe";
+    def->params = {{"amount", 0, 0.5, 0, 1}};
+    def->body = "return vec4(amount, u_time, u_texelSize.x * 10.0, 1.0) * source(uv).a;";
+    auto effect = Effect::custom(def);
+    EXPECT_EQ(effect->value("amount"), 0.5);
+    EXPECT_TRUE(effect->set("amount", 0.25));
+    EXPECT_FALSE(effect->set("missing", 1));
+    background(Color{0, 0, 0, 1});
+    auto q = create<Quad>(*stage, 40, 40, kWhite);
+    q->x = q->y = 50;
+    q->effect = effect;
+    stage->setTimeMs(500);
+    draw();
+    EXPECT_PX(at(50, 50), 64, 128, 64, 2);  // texel 1/40 of the width
+    EXPECT_PX(at(10, 10), 0, 0, 0, 1);
+
+    effect->set("amount", 7);  // clamped to its range
+    EXPECT_EQ(effect->value("amount"), 1);
+
+    def->params.assign(5, EffectParam{"p", 0, 0, 0, 1});
+    EXPECT_THROW(Effect::custom(def), std::invalid_argument);
+}
+
+TEST_F(RenderTest, GeneratorsPaintOnlyTheObjectsAreaAndBrokenEffectsDrawThePlainObject) {
+    auto glow = std::make_shared<CustomEffectDefinition>();
+    glow->category = EffectCategory::Generator;
+    glow->name = "flat";
+    glow->body = "return vec4(0.0, 1.0, 0.0, 1.0);";
+    background(kBlue);
+    auto a = create<Quad>(*stage, 20, 20, Color{1, 1, 1, 1});
+    a->x = a->y = 25;
+    a->effect = Effect::custom(glow);
+
+    auto broken = std::make_shared<CustomEffectDefinition>();
+    broken->name = "broken";
+    broken->body = "return this is not a shader;";
+    auto b = create<Quad>(*stage, 20, 20, kRed);
+    b->x = b->y = 75;
+    b->effect = Effect::custom(broken);
+    draw();
+    EXPECT_PX(at(25, 25), 0, 255, 0, 1);
+    EXPECT_PX(at(10, 10), 0, 0, 255, 1);
+    EXPECT_PX(at(75, 75), 255, 0, 0, 1);
+}
+
+TEST_F(RenderTest, DrawsBatchWhileTextureAndBlendStayTheSameAndSkipWhatIsOffScreen) {
+    auto t1 = texture(1, 1, {0xFFFFFFFF}), t2 = texture(1, 1, {0xFFFFFFFF});
+    struct Case {
+        const char* what;
+        bool alternateTexture, alternateBlend, offScreenHalf;
+        int drawCalls, triangles;
+    } cases[] = {
+        {"same texture", false, false, false, 1, 200},
+        {"alternating textures", true, false, false, 100, 200},
+        {"alternating blend", false, true, false, 100, 200},
+        {"half off screen", false, false, true, 1, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage = std::make_unique<Stage>(Size{100, 100});
+        for (int i = 0; i < 100; ++i) {
+            auto q = create<Quad>(*stage, 4, 4, kWhite);
+            q->x = c.offScreenHalf && i % 2 ? 500 : i;
+            q->y = 50;
+            q->texture = c.alternateTexture && i % 2 ? t2 : t1;
+            q->blendMode = c.alternateBlend && i % 2 ? BlendMode::Add : BlendMode::Normal;
+        }
+        const RenderStats stats = draw();
+        EXPECT_EQ(stats.drawCalls, c.drawCalls);
+        EXPECT_EQ(stats.triangles, c.triangles);
+    }
+}
+
+/// Draws given vertices and indices as they are.
+class RawMesh : public Object {
+public:
+    using Object::Object;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+protected:
+    void drawSelf(DrawContext& ctx, const Affine&) const override {
+        ctx.drawTriangles(nullptr, vertices, indices, BlendMode::Normal);
+    }
+};
+
+TEST_F(RenderTest, MeshesBeyondOneBatchStillDrawAndMalformedOnesDrawNothing) {
+    background(kBlue);
+    auto big = create<RawMesh>(*stage);
+    big->setSize({100, 100});
+    big->x = big->y = 50;
+    // 70,000 vertices: a quad over the left half, then vertices nothing uses, then the quad again by high indices.
+    big->vertices.assign(70'000, Vertex{0, 0, 0, 0, kRed});
+    const Vertex quad[4] = {{0, 0, 0, 0, kRed}, {50, 0, 0, 0, kRed}, {50, 100, 0, 0, kRed}, {0, 100, 0, 0, kRed}};
+    std::copy(quad, quad + 4, big->vertices.end() - 4);
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) big->indices.push_back(69'996 + i);
+    auto bad = create<RawMesh>(*stage);
+    bad->setSize({100, 100});
+    bad->x = bad->y = 50;
+    bad->vertices = {{50, 0, 0, 0, kGreen}, {100, 0, 0, 0, kGreen}, {100, 100, 0, 0, kGreen}};
+    bad->indices = {0, 1, 7};
+    const RenderStats stats = draw();
+    EXPECT_PX(at(25, 50), 255, 0, 0, 1);
+    EXPECT_PX(at(90, 20), 0, 0, 255, 1);
+    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the large mesh alone
+}
+
+TEST_F(RenderTest, PicturesAreSharedWhileUsedAndReleasedAfterwards) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 200, 30, 255));
+    std::filesystem::create_directories(dir / "pic");
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "pic/a.png").c_str()), 0);
+    SDL_FreeSurface(s);
+
+    TextureSource& source = screen->textures();
+    auto a = source.load("pic/a.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, source.load("pic/./a.png"));
+    EXPECT_EQ(a->pixelWidth(), 2);
+    EXPECT_FALSE(source.load("pic/missing.png"));
+    EXPECT_FALSE(source.load("../" + dir.path().filename().string() + "/pic/a.png"));
+    std::string rgba;
+    int w = 0, h = 0;
+    ASSERT_TRUE(source.readPixels("pic/a.png", BaseDir::Resource, rgba, w, h));
+    EXPECT_EQ(std::uint8_t(rgba[1]), 200);
+
+    const std::size_t before = renderer().liveTextures();
+    auto q = create<Quad>(*stage, 10, 10, kWhite);
+    q->x = q->y = 50, q->texture = a;
+    draw();
+    EXPECT_PX(at(50, 50), 10, 200, 30, 1);
+    const GLuint name = a->glName();
+    a.reset();
+    q->removeSelf();
+    draw();
+    EXPECT_EQ(renderer().liveTextures(), before - 1);
+    EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST_F(RenderTest, SnapshotsShowTheirTargetAsItStoodAndThePngMatchesThePixels) {
+    background(kBlue);
+    auto q = create<Quad>(*stage, 20, 20, kRed);
+    q->x = q->y = 30;
+    q->colors[2] = kGreen;  // bottom right corner
+    draw();
+    const Px topLeft = at(22, 22), bottomRight = at(38, 38);
+    auto snap = create<Snapshot>(*stage, *q);
+    EXPECT_EQ(snap->size(), (Size{20, 20}));
+    snap->x = snap->y = 70;
+    q->alpha = 0;
+    draw();
+    EXPECT_PX(at(30, 30), 0, 0, 255, 1);
+    EXPECT_PX(at(62, 62), topLeft.r, topLeft.g, topLeft.b, 3);
+    EXPECT_PX(at(78, 78), bottomRight.r, bottomRight.g, bottomRight.b, 3);
+
+    auto whole = create<Snapshot>(*stage);
+    EXPECT_EQ(whole->size(), (Size{100, 100}));
+
+    ASSERT_TRUE(screen->savePng((dir / "shot.png").string()));
+    SDL_Surface* read = IMG_Load((dir / "shot.png").c_str());
+    ASSERT_TRUE(read);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + 62 * rgba->pitch + 62 * 4;
+    EXPECT_NEAR(p[0], at(62, 62).r, 1);
+    EXPECT_NEAR(p[2], at(62, 62).b, 1);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(read);
+}
+
+TEST_F(RenderTest, AnUnpoppedPushFailsTheFrameAndTheNextFrameDrawsNormally) {
+    background(kRed);
+    auto bad = create<Unbalanced>(*stage);
+    EXPECT_THROW(screen->draw(*stage), std::logic_error);
+    bad->removeSelf();
+    draw();
+    EXPECT_PX(at(50, 50), 255, 0, 0, 1);
+}
+
+TEST_F(RenderTest, ObjectsRemovedWhileTheyDrawAreGoneFromTheNextFrame) {
+    background(kBlue);
+    auto group = create<Group>(*stage);
+    create<RemovesParent>(group);
+    auto later = create<Quad>(group, 20, 20, kRed);  // drawn after the removal in the same frame
+    later->x = later->y = 50;
+    draw();
+    EXPECT_FALSE(group.exists());
+    draw();
+    EXPECT_PX(at(50, 50), 0, 0, 255, 1);
+}
+
+TEST_F(RenderTest, TheLetterboxKeepsTheDesignWidthAndObjectsDrawInTheBars) {
+    struct Case {
+        int w, h;
+        double contentHeight, scale, offsetX;
+    } cases[] = {{375, 667, 1334, 0.5, 0}, {375, 1000, 2000, 0.5, 0}, {750, 667, 1334, 0.5, 187.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        open({750, 1334}, c.w, c.h);
+        const Letterbox& lb = screen->letterbox();
+        EXPECT_EQ(lb.content.width, 750);
+        EXPECT_NEAR(lb.content.height, c.contentHeight, 1);
+        EXPECT_NEAR(lb.scale, c.scale, 1e-3);
+        EXPECT_NEAR(lb.offset.x, c.offsetX, 1e-3);
+    }
+    auto inBar = create<Quad>(*stage, 100, 100, kGreen);
+    inBar->x = -100, inBar->y = 667;  // left of the design area
+    draw();
+    EXPECT_PX(at(140, 333), 0, 255, 0, 1);
+}
+
+}  // namespace
+}  // namespace ost::platform

@@ -1,0 +1,19 @@
+#pragma once
+// The benchmarks: each prints lines of `name figure unit` on standard output.
+
+#include <string>
+#include <vector>
+
+namespace ost::bench {
+
+struct Line {
+    std::string name;
+    double figure = 0;
+    std::string unit;
+};
+
+/// A frame of 10,000 moving 16 x 16 pictures through the display tree and the renderer, over the same quads in one
+/// hand-written draw call.
+std::vector<Line> sprites();
+
+}  // namespace ost::bench
