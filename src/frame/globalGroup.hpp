@@ -4,7 +4,7 @@
 // process, and the loaders of the dictionaries. Made once per client; a release removes its children and keeps it.
 //
 // Pieces drawn by other parts of the game (skeletal figures, the bottom shade, the number roll, the cheat panel) come
-// through the client's `hooks().root`; an empty hook leaves its piece out and nothing else changes.
+// through the client's `hooks().root`; an empty hook leaves that element out and nothing else changes.
 
 #include <cstdint>
 #include <functional>

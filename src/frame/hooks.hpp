@@ -1,6 +1,6 @@
 #pragma once
 // The calls that the frame makes into the parts of the game built above it (the SDK, the session, the toolkit, the
-// animations). Each is a small typed hook that the launcher fills; an empty hook is safe: the piece it stands for is
+// animations). Each is a small typed hook that the launcher fills; an empty hook is safe: what it stands for is
 // left out, and the frame goes on as if it had answered "nothing".
 
 #include <cstdint>
