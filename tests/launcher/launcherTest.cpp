@@ -116,6 +116,8 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     wrappers.to(box, {.x = 100, .time = 2000, .onComplete = [&] { ++fired; }, .onCancel = [] {}});
     wrappers.request({.url = server.url()}, [&](const platform::HttpResponse&) { ++fired; });
     ASSERT_TRUE(c.timerListener().addListenerByKey(double(c.serverClock().getNowTime() + 2), "cd", [&] { ++fired; }));
+    wrappers.addRuntimeListener("applicationResume", [&] { ++fired; });
+    EXPECT_EQ(wrappers.runtimeListeners(), 2u) << "the launcher's resize listener and this one";
     EXPECT_EQ(c.runtime().loginCount, 0);
 
     wrappers.delayedCall(50, [&] { app->launcher().restart(); });
@@ -125,6 +127,7 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     EXPECT_EQ(client().runtime().jwt, "");
     EXPECT_EQ(wrappers.liveTimers(), 0u);
     EXPECT_EQ(wrappers.pendingRequests(), 0u);
+    EXPECT_EQ(wrappers.runtimeListeners(), 1u) << "only the new start's resize listener";
     EXPECT_EQ(regionTests, 2);
     EXPECT_EQ(accountInits, 2) << "the client started again, without the launch picture";
     c.events().dispatchEvent("__logout");
