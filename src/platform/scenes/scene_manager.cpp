@@ -38,6 +38,13 @@ void SceneManager::closeAll() {
 
 void SceneManager::define(std::string name, Factory make) { factories_[std::move(name)] = std::move(make); }
 
+std::vector<std::string> SceneManager::names() const {
+    std::vector<std::string> out;
+    out.reserve(factories_.size());
+    for (const auto& entry : factories_) out.push_back(entry.first);
+    return out;
+}
+
 Scene* SceneManager::scene(std::string_view name) const {
     auto it = scenes_.find(name);
     return it == scenes_.end() ? nullptr : it->second.get();

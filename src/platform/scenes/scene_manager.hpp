@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"
@@ -41,6 +42,8 @@ public:
         define(std::move(name), [] { return std::make_unique<S>(); });
     }
     bool has(std::string_view name) const { return factories_.contains(name); }
+    /// Every defined name, sorted.
+    std::vector<std::string> names() const;
 
     /// Makes `name` the current scene. False when it is unknown, already current, or could not be made.
     bool gotoScene(std::string_view name, SceneOptions options = {});
