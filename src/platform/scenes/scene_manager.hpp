@@ -52,6 +52,8 @@ public:
     bool showOverlay(std::string_view name, SceneOptions options = {});
     /// Hides the overlay, if one is shown.
     void hideOverlay();
+    /// The next time `scene` is left, its hide steps do not run (its destroy step still does).
+    void skipNextHide(Scene& scene) { scene.skipHide_ = true; }
     /// Forgets a scene's object (hiding and freeing its view first when it is on show); the next visit makes a new
     /// one.
     void removeScene(std::string_view name);
@@ -73,6 +75,7 @@ private:
     bool step(Scene& scene, std::string_view what, const std::function<void()>& fn);
     void buildView(Scene& scene);
     void leave(Scene& scene);
+    void hide(Scene& scene, ScenePhase phase);
     void freeView(Scene& scene);
     void hideOverlayNow();
     /// Runs `change` now, or after the change under way when called from inside one.
