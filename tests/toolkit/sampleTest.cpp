@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/controls/scroll_view.hpp"
 #include "platform/display/screen.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/platformWrappers.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/slider.hpp"
 #include "toolkitFixture.hpp"
@@ -73,6 +75,20 @@ TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
     expectReadable(toolkit->gelement.get());
     common::lacePrompt({.tips = "نصر 3"});
     expectReadable(toolkit->gelement.get());
+}
+
+TEST_F(MirrorTest, AScrollViewInAMirroredScreenFollowsTheFinger) {
+    auto screen = platform::create<platform::Group>(platform.stage());
+    screen->x = 750, screen->xScale = -1;
+    auto view = platform::create<platform::ScrollView>(
+        screen, platform::ScrollViewOptions{.width = 750, .height = 400, .verticalScrollDisabled = true});
+    auto row = platform::create<platform::Rectangle>(view->content(), 3000.0, 100.0);
+    row->x = 1500, row->y = 50;
+    common::reDefineTouchOfScrollView(*view);
+    frames(1);
+    const double before = row->contentBounds().xMax;
+    drag({300, 200}, {500, 200});
+    EXPECT_NEAR(row->contentBounds().xMax, before + 200, 30);
 }
 
 TEST_F(MirrorTest, TheSliderHandleFollowsTheFingerInAMirroredScreen) {
