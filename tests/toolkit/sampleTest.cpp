@@ -23,15 +23,30 @@ std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
     return platform::openScreen(o);
 }
 
+/// Every picture below `root` was found among the resources.
+void expectPictures(const platform::Object& root, std::string_view sample) {
+    std::vector<const platform::Object*> walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        if (const auto* img = dynamic_cast<const platform::Image*>(walk[i])) {
+            EXPECT_TRUE(img->hasPicture()) << sample << ": a picture is missing";
+        }
+    }
+}
+
 struct SampleShots : ToolkitFixture {
     SampleShots() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {}
     void shoot(const std::string& lang, const std::string& suffix) {
         start(lang);
         texts.load(resources(), lang);
+        texts.setMissingHook([](std::string_view key) { ADD_FAILURE() << "no text for " << key; });
         for (const auto& sample : samples::all()) {
             auto screen = platform::create<platform::Group>(platform.stage());
             sample.build(*screen);
             ms(500);
+            expectPictures(*screen, sample.name);
+            if (auto* message = toolkit->gelement.get()) expectPictures(*message, sample.name);
             const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + suffix + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
             screen->removeSelf();

@@ -1,6 +1,6 @@
 #pragma once
 // A callback that a screen may write with or without the event: `[this] { close(); }` and
-// `[this](const ButtonEvent& e) { pick(e); }` both fit, so that calls read as briefly as the sentence they implement.
+// `[this](const ButtonEvent& e) { pick(e); }` both fit, so that calls stay short.
 
 #include <functional>
 #include <memory>
