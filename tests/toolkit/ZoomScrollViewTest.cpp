@@ -104,12 +104,13 @@ TEST_F(ZoomScrollViewTest, MirroredDragsFollowTheFinger) {
     view->xScale = -1, view->x = 750;  // and the view itself, as the pager does: its limits are mirrored
     frames(1);
     const Vec2 mark = view->localToContent({0, 0});
-    drag({400, 600}, {300, 600}, 5);
+    drag({400, 600}, {300, 600}, 5, false);
     EXPECT_NEAR(view->localToContent({0, 0}).x, mark.x - 100, 1e-6);
-    drag({300, 600}, {350, 600}, 5);
+    touch(TouchPhase::Moved, {350, 600});
     EXPECT_NEAR(view->localToContent({0, 0}).x, mark.x - 50, 1e-6);
-    drag({350, 600}, {700, 600}, 5);  // held at the start, as a left-to-right view is at x 0
+    touch(TouchPhase::Moved, {700, 600});  // held at the start, as a left-to-right view is at x 0
     EXPECT_NEAR(view->localToContent({0, 0}).x, mark.x, 1e-6);
+    touch(TouchPhase::Ended, {700, 600});
 }
 
 TEST_F(ZoomScrollViewTest, WhileLockedTouchesFallThroughAndScriptedMovesHoldTheLimits) {
