@@ -92,8 +92,11 @@ void eachLeaf(Object& node, F&& f) {
 
 bool isGreyed(const Object& leaf) { return leaf.effect && leaf.effect->kind() == platform::EffectKind::Grey; }
 
-void fillGrey(Object& root, std::optional<std::shared_ptr<platform::Effect>> effect) {
+void fillGrey(Object& root, std::optional<std::shared_ptr<platform::Effect>> effect,
+              const std::map<std::string, double>& params) {
     auto e = effect ? *effect : platform::Effect::grey();
+    if (e)
+        for (const auto& [name, value] : params) e->set(name, value);
     eachLeaf(root, [&](Object& leaf) {
         if (hasFill(leaf)) leaf.effect = e;
     });
