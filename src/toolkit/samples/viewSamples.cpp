@@ -61,9 +61,8 @@ Ref<Group> card(int i, platform::Stage& stage) {
 
 const std::vector<Sample>& views() {
     static const std::vector<Sample> list{
-        {"toolkit.zoomScroll", sampleZoomScroll}, {"toolkit.lists", sampleLists},
-        {"toolkit.input", sampleInput},           {"toolkit.carousels", sampleCarousels},
-        {"toolkit.effects", sampleEffects},
+        {"toolkit.zoomScroll", sampleZoomScroll}, {"toolkit.lists", sampleLists},     {"toolkit.input", sampleInput},
+        {"toolkit.carousels", sampleCarousels},   {"toolkit.effects", sampleEffects},
     };
     return list;
 }
@@ -78,7 +77,8 @@ void sampleZoomScroll(Group& screen) {
     const struct {
         const char* key;
         double x, y;
-    } places[] = {{"Toolkit_Sample_Map_Hall", 420, 420}, {"Toolkit_Sample_Map_Garden", 260, 820},
+    } places[] = {{"Toolkit_Sample_Map_Hall", 420, 420},
+                  {"Toolkit_Sample_Map_Garden", 260, 820},
                   {"Toolkit_Sample_Map_Market", 560, 1180}};
     for (const auto& p : places) {
         auto plot = platform::create<platform::Rectangle>(platform::Parent(m), 220, 150);
@@ -100,8 +100,7 @@ void sampleLists(Group& screen) {
         auto bar = platform::create<platform::Rectangle>(platform::Parent(row), 700, 110);
         bar->anchorX = bar->anchorY = 0;
         common::setNewFontColorId(*bar, i % 2 ? 103 : 104);
-        caption(row, rowTitle(i), 30,
-                55, 28, 1001);
+        caption(row, rowTitle(i), 30, 55, 28, 310);
         row->y = i * 120;
         rows.push_back(row);
         if (i == 5) continue;  // the last row has no details
@@ -134,15 +133,13 @@ void sampleCarousels(Group& screen) {
     caption(self(screen), tr("Toolkit_Sample_Title_Carousels"), 40, 80);
     std::vector<Ref<Object>> ring;
     for (int i = 0; i < 5; ++i) ring.push_back(card(i, screen.stage()));
-    auto wheel = myWidget::createRotateView({.parent = self(screen),
-                                             .tPositionCfg = {{0, 60, 1, 1},
-                                                              {210, -10, 0.7, 0.8},
-                                                              {110, -80, 0.5, 0.5},
-                                                              {-110, -80, 0.5, 0.5},
-                                                              {-210, -10, 0.7, 0.8}},
-                                             .objects = ring,
-                                             .width = 700,
-                                             .height = 360});
+    auto wheel = myWidget::createRotateView(
+        {.parent = self(screen),
+         .tPositionCfg =
+             {{0, 60, 1, 1}, {210, -10, 0.7, 0.8}, {110, -80, 0.5, 0.5}, {-110, -80, 0.5, 0.5}, {-210, -10, 0.7, 0.8}},
+         .objects = ring,
+         .width = 700,
+         .height = 360});
     wheel->x = 375, wheel->y = 330;
 
     std::vector<Ref<Object>> pages;
@@ -168,8 +165,8 @@ void sampleEffects(Group& screen) {
                                        .scY = 130,
                                        .scWidth = 600,
                                        .scHeight = 280});
-    auto list = myWidget::customScrollView({.left = 25, .top = 450, .width = 700, .height = 800, .hideBackground = true},
-                                           self(screen));
+    auto list = myWidget::customScrollView(
+        {.left = 25, .top = 450, .width = 700, .height = 800, .hideBackground = true}, self(screen));
     for (int i = 0; i < 8; ++i) {
         auto row = platform::create<Group>(screen.stage());
         auto bar = platform::create<platform::Rectangle>(platform::Parent(row), 700, 110);
@@ -177,8 +174,7 @@ void sampleEffects(Group& screen) {
         common::setNewFontColorId(*bar, i % 2 ? 103 : 104);
         auto face = platform::create<platform::Image>(platform::Parent(row), kPortraits[i % std::size(kPortraits)]);
         face->x = 70, face->y = 55, face->xScale = face->yScale = 0.8;
-        caption(row, rowTitle(i), 150,
-                55, 28, 1001);
+        caption(row, rowTitle(i), 150, 55, 28, 310);
         row->y = i * 120;
         list->insertInto(row);
     }
