@@ -84,7 +84,7 @@ void sampleZoomScroll(Group& screen) {
         auto plot = platform::create<platform::Rectangle>(platform::Parent(m), 220, 150);
         plot->x = p.x, plot->y = p.y;
         common::setNewFontColorId(*plot, 104);
-        caption(m, tr(p.key), p.x, p.y, 26, 1001, 0.5);
+        caption(m, tr(p.key), p.x, p.y, 26, 310, 0.5);
     }
     map->x = -60, map->y = -120;
     caption(self(screen), tr("Toolkit_Sample_Title_ZoomScroll"), 40, 80);
