@@ -1,0 +1,33 @@
+#pragma once
+// A callback that a screen may write with or without the event: `[this] { close(); }` and
+// `[this](const ButtonEvent& e) { pick(e); }` both fit, so that calls read as briefly as the sentence they implement.
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace ost::toolkit {
+
+template <class... A>
+class Handler {
+public:
+    Handler() = default;
+    Handler(std::nullptr_t) {}
+    template <class F>
+    requires std::is_invocable_v<F&, A...> Handler(F f) : fn_(std::move(f)) {}
+    template <class F>
+    requires(!std::is_invocable_v<F&, A...> && std::is_invocable_v<F&>) Handler(F f)
+        : fn_([f = std::move(f)](A...) mutable { f(); }) {}
+
+    explicit operator bool() const { return bool(fn_); }
+    void operator()(A... args) const {
+        if (!fn_) return;
+        auto keep = fn_;  // the call may destroy the widget that holds this handler
+        keep(std::forward<A>(args)...);
+    }
+
+private:
+    std::function<void(A...)> fn_;
+};
+
+}  // namespace ost::toolkit
