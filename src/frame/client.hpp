@@ -89,6 +89,15 @@ public:
     }
     Registry& registry() { return *registry_; }
 
+    /// State that outlives every release (the stored login record, the local archive, the music in play): one object
+    /// of type T, made on first use and freed with the client. A restart keeps it too.
+    template <class T>
+    T& lasting() {
+        auto& slot = lasting_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+        return *static_cast<T*>(slot.get());
+    }
+
     /// Lends the client a service of the launcher's (the network's transports, a layer's hooks) under its type. It
     /// outlives every release and must outlive the client; a second call replaces the first.
     template <class T>
@@ -129,6 +138,7 @@ private:
     std::vector<std::unique_ptr<Registry>> retired_;
     std::vector<std::unique_ptr<DeadlineList>> retiredDeadlines_;
     std::unordered_map<std::type_index, void*> provided_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> lasting_;
 };
 
 /// The module of type T of the current client's session.

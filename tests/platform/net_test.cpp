@@ -10,6 +10,8 @@
 #include <functional>
 #include <thread>
 
+#include "platform/display/object.hpp"
+#include "platform/display/stage.hpp"
 #include "platform/files/folders.hpp"
 #include "platform/net/http.hpp"
 #include "platform/net/tcp.hpp"
@@ -205,6 +207,26 @@ TEST_F(HttpTest, ACallbackMayEndTheOwnerOfOtherRequests) {
     EXPECT_TRUE(pumpUntil([&] { client_.pump(); }, [&] { return client_.pending() == 0; }));
     pumpFor([&] { client_.pump(); }, 100ms);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpTest, ARequestCallbackMayRemoveTheParentOfItsOwnView) {
+    Stage stage;
+    auto dialog = create<Group>(stage);
+    auto view = create<Group>(dialog);
+    int calls = 0;
+    client_.request({.url = server_.url("/hello")}, Callback<const HttpResponse&>(
+                                                        [&](const HttpResponse&) {
+                                                            ++calls;
+                                                            dialog.remove();
+                                                        },
+                                                        view->owner()));
+    client_.request({.url = server_.url("/slow")},
+                    Callback<const HttpResponse&>([&](const HttpResponse&) { ++calls; }, view->owner()));
+    EXPECT_TRUE(pumpUntil([&] { client_.pump(); }, [&] { return client_.pending() == 0; }));
+    stage.endFrame();
+    pumpFor([&] { client_.pump(); }, 100ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(view.exists());
 }
 
 TEST_F(HttpTest, ProgressReachesTheTotal) {

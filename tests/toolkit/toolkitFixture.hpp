@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ inline void writePng(const std::filesystem::path& file, int w, int h) {
 
 struct ToolkitFixture : testing::Test {
     ost::test::TempDir dir;
-    platform::Folders folders{{dir / "res", dir / "docs", dir / "tmp"}};
-    platform::Platform platform{platform::PlatformOptions{.headless = true, .windowEvents = false}};
+    platform::Folders folders;
+    platform::Platform platform;
     platform::HeadlessTextures textures{folders};
     FrameClock clock;
     frame::BackUtils back;
@@ -48,9 +49,13 @@ struct ToolkitFixture : testing::Test {
     std::unique_ptr<Ui> toolkit;
     std::vector<std::string> sounds;
 
-    ToolkitFixture() {
+    ToolkitFixture() : ToolkitFixture({}, nullptr) {}
+    /// With a screen, pictures come from `resources` and the screen draws every frame.
+    ToolkitFixture(std::optional<std::filesystem::path> resources, std::unique_ptr<platform::Screen> screen)
+        : folders({resources.value_or(dir / "res"), dir / "docs", dir / "tmp"}),
+          platform(platform::PlatformOptions{.headless = true, .windowEvents = false}, std::move(screen)) {
         platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
-        platform.stage().setTextures(&textures);
+        if (!platform.screen()) platform.stage().setTextures(&textures);
         start("en");
     }
 

@@ -97,7 +97,7 @@ public:
     /// True while a finger holds it down over it.
     bool isPressed() const { return pressed_ && inside_; }
 
-    /// The pieces, for callers that adjust them (null when the button has none).
+    /// The looks and the label, for callers that adjust them (empty when the button has none).
     Ref<Object> normalLook() const { return normal_; }
     Ref<Object> overLook() const { return over_; }
     Ref<Text> labelText() const { return label_; }

@@ -1,5 +1,5 @@
 #pragma once
-// Building a control's own pieces from inside its constructor, before the control is held by the display tree (so
+// Building a control's own objects from inside its constructor, before the control is held by the display tree (so
 // `create<T>(*this, ...)`, which takes a handle to the parent, cannot be used yet).
 
 #include <memory>

@@ -13,7 +13,7 @@ constexpr std::string_view kOperations[] = {
     "ADactivate",   "ADcustom",     "FBLogin",     "googleLogin",    "twitterLogin",   "vklogin",     "login",
     "FBLogout",     "googleLogout", "vklogout",    "FBShare",        "twitterHome",    "cafe",        "online",
     "conversation", "gdprpermiss",  "upadscheck",  "upadsshow",      "checkStorage",   "startRecord", "stopRecord",
-    "purchase",
+    "purchase",     "spLogin",      "spRegister",  "spPay",
 };
 
 }  // namespace

@@ -145,6 +145,10 @@ public:
     virtual void stopRecord(std::string_view options) { (void)options; }
     /// Reports a purchase that the game server has credited.
     virtual void purchase(double amount) { (void)amount; }
+    /// Channel reports of a login, a registration and a credited recharge (`gold` may be empty).
+    virtual void spLogin(std::string_view uid) { (void)uid; }
+    virtual void spRegister(std::string_view uid) { (void)uid; }
+    virtual void spPay(std::string_view amount, std::string_view gold) { (void)amount, (void)gold; }
 
 protected:
     /// Queues `answer` for the next `pump()`.

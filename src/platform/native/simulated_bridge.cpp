@@ -117,5 +117,10 @@ void SimulatedBridge::checkStorage(std::int64_t bytesNeeded, Callback<const Nati
 void SimulatedBridge::startRecord(std::string_view options) { take("startRecord", options); }
 void SimulatedBridge::stopRecord(std::string_view options) { take("stopRecord", options); }
 void SimulatedBridge::purchase(double amount) { take("purchase", formatNumber(amount)); }
+void SimulatedBridge::spLogin(std::string_view uid) { take("spLogin", uid); }
+void SimulatedBridge::spRegister(std::string_view uid) { take("spRegister", uid); }
+void SimulatedBridge::spPay(std::string_view amount, std::string_view gold) {
+    take("spPay", std::string(amount) + "," + std::string(gold));
+}
 
 }  // namespace ost::platform

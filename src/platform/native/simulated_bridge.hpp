@@ -82,6 +82,9 @@ public:
     void startRecord(std::string_view options) override;
     void stopRecord(std::string_view options) override;
     void purchase(double amount) override;
+    void spLogin(std::string_view uid) override;
+    void spRegister(std::string_view uid) override;
+    void spPay(std::string_view amount, std::string_view gold) override;
 
 private:
     /// Records the call when the operation is offered; false when it is withdrawn.

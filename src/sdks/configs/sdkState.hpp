@@ -24,6 +24,8 @@ public:
     const std::optional<AccountInfo>& getTobrinAccountInfo() const { return accountInfo_; }
     /// Stores the record; while route switch digit 7 is 0 (also before any route) it is stored as adult.
     void setTobrinAccountInfo(AccountInfo info);
+    /// The held record changed in place, without the adult rule of a store; null before a login.
+    AccountInfo* tobrinAccountInfo() { return accountInfo_ ? &*accountInfo_ : nullptr; }
     const std::optional<std::string>& getTobrinToken() const { return tobrinToken_; }
     void setTobrinToken(std::string token) { tobrinToken_ = std::move(token); }
     /// What a channel reported: 1 adult, 2 minor, 0 not verified.

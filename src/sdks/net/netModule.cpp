@@ -20,6 +20,12 @@ std::string envelope(std::int64_t appId, std::string data, std::string_view actN
 
 }  // namespace
 
+std::string textField(const json::object& o, std::string_view key) {
+    std::string s;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
+    return s;
+}
+
 std::optional<std::int64_t> integerField(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);
     std::int64_t n = 0;

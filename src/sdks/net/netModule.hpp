@@ -107,6 +107,8 @@ SdkAnswer readSdkAnswer(std::string_view body);
 bool innerSucceeded(const json::object& inner);
 /// A field of an answer read leniently as an integer; nullopt when absent or not a number.
 std::optional<std::int64_t> integerField(const json::object& o, std::string_view key);
+/// A field of an answer read leniently as text (a number as its digits); "" when absent.
+std::string textField(const json::object& o, std::string_view key);
 
 class NetModule {
 public:

@@ -1,0 +1,88 @@
+#include "sdks/sdkModule/sdkRevezar.hpp"
+
+#include <array>
+
+#include "base/numbers.hpp"
+#include "platform/native/native_bridge.hpp"
+#include "sdks/action/uiAction.hpp"
+#include "sdks/sdkContext.hpp"
+
+namespace ost::sdks {
+namespace {
+constexpr std::array<std::string_view, 11> kOffered{"init",     "login",       "logout",    "showFAB",
+                                                    "hideFAB",  "appSuspend",  "appResume", "appExit",
+                                                    "spActive", "verifyOrder", "statistics"};
+}  // namespace
+
+bool SdkRevezar::has(std::string_view operation) const {
+    if (operation == "pay") return true;
+    for (const auto op : kOffered)
+        if (op == operation) return true;
+    return false;
+}
+
+void SdkRevezar::init(int loginState) {
+    if (ctx_.core.config.switchLoginView() == "marovias")
+        ui_.login_marovias(loginState);
+    else
+        login(loginState);
+}
+
+void SdkRevezar::login(int loginState) {
+    if (!ctx_.core.config.getIsAuthRegister()) ui_.login(loginState);
+}
+
+void SdkRevezar::logout() { ctx_.core.state.getLogoutCallback()(); }
+
+void SdkRevezar::showFAB() {
+    if (!ctx_.core.config.getIsEnableFAB()) return;
+    ctx_.views.showFab(Callback<>(
+        [this] {
+            hideFAB();
+            ui_.gotoAccountView(Callback<>([this] { showFAB(); }, life_.owner()),
+                                Callback<>([this] { logout(); }, life_.owner()));
+        },
+        life_.owner()));
+}
+
+void SdkRevezar::hideFAB() { ctx_.views.hideFab(); }
+
+void SdkRevezar::appExit() {
+    ctx_.views.nativeAlert({.title = ctx_.text("prompt"),
+                            .message = ctx_.text("exit"),
+                            .confirm = ctx_.text("confirm"),
+                            .cancel = ctx_.text("cancel"),
+                            .listener = Callback<std::string_view, int>(
+                                [this](std::string_view action, int button) {
+                                    if (action == "clicked" && button == 1) ctx_.views.quit();
+                                },
+                                life_.owner())});
+}
+
+void SdkRevezar::purchaseFailed() {
+    ctx_.core.services.ui.hideLoading();
+    ctx_.core.services.ui.toast(ctx_.text("purchaseFail"));
+}
+
+// The regional purchase modules are not part of this build, so a purchase ends as a failed one.
+void SdkRevezar::pay() { purchaseFailed(); }
+
+void SdkRevezar::verifyOrder() {
+    const auto order = ctx_.archive.getLocalOrder(ctx_.core.state);
+    foundPending_ = !(order.is_string() && order.get_string().empty()) && !order.is_null();
+    if (!foundPending_) return;
+    // Verifying needs the purchase module of the language, which this build lacks; the order stays stored.
+    ctx_.views.buttonAlert(ctx_.text("notVerifiedOrder"), ctx_.text("reconnect"),
+                           Callback<>([this] { purchaseFailed(); }, life_.owner()));
+}
+
+void SdkRevezar::statistics(const StatisticsCommand& command) {
+    auto& bridge = ctx_.core.services.bridge;
+    if (!bridge.has(command.cmd)) return;
+    if (command.cmd == "spLogin") bridge.spLogin(command.uid);
+    if (command.cmd == "spRegister") bridge.spRegister(command.uid);
+    if (command.cmd == "spPay")
+        bridge.spPay(formatNumber(command.amount.value_or(0)), command.gold ? formatNumber(*command.gold) : "");
+}
+
+}  // namespace ost::sdks

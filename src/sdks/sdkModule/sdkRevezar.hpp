@@ -1,0 +1,48 @@
+#pragma once
+// The own-account adapter: the builds whose players log in with the publisher's own account (device, own account
+// or a social network through the user centre), and every retail id that no other adapter serves. It opens the
+// SDK's login views, keeps the floating account button and asks before quitting. Its purchase modules are not part
+// of this build: a purchase ends as a failed one.
+
+#include "base/lifetime.hpp"
+#include "sdks/sdkModule/sdkAdapter.hpp"
+
+namespace ost::sdks {
+
+struct SdkContext;
+class UiAction;
+
+class SdkRevezar : public SdkAdapter {
+public:
+    static constexpr std::string_view kModule = "sdks.sdkModule.sdk_revezar";
+
+    SdkRevezar(SdkContext& ctx, UiAction& ui) : ctx_(ctx), ui_(ui) {}
+
+    bool has(std::string_view operation) const override;
+    void init(int loginState) override;
+    void login(int loginState) override;
+    void logout() override;
+    void showFAB() override;
+    void hideFAB() override;
+    void appSuspend() override { hideFAB(); }
+    void appResume() override { showFAB(); }
+    void appExit() override;
+    void spActive() override {}
+    void pay() override;
+    void verifyOrder() override;
+    /// Forwards "spLogin", "spRegister" and "spPay" to the native side, each when it is offered.
+    void statistics(const StatisticsCommand& command) override;
+
+    /// Whether the last `verifyOrder` found a pending order.
+    bool foundPendingOrder() const { return foundPending_; }
+
+private:
+    void purchaseFailed();
+
+    SdkContext& ctx_;
+    UiAction& ui_;
+    bool foundPending_ = false;
+    Lifetime life_;
+};
+
+}  // namespace ost::sdks
