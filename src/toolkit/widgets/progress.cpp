@@ -106,4 +106,26 @@ void ProgressBar::playMove(double f, double time, std::string tag, std::function
                    }});
 }
 
+// ---- Circular bar
+
+Ref<CircleProgressBar> createCircleProgressBar(CircleProgressOptions options) {
+    auto bar = platform::create<CircleProgressBar>(options.parent ? platform::Parent(options.parent)
+                                                                  : platform::Parent(ui().stage()));
+    bar->build(std::move(options));
+    return bar;
+}
+
+void CircleProgressBar::build(CircleProgressOptions o) {
+    name = "circleProgressBar";
+    bg = platform::create<Image>(*this, o.barBgPath);
+    bar = platform::create<Image>(*this, o.barPath);
+    auto maskPicture = platform::create<Image>(ui().stage(), kCircleMask);
+    bar->mask = platform::Mask{.texture = maskPicture->texture(), .size = maskPicture->naturalSize(), .rotation = 90};
+    maskPicture.remove();
+}
+
+void CircleProgressBar::setBarScale(double fraction) {
+    if (bar && bar->mask) bar->mask->y = bar->height() * (0.5 - fraction);
+}
+
 }  // namespace ost::toolkit::myWidget

@@ -59,4 +59,22 @@ private:
 
 platform::Ref<ProgressBar> newProgress(ProgressOptions options);
 
+inline constexpr std::string_view kCircleMask = "assets/unpack/other/mask/mask13.jpg";
+
+struct CircleProgressOptions {
+    platform::Ref<platform::Group> parent;
+    std::string barPath, barBgPath;
+};
+
+/// A bar revealed by a mask turned a quarter round: the fraction moves the mask vertically, unclamped.
+class CircleProgressBar : public platform::Group {
+public:
+    explicit CircleProgressBar(platform::Stage& stage) : Group(stage) {}
+    platform::Ref<platform::Image> bg, bar;
+    void setBarScale(double fraction);
+    void build(CircleProgressOptions options);
+};
+
+platform::Ref<CircleProgressBar> createCircleProgressBar(CircleProgressOptions options);
+
 }  // namespace ost::toolkit::myWidget
