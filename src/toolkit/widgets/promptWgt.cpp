@@ -46,7 +46,11 @@ void EmptyPrompt::build(EmptyPromptOptions o) {
     picture = platform::create<platform::Image>(*this, o.bgRectCfg.bgPath.value_or(std::string(s.bgPath)));
     const double size =
         common::reduceFontSize({.label = str, .size = kStartSize, .limitWidth = textWidth, .limitRow = row});
-    auto label = common::newText({.text = str, .size = size, .width = textWidth, .align = platform::TextAlign::Center});
+    auto label = common::newText({.parent = platform::Parent(*this),
+                                  .text = str,
+                                  .size = size,
+                                  .width = textWidth,
+                                  .align = platform::TextAlign::Center});
     const double stripWidth = o.bgRectCfg.width.value_or(s.stripWidth);
     const double stripHeight = std::max(o.bgRectCfg.height.value_or(s.stripHeight), label->height() + kStripPadding);
     const std::string linePath = o.bgRectCfg.linePath.value_or(std::string(s.linePath));
@@ -56,7 +60,7 @@ void EmptyPrompt::build(EmptyPromptOptions o) {
     strip = myUi::createShadeBar(
         {.width = stripWidth, .height = stripHeight, .color1 = myUi::ShadeColour(Rgb{0, 0, 0}, 0.5), .shadeType = 2},
         platform::Parent(*this));
-    insert(label.lock());
+    label->toFront();
     common::setNewFontColorId(*label, o.textCfg.colorId.value_or(kTextColour));
     label->x = 0, label->y = 0;
     text = label;

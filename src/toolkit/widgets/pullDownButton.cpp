@@ -29,7 +29,6 @@ Ref<PullDownButton> pullDownButton(PullDownOptions options) {
 }
 
 void PullDownButton::build(PullDownOptions o) {
-    Ui& u = ui();
     name = "pullDownButton";
     o_ = std::move(o);
     auto self = Ref<PullDownButton>(std::static_pointer_cast<PullDownButton>(shared_from_this()));
