@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/widgets/bgWgt.hpp"
 #include "toolkit/widgets/codePromptWgt.hpp"
 #include "toolkit/widgets/popupWgt.hpp"
+#include "toolkit/widgets/promptWgt.hpp"
 #include "toolkitFixture.hpp"
 
 namespace ost::toolkit::test {
@@ -167,6 +169,29 @@ TEST_F(PromptFrameTest, PopBoxBoundsAndButtons) {
     EXPECT_EQ(cancels, 1);
     EXPECT_FALSE(two);
     EXPECT_EQ(beneath, 0);
+}
+
+TEST_F(PromptFrameTest, EmptyPromptsGrowForLongTextsAndBigBackgroundsJoinAtTheSeam) {
+    picture("assets/unpack/other/circle/10.png", 100, 100);
+    picture("assets/unpack/other/circle/11.png", 100, 100);
+    picture("assets/unpack/other/line/line16.png", 400, 2);
+    auto plain = promptWgt::newEmptyPrompt();
+    EXPECT_EQ(plain->x, 375);
+    const auto& blank = dynamic_cast<const platform::Text&>(*plain->text);
+    EXPECT_EQ(plain->strip->height(), std::max(50.0, blank.height() + 22));
+    EXPECT_EQ(plain->numChildren(), 5);  // picture, two lines, strip, text
+    const std::string longText(400, 'w');
+    auto lists = promptWgt::newEmptyPrompt({.style = 2, .textCfg = {.str = longText}});
+    const auto& text = dynamic_cast<const platform::Text&>(*lists->text);
+    EXPECT_LT(text.fontSize(), 28);
+    EXPECT_EQ(lists->strip->height(), std::max(51.0, text.height() + 22));
+
+    picture("assets/big/1.png", 1024, 100);
+    picture("assets/big/2.png", 1024, 100);
+    auto bg = bgWgt::createBigBg({.tBgPath = {"assets/big/1.png", "assets/big/2.png"}});
+    bg->x = 300, bg->y = 500;
+    EXPECT_NEAR(bg->contentBounds().width(), 2048, 1e-6);
+    EXPECT_NEAR(bg->children()[1]->contentBounds().xMin, 300, 1e-6);
 }
 
 }  // namespace

@@ -32,12 +32,9 @@ void PullDownButton::build(PullDownOptions o) {
     name = "pullDownButton";
     o_ = std::move(o);
     auto self = Ref<PullDownButton>(std::static_pointer_cast<PullDownButton>(shared_from_this()));
-    mask_ = myUi::createMaskLayer({.alpha = 0.01, .parent = platform::Parent(*this)});
+    mask_ = myUi::createMaskLayer(
+        {.alpha = 0.01, .parent = platform::Parent(*this), .maskListener = [self] { self->showOrHide(); }});
     mask_->isVisible = false;
-    mask_->addTap([self](const platform::TapEvent&) {
-        self->showOrHide();
-        return true;
-    });
     btn_group = platform::create<Group>(*this);
     mainButton = newButton({.parent = btn_group,
                             .default_ = plate(o_.btn_default, o_.width, o_.height),
