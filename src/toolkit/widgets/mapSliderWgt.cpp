@@ -37,7 +37,7 @@ void MapSlider::build(MapSliderOptions o) {
     anchorX = 0.5, anchorY = 1;
     x = u.HALF_W(), y = u.HALF_H();
     base = platform::create<Group>(*this);
-    base->y = o_.containerHeight / 2;  // the container's bottom edge
+    base->y = 0;  // the children's origin is the anchor point: the container's bottom edge
     now_ = o_.nowItemIndex;
     takeTrio(now_);
 }
