@@ -2,6 +2,7 @@
 
 #include "platform/display/shapes.hpp"
 #include "toolkit/widgets/scrollList.hpp"
+#include "toolkit/widgets/tableView.hpp"
 #include "toolkitFixture.hpp"
 
 namespace ost::toolkit::test {
@@ -112,6 +113,30 @@ TEST_F(ScrollListTest, AGridPlacesItemsByColumnAndANewSourceStopsTheOldBatches) 
     grid->dataSource(3);
     frames(20);
     EXPECT_EQ(grid->itemArr.size(), 3u);
+}
+
+TEST_F(ScrollListTest, ATableViewRendersTransparentRowsAndReportsTouches) {
+    std::vector<std::pair<platform::RowTouchPhase, int>> touches;
+    auto table = myWidget::newTableView({.width = 750,
+                                         .height = 600,
+                                         .rowHeight = 100,
+                                         .rowNumber = 20,
+                                         .rowRender =
+                                             [](int) {
+                                                 return platform::Ref<platform::Object>(
+                                                     platform::create<platform::Rectangle>(ui().stage(), 700, 90));
+                                             },
+                                         .rowTouch = [&](auto phase, int i) { touches.emplace_back(phase, i); }});
+    frames(1);
+    EXPECT_EQ(table.view->numRows(), 20);
+    EXPECT_LT(table.view->renderedRows(), 20);
+    EXPECT_FALSE(table.tips->isVisible);
+    tap({375, 250});
+    ASSERT_FALSE(touches.empty());
+    EXPECT_EQ(touches.front().second, 3);
+    auto empty = myWidget::newTableView({.width = 750, .height = 600});
+    EXPECT_TRUE(empty.tips->isVisible);
+    EXPECT_EQ(empty.tips.as<platform::Text>()->text(), "暂无相关内容");
 }
 
 }  // namespace
