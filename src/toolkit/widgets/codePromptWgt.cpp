@@ -1,6 +1,7 @@
 #include "toolkit/widgets/codePromptWgt.hpp"
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include "platform/display/image.hpp"
@@ -52,7 +53,8 @@ struct SizeRow {
     double titleOffsetY;
 };
 
-const std::vector<SizeRow>& sizeTable() {
+/// The sizes of every frame kind, with their default titles.
+const std::vector<SizeRow>& commonStyle() {
     using K = PromptType;
     const TitleCfg gradient{.color1 = 1001, .color2 = 1011, .gradientColor1 = 103, .gradientColor2 = 104};
     auto with = [](TitleCfg c, double size) {
@@ -104,7 +106,7 @@ constexpr std::string_view kCloseImage = "assets/unpack/button/close_red.png";
 PromptOptions getParams(PromptType kind, PromptOptions o) {
     const std::string style = o.style.value_or("SMALL");
     const SizeRow* row = nullptr;
-    for (const auto& r : sizeTable())
+    for (const auto& r : commonStyle())
         if (r.kind == kind && r.style == style) row = &r;
     if (!row) throw std::invalid_argument("no prompt frame of size " + style);
     o.style = style;

@@ -59,7 +59,8 @@ public:
 
     platform::Ref<platform::Group> gPrompt;  ///< the panel, its origin at the panel centre
     platform::Ref<platform::Object> imgBg;   ///< the last layer
-    platform::Ref<platform::Group> gTitle, gBottom;
+    platform::Ref<titleWgt::TitleWidget> gTitle;
+    platform::Ref<platform::Group> gBottom;
     platform::Ref<myWidget::Button> closeBtn;
     Size imgSize;  ///< the close image's size
 

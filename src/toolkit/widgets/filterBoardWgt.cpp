@@ -22,8 +22,20 @@ constexpr double kFirstRowDown = 55, kFirstRowUp = 20;
 constexpr double kBlinkInMs = 1000, kBlinkPauseMs = 1000, kBlinkOutMs = 500, kSecondArrowMs = 500;
 }  // namespace
 
+namespace {
+struct Style {
+    std::string_view name;
+    double arrowRotation;
+};
+/// The board's looks; a style that is not listed lays the board out downwards.
+constexpr Style commonStyle[] = {{"DOWN", 0}, {"UP", 180}};
+}  // namespace
+
 FilterBoardOptions getParams(FilterBoardOptions o) {
-    if (!o.arrowRotation) o.arrowRotation = o.style == "UP" ? 180 : 0;
+    double rotation = commonStyle[0].arrowRotation;
+    for (const auto& s : commonStyle)
+        if (s.name == o.style) rotation = s.arrowRotation;
+    if (!o.arrowRotation) o.arrowRotation = rotation;
     return o;
 }
 

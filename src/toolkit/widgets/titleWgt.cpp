@@ -118,9 +118,11 @@ void drawT9(const Ref<Group>& g, const TitleCfg& c) {
 
 }  // namespace
 
-Ref<Group> newTitle(const TitleOptions& o) {
-    auto g = platform::create<Group>(o.parent ? platform::Parent(o.parent) : platform::Parent(ui().stage()));
-    g->name = "title" + o.style;
+Ref<TitleWidget> newTitle(const TitleOptions& o) {
+    auto title = platform::create<TitleWidget>(o.parent ? platform::Parent(o.parent) : platform::Parent(ui().stage()));
+    title->name = "title" + o.style;
+    title->style = o.style;
+    Ref<Group> g = title;
     const auto& c = o.titleCfg;
     const std::string& s = o.style;
     if (s == "T1") {
@@ -148,7 +150,7 @@ Ref<Group> newTitle(const TitleOptions& o) {
     } else if (s == "T11") {
         picture(g, "assets/unpack/other/other12.png", 0, -38);
     }
-    return g;
+    return title;
 }
 
 }  // namespace ost::toolkit::titleWgt

@@ -33,7 +33,14 @@ struct TitleOptions {
     double height = 0;  ///< the frame's height
 };
 
-/// The title group, placed by the caller at the title point.
-platform::Ref<platform::Group> newTitle(const TitleOptions& options);
+/// A drawn title; its name is "title" followed by its style.
+class TitleWidget : public platform::Group {
+public:
+    explicit TitleWidget(platform::Stage& stage) : Group(stage) {}
+    std::string style;
+};
+
+/// The title, placed by the caller at the title point.
+platform::Ref<TitleWidget> newTitle(const TitleOptions& options);
 
 }  // namespace ost::toolkit::titleWgt
