@@ -69,6 +69,17 @@ TEST_F(SlideWidgetsTest, AutoTurnSnapsAShortDragToTheNextPage) {
     EXPECT_EQ(built, 2);
 }
 
+TEST_F(SlideWidgetsTest, InArabicTheBookIsMirroredAndTheNextPageFollowsAFingerMovingRight) {
+    start("ar");
+    auto b = book(4);
+    EXPECT_EQ(b->scrollView->xScale, -1);
+    const double before = b->tPages[0]->contentBounds().xMin;
+    drag({50, 600}, {700, 600}, 60);
+    ms(1000);
+    EXPECT_EQ(b->currPageIndex, 2);
+    EXPECT_NEAR(b->tPages[0]->contentBounds().xMin, before + 650, 1);  // the first page went right with the finger
+}
+
 struct MapSliderTest : ToolkitFixture {
     int made = 0;
     platform::Ref<mapSliderWgt::MapSlider> ladder() {

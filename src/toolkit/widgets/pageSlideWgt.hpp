@@ -115,10 +115,8 @@ void PageSlide<Data>::build(PageSlideOptions<Data> o) {
                                            .listener = [self](const platform::ScrollEvent& e) {
                                                if (self) self->onScroll(e);
                                            }});
-    if (u.isReverse()) {
-        scrollView->xScale = -1, scrollView->x = u.SCREEN_W();
-        scrollView->setTouchFilter([w = u.SCREEN_W()](platform::TouchEvent& e) { e.x = w - e.x; });
-    }
+    // Mirrored in place: the view reads touches through its own transform, so drags follow the finger.
+    if (u.isReverse()) scrollView->xScale = -1, scrollView->x = u.SCREEN_W();
     frame_ = u.scheduler().everyFrame(
         [self](double) {
             if (!self || self->scrollView->velocity().x == 0) return;

@@ -24,7 +24,6 @@ Ref<ScrollList> drawScrollList(ScrollListOptions options) {
 }
 
 void ScrollList::build(ScrollListOptions o) {
-    Ui& u = ui();
     name = "scrollList";
     o_ = std::move(o);
     total_ = o_.totalMember;
@@ -47,10 +46,6 @@ void ScrollList::build(ScrollListOptions o) {
     list = platform::create<platform::ScrollView>(*this, std::move(v));
     if (o_.x) list->x = *o_.x;
     if (o_.y) list->y = *o_.y;
-    if (u.isReverse() && !o_.noReverse) {
-        const double w = u.SCREEN_W();
-        list->setTouchFilter([w](platform::TouchEvent& e) { e.x = w - e.x; });
-    }
     drawFrom(1);
     const Size box = size();
     std::string msg;

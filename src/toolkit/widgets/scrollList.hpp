@@ -52,6 +52,8 @@ struct ScrollListOptions {
     Color backgroundColor{1, 1, 1, 0.7f};
     double leftPadding = 0, rightPadding = 25, bottomPadding = 20, topPadding = 0;
     std::function<void(const platform::ScrollEvent&)> listener;
+    /// Kept for callers: the scroll view reads touches through its own transform, so a mirrored screen needs no
+    /// turning round of the x coordinates and the flag changes nothing.
     bool noReverse = false;
 };
 
