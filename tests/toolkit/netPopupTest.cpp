@@ -75,6 +75,17 @@ TEST_F(NetPopupTest, TheReLoginBoxCleansTimersThenRunsTheFirstCallback) {
     EXPECT_FALSE(NetPopup::boxes().reLoginBox);
 }
 
+TEST_F(NetPopupTest, InArabicTheBoxesAreMirroredExceptAPermanentFreeze) {
+    start("ar");
+    client->provide<WidgetHooks>(hooks);
+    popups().netErrorPopBox({.errorCode = "502"});
+    popups().netErrorPopBox({.errorCode = "502"});  // an update mirrors once, not twice
+    EXPECT_EQ(NetPopup::boxes().errorBox->xScale, -1);
+    EXPECT_EQ(NetPopup::boxes().errorBox->x, 750);
+    popups().frozenDialog({.Frozen = 2});
+    EXPECT_EQ(NetPopup::boxes().frozen->xScale, 1);
+}
+
 TEST_F(NetPopupTest, ATemporaryFreezeCountsDownInGreenAndQuitsAtItsEnd) {
     client->events().dispatchEvent("__login");
     client->serverClock().sync(1'000'000);
