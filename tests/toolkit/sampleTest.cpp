@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/controls/scroll_view.hpp"
 #include "platform/display/screen.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/platformWrappers.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/slider.hpp"
 #include "toolkitFixture.hpp"
@@ -49,12 +51,10 @@ struct MirrorTest : ToolkitFixture {
     MirrorTest() { start("ar"); }
 };
 
-TEST_F(MirrorTest, AMirroredToastStillReadsLeftToRight) {
-    auto toast = common::prompt("مرحبا 123");
-    EXPECT_EQ(toast->xScale, -1);
-    EXPECT_EQ(toast->x, 750);
+/// Every text below `root` is drawn the right way round.
+void expectReadable(const platform::Object* root) {
     int texts = 0;
-    std::vector<const platform::Object*> walk{toast.get()};
+    std::vector<const platform::Object*> walk{root};
     for (std::size_t i = 0; i < walk.size(); ++i) {
         if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
             for (const auto& c : g->children()) walk.push_back(c.get());
@@ -64,6 +64,31 @@ TEST_F(MirrorTest, AMirroredToastStillReadsLeftToRight) {
         }
     }
     EXPECT_GT(texts, 0);
+}
+
+TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
+    auto toast = common::prompt("مرحبا 123");
+    EXPECT_EQ(toast->xScale, -1);
+    EXPECT_EQ(toast->x, 750);
+    expectReadable(toast.get());
+    common::promptConfirm({.tips = "هل أنت متأكد؟ 200"});
+    expectReadable(toolkit->gelement.get());
+    common::lacePrompt({.tips = "نصر 3"});
+    expectReadable(toolkit->gelement.get());
+}
+
+TEST_F(MirrorTest, AScrollViewInAMirroredScreenFollowsTheFinger) {
+    auto screen = platform::create<platform::Group>(platform.stage());
+    screen->x = 750, screen->xScale = -1;
+    auto view = platform::create<platform::ScrollView>(
+        screen, platform::ScrollViewOptions{.width = 750, .height = 400, .verticalScrollDisabled = true});
+    auto row = platform::create<platform::Rectangle>(view->content(), 3000.0, 100.0);
+    row->x = 1500, row->y = 50;
+    common::reDefineTouchOfScrollView(*view);
+    frames(1);
+    const double before = row->contentBounds().xMax;
+    drag({300, 200}, {500, 200});
+    EXPECT_NEAR(row->contentBounds().xMax, before + 200, 30);
 }
 
 TEST_F(MirrorTest, TheSliderHandleFollowsTheFingerInAMirroredScreen) {

@@ -3,6 +3,7 @@
 // languages), colouring them by colour id, greying and un-greying whole display trees, removing display trees and
 // asking whether an object still exists, and plain texts in the system font.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,8 +54,9 @@ void setFillColor(platform::Object& root, std::optional<Colour> colour = std::nu
 inline constexpr Rgb kRed{255, 0, 0};
 /// Takes the fill effect (the greyscale filter) off every leaf; a tint stays.
 void cancelFillColor(platform::Object& root);
-/// Puts `effect` (absent: the greyscale filter; null: none) on every leaf that has a fill.
-void fillGrey(platform::Object& root, std::optional<std::shared_ptr<platform::Effect>> effect = std::nullopt);
+/// Puts `effect` (absent: the greyscale filter; null: none) on every leaf that has a fill, with `params` set on it.
+void fillGrey(platform::Object& root, std::optional<std::shared_ptr<platform::Effect>> effect = std::nullopt,
+              const std::map<std::string, double>& params = {});
 /// Whether a leaf carries the greyscale filter.
 bool isGreyed(const platform::Object& leaf);
 

@@ -332,7 +332,7 @@ void TypewriterText::cancelPlay() {
     playTimer = {};
 }
 
-void TypewriterText::setTextShown(const std::string& text) {
+void TypewriterText::setText(const std::string& text) {
     if (text == full_ && !steps_.empty()) return;
     cancelPlay();
     steps_.clear();
@@ -340,17 +340,17 @@ void TypewriterText::setTextShown(const std::string& text) {
     const auto chars = ui().perCharacter() ? frame::stringUtils::cut(text, 1) : frame::stringUtils::ustring(text);
     for (const auto& c : chars) steps_.push_back(acc += c);
     full_ = text;
-    setText(text);
+    Text::setText(text);
 }
 
 void TypewriterText::setShowTextAll() {
     cancelPlay();
-    setText(full_);
+    Text::setText(full_);
 }
 
 void TypewriterText::play() {
     if (playTimer || steps_.empty() || deviceSeconds() - lastEnd_ < options_.playRelay) return;
-    setText("");
+    Text::setText("");
     const std::size_t n = steps_.size();
     std::size_t k = 0;
     playTimer = ui().scheduler().timer(options_.playTime / double(n), [this, k]() mutable { step(k++); },
@@ -359,7 +359,7 @@ void TypewriterText::play() {
 
 void TypewriterText::step(std::size_t k) {
     if (options_.inPlayListener) options_.inPlayListener();
-    if (k < steps_.size()) setText(steps_[k]);
+    if (k < steps_.size()) Text::setText(steps_[k]);
     if (k + 1 < steps_.size()) return;
     lastEnd_ = deviceSeconds();
     playTimer = {};
@@ -377,7 +377,7 @@ Ref<TypewriterText> createTxtShow(const TxtShowOptions& options, platform::Paren
     const std::string text = options.width && !options.text.empty()
                                  ? wrapForTypewriter(options.text, *options.width, options.size)
                                  : options.text;
-    t->setTextShown(text);
+    t->setText(text);
     t->play();
     return t;
 }

@@ -166,7 +166,8 @@ public:
     explicit TypewriterText(platform::Stage& stage) : Text(stage) {}
     void setup(TxtShowOptions options);
     void cancelPlay();
-    void setTextShown(const std::string& text);
+    /// A new text stops the play and shows the text whole; the current text changes nothing.
+    void setText(const std::string& text);
     void setShowTextAll();
     void play();
     bool isPlaying() const { return bool(playTimer); }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "frame/tools/translate.hpp"
+#include "platform/controls/touch_hand_over.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myUiText.hpp"
@@ -387,6 +389,54 @@ void Button::setImgTxt(const std::string& path) {
     auto img = platform::create<platform::Image>(gImgTxt, path);
     const Vec2 c = centre();
     img->x = c.x + o_.offsetX, img->y = c.y + o_.offsetY;
+}
+
+// ---- Direct handler
+
+bool newButtonHandler(Button& b, const platform::TouchEvent& e) {
+    auto& stage = b.stage();
+    const ButtonEvent be{&b, &e};
+    const auto inside = [&] {
+        const Rect r = b.contentBounds();
+        return e.x >= r.xMin && e.x <= r.xMax && e.y >= r.yMin && e.y <= r.yMax;
+    };
+    const auto normal = [&] {
+        b.onStateChangedToNormal();
+        b._state = ButtonState::normal;
+    };
+    if (e.phase == platform::TouchPhase::Began) {
+        ui().play("common", "button");
+        if (!b.enabled()) return true;
+        stage.setFocus(b.shared_from_this(), e.id);
+        b.isFocus = true;
+        b._onEvent(be);
+        b._onPress(be);
+        if (!b._isGray) b.onStateChangedToPressed(), b._state = ButtonState::over;
+        return true;
+    }
+    if (!b.isFocus) return true;
+    if (e.phase == platform::TouchPhase::Moved) {
+        if (!inside()) {
+            normal();
+        } else if (b.enabled() && !b._isGray) {
+            b.onStateChangedToPressed();
+            b._state = ButtonState::over;
+        }
+        auto* taker = dynamic_cast<platform::TouchTaker*>(b.view.get());
+        if (taker && (std::abs(e.x - e.xStart) > 5 || std::abs(e.y - e.yStart) > 5)) {
+            normal();
+            b.isFocus = false;
+            taker->takeFocus(e);
+            b._onTake(be);
+        }
+        return true;
+    }
+    normal();
+    if (e.phase == platform::TouchPhase::Ended && inside()) b._onRelease(be);
+    b._onEvent(be);
+    stage.setFocus(nullptr, e.id);
+    b.isFocus = false;
+    return true;
 }
 
 }  // namespace ost::toolkit::myWidget

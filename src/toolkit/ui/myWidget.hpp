@@ -138,6 +138,8 @@ public:
     platform::Ref<platform::Object> view;
     /// Where an owner (a tab bar, a list) keeps the Button's position.
     int index = 0;
+    /// Held by the direct handler from the press until the touch ends.
+    bool isFocus = false;
 
     void build(ButtonOptions options);
 
@@ -157,6 +159,11 @@ private:
 
 /// Builds a Button; an empty handle when `default_` is missing.
 platform::Ref<Button> newButton(ButtonOptions options);
+
+/// A self-contained touch handler for a Button, for owners that attach touches themselves: it plays the click
+/// sound at touch-down, restores the pressed look when the finger comes back inside, and hands a drag of more than
+/// 5 points to the Button's view. Consumes every event.
+bool newButtonHandler(Button& button, const platform::TouchEvent& event);
 
 /// Marks a face as a close or back face: a Button made on it answers the back key.
 void setIsClose(platform::Object& face, bool isClose);
