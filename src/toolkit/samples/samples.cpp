@@ -73,7 +73,7 @@ void sampleButtons(Group& screen) {
                          .y = 460,
                          .text = tr("Toolkit_Sample_Btn_Plate"),
                          .isStroke = true});
-    myWidget::newButton({.parent = s, .default_ = myWidget::kBtn2, .x = 375, .y = 580, .text = "3", .ItemId = 1});
+    myWidget::newButton({.parent = s, .default_ = myWidget::kBtn4, .x = 375, .y = 580, .text = "3", .ItemId = 1});
     auto dot = common::createHint({.initShow = true}, platform::Parent(s));
     dot->x = 375 + 96 - 37, dot->y = 580 - 33 + 37;
 }
