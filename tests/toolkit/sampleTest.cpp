@@ -4,6 +4,7 @@
 
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/screen.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/platformWrappers.hpp"
@@ -20,6 +21,7 @@ std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
     platform::ScreenOptions o;
     o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
     o.folders = {resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
     return platform::openScreen(o);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/display/screen.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "toolkit/samples/widgetSamples.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/widgetHooks.hpp"
@@ -17,6 +18,7 @@ std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
     platform::ScreenOptions o;
     o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
     o.folders = {resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
     return platform::openScreen(o);
 }
 
