@@ -35,14 +35,16 @@ struct ArtEntry {
     int frames = 0;              ///< sheet: number of frames
     std::vector<int> grid;       ///< sheet: [columns, rows]
     std::vector<int> frameSize;  ///< sheet: [w, h] of one frame
-    std::vector<double> frequencies;  ///< tone: notes in Hz, played one after another (or together with chord)
+    std::vector<std::string> frameNames;  ///< sheet: the frames' names in motion order; absent: "1", "2", ...
+    bool sheetModule = false;             ///< sheet: also write the sheet module "sheetModules/<file name>.json"
+    std::vector<double> frequencies;      ///< tone: notes in Hz, played one after another (or together with chord)
     bool chord = false;
     double duration = 0.3;          ///< tone: seconds
     std::string waveform = "sine";  ///< tone: sine, square, triangle, saw, noise
     double volume = 0.6;            ///< tone: 0..1
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            frames, grid, frameSize, frequencies, chord, duration, waveform, volume)
+            frames, grid, frameSize, frameNames, sheetModule, frequencies, chord, duration, waveform, volume)
 
 /// Nine-patch insets in pixels.
 struct Insets {

@@ -358,14 +358,33 @@ void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, int ind
     cairo_restore(cr);
 }
 
+// The frames' names in motion order: as written, else "1", "2", ...
+std::vector<std::string> frameNamesOf(const ArtEntry& e) {
+    if (!e.frameNames.empty()) return e.frameNames;
+    std::vector<std::string> names;
+    for (int i = 1; i <= e.frames; ++i) names.push_back(std::to_string(i));
+    return names;
+}
+
+// The sheet holds its frames ordered by name as byte strings ("1", "10", "2"); slot k shows the motion frame that
+// carries the k-th name.
+std::vector<int> motionFrameOfSlot(const ArtEntry& e) {
+    const auto names = frameNamesOf(e);
+    std::vector<int> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+    return order;
+}
+
 void paintSheet(const Canvas& c) {
     const auto& e = c.item.entry;
+    const auto motion = motionFrameOfSlot(e);
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
         cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
         cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
         cairo_clip(c.cr);
-        paintSheetFrame(c.cr, c.item, c.v, i, e.frameSize[0], e.frameSize[1]);
+        paintSheetFrame(c.cr, c.item, c.v, motion[std::size_t(i)], e.frameSize[0], e.frameSize[1]);
         cairo_restore(c.cr);
     }
 }
@@ -429,6 +448,8 @@ Surface paintPicture(const ArtItem& item) {
 
 std::vector<std::string> outputsOf(const ArtItem& item) {
     if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "sheet" && item.entry.sheetModule)
+        return {item.path, withExtension(item.path, ".json"), sheetModulePath(item)};
     if (item.entry.look == "sheet") return {item.path, withExtension(item.path, ".json")};
     return {item.path};
 }
@@ -438,18 +459,39 @@ std::vector<Output> renderItem(const ArtItem& item) {
     if (item.entry.look == "tone") return {{item.path, synthesizeTone(item.entry), item.source}};
     std::vector<Output> out{{item.path, encodePicture(paintPicture(item), item.path), item.source}};
     if (item.entry.look == "sheet") out.push_back({withExtension(item.path, ".json"), sheetTable(item), item.source});
+    if (item.entry.look == "sheet" && item.entry.sheetModule)
+        out.push_back({sheetModulePath(item), sheetModuleText(item), item.source});
     return out;
 }
 
-std::string sheetTable(const ArtItem& item) {
+namespace {
+
+json::object sheetData(const ArtItem& item) {
     const auto& e = item.entry;
     json::array frames;
     for (int i = 0; i < e.frames; ++i) {
         const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
         frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
     }
-    return dumpJson(
-        json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}});
+    return json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}};
+}
+
+}  // namespace
+
+std::string sheetTable(const ArtItem& item) { return dumpJson(sheetData(item)); }
+
+std::string sheetModulePath(const ArtItem& item) {
+    return "sheetModules/" + std::filesystem::path(item.path).stem().string() + ".json";
+}
+
+std::string sheetModuleText(const ArtItem& item) {
+    const auto names = frameNamesOf(item.entry);
+    const auto motion = motionFrameOfSlot(item.entry);
+    json::object index;
+    for (std::size_t slot = 0; slot < motion.size(); ++slot) index[names[std::size_t(motion[slot])]] = int(slot) + 1;
+    return dumpJson(json::object{{"sheet", sheetData(item)},
+                                 {"frameIndex", index},
+                                 {"textureFullName", std::filesystem::path(item.path).filename().string()}});
 }
 
 }  // namespace ost::paint
