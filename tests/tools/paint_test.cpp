@@ -230,6 +230,21 @@ TEST_F(PaintLooks, ASheetModuleIndexesItsFramesByNameInByteOrder) {
                  ContentError);
 }
 
+TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
+    const auto outputs = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
+                                               "emoji": "🕯️", "skins": true})"));
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_EQ(outputs[1].path, "sprite/atlas/lazhu.atlas");
+    EXPECT_EQ(outputs[2].path, "assets/login/skeleton/lazhu.png");
+    EXPECT_NE(outputs[1].bytes.find("page 448 128 lazhu.png"), std::string::npos);
+    EXPECT_NE(outputs[1].bytes.find("head_tou5"), std::string::npos);
+    const auto figure = parseJson(outputs[0].bytes).value();
+    EXPECT_EQ(figure.at("skins").as_array().size(), 6u);
+    EXPECT_TRUE(figure.at("animations").as_object().contains("Idle"));
+    EXPECT_EQ(pngSize(outputs[2].bytes), std::make_pair(448, 128));
+    EXPECT_THROW(itemOf(R"({"path": "figures/lazhu.json", "look": "skeleton"})"), ContentError);
+}
+
 int channelGap(std::uint32_t a, std::uint32_t b) {
     int gap = 0;
     for (int shift = 0; shift < 32; shift += 8)

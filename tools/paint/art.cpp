@@ -92,6 +92,8 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a \"custom\" mask, and only one, has a \"shapePath\"");
     if (e.look == "mask" && e.shape == "custom" && !parseShapePath(e.shapePath))
         fail(source, what, "bad \"shapePath\"");
+    if (e.look == "skeleton" && (what.rfind("configs/skeleton/", 0) != 0 || !what.ends_with(".json")))
+        fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
 }
 
 bool isOption(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "paint/files.hpp"
+#include "paint/skeletonLook.hpp"
 
 namespace ost::paint {
 
@@ -447,7 +448,7 @@ Surface paintPicture(const ArtItem& item) {
 }
 
 std::vector<std::string> outputsOf(const ArtItem& item) {
-    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "skeleton") return skeletonOutputs(item);
     if (item.entry.look == "sheet" && item.entry.sheetModule)
         return {item.path, withExtension(item.path, ".json"), sheetModulePath(item)};
     if (item.entry.look == "sheet") return {item.path, withExtension(item.path, ".json")};
@@ -455,7 +456,7 @@ std::vector<std::string> outputsOf(const ArtItem& item) {
 }
 
 std::vector<Output> renderItem(const ArtItem& item) {
-    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "skeleton") return renderSkeleton(item);
     if (item.entry.look == "tone") return {{item.path, synthesizeTone(item.entry), item.source}};
     std::vector<Output> out{{item.path, encodePicture(paintPicture(item), item.path), item.source}};
     if (item.entry.look == "sheet") out.push_back({withExtension(item.path, ".json"), sheetTable(item), item.source});
