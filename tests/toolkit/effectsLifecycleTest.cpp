@@ -57,6 +57,11 @@ const std::vector<EffectCase>& cases() {
          2000},
         {"punishAward",
          [](Animations& a, const ObjectRef& t) { return a.punishAward({.parent = t.as<platform::Group>()}), t; }, 2000},
+        {"show_fly_text",
+         [](Animations& a, const ObjectRef& t) {
+             return ObjectRef(a.show_fly_text({.text = "Gold +5", .group = t.as<platform::Group>()}));
+         },
+         1000},
         {"createLoding",
          [](Animations& a, const ObjectRef& t) {
              auto spinner = a.createLoding();

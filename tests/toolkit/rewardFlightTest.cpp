@@ -1,5 +1,6 @@
 #include "effectsFixture.hpp"
 #include "platform/display/image.hpp"
+#include "platform/text/text.hpp"
 
 namespace ost::toolkit::test {
 namespace {
@@ -93,6 +94,62 @@ TEST_F(RewardFlight, SpillsResourcesOrOneItemAndFadesThemOut) {
     EXPECT_EQ(itemImages, 1);
     EXPECT_EQ(done, 2);
     expectNothingLeft("spill");
+}
+
+TEST_F(RewardFlight, NoticesQueueAndRiseAway) {
+    std::vector<std::string> sounds;
+    Animations lib{{.stage = stage,
+                    .scheduler = scheduler,
+                    .root = root,
+                    .playSound = [&](std::string_view, std::string_view name) { sounds.emplace_back(name); }}};
+    int done = 0;
+    std::vector<platform::Ref<platform::Group>> notices;
+    for (int i = 0; i < 3; ++i)
+        notices.push_back(lib.show_fly_text({.text = "Silver +100", .group = screen, .listener = [&] { ++done; }}));
+    EXPECT_EQ(lib.formerFlyItemNum(), 3);
+    auto visible = [&] {
+        int n = 0;
+        for (auto& note : notices) n += note.exists() && note->isVisible;
+        return n;
+    };
+    frame();
+    EXPECT_EQ(visible(), 1);
+    wait(300);
+    EXPECT_EQ(visible(), 1);
+    wait(40);
+    EXPECT_EQ(visible(), 2);
+    wait(350);
+    EXPECT_EQ(visible(), 3);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"get_hf", "get_hf", "get_hf"}));
+    wait(300);  // the first has grown and risen away; the second is on its way up
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(notices[0].exists());
+    EXPECT_LT(notices[1]->y, 667 - 50);
+    EXPECT_GT(notices[1]->y, 667 - 200);
+    wait(800);
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(lib.formerFlyItemNum(), 0);
+    expectNothingLeft("notices");
+}
+
+TEST_F(RewardFlight, ANoticeRemovedBeforeItShowsLeavesTheQueueQuietly) {
+    int sounds = 0, done = 0;
+    Animations lib{
+        {.stage = stage, .scheduler = scheduler, .root = root, .playSound = [&](std::string_view, std::string_view) {
+             ++sounds;
+         }}};
+    lib.show_fly_text({.text = "first"});
+    auto second = lib.show_fly_text({.text = "second", .itemId = 1001, .listener = [&] { ++done; }});
+    ASSERT_EQ(second.as<platform::Group>()->numChildren(), 3);  // two band halves and the row
+    auto* row = dynamic_cast<platform::Group*>(second->child(3));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->numChildren(), 1);  // an item id without a picture path: the text alone
+    second.remove();
+    EXPECT_EQ(lib.formerFlyItemNum(), 1);
+    wait(2000);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(lib.formerFlyItemNum(), 0);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ struct AnimationServices {
     std::function<void(std::string_view kind, std::string_view name)> playSound;
     /// The picture of an item without its background (the game's item icon builder), not yet inserted.
     std::function<ObjectRef(std::int64_t itemId)> itemImage;
+    /// The colour of a colour id of the game's palette; empty: white.
+    std::function<Color(int colorId)> color;
 };
 
 // ---- Appearing, vanishing and turning over
@@ -168,6 +170,23 @@ struct PunishAwardOptions {
     std::function<void()> listener;
 };
 
+/// A floating reward notice. Absent positions and widths follow the screen.
+struct FlyTextOptions {
+    std::string text = "请传入文本";
+    double fontSize = 40;
+    int color = 23;                        ///< colour id
+    platform::Ref<platform::Group> group;  ///< absent or gone: the top of the stage
+    std::optional<Vec2> startPos;          ///< absent: the screen's centre
+    double offset = 200;                   ///< how far it rises
+    std::string url_img;
+    std::optional<std::int64_t> itemId;  ///< above 1000 with `url_img`: the item's picture instead
+    double xScale = 1, yScale = 1;       ///< of the icon
+    ObjectRef flyGroup;                  ///< an icon made by the caller
+    std::string imgPos;                  ///< "right": the icon after the text
+    std::optional<double> bgWidth;       ///< absent: the screen's width - 200
+    std::function<void()> listener;      ///< after the notice is removed at the end of its flight
+};
+
 class Animations {
 public:
     static constexpr double kFrameRate = 60;
@@ -204,6 +223,11 @@ public:
     void stepByStepFlyEffect(StepByStepFlyOptions o);
     void getResAward1(ResAwardOptions o);
     void punishAward(PunishAwardOptions o);
+    /// A notice that grows, then rises and fades. Notices queue: each waits 350 ms for every notice still alive or
+    /// waiting when it is made.
+    platform::Ref<platform::Group> show_fly_text(FlyTextOptions o);
+    /// Notices alive or waiting, across every screen.
+    int formerFlyItemNum() const { return formerFlyItemNum_; }
 
     // Small motions.
     /// The loading spinner: two counter-turning rings over a disc that a mask wipes. The caller places, inserts and
@@ -228,8 +252,12 @@ private:
     void spillIcon(const ObjectRef& icon, const PunishAwardOptions& o, Vec2 start, const std::shared_ptr<int>& faded,
                    int total);
 
+    ObjectRef flyTextIcon(const platform::Ref<platform::Group>& row, const FlyTextOptions& o);
+    void flyTextAway(const platform::Ref<platform::Group>& notice, const FlyTextOptions& o, double startY);
+
     AnimationServices services_;
     std::mt19937 generator_{20240601};
+    int formerFlyItemNum_ = 0;
 };
 
 /// The binomial coefficient C(n, k) for 0 <= k <= n.
