@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "paint/files.hpp"
 #include "paint/skeletonLook.hpp"
@@ -326,8 +327,8 @@ void paintBackdrop(const Canvas& c) {
     }
 }
 
-void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, int index, double fw, double fh) {
-    const double t = item.entry.frames > 1 ? static_cast<double>(index) / item.entry.frames : 0;
+// `t` is the frame's place in its motion, 0 up to (not including) 1.
+void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
@@ -377,15 +378,32 @@ std::vector<int> motionFrameOfSlot(const ArtEntry& e) {
     return order;
 }
 
+// Each motion of a sheet is the run of frames whose names differ only in their last number ("walk_1" ... "walk_7"):
+// a frame's place in its run.
+std::vector<double> placeInMotion(const ArtEntry& e) {
+    const auto names = frameNamesOf(e);
+    auto runOf = [](const std::string& n) { return n.substr(0, n.find_last_not_of("0123456789") + 1); };
+    std::map<std::string, int> runLength;
+    for (const auto& n : names) ++runLength[runOf(n)];
+    std::map<std::string, int> seen;
+    std::vector<double> place;
+    for (const auto& n : names) {
+        const std::string run = runOf(n);
+        place.push_back(double(seen[run]++) / runLength[run]);
+    }
+    return place;
+}
+
 void paintSheet(const Canvas& c) {
     const auto& e = c.item.entry;
     const auto motion = motionFrameOfSlot(e);
+    const auto place = placeInMotion(e);
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
         cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
         cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
         cairo_clip(c.cr);
-        paintSheetFrame(c.cr, c.item, c.v, motion[std::size_t(i)], e.frameSize[0], e.frameSize[1]);
+        paintSheetFrame(c.cr, c.item, c.v, place[std::size_t(motion[std::size_t(i)])], e.frameSize[0], e.frameSize[1]);
         cairo_restore(c.cr);
     }
 }

@@ -158,6 +158,7 @@ struct ResAwardOptions {
     double delay = 300;
     platform::Ref<platform::Group> parent;  ///< absent: the root group
     std::function<void()> flyListener;
+    bool flyToTop = false;  ///< accepted; has no effect
 };
 
 struct PunishAwardOptions {
@@ -168,6 +169,7 @@ struct PunishAwardOptions {
     platform::Ref<platform::Group> parent;
     std::string tag;
     std::function<void()> listener;
+    double delay = 0;  ///< accepted; has no effect
 };
 
 /// A floating reward notice. Absent positions and widths follow the screen.
@@ -185,6 +187,8 @@ struct FlyTextOptions {
     std::string imgPos;                  ///< "right": the icon after the text
     std::optional<double> bgWidth;       ///< absent: the screen's width - 200
     std::function<void()> listener;      ///< after the notice is removed at the end of its flight
+    double time = 0;                     ///< accepted; has no effect
+    bool ifInstance = false;             ///< accepted; has no effect
 };
 
 class Animations {
