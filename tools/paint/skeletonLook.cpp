@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kCell = 64;  // heads and pieces are one cell; the body is one cell wide and two high
 constexpr int kSkins = 5;
+constexpr int kHeadY = 14;  // the head's centre above the neck: it overlaps the top of the robe a little
 constexpr int kPieces = 5;
 constexpr double kLoopSeconds = 2;
 const char* const kSkinFaces[kSkins] = {"👨", "👩", "🧔", "👴", "👸"};
@@ -79,11 +80,11 @@ json::object figureSkeleton(const ArtItem& item) {
         {"name", "default"},
         {"attachments",
          json::object{{"body", json::object{{"body", json::object{{"width", 64}, {"height", 128}}}}},
-                      {"head", json::object{{"head", json::object{{"y", 30}, {"width", 64}, {"height", 64}}}}}}}}};
+                      {"head", json::object{{"head", json::object{{"y", kHeadY}, {"width", 64}, {"height", 64}}}}}}}}};
     if (item.entry.skins)
         for (int i = 1; i <= kSkins; ++i) {
             const std::string skin = "tou" + std::to_string(i);
-            json::object head{{"path", "head_" + skin}, {"y", 30}, {"width", 64}, {"height", 64}};
+            json::object head{{"path", "head_" + skin}, {"y", kHeadY}, {"width", 64}, {"height", 64}};
             skins.push_back(
                 json::object{{"name", skin}, {"attachments", json::object{{"head", json::object{{"head", head}}}}}});
         }

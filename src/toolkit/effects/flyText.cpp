@@ -55,7 +55,8 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
     auto notice = o.group ? platform::create<platform::Group>(o.group) : platform::create<platform::Group>(stage());
     notice->x = start.x;
     notice->y = start.y;
-    notice->anchorChildren = true;
+    notice->anchorChildren = true;  // the band, icon and text centred on the start point as one block
+    notice->anchorX = notice->anchorY = 0.5;
     notice->name = "flyText";
     const double wait = kQueueMs * formerFlyItemNum_;
     ++formerFlyItemNum_;
@@ -64,6 +65,7 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
     addShadeBar(notice, o.bgWidth.value_or(stage().contentSize().width - kBandInset));
     auto row = platform::create<platform::Group>(notice);
     row->anchorChildren = true;
+    row->anchorX = row->anchorY = 0.5;
     const ObjectRef icon = flyTextIcon(row, o);
     auto label = platform::create<platform::Text>(
         row, platform::TextOptions{.text = o.text, .font = {.bold = true}, .size = o.fontSize});
