@@ -115,5 +115,60 @@ TEST_F(PopupEffects, FadesAndSlidesEndWhereStated) {
     EXPECT_EQ(slid, 1);
 }
 
+// Where each one-shot effect leaves its target, and what its completion receives.
+TEST_F(PopupEffects, ChainsEndInTheirStatedState) {
+    struct Case {
+        const char* name;
+        std::function<void(Animations&, const ObjectRef&, std::function<void(const ObjectRef&)>)> start;
+        double x, y, xScale, alpha;
+        bool passesTarget;
+    };
+    const std::vector<Case> cases{
+        {"applyCatchPrisoner",
+         [](Animations& a, const ObjectRef& t, auto done) { a.applyCatchPrisoner({.target = t, .listener = done}); },
+         100, 667, 1, 1, true},
+        {"apply23",
+         [](Animations& a, const ObjectRef& t, auto done) {
+             a.apply23({.target = t, .listener = [done] { done({}); }});
+         },
+         100, 100, 1, 0, false},
+        {"flashFloatEffect",
+         [](Animations& a, const ObjectRef& t, auto done) {
+             a.flashFloatEffect({.target = t, .minScale = 0.8, .finishlistener = done});
+         },
+         100, 200, 0.8, 1, true},
+    };
+    for (const auto& c : cases) {
+        auto t = box(100, 200);
+        int calls = 0;
+        ObjectRef got;
+        c.start(anim, t, [&](const ObjectRef& r) { ++calls, got = r; });
+        wait(1600);
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_EQ(got == t, c.passesTarget) << c.name;
+        EXPECT_NEAR(t->x, c.x, 1e-9) << c.name;
+        EXPECT_NEAR(t->y, c.y, 1e-9) << c.name;
+        EXPECT_NEAR(t->xScale, c.xScale, 1e-9) << c.name;
+        EXPECT_NEAR(t->alpha, c.alpha, 1e-9) << c.name;
+        expectNothingLeft(c.name);
+    }
+}
+
+TEST_F(PopupEffects, BlinkCyclesEvery3250MsUntilItsTargetGoes) {
+    auto t = box();
+    anim.apply27(t);
+    wait(1000);
+    EXPECT_NEAR(t->alpha, 0, 0.02);
+    wait(1100);  // paused, then popped in from a tenth
+    EXPECT_DOUBLE_EQ(t->alpha, 1);
+    EXPECT_GT(t->xScale, 0.1);
+    wait(3250);
+    EXPECT_DOUBLE_EQ(t->alpha, 1);
+    EXPECT_GT(t->xScale, 0.1);
+    t.remove();
+    frames(2);
+    EXPECT_EQ(scheduler.liveTransitions(), 0u);
+}
+
 }  // namespace
 }  // namespace ost::toolkit::test

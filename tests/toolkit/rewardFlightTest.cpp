@@ -121,6 +121,9 @@ TEST_F(RewardFlight, NoticesQueueAndRiseAway) {
     wait(350);
     EXPECT_EQ(visible(), 3);
     EXPECT_EQ(sounds, (std::vector<std::string>{"get_hf", "get_hf", "get_hf"}));
+    const Rect band = notices[2]->contentBounds();  // the band, icon and text stand centred on the start point
+    EXPECT_NEAR(band.center().x, 375, 1e-6);
+    EXPECT_NEAR(band.center().y, 667, 1e-6);
     wait(300);  // the first has grown and risen away; the second is on its way up
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(notices[0].exists());
