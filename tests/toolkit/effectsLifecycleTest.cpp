@@ -108,6 +108,23 @@ TEST_P(EffectsLifecycle, LeavesNothingWhenItsTargetIsRemovedMidway) {
     expectNothingLeft(c.name);
 }
 
+TEST_F(EffectsFixture, EffectsOfAReplacedLibraryStopQuietly) {
+    auto lib = std::make_unique<Animations>(AnimationServices{.stage = stage, .scheduler = scheduler, .root = root});
+    int calls = 0;
+    auto count = [&] { ++calls; };
+    auto parent = platform::create<platform::Group>(screen);
+    lib->getResAward1({.parent = parent, .flyListener = count});
+    lib->show_fly_text({.text = "Food +20", .listener = count});
+    lib->curve({.target = box(0, 0), .posT = {{300, 300}}, .time = 500, .listener = count});
+    lib->overturnEffect({.target = box(), .finishlistener = count});
+    frames(10);
+    lib.reset();
+    wait(3000);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(scheduler.liveTimers(), 0u);
+    EXPECT_EQ(scheduler.liveTransitions(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectsLifecycle, testing::ValuesIn(cases()),
                          [](const testing::TestParamInfo<EffectCase>& p) { return std::string(p.param.name); });
 

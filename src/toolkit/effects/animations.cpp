@@ -19,6 +19,34 @@ platform::Ref<platform::Group> Animations::root() const {
     return platform::Ref<platform::Group>(stage().rootPtr());
 }
 
+std::function<void()> Animations::guarded(std::function<void()> fn) const {
+    if (!fn) return {};
+    return [alive = life_.owner(), fn = std::move(fn)] {
+        if (alive.alive()) fn();
+    };
+}
+
+platform::Tween Animations::guarded(platform::Tween tween) const {
+    tween.onStart = guarded(std::move(tween.onStart));
+    tween.onRepeat = guarded(std::move(tween.onRepeat));
+    tween.onComplete = guarded(std::move(tween.onComplete));
+    tween.onCancel = guarded(std::move(tween.onCancel));
+    return tween;
+}
+
+platform::TransitionHandle Animations::to(const ObjectRef& target, platform::Tween tween) {
+    return scheduler().to(target, guarded(std::move(tween)));
+}
+
+platform::TransitionHandle Animations::from(const ObjectRef& target, platform::Tween tween) {
+    return scheduler().from(target, guarded(std::move(tween)));
+}
+
+platform::TimerHandle Animations::timer(double delayMs, std::function<void()> fn, platform::TimerOptions options) {
+    if (options.owner == Owner::forever()) options.owner = life_.owner();
+    return scheduler().timer(delayMs, guarded(std::move(fn)), std::move(options));
+}
+
 int Animations::random(int lo, int hi) {
     if (services_.random) return services_.random(lo, hi);
     return std::uniform_int_distribution<int>(lo, hi)(generator_);

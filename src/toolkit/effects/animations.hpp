@@ -10,6 +10,7 @@
 // - Timers and transitions are bound to the target wherever the effect moves a target, so a removed target leaves no
 //   timer, transition, per-frame listener or touch blocker behind.
 // - Nothing runs inside the call that started it: the first step is on a later frame.
+// - The library may go before the scheduler (a restart): its effects then stop quietly.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "base/geometry.hpp"
+#include "base/lifetime.hpp"
 #include "platform/display/object.hpp"
 #include "platform/time/easing.hpp"
 #include "platform/time/scheduler.hpp"
@@ -231,7 +233,7 @@ public:
     /// waiting when it is made.
     platform::Ref<platform::Group> show_fly_text(FlyTextOptions o);
     /// Notices alive or waiting, across every screen.
-    int formerFlyItemNum() const { return formerFlyItemNum_; }
+    int formerFlyItemNum() const { return *formerFlyItemNum_; }
 
     // Small motions.
     /// The loading spinner: two counter-turning rings over a disc that a mask wipes. The caller places, inserts and
@@ -244,6 +246,12 @@ public:
     platform::Ref<platform::Group> root() const;
 
 private:
+    // The scheduler's calls, with every callback ending with the library; a timer without owner takes the library's.
+    platform::TransitionHandle to(const ObjectRef& target, platform::Tween tween);
+    platform::TransitionHandle from(const ObjectRef& target, platform::Tween tween);
+    platform::TimerHandle timer(double delayMs, std::function<void()> fn, platform::TimerOptions options);
+    std::function<void()> guarded(std::function<void()> fn) const;
+    platform::Tween guarded(platform::Tween tween) const;
     int random(int lo, int hi);
     Vec2 screenCentre() const;
     void play(std::string_view kind, std::string_view name) const;
@@ -261,7 +269,8 @@ private:
 
     AnimationServices services_;
     std::mt19937 generator_{20240601};
-    int formerFlyItemNum_ = 0;
+    std::shared_ptr<int> formerFlyItemNum_ = std::make_shared<int>(0);  ///< notices may outlive the library
+    Lifetime life_;                                                     ///< last, so that it ends first
 };
 
 /// The binomial coefficient C(n, k) for 0 <= k <= n.

@@ -52,7 +52,7 @@ void Animations::applyShowPopup(ShowPopupOptions o) {
     Tween grow = scaled(1, o.time);
     grow.easing = o.easing;
     grow.onComplete = passTarget(o.listener, o.target);
-    scheduler().to(o.target, std::move(grow));
+    to(o.target, std::move(grow));
 }
 
 void Animations::applyHidePopup(HidePopupOptions o) {
@@ -68,7 +68,7 @@ void Animations::applyHidePopup(HidePopupOptions o) {
         blocker.remove();
         if (done) done();
     };
-    scheduler().to(o.target, std::move(shrink));
+    to(o.target, std::move(shrink));
 }
 
 void Animations::fadeEffect(FadeOptions o) {
@@ -83,7 +83,7 @@ void Animations::fadeEffect(FadeOptions o) {
         scheduler().cancel(*handle);
         if (done) done();
     };
-    *handle = scheduler().to(o.target, std::move(fade));
+    *handle = to(o.target, std::move(fade));
 }
 
 void Animations::applyCatchPrisoner(CatchPrisonerOptions o) {
@@ -94,7 +94,7 @@ void Animations::applyCatchPrisoner(CatchPrisonerOptions o) {
     drop.alpha = 1;
     drop.time = o.time;
     drop.onComplete = passTarget(o.listener, o.target);
-    scheduler().to(o.target, std::move(drop));
+    to(o.target, std::move(drop));
 }
 
 void Animations::apply23(PopFloatOptions o) {
@@ -116,9 +116,9 @@ void Animations::apply23(PopFloatOptions o) {
             scheduler().cancel(*second);
             if (done) done();
         };
-        *second = scheduler().to(o.target, std::move(away));
+        *second = to(o.target, std::move(away));
     };
-    *first = scheduler().from(o.target, std::move(pop));
+    *first = from(o.target, std::move(pop));
 }
 
 void Animations::apply26(SlideFadeOptions o) {
@@ -142,9 +142,9 @@ void Animations::apply26(SlideFadeOptions o) {
             scheduler().cancel(*second);
             if (done) done();
         };
-        *second = scheduler().to(o.target, std::move(fade));
+        *second = to(o.target, std::move(fade));
     };
-    *first = scheduler().to(o.target, std::move(slide));
+    *first = to(o.target, std::move(slide));
 }
 
 void Animations::apply27(ObjectRef target) { apply27Step(target, 1); }
@@ -175,7 +175,7 @@ void Animations::apply27Step(const ObjectRef& target, int step) {
             break;
     }
     tween.onComplete = [this, target, next = step == 5 ? 1 : step + 1] { apply27Step(target, next); };
-    scheduler().to(target, std::move(tween));
+    to(target, std::move(tween));
 }
 
 void Animations::flashFloatEffect(FlashFloatOptions o) {
@@ -183,9 +183,9 @@ void Animations::flashFloatEffect(FlashFloatOptions o) {
     swell.onComplete = [this, o] {
         Tween settle = scaled(o.minScale, o.time / 2);
         settle.onComplete = passTarget(o.finishlistener, o.target);
-        scheduler().to(o.target, std::move(settle));
+        to(o.target, std::move(settle));
     };
-    scheduler().to(o.target, std::move(swell));
+    to(o.target, std::move(swell));
 }
 
 void Animations::overturnEffect(OverturnOptions o) {
@@ -208,9 +208,9 @@ void Animations::overturnEffect(OverturnOptions o) {
             scheduler().cancel(*second);
             if (o.finishlistener) o.finishlistener();
         };
-        *second = scheduler().to(o.target, std::move(widen));
+        *second = to(o.target, std::move(widen));
     };
-    *first = scheduler().to(o.target, std::move(narrow));
+    *first = to(o.target, std::move(narrow));
 }
 
 void Animations::rotate_animation(ObjectRef target, std::function<void()> listener, int soundFlag) {
@@ -226,9 +226,9 @@ void Animations::rotate_animation(ObjectRef target, std::function<void()> listen
             if (soundFlag == 1) play("button", std::to_string(kTurnSound));
             target->isVisible = false;
         };
-        scheduler().to(target, std::move(back));
+        to(target, std::move(back));
     };
-    scheduler().to(target, std::move(away));
+    to(target, std::move(away));
 }
 
 }  // namespace ost::toolkit

@@ -69,7 +69,7 @@ platform::TimerHandle Animations::curve(CurveOptions o) {
     run->steps = frameSteps(run->o.time);
     const platform::TimerOptions bound{.count = 1, .owner = run->o.target->owner()};
     if (run->steps == 0) {  // shorter than a frame: straight to the end
-        return scheduler().timer(
+        return timer(
             kCurveTickMs,
             [run] {
                 place(run->o.target, run->points.back());
@@ -77,7 +77,7 @@ platform::TimerHandle Animations::curve(CurveOptions o) {
             },
             bound);
     }
-    run->timer = scheduler().timer(kCurveTickMs, [run] { run->tick(); }, {.count = run->steps, .owner = bound.owner});
+    run->timer = timer(kCurveTickMs, [run] { run->tick(); }, {.count = run->steps, .owner = bound.owner});
     return run->timer;
 }
 
@@ -90,17 +90,17 @@ platform::TimerHandle Animations::curve_2(CurveWindowOptions o) {
     place(o.target, steps == 0 ? points.back() : bezierCurveN(points, double(first) / steps));
     auto timer = std::make_shared<platform::TimerHandle>();
     auto k = std::make_shared<int>(0);
-    *timer = scheduler().timer(kCurveTickMs,
-                               [this, o, points, steps, first, window, timer, k] {
-                                   if (window > 0) {
-                                       ++*k;
-                                       place(o.target, bezierCurveN(points, double(first + *k) / steps));
-                                       if (*k < window) return;
-                                   }
-                                   scheduler().cancel(*timer);
-                                   if (o.listener) o.listener();
-                               },
-                               {.count = std::max(window, 1), .owner = o.target->owner()});
+    *timer = this->timer(kCurveTickMs,
+                         [this, o, points, steps, first, window, timer, k] {
+                             if (window > 0) {
+                                 ++*k;
+                                 place(o.target, bezierCurveN(points, double(first + *k) / steps));
+                                 if (*k < window) return;
+                             }
+                             scheduler().cancel(*timer);
+                             if (o.listener) o.listener();
+                         },
+                         {.count = std::max(window, 1), .owner = o.target->owner()});
     return *timer;
 }
 
@@ -110,13 +110,13 @@ void Animations::moveAngle(MoveAngleOptions o) {
     const Vec2 start{o.target->x, o.target->y};
     const double stepAngle = kArcTickMs / 1000 / o.time * o.angle;
     auto k = std::make_shared<int>(0);
-    scheduler().timer(kArcTickMs,
-                      [o, start, stepAngle, k] {
-                          const double a = ++*k * stepAngle;
-                          const double dx = o.r - o.r * std::cos(a);
-                          place(o.target, {o.isRight ? start.x + dx : start.x - dx, start.y - o.r * std::sin(a)});
-                      },
-                      {.count = int(ticks), .owner = o.target->owner()});
+    timer(kArcTickMs,
+          [o, start, stepAngle, k] {
+              const double a = ++*k * stepAngle;
+              const double dx = o.r - o.r * std::cos(a);
+              place(o.target, {o.isRight ? start.x + dx : start.x - dx, start.y - o.r * std::sin(a)});
+          },
+          {.count = int(ticks), .owner = o.target->owner()});
 }
 
 void Animations::stepByStepFlyEffect(StepByStepFlyOptions o) {
@@ -134,7 +134,7 @@ void Animations::stepByStepFlyEffect(StepByStepFlyOptions o) {
                 if (done) done();
             };
         }
-        handles->push_back(scheduler().to(o.animationsGroup[i], std::move(fly)));
+        handles->push_back(to(o.animationsGroup[i], std::move(fly)));
     }
 }
 

@@ -49,18 +49,18 @@ void Animations::getResAward1(ResAwardOptions o) {
     auto made = std::make_shared<int>(0);
     auto landed = std::make_shared<int>(0);
     auto timer = std::make_shared<platform::TimerHandle>();
-    *timer = scheduler().timer(kMakeTickMs,
-                               [this, o, start, end, rally, total, made, landed, timer] {
-                                   if (++*made > total || !o.parent) {
-                                       scheduler().cancel(*timer);
-                                       return;
-                                   }
-                                   ObjectRef icon = makeIcon(o.parent, o.resType, o.imgPath, o.imgScale);
-                                   icon->x = start.x + random(-kShowerSpreadX, kShowerSpreadX);
-                                   icon->y = start.y + random(-kShowerSpreadY, kShowerSpreadY);
-                                   flyIcon(icon, o, rally, end, landed, total);
-                               },
-                               {.count = 0});
+    *timer = this->timer(kMakeTickMs,
+                         [this, o, start, end, rally, total, made, landed, timer] {
+                             if (++*made > total || !o.parent) {
+                                 scheduler().cancel(*timer);
+                                 return;
+                             }
+                             ObjectRef icon = makeIcon(o.parent, o.resType, o.imgPath, o.imgScale);
+                             icon->x = start.x + random(-kShowerSpreadX, kShowerSpreadX);
+                             icon->y = start.y + random(-kShowerSpreadY, kShowerSpreadY);
+                             flyIcon(icon, o, rally, end, landed, total);
+                         },
+                         {.count = 0});
 }
 
 // Fades the icon in, waits, then flies it through the rally point into the end point: most of the sideways distance
@@ -70,24 +70,24 @@ void Animations::flyIcon(const ObjectRef& icon, const ResAwardOptions& o, Vec2 r
     fadeEffect({.target = icon,
                 .listener =
                     [this, icon, o, rally, end, landed, total] {
-                        scheduler().timer(o.delay,
-                                          [this, icon, o, rally, end, landed, total] {
-                                              if (!o.parent) return icon.remove();
-                                              const Vec2 p{icon->x, icon->y};
-                                              const Vec2 d = rally - p;
-                                              curve({.target = icon,
-                                                     .posT = {{p.x + 0.4 * d.x, p.y + 0.1 * d.y},
-                                                              {p.x + 0.9 * d.x, p.y + 0.3 * d.y},
-                                                              {p.x + d.x, p.y + 0.7 * d.y},
-                                                              rally,
-                                                              end},
-                                                     .time = kShowerFlightMs,
-                                                     .listener = [icon, o, landed, total] {
-                                                         if (++*landed == total && o.flyListener) o.flyListener();
-                                                         icon.remove();
-                                                     }});
-                                          },
-                                          {.count = 1, .owner = icon->owner()});
+                        timer(o.delay,
+                              [this, icon, o, rally, end, landed, total] {
+                                  if (!o.parent) return icon.remove();
+                                  const Vec2 p{icon->x, icon->y};
+                                  const Vec2 d = rally - p;
+                                  curve({.target = icon,
+                                         .posT = {{p.x + 0.4 * d.x, p.y + 0.1 * d.y},
+                                                  {p.x + 0.9 * d.x, p.y + 0.3 * d.y},
+                                                  {p.x + d.x, p.y + 0.7 * d.y},
+                                                  rally,
+                                                  end},
+                                         .time = kShowerFlightMs,
+                                         .listener = [icon, o, landed, total] {
+                                             if (++*landed == total && o.flyListener) o.flyListener();
+                                             icon.remove();
+                                         }});
+                              },
+                              {.count = 1, .owner = icon->owner()});
                     },
                 .time = kShowerFadeMs});
 }
@@ -100,18 +100,18 @@ void Animations::punishAward(PunishAwardOptions o) {
     auto made = std::make_shared<int>(0);
     auto faded = std::make_shared<int>(0);
     auto timer = std::make_shared<platform::TimerHandle>();
-    *timer = scheduler().timer(o.interval,
-                               [this, o, start, total, made, faded, timer] {
-                                   if (++*made > total || !o.parent) {
-                                       scheduler().cancel(*timer);
-                                       return;
-                                   }
-                                   ObjectRef icon = makeIcon(o.parent, o.resType, {}, 1);
-                                   icon->x = start.x;
-                                   icon->y = start.y;
-                                   spillIcon(icon, o, start, faded, total);
-                               },
-                               {.count = 0});
+    *timer = this->timer(o.interval,
+                         [this, o, start, total, made, faded, timer] {
+                             if (++*made > total || !o.parent) {
+                                 scheduler().cancel(*timer);
+                                 return;
+                             }
+                             ObjectRef icon = makeIcon(o.parent, o.resType, {}, 1);
+                             icon->x = start.x;
+                             icon->y = start.y;
+                             spillIcon(icon, o, start, faded, total);
+                         },
+                         {.count = 0});
 }
 
 // Drops the icon in a small upward bulge below the start, lets it rest, then fades it out.
@@ -124,19 +124,19 @@ void Animations::spillIcon(const ObjectRef& icon, const PunishAwardOptions& o, V
            .posT = {{start.x + dx / 2, start.y + rise}, {start.x + dx, start.y + fall}},
            .time = kSpillFlightMs,
            .listener = [this, icon, o, faded, total] {
-               scheduler().timer(kSpillRestMs,
-                                 [this, icon, o, faded, total] {
-                                     fadeEffect({.target = icon,
-                                                 .listener =
-                                                     [icon, o, faded, total] {
-                                                         icon.remove();
-                                                         if (++*faded == total && o.listener) o.listener();
-                                                     },
-                                                 .time = kSpillFadeMs,
-                                                 .tag = o.tag,
-                                                 .isFadeOut = true});
-                                 },
-                                 {.count = 1, .owner = icon->owner()});
+               timer(kSpillRestMs,
+                     [this, icon, o, faded, total] {
+                         fadeEffect({.target = icon,
+                                     .listener =
+                                         [icon, o, faded, total] {
+                                             icon.remove();
+                                             if (++*faded == total && o.listener) o.listener();
+                                         },
+                                     .time = kSpillFadeMs,
+                                     .tag = o.tag,
+                                     .isFadeOut = true});
+                     },
+                     {.count = 1, .owner = icon->owner()});
            }});
 }
 

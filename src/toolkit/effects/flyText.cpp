@@ -58,9 +58,9 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
     notice->anchorChildren = true;  // the band, icon and text centred on the start point as one block
     notice->anchorX = notice->anchorY = 0.5;
     notice->name = "flyText";
-    const double wait = kQueueMs * formerFlyItemNum_;
-    ++formerFlyItemNum_;
-    notice->onFinalize([this] { formerFlyItemNum_ = std::max(0, formerFlyItemNum_ - 1); });
+    const double wait = kQueueMs * *formerFlyItemNum_;
+    ++*formerFlyItemNum_;
+    notice->onFinalize([count = formerFlyItemNum_] { *count = std::max(0, *count - 1); });
 
     addShadeBar(notice, o.bgWidth.value_or(stage().contentSize().width - kBandInset));
     auto row = platform::create<platform::Group>(notice);
@@ -78,8 +78,7 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
     }
     notice->xScale = notice->yScale = kHiddenScale;
     notice->isVisible = false;
-    scheduler().timer(wait, [this, notice, o, start] { flyTextAway(notice, o, start.y); },
-                      {.count = 1, .owner = notice->owner()});
+    timer(wait, [this, notice, o, start] { flyTextAway(notice, o, start.y); }, {.count = 1, .owner = notice->owner()});
     return notice;
 }
 
@@ -100,9 +99,9 @@ void Animations::flyTextAway(const platform::Ref<platform::Group>& notice, const
             notice.remove();
             if (listener) listener();
         };
-        scheduler().to(notice, std::move(rise));
+        to(notice, std::move(rise));
     };
-    scheduler().to(notice, std::move(grow));
+    to(notice, std::move(grow));
 }
 
 }  // namespace ost::toolkit
