@@ -8,7 +8,7 @@
 namespace ost::toolkit::test {
 namespace {
 
-using myWidget::listRow;
+using myWidget::scrollRow;
 
 struct ScrollListTest : ToolkitFixture {
     std::vector<double> heights;
@@ -19,7 +19,7 @@ struct ScrollListTest : ToolkitFixture {
             const double h = i <= int(heights.size()) ? heights[std::size_t(i - 1)] : 50;
             auto row = platform::create<platform::Group>(v.content());
             platform::create<platform::Rectangle>(row, 600, h)->y = h / 2;
-            listRow(*row).id = "row" + std::to_string(i);
+            scrollRow(*row).id = "row" + std::to_string(i);
             return platform::Ref<platform::Object>(row);
         };
     }
@@ -53,12 +53,12 @@ TEST_F(ScrollListTest, StackedRowsInsertAndDeleteKeepTheirOrderAndNumbers) {
     heights.insert(heights.begin() + 2, 20);
     l->addItem(3);
     ASSERT_EQ(l->tItems.size(), 6u);
-    for (int i = 1; i <= 6; ++i) EXPECT_EQ(listRow(*l->tItems[std::size_t(i - 1)]).sortId, i);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(scrollRow(*l->tItems[std::size_t(i - 1)]).sortId, i);
     EXPECT_EQ(l->tItems[2]->height(), 20);
     EXPECT_EQ(l->tItems[3]->y, 115 + 40 + 15 + 20 + 15);
     l->deleteItem(1);
     EXPECT_EQ(l->tItems[0]->y, 0);
-    EXPECT_EQ(listRow(*l->tItems[0]).sortId, 1);
+    EXPECT_EQ(scrollRow(*l->tItems[0]).sortId, 1);
     EXPECT_EQ(l->totalMember(), 5);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/display/shapes.hpp"
 #include "toolkit/widgets/tabs.hpp"
 #include "toolkitFixture.hpp"
@@ -83,6 +85,16 @@ TEST_F(TabsTest, TabBarSizesComeFromTheSizeTableAndRedPointsFollowCounts) {
     three->showRedPoint({{2, 0}, {3, 4}});
     EXPECT_FALSE(three->itemArr[1].redPiont->isVisible);
     EXPECT_TRUE(three->itemArr[2].redPiont->isVisible);
+}
+
+TEST_F(TabsTest, LongLabelsShrinkInStepsOfTwoAndEveryLabelTakesTheSmallestSize) {
+    auto bar = myWidget::newTab(
+        {.labels = {"Ministers", "The Grand Council of the Northern Provinces", "Heirs"}, .selectFunc = [](int) {}});
+    const double size = bar->getLabelSize();
+    EXPECT_LT(size, 32);
+    EXPECT_EQ(std::fmod(32 - size, 2), 0);
+    for (auto& t : bar->itemArr) EXPECT_EQ(t.txt_label.as<platform::Text>()->fontSize(), size);
+    EXPECT_LE(bar->itemArr[1].txt_label->width(), 244 - 8);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ const std::vector<Sample>& widgetSamples() {
     static const std::vector<Sample> list{
         {"toolkit.promptFrames", samplePromptFrames},
         {"toolkit.popBox", samplePopBox},
-        {"toolkit.lists", sampleLists},
+        {"toolkit.scrollLists", sampleScrollLists},
         {"toolkit.tabs", sampleTabs},
         {"toolkit.bars", sampleBars},
         {"toolkit.filterBoard", sampleFilterBoard},
@@ -105,7 +105,7 @@ void samplePopBox(Group& screen) {
     promptWgt::newEmptyPrompt(std::move(empty));
 }
 
-void sampleLists(Group& screen) {
+void sampleScrollLists(Group& screen) {
     ground(screen);
     auto s = self(screen);
     caption(screen, "A scroll list drawn in batches, and a recycling list of 200 teams", 60);

@@ -13,7 +13,7 @@ const std::vector<Sample>& widgetSamples();
 
 void samplePromptFrames(platform::Group& screen);
 void samplePopBox(platform::Group& screen);
-void sampleLists(platform::Group& screen);
+void sampleScrollLists(platform::Group& screen);
 void sampleTabs(platform::Group& screen);
 void sampleBars(platform::Group& screen);
 void sampleFilterBoard(platform::Group& screen);

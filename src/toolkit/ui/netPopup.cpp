@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "platform/display/image.hpp"
 #include "toolkit/ui/common.hpp"
@@ -25,10 +26,6 @@ constexpr double kLinesX = 310, kLinesApart = 35, kBoxAboveCentre = 50, kReLogin
 constexpr double kFrozenWidth = 602, kFrozenHeight = 302, kFrozenTextWidth = 485, kFrozenSize = 28;
 constexpr std::int64_t kOneDay = 86400;
 constexpr std::string_view kFrozenKey = "frozen";
-
-void mirror(Group& box) {
-    if (ui().isReverse()) box.xScale = -1, box.x = ui().SCREEN_W();
-}
 
 /// Remaining seconds as the countdowns show them: hours, minutes and seconds up to 48 hours, then days and hours.
 std::string formatTime(std::int64_t seconds) {
@@ -118,8 +115,7 @@ void NetPopup::updateErrorBox(const NetErrorOptions& o) {
     b.codeLine->setText(showCode ? "code:" + *o.errorCode : "");
     b.codeLine->setFontSize(size);
     b.codeLine->y = b.message->y + b.message->height() + kCodeGap;
-    b.errorBox->xScale = 1, b.errorBox->x = 0;
-    mirror(*b.errorBox);
+    frame::reverseUI::reverseUI(*b.errorBox);
 }
 
 void NetPopup::closeErrorBox() {
@@ -149,8 +145,7 @@ void NetPopup::reLoginPopBox(std::function<void()> callback) {
     }
     b.reLoginBox->toFront();
     ui().back().disableBack();
-    b.reLoginBox->xScale = 1, b.reLoginBox->x = 0;
-    mirror(*b.reLoginBox);
+    frame::reverseUI::reverseUI(*b.reLoginBox);
 }
 
 void NetPopup::buildReLoginBox() {
@@ -233,7 +228,7 @@ void NetPopup::frozenDialog(FrozenOptions o) {
                                                     ui().client().mod<NetPopup>().quit();
                                                 }),
                                                 Callback<>([end] { ui().client().mod<NetPopup>().tickFrozen(end); }));
-    mirror(*b.frozen);
+    frame::reverseUI::reverseUI(*b.frozen);
 }
 
 void NetPopup::tickFrozen(std::int64_t endTime) {

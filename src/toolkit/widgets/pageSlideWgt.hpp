@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/object.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -116,7 +117,7 @@ void PageSlide<Data>::build(PageSlideOptions<Data> o) {
                                                if (self) self->onScroll(e);
                                            }});
     // Mirrored in place: the view reads touches through its own transform, so drags follow the finger.
-    if (u.isReverse()) scrollView->xScale = -1, scrollView->x = u.SCREEN_W();
+    frame::reverseUI::reverseUI(*scrollView);
     frame_ = u.scheduler().everyFrame(
         [self](double) {
             if (!self || self->scrollView->velocity().x == 0) return;

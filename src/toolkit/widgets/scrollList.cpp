@@ -15,7 +15,7 @@ constexpr double kFriction = 0.88;
 constexpr double kMsgSize = 27;
 }  // namespace
 
-ListRow& listRow(Object& row) { return row.state<ListRow>(); }
+ScrollRow& scrollRow(Object& row) { return row.state<ScrollRow>(); }
 
 Ref<ScrollList> drawScrollList(ScrollListOptions options) {
     auto list = platform::create<ScrollList>(ui().stage());
@@ -74,7 +74,7 @@ void ScrollList::drawRow(int i) {
     if (int(tItems.size()) < i) tItems.resize(std::size_t(i));
     tItems[std::size_t(i - 1)] = row;
     p->x = 0;
-    listRow(*p).sortId = i;
+    scrollRow(*p).sortId = i;
     placeRow(i);
     list->content()->insert(i, p);
 }
@@ -95,7 +95,7 @@ void ScrollList::placeRow(int i) {
 void ScrollList::relayout() {
     for (int i = 1; i <= int(tItems.size()); ++i) {
         auto& row = tItems[std::size_t(i - 1)];
-        listRow(*row).sortId = i;
+        scrollRow(*row).sortId = i;
         const Object* prev = i > 1 ? tItems[std::size_t(i - 2)].get() : nullptr;
         if (o_.rowHeight)
             row->y = (i - 1) * *o_.rowHeight;
@@ -159,7 +159,7 @@ void ScrollList::reDrawListAt(int position, std::optional<int> dataPosition) {
     auto row = o_.drawViewG(position, *list, dataPosition);
     if (auto p = row.lock()) {
         list->content()->insert(at, p);
-        listRow(*p).sortId = position;
+        scrollRow(*p).sortId = position;
     }
     tItems[std::size_t(position - 1)] = row;
     if (o_.rowHeight) list->setScrollHeight(*o_.rowHeight * total_);
@@ -168,12 +168,12 @@ void ScrollList::reDrawListAt(int position, std::optional<int> dataPosition) {
 void ScrollList::refreshAndReorder(const std::vector<std::string>& order, const std::optional<std::string>& changed) {
     if (!o_.rowHeight) throw std::logic_error("refreshAndReorder needs rowHeight");
     auto placeOf = [&](const Ref<Object>& row) -> int {
-        const auto& id = listRow(*row).id;
+        const auto& id = scrollRow(*row).id;
         auto it = id ? std::find(order.begin(), order.end(), *id) : order.end();
         return it == order.end() ? 0 : int(it - order.begin()) + 1;
     };
     for (int i = 1; i <= int(tItems.size()); ++i)
-        if (tItems[std::size_t(i - 1)] && changed && listRow(*tItems[std::size_t(i - 1)]).id == changed)
+        if (tItems[std::size_t(i - 1)] && changed && scrollRow(*tItems[std::size_t(i - 1)]).id == changed)
             reDrawListAt(i, placeOf(tItems[std::size_t(i - 1)]));
     for (auto& row : tItems)
         if (const int place = placeOf(row); place > 0) row->y = (place - 1) * *o_.rowHeight;

@@ -21,11 +21,11 @@
 namespace ost::toolkit::myWidget {
 
 /// What a ScrollList keeps on each row.
-struct ListRow {
+struct ScrollRow {
     int sortId = 0;                 ///< the row's current position
     std::optional<std::string> id;  ///< set by the builder; `refreshAndReorder` matches it
 };
-ListRow& listRow(platform::Object& row);
+ScrollRow& scrollRow(platform::Object& row);
 
 /// The batch pitch of a ScrollList.
 inline constexpr double kBatchMs = 50;
