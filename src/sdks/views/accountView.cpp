@@ -206,7 +206,7 @@ void AccountView::Authentication(const AccountInfo& account) {
     const Vec2 c{env.width() / 2, env.height() / 2};
     const auto field = [&](const std::string& holder, double dy, double lift) {
         return createInputField(env, box,
-                                {.x = c.x - kIdentityFieldSize.width / 2,
+                                {.x = c.x,
                                  .y = c.y + dy,
                                  .width = kIdentityFieldSize.width,
                                  .height = kIdentityFieldSize.height,

@@ -66,7 +66,6 @@ Ref<InputField> createInputField(const ViewEnv& env, Parent parent, InputFieldOp
 void InputField::build() {
     const double w = options_.width, h = options_.height;
     frame_ = create<Rectangle>(*this, w, h);
-    frame_->anchorX = 0, frame_->anchorY = 0.5;
     frame_->setFillColor({1, 1, 1, 1});
     frame_->setStrokeColor({0.55f, 0.45f, 0.35f, 1});
     frame_->strokeWidth = kFieldBorder;
@@ -75,7 +74,7 @@ void InputField::build() {
     const auto text = [&](const std::string& s, Color c) {
         auto t = create<Text>(*this, TextOptions{.text = s, .size = options_.size});
         t->anchorX = 0;
-        t->x = kFieldInset;
+        t->x = -w / 2 + kFieldInset;
         t->setFillColor(c);
         return t;
     };
@@ -83,7 +82,7 @@ void InputField::build() {
     textObj_ = text("", options_.textC);
     if (!options_.icon.empty()) {
         auto icon = create<Image>(*this, options_.icon);
-        icon->x = w - kIconInset;
+        icon->x = w / 2 - kIconInset;
     }
 }
 
@@ -118,7 +117,7 @@ void InputField::takeFocus() {
                                                            .secure = options_.isSecure,
                                                            .inputType = inputTypeFromName(options_.inputType)});
     field->anchorX = 0;
-    field->x = kFieldInset;
+    field->x = -options_.width / 2;
     inputText_ = field;
     field->addInputListener([this](const TextInputEvent& e) { onInput(e); }, owner());
     field->takeFocus();

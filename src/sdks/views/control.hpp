@@ -47,8 +47,8 @@ struct InputFieldOptions {
     std::function<void()> hidebtn;
 };
 
-/// A framed text that opens a text field when touched and lifts its form while the keyboard is up. Its `text` is
-/// kept up to date while the user types; a secure field shows one "*" per byte of it.
+/// A framed text, centred on its position, that opens a text field when touched and lifts its form while the keyboard
+/// is up. Its `text` is kept up to date while the user types; a secure field shows one "*" per byte of it.
 class InputField : public platform::Group {
 public:
     InputField(platform::Stage& stage, const ViewEnv& env, InputFieldOptions options);
