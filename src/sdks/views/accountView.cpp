@@ -129,9 +129,9 @@ void AccountView::loggedIn(const json::object& answer) {
     archive.set(json::value(textField(answer, "Account")), "account");
     archive.set(json::value(textField(answer, "Password")), "password");
     const AccountInfo account = api->core().state.getTobrinAccountInfo().value_or(AccountInfo{});
-    api->accounts().checkNric(
-        api->getUid(), Answer([this, account](const json::object&) { finish(account); }, root_->owner()),
-        Answer([this, account](const json::object&) { Authentication(account); }, root_->owner()));
+    api->accounts().checkNric(api->getUid(),
+                              Answer([this, account](const json::object&) { finish(account); }, life_.owner()),
+                              Answer([this, account](const json::object&) { Authentication(account); }, life_.owner()));
 }
 
 void AccountView::finish(const AccountInfo& account) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/lifetime.hpp"
 #include "platform/controls/text_field.hpp"
 #include "sdks/sdkRecords.hpp"
 #include "sdks/views/control.hpp"
@@ -26,6 +27,9 @@ public:
     /// A new account's name and password.
     void accountHint(const AccountInfo& account);
     void isVisibleLoginGroup(bool visible);
+    /// After a password login: remembers the account, asks the real-name check and hands the account to the game
+    /// (or opens the real-name form when the check refuses).
+    void loggedIn(const json::object& answer);
 
     platform::Ref<platform::Group> root() const { return root_; }
     platform::Ref<platform::TextField> accountField() const { return account_; }
@@ -37,7 +41,6 @@ private:
     platform::Ref<platform::TextField> addInputRow(double y, const std::string& label, bool secure);
     void liftLoginGroup(bool up);
     void login();
-    void loggedIn(const json::object& answer);
     void finish(const AccountInfo& account);
     platform::Ref<platform::Group> addBox(const std::string& title);
     void submitIdentity(platform::Ref<platform::Group> box, const std::string& name, const std::string& number,
@@ -49,6 +52,7 @@ private:
     platform::Ref<platform::Group> root_, login_;
     platform::Ref<platform::TextField> account_, password_;
     std::optional<double> loginRestY_;
+    Lifetime life_;
 };
 
 }  // namespace ost::sdks

@@ -18,7 +18,8 @@
 
 namespace ost::platform {
 class HttpClient;
-}
+class SceneManager;
+}  // namespace ost::platform
 
 namespace ost::sdks {
 
@@ -27,6 +28,7 @@ struct ViewEnv {
     platform::Stage& stage;
     platform::Scheduler& scheduler;
     platform::Input& input;
+    platform::SceneManager& scenes;
     platform::HttpClient& http;
 
     Size content() const { return stage.contentSize(); }
