@@ -92,8 +92,8 @@ TEST_F(SdkViewsTest, AWrongPasswordShowsTheServersInfoAndKeepsTheForm) {
     sdk.start();
     ASSERT_TRUE(sdk.settle());
     std::string name;
-    sdk.api.accounts().quickRegister(QuickAnswer(
-        [&](const json::object& a, const std::function<void()>&) { name = textField(a, "Account"); }));
+    sdk.api.accounts().quickRegister(
+        QuickAnswer([&](const json::object& a, const std::function<void()>&) { name = textField(a, "Account"); }));
     ASSERT_TRUE(sdk.runUntil([&] { return !name.empty(); }));
     ASSERT_TRUE(sdk.settle());
     sdk.api.gotoView("loginview");
@@ -123,15 +123,18 @@ TEST_F(SdkViewsTest, TheViewStackSlidesViewsInAndOutAndDropsTheMaskWithTheLast) 
     sdk.kit->open("enterWay", {});
     ASSERT_TRUE(sdk.settle());
     EXPECT_EQ(stack.stack(), (std::vector<std::string>{"maskLayer", "loginview", "enterWay"}));
-    EXPECT_DOUBLE_EQ(stack.view("loginview")->x, -W);
-    EXPECT_DOUBLE_EQ(stack.view("enterWay")->x, 0);
+    EXPECT_NEAR(stack.view("loginview")->x, -W, 1e-6);
+    EXPECT_NEAR(stack.view("enterWay")->x, 0, 1e-6);
+    sdk.kit->open("enterWay", {});  // already in front: stays
+    ASSERT_TRUE(sdk.settle());
+    EXPECT_NEAR(stack.view("enterWay")->x, 0, 1e-6);
 
     stack.goBackPreView("privacyPolicy");  // not open: nothing happens
     stack.goBackPreView("enterWay");
     ASSERT_TRUE(sdk.settle());
     EXPECT_EQ(stack.stack(), (std::vector<std::string>{"maskLayer", "loginview"}));
     EXPECT_FALSE(stack.view("enterWay"));
-    EXPECT_DOUBLE_EQ(stack.view("loginview")->x, 0);
+    EXPECT_NEAR(stack.view("loginview")->x, 0, 1e-6);
 
     stack.goBackPreView("loginview");
     ASSERT_TRUE(sdk.settle());
@@ -158,6 +161,7 @@ TEST_F(SdkViewsTest, TheRealNameFormChecksItsInputBeforeSendingAndTheCloseButton
     EXPECT_EQ(sdk.http.client.pending(), 0u);
     EXPECT_TRUE(sdk.results.empty());
 
+    sdk.run(400);  // the keyboard went down with the tap: the form glides back into place
     sdk.tap(boxClose(sdk));
     EXPECT_FALSE(sdk.shows("实名认证"));
     EXPECT_TRUE(sdk.kit->accounts().accountField()->isVisible);
@@ -216,6 +220,9 @@ TEST_F(SdkViewsTest, TheAgreementsButtonsStandCentredUnderTheTextAndAgreeingReco
     ASSERT_EQ(agree.size(), 1u);
     ASSERT_EQ(refuse.size(), 1u);
     EXPECT_NEAR((middle(*agree[0]).x + middle(*refuse[0]).x) / 2, W / 2, 0.5);
+    EXPECT_DOUBLE_EQ(middle(*agree[0]).y, middle(*refuse[0]).y);
+    const auto* text = sdk.all<platform::TextBox>().at(0);
+    EXPECT_GT(agree[0]->contentBounds().yMin, text->contentBounds().yMax) << "the buttons stand under the text";
     for (auto* b : sdk.all<Button>()) {
         EXPECT_GE(b->contentBounds().xMin, 0);
         EXPECT_LE(b->contentBounds().xMax, W);
@@ -228,11 +235,11 @@ TEST_F(SdkViewsTest, TheAgreementsButtonsStandCentredUnderTheTextAndAgreeingReco
 
 TEST(WelcomeBannerName, IsCutBeforeTheCharacterThatTheTwelfthByteWouldSplit) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"abcdefghijkl", "abcdefghijkl"},       // 12 bytes: whole
-        {"abcdefghijklm", "abcdefghijk..."},    // 13 bytes: 11 and the dots
-        {"张三李四", "张三李四"},               // 12 bytes of three-byte characters: whole
-        {"张三李四五", "张三李..."},            // the 11th byte ends inside the fourth character
-        {"ab张三李四五", "ab张三李..."},        // 11 bytes end a character exactly
+        {"abcdefghijkl", "abcdefghijkl"},     // 12 bytes: whole
+        {"abcdefghijklm", "abcdefghijk..."},  // 13 bytes: 11 and the dots
+        {"张三李四", "张三李四"},             // 12 bytes of three-byte characters: whole
+        {"张三李四五", "张三李..."},          // the 11th byte ends inside the fourth character
+        {"ab张三李四五", "ab张三李..."},      // 11 bytes end a character exactly
     };
     for (const auto& [name, shown] : cases) EXPECT_EQ(welcomeName(name), shown) << name;
 }
@@ -246,7 +253,7 @@ TEST_F(SdkViewsTest, TheWelcomeBannerSlidesDownHoldsAndLeaves) {
     sdk.run(450);
     ASSERT_TRUE(sdk.shows(greeting)) << sdk.screenTexts();
     EXPECT_DOUBLE_EQ(sdk.texts(greeting)[0]->parent()->y, 0);
-    sdk.run(900);
+    sdk.run(500);
     EXPECT_FALSE(sdk.shows(greeting));
 }
 

@@ -47,7 +47,11 @@ std::vector<ViewSample> makeSamples() {
         {"sdks.netAlert", [](SdkViewKit& kit) { kit.ui().netAlert(kit.host().text("appNetError"), [] {}); }},
         {"sdks.toast", [](SdkViewKit& kit) { kit.ui().toast(kit.host().text("registerSuccess")); }},
         {"sdks.payAlert", [](SdkViewKit& kit) { kit.tooltip().showAlert("pay", [] {}); }},
-        {"sdks.enterWayChoice", [](SdkViewKit& kit) { kit.choosePrompt("facebook", [] {}, [] {}); }},
+        {"sdks.enterWayChoice",
+         [](SdkViewKit& kit) {
+             kit.choosePrompt(
+                 "facebook", [] {}, [] {});
+         }},
         {"sdks.spinner", [](SdkViewKit& kit) { kit.host().spinner.create(); }},
         {"sdks.fab", [](SdkViewKit& kit) { kit.showFab([] {}); }},
         {"sdks.cutscene", [](SdkViewKit& kit) { kit.cutscene([] {}); }},

@@ -17,7 +17,8 @@ constexpr double kServiceBoxHeight = 500;
 constexpr double kBoxMargin = 20;
 constexpr Size kAgreementBg{690, 500};
 constexpr Size kAgreementButton{126, 53};
-constexpr double kAgreementButtonsY = 544;
+constexpr double kAgreementTextTop = 40;      // below the background's top edge
+constexpr double kAgreementButtonsRise = 45;  // the buttons' middle above the background's bottom edge
 constexpr double kAgreementButtonGap = 60;
 constexpr Size kAgreementText{610, 380};
 constexpr double kWelcomeTop = -80;
@@ -87,6 +88,7 @@ Ref<Group> ServiceViews::showAgreement(std::function<void()> accepted, std::func
     TobrinAPI* api = host_.api();
     // Both buttons stand centred under the text, one either side of the middle.
     const double offset = kAgreementButton.width / 2 + kAgreementButtonGap / 2;
+    const double buttonsY = c.y + kAgreementBg.height / 2 - kAgreementButtonsRise;
     createRectBtnList(dialog, {{.defaultFile = "sdks/image/agreement/ok.png",
                                 .onRelease =
                                     [api, dialog, accepted] {
@@ -95,7 +97,7 @@ Ref<Group> ServiceViews::showAgreement(std::function<void()> accepted, std::func
                                         if (accepted) accepted();
                                     },
                                 .x = c.x + offset,
-                                .y = kAgreementButtonsY,
+                                .y = buttonsY,
                                 .width = kAgreementButton.width,
                                 .height = kAgreementButton.height,
                                 .text = "同  意",
@@ -103,7 +105,7 @@ Ref<Group> ServiceViews::showAgreement(std::function<void()> accepted, std::func
                                {.defaultFile = "sdks/image/agreement/cancel.png",
                                 .onRelease = [quit] { quit(); },
                                 .x = c.x - offset,
-                                .y = kAgreementButtonsY,
+                                .y = buttonsY,
                                 .width = kAgreementButton.width,
                                 .height = kAgreementButton.height,
                                 .text = "拒  绝",
@@ -115,7 +117,7 @@ Ref<Group> ServiceViews::showAgreement(std::function<void()> accepted, std::func
                                                         .text = text,
                                                         .size = 18,
                                                         .editable = false});
-    box->x = c.x, box->y = c.y;
+    box->x = c.x, box->y = c.y - kAgreementBg.height / 2 + kAgreementTextTop + kAgreementText.height / 2;
     return dialog;
 }
 
@@ -143,22 +145,31 @@ void ServiceViews::welcomeBack(const std::string& name, double holdMs) {
     struct Slide {
         double step = kWelcomeStep;
         double held = 0;
+        double ticked = 0;  // the time up to which 10 ms steps were taken
         TimerHandle timer;
     };
     auto slide = std::make_shared<Slide>();
     auto& scheduler = env.scheduler;
+    slide->ticked = scheduler.now();
+    // The loop fires a timer at most once a frame, so each firing takes the 10 ms steps that have come due.
+    const auto tick = [group, slide, holdMs, &scheduler] {
+        if (slide->step < 0 && group->y < kWelcomeTop) return;
+        group->y += slide->step;
+        if (group->y > 0) {
+            group->y = 0;
+            slide->held += kWelcomeTickMs;
+            if (slide->held > holdMs) slide->step = -kWelcomeStep;
+        }
+        if (slide->step < 0 && group->y < kWelcomeTop) {
+            scheduler.cancel(slide->timer);
+            group.remove();
+        }
+    };
     slide->timer = scheduler.timer(kWelcomeTickMs,
-                                   [group, slide, holdMs, &scheduler] {
-                                       group->y += slide->step;
-                                       if (group->y > 0) {
-                                           group->y = 0;
-                                           slide->held += kWelcomeTickMs;
-                                           if (slide->held > holdMs) slide->step = -kWelcomeStep;
-                                       }
-                                       if (slide->step < 0 && group->y < kWelcomeTop) {
-                                           scheduler.cancel(slide->timer);
-                                           group.remove();
-                                       }
+                                   [slide, tick, &scheduler] {
+                                       for (; slide->ticked + kWelcomeTickMs <= scheduler.now() + 1e-9;
+                                            slide->ticked += kWelcomeTickMs)
+                                           tick();
                                    },
                                    {.count = 0, .owner = group->owner()});
 }

@@ -46,8 +46,11 @@ void ViewStack::gotoNextView(std::string_view viewName, ViewOptions options) {
     accountGroup_->toFront();
     const std::string name(viewName);
     const auto at = std::find(stack_.begin(), stack_.end(), name);
+    const bool onStack = at != stack_.end();
+    // A view already in front stays where it is; sliding it again would take it off the screen.
+    if (onStack && at + 1 == stack_.end() && view(name)) return;
     std::string previous;
-    if (at != stack_.end())
+    if (onStack)
         previous = at == stack_.begin() ? "" : *(at - 1);
     else if (!stack_.empty())
         previous = stack_.back();
@@ -62,11 +65,11 @@ void ViewStack::gotoNextView(std::string_view viewName, ViewOptions options) {
         if (builder == registry_.end()) return;
         target = builder->second(accountGroup_, options);
         if (!target) return;
-        target->x = env_.width();
         target->y = 0;
         views_[name] = target;
     }
-    if (at == stack_.end()) stack_.push_back(name);
+    target->x = env_.width();
+    if (!onStack) stack_.push_back(name);
     // The mask stays where it is: it must keep covering the screen under every view.
     if (previous != kMaskLayer)
         slide(view(previous), -1, [this, previous] {
