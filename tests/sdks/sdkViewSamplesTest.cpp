@@ -36,6 +36,9 @@ TEST(SdkViewSamples, EachOpensWithoutErrorsAndRendersToAPicture) {
         ViewStart sdk(device, 1024, std::move(screen));
         sdk.start();
         ASSERT_TRUE(sdk.settle()) << sample.name;
+        // Each view alone, over the backdrop that stands behind the SDK's views while it starts.
+        sdk.kit->clearStack();
+        sdk.kit->cutscene([] {});
         sample.open(*sdk.kit);
         ASSERT_TRUE(sdk.settle()) << sample.name;
         EXPECT_TRUE(sdk.errors.empty()) << sample.name << ": " << (sdk.errors.empty() ? "" : sdk.errors[0]);

@@ -54,13 +54,21 @@ struct ViewStart {
                    .ui = kit->ui(),
                    .device = {},
                    .random = [] { return 7u; }},
-          api(services, archive, kit->views(), SdkStart::settings(device.server, appId, {}), builtInSdkTexts()) {
+          api(services, archive, kit->views(), settings(device.server, appId), builtInSdkTexts()) {
         if (!platform.screen()) platform.stage().setTextures(&textures);
         platform.errors().hook = [this](std::string m) { errors.push_back(std::move(m)); };
         kit->attach(api);
         platform.addPump("http", [this] { http.client.pump(); });
         platform.addPump("bridge", [this] { this->device.bridge.pump(); });
         platform.addClockHold("http", [this] { return http.client.pending() > 0; });
+    }
+
+    /// The stand-in's gateways and service pages.
+    static SdkSettings settings(standin::StandIn& server, std::int64_t appId) {
+        return SdkStart::settings(server, appId, [&server](SdkSettings& s) {
+            s.remoteServiceUrlList["default"] = {.team = server.url("/site/notice/terms_of_service.html"),
+                                                 .privacy = server.url("/site/notice/privacy_policy.html")};
+        });
     }
 
     void start() {

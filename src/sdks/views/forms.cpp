@@ -14,10 +14,14 @@ using namespace platform;
 
 constexpr double kFormWidth = 680;
 constexpr Size kField{520, 70};
-constexpr double kFieldPitch = 90;
+constexpr double kFieldPitch = 86;
 constexpr Size kButton{200, 72};
 constexpr double kButtonPitch = 220;
-constexpr double kSectionGap = 40;
+constexpr double kSectionGap = 30;
+constexpr double kCentreHeight = 1180;
+
+/// The height that a section of `fields` fields and a row of buttons takes.
+constexpr double sectionHeight(int fields) { return fields * kFieldPitch + kButton.height + kSectionGap; }
 constexpr double kBelowHeader = 140;
 constexpr std::string_view kButtonImage = "sdks/image/app/btn_login.png";
 constexpr std::size_t kRememberedShown = 3;
@@ -170,7 +174,7 @@ Ref<Group> FormViews::enterWay(Ref<Group> parent, const ViewOptions& options) {
 Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, bool tourist) {
     TobrinAPI* api = host_.api();
     const std::string name = tourist ? "touristUsercenter" : "usercenter";
-    auto box = addBox(parent, name, "tobrinCenter", 1080, [this, options, name] {
+    auto box = addBox(parent, name, "tobrinCenter", kCentreHeight, [this, options, name] {
         stack_.goBackPreView(name);
         if (options.func) options.func();
     });
@@ -193,7 +197,7 @@ Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, 
                          if (!lawful({{int(ChkType::PWD), v[1]}}, v[2])) return;
                          api->accounts().modifyPwd(account.Account, v[0], v[1]);
                      }}});
-        top += 3 * kFieldPitch + kButton.height + kSectionGap;
+        top += sectionHeight(3);
         addSection(box, top, {{"inputWillBindPhoneNum"}, {"inputCaptcha", false, "number"}},
                    {{"sendCaptcha",
                      [this, api](const std::vector<std::string>& v) {
@@ -209,7 +213,7 @@ Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, 
                              v[1], v[0], int(email ? RegisterStatus::EMAIL : RegisterStatus::CELLPHONE));
                      }}});
     }
-    top = box.top + 1080 - 2 * kFieldPitch - 2 * kButton.height - kSectionGap;
+    top += sectionHeight(2);
     addSection(
         box, top, {{"请输入真实姓名", false, "default", true}, {"请输入18位的身份证号码", false, "default", true}},
         {{"submit",

@@ -24,6 +24,7 @@ constexpr double kToastPadding = 50;
 constexpr Size kPayBox{560, 350};
 constexpr Size kPayButton{220, 80};
 constexpr Color kPayLabel = Color::rgb255(231, 247, 255);
+constexpr Color kInk{0.25f, 0.15f, 0.08f, 1};
 
 Ref<Text> addText(Parent parent, const std::string& text, double size, Vec2 at, double width = 0,
                   TextAlign align = TextAlign::Center) {
@@ -58,6 +59,7 @@ void Tooltip::showEnterAlert(EnterAlertOptions options) {
     box->x = c.x, box->y = c.y;
     std::vector<Ref<Text>> texts{
         addText(alert, options.msg, kAlertTextSize, {c.x + kAlertTextAt.x, c.y + kAlertTextAt.y}, kAlertTextWidth)};
+    texts.front()->setFillColor(kInk);
     buildAlertButtons(*alert, c, options, texts);
     host_.mirror(*alert, texts);
 }

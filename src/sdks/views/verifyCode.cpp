@@ -20,6 +20,9 @@ constexpr Size kSmallButton{140, 65};
 constexpr Size kCloseArea{100, 140};
 constexpr Size kField{430, 70};
 constexpr double kPressedAlpha = 0.8;
+// The image row stands in the box's upper part, its underline just below the refresh label.
+constexpr double kImageRowAboveCentre = 110;
+constexpr double kUnderlineBelowRow = 27;
 
 /// Dims while pressed, as the captcha's buttons do.
 void dimWhilePressed(ButtonOptions& o, std::function<void()> act) {
@@ -51,7 +54,7 @@ Ref<Group> VerifyCodeView::verifyView(std::function<void(int)> callback) {
 
 void VerifyCodeView::build(const std::shared_ptr<State>& state) {
     const ViewEnv& env = host_.env;
-    const double cx = env.width() / 2, cy = env.height() / 2, H = env.height();
+    const double cx = env.width() / 2, cy = env.height() / 2, row = imageRowY();
     auto view = create<Group>(env.stage);
     view->name = "sdkVerifyCode";
     state->view = view;
@@ -68,9 +71,10 @@ void VerifyCodeView::build(const std::shared_ptr<State>& state) {
     dimWhilePressed(refresh, [this, weak] {
         if (auto s = weak.lock()) fetch(s);
     });
-    create<Button>(view, std::move(refresh))->x = cx + 150;
-    view->child(view->numChildren())->y = 0.35 * H;
-    auto underline = create<Line>(view, Vec2{cx + 65, 0.37 * H}, Vec2{cx + 240, 0.37 * H});
+    auto again = create<Button>(view, std::move(refresh));
+    again->x = cx + 150, again->y = row;
+    auto underline =
+        create<Line>(view, Vec2{cx + 65, row + kUnderlineBelowRow}, Vec2{cx + 240, row + kUnderlineBelowRow});
     underline->strokeWidth = 2;
     underline->setStrokeColor({0, 0, 0, 1});
     auto prompt = addLabel(view, "请输入答案：", 30, {cx - kField.width / 2, cy}, {0, 0, 0, 1});
@@ -105,6 +109,8 @@ void VerifyCodeView::build(const std::shared_ptr<State>& state) {
     view->state<std::shared_ptr<State>>(state);
 }
 
+double VerifyCodeView::imageRowY() const { return host_.env.height() / 2 - kImageRowAboveCentre; }
+
 void VerifyCodeView::fetch(const std::shared_ptr<State>& state) {
     TobrinAPI* api = host_.api();
     if (!api) return;
@@ -134,7 +140,7 @@ void VerifyCodeView::fetched(const std::shared_ptr<State>& state, const json::ob
     if (!writeFileAtomically(folders.root(BaseDir::Temporary) / file, *bytes)) return;
     auto image = create<Image>(state->view, file, BaseDir::Temporary, kImage);
     if (!image->hasPicture()) return image.remove();
-    image->x = host_.env.width() / 2 - 80, image->y = 0.35 * host_.env.height();
+    image->x = host_.env.width() / 2 - 80, image->y = imageRowY();
     state->image.remove();
     std::error_code ignored;
     if (!state->imageFile.empty())

@@ -30,6 +30,7 @@ private:
     void fetched(const std::shared_ptr<State>& state, const json::object& answer);
     void verify(const std::shared_ptr<State>& state);
     void build(const std::shared_ptr<State>& state);
+    double imageRowY() const;
 
     ViewHost& host_;
     Tooltip& tooltip_;
