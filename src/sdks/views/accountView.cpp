@@ -174,6 +174,15 @@ Ref<Group> AccountView::addBox(const std::string& title) {
     return box;
 }
 
+void AccountView::addClose(Ref<Group> box, std::function<void()> close) {
+    const Vec2 c{host_.env.width() / 2, host_.env.height() / 2};
+    auto button = create<Button>(box, ButtonOptions{.defaultFile = "sdks/image/app/close.png",
+                                                    .size = Size{67, 72},
+                                                    .onRelease = [close](const ButtonEvent&) { close(); }});
+    button->x = c.x + kBoxSize.width / 2 - 40, button->y = c.y - kBoxSize.height / 2 + 40;
+    onBackKey(host_.env, *box, close);
+}
+
 void AccountView::accountHint(const AccountInfo& account) {
     const ViewEnv& env = host_.env;
     auto box = addBox("");
@@ -187,15 +196,12 @@ void AccountView::accountHint(const AccountInfo& account) {
     };
     row("账号", account.Account, -50);
     row("密码", account.Password, 50);
-    auto close = create<Button>(box, ButtonOptions{.defaultFile = "sdks/image/app/close.png",
-                                                   .size = Size{67, 72},
-                                                   .onRelease = [this, box, account](const ButtonEvent&) {
-                                                       box.remove();
-                                                       isVisibleLoginGroup(true);
-                                                       account_->setText(account.Account);
-                                                       password_->setText(account.Password);
-                                                   }});
-    close->x = c.x + kBoxSize.width / 2 - 40, close->y = c.y - kBoxSize.height / 2 + 40;
+    addClose(box, [this, box, account] {
+        box.remove();
+        isVisibleLoginGroup(true);
+        account_->setText(account.Account);
+        password_->setText(account.Password);
+    });
 }
 
 void AccountView::Authentication(const AccountInfo& account) {
@@ -228,13 +234,10 @@ void AccountView::Authentication(const AccountInfo& account) {
                              .height = 75,
                              .text = host_.text("submit"),
                              .txtSize = 30}});
-    auto close = create<Button>(box, ButtonOptions{.defaultFile = "sdks/image/app/close.png",
-                                                   .size = Size{67, 72},
-                                                   .onRelease = [this, box](const ButtonEvent&) {
-                                                       box.remove();
-                                                       isVisibleLoginGroup(true);
-                                                   }});
-    close->x = c.x + kBoxSize.width / 2 - 40, close->y = c.y - kBoxSize.height / 2 + 40;
+    addClose(box, [this, box] {
+        box.remove();
+        isVisibleLoginGroup(true);
+    });
 }
 
 void AccountView::submitIdentity(Ref<Group> box, const std::string& name, const std::string& number,

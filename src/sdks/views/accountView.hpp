@@ -43,6 +43,8 @@ private:
     void login();
     void finish(const AccountInfo& account);
     platform::Ref<platform::Group> addBox(const std::string& title);
+    /// The close button at the box's top right, which the back key presses too.
+    void addClose(platform::Ref<platform::Group> box, std::function<void()> close);
     void submitIdentity(platform::Ref<platform::Group> box, const std::string& name, const std::string& number,
                         const AccountInfo& account);
 

@@ -1,5 +1,7 @@
 #include "sdks/views/control.hpp"
 
+#include <cmath>
+
 #include "platform/text/text_input.hpp"
 #include "platform/time/easing.hpp"
 #include "sdks/configs/sdkConfig.hpp"
@@ -32,8 +34,8 @@ Ref<Text> addLabel(Parent parent, const std::string& text, double size, Vec2 at,
     return t;
 }
 
-std::vector<Ref<Button>> createRectBtnList(Parent parent, std::vector<RectButtonEntry> entries) {
-    std::vector<Ref<Button>> buttons;
+std::vector<RectButton> createRectBtnList(Parent parent, std::vector<RectButtonEntry> entries) {
+    std::vector<RectButton> buttons;
     for (auto& e : entries) {
         auto b = create<Button>(parent, ButtonOptions{.defaultFile = e.defaultFile,
                                                       .overFile = e.overFile.empty() ? e.defaultFile : e.overFile,
@@ -42,8 +44,7 @@ std::vector<Ref<Button>> createRectBtnList(Parent parent, std::vector<RectButton
                                                           if (fn) fn();
                                                       }});
         b->x = e.x, b->y = e.y;
-        addLabel(parent, e.text, e.txtSize, {e.x, e.y}, {1, 1, 1, 1}, 0, true);
-        buttons.push_back(b);
+        buttons.push_back({b, addLabel(parent, e.text, e.txtSize, {e.x, e.y}, {1, 1, 1, 1}, 0, true)});
     }
     return buttons;
 }
@@ -215,6 +216,48 @@ std::vector<Ref<Button>> createBtnText(Parent parent, std::vector<TextButtonEntr
     return buttons;
 }
 
+void createIconText(Parent parent, std::vector<IconTextEntry> entries) {
+    for (auto& e : entries) {
+        auto icon = create<Image>(parent, e.icon, Size{e.imgW, e.imgH});
+        icon->x = e.imgX.value_or(e.x), icon->y = e.imgY.value_or(e.y);
+        auto text = addLabel(parent, e.text, e.size, {e.textX.value_or(e.x), e.textY.value_or(e.y)}, e.rgb);
+        if (!e.onRelease) continue;
+        const auto dim = [icon, text](double alpha) { icon->alpha = alpha, text->alpha = alpha; };
+        ButtonOptions o{.fillColor = {{0, 0, 0, 0}, Color{0, 0, 0, 0}}, .size = Size{e.width, e.height}};
+        o.onEvent = [dim, fn = std::move(e.onRelease), id = e.id](const ButtonEvent& ev) {
+            dim(ev.phase == ButtonPhase::Began ? kPressedAlpha : 1);
+            if (ev.phase == ButtonPhase::Ended) fn(id);
+        };
+        auto area = create<Button>(parent, std::move(o));
+        area->x = e.x, area->y = e.y;
+    }
+}
+
+std::vector<Ref<Button>> createRoundText(Parent parent, std::vector<RoundTextEntry> entries) {
+    std::vector<Ref<Button>> buttons;
+    for (auto& e : entries) {
+        ButtonOptions o{.defaultFile = e.icon,
+                        .overFile = e.icon,
+                        .size = Size{e.width, e.height},
+                        .label = e.text,
+                        .fontSize = e.size,
+                        .labelColor = {{0, 0, 0, 1}, Color{0, 0, 0, 1}},
+                        .labelOffset = {e.labelXOffset, e.labelYOffset}};
+        o.onEvent = [fn = std::move(e.onRelease), id = e.id](const ButtonEvent& ev) {
+            auto* look = static_cast<Button*>(ev.target)->normalLook().as<Image>().get();
+            const bool down = ev.phase == ButtonPhase::Began;
+            if (ev.phase == ButtonPhase::Moved) return;
+            if (look) look->fill = Fill::solid(down ? Color{0.85f, 0.85f, 0.85f, 1} : Color{1, 1, 1, 1});
+            ev.target->alpha = down ? kPressedAlpha : 1;
+            if (ev.phase == ButtonPhase::Ended && fn) fn(id);
+        };
+        auto b = create<Button>(parent, std::move(o));
+        b->x = e.x, b->y = e.y;
+        buttons.push_back(b);
+    }
+    return buttons;
+}
+
 // ---- Base box
 
 BaseBox createBaseBox(const ViewHost& host, Parent parent, BaseBoxOptions options) {
@@ -249,17 +292,25 @@ BaseBox createBaseBox(const ViewHost& host, Parent parent, BaseBoxOptions option
     logo->x = title->contentBounds().xMin - 10, logo->y = box.top;
     if (!options.isNotBackBtn) {
         Stage& stage = env.stage;
-        auto back = create<Button>(
-            group, ButtonOptions{.defaultFile = std::string(resInfo::getBackImg()),
-                                 .size = Size{70, 70},
-                                 .onRelease = [&stage, group, fn = options.backListener](const ButtonEvent&) {
-                                     textInput(stage).clearFocus();
-                                     if (fn)
-                                         fn(group);
-                                     else
-                                         group.remove();
-                                 }});
-        back->x = box.centre.x - options.width / 2 + 30 + 35, back->y = headerY + 20;
+        auto back = [&stage, group, fn = options.backListener] {
+            textInput(stage).clearFocus();
+            if (fn)
+                fn(group);
+            else
+                group.remove();
+        };
+        auto button = create<Button>(group, ButtonOptions{.defaultFile = std::string(resInfo::getBackImg()),
+                                                          .size = Size{70, 70},
+                                                          .onRelease = [back](const ButtonEvent&) { back(); }});
+        button->x = box.centre.x - options.width / 2 + 30 + 35, button->y = headerY + 20;
+        // The back key acts only for the box in view: a box of the view stack that slid aside lets it pass.
+        env.input.addBack(
+            [group, back] {
+                if (!group->isVisible || std::abs(group->localToContent({0, 0}).x) > 1) return false;
+                back();
+                return true;
+            },
+            group->owner());
     }
     auto line = create<Line>(group, Vec2{box.centre.x - options.width / 2 + 10, box.top + 100},
                              Vec2{box.centre.x + options.width / 2 - 10, box.top + 100});

@@ -4,6 +4,7 @@
 // base box (a modal card with the brand header, a back button and a separator).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,12 @@ struct RectButtonEntry {
     std::string text;
     double txtSize = 34;
 };
+struct RectButton {
+    platform::Ref<platform::Button> button;
+    platform::Ref<platform::Text> label;
+};
 /// Per entry a picture button of width x height centred at (x, y), with a bold label centred over it.
-std::vector<platform::Ref<platform::Button>> createRectBtnList(platform::Parent parent,
-                                                               std::vector<RectButtonEntry> entries);
+std::vector<RectButton> createRectBtnList(platform::Parent parent, std::vector<RectButtonEntry> entries);
 
 struct InputFieldOptions {
     double x = 0, y = 0;
@@ -112,6 +116,37 @@ struct TextButtonEntry {
 /// Per entry a labelled button (picture or transparent) that dims while pressed; its release passes the entry's id.
 std::vector<platform::Ref<platform::Button>> createBtnText(platform::Parent parent,
                                                            std::vector<TextButtonEntry> entries);
+
+struct IconTextEntry {
+    std::string icon;
+    double imgW = 56, imgH = 56;
+    std::optional<double> imgX, imgY;
+    double x = 0, y = 0;
+    std::string text;
+    std::optional<double> textX, textY;
+    double size = 28;
+    Color rgb{0, 0, 0, 1};
+    /// When given, a transparent touch area of width x height at (x, y) takes presses over icon and text.
+    std::function<void(int index)> onRelease;
+    double width = 0, height = 0;
+    int id = 0;
+};
+/// Per entry an icon and a text, dimmed while pressed.
+void createIconText(platform::Parent parent, std::vector<IconTextEntry> entries);
+
+struct RoundTextEntry {
+    double width = 100, height = 100;
+    double size = 25;
+    std::string text;
+    std::string icon;
+    double labelYOffset = 0, labelXOffset = 0;
+    std::function<void(int index)> onRelease;
+    int id = 0;
+    double x = 0, y = 0;
+};
+/// Per entry a picture button with a black label, tinted light grey while pressed.
+std::vector<platform::Ref<platform::Button>> createRoundText(platform::Parent parent,
+                                                             std::vector<RoundTextEntry> entries);
 
 struct BaseBoxOptions {
     double width = 800, height = 540, radius = 10;

@@ -58,8 +58,8 @@ BaseBox FormViews::addBox(Ref<Group> parent, const std::string& viewName, const 
     return box;
 }
 
-std::vector<Ref<InputField>> FormViews::addSection(const BaseBox& box, double top, const std::vector<Field>& fields,
-                                                   std::vector<Action> actions) {
+FormViews::Section FormViews::addSection(const BaseBox& box, double top, const std::vector<Field>& fields,
+                                         std::vector<Action> actions) {
     std::vector<Ref<InputField>> made;
     double y = top + kField.height / 2;
     for (const auto& f : fields) {
@@ -93,8 +93,7 @@ std::vector<Ref<InputField>> FormViews::addSection(const BaseBox& box, double to
                            .text = host_.text(actions[i].labelKey),
                            .txtSize = 28});
     }
-    createRectBtnList(box.group, std::move(entries));
-    return made;
+    return {made, createRectBtnList(box.group, std::move(entries))};
 }
 
 bool FormViews::lawful(std::initializer_list<std::pair<int, std::string>> checks,
@@ -140,7 +139,8 @@ Ref<Group> FormViews::enterWay(Ref<Group> parent, const ViewOptions& options) {
         }));
     };
     auto fields = addSection(box, box.top + kBelowHeader, {{"inputLoginAccount"}, {"inputLoginPassword", true}},
-                             {{"login", login}, {"register", signUp}, {"touristLogin", guest}});
+                             {{"login", login}, {"register", signUp}, {"touristLogin", guest}})
+                      .fields;
     if (api) {
         const auto remembered = api->accounts().getAllAccount();
         if (!remembered.empty())
@@ -198,20 +198,7 @@ Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, 
                          api->accounts().modifyPwd(account.Account, v[0], v[1]);
                      }}});
         top += sectionHeight(3);
-        addSection(box, top, {{"inputWillBindPhoneNum"}, {"inputCaptcha", false, "number"}},
-                   {{"sendCaptcha",
-                     [this, api](const std::vector<std::string>& v) {
-                         const bool email = v[0].find('@') != std::string::npos;
-                         if (!lawful({{int(email ? ChkType::EMAIL : ChkType::PHONE), v[0]}})) return;
-                         api->accounts().getCaptcha(v[0], "3",
-                                                    int(email ? RegisterStatus::EMAIL : RegisterStatus::CELLPHONE));
-                     }},
-                    {"bindPhone", [this, api](const std::vector<std::string>& v) {
-                         const bool email = v[0].find('@') != std::string::npos;
-                         if (!lawful({{int(ChkType::CODE), v[1]}})) return;
-                         api->accounts().bindPhoneEmailFunc(
-                             v[1], v[0], int(email ? RegisterStatus::EMAIL : RegisterStatus::CELLPHONE));
-                     }}});
+        addPhoneSection(box, top);
     }
     top += sectionHeight(2);
     addSection(
@@ -233,6 +220,52 @@ Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, 
           }}});
     return box.group;
 }
+
+// The phone or e-mail binding: a code is sent to the address, and its button counts down the wait before the next.
+void FormViews::addPhoneSection(const BaseBox& box, double top) {
+    TobrinAPI* api = host_.api();
+    const auto isEmail = [](const std::string& v) { return v.find('@') != std::string::npos; };
+    auto label = std::make_shared<Ref<Text>>();
+    const auto send = [this, api, isEmail, label](const std::vector<std::string>& v) {
+        if (captcha_.getSurplusCdTimes(kBindCountdown) > 0) return;
+        const bool email = isEmail(v[0]);
+        if (!lawful({{int(email ? ChkType::EMAIL : ChkType::PHONE), v[0]}})) return;
+        api->accounts().getCaptcha(v[0], std::to_string(Captcha::getCaptchScene().Binding),
+                                   int(email ? RegisterStatus::EMAIL : RegisterStatus::CELLPHONE),
+                                   Answer([this, label](const json::object&) {
+                                       captcha_.setSurplusCdTimes(kBindCountdown, Captcha::getSendCdTime());
+                                       captcha_.setSurplusCdTimes(kBindCountdown, nowSeconds(), "exitTime");
+                                       showCountdown(*label);
+                                   }));
+    };
+    const auto bind = [this, api, isEmail](const std::vector<std::string>& v) {
+        if (!lawful({{int(ChkType::CODE), v[1]}})) return;
+        api->accounts().bindPhoneEmailFunc(v[1], v[0],
+                                           int(isEmail(v[0]) ? RegisterStatus::EMAIL : RegisterStatus::CELLPHONE));
+    };
+    auto section = addSection(box, top, {{"inputWillBindPhoneNum"}, {"inputCaptcha", false, "number"}},
+                              {{"sendCaptcha", send}, {"bindPhone", bind}});
+    *label = section.buttons.front().label;
+    showCountdown(*label);
+}
+
+void FormViews::showCountdown(Ref<Text> label) {
+    const auto refresh = [this, label] {
+        const int left = captcha_.getSurplusCdTimes(kBindCountdown);
+        captcha_.setSurplusCdTimes(kBindCountdown, nowSeconds(), "exitTime");
+        label->setText(left > 0 ? std::to_string(left) + host_.text("reSendCaptcha") : host_.text("sendCaptcha"));
+        return left > 0;
+    };
+    if (!refresh()) return;
+    auto timer = std::make_shared<TimerHandle>();
+    *timer = host_.env.scheduler.timer(1000,
+                                       [this, refresh, timer] {
+                                           if (!refresh()) host_.env.scheduler.cancel(*timer);
+                                       },
+                                       {.count = 0, .owner = label->owner()});
+}
+
+double FormViews::nowSeconds() const { return host_.env.scheduler.now() / 1000; }
 
 // ---- Protection period
 

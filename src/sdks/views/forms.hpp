@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "sdks/views/accountView.hpp"
+#include "sdks/views/captcha.hpp"
 #include "sdks/views/services.hpp"
 
 namespace ost::sdks {
+
+/// The countdown of the binding's code button.
+inline constexpr const char* kBindCountdown = "bindPhoneEmail";
 
 class FormViews {
 public:
@@ -43,9 +47,16 @@ private:
         /// Receives the fields' texts in their order.
         std::function<void(const std::vector<std::string>&)> run;
     };
-    /// A box with a title, a column of fields from `top` down and a row of buttons under them; returns the fields.
-    std::vector<platform::Ref<InputField>> addSection(const BaseBox& box, double top, const std::vector<Field>& fields,
-                                                      std::vector<Action> actions);
+    struct Section {
+        std::vector<platform::Ref<InputField>> fields;
+        std::vector<RectButton> buttons;
+    };
+    /// A column of fields from `top` down and a row of buttons under them.
+    Section addSection(const BaseBox& box, double top, const std::vector<Field>& fields, std::vector<Action> actions);
+    void addPhoneSection(const BaseBox& box, double top);
+    /// Shows the seconds left before another code may be sent, on the send button's label, until they run out.
+    void showCountdown(platform::Ref<platform::Text> label);
+    double nowSeconds() const;
     BaseBox addBox(platform::Ref<platform::Group> parent, const std::string& viewName, const std::string& titleKey,
                    double height, std::function<void()> back = {});
     /// Texts must pass the input rules before anything is sent; the first failure shows its message.
@@ -57,6 +68,7 @@ private:
     ViewStack& stack_;
     Tooltip& tooltip_;
     AccountView& accounts_;
+    Captcha captcha_{[this] { return nowSeconds(); }};
 };
 
 }  // namespace ost::sdks

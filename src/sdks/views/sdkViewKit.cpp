@@ -48,12 +48,10 @@ void SdkViewKit::registerViews() {
                         [this](Ref<Group> parent, const ViewOptions&) { return accounts_.loginView(parent); });
     stack_.registerView("quickresgitview",
                         [this](Ref<Group> parent, const ViewOptions&) { return accounts_.registerSuccView(parent); });
-    stack_.registerView("termService", [this](Ref<Group> parent, const ViewOptions&) {
-        return services_.serviceBox(parent, "termService", "team", "teamService");
-    });
-    stack_.registerView("privacyPolicy", [this](Ref<Group> parent, const ViewOptions&) {
-        return services_.serviceBox(parent, "privacyPolicy", "privacy", "privacyPolicy");
-    });
+    stack_.registerView("termService",
+                        [this](Ref<Group> parent, const ViewOptions&) { return services_.getTeamsService(parent); });
+    stack_.registerView("privacyPolicy",
+                        [this](Ref<Group> parent, const ViewOptions&) { return services_.getPrivacyPolicy(parent); });
     forms_.registerAll();
 }
 

@@ -48,6 +48,10 @@ public:
 
     /// The captcha view; `done` hears 0 when the answer was verified, 1 when the player closed it.
     void showVerify(std::function<void(int)> done) { verify_.verifyView(std::move(done)); }
+    /// The bare web view of a service page ("team", "privacy") that the game places in its own dialogs.
+    platform::Ref<platform::WebView> getServiceWebView(WebViewPlacement placement) {
+        return services_.getWebView(std::move(placement));
+    }
     /// The agreement dialog; accepting opens "enterWay".
     platform::Ref<platform::Group> showAgreement();
 

@@ -54,16 +54,24 @@ Ref<WebView> ServiceViews::webView(Parent parent, const std::string& service, Si
     return view;
 }
 
-Ref<Group> ServiceViews::serviceBox(Ref<Group> parent, const std::string& viewName, const std::string& service,
-                                    const std::string& titleKey) {
+Ref<Group> ServiceViews::getTeamsService(Ref<Group> parent) {
+    return serviceBox(parent, {"termService", "team", "teamService"});
+}
+
+Ref<Group> ServiceViews::getPrivacyPolicy(Ref<Group> parent) {
+    return serviceBox(parent, {"privacyPolicy", "privacy", "privacyPolicy"});
+}
+
+Ref<Group> ServiceViews::serviceBox(Ref<Group> parent, const ServicePage& page) {
+    const std::string& viewName = page.viewName;
     const ViewEnv& env = host_.env;
     auto box = createBaseBox(host_, parent,
                              {.width = std::min(BaseBoxOptions{}.width, env.width() - 2 * kBoxMargin),
                               .height = kServiceBoxHeight,
-                              .sTitle = host_.text(titleKey),
+                              .sTitle = host_.text(page.titleKey),
                               .backListener = [this, viewName](Ref<Group>) { stack_.goBackPreView(viewName); }});
     box.group->name = viewName;
-    webView(box.group, service, kServicePage, {box.centre.x, box.centre.y + 40});
+    webView(box.group, page.service, kServicePage, {box.centre.x, box.centre.y + 40});
     return box.group;
 }
 
@@ -118,6 +126,7 @@ Ref<Group> ServiceViews::showAgreement(std::function<void()> accepted, std::func
                                                         .size = 18,
                                                         .editable = false});
     box->x = c.x, box->y = c.y - kAgreementBg.height / 2 + kAgreementTextTop + kAgreementText.height / 2;
+    onBackKey(env, *dialog, nullptr);  // the player answers with a button
     return dialog;
 }
 

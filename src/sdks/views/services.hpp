@@ -29,9 +29,9 @@ class ServiceViews {
 public:
     ServiceViews(ViewHost& host, ViewStack& stack) : host_(host), stack_(stack) {}
 
-    /// The box of view "termService" (`service` "team") or "privacyPolicy" ("privacy").
-    platform::Ref<platform::Group> serviceBox(platform::Ref<platform::Group> parent, const std::string& viewName,
-                                              const std::string& service, const std::string& titleKey);
+    /// The boxes of the views "termService" (the terms of service) and "privacyPolicy".
+    platform::Ref<platform::Group> getTeamsService(platform::Ref<platform::Group> parent);
+    platform::Ref<platform::Group> getPrivacyPolicy(platform::Ref<platform::Group> parent);
     /// A web view of a service page, centred on (x, y); load errors show a native alert.
     platform::Ref<platform::WebView> getWebView(WebViewPlacement placement);
     /// The agreement dialog; `accepted` runs after "protocol.json" was written, `quit` ends the application.
@@ -40,6 +40,12 @@ public:
     void welcomeBack(const std::string& name, double holdMs = kWelcomeHoldMs);
 
 private:
+    struct ServicePage {
+        std::string viewName;
+        std::string service;
+        std::string titleKey;
+    };
+    platform::Ref<platform::Group> serviceBox(platform::Ref<platform::Group> parent, const ServicePage& page);
     platform::Ref<platform::WebView> webView(platform::Parent parent, const std::string& service, Size size,
                                              Vec2 centre);
     void loadError(const platform::WebViewEvent& e);

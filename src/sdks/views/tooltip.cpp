@@ -60,8 +60,17 @@ void Tooltip::showEnterAlert(EnterAlertOptions options) {
     std::vector<Ref<Text>> texts{
         addText(alert, options.msg, kAlertTextSize, {c.x + kAlertTextAt.x, c.y + kAlertTextAt.y}, kAlertTextWidth)};
     texts.front()->setFillColor(kInk);
+    const bool question = !options.isEnter;
+    std::function<void()> cancel = options.cancelListener;
     buildAlertButtons(*alert, c, options, texts);
     host_.mirror(*alert, texts);
+    // The back key answers a question as its cancel button does; a one-button alert waits for its button.
+    onBackKey(env, *alert,
+              question ? std::function<void()>([alert, cancel] {
+                  alert.remove();
+                  if (cancel) cancel();
+              })
+                       : nullptr);
 }
 
 void Tooltip::buildAlertButtons(Group& alert, Vec2 c, EnterAlertOptions& options, std::vector<Ref<Text>>& texts) {
@@ -132,6 +141,7 @@ Ref<Group> Tooltip::showAlert(std::string_view kind, std::function<void()> onCan
     };
     button("继续支付", "queding", 130, nullptr);
     button("取消支付", "quxiao", -130, std::move(onCancel));
+    onBackKey(env, *alert, [alert] { alert.remove(); });
     payAlert_ = alert;
     return alert;
 }
@@ -162,6 +172,7 @@ void Tooltip::showEnertWay(EnterWayOptions options) {
     button(host_.text("enterWaySocial", options.social), 35, std::move(options.okListener));
     button(host_.text("enterWayDeviceID"), 130, std::move(options.cancelListener));
     host_.mirror(*view, texts);
+    onBackKey(env, *view, nullptr);
 }
 
 // ---- The logic's view

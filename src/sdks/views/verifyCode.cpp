@@ -97,12 +97,14 @@ void VerifyCodeView::build(const std::shared_ptr<State>& state) {
     const auto closeImage = resInfo::getCloseImg();
     ButtonOptions close{
         .defaultFile = closeImage.value_or(""), .fillColor = {{0, 0, 0, 0}, Color{0, 0, 0, 0}}, .size = kCloseArea};
-    dimWhilePressed(close, [weak] {
+    const auto closeView = [weak] {
         auto s = weak.lock();
         if (!s) return;
         s->view.remove();
         if (s->callback) s->callback(1);
-    });
+    };
+    dimWhilePressed(close, closeView);
+    onBackKey(env, *view, closeView);
     auto x = create<Button>(view, std::move(close));
     x->x = cx + 310, x->y = cy - 150;
     // The state lives as long as the view.

@@ -47,6 +47,15 @@ Ref<Group> createMask(const ViewEnv& env, Parent parent, double alpha) {
     return group;
 }
 
+void onBackKey(const ViewEnv& env, const Object& view, std::function<void()> act) {
+    env.input.addBack(
+        [act = std::move(act)] {
+            if (act) act();
+            return true;
+        },
+        view.owner());
+}
+
 SheetData nineSliceFrames(Size picture, int states, double share) {
     const double w = picture.width / states, h = picture.height;
     const double c = std::floor(std::min(w, h) * share);
@@ -94,7 +103,7 @@ Ref<Button> sudokuButton(Parent parent, SudokuButtonOptions options) {
 // ---- Spinner
 
 void Spinner::create() {
-    if (group_) return;
+    if (loadingGroup_) return;
     auto group = platform::create<Group>(env_.stage);
     group->name = "sdkSpinner";
     addVeil(env_, group, 0.1);
@@ -105,14 +114,14 @@ void Spinner::create() {
     wheel->x = box->x, wheel->y = box->y;
     timer_ = env_.scheduler.timer(kSpinnerStepMs, [wheel] { wheel->rotation += kSpinnerStepDegrees; },
                                   {.count = 0, .owner = group->owner()});
-    group_ = group;
+    loadingGroup_ = group;
 }
 
 void Spinner::remove() {
-    if (!group_) return;
+    if (!loadingGroup_) return;
     env_.scheduler.cancel(timer_);
-    group_.remove();
-    group_.reset();
+    loadingGroup_.remove();
+    loadingGroup_.reset();
 }
 
 // ---- Floating button

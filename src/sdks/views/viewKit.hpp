@@ -41,6 +41,10 @@ platform::Ref<platform::Rectangle> addVeil(const ViewEnv& env, platform::Parent 
 /// A group holding a veil at `alpha` whose touch, when it ends, also takes the keyboard focus away.
 platform::Ref<platform::Group> createMask(const ViewEnv& env, platform::Parent parent, double alpha = 0.01);
 
+/// The back key for a view while it lives: `act` runs when the view is the newest to ask for it, and the key goes no
+/// further. A view whose `act` is empty only swallows the key (a modal question).
+void onBackKey(const ViewEnv& env, const platform::Object& view, std::function<void()> act);
+
 /// The frames of a nine-slice sheet cut from `states` equal states side by side (1 for an image, 2 for a button
 /// whose right half is its pressed look), with corners of floor(min(w, h) * share).
 platform::SheetData nineSliceFrames(Size picture, int states, double share);
@@ -67,11 +71,11 @@ public:
     explicit Spinner(const ViewEnv& env) : env_(env) {}
     void create();
     void remove();
-    bool shown() const { return group_.exists(); }
+    bool shown() const { return loadingGroup_.exists(); }
 
 private:
     const ViewEnv& env_;
-    platform::Ref<platform::Group> group_;
+    platform::Ref<platform::Group> loadingGroup_;
     platform::TimerHandle timer_;
 };
 
