@@ -126,6 +126,17 @@ struct ViewStart {
         platform.input().feedTouch(platform::TouchPhase::Ended, 0, at);
         run(50);
     }
+    void drag(Vec2 from, Vec2 to) {
+        platform.input().feedTouch(platform::TouchPhase::Began, 0, from);
+        platform.input().feedTouch(platform::TouchPhase::Moved, 0, to);
+        platform.input().feedTouch(platform::TouchPhase::Ended, 0, to);
+        run(20);
+    }
+    void back() {
+        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+        run(50);
+    }
     /// Taps the middle of the frontmost visible text that reads `text`; false when there is none.
     bool tap(std::string_view text) {
         const auto found = texts(text);
