@@ -20,7 +20,7 @@ namespace ost::launcher {
 namespace {
 constexpr std::string_view kServersKey = "servers";  // the archive's server history: [uid, sid, nickname] rows
 constexpr std::string_view kNoticeScene = "scene.login.noticeDialog";
-constexpr std::string_view kUpdateScene = "scene.login.updateView";
+constexpr std::string_view kUpdateDialog = "scene.login.updateDialog";
 
 std::vector<session::ServerHistoryEntry> historyOf(const json::array& rows) {
     std::vector<session::ServerHistoryEntry> history;
@@ -156,6 +156,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
 
 void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
     h.gotoScene = [this](const session::SceneRequest& scene) {
+        lastScene_ = scene;
         // The login scene's tap runs the login; while the board stands for it, closing the board does.
         std::function<void()> onClose;
         if (scene.name == session::LoginMod::kLoginScene)
@@ -169,8 +170,8 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
         sdkScreens_.enterAlert(info ? fromJson<std::string>(*info) : std::string());
     };
     h.showMaintenance = [this] { toast("maintenance: no server takes a login now"); };
-    h.createUpdateView = [this](const session::VersionInfo&, std::optional<std::int64_t>) {
-        gotoScreen(std::string(kUpdateScene));
+    h.createUpdateView = [this](const session::VersionInfo& info, std::optional<std::int64_t>) {
+        if (updateDue(info)) screens_.showOverlay(kUpdateDialog);
     };
     // The role-creation screen's own checks come with that screen; until then only an empty name is refused.
     h.checkNickname = [](const std::string& name) -> std::optional<std::string> {
@@ -182,6 +183,24 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
         for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
         toast(text);
     };
+}
+
+bool Wiring::updateDue(const session::VersionInfo& info) {
+    const auto& force = info.ForceUpdateInfo;
+    // Only a complete answer can show an update.
+    if (force.Version.empty() || force.UpdateUrl.empty() || !force.UpContent.is_object()) return false;
+    const auto versions = fromJsonText<std::vector<double>>(force.Version);
+    double current = 0;
+    try {
+        current = std::stod(client_.mod<session::LoginMod>().getData().ver);
+    } catch (const std::exception&) {
+        current = 0;
+    }
+    const int state = sdk_->getUpdateState(current, versions);
+    auto& root = client_.globalGroup();
+    if (state == 0 || (state == 1 && root.isShowedSuggestUpdate)) return false;
+    if (state == 1) root.isShowedSuggestUpdate = true;
+    return true;
 }
 
 }  // namespace ost::launcher

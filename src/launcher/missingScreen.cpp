@@ -73,11 +73,13 @@ void MissingScreen::close() {
     if (closed_ || !view().exists()) return;
     closed_ = true;
     auto onClose = params().onClose;
+    if (params().overlay) scenes_.hideOverlay();
     if (onClose) onClose();
 }
 
 ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& input) : scenes_(scenes) {
-    scenes_.define(std::string(MissingScreen::kName), [&input] { return std::make_unique<MissingScreen>(input); });
+    for (auto name : {MissingScreen::kName, MissingScreen::kOverlayName})
+        scenes_.define(std::string(name), [&scenes, &input] { return std::make_unique<MissingScreen>(scenes, input); });
 }
 
 bool ScreenRouter::gotoScene(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {
@@ -91,6 +93,13 @@ bool ScreenRouter::gotoScene(std::string_view name, platform::SceneOptions optio
     if (scenes_.currentName() == MissingScreen::kName) scenes_.removeScene(MissingScreen::kName);
     return scenes_.gotoScene(MissingScreen::kName,
                              {.params = MissingScreenParams{std::string(name), std::move(onClose)}});
+}
+
+bool ScreenRouter::showOverlay(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {
+    if (scenes_.has(name)) return scenes_.showOverlay(name, std::move(options));
+    return scenes_.showOverlay(
+        MissingScreen::kOverlayName,
+        {.params = MissingScreenParams{std::string(name), std::move(onClose), true}, .isModal = true});
 }
 
 std::string ScreenRouter::currentName() const {

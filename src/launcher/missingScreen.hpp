@@ -15,23 +15,27 @@ namespace ost::launcher {
 
 struct MissingScreenParams {
     std::string name;               ///< the screen that was asked for
-    std::function<void()> onClose;  ///< runs once, after the board has gone
+    std::function<void()> onClose;  ///< runs once, when the board closes
+    bool overlay = false;           ///< shown as an overlay: closing hides it
 };
 
 class MissingScreen final : public platform::SceneWith<MissingScreenParams> {
 public:
     static constexpr std::string_view kName = "launcher.missingScreen";
+    /// The same board as an overlay, so that it can stand for a dialog over a board that stands for a scene.
+    static constexpr std::string_view kOverlayName = "launcher.missingOverlay";
     static constexpr std::string_view kTitle = "not built yet";
     static constexpr std::string_view kCloseLabel = "Close";
 
-    explicit MissingScreen(platform::Input& input) : input_(input) {}
+    MissingScreen(platform::SceneManager& scenes, platform::Input& input) : scenes_(scenes), input_(input) {}
 
-    /// Leaves the board for the scene that was on show before it and runs the close callback.
+    /// Runs the close callback once (an overlay board hides first); the caller's road goes on from there.
     void close();
 
 private:
     void onCreate(platform::Group& view) override;
 
+    platform::SceneManager& scenes_;
     platform::Input& input_;
     bool closed_ = false;
 };
@@ -44,6 +48,8 @@ public:
     /// Shows `name` as the current scene with `params`; `onClose` runs when the board standing for it closes (a real
     /// scene is left by its own means, and `onClose` is not kept). False when the change was refused.
     bool gotoScene(std::string_view name, platform::SceneOptions options = {}, std::function<void()> onClose = {});
+    /// Shows `name` as an overlay on the current scene, the same way.
+    bool showOverlay(std::string_view name, platform::SceneOptions options = {}, std::function<void()> onClose = {});
     /// Whether `name` has a scene of its own.
     bool isBuilt(std::string_view name) const { return scenes_.has(name); }
     /// The name the player is looking at: the screen that the board stands for while the board shows.

@@ -59,6 +59,12 @@ Wiring::Wiring(App& app)
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);
+    // The deployment's one region: the configured hosts under the configured application id.
+    const auto& settings = client_.settings();
+    regions_.list = {{.urls = {settings.hosts.gameServer + "frontend/"},
+                      .logUrl = settings.hosts.log + "frontend/",
+                      .appId = settings.appId}};
+    client_.provide(regions_);
     app.launcher().hooks() = makeLauncherHooks();
     // The device's back key reaches the popups' back stack first; an empty stack leaves it to the screens.
     app.platform().input().addBack([this] { return client_.lasting<frame::BackUtils>().onBack(); }, life_.owner());

@@ -24,6 +24,7 @@
 #include "sdks/tobrinAPIs.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/net/netServices.hpp"
+#include "session/net/netTestMod.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::launcher {
@@ -46,6 +47,9 @@ public:
     const session::SessionHooks& records() const { return records_; }
     const session::LoginHooks& login() const { return login_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
+    /// The last scene change that the login road asked for, with its parameters (the role-creation screen founds
+    /// the role with it); null before the first.
+    const session::SceneRequest* lastSceneRequest() const { return lastScene_ ? &*lastScene_ : nullptr; }
 
 private:
     LauncherHooks makeLauncherHooks();
@@ -61,6 +65,9 @@ private:
     /// Shows a screen by name; a name without a scene opens the board, whose closing runs `onClose`.
     void gotoScreen(const std::string& name, std::function<void()> onClose = {});
     void toast(const std::string& text);
+    /// Whether the update dialog is due for a version answer: a complete answer whose versions call for a forced
+    /// update, or for a suggested one not yet shown in this run.
+    bool updateDue(const session::VersionInfo& info);
 
     App& app_;
     frame::Client& client_;
@@ -80,6 +87,8 @@ private:
     session::NetServices net_;
     session::SessionHooks records_;
     session::LoginHooks login_;
+    session::NetRegions regions_;
+    std::optional<session::SceneRequest> lastScene_;
 };
 
 }  // namespace ost::launcher
