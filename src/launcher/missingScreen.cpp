@@ -83,12 +83,8 @@ ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& inpu
 }
 
 bool ScreenRouter::gotoScene(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {
-    if (scenes_.has(name)) {
-        standingFor_.clear();
-        return scenes_.gotoScene(name, std::move(options));
-    }
-    if (scenes_.currentName() == MissingScreen::kName && standingFor_ == name) return false;  // already on show
-    standingFor_ = std::string(name);
+    if (scenes_.has(name)) return scenes_.gotoScene(name, std::move(options));
+    if (currentName() == name) return false;  // already on show
     // The board is left for itself: the scene manager refuses the scene already current, so it is left first.
     if (scenes_.currentName() == MissingScreen::kName) scenes_.removeScene(MissingScreen::kName);
     return scenes_.gotoScene(MissingScreen::kName,
@@ -104,7 +100,9 @@ bool ScreenRouter::showOverlay(std::string_view name, platform::SceneOptions opt
 
 std::string ScreenRouter::currentName() const {
     const auto& current = scenes_.currentName();
-    return current == MissingScreen::kName ? standingFor_ : current;
+    if (current != MissingScreen::kName) return current;
+    const auto* board = dynamic_cast<const MissingScreen*>(scenes_.scene(MissingScreen::kName));
+    return board ? board->params().name : current;
 }
 
 }  // namespace ost::launcher

@@ -57,7 +57,6 @@ public:
 
 private:
     platform::SceneManager& scenes_;
-    std::string standingFor_;
 };
 
 }  // namespace ost::launcher

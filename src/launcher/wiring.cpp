@@ -4,7 +4,9 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
 #include "frame/utils/backUtils.hpp"
+#include "launcher/devPanel.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -65,6 +67,7 @@ Wiring::Wiring(App& app)
                       .logUrl = settings.hosts.log + "frontend/",
                       .appId = settings.appId}};
     client_.provide(regions_);
+    addScreens();
     app.launcher().hooks() = makeLauncherHooks();
     // The device's back key reaches the popups' back stack first; an empty stack leaves it to the screens.
     app.platform().input().addBack([this] { return client_.lasting<frame::BackUtils>().onBack(); }, life_.owner());
@@ -95,6 +98,16 @@ void Wiring::makeSdk() {
 }
 
 sdks::TobrinAPI& Wiring::sdk() { return *sdk_; }
+
+void Wiring::addScreens() {
+    auto& scenes = app_.platform().scenes();
+    scenes.define(std::string(Launcher::kDebugScene), [this] {
+        return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
+    });
+    auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
+    catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
+                                       [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
+}
 
 void Wiring::gotoScreen(const std::string& name, std::function<void()> onClose) {
     screens_.gotoScene(name, {}, std::move(onClose));

@@ -62,6 +62,8 @@ private:
     static void addAbsentFeatureHooks(session::LoginHooks& hooks);
     /// A fresh facade over the same services (each start of the launcher makes one).
     void makeSdk();
+    /// The developer panel's scene, and the screens of this layer in the catalogue.
+    void addScreens();
     /// Shows a screen by name; a name without a scene opens the board, whose closing runs `onClose`.
     void gotoScreen(const std::string& name, std::function<void()> onClose = {});
     void toast(const std::string& text);
