@@ -76,6 +76,8 @@ struct ColdStartTest : testing::Test {
     }
     void loginToMainMap() {
         app->boot();
+        EXPECT_TRUE(app->launcher().splash().exists()) << "the splash shows at once";
+        ASSERT_TRUE(until([this] { return app->launcher().launchPicture().exists(); })) << "the launch picture";
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
         tapLoginScene();
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene; })) << "at " << scene();
