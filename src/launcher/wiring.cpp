@@ -7,6 +7,7 @@
 #include "frame/screenCatalogue.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "launcher/devPanel.hpp"
+#include "platform/text/text.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -21,6 +22,8 @@ namespace ost::launcher {
 
 namespace {
 constexpr std::string_view kDistribute = "frontend/distribute";
+constexpr double kToastMs = 2000, kToastHeight = 0.8, kToastTextSize = 26;
+constexpr Color kToastInk{0.96, 0.91, 0.80, 1};
 
 /// The time zone the phone is in: the machine's.
 const frame::LocalZone& machineZone(frame::Client& client) { return client.lasting<frame::SystemZone>(); }
@@ -114,8 +117,17 @@ void Wiring::gotoScreen(const std::string& name, std::function<void()> onClose) 
 }
 
 void Wiring::toast(const std::string& text) {
-    // The shared toast is a board of the game's interface; until it is built, the text goes to the log.
-    client_.log().print({json::value("toast"), json::value(text)});
+    // A plain line over everything, until the interface's own toast takes this over.
+    const auto& l = client_.layout();
+    auto line = client_.reLib().newText({.parent = client_.globalGroup().group(),
+                                         .text = text,
+                                         .x = l.HALF_W,
+                                         .y = l.SCREEN_H * kToastHeight,
+                                         .width = l.HALF_W * 1.6,
+                                         .fontSize = kToastTextSize,
+                                         .align = platform::TextAlign::Center});
+    line->setFillColor(kToastInk);
+    client_.reLib().delayedCall(kToastMs, [line]() mutable { line.remove(); }, {.owner = line->owner()});
 }
 
 LauncherHooks Wiring::makeLauncherHooks() {

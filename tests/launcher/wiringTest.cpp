@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
+#include "platform/text/text.hpp"
 #include "session/login/loginMod.hpp"
 #include "support/temp_dir.hpp"
 
@@ -70,6 +72,22 @@ TEST_F(WiringTest, AScreenOfItsOwnOpensDirectly) {
     ASSERT_TRUE(wiring->screens().gotoScene("scene.real"));
     EXPECT_EQ(platform.scenes().currentName(), "scene.real");
     EXPECT_EQ(wiring->screens().currentName(), "scene.real");
+}
+
+/// Whether the root group shows a text that reads `text`.
+bool rootShows(frame::Client& client, const std::string& text) {
+    for (const auto& child : client.globalGroup().group()->children())
+        if (auto* t = dynamic_cast<platform::Text*>(child.get()); t && t->text() == text) return true;
+    return false;
+}
+
+TEST_F(WiringTest, APromptShowsItsTextForAWhile) {
+    wiring->net().hooks.prompt("The feast is ready.");
+    EXPECT_TRUE(rootShows(app->client(), "The feast is ready."));
+    frames(60);
+    EXPECT_TRUE(rootShows(app->client(), "The feast is ready."));
+    frames(70);
+    EXPECT_FALSE(rootShows(app->client(), "The feast is ready.")) << "gone after two seconds";
 }
 
 }  // namespace
