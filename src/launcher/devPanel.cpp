@@ -1,5 +1,6 @@
 #include "launcher/devPanel.hpp"
 
+#include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "platform/controls/button.hpp"
@@ -33,8 +34,12 @@ void DevPanel::onCreate(platform::Group& view) {
     backdrop->setFillColor(kBackdrop);
     backdrop->x = content.width / 2, backdrop->y = content.height / 2;
 
+    // The login background stands in the root group, above every scene: the panel sets it aside until "Play".
+    auto background = client_.globalGroup().gSkeleton();
+    background->isVisible = false;
     auto playLook = rowLook(kPlayLabel, kPlayFill, kRowFill, width);
-    playLook.onRelease = [this](const platform::ButtonEvent&) {
+    playLook.onRelease = [this, background](const platform::ButtonEvent&) mutable {
+        background->isVisible = true;
         if (play_) play_();
     };
     auto play = platform::create<platform::Button>(view, std::move(playLook));
