@@ -70,7 +70,9 @@ App::App(platform::Platform& platform, frame::Settings settings, const platform:
     launcher_ = std::make_unique<Launcher>(client, std::move(hooks), &audio_);
 }
 
-App::~App() {
+App::~App() { end(); }
+
+void App::end() {
     life_.end();
     launcher_.reset();
     client_.reset();

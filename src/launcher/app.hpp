@@ -39,6 +39,8 @@ public:
 
     /// Shows the splash and starts the launcher's timer.
     void boot();
+    /// Ends the launcher and the client (and so every module) now; what was lent to the client may go after.
+    void end();
 
     platform::Platform& platform() { return platform_; }
     frame::Client& client() { return *client_; }

@@ -114,7 +114,7 @@ void Launcher::enterGame() {
     auto& root = client_.globalGroup();
     root.loadStoryDictionary();
     if (root.loadingCheatMod()) root.showCheat();
-    if (root.loadingDebugMod()) {
+    if (root.loadingDebugMod() || client_.settings().devPanel) {
         root.hideCheat();
         if (client_.reLib().gotoScene(kDebugScene, {})) return;
     }

@@ -6,6 +6,7 @@
 
 #include "frame/commandLine.hpp"
 #include "launcher/app.hpp"
+#include "launcher/wiring.hpp"
 #include "platform/app/open_platform.hpp"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
             {.pixelWidth = settings->window.width, .pixelHeight = settings->window.height, .folders = roots});
         platform->errors().hook = [](std::string line) { std::cerr << "unhandled error: " << line << "\n"; };
         launcher::App app(*platform, std::move(*settings), roots);
+        launcher::Wiring wiring(app);
         app.boot();
         platform->run();
     } catch (const std::exception& e) {

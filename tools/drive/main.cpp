@@ -11,6 +11,7 @@
 #include "frame/commandLine.hpp"
 #include "platform/app/open_platform.hpp"
 #include "tools/drive/driver.hpp"
+#include "tools/drive/game.hpp"
 #include "tools/drive/sample_scene.hpp"
 
 // For LeakSanitizer in sanitized builds: fontconfig keeps a little of the configuration it parses on first use.
@@ -25,6 +26,7 @@ struct DriveOptions {
     std::string size;
     std::string script;
     bool sample = false;
+    bool ownServer = false;  ///< no --settings: the demo settings against a stand-in of the driver's own
 };
 
 std::string footer() {
@@ -77,12 +79,18 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istr
                                      .pixelHeight = settings.window.height,
                                      .offscreen = true,
                                      .folders = ost::platform::Folders::defaultRoots(resourceFolder(settings))});
-    ost::drive::SceneCatalogue catalogue(platform->scenes());
-    ost::drive::Driver driver(*platform, catalogue, std::cout);
+    const auto roots = ost::platform::Folders::defaultRoots(resourceFolder(settings));
     if (o.sample) {
+        ost::drive::SceneCatalogue catalogue(platform->scenes());
+        ost::drive::Driver driver(*platform, catalogue, std::cout);
         ost::drive::defineSampleScenes(*platform);
         driver.open(ost::drive::kSampleScene);
+        return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
     }
+    // The driver holds the error sink first, so that the game's own start is watched too.
+    ost::drive::GameCatalogue catalogue;
+    ost::drive::Driver driver(*platform, catalogue, std::cout);
+    ost::drive::DrivenGame game(*platform, driver, catalogue, settings, roots, o.ownServer);
     return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
 }
 
@@ -104,6 +112,10 @@ int main(int argc, char** argv) {
             return *parsed.exitStatus;
         }
         options.client.size = parsed.options.size;
+    }
+    if (options.client.settingsFile.empty() && !options.sample) {
+        options.client.settingsFile = OST_DEMO_SETTINGS;
+        options.ownServer = true;
     }
     std::string error;
     const auto settings = ost::frame::launchSettings(options.client, error);

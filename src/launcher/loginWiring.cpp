@@ -1,0 +1,206 @@
+// The login road's hooks: the SDK's facade, the session's records, the frame's wrappers and the screens.
+
+#include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
+#include "frame/utils/backUtils.hpp"
+#include "launcher/wiring.hpp"
+#include "session/account/afMod.hpp"
+#include "session/account/noticeMod.hpp"
+#include "session/archive/archiveMod.hpp"
+#include "session/login/createRoleMod.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "session/music/musicMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "session/system/loginProcessMod.hpp"
+
+namespace ost::launcher {
+
+namespace {
+constexpr std::string_view kServersKey = "servers";  // the archive's server history: [uid, sid, nickname] rows
+constexpr std::string_view kNoticeScene = "scene.login.noticeDialog";
+constexpr std::string_view kUpdateDialog = "scene.login.updateDialog";
+
+std::vector<session::ServerHistoryEntry> historyOf(const json::array& rows) {
+    std::vector<session::ServerHistoryEntry> history;
+    for (const auto& row : rows) {
+        const auto* cells = row.if_array();
+        if (!cells || cells->size() < 2) continue;
+        history.push_back({.uid = fromJson<std::string>((*cells)[0]),
+                           .sid = fromJson<std::string>((*cells)[1]),
+                           .nickname = cells->size() > 2 ? fromJson<std::string>((*cells)[2]) : std::string()});
+    }
+    return history;
+}
+}  // namespace
+
+session::LoginHooks Wiring::makeLoginHooks() {
+    session::LoginHooks h;
+    h.getUid = [this] { return sdk_->getUid(); };
+    h.getToken = [this] { return sdk_->getToken(); };
+    h.getDeviceId = [this] { return sdk_->getDeviceId(); };
+    h.getRetailId = [this] { return sdk_->getRetailId(); };
+    h.getAppId = [this] { return sdk_->getAppId(); };
+    h.getRoute = [this] { return sdk_->getRoute(); };
+    h.getServerInfo = [this](std::optional<std::string> id) { return sdk_->getServerInfo(std::move(id)); };
+    h.setServerInfo = [this](const std::string& id) { (void)sdk_->setServerId(id); };
+    h.getServerState = [this](std::optional<std::string> id) { return sdk_->getServerState(std::move(id)); };
+    h.getAccountInfo = [this] { return sdk_->getAccountInfo(); };
+    h.getDeviceInfo = [this](std::string_view kind) { return sdk_->getDeviceInfo(kind).value_or(""); };
+    h.getLoginPlatform = [this] { return sdk_->getLoginPlatform(); };
+    h.init = [this](session::SdkStart start) {
+        sdks::SdkInitInfo info;
+        info.version = sdks::SdkVersion(client_.settings().VERSION);
+        info.loginCallback = sdks::GameLoginCallback(
+            [done = start.loginCallback](const sdks::LoginResult& r) {
+                if (done) done(r.isUpdate ? std::optional<std::int64_t>(r.isUpdate) : std::nullopt);
+            },
+            life_.owner());
+        auto owned = [this](std::function<void()> fn) {
+            return Callback<>(
+                [fn] {
+                    if (fn) fn();
+                },
+                life_.owner());
+        };
+        info.logoutCallback = owned(start.logoutCallback);
+        info.backKeyCallback = owned(start.backKeyCallback);
+        info.createLoding = owned(start.createLoding);
+        info.cancelLoading = owned(start.cancelLoading);
+        info.showEnterAlert = Callback<const std::string&>(
+            [fn = start.showEnterAlert](const std::string& text) {
+                if (fn) fn(text);
+            },
+            life_.owner());
+        sdk_->init(std::move(info));
+    };
+    h.roleLogin = [this](const sdks::RoleBasicInfo& role) { sdk_->roleLogin(role); };
+    h.ADcustom = [this](const sdks::AdCustomEvent& e) { sdk_->ADcustom(e); };
+    h.exitGame = [this] { sdk_->exit(); };
+    h.cleanEnv = [this] { sdk_->core().env.clean(); };
+    h.isIphoneOS = [this] { return sdkServices_.device.platformName == "iPhone OS"; };
+    h.getHeaderUUID = [this] { return sdk_->getHeaderUUID(); };
+    h.hotVersion = [] { return std::int64_t(0); };  // the patch level: none until a patch table is installed
+    h.native = &app_.nativeBridge();
+
+    h.storeLoginRecord = [this](const json::object& record) { client_.mod<session::DataMod>().init(record); };
+    h.getIsCompatible = [this](std::string_view key) {
+        return client_.mod<session::CompatibleMod>().getIsCompatible(key);
+    };
+    h.setDownloadUrl = [this](const std::string& url) { client_.mod<session::MusicMod>().setDownloadUrl(url); };
+    h.getPlayTime = [this] { return client_.mod<session::ArchiveMod>().getPlayTime(); };
+    h.savePlayTime = [this] { client_.mod<session::ArchiveMod>().savePlayTime(2, true); };
+    h.serverHistory = [this] {
+        auto& archive = client_.mod<session::ArchiveMod>();
+        auto& slot = archive.getLocalData()[kServersKey];
+        if (!slot.is_array()) {
+            slot = json::array();
+            archive.save();
+        }
+        return historyOf(slot.get_array());
+    };
+    h.roleAvatar = [this] { return client_.mod<session::RoleMod>().getRoleBase<std::int64_t>("Avatar").value_or(0); };
+    h.getRid = [this] { return client_.mod<session::RoleMod>().getRid(); };
+    h.setFoundedRole = [this](const std::string& nickname, std::int64_t avatar, std::int64_t sex) {
+        auto& role = client_.mod<session::RoleMod>();
+        role.setRoleBase("Avatar", avatar);
+        role.setRoleBase("ChatAvatar", json::value(std::to_string(avatar)));
+        role.setRoleBase("Sex", sex);
+        role.setNickName(nickname);
+    };
+    h.setEvent = [this](const std::string& kind, std::int64_t v) { client_.mod<session::AfMod>().setEvent(kind, v); };
+    h.setRedPoint = [this](const std::string& key, std::int64_t v) {
+        client_.mod<session::RedPointMod>().setRedPoint(key, v);
+    };
+    h.after_login_initdata = [this] { client_.mod<session::LoginProcessMod>().after_login_initdata(); };
+    h.resetServerTimeDiff = [this](std::optional<double> hours) { time_.resetServerTimeDiff(hours); };
+    auto notice = std::make_shared<std::optional<session::NoticeDocument>>();
+    h.requestNotice = [this, notice](std::function<void(bool)> done) {
+        client_.mod<session::NoticeMod>().requestNotice(Callback<const std::optional<session::NoticeDocument>&>(
+            [notice, done](const std::optional<session::NoticeDocument>& doc) {
+                *notice = doc;
+                if (done) done(doc.has_value());
+            },
+            life_.owner()));
+    };
+    h.getIsShow = [this, notice] { return client_.mod<session::NoticeMod>().getIsShow(*notice); };
+    h.showNotice = [this](std::function<void()> leave) { gotoScreen(std::string(kNoticeScene), std::move(leave)); };
+
+    auto& wrappers = client_.reLib();
+    auto& root = client_.globalGroup();
+    h.cancelTimersAndTransitions = [&wrappers] {
+        wrappers.clean();
+        wrappers.cancelTransitions(std::nullopt, true);
+    };
+    h.removeFrameListeners = [&wrappers] { wrappers.cleanRunTimes(); };
+    h.cleanRootGroup = [&root] {
+        root.guideGroup.remove();
+        root.clean();
+    };
+    h.playSkeleton = [&root] { root.playSkeleton(); };
+    h.removeBgGroup = [&root] { root.removeBgGroup(); };
+    h.backKeyEvent = [this] { return client_.lasting<frame::BackUtils>().onBack(); };
+    h.relaunch = [this] { app_.launcher().relaunch(); };
+    h.setAuditServerFlags = [&root](bool ios, bool android) {
+        root.isInIosAuditServer = ios;
+        root.isInAndroidAuditServer = android;
+    };
+    h.setLastRegionId = [&root](std::optional<std::int64_t> id) { root.lastRegionId = id; };
+    h.setAutoChangeAduitServer = [&root] { root.isAutoChangeAduitServer = true; };
+
+    addLoginScreenHooks(h);
+    addAbsentFeatureHooks(h);
+    return h;
+}
+
+void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
+    h.gotoScene = [this](const session::SceneRequest& scene) {
+        lastScene_ = scene;
+        // The login scene's tap runs the login; while the board stands for it, closing the board does.
+        std::function<void()> onClose;
+        if (scene.name == session::LoginMod::kLoginScene)
+            onClose = [this] { client_.mod<session::LoginMod>().loginAndEnter(); };
+        screens_.gotoScene(scene.name, {.params = scene}, std::move(onClose));
+    };
+    h.sdkLoading = [this](bool show) { show ? sdkScreens_.showLoading() : sdkScreens_.hideLoading(); };
+    h.showConfirmBox = [this](const std::string& text) { sdkScreens_.enterAlert(text); };
+    h.frozenDialog = [this](const json::object& record) {
+        const auto* info = record.if_contains("Info");
+        sdkScreens_.enterAlert(info ? fromJson<std::string>(*info) : std::string());
+    };
+    h.showMaintenance = [this] { toast("maintenance: no server takes a login now"); };
+    h.createUpdateView = [this](const session::VersionInfo& info, std::optional<std::int64_t>) {
+        if (updateDue(info)) screens_.showOverlay(kUpdateDialog);
+    };
+    // The role-creation screen's own checks come with that screen; until then only an empty name is refused.
+    h.checkNickname = [](const std::string& name) -> std::optional<std::string> {
+        if (name.empty()) return std::string("empty");
+        return std::nullopt;
+    };
+    h.promptSensitiveWord = [this](const std::vector<std::string>& words) {
+        std::string text;
+        for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
+        toast(text);
+    };
+}
+
+bool Wiring::updateDue(const session::VersionInfo& info) {
+    const auto& force = info.ForceUpdateInfo;
+    // Only a complete answer can show an update.
+    if (force.Version.empty() || force.UpdateUrl.empty() || !force.UpContent.is_object()) return false;
+    const auto versions = fromJsonText<std::vector<double>>(force.Version);
+    double current = 0;
+    try {
+        current = std::stod(client_.mod<session::LoginMod>().getData().ver);
+    } catch (const std::exception&) {
+        current = 0;
+    }
+    const int state = sdk_->getUpdateState(current, versions);
+    auto& root = client_.globalGroup();
+    if (state == 0 || (state == 1 && root.isShowedSuggestUpdate)) return false;
+    if (state == 1) root.isShowedSuggestUpdate = true;
+    return true;
+}
+
+}  // namespace ost::launcher

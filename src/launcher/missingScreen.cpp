@@ -1,0 +1,108 @@
+#include "launcher/missingScreen.hpp"
+
+#include "platform/controls/button.hpp"
+#include "platform/display/shapes.hpp"
+#include "platform/text/text.hpp"
+
+namespace ost::launcher {
+
+namespace {
+// The board's figures, in content units from the middle of the content area.
+constexpr Size kBoardSize{560, 360};
+constexpr double kBoardRadius = 24;
+constexpr double kTitleY = -110, kNameY = -30, kButtonY = 100;
+constexpr Size kButtonSize{220, 72};
+constexpr double kTitleSize = 40, kNameSize = 26, kButtonTextSize = 30;
+constexpr Color kShade{0, 0, 0, 0.55};
+constexpr Color kBoardFill{0.96, 0.91, 0.80, 1};  // parchment
+constexpr Color kBoardEdge{0.55, 0.08, 0.08, 1};  // deep red
+constexpr Color kInk{0.22, 0.13, 0.07, 1};
+constexpr Color kGold{0.83, 0.66, 0.22, 1};
+
+platform::Ref<platform::Text> addText(platform::Group& view, std::string text, double size, double y, bool bold) {
+    auto t = platform::create<platform::Text>(view, platform::TextOptions{.text = std::move(text),
+                                                                          .font = {.bold = bold},
+                                                                          .size = size,
+                                                                          .width = kBoardSize.width - 60,
+                                                                          .align = platform::TextAlign::Center});
+    t->setFillColor(kInk);
+    t->y = y;
+    return t;
+}
+}  // namespace
+
+void MissingScreen::onCreate(platform::Group& view) {
+    closed_ = false;
+    const Size content = view.stage().contentSize();
+    view.x = content.width / 2, view.y = content.height / 2;
+
+    auto shade = platform::create<platform::Rectangle>(view, content.width * 2, content.height * 2);
+    shade->setFillColor(kShade);
+    // The shade takes every touch, so nothing beneath the board reacts.
+    shade->addTouch([](const platform::TouchEvent&) { return true; });
+    shade->addTap([](const platform::TapEvent&) { return true; });
+    auto board = platform::create<platform::RoundedRect>(view, kBoardSize.width, kBoardSize.height, kBoardRadius);
+    board->setFillColor(kBoardFill);
+    board->setStrokeColor(kBoardEdge);
+    board->strokeWidth = 6;
+
+    addText(view, std::string(kTitle), kTitleSize, kTitleY, true);
+    addText(view, params().name, kNameSize, kNameY, false);
+    auto button = platform::create<platform::Button>(
+        view, platform::ButtonOptions{.shape = platform::ButtonShape::RoundedRect,
+                                      .cornerRadius = 16,
+                                      .fillColor = {kBoardEdge, std::nullopt},
+                                      .strokeColor = {kGold, std::nullopt},
+                                      .strokeWidth = 3,
+                                      .size = kButtonSize,
+                                      .label = std::string(kCloseLabel),
+                                      .font = {.bold = true},
+                                      .fontSize = kButtonTextSize,
+                                      .labelColor = {kBoardFill, std::nullopt},
+                                      .onRelease = [this](const platform::ButtonEvent&) { close(); }});
+    button->y = kButtonY;
+    input_.addBack(
+        [this] {
+            close();
+            return true;
+        },
+        view.owner());
+}
+
+void MissingScreen::close() {
+    if (closed_ || !view().exists()) return;
+    closed_ = true;
+    auto onClose = params().onClose;
+    if (params().overlay) scenes_.hideOverlay();
+    if (onClose) onClose();
+}
+
+ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& input) : scenes_(scenes) {
+    for (auto name : {MissingScreen::kName, MissingScreen::kOverlayName})
+        scenes_.define(std::string(name), [&scenes, &input] { return std::make_unique<MissingScreen>(scenes, input); });
+}
+
+bool ScreenRouter::gotoScene(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {
+    if (scenes_.has(name)) return scenes_.gotoScene(name, std::move(options));
+    if (currentName() == name) return false;  // already on show
+    // The board is left for itself: the scene manager refuses the scene already current, so it is left first.
+    if (scenes_.currentName() == MissingScreen::kName) scenes_.removeScene(MissingScreen::kName);
+    return scenes_.gotoScene(MissingScreen::kName,
+                             {.params = MissingScreenParams{std::string(name), std::move(onClose)}});
+}
+
+bool ScreenRouter::showOverlay(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {
+    if (scenes_.has(name)) return scenes_.showOverlay(name, std::move(options));
+    return scenes_.showOverlay(
+        MissingScreen::kOverlayName,
+        {.params = MissingScreenParams{std::string(name), std::move(onClose), true}, .isModal = true});
+}
+
+std::string ScreenRouter::currentName() const {
+    const auto& current = scenes_.currentName();
+    if (current != MissingScreen::kName) return current;
+    const auto* board = dynamic_cast<const MissingScreen*>(scenes_.scene(MissingScreen::kName));
+    return board ? board->params().name : current;
+}
+
+}  // namespace ost::launcher

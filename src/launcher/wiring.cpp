@@ -1,0 +1,181 @@
+#include "launcher/wiring.hpp"
+
+#include <chrono>
+
+#include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "frame/utils/backUtils.hpp"
+#include "launcher/devPanel.hpp"
+#include "platform/text/text.hpp"
+#include "sdks/language/sdkLanguages.hpp"
+#include "session/archive/archiveMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "session/music/musicMod.hpp"
+#include "session/net/dataNetMod.hpp"
+#include "session/net/netTestMod.hpp"
+#include "session/net/pushMod.hpp"
+#include "session/settings/settingMod.hpp"
+#include "session/system/systemEventMod.hpp"
+
+namespace ost::launcher {
+
+namespace {
+constexpr std::string_view kDistribute = "frontend/distribute";
+constexpr double kToastMs = 2000, kToastHeight = 0.8, kToastTextSize = 26;
+constexpr Color kToastInk{0.96, 0.91, 0.80, 1};
+
+/// The time zone the phone is in: the machine's.
+const frame::LocalZone& machineZone(frame::Client& client) { return client.lasting<frame::SystemZone>(); }
+}  // namespace
+
+Wiring::Wiring(App& app)
+    : app_(app),
+      client_(app.client()),
+      life_(),
+      screens_(app.platform().scenes(), app.platform().input()),
+      time_(client_.clock(), machineZone(client_), client_.serverClock()),
+      random_(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())),
+      netHttp_(app.http()),
+      sockets_(app.tcp()),
+      sdkHttp_(app.http()),
+      sdkTimers_(client_.scheduler(), life_.owner()),
+      sdkArchive_(app.folders(), app.nativeBridge()),
+      sdkScreens_(
+          client_, app.platform().input(), screens_, [this](const std::string& t) { toast(t); },
+          [&app] { app.platform().quit(); }),
+      sdkServices_{.bridge = app.nativeBridge(),
+                   .folders = app.folders(),
+                   .http = sdkHttp_,
+                   .timers = sdkTimers_,
+                   .clock = client_.clock(),
+                   .zone = machineZone(client_),
+                   .archive = sdkArchive_,
+                   .ui = sdkScreens_,
+                   .device = {},
+                   .random = [this] { return std::uint32_t(random_()); }},
+      sdkSettings_(sdkSettingsOf(client_.settings())),
+      net_{netHttp_, sockets_, machineZone(client_), {}} {
+    time_.init();
+    makeSdk();
+    net_.hooks = makeNetHooks();
+    records_ = makeSessionHooks();
+    login_ = makeLoginHooks();
+    client_.provide(net_);
+    client_.provide(records_);
+    client_.provide(login_);
+    // The deployment's one region: the configured hosts under the configured application id.
+    const auto& settings = client_.settings();
+    regions_.list = {{.urls = {settings.hosts.gameServer + "frontend/"},
+                      .logUrl = settings.hosts.log + "frontend/",
+                      .appId = settings.appId}};
+    client_.provide(regions_);
+    addScreens();
+    app.launcher().hooks() = makeLauncherHooks();
+    // The device's back key reaches the popups' back stack first; an empty stack leaves it to the screens.
+    app.platform().input().addBack([this] { return client_.lasting<frame::BackUtils>().onBack(); }, life_.owner());
+}
+
+// The client's modules hold requests, sockets and callbacks of the services below: the client goes first.
+Wiring::~Wiring() {
+    app_.end();
+    life_.end();
+}
+
+sdks::SdkSettings Wiring::sdkSettingsOf(const frame::Settings& settings) {
+    sdks::SdkSettings s;
+    s.appId = settings.appId;
+    s.retailId = settings.retailId;
+    for (auto& [app, url] : s.frontendUrlList) url = settings.hosts.userCentre + std::string(kDistribute);
+    for (auto& [app, url] : s.logFrontendUrlList) url = settings.hosts.log + std::string(kDistribute);
+    s.frontendUrlList.try_emplace(std::to_string(settings.appId), settings.hosts.userCentre + std::string(kDistribute));
+    s.logFrontendUrlList.try_emplace(std::to_string(settings.appId), settings.hosts.log + std::string(kDistribute));
+    if (!settings.hosts.content.empty()) s.adTrackHost = settings.hosts.content;
+    return s;
+}
+
+void Wiring::makeSdk() {
+    sdk_.reset();
+    sdk_ = std::make_unique<sdks::TobrinAPI>(sdkServices_, sdkArchive_, sdkScreens_, sdkSettings_,
+                                             sdks::builtInSdkTexts());
+}
+
+sdks::TobrinAPI& Wiring::sdk() { return *sdk_; }
+
+void Wiring::addScreens() {
+    auto& scenes = app_.platform().scenes();
+    scenes.define(std::string(Launcher::kDebugScene), [this] {
+        return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
+    });
+    auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
+    catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
+                                       [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
+}
+
+void Wiring::gotoScreen(const std::string& name, std::function<void()> onClose) {
+    screens_.gotoScene(name, {}, std::move(onClose));
+}
+
+void Wiring::toast(const std::string& text) {
+    // A plain line over everything, until the interface's own toast takes this over.
+    const auto& l = client_.layout();
+    auto line = client_.reLib().newText({.parent = client_.globalGroup().group(),
+                                         .text = text,
+                                         .x = l.HALF_W,
+                                         .y = l.SCREEN_H * kToastHeight,
+                                         .width = l.HALF_W * 1.6,
+                                         .fontSize = kToastTextSize,
+                                         .align = platform::TextAlign::Center});
+    line->setFillColor(kToastInk);
+    client_.reLib().delayedCall(kToastMs, [line]() mutable { line.remove(); }, {.owner = line->owner()});
+}
+
+LauncherHooks Wiring::makeLauncherHooks() {
+    LauncherHooks h;
+    h.sdk.setUp = [this, made = std::make_shared<std::int64_t>(client_.runtime().loginCount)](const SdkEnvInit& e) {
+        // A release ends the facade's start: the next start makes a fresh one.
+        if (*made != client_.runtime().loginCount) {
+            *made = client_.runtime().loginCount;
+            makeSdk();
+        }
+        sdk_->core().env.init(
+            {.appId = e.appId, .frontendUrl = e.frontendUrl, .logUrl = e.logUrl, .notActivate = e.notActivate});
+    };
+    h.sdk.getLanguage = [this] { return std::optional<std::string>(sdk_->getLanguage()); };
+    h.sdk.ADcustom = [this](std::string_view id, std::string_view name) {
+        sdk_->ADcustom({.eventId = std::string(id), .eventName = std::string(name)});
+    };
+    h.sdk.upCrashlog = [this](std::string text, std::function<void(std::optional<CrashUploadResult>)> done) {
+        sdk_->upCrashlog(text, Callback<const json::object&>(
+                                   [done](const json::object& answer) {
+                                       const auto* err = answer.if_contains("isError");
+                                       done(CrashUploadResult{.isError = err && fromJson<bool>(*err)});
+                                   },
+                                   life_.owner()));
+    };
+    h.sdk.gdprinit = [this](int mode) { sdk_->gdprinit(mode); };
+    h.sdk.isiPhoneX = [this] { return sdk_->isiPhoneX(); };
+    h.sdk.hideBar = [] {};  // the desktop has no system bar
+
+    auto& s = h.session;
+    s.launchTest = [this](std::function<void()> done) {
+        client_.mod<session::NetTestMod>().launchTest(std::move(done));
+    };
+    s.appId = [this] { return client_.mod<session::NetTestMod>().getAppId(); };
+    s.url = [this] { return client_.mod<session::NetTestMod>().getBestPoolUrl(); };
+    s.logUrl = [this] { return client_.mod<session::NetTestMod>().getBestLogUrl(); };
+    s.accountInit = [this] { client_.mod<session::LoginMod>().accountInit(); };
+    s.addSystemEventListener = [this] { session::addSystemEventListener(app_.platform(), client_); };
+    s.addArchiveListeners = [this] { (void)client_.mod<session::ArchiveMod>(); };
+    s.archiveVolume = [this] { return client_.mod<session::ArchiveMod>().get<double>("volume"); };
+    s.archiveProtocol = [this] { return client_.mod<session::ArchiveMod>().get<bool>("protocol"); };
+    s.getSkeletonOn = [this] { return std::optional<bool>(client_.mod<session::SettingMod>().getSkeletonOn()); };
+    s.setSkeletonOn = [this](bool on) { client_.mod<session::SettingMod>().setSkeletonOn(on); };
+    s.stopMusic = [this] { client_.mod<session::MusicMod>().stop(); };
+    s.pushClean = [this] { client_.mod<session::PushMod>().clean(); };
+    s.cleanNetWork = [this] { client_.mod<session::DataNetMod>().cleanNetWork(); };
+    s.showAgreement = [this](std::function<void()> agreed) { gotoScreen("scene.login.agreement", std::move(agreed)); };
+    return h;
+}
+
+}  // namespace ost::launcher

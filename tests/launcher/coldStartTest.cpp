@@ -1,0 +1,116 @@
+// The whole client over the in-process stand-in: a cold start logs the device in, founds a role and reaches the main
+// map; a restart from inside a callback after the login ends that session cleanly and starts the next.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "frame/reLib.hpp"
+#include "launcher/wiring.hpp"
+#include "session/login/createRoleMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "standin/standin.hpp"
+#include "support/temp_dir.hpp"
+
+namespace ost::launcher {
+namespace {
+
+using session::LoginMod;
+
+struct ColdStartTest : testing::Test {
+    ost::test::TempDir dir;
+    ost::test::TempDir serverDir;
+    standin::StandIn server{{.dataDir = serverDir.path()}};
+    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
+    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    platform::Platform platform{{.headless = true, .windowEvents = false}};
+    std::unique_ptr<App> app;
+    std::unique_ptr<Wiring> wiring;
+    int logins = 0, logouts = 0;
+
+    ColdStartTest() {
+        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
+        std::filesystem::create_directories(dir / "docs");
+        app = std::make_unique<App>(platform, demoSettings(), roots);
+        wiring = std::make_unique<Wiring>(*app);
+        listen();
+    }
+    ~ColdStartTest() override { wiring.reset(); }
+
+    /// The demo settings with every host on the stand-in.
+    frame::Settings demoSettings() const {
+        frame::Settings s;
+        s.language = "en";
+        s.appId = 1020;
+        s.retailId = 9;
+        s.autoLogin = "device";
+        s.openAppointment = false;
+        const auto host = server.url("/");
+        s.hosts.userCentre = s.hosts.log = s.hosts.gameServer = s.hosts.content = s.hosts.update = host;
+        return s;
+    }
+    void listen() {
+        auto& events = app->client().events();
+        events.addEventListener("__login", [this] { ++logins; });
+        events.addEventListener("__logout", [this] { ++logouts; });
+    }
+    std::string scene() const { return wiring->screens().currentName(); }
+    /// Runs frames until `done` holds; false after ten seconds of real time.
+    bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            platform.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    /// The board standing for the login scene: closing it does what the scene's tap does.
+    void tapLoginScene() {
+        auto* board = dynamic_cast<MissingScreen*>(platform.scenes().scene(MissingScreen::kName));
+        ASSERT_NE(board, nullptr);
+        board->close();
+    }
+    void loginToMainMap() {
+        app->boot();
+        EXPECT_TRUE(app->launcher().splash().exists()) << "the splash shows at once";
+        ASSERT_TRUE(until([this] { return app->launcher().launchPicture().exists(); })) << "the launch picture";
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+        tapLoginScene();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene; })) << "at " << scene();
+        ASSERT_NE(wiring->lastSceneRequest(), nullptr);
+        const auto request = *wiring->lastSceneRequest();
+        ASSERT_TRUE(app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, request));
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
+    }
+};
+
+TEST_F(ColdStartTest, ReachesTheMainMapWithAFoundedRole) {
+    loginToMainMap();
+    EXPECT_EQ(logins, 1);
+    EXPECT_FALSE(wiring->sdk().getUid().empty()) << "the device account is logged in";
+    EXPECT_EQ(app->client().mod<session::LoginMod>().getData().appId, 1020);
+}
+
+TEST_F(ColdStartTest, ARestartFromACallbackAfterTheLoginEndsThatSessionAndStartsAgain) {
+    loginToMainMap();
+    auto& c = app->client();
+    const auto count = c.runtime().loginCount;
+    const int logoutsBefore = logouts;
+    int fired = 0;
+    c.reLib().delayedCall(500, [&] { ++fired; });
+    c.reLib().delayedCall(10, [this] { app->launcher().restart(); });
+    ASSERT_TRUE(until([&] { return c.runtime().loginCount != count; }));
+    for (int i = 0; i < 60; ++i) platform.step();
+    EXPECT_EQ(fired, 0) << "nothing of the old session fires";
+    EXPECT_EQ(logouts, logoutsBefore + 1) << "\"__logout\" is heard once";
+    EXPECT_EQ(c.runtime().loginCount, count + 1);
+    listen();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "the next start reached " << scene();
+}
+
+}  // namespace
+}  // namespace ost::launcher

@@ -1,0 +1,94 @@
+// The wiring over a headless platform: every hook is filled, and screens without a scene open the shared board.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "frame/globalGroup.hpp"
+#include "launcher/wiring.hpp"
+#include "platform/text/text.hpp"
+#include "session/login/loginMod.hpp"
+#include "support/temp_dir.hpp"
+
+namespace ost::launcher {
+namespace {
+
+struct WiringTest : testing::Test {
+    ost::test::TempDir dir;
+    platform::Folders::Roots roots{dir / "res", dir / "docs", dir / "tmp"};
+    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    platform::Platform platform{{.headless = true, .windowEvents = false}};
+    std::unique_ptr<App> app;
+    std::unique_ptr<Wiring> wiring;
+
+    WiringTest() {
+        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
+        std::filesystem::create_directories(dir / "docs");
+        app = std::make_unique<App>(platform, frame::Settings{}, roots);
+        wiring = std::make_unique<Wiring>(*app);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) platform.step();
+    }
+};
+
+TEST_F(WiringTest, LeavesNoHookEmpty) {
+    EXPECT_EQ(missingHooks(app->launcher().hooks()), std::vector<std::string>{});
+    EXPECT_EQ(session::missingHooks(wiring->net().hooks), std::vector<std::string>{});
+    EXPECT_EQ(session::missingHooks(wiring->records()), std::vector<std::string>{});
+    EXPECT_EQ(session::missingHooks(wiring->login()), std::vector<std::string>{});
+    EXPECT_EQ(&session::loginHooks(app->client()), &wiring->login()) << "the hooks are lent to the client";
+    EXPECT_EQ(&session::netServices(app->client()), &wiring->net());
+}
+
+TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey) {
+    auto& screens = wiring->screens();
+    for (const bool byBackKey : {false, true}) {
+        int closed = 0;
+        ASSERT_TRUE(screens.gotoScene("scene.nowhere", {}, [&] { ++closed; }));
+        frames(1);
+        EXPECT_EQ(platform.scenes().currentName(), MissingScreen::kName);
+        EXPECT_EQ(screens.currentName(), "scene.nowhere") << "the board stands for the screen asked for";
+        auto* board = dynamic_cast<MissingScreen*>(platform.scenes().scene(MissingScreen::kName));
+        ASSERT_NE(board, nullptr);
+        if (byBackKey) {
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+            frames(2);
+        } else {
+            board->close();
+        }
+        EXPECT_EQ(closed, 1);
+        board->close();
+        EXPECT_EQ(closed, 1) << "the close callback runs once";
+        screens.gotoScene("scene.elsewhere");  // leaves the board for the next round
+        frames(1);
+    }
+}
+
+TEST_F(WiringTest, AScreenOfItsOwnOpensDirectly) {
+    platform.scenes().define<platform::Scene>("scene.real");
+    ASSERT_TRUE(wiring->screens().gotoScene("scene.real"));
+    EXPECT_EQ(platform.scenes().currentName(), "scene.real");
+    EXPECT_EQ(wiring->screens().currentName(), "scene.real");
+}
+
+/// Whether the root group shows a text that reads `text`.
+bool rootShows(frame::Client& client, const std::string& text) {
+    for (const auto& child : client.globalGroup().group()->children())
+        if (auto* t = dynamic_cast<platform::Text*>(child.get()); t && t->text() == text) return true;
+    return false;
+}
+
+TEST_F(WiringTest, APromptShowsItsTextForAWhile) {
+    wiring->net().hooks.prompt("The feast is ready.");
+    EXPECT_TRUE(rootShows(app->client(), "The feast is ready."));
+    frames(60);
+    EXPECT_TRUE(rootShows(app->client(), "The feast is ready."));
+    frames(70);
+    EXPECT_FALSE(rootShows(app->client(), "The feast is ready.")) << "gone after two seconds";
+}
+
+}  // namespace
+}  // namespace ost::launcher

@@ -1,0 +1,97 @@
+#include "tools/drive/game.hpp"
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "launcher/wiring.hpp"
+#include "session/login/createRoleMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "standin/standin.hpp"
+#include "tools/drive/driver.hpp"
+
+namespace ost::drive {
+
+namespace {
+using session::LoginMod;
+/// The name the driver founds a role with, as a player would type it.
+constexpr const char* kRoleName = "Driver";
+constexpr std::int64_t kRolePortrait = 1;
+}  // namespace
+
+std::vector<std::string> GameCatalogue::names() const {
+    return app_ ? app_->client().lasting<frame::ScreenCatalogue>().names() : std::vector<std::string>{};
+}
+
+bool GameCatalogue::open(std::string_view name, std::string& error) {
+    if (!app_) {
+        error = "no game in this build";
+        return false;
+    }
+    return app_->client().lasting<frame::ScreenCatalogue>().open(app_->client().reLib(), name, error);
+}
+
+void DrivenGame::moveLoopbackHosts(frame::Hosts& hosts, int port) {
+    static const std::regex loopback(R"((127\.0\.0\.1|localhost):[0-9]+)");
+    const std::string to = "127.0.0.1:" + std::to_string(port);
+    for (auto* host : {&hosts.userCentre, &hosts.log, &hosts.gameServer, &hosts.content, &hosts.update, &hosts.resource,
+                       &hosts.share})
+        *host = std::regex_replace(*host, loopback, to);
+    for (auto& cdn : hosts.cdn) cdn = std::regex_replace(cdn, loopback, to);
+}
+
+DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
+                       const platform::Folders::Roots& roots, bool ownServer)
+    : platform_(platform), driver_(driver), catalogue_(catalogue) {
+    if (ownServer) {
+        server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{});
+        moveLoopbackHosts(settings.hosts, server_->port());
+    }
+    app_ = std::make_unique<launcher::App>(platform, std::move(settings), roots);
+    wiring_ = std::make_unique<launcher::Wiring>(*app_);
+    catalogue_.attach(app_.get());
+    driver_.loginHook = [this] { login(); };
+    app_->boot();
+}
+
+DrivenGame::~DrivenGame() {
+    driver_.loginHook = nullptr;
+    catalogue_.attach(nullptr);
+    wiring_.reset();
+    app_.reset();
+}
+
+bool DrivenGame::reach(std::string_view name, double limitSeconds) {
+    return !reachEither(name, name, limitSeconds).empty();
+}
+
+std::string DrivenGame::reachEither(std::string_view a, std::string_view b, double limitSeconds) {
+    // The stand-in answers on its own thread; the virtual clock waits for it, so real time must pass meanwhile.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const auto at = wiring_->screens().currentName();
+        if (at == a || at == b) return at;
+        driver_.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
+void DrivenGame::login() {
+    auto where = [this] { return " (on \"" + wiring_->screens().currentName() + "\")"; };
+    if (!reach(LoginMod::kLoginScene)) throw CommandFailed("login: the login scene did not come" + where());
+    // The board standing for the login scene closes by its button, as the scene's tap goes on to the login.
+    driver_.tap(launcher::MissingScreen::kCloseLabel);
+    const auto next = reachEither(LoginMod::kCreateRoleScene, LoginMod::kMainScene);
+    if (next.empty()) throw CommandFailed("login: neither role creation nor the main map came" + where());
+    if (next == LoginMod::kCreateRoleScene) {
+        const auto* request = wiring_->lastSceneRequest();
+        if (!request || !app_->client().mod<session::CreateRoleMod>().createRole(kRoleName, kRolePortrait, *request))
+            throw CommandFailed("login: the role could not be founded");
+        if (!reach(LoginMod::kMainScene)) throw CommandFailed("login: the main map did not come" + where());
+    }
+}
+
+}  // namespace ost::drive

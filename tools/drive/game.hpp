@@ -1,0 +1,71 @@
+#pragma once
+// The real client under the driver: the launcher and its wiring over the driver's platform, against a stand-in of
+// the driver's own (in-process, on a free loopback port, its store in memory) unless the settings name a server.
+// It lists the game's screen catalogue and sets the driver's `login`.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/settings.hpp"
+#include "platform/files/folders.hpp"
+#include "tools/drive/catalogue.hpp"
+
+namespace ost::platform {
+class Platform;
+}
+namespace ost::standin {
+class StandIn;
+}
+namespace ost::launcher {
+class App;
+class Wiring;
+}  // namespace ost::launcher
+
+namespace ost::drive {
+
+class Driver;
+
+/// The game's screen catalogue, once the game is made.
+class GameCatalogue final : public Catalogue {
+public:
+    std::vector<std::string> names() const override;
+    bool open(std::string_view name, std::string& error) override;
+    void attach(launcher::App* app) { app_ = app; }
+
+private:
+    launcher::App* app_ = nullptr;
+};
+
+class DrivenGame {
+public:
+    /// Every loopback address of `settings` (127.0.0.1:PORT, localhost:PORT) is moved to the port of a stand-in that
+    /// the game starts here, when `ownServer`; otherwise the settings are used as they stand.
+    DrivenGame(platform::Platform& platform, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
+               const platform::Folders::Roots& roots, bool ownServer);
+    DrivenGame(const DrivenGame&) = delete;
+    DrivenGame& operator=(const DrivenGame&) = delete;
+    ~DrivenGame();
+
+    /// From a cold start to the main map with a role: the login scene's tap, then a role founded by name when the
+    /// account has none. Throws CommandFailed when a step does not come.
+    void login();
+
+    /// Rewrites the loopback addresses of every host to `port`.
+    static void moveLoopbackHosts(frame::Hosts& hosts, int port);
+
+private:
+    /// Steps until the screen on show is `name`; false after `limitSeconds` of real time.
+    bool reach(std::string_view name, double limitSeconds = 20);
+    /// Steps until the screen on show is one of `names`.
+    std::string reachEither(std::string_view a, std::string_view b, double limitSeconds = 20);
+
+    platform::Platform& platform_;
+    Driver& driver_;
+    GameCatalogue& catalogue_;
+    std::unique_ptr<standin::StandIn> server_;
+    std::unique_ptr<launcher::App> app_;
+    std::unique_ptr<launcher::Wiring> wiring_;
+};
+
+}  // namespace ost::drive
