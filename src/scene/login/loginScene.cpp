@@ -72,7 +72,7 @@ void LoginScene::onCreate(Group& view) {
 
 void LoginScene::addVersion() {
     const auto& l = layout();
-    auto line = txtWgt::newText({.parent = screen_,
+    auto line = toolkit::txtWgt::newText({.parent = screen_,
                                  .text = tr("Login_LoginScene_Txt_TxtVer") + " " +
                                          frame::mod<session::LoginMod>().getData().showVer,
                                  .x = l.SCREEN_W - 20,
@@ -83,7 +83,7 @@ void LoginScene::addVersion() {
     const auto& client = *frame::Client::current();
     const std::int64_t hot = session::loginHooks(client).hotVersion ? session::loginHooks(client).hotVersion() : 0;
     if (client.settings().ISUPDATE && hot != 0) {
-        auto second = txtWgt::newText({.parent = screen_,
+        auto second = toolkit::txtWgt::newText({.parent = screen_,
                                        .text = "V " + std::to_string(hot),
                                        .x = l.SCREEN_W - 20,
                                        .y = l.TOP_MOVE_Y + 60,
@@ -97,7 +97,7 @@ void LoginScene::addVersion() {
 void LoginScene::addTips() {
     const auto& l = layout();
     const bool notched = l.TOP_MOVE_Y > 0;
-    auto tips = txtWgt::newText({.parent = screen_,
+    auto tips = toolkit::txtWgt::newText({.parent = screen_,
                                  .text = tr("Login_LoginScene_Txt_Tips"),
                                  .x = notched ? l.HALF_W : l.SCREEN_W - 20,
                                  .y = l.SCREEN_H - 30,
@@ -130,7 +130,7 @@ void LoginScene::refreshServerButton(const std::string& id) {
     const auto entry = frame::mod<session::LoginMod>().getServerInfo(id);
     if (!entry) return;
     auto caption = frame::newText({.parent = platform::Parent(serverButton_),
-                                   .text = std::to_string(entry->id) + " " + entry->name,
+                                   .text = entry->id + " " + entry->name,
                                    .fontSize = 30,
                                    .align = platform::TextAlign::Center});
     if (entry->state >= 1 && entry->state <= 3) {
@@ -159,14 +159,14 @@ void LoginScene::preload() {
         p->xScale = sx, p->yScale = sy;
     }
     auto track = frame::reLib().newImageRect(platform::Parent(progress_), "updater/assets/bar.png", {730, 25});
-    if (track) toolkit::common::setFillColor(*track, Rgba{0, 0, 0, 0.2});
+    if (track) toolkit::common::setFillColor(*track, toolkit::Rgba{0, 0, 0, 0.2});
     bar_ = frame::newImage(platform::Parent(progress_), "updater/assets/bar.png");
     if (bar_) {
         bar_->anchorX = 0, bar_->x = -365, bar_->xScale = 0.001;
     }
-    txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_Loading"), .y = -40, .fontSize = 24});
-    percent_ = txtWgt::newText({.parent = progress_, .text = "0%", .y = 36, .fontSize = 24}).object();
-    txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_CheckV"), .y = 72, .fontSize = 24});
+    toolkit::txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_Loading"), .y = -40, .fontSize = 24});
+    percent_ = toolkit::txtWgt::newText({.parent = progress_, .text = "0%", .y = 36, .fontSize = 24}).object();
+    toolkit::txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_CheckV"), .y = 72, .fontSize = 24});
     preloadTimer_ = frame::delayedCall(
         kPreloadTickMs, [this] { preloadTick(); },
         {.iterations = int(preloadList().size()), .owner = visit_->owner()});
@@ -193,9 +193,9 @@ void LoginScene::startPrompt() {
     const auto& l = layout();
     start_ = platform::create<Group>(platform::Parent(screen_));
     start_->alpha = 0;
-    auto caption = toolkit::myUiText::embossText({.text = tr("Login_LoginScene_Txt_TxtStar"),
+    auto caption = toolkit::myUi::embossText({.text = tr("Login_LoginScene_Txt_TxtStar"),
                                                   .fontSize = 40,
-                                                  .textColor = Rgba{255, 255, 255, 0.4},
+                                                  .textColor = toolkit::Rgba{255, 255, 255, 0.4},
                                                   .embossOffsetX = 4,
                                                   .embossOffsetY = 6},
                                                  platform::Parent(start_));
@@ -203,7 +203,7 @@ void LoginScene::startPrompt() {
     platform::Tween fade{.alpha = 1.0, .time = kFadeMs, .tag = "start"};
     fade.onComplete = [this] {
         ready_ = true;
-        toolkit::touchDelegate(
+        toolkit::common::touchDelegate(
             {.target = tapArea_, .musicName = "", .onRelease = [this](const platform::TouchEvent&) { onRelease(); }});
         auto& global = frame::globalGroup();
         if (global.isAutoChangeAduitServer) {

@@ -11,6 +11,7 @@
 
 #include "base/lifetime.hpp"
 #include "platform/display/object.hpp"
+#include "platform/text/text.hpp"
 #include "platform/scenes/scene.hpp"
 #include "platform/time/scheduler.hpp"
 #include "session/login/loginRecords.hpp"
