@@ -72,23 +72,23 @@ void LoginScene::onCreate(Group& view) {
 
 void LoginScene::addVersion() {
     const auto& l = layout();
-    auto line = toolkit::txtWgt::newText({.parent = screen_,
-                                 .text = tr("Login_LoginScene_Txt_TxtVer") + " " +
-                                         frame::mod<session::LoginMod>().getData().showVer,
-                                 .x = l.SCREEN_W - 20,
-                                 .y = l.TOP_MOVE_Y + 30,
-                                 .fontSize = 22,
-                                 .anchorX = 1});
+    auto line = toolkit::txtWgt::newText(
+        {.parent = screen_,
+         .text = tr("Login_LoginScene_Txt_TxtVer") + " " + frame::mod<session::LoginMod>().getData().showVer,
+         .x = l.SCREEN_W - 20,
+         .y = l.TOP_MOVE_Y + 30,
+         .fontSize = 22,
+         .anchorX = 1});
     frame::reverseUI::setTextAnchorX(*line.object(), 1);
     const auto& client = *frame::Client::current();
     const std::int64_t hot = session::loginHooks(client).hotVersion ? session::loginHooks(client).hotVersion() : 0;
     if (client.settings().ISUPDATE && hot != 0) {
         auto second = toolkit::txtWgt::newText({.parent = screen_,
-                                       .text = "V " + std::to_string(hot),
-                                       .x = l.SCREEN_W - 20,
-                                       .y = l.TOP_MOVE_Y + 60,
-                                       .fontSize = 22,
-                                       .anchorX = 1});
+                                                .text = "V " + std::to_string(hot),
+                                                .x = l.SCREEN_W - 20,
+                                                .y = l.TOP_MOVE_Y + 60,
+                                                .fontSize = 22,
+                                                .anchorX = 1});
         frame::reverseUI::setTextAnchorX(*second.object(), 1);
     }
 }
@@ -98,12 +98,12 @@ void LoginScene::addTips() {
     const auto& l = layout();
     const bool notched = l.TOP_MOVE_Y > 0;
     auto tips = toolkit::txtWgt::newText({.parent = screen_,
-                                 .text = tr("Login_LoginScene_Txt_Tips"),
-                                 .x = notched ? l.HALF_W : l.SCREEN_W - 20,
-                                 .y = l.SCREEN_H - 30,
-                                 .fontSize = 20,
-                                 .anchorX = notched ? 0.5 : 1,
-                                 .color = 1001});
+                                          .text = tr("Login_LoginScene_Txt_Tips"),
+                                          .x = notched ? l.HALF_W : l.SCREEN_W - 20,
+                                          .y = l.SCREEN_H - 30,
+                                          .fontSize = 20,
+                                          .anchorX = notched ? 0.5 : 1,
+                                          .color = 1001});
     tips.setAdapt({.width = l.SCREEN_W - 40});
     frame::reverseUI::setTextAnchorX(*tips.object(), notched ? 0.5 : 1);
 }
@@ -167,9 +167,8 @@ void LoginScene::preload() {
     toolkit::txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_Loading"), .y = -40, .fontSize = 24});
     percent_ = toolkit::txtWgt::newText({.parent = progress_, .text = "0%", .y = 36, .fontSize = 24}).object();
     toolkit::txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_CheckV"), .y = 72, .fontSize = 24});
-    preloadTimer_ = frame::delayedCall(
-        kPreloadTickMs, [this] { preloadTick(); },
-        {.iterations = int(preloadList().size()), .owner = visit_->owner()});
+    preloadTimer_ = frame::delayedCall(kPreloadTickMs, [this] { preloadTick(); },
+                                       {.iterations = int(preloadList().size()), .owner = visit_->owner()});
 }
 
 void LoginScene::preloadTick() {
@@ -194,11 +193,11 @@ void LoginScene::startPrompt() {
     start_ = platform::create<Group>(platform::Parent(screen_));
     start_->alpha = 0;
     auto caption = toolkit::myUi::embossText({.text = tr("Login_LoginScene_Txt_TxtStar"),
-                                                  .fontSize = 40,
-                                                  .textColor = toolkit::Rgba{255, 255, 255, 0.4},
-                                                  .embossOffsetX = 4,
-                                                  .embossOffsetY = 6},
-                                                 platform::Parent(start_));
+                                              .fontSize = 40,
+                                              .textColor = toolkit::Rgba{255, 255, 255, 0.4},
+                                              .embossOffsetX = 4,
+                                              .embossOffsetY = 6},
+                                             platform::Parent(start_));
     caption->x = l.HALF_W, caption->y = l.SCREEN_H - 190;
     platform::Tween fade{.alpha = 1.0, .time = kFadeMs, .tag = "start"};
     fade.onComplete = [this] {

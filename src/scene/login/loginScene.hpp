@@ -11,8 +11,8 @@
 
 #include "base/lifetime.hpp"
 #include "platform/display/object.hpp"
-#include "platform/text/text.hpp"
 #include "platform/scenes/scene.hpp"
+#include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
 #include "session/login/loginRecords.hpp"
 
