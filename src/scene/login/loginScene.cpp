@@ -10,7 +10,6 @@
 #include "platform/display/texture_resource.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "session/login/loginMod.hpp"
-#include "session/music/musicMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/touch.hpp"
@@ -46,7 +45,7 @@ void SdkScene::onCreate(Group& view) {
 }
 
 void SdkScene::onShow(platform::ScenePhase phase) {
-    if (phase == platform::ScenePhase::Did) frame::mod<session::MusicMod>().play("bgm", "login");
+    if (phase == platform::ScenePhase::Did) toolkit::ui().play("bgm", "login");
 }
 
 // ---- The login screen
@@ -164,9 +163,14 @@ void LoginScene::preload() {
     if (bar_) {
         bar_->anchorX = 0, bar_->x = -365, bar_->xScale = 0.001;
     }
-    toolkit::txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_Loading"), .y = -40, .fontSize = 24});
-    percent_ = toolkit::txtWgt::newText({.parent = progress_, .text = "0%", .y = 36, .fontSize = 24}).object();
-    toolkit::txtWgt::newText({.parent = progress_, .text = tr("Updater_Scene_Text_CheckV"), .y = 72, .fontSize = 24});
+    auto line = [this](const std::string& text, double y) {
+        auto t = toolkit::txtWgt::newText({.parent = progress_, .text = text, .y = y, .fontSize = 24}).object();
+        frame::reverseUI::setTextAnchorX(*t, 0.5);
+        return t;
+    };
+    line(tr("Updater_Scene_Text_Loading"), -40);
+    percent_ = line("0%", 36);
+    line(tr("Updater_Scene_Text_CheckV"), 72);
     preloadTimer_ = frame::delayedCall(kPreloadTickMs, [this] { preloadTick(); },
                                        {.iterations = int(preloadList().size()), .owner = visit_->owner()});
 }
@@ -199,6 +203,7 @@ void LoginScene::startPrompt() {
                                               .embossOffsetY = 6},
                                              platform::Parent(start_));
     caption->x = l.HALF_W, caption->y = l.SCREEN_H - 190;
+    frame::reverseUI::reverseUI(*caption, true);  // the prompt reads left to right inside the mirrored screen
     platform::Tween fade{.alpha = 1.0, .time = kFadeMs, .tag = "start"};
     fade.onComplete = [this] {
         ready_ = true;
@@ -221,10 +226,16 @@ void LoginScene::onRelease() {
     login();
 }
 
-void LoginScene::login() { frame::mod<session::LoginMod>().loginAndEnter(); }
+void LoginScene::login() {
+    if (road_) {
+        road_();
+        return;
+    }
+    frame::mod<session::LoginMod>().loginAndEnter();
+}
 
 void LoginScene::onShow(platform::ScenePhase phase) {
-    if (phase == platform::ScenePhase::Did) frame::mod<session::MusicMod>().play("bgm", "login");
+    if (phase == platform::ScenePhase::Did) toolkit::ui().play("bgm", "login");
 }
 
 void LoginScene::onHide(platform::ScenePhase phase) {
@@ -238,7 +249,7 @@ void LoginScene::onDestroy() {
 
 void defineLoginScenes(platform::SceneManager& scenes) {
     scenes.define<SdkScene>(SdkScene::kName);
-    scenes.define<LoginScene>(LoginScene::kName);
+    scenes.define(LoginScene::kName, [] { return std::make_unique<LoginScene>(); });
 }
 
 }  // namespace ost::scene

@@ -34,6 +34,8 @@ protected:
 class LoginScene : public platform::Scene {
 public:
     static constexpr const char* kName = "scene.login.loginScene";
+    /// `road` runs on every tap once the prompt stands; empty: the login module's road (`loginAndEnter`).
+    explicit LoginScene(std::function<void()> road = {}) : road_(std::move(road)) {}
     /// The effect textures preloaded on the first visit of a run, in this order.
     static const std::vector<std::string>& preloadList();
     static constexpr double kPreloadTickMs = 10;
@@ -65,6 +67,7 @@ private:
     void onRelease();
     void login();
 
+    std::function<void()> road_;
     platform::Ref<platform::Group> screen_, serverButton_, progress_, start_;
     platform::Ref<platform::Object> tapArea_, bar_;
     platform::Ref<platform::Text> percent_;
