@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "loginFixture.hpp"
-#include "platform/display/text.hpp"
+#include "platform/text/text.hpp"
 #include "scene/login/loginScene.hpp"
 
 namespace ost::scene::test {
