@@ -1,7 +1,10 @@
 #include "scene/login/samples.hpp"
 
+#include "frame/client.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/login/loginScene.hpp"
+#include "scene/login/serviceAgreement.hpp"
+#include "session/archive/archiveMod.hpp"
 
 namespace ost::scene::login {
 
@@ -11,12 +14,19 @@ namespace {
 bool openLoginScene(platform::SceneManager& scenes) { return scenes.gotoScene(LoginScene::kName); }
 bool openSdkScene(platform::SceneManager& scenes) { return scenes.gotoScene(SdkScene::kName); }
 
+// The agreement as a new installation sees it: the acceptance is forgotten in memory only, never saved.
+bool openServiceAgreement(platform::SceneManager&) {
+    frame::mod<session::ArchiveMod>().set("protocol", false);
+    return bool(serviceAgreement::new_({}, {}).group);
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
         {LoginScene::kName, openLoginScene},
         {SdkScene::kName, openSdkScene},
+        {"scene.login.serviceAgreement", openServiceAgreement},
     };
     return list;
 }
