@@ -28,10 +28,16 @@ struct LoginScreensFixture : toolkit::test::ToolkitFixture {
     session::LoginHooks hooks = makeHooks();
 
     LoginScreensFixture() { restart("en"); }
+    /// Drawing every frame on `screen`, with the pictures of `resources`.
+    LoginScreensFixture(std::filesystem::path resources, std::unique_ptr<platform::Screen> screen)
+        : ToolkitFixture(std::move(resources), std::move(screen)) {
+        restart("en");
+    }
 
     /// A fresh client in `lang` with everything the login screens use.
     void restart(const std::string& lang) {
         start(lang);
+        texts.load(std::filesystem::path(OST_BUILD_DIR) / "resources", lang);
         client->install(std::make_unique<frame::ReLib>(
             *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));

@@ -203,7 +203,6 @@ void LoginScene::startPrompt() {
                                               .embossOffsetY = 6},
                                              platform::Parent(start_));
     caption->x = l.HALF_W, caption->y = l.SCREEN_H - 190;
-    frame::reverseUI::reverseUI(*caption, true);  // the prompt reads left to right inside the mirrored screen
     platform::Tween fade{.alpha = 1.0, .time = kFadeMs, .tag = "start"};
     fade.onComplete = [this] {
         ready_ = true;
