@@ -32,10 +32,12 @@ struct LoginShots : LoginScreensFixture {
 
 TEST_F(LoginShots, EverySampleDraws) {
     for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        platform.scenes().removeScene(LoginScene::kName);
+        platform.scenes().removeScene(SdkScene::kName);
         restart(lang);
         client->reLib().textureData().clear();
         for (const auto& sample : login::samples()) {
-            ASSERT_TRUE(sample.open(platform.scenes())) << sample.name;
+            ASSERT_TRUE(sample.open(platform.scenes())) << sample.name << " over " << platform.scenes().currentName();
             ms(900);
             const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + "." + lang + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;

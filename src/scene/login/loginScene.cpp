@@ -9,6 +9,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/display/texture_resource.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "scene/login/selectServerDialog.hpp"
 #include "session/login/loginMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiText.hpp"
@@ -112,7 +113,9 @@ void LoginScene::addServerButton() {
     serverButton_ = platform::create<Group>(platform::Parent(screen_));
     serverButton_->x = layout().HALF_W, serverButton_->y = layout().SCREEN_H - 330;
     serverButton_->isVisible = false;
-    frame::newImage(platform::Parent(serverButton_), "assets/unpack/other/other9.png");
+    if (auto bg = frame::newImage(platform::Parent(serverButton_), "assets/unpack/other/other9.png"))
+        toolkit::common::touchDelegate(
+            {.target = bg, .onRelease = [this](const platform::TouchEvent&) { selectServerDialog::new_(screen_); }});
     auto& login = frame::mod<session::LoginMod>();
     const auto history = login.getPreServers();
     if (!history.empty()) {

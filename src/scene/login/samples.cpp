@@ -3,6 +3,7 @@
 #include "frame/client.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/login/loginScene.hpp"
+#include "scene/login/selectServerDialog.hpp"
 #include "scene/login/serviceAgreement.hpp"
 #include "session/archive/archiveMod.hpp"
 
@@ -20,12 +21,19 @@ bool openServiceAgreement(platform::SceneManager&) {
     return bool(serviceAgreement::new_({}, {}).group);
 }
 
+// The server list over the login screen, as its server button opens it.
+bool openSelectServerDialog(platform::SceneManager& scenes) {
+    if (scenes.currentName() != LoginScene::kName && !scenes.gotoScene(LoginScene::kName)) return false;
+    return bool(selectServerDialog::new_(scenes.view(LoginScene::kName)).group);
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
         {LoginScene::kName, openLoginScene},
         {SdkScene::kName, openSdkScene},
+        {selectServerDialog::kName, openSelectServerDialog},
         {"scene.login.serviceAgreement", openServiceAgreement},
     };
     return list;
