@@ -26,6 +26,15 @@ std::unique_ptr<platform::Screen> offscreen() {
 struct LoginShots : LoginScreensFixture {
     LoginShots() : LoginScreensFixture(resources(), offscreen()) {
         history = {{"u-1001", "7", "Lord Bao"}};
+        sdks::RouteInfo route;
+        const char* names[] = {"Jade Palace", "Lotus Gate", "Willow Bank",  "Crane Hall",
+                               "Peony Court", "Amber Road", "Autumn Court", "Pine Ridge",
+                               "Silk Market", "River Gate", "Dragon Well",  "Cloud Terrace"};
+        for (int id = 1; id <= 12; ++id) {
+            route.Root.servers.push_back({.id = std::to_string(id), .name = names[id - 1], .state = 1 + id % 3});
+            servers[std::to_string(id)] = route.Root.servers.back();
+        }
+        hooks.getRoute = [route] { return std::optional<sdks::RouteInfo>(route); };
         defineLoginScenes(platform.scenes());
     }
 };

@@ -59,11 +59,11 @@ void showRange(const std::shared_ptr<State>& s, int tab);
 void addLegendAndCurrent(const Ref<Group>& g) {
     for (int i = 0; i < 3; ++i) {
         const double x = -260 + i * 190;
-        if (auto flag = frame::newImage(platform::Parent(g), kStates[i].flag)) flag->x = x, flag->y = -400;
+        if (auto flag = frame::newImage(platform::Parent(g), kStates[i].flag)) flag->x = x, flag->y = -470;
         auto name = toolkit::txtWgt::newText({.parent = g,
                                               .text = tr(kStates[i].name),
                                               .x = x + 20,
-                                              .y = -400,
+                                              .y = -470,
                                               .fontSize = 25,
                                               .anchorX = 0,
                                               .color = 5});
@@ -73,13 +73,13 @@ void addLegendAndCurrent(const Ref<Group>& g) {
     const auto sid = login.getData().sid;
     toolkit::txtWgt::newText({.parent = g,
                               .text = tr("Login_SelectServerDialog_Txt_TxtServer"),
-                              .x = 95,
-                              .y = -360,
+                              .x = 0,
+                              .y = -435,
                               .fontSize = 22,
                               .color = 21});
     const auto entry = login.getServerInfo(sid);
     toolkit::txtWgt::newText(
-        {.parent = g, .text = entry ? entry->id + " " + entry->name : sid, .x = 95, .y = -330, .fontSize = 25});
+        {.parent = g, .text = entry ? entry->id + " " + entry->name : sid, .x = 0, .y = -405, .fontSize = 25});
 }
 
 Ref<Group> makeRow(const std::shared_ptr<State>& s, const session::ServerEntry& e, double y) {
@@ -108,7 +108,7 @@ void showRange(const std::shared_ptr<State>& s, int tab) {
     s->rows.clear();
     if (s->list) s->list.remove();
     s->list = toolkit::myWidget::customScrollView({.left = 95 - kListW / 2,
-                                                   .top = -300,
+                                                   .top = -390,
                                                    .width = kListW,
                                                    .height = kListH,
                                                    .horizontalScrollDisabled = true,
@@ -155,14 +155,14 @@ Dialog new_(const Ref<Group>& parent) {
     g->x = l.HALF_W, g->y = l.HALF_H;
     frame::reverseUI::reverseUI(*g, true);
     s->dialog.group = g;
-    toolkit::myUi::createMaskLayer({.x = -l.HALF_W, .y = -l.HALF_H, .parent = platform::Parent(g)});
+    toolkit::myUi::createMaskLayer({.x = 0, .y = 0, .parent = platform::Parent(g)});
     toolkit::myUi::newSprite9Image({.path = "assets/unpack/image9/image6.png",
                                     .group = platform::Parent(g),
                                     .width = 700,
                                     .height = 1000,
                                     .y = -70});
     auto middle = platform::create<platform::RoundedRect>(platform::Parent(g), 410, 730, 12);
-    middle->x = 95, middle->y = -35 + 70;
+    middle->x = 95, middle->y = -35;
     toolkit::common::setNewFontColorId(*middle, 207);
     middle->alpha = 0.75;
     toolkit::txtWgt::newStrokeText(
@@ -178,7 +178,7 @@ Dialog new_(const Ref<Group>& parent) {
 
     const int count = tabCount(s->servers);
     s->tabView = toolkit::myWidget::customScrollView({.left = -220 - kTabsW / 2,
-                                                      .top = -340,
+                                                      .top = -360,
                                                       .width = kTabsW,
                                                       .height = kTabsH,
                                                       .horizontalScrollDisabled = true,
