@@ -31,8 +31,8 @@ TEST_F(ListViewTest, ListViewOpensClosesAndBlocksWhileItMoves) {
     auto list = myWidget::newListView({.height = 600});
     list->insertItems(rows, subs);
     int opened = 0, closed = 0;
-    myWidget::listRow(*rows[0]).openListener = [&] { ++opened; };
-    myWidget::listRow(*rows[0]).closeListener = [&] { ++closed; };
+    myWidget::listViewRow(*rows[0]).openListener = [&] { ++opened; };
+    myWidget::listViewRow(*rows[0]).closeListener = [&] { ++closed; };
     EXPECT_FALSE(list->isBlocking());
 
     list->showSubItem(1);

@@ -99,6 +99,28 @@ TEST_F(ButtonTest, ItemNeedsShowHaveAgainstNeedInRedWhenShort) {
     EXPECT_EQ(label->fill().color, toColor(Colour(1001)));
 }
 
+TEST_F(ButtonTest, AnOverLookSwapsInsteadOfShrinkingAndACheckMarkReportsSelection) {
+    picture("assets/unpack/button/over.png", 120, 60);
+    picture("assets/unpack/button/check.png", 30, 30);
+    auto b = button({.over = "assets/unpack/button/over.png", .check = "assets/unpack/button/check.png"});
+    EXPECT_EQ(selects, std::vector<int>{0});  // construction reports the cleared mark once
+    touch(TouchPhase::Began, {375, 600});
+    ms(100);
+    EXPECT_TRUE(b->_over->isVisible);
+    EXPECT_FALSE(b->_default->isVisible);
+    EXPECT_EQ(b->_default->xScale, 1);
+    touch(TouchPhase::Ended, {375, 600});
+    EXPECT_FALSE(b->_over->isVisible);
+    b->setSelect(true);
+    EXPECT_TRUE(b->_check->isVisible);
+    EXPECT_TRUE(b->isSelected());
+    auto plain = button();
+    const auto before = selects.size();
+    plain->setSelect(true);
+    EXPECT_FALSE(plain->isSelected());
+    EXPECT_EQ(selects.size(), before);
+}
+
 struct ListTest : ButtonTest {
     platform::Ref<platform::ScrollView> list;
     platform::Ref<Button> row;
@@ -118,6 +140,13 @@ TEST_F(ListTest, DraggingFromAButtonScrollsTheListWithoutFiring) {
     EXPECT_EQ(releases, 0);
     EXPECT_LT(list->getContentPosition().y, -100);
     EXPECT_EQ(selects.back(), 0);
+}
+
+TEST_F(ListTest, TenPointsOfWobbleStillCountAsATap) {
+    drag({375, 250}, {375, 240}, 2);
+    EXPECT_EQ(releases, 1);
+    drag({375, 250}, {375, 239}, 2);
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(ListTest, ATapInTheListFiresOnce) {

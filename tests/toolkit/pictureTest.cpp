@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/render/effects.hpp"
+#include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/numberImage.hpp"
 #include "toolkit/ui/packImg.hpp"
@@ -59,6 +61,14 @@ TEST_F(PictureTest, AMaskLayerCallsItsListenerOnlyWhenATouchEndsOnIt) {
     EXPECT_EQ(heard, 0);
     tap({100, 100});
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(PictureTest, RoundedCornersAreGivenAsFractionsOfTheHeight) {
+    auto pic = platform::create<platform::Image>(platform.stage(), "p/square.png");
+    common::roundedRectEffect({.target = pic});
+    ASSERT_TRUE(pic->effect);
+    EXPECT_NEAR(pic->effect->value("radius"), 0.15, 1e-9);
+    EXPECT_NEAR(pic->effect->value("wipeWidth"), 0.02, 1e-9);
 }
 
 struct NumberTest : ToolkitFixture {

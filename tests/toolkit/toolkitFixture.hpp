@@ -13,6 +13,7 @@
 
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
+#include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
@@ -67,6 +68,7 @@ struct ToolkitFixture : testing::Test {
         settings.language = lang;
         client = std::make_unique<frame::Client>(
             settings, frame::ClientServices{folders, platform.scheduler(), clock, platform.errors()});
+        client->install(std::make_unique<frame::ReLib>(*client, frame::ReLibServices{.stage = platform.stage()}));
         toolkit = std::make_unique<Ui>(*client, UiServices{.stage = platform.stage(), .back = back, .texts = &texts});
         client->provide<Ui>(*toolkit);
         toolkit->hooks().playSound = [this](std::string_view, std::string_view name) { sounds.emplace_back(name); };

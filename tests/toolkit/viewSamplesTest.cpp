@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/display/screen.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "toolkit/samples/viewSamples.hpp"
 #include "toolkitFixture.hpp"
 
@@ -15,6 +16,7 @@ std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
     platform::ScreenOptions o;
     o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
     o.folders = {resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
     return platform::openScreen(o);
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/samples/samples.hpp"
 
 #include "platform/display/shapes.hpp"
+#include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myUiText.hpp"
@@ -42,7 +43,8 @@ const std::vector<Sample>& all() {
     static const std::vector<Sample> list{
         {"toolkit.buttons", sampleButtons},   {"toolkit.texts", sampleTexts},
         {"toolkit.richText", sampleRichText}, {"toolkit.pictures", samplePictures},
-        {"toolkit.messages", sampleMessages}, {"toolkit.slider", sampleSlider},
+        {"toolkit.messages", sampleMessages}, {"toolkit.banner", sampleBanner},
+        {"toolkit.slider", sampleSlider},
     };
     return list;
 }
@@ -71,7 +73,7 @@ void sampleButtons(Group& screen) {
                          .y = 460,
                          .text = tr("Toolkit_Sample_Btn_Plate"),
                          .isStroke = true});
-    myWidget::newButton({.parent = s, .default_ = myWidget::kBtn2, .x = 375, .y = 580, .text = "3", .ItemId = 1});
+    myWidget::newButton({.parent = s, .default_ = myWidget::kBtn4, .x = 375, .y = 580, .text = "3", .ItemId = 1});
     auto dot = common::createHint({.initShow = true}, platform::Parent(s));
     dot->x = 375 + 96 - 37, dot->y = 580 - 33 + 37;
 }
@@ -177,12 +179,23 @@ void samplePictures(Group& screen) {
         {.imgPath = "assets/unpack/image9/image41.png", .width = 600, .height = 60, .cornerWidth = 20},
         platform::Parent(s));
     three->x = 375, three->y = 760;
+    auto rounded = platform::create<platform::Image>(s, "assets/unpack/image9/image19.png", Size{300, 160});
+    rounded->x = 375, rounded->y = 940;
+    common::roundedRectEffect({.target = rounded, .radius = 30, .wipeWidth = 3});
 }
 
 void sampleMessages(Group& screen) {
     ground(screen);
     caption(screen, tr("Toolkit_Sample_Title_Messages"), 80);
     common::promptConfirm({.tips = tr("Toolkit_Sample_Confirm")});
+}
+
+void sampleBanner(Group& screen) {
+    ground(screen);
+    caption(screen, tr("Toolkit_Sample_Title_Banner"), 80);
+    myUi::strokeLine({.x1 = 40, .y1 = 120, .x2 = 710, .color1 = Rgb{236, 219, 156}}, platform::Parent(screen));
+    common::lacePrompt(
+        {.closeTime = 5000, .title = tr("Toolkit_Sample_Banner_Title"), .tips = tr("Toolkit_Sample_Banner_Tips")});
 }
 
 void sampleSlider(Group& screen) {

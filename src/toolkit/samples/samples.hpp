@@ -22,6 +22,7 @@ void sampleTexts(platform::Group& screen);
 void sampleRichText(platform::Group& screen);
 void samplePictures(platform::Group& screen);
 void sampleMessages(platform::Group& screen);
+void sampleBanner(platform::Group& screen);
 void sampleSlider(platform::Group& screen);
 
 }  // namespace ost::toolkit::samples

@@ -61,8 +61,9 @@ Ref<Group> card(int i, platform::Stage& stage) {
 
 const std::vector<Sample>& views() {
     static const std::vector<Sample> list{
-        {"toolkit.zoomScroll", sampleZoomScroll}, {"toolkit.lists", sampleLists},     {"toolkit.input", sampleInput},
-        {"toolkit.carousels", sampleCarousels},   {"toolkit.effects", sampleEffects},
+        {"toolkit.zoomScroll", sampleZoomScroll}, {"toolkit.listViews", sampleListViews},
+        {"toolkit.input", sampleInput},           {"toolkit.carousels", sampleCarousels},
+        {"toolkit.effects", sampleEffects},
     };
     return list;
 }
@@ -90,7 +91,7 @@ void sampleZoomScroll(Group& screen) {
     caption(self(screen), tr("Toolkit_Sample_Title_ZoomScroll"), 40, 80);
 }
 
-void sampleLists(Group& screen) {
+void sampleListViews(Group& screen) {
     ground(screen);
     caption(self(screen), tr("Toolkit_Sample_Title_Lists"), 40, 80);
     auto list = myWidget::newListView({.parent = self(screen), .x = 25, .y = 140, .width = 700, .height = 1100});

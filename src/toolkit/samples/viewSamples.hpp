@@ -12,7 +12,7 @@ namespace ost::toolkit::samples {
 const std::vector<Sample>& views();
 
 void sampleZoomScroll(platform::Group& screen);
-void sampleLists(platform::Group& screen);
+void sampleListViews(platform::Group& screen);
 void sampleInput(platform::Group& screen);
 void sampleCarousels(platform::Group& screen);
 void sampleEffects(platform::Group& screen);

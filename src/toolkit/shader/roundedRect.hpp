@@ -18,3 +18,10 @@ struct RoundedRectOptions {
 platform::Ref<platform::Object> setRoundedRectEffect(const RoundedRectOptions& options);
 
 }  // namespace ost::toolkit::shader
+
+namespace ost::toolkit::common {
+
+/// The same filter, for screens that do not need the target back.
+inline void roundedRectEffect(const shader::RoundedRectOptions& options) { shader::setRoundedRectEffect(options); }
+
+}  // namespace ost::toolkit::common

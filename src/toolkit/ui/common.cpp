@@ -1,5 +1,6 @@
 #include "toolkit/ui/common.hpp"
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/render/effects.hpp"
@@ -16,15 +17,7 @@ void setXY(Object& obj, std::optional<double> x, std::optional<double> y, XYOpti
     obj.y = yy;
 }
 
-void setTextAnchorX(Object& obj, double ax) {
-    auto* text = dynamic_cast<platform::Text*>(&obj);
-    if (text && ui().isReverse()) {
-        obj.anchorX = ax == 0.5 ? 0.5 : ax == 0 ? 1 : 0;
-        obj.xScale = -1;
-        return;
-    }
-    obj.anchorX = ax;
-}
+void setTextAnchorX(Object& obj, double ax) { frame::reverseUI::setTextAnchorX(obj, ax, ui().isReverse()); }
 
 void setAnchor(Object& obj, double ax, std::optional<double> ay, bool anchorChildren) {
     setTextAnchorX(obj, ax);

@@ -256,6 +256,16 @@ Color shadeColour(const ShadeColour& c, double idAlpha) {
     return toColor(rgb, alpha);
 }
 
+constexpr const char* kShadeMask = "assets/unpack/other/mask/mask18.jpg";
+
+void softEnd(platform::Object& half, double rotation, double x) {
+    auto* textures = ui().stage().textures();
+    if (!textures) return;
+    auto texture = textures->load(kShadeMask, platform::BaseDir::Resource);
+    if (!texture) return;
+    half.mask = platform::Mask{.texture = texture, .size = pictureSize(kShadeMask), .x = x, .rotation = rotation};
+}
+
 }  // namespace
 
 Ref<platform::Group> createShadeBar(const ShadeBarOptions& o, platform::Parent parent) {
@@ -269,9 +279,12 @@ Ref<platform::Group> createShadeBar(const ShadeBarOptions& o, platform::Parent p
     auto right = platform::create<platform::Rectangle>(platform::Parent(*g), hw, o.height);
     left->x = hw / 2, right->x = hw + hw / 2;
     if (o.shadeType == 1) {
-        // Soft ends: strongest at the top, the ends thinned out towards the outside.
         left->setFillGradient(c1, c2, {0.5, 0}, {0.5, 1});
         right->setFillGradient(c1, c2, {0.5, 0}, {0.5, 1});
+        // The soft ends are cut by a mask picture, turned to face outwards on each side.
+        const double leftMaskX = o.leftMaskX.value_or(30 - o.width / 4);
+        softEnd(*left, 90, leftMaskX);
+        softEnd(*right, -90, o.rigthMaskX.value_or(-leftMaskX));
     } else {
         left->setFillGradient(c1, c2, {1, 0.5}, {0, 0.5});
         right->setFillGradient(c1, c2, {0, 0.5}, {1, 0.5});

@@ -7,11 +7,7 @@
 
 namespace ost::toolkit::common {
 
-void reDefineTouchOfScrollView(platform::ScrollView& target) {
-    if (!ui().isReverse()) return;
-    const double width = ui().SCREEN_W();
-    target.setTouchFilter([width](platform::TouchEvent& e) { e.x = width - e.x; });
-}
+void reDefineTouchOfScrollView(platform::ScrollView&) {}
 
 platform::Ref<platform::ParticleEmitter> newEmitter(const EmitterOptions& o) {
     Ui& u = ui();

@@ -12,8 +12,10 @@
 
 namespace ost::toolkit::common {
 
-/// In right-to-left mode every touch that reaches the view first has its x turned round (content width - x), so
-/// that the view's content follows the finger inside a mirrored screen. Nothing changes otherwise.
+/// Makes a scroll view's content follow the finger inside a mirrored screen. The platform's scroll view reads every
+/// touch in its own coordinates, its parents' mirroring included, so it already does: turning x round once more
+/// (content width - x) would make the content run against the finger. Screens call this where they build a scroll
+/// view in a mirrored screen; it leaves the view as it is.
 void reDefineTouchOfScrollView(platform::ScrollView& target);
 
 struct EmitterOptions {

@@ -1,5 +1,7 @@
 #include "toolkit/ui/prompts.hpp"
 
+#include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/image.hpp"
 #include "platform/time/easing.hpp"
 #include "toolkit/effects/popup.hpp"
@@ -22,7 +24,7 @@ Ref<Group> takeSlot(bool mirrored) {
     Ui& u = ui();
     cleanGroups(u.gelement);
     auto group = platform::create<Group>(u.root());
-    if (mirrored && u.isReverse()) group->x = u.SCREEN_W(), group->xScale = -1;
+    if (mirrored) frame::reverseUI::reverseUI(*group, false, u.isReverse(), u.SCREEN_W());
     u.gelement = group;
     return group;
 }
@@ -57,7 +59,7 @@ Ref<Group> prompt(const std::string& text, PromptOptions o) {
                                         .align = platform::TextAlign::Center});
     lines->x = bg->x, lines->y = bg->y - lines->disY;
     effects::applyShowPopup(inner);
-    if (!o.notAutoDelete) u.scheduler().timer(kToastMs, [group] { closeOwn(group); });
+    if (!o.notAutoDelete) frame::delayedCall(kToastMs, [group] { closeOwn(group); });
     return group;
 }
 
@@ -68,6 +70,9 @@ void promptConfirm(PromptConfirmOptions o) {
     box->onFinalize([&back = u.back()] { back.enableBack(); });
     myUi::createMaskLayer({.alpha = 0.6, .parent = platform::Parent(box)});
     auto inner = centred(box, u.HALF_H());
+    // The box is symmetric and stays where it is; turning it about its own centre in right-to-left mode lets its
+    // texts, which are made to read inside mirrored screens, read the right way here too.
+    frame::reverseUI::reverseUI(*inner, true, u.isReverse(), u.SCREEN_W());
     auto bg = myUi::createRegularNinePatchImage(
         {.imgPath = kConfirmBg, .cornerWidth = 10.0, .cornerHeight = 10.0, .width = 722.0, .height = 200.0},
         platform::Parent(inner));
@@ -138,7 +143,7 @@ void lacePrompt(LacePromptOptions o) {
     if (o.tips) line(*o.tips, both ? 18 : 0);
     effects::applyShowPopup(inner);
     u.scheduler().to(inner, {.y = 300, .time = 400, .easing = platform::ease::outBack});
-    u.scheduler().timer(o.closeTime, [group] { closeOwn(group); });
+    frame::delayedCall(o.closeTime, [group] { closeOwn(group); });
 }
 
 }  // namespace ost::toolkit::common

@@ -195,10 +195,9 @@ double reduceFontSize(const ReduceFontSizeOptions& o) {
         return true;
     };
     const auto measure = [&](double size) { return measureText(label, size, rows ? limitWidth : 0); };
+    // The first test takes the object as it stands; the steps then count down from `size`.
     double size = o.size;
-    Size first = o.textObj ? o.textObj->size() : measure(size);
-    if (o.textObj) size = o.textObj->fontSize();
-    bool ok = fits(first, size);
+    bool ok = o.textObj ? fits(o.textObj->size(), o.textObj->fontSize()) : fits(measure(size), size);
     while (!ok) {
         size -= o.reduceNum;
         if (size <= o.minSize) return o.minSize;

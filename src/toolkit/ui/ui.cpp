@@ -2,9 +2,18 @@
 
 #include <stdexcept>
 
+#include "frame/tools/reverseUI.hpp"
 #include "frame/utils/languageUtils.hpp"
 
 namespace ost::toolkit {
+
+std::vector<std::string_view> missingHooks(const UiHooks& hooks) {
+    std::vector<std::string_view> missing;
+    if (!hooks.playSound) missing.push_back("playSound");
+    if (!hooks.itemCount) missing.push_back("itemCount");
+    if (!hooks.lightEffect) missing.push_back("lightEffect");
+    return missing;
+}
 
 Ui::Ui(frame::Client& client, UiServices services) : client_(client), services_(std::move(services)) {}
 
@@ -15,16 +24,16 @@ platform::Ref<platform::Group> Ui::root() const {
 
 std::string Ui::langCode() const {
     if (services_.texts && !services_.texts->langCode().empty()) return services_.texts->langCode();
-    return client_.settings().language;
+    return client_.langCode();
 }
 
-bool Ui::isReverse() const { return langCode() == "ar"; }
+bool Ui::isReverse() const { return frame::reverseUI::getIsReverse(langCode()); }
 
 bool Ui::perCharacter() const { return frame::languageUtils::isCutDealWithZh(langCode()); }
 
 std::string Ui::langFile(std::string_view key) const {
-    if (!services_.texts) return std::string(key);
-    return std::string(services_.texts->langFile(key));
+    const auto& texts = services_.texts ? *services_.texts : client_.dictionaries();
+    return std::string(texts.langFile(key));
 }
 
 void Ui::play(std::string_view kind, std::string_view name) const {

@@ -2,14 +2,16 @@
 // The toolkit's view of the running client: the stage it draws on, the back-key stack, the texts, the language and
 // the calls it makes into the layers above (sounds, held items), which the launcher fills.
 //
-// The launcher installs one `Ui` per client (`client.provide<Ui>(ui)`); widgets reach it through `ui()`. An empty
-// hook is safe: a Button without a sound hook is silent, one without an item count shows 0 held.
+// The launcher installs one `Ui` per client (`client.provide<Ui>(ui)`), after the frame's wrappers, whose timers the
+// messages use; widgets reach it through `ui()`. An empty hook is safe: a Button without a sound hook is silent, one
+// without an item count shows 0 held.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/callback.hpp"
 #include "frame/client.hpp"
@@ -32,12 +34,16 @@ struct UiHooks {
         lightEffect;
 };
 
+/// The names of the hooks left empty (the launcher's test expects none).
+std::vector<std::string_view> missingHooks(const UiHooks& hooks);
+
 struct UiServices {
     platform::Stage& stage;
     frame::BackUtils& back;
-    /// The texts of the current language; null: every key reads as itself.
+    /// The texts of the current language; null: the client's own.
     const frame::Dictionaries* texts = nullptr;
-    /// Where messages (toasts, banners) go: the root group above every scene. Empty: the stage's root.
+    /// Where messages (toasts, banners) go: the root group above every scene (`globalGroup().group()`). Empty: the
+    /// stage's root.
     platform::Ref<platform::Group> root;
 };
 
@@ -57,7 +63,7 @@ public:
     void setRoot(platform::Ref<platform::Group> root) { services_.root = std::move(root); }
     void setTexts(const frame::Dictionaries* texts) { services_.texts = texts; }
 
-    /// The interface language: the loaded texts' language, else the setting.
+    /// The interface language: the loaded texts' language, else the client's.
     std::string langCode() const;
     /// Whether screens are mirrored (Arabic).
     bool isReverse() const;

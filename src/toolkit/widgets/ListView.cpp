@@ -20,7 +20,7 @@ constexpr double kRowMargin = 50;
 double heightOf(const Object& obj) { return obj.height() * std::abs(obj.yScale); }
 }  // namespace
 
-ListRow& listRow(Object& row) { return row.state<ListRow>(); }
+ListViewRow& listViewRow(Object& row) { return row.state<ListViewRow>(); }
 
 // ---- The shared part
 
@@ -49,7 +49,7 @@ void AccordionList::insertItems(const std::vector<Ref<Object>>& rows, const std:
             if (auto* layer = subLayer_.get()) layer->insert(s);
             s->isVisible = false;
         }
-        auto& rec = listRow(*row);
+        auto& rec = listViewRow(*row);
         rec.difY = sub ? sub->y - row->y : 0;
         rec.index = int(items_.size()) + 1;
         if (auto* layer = rowLayer_.get()) layer->insert(row);
@@ -134,14 +134,14 @@ void ListView::closeThen(int k, int i, std::function<void()> next) {
     auto sub = subItem(k);
     if (!sub || !sub->isVisible) return next();
     sub->isVisible = false;
-    if (auto* r = row(k).get(); r && listRow(*r).closeListener) listRow(*r).closeListener();
+    if (auto* r = row(k).get(); r && listViewRow(*r).closeListener) listViewRow(*r).closeListener();
     if (k == rowCount()) return next();
     const double h = heightOf(*sub) + o_.difY;
     for (int j = k + 1; j <= rowCount(); ++j) {
         auto r = row(j);
         const double y = r->y - h;
         moveY(r, y, kCloseMs, j == rowCount() && !subItem(j) ? next : nullptr);
-        if (auto s = subItem(j)) moveY(s, y + listRow(*r).difY, kCloseMs, j == rowCount() ? next : nullptr);
+        if (auto s = subItem(j)) moveY(s, y + listViewRow(*r).difY, kCloseMs, j == rowCount() ? next : nullptr);
     }
     if (k < i) scrollTo(-(row(i)->y - h - kRowMargin), kCloseScrollMs);
 }
@@ -159,14 +159,14 @@ void ListView::openStep(int i, bool instant) {
     sub->isVisible = true;
     ui().scheduler().from(
         sub, {.y = sub->y + o_.offsetStartY, .time = kDropMs, .tag = std::string(kListEffectTag), .onComplete = [r] {
-                  if (auto* o = r.get(); o && listRow(*o).openListener) listRow(*o).openListener();
+                  if (auto* o = r.get(); o && listViewRow(*o).openListener) listViewRow(*o).openListener();
               }});
     const double h = heightOf(*sub) + o_.difY;
     for (int j = i + 1; j <= rowCount(); ++j) {
         auto rj = row(j);
         const double y = rowTargetY_[j - 1] + h;
         moveY(rj, y, instant ? 0 : kPushMs);
-        if (auto* s = subItem(j).get()) s->y = y + listRow(*rj).difY;
+        if (auto* s = subItem(j).get()) s->y = y + listViewRow(*rj).difY;
     }
     ui().scheduler().timer(kUnblockMs, [this] { setBlocking(false); }, {.owner = owner()});
     open_ = i;

@@ -25,14 +25,14 @@ namespace ost::toolkit::myWidget {
 inline constexpr std::string_view kListEffectTag = "listEffect";
 
 /// What the lists keep on a row object.
-struct ListRow {
+struct ListViewRow {
     int index = 0;                        ///< 1-based position in the list
     double difY = 0;                      ///< its sub item's y minus its own
     std::function<void()> openListener;   ///< `ListView`: the sub item has finished opening
     std::function<void()> closeListener;  ///< `ListView`: the sub item closed
 };
 /// The list's record on a row (a fresh one before the row is inserted), for screens to set the listeners.
-ListRow& listRow(platform::Object& row);
+ListViewRow& listViewRow(platform::Object& row);
 
 /// The scroll view, its two layers and the rows: what both lists share.
 class AccordionList : public platform::Group {
