@@ -27,7 +27,10 @@ struct LoginScreensFixture : toolkit::test::ToolkitFixture {
     std::vector<sdks::AdCustomEvent> tracked;
     session::LoginHooks hooks = makeHooks();
 
-    LoginScreensFixture() { restart("en"); }
+    /// The shipped sample content, so that a picture or text missing from it fails the test.
+    static std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
+
+    LoginScreensFixture() : ToolkitFixture(resources(), nullptr) { restart("en"); }
     /// Drawing every frame on `screen`, with the pictures of `resources`.
     LoginScreensFixture(std::filesystem::path resources, std::unique_ptr<platform::Screen> screen)
         : ToolkitFixture(std::move(resources), std::move(screen)) {
@@ -37,7 +40,7 @@ struct LoginScreensFixture : toolkit::test::ToolkitFixture {
     /// A fresh client in `lang` with everything the login screens use.
     void restart(const std::string& lang) {
         start(lang);
-        texts.load(std::filesystem::path(OST_BUILD_DIR) / "resources", lang);
+        texts.load(resources(), lang);
         client->install(std::make_unique<frame::ReLib>(
             *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));

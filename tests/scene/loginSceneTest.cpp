@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "loginFixture.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
 #include "scene/login/loginScene.hpp"
 
@@ -10,22 +11,7 @@ namespace {
 struct LoginSceneTest : LoginScreensFixture {
     int roads = 0;
 
-    LoginSceneTest() {
-        for (const auto& [path, w, h] : std::vector<std::tuple<std::string, int, int>>{
-                 {"assets/login/other/bg.jpg", 750, 1624},
-                 {"assets/unpack/other/other9.png", 420, 64},
-                 {"assets/unpack/other/server1.png", 24, 24},
-                 {"assets/unpack/other/server2.png", 24, 24},
-                 {"assets/unpack/other/server3.png", 24, 24},
-                 {"updater/assets/light.png", 760, 120},
-                 {"updater/assets/pattern.png", 48, 48},
-                 {"updater/assets/bar.png", 730, 25},
-                 {"assets/pack/effect/main.png", 256, 256},
-                 {"assets/pack/effect/num.png", 256, 64},
-             })
-            picture(path, w, h);
-        define();
-    }
+    LoginSceneTest() { define(); }
     void define() {
         platform.scenes().define(LoginScene::kName,
                                  [this] { return std::make_unique<LoginScene>([this] { ++roads; }); });
@@ -39,6 +25,17 @@ struct LoginSceneTest : LoginScreensFixture {
         platform.scenes().define("elsewhere", [] { return std::make_unique<platform::Scene>(); });
         ASSERT_TRUE(frame::gotoScene("elsewhere"));
         frames(2);
+    }
+    /// Frame animations playing in the scene.
+    int sprites() {
+        int n = 0;
+        std::vector<const platform::Object*> walk{platform.scenes().view(LoginScene::kName).get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            if (dynamic_cast<const platform::Sprite*>(walk[i])) ++n;
+        }
+        return n;
     }
     std::vector<std::string> textsIn(const platform::Ref<platform::Group>& group) const {
         std::vector<std::string> out;
@@ -70,12 +67,16 @@ TEST_F(LoginSceneTest, FirstVisitPreloadsThenEachTapAfterTheFadeStartsTheRoad) {
     EXPECT_EQ(roads, 0);
     ms(400);
     ASSERT_TRUE(scene().ready());
+    EXPECT_EQ(sprites(), 1) << "the start animation";
     tap({375, 600});
     EXPECT_EQ(roads, 1);
+    EXPECT_EQ(sprites(), 2) << "the first tap plays the click animation";
     ms(400);
     EXPECT_DOUBLE_EQ(scene().startGroup()->alpha, 0) << "the first tap fades the prompt out";
+    const int before = sprites();
     tap({375, 900});
     EXPECT_EQ(roads, 2);
+    EXPECT_EQ(sprites(), before) << "later taps play nothing";
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "login"), sounds.end()) << "the login music plays";
 }
 

@@ -41,11 +41,6 @@ TEST(SelectServerRanges, TabsReachTheHighestIdAndRowsRunHighestFirst) {
 
 struct SelectServerDialogTest : LoginScreensFixture {
     SelectServerDialogTest() {
-        picture("assets/unpack/image9/image6.png", 96, 96);
-        picture("assets/unpack/button/btn2.png", 192, 72);
-        picture("assets/unpack/button/btn4.png", 192, 72);
-        picture("assets/unpack/button/combination/close.png", 64, 64);
-        for (int i = 1; i <= 3; ++i) picture("assets/unpack/other/server" + std::to_string(i) + ".png", 24, 24);
         sdks::RouteInfo route;
         for (int id : {1, 2, 3, 11, 12, 25}) {
             route.Root.servers.push_back({.id = std::to_string(id), .name = "Court " + std::to_string(id), .state = 3});

@@ -14,12 +14,7 @@ struct ServiceAgreementTest : LoginScreensFixture {
     std::vector<std::string> pages;  ///< service pages opened, in order
     std::vector<platform::Ref<platform::Group>> views;
 
-    ServiceAgreementTest() {
-        picture("assets/unpack/image9/image6.png", 96, 96);
-        picture("assets/unpack/other/gradient/7.png", 480, 56);
-        picture("assets/unpack/button/btn2.png", 192, 72);
-        picture("assets/unpack/other/arrow/2.png", 48, 48);
-    }
+    ServiceAgreementTest() {}
     session::ArchiveMod& archive() { return client->mod<session::ArchiveMod>(); }
     serviceAgreement::Dialog show() {
         return serviceAgreement::new_([this] { ++agreed; },

@@ -12,6 +12,7 @@
 #include "scene/login/selectServerDialog.hpp"
 #include "session/login/loginMod.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -50,6 +51,9 @@ void SdkScene::onShow(platform::ScenePhase phase) {
 }
 
 // ---- The login screen
+
+LoginScene::LoginScene(std::function<void()> road) : road_(std::move(road)) {}
+LoginScene::~LoginScene() = default;
 
 void LoginScene::onCreate(Group& view) {
     visit_ = std::make_unique<Lifetime>();
@@ -174,8 +178,8 @@ void LoginScene::preload() {
     line(tr("Updater_Scene_Text_Loading"), -40);
     percent_ = line("0%", 36);
     line(tr("Updater_Scene_Text_CheckV"), 72);
-    preloadTimer_ = frame::delayedCall(kPreloadTickMs, [this] { preloadTick(); },
-                                       {.iterations = int(preloadList().size()), .owner = visit_->owner()});
+    frame::delayedCall(kPreloadTickMs, [this] { preloadTick(); },
+                       {.iterations = int(preloadList().size()), .owner = visit_->owner()});
 }
 
 void LoginScene::preloadTick() {
@@ -199,6 +203,7 @@ void LoginScene::startPrompt() {
     const auto& l = layout();
     start_ = platform::create<Group>(platform::Parent(screen_));
     start_->alpha = 0;
+    playAnimation(start_, "login_china", l.SCREEN_H - 190, 1.1);
     auto caption = toolkit::myUi::embossText({.text = tr("Login_LoginScene_Txt_TxtStar"),
                                               .fontSize = 40,
                                               .textColor = toolkit::Rgba{255, 255, 255, 0.4},
@@ -220,9 +225,24 @@ void LoginScene::startPrompt() {
     frame::reLib().to(start_, std::move(fade));
 }
 
+void LoginScene::playAnimation(const Ref<Group>& parent, const std::string& name, double y, double scale) {
+    if (!sprites_) {
+        auto& client = *frame::Client::current();
+        sprites_ = std::make_unique<toolkit::MySprite>(toolkit::ui().stage(), client.scheduler(), client.folders());
+    }
+    auto object = sprites_->createSprite({.sprName = name});
+    auto* sprite = dynamic_cast<platform::Sprite*>(object.get());
+    if (!sprite) return;
+    parent->insert(object.lock());
+    sprite->x = layout().HALF_W, sprite->y = y;
+    sprite->xScale = sprite->yScale = scale;
+    sprite->play();
+}
+
 void LoginScene::onRelease() {
     if (firstTap_) {
         firstTap_ = false;
+        playAnimation(screen_, "login_china_click", layout().SCREEN_H - 190 + 20, 1);
         frame::reLib().to(start_, {.alpha = 0.0, .time = kFadeMs, .tag = "start"});
     }
     login();

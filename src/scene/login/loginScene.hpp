@@ -19,6 +19,9 @@
 namespace ost::platform {
 class SceneManager;
 }
+namespace ost::toolkit {
+class MySprite;
+}
 
 namespace ost::scene {
 
@@ -35,7 +38,8 @@ class LoginScene : public platform::Scene {
 public:
     static constexpr const char* kName = "scene.login.loginScene";
     /// `road` runs on every tap once the prompt stands; empty: the login module's road (`loginAndEnter`).
-    explicit LoginScene(std::function<void()> road = {}) : road_(std::move(road)) {}
+    explicit LoginScene(std::function<void()> road = {});
+    ~LoginScene() override;
     /// The effect textures preloaded on the first visit of a run, in this order.
     static const std::vector<std::string>& preloadList();
     static constexpr double kPreloadTickMs = 10;
@@ -65,17 +69,18 @@ private:
     void preloadTick();
     void startPrompt();
     void onRelease();
+    void playAnimation(const platform::Ref<platform::Group>& parent, const std::string& name, double y, double scale);
     void login();
 
     std::function<void()> road_;
     platform::Ref<platform::Group> screen_, serverButton_, progress_, start_;
     platform::Ref<platform::Object> tapArea_, bar_;
     platform::Ref<platform::Text> percent_;
-    platform::TimerHandle preloadTimer_;
     std::size_t preloaded_ = 0;
     bool firstTap_ = true;
     bool ready_ = false;
     std::unique_ptr<Lifetime> visit_, listening_;
+    std::unique_ptr<toolkit::MySprite> sprites_;
 };
 
 /// Makes the login screens known to the scene manager under the names the login module opens.
