@@ -19,7 +19,7 @@ std::vector<AwardPair> readAwardPairs(const json::value& v) {
     return out;
 }
 
-json::value toJson(const AwardPair& pair) {
+json::value awardJson(const AwardPair& pair) {
     json::array out{pair.itemId, pair.num};
     if (pair.holderId) out.push_back(*pair.holderId);
     return out;

@@ -59,7 +59,7 @@ struct AwardPair {
 /// Reads `[id, num]` or `[id, num, holder]`; anything shorter gives nullopt.
 std::optional<AwardPair> readAwardPair(const json::value& v);
 std::vector<AwardPair> readAwardPairs(const json::value& v);
-json::value toJson(const AwardPair& pair);
+json::value awardJson(const AwardPair& pair);
 
 /// A gain of the latest answer: {ItemId, Num = gain[, Id = minister or wife]}, or for an item not held before the
 /// entry itself (its `Num` then is the new total).

@@ -26,6 +26,10 @@ bool spend(const Call& call, const Role& role, std::int64_t itemId, std::int64_t
 
 /// The day number of the server's zone.
 std::int64_t serverDay(std::int64_t now);
+/// "YYYY-MM-DD hh:mm:ss" in the server's zone.
+std::string serverDateText(std::int64_t now);
+/// The day number of such a text; -1 when it holds no date.
+std::int64_t serverDayOfText(const std::string& text);
 
 /// Kinds of what a role does, counted for daily tasks and achievements.
 inline constexpr const char* kAffairSettled = "affair";

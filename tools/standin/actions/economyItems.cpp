@@ -1,6 +1,9 @@
 // The bag and what the economy's actions share: the bag's share of the login record, granting and spending, the
 // server's day and the counters of what a role did.
 
+#include <chrono>
+#include <cstdio>
+
 #include "base/numbers.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
@@ -63,6 +66,23 @@ bool spend(const Call& call, const Role& role, std::int64_t itemId, std::int64_t
 }
 
 std::int64_t serverDay(std::int64_t now) { return floorDiv(now + kTimeZoneHours * 3600, kDaySeconds); }
+
+std::string serverDateText(std::int64_t now) {
+    const std::int64_t day = serverDay(now), rest = now + kTimeZoneHours * 3600 - day * kDaySeconds;
+    const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d-%02u-%02u %02d:%02d:%02d", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()), int(rest / 3600), int(rest / 60 % 60), int(rest % 60));
+    return out;
+}
+
+std::int64_t serverDayOfText(const std::string& text) {
+    int y = 0, m = 0, d = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d", &y, &m, &d) != 3) return -1;
+    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(unsigned(m)),
+                                           std::chrono::day(unsigned(d))};
+    return date.ok() ? std::chrono::sys_days(date).time_since_epoch().count() : -1;
+}
 
 void countDone(const Call& call, const Role& role, const std::string& kind, std::int64_t n) {
     auto state = counters(call, role);
