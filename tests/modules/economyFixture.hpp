@@ -94,7 +94,9 @@ public:
         waiting_.push_back({Token{next_}, std::move(done), std::move(out)});
         return Token{next_++};
     }
-    void cancel(Token t) override { std::erase_if(waiting_, [t](const Waiting& w) { return w.token == t; }); }
+    void cancel(Token t) override {
+        std::erase_if(waiting_, [t](const Waiting& w) { return w.token == t; });
+    }
     void cancelRequest() override { waiting_.clear(); }
     /// Hands back the answers that were waiting when the frame began.
     void pump() {
@@ -165,12 +167,12 @@ struct EconomyFixture : frame::test::ClientFixture {
         const auto [uid, userToken] = account(device);
         client->runtime().jwt = keyExchange(uid, userToken);
         bool loggedIn = false;
-        client->mod<session::NetProtocol>().action(
-            10000, json::object{}, session::AnswerCallback([this, &loggedIn](const json::value& data) {
-                client->mod<session::DataMod>().init(data.as_object());
-                client->events().dispatchEvent("__login");
-                loggedIn = true;
-            }));
+        client->mod<session::NetProtocol>().action(10000, json::object{},
+                                                   session::AnswerCallback([this, &loggedIn](const json::value& data) {
+                                                       client->mod<session::DataMod>().init(data.as_object());
+                                                       client->events().dispatchEvent("__login");
+                                                       loggedIn = true;
+                                                   }));
         settle();
         ASSERT_TRUE(loggedIn) << "the login was not answered";
     }
@@ -210,8 +212,8 @@ private:
         return {uid, textOf(inner, "Token")};
     }
     std::string keyExchange(std::int64_t uid, const std::string& userToken) {
-        const json::object body{{"version", "1.8"}, {"c_pub", "test"},  {"server_id", kServer}, {"act_id", "9999"},
-                                {"jwt", userToken},  {"user_id", uid}, {"app_id", kAppId}};
+        const json::object body{{"version", "1.8"}, {"c_pub", "test"}, {"server_id", kServer}, {"act_id", "9999"},
+                                {"jwt", userToken}, {"user_id", uid},  {"app_id", kAppId}};
         const auto data = objectOf(textOf(post("/frontend/jwt_action", body), "data"));
         return textOf(data, "jwt");
     }

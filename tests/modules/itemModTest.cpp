@@ -80,7 +80,8 @@ TEST_F(ItemModTest, AListIsAppliedUpToAnEntryWithoutItemAndThenNotAnnounced) {
     items().setCurrRewardData({});
     EXPECT_EQ(gains(), "[]");
     EXPECT_EQ(updates, 1);
-    items().setCurrRewardData({{.ItemId = 509, .Num = 8}, {.ItemId = 3, .Num = 15}, {.Num = 5}, {.ItemId = 511, .Num = 1}});
+    items().setCurrRewardData(
+        {{.ItemId = 509, .Num = 8}, {.ItemId = 3, .Num = 15}, {.Num = 5}, {.ItemId = 511, .Num = 1}});
     EXPECT_EQ(gains(), R"([{"ItemId":509,"Num":1},{"ItemId":3,"Num":5}])");
     EXPECT_EQ(items().getItemCount(511), 0);
     EXPECT_EQ(updates, 1);
@@ -105,7 +106,8 @@ TEST_F(ItemModTest, UnconfiguredItemsAreKeptAndEntriesForUnknownHoldersSkipped) 
                                {.ItemId = 1002, .Num = 9, .CounsellorId = 12},
                                {.ItemId = 1007, .Num = 25, .CounsellorId = 12, .CounsellorLv = 3},
                                {.ItemId = 1101, .Num = 40, .BeautyId = 404}});
-    EXPECT_EQ(gains(), R"([{"ItemId":1101,"Num":5,"Id":3},{"ItemId":1002,"Num":5,"Id":12},{"ItemId":1007,"Num":15,"Id":12}])");
+    EXPECT_EQ(gains(),
+              R"([{"ItemId":1101,"Num":5,"Id":3},{"ItemId":1002,"Num":5,"Id":12},{"ItemId":1007,"Num":15,"Id":12}])");
     EXPECT_EQ(holders.fields.at({3, "BIntimacy"}), 40);
     EXPECT_EQ(holders.fields.at({12, "CPillAdd2"}), 9);
     EXPECT_EQ(holders.fields.at({12, "CSkillLv"}), 3);
@@ -209,7 +211,8 @@ TEST_F(ItemModTest, TheCompositionGridHasAHeaderBeforeEachGroup) {
 TEST_F(ItemModTest, UniversalConfigurationsTakeTheirLanguageAndOutliveALogin) {
     begin();
     items().setUniversalItemCfg(
-        parseJson(R"({"10500": {"ItemId": 10500, "Name": "Lantern", "Type1": 9, "Langs": {"zh-cn": {"Name": "Red Lantern"}, "en": {"Name": "Lantern!"}}}})")
+        parseJson(
+            R"({"10500": {"ItemId": 10500, "Name": "Lantern", "Type1": 9, "Langs": {"zh-cn": {"Name": "Red Lantern"}, "en": {"Name": "Lantern!"}}}})")
             ->as_object());
     items().setUniversalItemBaseUrl(std::string("http://pictures/"));
     items().setUniversalItemBaseUrl(std::nullopt);
@@ -232,11 +235,11 @@ TEST(ItemTable, EveryAwardOfEveryTableNamesAKnownItem) {
     for (std::int64_t id = 1; id <= 13; ++id) EXPECT_TRUE(known.contains(id)) << id;
 
     // Award lists hold pairs or triples, possibly in groups; their first element is an item.
-    const std::set<std::string> awardFields{"Demand",      "WeightCfg", "AwardList", "CumulativeRewards",
-                                            "AwardItem",   "Attachment"};
+    const std::set<std::string> awardFields{"Demand",    "WeightCfg", "AwardList", "CumulativeRewards",
+                                            "AwardItem", "Attachment"};
     const std::set<std::string> itemFields{"ItemId", "Target"};
     std::function<void(const json::value&, const std::string&)> checkAwards = [&](const json::value& v,
-                                                                                    const std::string& where) {
+                                                                                  const std::string& where) {
         const auto* list = v.if_array();
         if (!list || list->empty()) return;
         if (list->front().is_number()) {

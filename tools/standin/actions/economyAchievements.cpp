@@ -20,13 +20,20 @@ std::int64_t numberIn(const json::object& object, std::string_view key) {
 std::int64_t progressOf(const Call& call, const Role& role, std::int64_t id) {
     const auto data = game::roleRecord(call, role).at("RoleData").as_object();
     switch (id) {
-        case 1: return numberIn(data, "Lv");
-        case 2: return numberIn(data, "Silver");
-        case 3: return numberIn(data, "Food");
-        case 4: return numberIn(data, "Soldier");
-        case 8: return economy::doneInAll(call, role, economy::kAffairSettled);
-        case 24: return economy::doneInAll(call, role, economy::kTaskClaimed);
-        default: return 0;
+        case 1:
+            return numberIn(data, "Lv");
+        case 2:
+            return numberIn(data, "Silver");
+        case 3:
+            return numberIn(data, "Food");
+        case 4:
+            return numberIn(data, "Soldier");
+        case 8:
+            return economy::doneInAll(call, role, economy::kAffairSettled);
+        case 24:
+            return economy::doneInAll(call, role, economy::kTaskClaimed);
+        default:
+            return 0;
     }
 }
 
@@ -48,8 +55,9 @@ json::object fetch(Call& call) {
     json::array list;
     for (const auto& row : call.tables.rows("TcAchievementName")) {
         const std::int64_t id = numberIn(row.as_object(), "AchievementId");
-        list.push_back(json::object{
-            {"AchievementId", id}, {"GetAwardStage", claimedStage(state, id)}, {"CurrentNum", progressOf(call, *role, id)}});
+        list.push_back(json::object{{"AchievementId", id},
+                                    {"GetAwardStage", claimedStage(state, id)},
+                                    {"CurrentNum", progressOf(call, *role, id)}});
     }
     return done({{"AchievementData", std::move(list)}});
 }
@@ -61,7 +69,8 @@ json::object claim(Call& call) {
     const std::int64_t id = call.number("AchievementId"), stage = call.number("GetAwardStage");
     auto state = game::stateOf(call, *role, "achievement");
     const auto* row = stageRow(call, id, stage);
-    if (!row || stage != claimedStage(state, id) + 1) return refused(call, "无法领取该阶段", "This stage cannot be claimed.");
+    if (!row || stage != claimedStage(state, id) + 1)
+        return refused(call, "无法领取该阶段", "This stage cannot be claimed.");
     if (progressOf(call, *role, id) < numberIn(*row, "RequireNum"))
         return refused(call, "成就尚未达成", "This stage is not reached yet.");
     state[std::to_string(id)] = stage;

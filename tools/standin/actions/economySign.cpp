@@ -74,8 +74,9 @@ std::vector<economy::Award> dailyAward(const Call& call, std::int64_t count) {
     const auto& rows = call.tables.rows("TcCheckInAward");
     if (rows.empty()) return {};
     const auto& row = rows[std::size_t((count - 1) % std::int64_t(rows.size()))];
-    return row.is_object() && row.get_object().contains("AwardList") ? economy::awardsOf(row.get_object().at("AwardList"))
-                                                                     : std::vector<economy::Award>{};
+    return row.is_object() && row.get_object().contains("AwardList")
+               ? economy::awardsOf(row.get_object().at("AwardList"))
+               : std::vector<economy::Award>{};
 }
 
 // 11502: signs in for today.
@@ -119,7 +120,8 @@ json::object claim(Call& call) {
     auto& flags = state["CumulativeList"].as_array();
     if (index >= flags.size() || fromJson<std::int64_t>(flags[index]) != 0)
         return refused(call, "奖励已领取", "This award has been claimed.");
-    if (cycleDay(numberIn(state, "CheckInDay")) < *it) return refused(call, "签到天数不足", "Sign in on more days first.");
+    if (cycleDay(numberIn(state, "CheckInDay")) < *it)
+        return refused(call, "签到天数不足", "Sign in on more days first.");
     flags[index] = 1;
     json::array remain;
     const auto& row = call.tables.rows("TcSignInCumulativeRewards")[index].as_object();

@@ -37,7 +37,8 @@ bool listed(const json::object& state, const char* list, std::int64_t id) {
 json::object today(const Call& call, const Role& role) {
     auto state = game::stateOf(call, role, "dailyTask");
     if (numberIn(state, "Day") != economy::serverDay(call.now) || !state.contains("Tasks"))
-        state = {{"Day", economy::serverDay(call.now)}, {"Tasks", json::array{}}, {"Boxes", json::array{}}, {"Activity", 0}};
+        state = {
+            {"Day", economy::serverDay(call.now)}, {"Tasks", json::array{}}, {"Boxes", json::array{}}, {"Activity", 0}};
     return state;
 }
 
@@ -132,7 +133,8 @@ void redPoints(Call& call, const Role& role, json::object& points) {
     bool open = false;
     for (const auto& row : call.tables.rows("TcDailyTask")) {
         const std::int64_t id = numberIn(row.as_object(), "TaskId");
-        open = open || (!listed(state, "Tasks", id) && progressOf(call, role, id) >= numberIn(row.as_object(), "RequireNum"));
+        open = open ||
+               (!listed(state, "Tasks", id) && progressOf(call, role, id) >= numberIn(row.as_object(), "RequireNum"));
     }
     for (const auto& row : call.tables.rows("TcActivityAward")) {
         const std::int64_t id = numberIn(row.as_object(), "ActivityAwardId");
