@@ -6,6 +6,13 @@
 
 namespace ost::modules {
 
+std::vector<std::string> missingHooks(const EconomyHooks& hooks) {
+    std::vector<std::string> out;
+    if (!hooks.promptSensitiveWord) out.emplace_back("promptSensitiveWord");
+    if (!hooks.updateInfo) out.emplace_back("updateInfo");
+    return out;
+}
+
 void connectEconomy(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks) {
     net.setCurrRewardData = [&client](const std::vector<session::RemainItem>& entries) {
         client.mod<ItemMod>().setCurrRewardData(entries);
