@@ -235,8 +235,8 @@ TEST(ItemTable, EveryAwardOfEveryTableNamesAKnownItem) {
     for (std::int64_t id = 1; id <= 13; ++id) EXPECT_TRUE(known.contains(id)) << id;
 
     // Award lists hold pairs or triples, possibly in groups; their first element is an item.
-    const std::set<std::string> awardFields{"Demand",    "WeightCfg", "AwardList", "CumulativeRewards",
-                                            "AwardItem", "Attachment"};
+    const std::set<std::string> awardFields{"Demand", "WeightCfg", "AwardList", "CumulativeRewards",
+                                            "Award",  "AwardItem", "Attachment"};
     const std::set<std::string> itemFields{"ItemId", "Target"};
     std::function<void(const json::value&, const std::string&)> checkAwards = [&](const json::value& v,
                                                                                   const std::string& where) {

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/callback.hpp"
 #include "frame/module.hpp"
 #include "modules/economy/itemRecords.hpp"
 #include "session/net/netServices.hpp"
@@ -80,6 +81,22 @@ struct DressEntry {
     std::int64_t ItemId = 0;
 };
 JSON_FIELDS(DressEntry, ItemId)
+
+/// The answer of using an item on a minister or wife, with what the screens show of it.
+struct ItemUseAnswer {
+    json::value answer;  ///< the answer as it came
+    std::int64_t useItemId = 0;
+    /// Attribute gains shown for the books 113 to 115; they change no total.
+    std::vector<ItemRecord> tempAddItem;
+    /// Wife items: 1 for 1105 and 1106, else 2.
+    std::optional<std::int64_t> AddType;
+    struct BeautyGain {
+        std::int64_t BeautyId = 0;
+        std::int64_t increaseExp = 0;
+        bool MiracleTrigger = false;  ///< two or more gains came for her
+    };
+    std::vector<BeautyGain> tBeautyAdd;
+};
 
 /// What outlives the item module: the configurations, the last gains and the universal pictures' address.
 struct ItemLasting {
@@ -145,6 +162,26 @@ public:
     /// The jumps offered, and the sources not offered; two empty lists for an item without sources.
     std::pair<std::vector<ItemJump>, std::vector<ItemJump>> getItemJumpAndNoJumo(std::int64_t id);
 
+    // Actions on items. A refused action changes nothing and never calls back.
+    void action10391(std::int64_t itemType, std::int64_t itemId, std::int64_t useNum,
+                     Callback<const json::value&> done);
+    void action10301(const json::value& request, Callback<const json::value&> done);
+    /// Uses an item on a minister or wife (`UseId`, `ItemId`, `UseNum`).
+    void action10302(std::int64_t useId, std::int64_t itemId, std::int64_t useNum, Callback<const ItemUseAnswer&> done);
+    void action10303(const json::value& request, Callback<const json::value&> done);
+    /// The rename card; `done` runs only when the name was taken.
+    void action10012(const std::string& name, Callback<> done = {});
+    void action13001(const std::string& redeemCode, Callback<const json::value&> done);
+    void action10304(std::int64_t itemId, Callback<const json::value&> done = {});
+    void action10305(std::int64_t itemId, const std::string& manifesto, Callback<const json::value&> done = {});
+    void action10306(std::int64_t itemId, Callback<const json::value&> done = {});
+    /// The item is missing: a toast, and nothing is sent.
+    void action10307(std::int64_t itemId);
+    void action10308(std::int64_t itemId, Callback<> done = {});
+    void action10309(std::int64_t itemId, Callback<> done = {});
+    /// "name*num, name*num" of a reward list.
+    std::string getItemNameAndNum(std::span<const ItemRecord> records) const;
+
     void init();
 
 protected:
@@ -161,6 +198,8 @@ private:
     DressEntry firstNotIn(const std::vector<DressEntry>* list, const char* key);
     /// True when the bag record of `id` runs out later than now; no record counts as run out.
     bool wornUntilLater(std::int64_t id) const;
+    void afterDressChange();
+    void toast(const std::string& key) const;
 
     std::map<std::int64_t, ItemRecord> bag_;
     std::vector<DressEntry> dresses_;

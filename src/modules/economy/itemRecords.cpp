@@ -3,6 +3,8 @@
 namespace ost::modules {
 
 std::optional<AwardPair> readAwardPair(const json::value& v) {
+    const auto* list = v.if_array();
+    if (!list || list->size() < 2 || (*list)[0].is_structured() || (*list)[1].is_structured()) return std::nullopt;
     std::vector<std::int64_t> numbers;
     if (!readJson(v, numbers) || numbers.size() < 2) return std::nullopt;
     AwardPair pair{.itemId = numbers[0], .num = numbers[1]};

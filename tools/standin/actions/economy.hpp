@@ -15,6 +15,7 @@ namespace ost::standin::economy {
 struct Award {
     std::int64_t itemId = 0;
     std::int64_t num = 0;
+    std::int64_t holder = 0;  ///< the minister or wife that a bound item belongs to; 0 for none
 };
 
 /// The pairs of a design table's award list ([[id, num], ...]); a list holding one such list is read through.
