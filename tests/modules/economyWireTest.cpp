@@ -11,6 +11,7 @@
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/mailMod.hpp"
 #include "modules/economy/signMod.hpp"
+#include "modules/economy/welfareMod.hpp"
 #include "session/role/roleMod.hpp"
 
 namespace ost::modules::test {
@@ -223,6 +224,42 @@ TEST_F(EconomyWireTest, AchievementsCountWhatTheRoleDidAndAreClaimedStageByStage
     mod<AchieveMod>().action11201();
     settle();
     EXPECT_EQ(mod<AchieveMod>().getDataByAId(1)->GetAwardStage, 1);
+}
+
+TEST_F(EconomyWireTest, ABoxFromTheWelcomeMailOpensIntoItsContents) {
+    login("device-a");
+    mod<MailMod>().action12113(1);
+    settle();
+    ASSERT_EQ(count(303), 1);
+    int opened = 0;
+    mod<ItemMod>().action10391(0, 303, 1, {[&](const json::value&) { ++opened; }});
+    settle();
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(count(303), 0);
+    const auto& gains = mod<ItemMod>().getTempItemData();
+    ASSERT_EQ(gains.size(), 2u) << "the box spent, one pick gained";
+    EXPECT_EQ(gains[0].ItemId, 303);
+    EXPECT_GT(gains[1].Num, 0);
+    mod<ItemMod>().action10391(0, 303, 1, {[&](const json::value&) { ++opened; }});
+    settle();
+    EXPECT_EQ(opened, 1) << "no box is left";
+}
+
+TEST_F(EconomyWireTest, EachLoginDayOpensOneSevenDayAward) {
+    login("device-a");
+    auto* seven = &mod<SevenDaysMod>();
+    EXPECT_EQ(seven->getLoginDay(), 1);
+    EXPECT_EQ(seven->isRedPoint(), true);
+    seven->action12601(json::object{}, {[&](const json::value&) { mod<SevenDaysMod>().addLoginWealf(); }});
+    settle();
+    EXPECT_EQ(mod<session::RoleMod>().getRoleSilver(), 15000) << "day 1 pays 10000 silver";
+    EXPECT_EQ(seven->isRedPoint(), false);
+    login("device-a");
+    EXPECT_EQ(mod<SevenDaysMod>().isRedPoint(), false) << "the same day opens nothing more";
+    nextDay();
+    login("device-a");
+    EXPECT_EQ(mod<SevenDaysMod>().getLoginDay(), 2);
+    EXPECT_EQ(mod<SevenDaysMod>().isRedPoint(), true);
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ void loginShare(Call& call, const Role& role, json::object& record) {
         if (!state.contains("Claimed")) state["Claimed"] = 0;
         call.store.setFeatureState(role.roleId, "welfare", state);
     }
-    record["ExtraData"] =
-        json::object{{"lwReceiveNum", numberIn(state, "Days")}, {"LoginWelfare", numberIn(state, "Claimed")}};
+    // `lwReceiveNum` counts the awards claimed; `LoginWelfare` is there only while a day's award waits.
+    json::object extra{{"lwReceiveNum", numberIn(state, "Claimed")}};
+    if (numberIn(state, "Claimed") < numberIn(state, "Days")) extra["LoginWelfare"] = numberIn(state, "Claimed");
+    record["ExtraData"] = std::move(extra);
     record["UpdateVersionAward"] = 0;
 }
 
