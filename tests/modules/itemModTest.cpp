@@ -223,6 +223,34 @@ TEST_F(ItemModTest, UniversalConfigurationsTakeTheirLanguageAndOutliveALogin) {
     EXPECT_EQ(items().getItemCfg(42424), nullptr);
 }
 
+TEST_F(ItemModTest, TheDeveloperMarkerLeavesTheBagAsItWas) {
+    begin();
+    ASSERT_EQ(items().getItemCount(509), 7);
+    std::filesystem::create_directories(dir / "res/debug");
+    std::ofstream(dir / "res/debug/debug.png") << "marker";
+    start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 8}, "RoleItem": []})");
+    EXPECT_EQ(items().getItemCount(509), 7);
+}
+
+TEST(EconomyHooksTest, TheEconomyFillsTheNetworksAndSessionsHooksItOwns) {
+    EXPECT_EQ(missingHooks(EconomyHooks{}), (std::vector<std::string>{"promptSensitiveWord", "updateInfo"}));
+    session::NetHooks net;
+    session::SessionHooks hooks;
+    std::vector<std::string> before;
+    hooks.loginTimeDataHandler = [&](const std::string& key) { before.push_back(key); };
+    ost::test::TempDir dir;
+    platform::Folders folders{{dir / "res", dir / "docs", dir / "tmp"}};
+    platform::Stage stage;
+    platform::ErrorSink errors{[](std::string line) { ADD_FAILURE() << line; }};
+    platform::Scheduler scheduler{stage, errors};
+    frame::test::ManualClock clock;
+    frame::Client client({}, {folders, scheduler, clock, errors});
+    connectEconomy(client, net, hooks);
+    EXPECT_TRUE(net.setCurrRewardData && hooks.setUniversalItemBaseUrl && hooks.setGovernmentOverTime);
+    hooks.loginTimeDataHandler("login_manageAssets");
+    EXPECT_EQ(before, std::vector<std::string>{"login_manageAssets"}) << "other features' keys go on";
+}
+
 /// Every id that a design table awards, spends or shows names a configured item.
 TEST(ItemTable, EveryAwardOfEveryTableNamesAKnownItem) {
     const auto folder = std::filesystem::path(OST_SOURCE_DIR) / "data/tables";

@@ -34,7 +34,12 @@ bool holderBound(const ItemCfg& cfg) {
 
 ItemLasting& ItemMod::lasting() const { return client().lasting<ItemLasting>(); }
 
+bool ItemMod::loadingDebugMod() const {
+    return client().folders().exists("debug/debug.png", platform::BaseDir::Resource);
+}
+
 void ItemMod::init() {
+    if (loadingDebugMod()) return;
     auto& data = mod<session::DataMod>();
     tbItemDataToKey(data.getTbData<std::vector<ItemRecord>>("RoleItem").value_or(std::vector<ItemRecord>{}));
     getItemNewCfg();
@@ -80,7 +85,7 @@ void ItemMod::getItemNewCfg() {
     for (const auto& row : mod<session::DataMod>().getTcData<ItemCfg>("TcItem")) configs[row.Id] = row;
 }
 
-void ItemMod::setUniversalItemCfg(const json::object& configs) {
+void ItemMod::setUniversalItemCfg(const UniversalItemConfig& configs) {
     const std::string lang = client().settings().language;
     for (const auto& [key, value] : configs) {
         std::int64_t id = 0;

@@ -98,6 +98,10 @@ struct ItemUseAnswer {
     std::vector<BeautyGain> tBeautyAdd;
 };
 
+/// Configurations that the server sends for universal items: item id as text to a record read like a `TcItem` row,
+/// which may carry `Langs` (language code to the fields of that language).
+using UniversalItemConfig = json::object;
+
 /// What outlives the item module: the configurations, the last gains and the universal pictures' address.
 struct ItemLasting {
     std::map<std::int64_t, ItemCfg> configs;
@@ -122,7 +126,7 @@ public:
     const std::map<std::int64_t, ItemCfg>& getTcItem() const { return lasting().configs; }
     void getItemNewCfg();
     /// Server configurations of universal items, keyed by id as text; the current language's `Langs` win.
-    void setUniversalItemCfg(const json::object& configs);
+    void setUniversalItemCfg(const UniversalItemConfig& configs);
     std::optional<std::string> getUniversalItemBaseUrl() const { return lasting().universalBaseUrl; }
     void setUniversalItemBaseUrl(std::optional<std::string> url);
 
@@ -200,6 +204,8 @@ private:
     bool wornUntilLater(std::int64_t id) const;
     void afterDressChange();
     void toast(const std::string& key) const;
+    /// The developer marker picture of the root group ("debug/debug.png"): while it is there the bag is left alone.
+    bool loadingDebugMod() const;
 
     std::map<std::int64_t, ItemRecord> bag_;
     std::vector<DressEntry> dresses_;
