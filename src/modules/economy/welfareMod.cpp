@@ -24,6 +24,18 @@ JSON_FIELDS(WelfareRow, Day, Award)
 /// Whole tenths of a version number.
 std::int64_t tenths(double version) { return std::int64_t(std::floor(version * 10)); }
 
+UpdateInfo updateInfoOf(const frame::Client& client) {
+    const auto* hooks = client.provided<EconomyHooks>();
+    return hooks && hooks->updateInfo ? hooks->updateInfo() : UpdateInfo{};
+}
+
+/// This client's version (a number or numeric text) as a number.
+double clientVersion(const frame::Client& client) {
+    double version = 0;
+    jsondetail::readNumber(json::value(session::netServices(client).hooks.identity().ver), version);
+    return version;
+}
+
 }  // namespace
 
 std::optional<WelfareCounters> SevenDaysMod::counters() const {
@@ -88,14 +100,11 @@ void UpdatePrizeMod::init() {
 }
 
 std::pair<bool, double> UpdatePrizeMod::isCrossVersion() const {
-    const auto* hooks = client().provided<EconomyHooks>();
-    const UpdateInfo info = hooks && hooks->updateInfo ? hooks->updateInfo() : UpdateInfo{};
+    const UpdateInfo info = updateInfoOf(client());
     std::vector<double> versions;
     if (auto parsed = parseJson(info.ForceUpdateInfo.Version)) readJson(*parsed, versions);
     const double newest = versions.empty() ? 0 : *std::max_element(versions.begin(), versions.end());
-    double mine = 0;
-    jsondetail::readNumber(json::value(session::netServices(client()).hooks.identity().ver), mine);
-    return {tenths(newest) - tenths(mine) >= 1, newest};
+    return {tenths(newest) - tenths(clientVersion(client())) >= 1, newest};
 }
 
 bool UpdatePrizeMod::isShow() {
@@ -104,14 +113,11 @@ bool UpdatePrizeMod::isShow() {
     const std::int64_t state = mod<session::DataMod>().getTbData<std::int64_t>("UpdateVersionAward").value_or(0);
     const auto [cross, newest] = isCrossVersion();
     isShow_ = (cross && state > 0) || state == 1;
-    const auto* hooks = client().provided<EconomyHooks>();
-    const UpdateInfo info = hooks && hooks->updateInfo ? hooks->updateInfo() : UpdateInfo{};
-    double mine = 0;
-    jsondetail::readNumber(json::value(session::netServices(client()).hooks.identity().ver), mine);
+    const UpdateInfo info = updateInfoOf(client());
     const auto& server = session::sessionHooks(client()).currentServer;
     const auto current = server ? server() : std::nullopt;
     prize_ = {.url = info.ForceUpdateInfo.UpdateUrl,
-              .version = state == 1 ? mine : newest,
+              .version = state == 1 ? clientVersion(client()) : newest,
               .tItems = readAwardPairs(info.VersionAward),
               .state = state,
               .server = current ? current->name : ""};
