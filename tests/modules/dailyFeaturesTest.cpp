@@ -37,6 +37,13 @@ struct SignTest : RecordFixture {
     }
 };
 
+TEST_F(SignTest, TheRecordsCountWinsOverTheGivenOneEvenAtZero) {
+    start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}, "CheckInDay": 0})");
+    EXPECT_EQ(sign().getSignDay(22), 0);
+    start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}})");
+    EXPECT_EQ(sign().getSignDay(22), 1);
+}
+
 TEST_F(SignTest, TheRedPointAsksForTodaysSignInThenForOpenCumulativeAwards) {
     const struct {
         int daysAgo;

@@ -33,11 +33,11 @@ void SignMod::init() {
     const auto& data = mod<session::DataMod>();
     record_ = {};
     loaded_ = false;
-    record_.CheckInDay = data.getTbData<std::int64_t>("CheckInDay").value_or(0);
+    record_.CheckInDay = data.getTbData<std::int64_t>("CheckInDay");
     record_.CheckInReFreshTime = data.getTbData<std::string>("CheckInReFreshTime").value_or("");
     record_.CumulativeList = data.getTbData<std::vector<std::int64_t>>("CumulativeList");
     cumulative_ = record_.CumulativeList.value_or(std::vector<std::int64_t>{});
-    cycleDay_ = cycleDay(record_.CheckInDay);
+    cycleDay_ = cycleDay(record_.CheckInDay.value_or(0));
 }
 
 std::int64_t SignMod::cycleDay(std::int64_t count) {
@@ -45,9 +45,7 @@ std::int64_t SignMod::cycleDay(std::int64_t count) {
     return count > 0 && d == 0 ? kCycleDays : d;
 }
 
-std::int64_t SignMod::getSignDay(std::int64_t count) const {
-    return cycleDay(record_.CheckInDay != 0 ? record_.CheckInDay : count);
-}
+std::int64_t SignMod::getSignDay(std::int64_t count) const { return cycleDay(record_.CheckInDay.value_or(count)); }
 
 double SignMod::zoneHours() const { return mod<session::DataMod>().record().TimeZone.value_or(0); }
 

@@ -16,7 +16,7 @@ namespace ost::modules {
 
 struct SignRecord {
     std::string CheckInReFreshTime;                           ///< the last sign-in, a server-zone date text
-    std::int64_t CheckInDay = 0;                              ///< sign-ins so far
+    std::optional<std::int64_t> CheckInDay;                   ///< sign-ins so far
     std::optional<std::vector<std::int64_t>> CumulativeList;  ///< claim flags, 0 not claimed, by table row
     std::vector<json::value> CheckInRecords;                  ///< newest first
     std::optional<std::int64_t> CheckTypeId;

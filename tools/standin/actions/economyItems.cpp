@@ -146,6 +146,7 @@ std::vector<std::int64_t> pick(const json::array& weighted, std::uint64_t roll) 
 json::object useItem(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
+    if (game::namesAnotherRole(call, *role)) return refused(call, "这不是您的角色", "This is not your role.");
     const std::int64_t id = call.number("ItemId"), num = call.number("UseNum");
     const auto* box = rowOf(call, "TcItemRandom", "ItemId", id);
     if (!box) return refused(call, "该道具不能在此使用", "This item cannot be used here.");
