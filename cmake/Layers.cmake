@@ -2,6 +2,8 @@
 # beneath it. tools/check-layers enforces the include rule that goes with it.
 function(ost_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  # A layer's main.cpp is the entry of a program, not part of the library (see the top CMakeLists).
+  list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${name}/main.cpp)
   if(sources)
     add_library(ost_${name} STATIC ${sources})
     target_include_directories(ost_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -18,19 +19,19 @@ public:
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
         Callback(F&& fn, Owner owner = {})
-        : fn_(std::forward<F>(fn)), owner_(std::move(owner)) {}
+        : fn_(std::make_shared<std::function<void(Args...)>>(std::forward<F>(fn))), owner_(std::move(owner)) {}
 
     /// Calls the function when there is one and its owner is alive. Safe when the call ends the owner.
     void operator()(Args... args) const {
-        if (!fn_ || !owner_.alive()) return;
-        auto keep = fn_;  // the call may destroy this callback
-        keep(std::forward<Args>(args)...);
+        if (!fn_ || !*fn_ || !owner_.alive()) return;
+        auto keep = fn_;  // the call may destroy this callback; the function itself (and its state) is shared
+        (*keep)(std::forward<Args>(args)...);
     }
-    explicit operator bool() const { return fn_ && owner_.alive(); }
+    explicit operator bool() const { return fn_ && *fn_ && owner_.alive(); }
     const Owner& owner() const { return owner_; }
 
 private:
-    std::function<void(Args...)> fn_;
+    std::shared_ptr<std::function<void(Args...)>> fn_;
     Owner owner_;
 };
 

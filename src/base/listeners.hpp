@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/callback.hpp"
@@ -19,7 +20,8 @@ public:
     /// `times` 0 means without limit.
     Token add(std::function<void(Args...)> fn, Owner owner = {}, int times = 0) {
         const Token token{nextId_++};
-        entries_.push_back({token, std::move(fn), std::move(owner), times});
+        auto shared = fn ? std::make_shared<std::function<void(Args...)>>(std::move(fn)) : nullptr;
+        entries_.push_back({token, std::move(shared), std::move(owner), times});
         return token;
     }
     bool remove(Token token) {
@@ -54,7 +56,7 @@ public:
                 e.fn = nullptr;
                 dirty_ = true;
             }
-            fn(args...);
+            (*fn)(args...);
         }
     }
     std::size_t size() const {
@@ -67,7 +69,8 @@ public:
 private:
     struct Entry {
         Token token;
-        std::function<void(Args...)> fn;
+        // Shared, so that a call reaches the listener itself, state and all, and survives its own removal.
+        std::shared_ptr<std::function<void(Args...)>> fn;
         Owner owner;
         int times = 0;
     };

@@ -1,5 +1,10 @@
 #include "frame/client.hpp"
 
+#include <stdexcept>
+
+#include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
+
 namespace ost::frame {
 
 namespace {
@@ -26,6 +31,8 @@ Client::Client(Settings settings, ClientServices services, Layout layout)
 
 Client::~Client() {
     if (registry_) registry_->release();
+    globalGroup_.reset();
+    reLib_.reset();
     registry_.reset();
     retired_.clear();
     deadlines_.reset();
@@ -41,10 +48,30 @@ void Client::start() {
     registry_ = std::make_unique<Registry>(*this);
 }
 
-void Client::release() {
+std::string Client::langCode() const {
+    return dictionaries_.langCode().empty() ? settings_.language : dictionaries_.langCode();
+}
+
+void Client::install(std::unique_ptr<ReLib> wrappers) { reLib_ = std::move(wrappers); }
+void Client::install(std::unique_ptr<GlobalGroup> root) { globalGroup_ = std::move(root); }
+
+ReLib& Client::reLib() {
+    if (!reLib_) throw std::logic_error("the platform wrappers are not installed");
+    return *reLib_;
+}
+
+GlobalGroup& Client::globalGroup() {
+    if (!globalGroup_) throw std::logic_error("the root group is not installed");
+    return *globalGroup_;
+}
+
+void Client::release() { release({}); }
+
+void Client::release(const std::function<void()>& afterLogout) {
     runtime_ = Runtime{.loginCount = runtime_.loginCount + 1, .jwt = std::string()};
     serverClock_.reset();
     events_.dispatchEvent("__logout");
+    if (afterLogout) afterLogout();
     deadlines_->clean();
     events_.clean(true);
     registry_->release();
@@ -52,6 +79,12 @@ void Client::release() {
     retired_.push_back(std::move(registry_));
     retiredDeadlines_.push_back(std::move(deadlines_));
     start();
+}
+
+void Client::reloadModules() {
+    registry_->release();
+    retired_.push_back(std::move(registry_));
+    registry_ = std::make_unique<Registry>(*this);
 }
 
 void Client::endFrame() {

@@ -10,6 +10,7 @@
 // process.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@
 
 #include "frame/dataLoader.hpp"
 #include "frame/deadlines.hpp"
+#include "frame/dictionaries.hpp"
 #include "frame/event/eventManager.hpp"
+#include "frame/hooks.hpp"
 #include "frame/layout.hpp"
 #include "frame/registry.hpp"
 #include "frame/settings.hpp"
@@ -34,6 +37,15 @@
 
 namespace ost::frame {
 
+class ReLib;
+class GlobalGroup;
+
+/// Switches of the toolkit's screen effects, for the current login.
+struct RuntimeUi {
+    bool isSkipEnterEffect = false;
+    bool isSkipExitEffect = false;
+};
+
 /// The record of the current login. Never edited across a release: each release replaces it.
 struct Runtime {
     std::int64_t loginCount = 0;  ///< releases since the client started; answers of an older count are dropped
@@ -42,6 +54,7 @@ struct Runtime {
     std::optional<std::string> SK;
     std::optional<std::int64_t> rid;
     std::optional<bool> alreadyLogin;
+    std::optional<RuntimeUi> ui;
 };
 
 /// What the platform lends the client. All must outlive it.
@@ -82,6 +95,23 @@ public:
     /// The one-second deadline list of the current session.
     DeadlineList& timerListener() { return *deadlines_; }
 
+    /// The language of the session: the loaded dictionaries' language, else the setting.
+    std::string langCode() const;
+    /// The texts of the session's language; the root group loads them.
+    Dictionaries& dictionaries() { return dictionaries_; }
+    const Dictionaries& dictionaries() const { return dictionaries_; }
+
+    /// The calls into the layers above, which the launcher fills.
+    FrameHooks& hooks() { return hooks_; }
+
+    /// The platform wrappers and the root group, installed once by the launcher; both live as long as the client.
+    /// Asking for one that is not installed is a programming fault and throws.
+    void install(std::unique_ptr<ReLib> wrappers);
+    void install(std::unique_ptr<GlobalGroup> root);
+    ReLib& reLib();
+    GlobalGroup& globalGroup();
+    bool hasReLib() const { return reLib_ != nullptr; }
+
     /// The module of type T of the current session.
     template <class T>
     T& mod() {
@@ -115,6 +145,11 @@ public:
     /// heard by the old listeners, the deadline list cleared, every bus listener dropped (system events too) and the
     /// modules released. Safe to call from inside any callback of the old session; then the next session starts.
     void release();
+    /// As `release`, running `afterLogout` right after "__logout" was heard, before the bus is cleared.
+    void release(const std::function<void()>& afterLogout);
+    /// Drops the session's modules (their owners end now, their memory at the end of the frame) and starts an empty
+    /// registry; the login record, the bus and the deadline list stay.
+    void reloadModules();
     /// Frees what the last releases left. The loop calls it once a frame, after everything else.
     void endFrame();
     /// Registries waiting for the end of the frame.
@@ -133,6 +168,10 @@ private:
     ServerClock serverClock_;
     EventManager events_;
     Runtime runtime_;
+    Dictionaries dictionaries_;
+    FrameHooks hooks_;
+    std::unique_ptr<ReLib> reLib_;
+    std::unique_ptr<GlobalGroup> globalGroup_;
     std::unique_ptr<DeadlineList> deadlines_;
     std::unique_ptr<Registry> registry_;
     std::vector<std::unique_ptr<Registry>> retired_;

@@ -71,6 +71,8 @@ struct Settings {
     std::string dataDir;  ///< the resource folder; empty: the one built beside the program
     WindowSize window;
     bool devPanel = false;  ///< the developer panel
+    /// The hub opens the pre-registration screen, which ends a closed test; a build for play switches it off.
+    bool openAppointment = true;
 
     /// The shown version of a retail id; an id without an entry reads the entry of "1".
     std::string showVersion(std::int64_t retail) const { return byRetail(SHOWVERSION, retail); }
@@ -85,7 +87,7 @@ private:
 };
 JSON_FIELDS(Settings, UPDATERVERSION, GENERALVERSION, TCVER_CLIENT, SHOWVERSION, VERSION, BUILDVER, ISUPDATE, ISPRINT,
             ISTEST, ISTESTSERVER, ISFAXINGPACK, language, appId, retailId, channelId, autoLogin, hosts, patchKeys,
-            dataDir, window, devPanel)
+            dataDir, window, devPanel, openAppointment)
 
 /// Reads a settings file over the defaults. On failure gives nullopt and sets `error` to one line naming the file.
 std::optional<Settings> readSettingsFile(const std::filesystem::path& file, std::string& error);

@@ -90,6 +90,19 @@ TEST(Listeners, ThrowingListenerLeavesListUsable) {
     EXPECT_EQ(list.size(), 1u);
 }
 
+TEST(Listeners, EachCallReachesTheSameListenerWithItsState) {
+    ListenerList<> list;
+    std::vector<int> seen;
+    list.add([&seen, n = 0]() mutable { seen.push_back(++n); });
+    list.dispatch();
+    list.dispatch();
+    Callback<> counted([&seen, n = 10]() mutable { seen.push_back(++n); });
+    const Callback<> copy = counted;
+    counted();
+    copy();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 11, 12}));
+}
+
 TEST(Lifetime, EndCallbacksAndTokens) {
     std::vector<int> order;
     Owner token;

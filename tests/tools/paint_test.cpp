@@ -54,6 +54,20 @@ TEST_F(PaintFolder, TextsMergeIntoOneDictionaryPerLanguage) {
     EXPECT_THAT(made("lang/zh-cn.json"), HasSubstr("\"登录\""));
 }
 
+TEST_F(PaintFolder, TableTextsMergeIntoTheirOwnDictionaryPerLanguage) {
+    put("texts/tc/rules.json", R"({"Rule_001_Content": {"zh-cn": ["规则"], "en": ["Rules", "Body"]},
+                                   "Item_001_Name": {"zh-cn": "金子", "en": "Gold"}})");
+    run();
+    EXPECT_EQ(made("lang/tc/en.json"), "{\"Rule_001_Content\":[\"Rules\",\"Body\"],\"Item_001_Name\":\"Gold\"}\n");
+    EXPECT_THAT(made("lang/tc/zh-cn.json"), HasSubstr("\"金子\""));
+    EXPECT_EQ(made("lang/tc.json"), "<absent>") << "the folder is not a language";
+
+    put("texts/tc/more.json", R"({"Item_001_Name": {"zh-cn": "金", "en": "Gold"}})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("is in texts/tc/more.json and in texts/tc/rules.json"));
+    put("texts/tc/more.json", R"({"Item_002_Name": {"zh-cn": 5, "en": "Silver"}})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
+}
+
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
     const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";

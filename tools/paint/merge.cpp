@@ -125,6 +125,7 @@ std::map<std::string, Dictionary> mergeTexts(const fs::path& textsDir) {
     for (const auto& file : jsonFiles(textsDir)) readSideBySide(merge, file, "texts/" + file.filename().string());
     for (const auto& dir : subfolders(textsDir)) {
         const std::string lang = dir.filename().string();
+        if (lang == kTableTextsFolder) continue;
         checkLanguage(lang, "texts/" + lang);
         for (const auto& file : jsonFiles(dir))
             readOneLanguage(merge, lang, file, "texts/" + lang + "/" + file.filename().string());
@@ -144,10 +145,40 @@ std::string dictionaryText(const Dictionary& dictionary) {
     return out;
 }
 
+std::map<std::string, json::object> mergeTableTexts(const fs::path& dir) {
+    std::map<std::string, json::object> out;
+    std::map<std::string, std::string> from;  // lang + key -> file
+    for (const auto& file : jsonFiles(dir)) {
+        const std::string label = "texts/tc/" + file.filename().string();
+        const auto doc = readContent(file, label);
+        if (!doc.is_object()) throw ContentError(label + ": must be an object of key -> {\"zh-cn\": ..., \"en\": ...}");
+        for (const auto& [key, entry] : doc.get_object()) {
+            const std::string k(key);
+            const auto* texts = entry.if_object();
+            if (!texts) throw ContentError(label + ": \"" + k + "\" must be an object of texts by language");
+            for (const char* lang : kTextLanguages)
+                if (!texts->contains(lang)) throw ContentError(label + ": \"" + k + "\" has no " + lang + " text");
+            for (const auto& [lang, text] : *texts) {
+                const std::string l(lang);
+                checkLanguage(l, label);
+                if (!text.is_string() && !isListOfTexts(text))
+                    throw ContentError(label + ": \"" + k + "\": the " + l + " text must be a text or a list of texts");
+                auto [it, fresh] = from.emplace(l + "\n" + k, label);
+                if (!fresh)
+                    throw ContentError("the key \"" + k + "\" (" + l + ") is in " + it->second + " and in " + label);
+                out[l][k] = text;
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<Output> mergeContent(const fs::path& dataDir) {
     std::vector<Output> out;
     for (const auto& [lang, dictionary] : mergeTexts(dataDir / "texts"))
         out.push_back({"lang/" + lang + ".json", dictionaryText(dictionary), "texts"});
+    for (const auto& [lang, texts] : mergeTableTexts(dataDir / "texts" / kTableTextsFolder))
+        out.push_back({"lang/tc/" + lang + ".json", dumpJson(texts) + "\n", "texts/tc"});
     for (const auto& file : jsonFiles(dataDir / "tables")) out.push_back(tableOutput(file));
     for (const auto& file : jsonFiles(dataDir / "names")) out.push_back(namesOutput(file));
     return out;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/json.hpp"
 #include "paint/files.hpp"
 
 namespace ost::paint {
@@ -23,12 +24,17 @@ inline constexpr const char* kTextLanguages[] = {"zh-cn", "en"};
 /// names the file (and the key). An absent folder gives no dictionaries.
 std::map<std::string, Dictionary> mergeTexts(const std::filesystem::path& textsDir);
 
+/// The folder of texts/ that holds the design tables' texts rather than a language.
+inline constexpr const char* kTableTextsFolder = "tc";
+/// Reads the design tables' texts: every <feature>.json holds key -> {"zh-cn": ..., "en": ...}, each a text or a
+/// list of texts (the lines of one entry). Gives one object per language.
+std::map<std::string, json::object> mergeTableTexts(const std::filesystem::path& dir);
 /// The dictionary as the client reads it: one JSON object, a key on a line.
 std::string dictionaryText(const Dictionary& dictionary);
 
-/// Everything the merge produces from a data folder: lang/<code>.json from texts/, tables/<Name>.json from tables/
-/// (a JSON list of rows, copied as written) and randomName/<code>.json from names/ (an object of lists of texts,
-/// copied as written). Throws ContentError naming the bad file.
+/// Everything the merge produces from a data folder: lang/<code>.json from texts/, lang/tc/<code>.json from texts/tc/,
+/// tables/<Name>.json from tables/ (a JSON list of rows, copied as written) and randomName/<code>.json from names/ (an
+/// object of lists of texts, copied as written). Throws ContentError naming the bad file.
 std::vector<Output> mergeContent(const std::filesystem::path& dataDir);
 
 /// A language code or table name that can stand as a file name: letters, digits, '_' and '-', not empty.

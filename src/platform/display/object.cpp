@@ -78,13 +78,13 @@ void Object::contentQuad(const Affine& toContent, Vec2 (&out)[4]) const {
 
 Token Object::addTouch(std::function<bool(const TouchEvent&)> fn) {
     const Token t{nextListener_++};
-    touch_.emplace_back(t, std::move(fn));
+    touch_.emplace_back(t, std::make_shared<std::function<bool(const TouchEvent&)>>(std::move(fn)));
     return t;
 }
 
 Token Object::addTap(std::function<bool(const TapEvent&)> fn) {
     const Token t{nextListener_++};
-    tap_.emplace_back(t, std::move(fn));
+    tap_.emplace_back(t, std::make_shared<std::function<bool(const TapEvent&)>>(std::move(fn)));
     return t;
 }
 
@@ -103,7 +103,7 @@ bool dispatchTo(Object& self, List& list, const Event& e) {
         if (!self.exists()) return true;
         const bool stillThere =
             std::any_of(list.begin(), list.end(), [t = token](const auto& l) { return l.first == t; });
-        if (stillThere && fn(e)) return true;
+        if (stillThere && (*fn)(e)) return true;
     }
     return false;
 }

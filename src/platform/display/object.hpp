@@ -165,8 +165,9 @@ private:
     bool removed_ = false;
     Lifetime lifetime_;
     ListenerList<> finalize_;
-    std::vector<std::pair<Token, std::function<bool(const TouchEvent&)>>> touch_;
-    std::vector<std::pair<Token, std::function<bool(const TapEvent&)>>> tap_;
+    // Shared, so that a dispatch calls the listener itself, state and all, not a copy of it.
+    std::vector<std::pair<Token, std::shared_ptr<std::function<bool(const TouchEvent&)>>>> touch_;
+    std::vector<std::pair<Token, std::shared_ptr<std::function<bool(const TapEvent&)>>>> tap_;
     std::uint64_t nextListener_ = 1;
     std::unordered_map<std::type_index, std::any> states_;
 };

@@ -48,6 +48,7 @@ private:
     friend class SceneManager;
     std::string name_;
     Ref<Group> view_;
+    bool skipHide_ = false;
 };
 
 /// A scene with typed parameters `P`: `params()` holds those of the current visit (P's defaults when none came).

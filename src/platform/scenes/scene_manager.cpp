@@ -38,6 +38,13 @@ void SceneManager::closeAll() {
 
 void SceneManager::define(std::string name, Factory make) { factories_[std::move(name)] = std::move(make); }
 
+std::vector<std::string> SceneManager::names() const {
+    std::vector<std::string> out;
+    out.reserve(factories_.size());
+    for (const auto& entry : factories_) out.push_back(entry.first);
+    return out;
+}
+
 Scene* SceneManager::scene(std::string_view name) const {
     auto it = scenes_.find(name);
     return it == scenes_.end() ? nullptr : it->second.get();
@@ -98,7 +105,12 @@ void SceneManager::buildView(Scene& scene) {
     step(scene, "create", [&] { scene.onCreate(*view); });
 }
 
+void SceneManager::hide(Scene& scene, ScenePhase phase) {
+    if (!scene.skipHide_) step(scene, "hide", [&] { scene.onHide(phase); });
+}
+
 void SceneManager::freeView(Scene& scene) {
+    scene.skipHide_ = false;
     if (scene.view_.weak().expired()) return;
     step(scene, "destroy", [&] { scene.onDestroy(); });
     scene.view_.remove();
@@ -106,8 +118,8 @@ void SceneManager::freeView(Scene& scene) {
 }
 
 void SceneManager::leave(Scene& scene) {
-    step(scene, "hide", [&] { scene.onHide(ScenePhase::Will); });
-    step(scene, "hide", [&] { scene.onHide(ScenePhase::Did); });
+    hide(scene, ScenePhase::Will);
+    hide(scene, ScenePhase::Did);
     freeView(scene);
 }
 
@@ -121,9 +133,9 @@ bool SceneManager::gotoScene(std::string_view name, SceneOptions options) {
         buildView(*next);
         previous_ = current_;
         current_ = target;
-        if (old) step(*old, "hide", [&] { old->onHide(ScenePhase::Will); });
+        if (old) hide(*old, ScenePhase::Will);
         step(*next, "show", [&] { next->onShow(ScenePhase::Will); });
-        if (old) step(*old, "hide", [&] { old->onHide(ScenePhase::Did); });
+        if (old) hide(*old, ScenePhase::Did);
         step(*next, "show", [&] { next->onShow(ScenePhase::Did); });
         if (old) freeView(*old);
         return true;

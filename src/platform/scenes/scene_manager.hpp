@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"
@@ -41,6 +42,8 @@ public:
         define(std::move(name), [] { return std::make_unique<S>(); });
     }
     bool has(std::string_view name) const { return factories_.contains(name); }
+    /// Every defined name, sorted.
+    std::vector<std::string> names() const;
 
     /// Makes `name` the current scene. False when it is unknown, already current, or could not be made.
     bool gotoScene(std::string_view name, SceneOptions options = {});
@@ -49,6 +52,8 @@ public:
     bool showOverlay(std::string_view name, SceneOptions options = {});
     /// Hides the overlay, if one is shown.
     void hideOverlay();
+    /// The next time `scene` is left, its hide steps do not run (its destroy step still does).
+    void skipNextHide(Scene& scene) { scene.skipHide_ = true; }
     /// Forgets a scene's object (hiding and freeing its view first when it is on show); the next visit makes a new
     /// one.
     void removeScene(std::string_view name);
@@ -70,6 +75,7 @@ private:
     bool step(Scene& scene, std::string_view what, const std::function<void()>& fn);
     void buildView(Scene& scene);
     void leave(Scene& scene);
+    void hide(Scene& scene, ScenePhase phase);
     void freeView(Scene& scene);
     void hideOverlayNow();
     /// Runs `change` now, or after the change under way when called from inside one.

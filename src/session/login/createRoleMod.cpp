@@ -1,0 +1,44 @@
+#include "session/login/createRoleMod.hpp"
+
+#include "frame/client.hpp"
+#include "frame/utils/stringUtils.hpp"
+#include "session/login/loginMod.hpp"
+#include "session/net/netProtocol.hpp"
+
+namespace ost::session {
+
+bool CreateRoleMod::createRole(const std::string& name, std::int64_t avatar, const SceneRequest& scene) {
+    const auto& h = loginHooks(client());
+    // Names may never break the placeholder or rich-text markup of the texts that show them.
+    if (name.find_first_of("#&") != std::string::npos) {
+        netServices(client()).hooks.promptKey("Tools_Common_Prompt_Illegal");
+        return false;
+    }
+    if (h.checkNickname(name)) return false;
+    const CreateRoleRequest request{
+        .Rid = h.getRid(), .Name = frame::stringUtils::removeHeadAndTailSpace(name), .Sex = kSex, .Avatar = avatar};
+    mod<NetProtocol>().action<CreateRoleAnswer>(
+        10011, request,
+        Callback<const CreateRoleAnswer&>(
+            [this, trimmed = request.Name, avatar, scene](const CreateRoleAnswer& answer) {
+                if (answer.SensitiveWord) {
+                    loginHooks(client()).promptSensitiveWord(*answer.SensitiveWord);
+                    return;
+                }
+                onFounded(trimmed, avatar, scene);
+            },
+            owner()));
+    return true;
+}
+
+void CreateRoleMod::onFounded(const std::string& name, std::int64_t avatar, const SceneRequest& scene) {
+    const auto& h = loginHooks(client());
+    h.setFoundedRole(name, avatar, kSex);
+    h.ADcustom(
+        {.eventId = "event_17", .eventName = "创建角色成功", .roleId = std::to_string(h.getRid()), .isRepeat = false});
+    h.setEvent("role", 1);
+    if (scene.isFirstCreateRole && scene.callLoopFunc15000) scene.callLoopFunc15000();
+    h.gotoScene({.name = LoginMod::kMainScene});
+}
+
+}  // namespace ost::session

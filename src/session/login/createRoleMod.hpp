@@ -1,0 +1,45 @@
+#pragma once
+// What the role-creation scene does with the player's choice: founding the role (10011). The scene draws; this
+// decides what is sent and what follows.
+//
+// What callers may rely on:
+// - A name that holds "#" or "&", or that the nickname check refuses, is refused with a prompt and nothing is sent.
+// - A name that the server finds sensitive leaves the scene as it is; the player may try again.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+#include "frame/module.hpp"
+#include "session/login/loginHooks.hpp"
+
+namespace ost::session {
+
+struct CreateRoleRequest {
+    std::int64_t Rid = 0;
+    std::string Name;
+    std::int64_t Sex = 1;
+    std::int64_t Avatar = 1;
+};
+JSON_FIELDS(CreateRoleRequest, Rid, Name, Sex, Avatar)
+
+struct CreateRoleAnswer {
+    std::optional<std::vector<std::string>> SensitiveWord;
+};
+JSON_FIELDS(CreateRoleAnswer, SensitiveWord)
+
+class CreateRoleMod : public frame::Module {
+public:
+    static constexpr std::int64_t kSex = 1;
+
+    /// Founds the role with the chosen portrait (1 to 5); on success the role record holds it, the milestone is
+    /// recorded, the poll starts when the login scene asked for it, and the hub opens. False when nothing was sent.
+    bool createRole(const std::string& name, std::int64_t avatar, const SceneRequest& scene);
+
+private:
+    void onFounded(const std::string& name, std::int64_t avatar, const SceneRequest& scene);
+};
+
+}  // namespace ost::session

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "frame/tools/reverseUI.hpp"
+#include "platform/display/shapes.hpp"
+#include "wrapperFixture.hpp"
+
+namespace ost::frame::test {
+namespace {
+
+using namespace reverseUI;
+
+TEST(ReverseUI, OnlyArabicIsRightToLeft) {
+    EXPECT_TRUE(getIsReverse("ar"));
+    for (auto code : {"en", "zh-cn", "tr", "ru", ""}) EXPECT_FALSE(getIsReverse(code)) << code;
+}
+
+struct Mirroring : WrapperFixture {};
+
+TEST_F(Mirroring, TextAnchorsSwapAndFlipOnlyForTextsInRightToLeft) {
+    struct Case {
+        double given, expected;
+    };
+    for (const auto [given, expected] : {Case{0, 1}, Case{0.5, 0.5}, Case{1, 0}, Case{0.25, 0}}) {
+        platform::Text text(stage);
+        setTextAnchorX(text, given, true);
+        EXPECT_EQ(text.anchorX, expected) << given;
+        EXPECT_EQ(text.xScale, -1);
+        setTextAnchorX(text, given, true);
+        EXPECT_EQ(text.xScale, -1) << "a second call does not toggle";
+    }
+    platform::Rectangle box(stage, 10, 10);
+    setTextAnchorX(box, 0, true);
+    EXPECT_EQ(box.anchorX, 0) << "a picture or group only takes the anchor";
+    EXPECT_EQ(box.xScale, 1);
+    platform::Text ltr(stage);
+    setTextAnchorX(ltr, 0, false);
+    EXPECT_EQ(ltr.anchorX, 0);
+    EXPECT_EQ(ltr.xScale, 1);
+}
+
+TEST_F(Mirroring, ReverseUIMirrorsAboutTheScreenOrInPlace) {
+    auto group = platform::create<platform::Group>(stage);
+    group->x = 100;
+    reverseUI::reverseUI(*group);
+    EXPECT_EQ(group->x, 100) << "nothing changes outside right-to-left";
+    EXPECT_EQ(group->xScale, 1);
+
+    client->dictionaries().load(dir / "res", "ar");
+    reverseUI::reverseUI(*group, true);
+    EXPECT_EQ(group->x, 100);
+    EXPECT_EQ(group->xScale, -1);
+    reverseUI::reverseUI(*group);
+    EXPECT_EQ(group->x, client->layout().SCREEN_W);
+    EXPECT_EQ(group->xScale, -1);
+    // A point drawn at local x 30 appears at SCREEN_W - 30.
+    EXPECT_DOUBLE_EQ(group->localToContent({30, 0}).x, client->layout().SCREEN_W - 30);
+}
+
+TEST_F(Mirroring, ConnectionTextCountsFromTheLeftTextsEnd) {
+    auto row = createConnectionText(stage, {.leftText = "Level", .midText = ":", .rightText = "12"});
+    const double leftWidth = row.left()->width();
+    ASSERT_GT(leftWidth, 0);
+    EXPECT_EQ(row.left()->anchorX, 0);
+    EXPECT_DOUBLE_EQ(row.mid()->x, leftWidth + 5);
+    EXPECT_EQ(row.mid()->anchorX, 0.5);
+    EXPECT_DOUBLE_EQ(row.right()->x, leftWidth + 10);
+    row.upgradeRightTxt("13", "Rank");
+    EXPECT_EQ(row.right()->text(), "13");
+    EXPECT_EQ(row.left()->text(), "Rank");
+    EXPECT_DOUBLE_EQ(row.right()->x, leftWidth + 10) << "positions stay as made";
+    EXPECT_EQ(getStageTitle(3, "Border"), "3.Border");
+}
+
+}  // namespace
+}  // namespace ost::frame::test

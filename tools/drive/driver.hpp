@@ -1,0 +1,109 @@
+#pragma once
+// The driver: plays the game from a script, as a player would, on a headless platform. Every step is one frame of the
+// virtual clock, so nothing sleeps and a run is the same every time. Input goes in as real touches, keys and text
+// through the platform's input, and what the driver checks is what is on show.
+//
+// A command that fails throws CommandFailed. So does any command during which the platform's error sink heard of an
+// exception that escaped a callback (the driver holds the sink's hook for its own life), or a resource picture was
+// asked for that is not there (the driver watches the stage's texture source for its own life).
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.hpp"
+#include "tools/drive/catalogue.hpp"
+#include "tools/drive/picture_watch.hpp"
+#include "tools/drive/screen_reader.hpp"
+#include "tools/drive/script.hpp"
+
+namespace ost::platform {
+class Platform;
+}
+
+namespace ost::drive {
+
+class CommandFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The touch id that the driver's finger uses (the mouse's).
+inline constexpr std::int64_t kFingerId = 0;
+
+class Driver {
+public:
+    /// `platform` must be headless; it and `catalogue` must outlive the driver. Printing commands write to `out`.
+    Driver(platform::Platform& platform, Catalogue& catalogue, std::ostream& out);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    /// Gives the error sink its previous hook back.
+    ~Driver();
+
+    /// From a cold start to the main map with a role past the tutorial; set by a build that has the game. Unset,
+    /// `login` fails with "login: no game in this build".
+    std::function<void()> loginHook;
+    /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
+    std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
+
+    // ---- The commands
+    void login();
+    /// Taps the frontmost text on show that reads `text`, at the centre of its visible part.
+    void tap(std::string_view text);
+    void tap(Vec2 at);
+    /// Presses at `from`, moves in a straight line to `to` over `ms` (a move each frame) and lifts there.
+    void drag(Vec2 from, Vec2 to, double ms);
+    /// Types into the text field that holds the keyboard focus; fails when none does.
+    void type(std::string_view text);
+    /// Presses and releases the back key.
+    void back();
+    void wait(double ms);
+    /// Runs frames until `text` is on show, at most `limitMs` of virtual time; it may be on show already.
+    void until(std::string_view text, double limitMs = kDefaultUntilMs);
+    /// Fails when `text` is on show.
+    void absent(std::string_view text) const;
+    std::vector<std::string> list() const;
+    void open(std::string_view name);
+    /// Writes what the last frame drew as a PNG file; fails without a screen.
+    void shot(const std::string& file) const;
+    std::vector<VisibleText> texts() const;
+    StageStats stats() const;
+    /// `count` random taps, drags and back presses, from a seeded generator: the same seed plays the same game.
+    void monkey(std::uint64_t seed, int count);
+
+    /// Runs one parsed command; `list`, `texts` and `stats` print to `out`.
+    void run(const Command& command);
+    /// Reads a whole script, then runs it line by line. On the first line that cannot be read or that fails, writes
+    /// "SOURCE:LINE: the line", the reason and the texts on show to `err` and returns 1; else returns 0.
+    int runScript(std::istream& script, std::string_view source, std::ostream& err);
+
+    /// Runs `frames` frames; throws CommandFailed when an error escaped a callback or a picture was missing meanwhile.
+    void step(int frames = 1);
+    platform::Platform& platform() { return platform_; }
+
+private:
+    void checkErrors();
+    /// Runs a gesture of the finger; when it fails half-way, the finger's touch is cancelled.
+    void withFinger(const std::function<void()>& gesture);
+    void press(Vec2 at);
+    void release(Vec2 at);
+
+    platform::Platform& platform_;
+    Catalogue& catalogue_;
+    std::ostream& out_;
+    std::function<void(std::string)> previousHook_;
+    std::unique_ptr<PictureWatch> pictures_;
+    std::vector<std::string> reported_;  ///< failures seen since the last check, as their messages
+};
+
+/// The texts on show, one on a line: "X Y "text"" with the centre of each in whole content units, top to bottom.
+std::string formatTexts(const std::vector<VisibleText>& texts);
+std::string formatStats(const StageStats& stats);
+
+}  // namespace ost::drive

@@ -1,0 +1,67 @@
+// The monkey: random play, to shake out crashes and escaped errors. It uses the generator's raw output (not the
+// library's distributions, which differ between implementations), so a seed replays the same run everywhere.
+#include <random>
+#include <sstream>
+
+#include "platform/app/platform.hpp"
+#include "tools/drive/driver.hpp"
+
+namespace ost::drive {
+
+namespace {
+
+/// Out of 100 moves: taps, then drags; the rest are back presses.
+constexpr unsigned kTapShare = 70;
+constexpr unsigned kDragShare = 20;
+constexpr double kLongestDragMs = 600;
+/// Frames left to the game after each move, at most.
+constexpr unsigned kMostPauseFrames = 12;
+
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : engine_(seed) {}
+    /// 0 to n - 1.
+    unsigned below(unsigned n) { return unsigned(engine_() % n); }
+    double between(double a, double b) { return a + (b - a) * (double(engine_() >> 11) / double(1ULL << 53)); }
+    Vec2 pointIn(const Rect& r) { return {between(r.xMin, r.xMax), between(r.yMin, r.yMax)}; }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+std::string describe(Vec2 p) {
+    std::ostringstream out;
+    out << std::lround(p.x) << ' ' << std::lround(p.y);
+    return out.str();
+}
+
+}  // namespace
+
+void Driver::monkey(std::uint64_t seed, int count) {
+    Dice dice(seed);
+    for (int i = 1; i <= count; ++i) {
+        const Rect area = visibleArea(platform_);
+        const unsigned roll = dice.below(100);
+        std::string move;
+        try {
+            if (roll < kTapShare) {
+                const Vec2 at = dice.pointIn(area);
+                move = "tap " + describe(at);
+                tap(at);
+            } else if (roll < kTapShare + kDragShare) {
+                const Vec2 from = dice.pointIn(area), to = dice.pointIn(area);
+                const double ms = dice.between(0, kLongestDragMs);
+                move = "drag " + describe(from) + ' ' + describe(to) + ' ' + std::to_string(std::lround(ms));
+                drag(from, to, ms);
+            } else {
+                move = "back";
+                back();
+            }
+            step(int(dice.below(kMostPauseFrames + 1)));
+        } catch (const CommandFailed& e) {
+            throw CommandFailed("monkey, move " + std::to_string(i) + " (" + move + "): " + e.what());
+        }
+    }
+}
+
+}  // namespace ost::drive

@@ -1,0 +1,82 @@
+#pragma once
+// The driver's script language: one command on a line, its arguments separated by blanks. A text argument is written
+// in double quotes, with \" for a quote, \\ for a backslash and \n for a line break; a bare word is a text too. A
+// line whose first non-blank character is # is a comment, and blank lines are skipped.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "base/geometry.hpp"
+
+namespace ost::drive {
+
+/// A script line that cannot be read: an unknown command, a missing or extra argument, a number that is not one.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// How long `until` waits when the script gives no limit, in virtual ms.
+inline constexpr double kDefaultUntilMs = 10000;
+
+struct Login {};
+struct TapText {
+    std::string text;
+};
+struct TapAt {
+    Vec2 at;
+};
+struct Drag {
+    Vec2 from, to;
+    double ms = 0;
+};
+struct Type {
+    std::string text;
+};
+struct Back {};
+struct Wait {
+    double ms = 0;
+};
+struct Until {
+    std::string text;
+    double limitMs = kDefaultUntilMs;
+};
+struct Absent {
+    std::string text;
+};
+struct List {};
+struct Open {
+    std::string name;
+};
+struct Shot {
+    std::string file;
+};
+struct Texts {};
+struct Stats {};
+struct Monkey {
+    std::uint64_t seed = 0;
+    int count = 0;
+};
+
+using Command =
+    std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts, Stats, Monkey>;
+
+/// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
+std::vector<std::string> splitWords(std::string_view line);
+
+/// Reads one line: nullopt for a blank line or a comment. Throws ScriptError, naming the command, when the line is
+/// not a command.
+std::optional<Command> parseLine(std::string_view line);
+
+/// `text` in double quotes, escaped so that `splitWords` reads it back.
+std::string quoteText(std::string_view text);
+
+/// A usage line for each command, for --help.
+std::string_view commandSummary();
+
+}  // namespace ost::drive
