@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -132,10 +133,10 @@ public:
     /// (the default) or 3 the star.
     void setWivesInfo(std::int64_t beautyId, std::string_view field, std::int64_t value, std::optional<int> index = {},
                       std::optional<int> subIndex = {});
-    /// Starts the wives screen's vigor countdown: refreshBtn(count, text to the next point, "" once full) at start
-    /// and at each new point; refreshVigorValue(0, text) each second while no call is available.
-    void setVigorCdTimes(Callback<std::int64_t, const std::string&> refreshBtn,
-                         Callback<std::int64_t, const std::string&> refreshVigorValue);
+    /// Starts the wives screen's vigor countdown: refreshBtn(count, seconds to the next point) at start and at each
+    /// new point; refreshVigorValue(0, seconds to the next point) each second while no call is available.
+    void setVigorCdTimes(Callback<std::int64_t, std::int64_t> refreshBtn,
+                         Callback<std::int64_t, std::int64_t> refreshVigorValue);
     /// Starts the watch that lights the harem's red point once vigor is full.
     void loginTimeDataHandler(const std::string& timerKey);
 
@@ -175,9 +176,8 @@ private:
     std::int64_t vigorCd();
     std::int64_t vigorTime();
     void setVigorTime(std::int64_t value);
-    void armVigorStep(std::int64_t start, std::int64_t cd, std::int64_t max, std::int64_t count,
-                      Callback<std::int64_t, const std::string&> refreshBtn,
-                      Callback<std::int64_t, const std::string&> refreshVigorValue);
+    struct VigorCountdown;
+    void armVigorStep(std::shared_ptr<VigorCountdown> countdown);
 
     std::map<std::int64_t, RoleBeauty> records_;
     std::map<std::int64_t, TcBeautyRow> settings_;
