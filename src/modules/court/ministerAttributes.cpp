@@ -29,12 +29,10 @@ std::int64_t flag(const std::vector<std::int64_t>& flags, int index) {
 
 }  // namespace
 
-Aptitudes MinisterMod::get_treasure_aptitude(std::int64_t id, bool allAtOne) {
+Aptitudes MinisterMod::getAllAptitude(const std::vector<TalentEntry>& books, bool allAtOne) {
     Aptitudes out;
-    RoleCounsellor* r = live(id);
-    if (!r) return out;
     auto& data = mod<session::DataMod>();
-    for (const auto& entry : r->Talent) {
+    for (const auto& entry : books) {
         if (entry.size() < 2) continue;
         auto book = books_.find(entry[0]);
         if (book == books_.end()) continue;
@@ -45,6 +43,13 @@ Aptitudes MinisterMod::get_treasure_aptitude(std::int64_t id, bool allAtOne) {
         out.byType[type - 1] += add;
         out.total += add;
     }
+    return out;
+}
+
+Aptitudes MinisterMod::get_treasure_aptitude(std::int64_t id, bool allAtOne) {
+    RoleCounsellor* r = live(id);
+    if (!r) return {};
+    const Aptitudes out = getAllAptitude(r->Talent, allAtOne);
     r->SumAptitude = out.total;
     return out;
 }
@@ -257,6 +262,17 @@ bool MinisterMod::checkHalo(std::int64_t id) {
     double need = 0;
     jsondetail::readNumber(halo->UpgradeRequire, need);
     return double(itemCount(halo->ItemId)) >= need;
+}
+
+int MinisterMod::halo_point(std::int64_t id) {
+    const RoleCounsellor* r = get_minister_info(id);
+    if (!r) return 0;
+    const auto* halo = mod<session::DataMod>().findTcRow<TcCounsellorHaloRow>(
+        "TcCounsellorHalo", {{"CounsellorType", r->CounsellorType}, {"UpgradeType", 2}});
+    if (!halo || r->HaloLv == halo->MaxLv) return 0;
+    double need = 0;
+    jsondetail::readNumber(halo->UpgradeRequire, need);
+    return double(itemCount(halo->ItemId)) >= need ? 1 : 0;
 }
 
 bool MinisterMod::checkMinisterRed(std::int64_t id) {

@@ -217,6 +217,13 @@ std::vector<RoleCounsellor> MinisterMod::get_minister_UnLock(std::optional<int> 
     return out;
 }
 
+std::vector<const RoleCounsellor*> MinisterMod::get_minister_lock() const {
+    std::vector<const RoleCounsellor*> out;
+    for (const auto& [id, r] : records_)
+        if (!r.unlocked()) out.push_back(&r);
+    return out;
+}
+
 std::vector<RoleCounsellor> MinisterMod::get_minister_UnLockBySumAptitude(std::optional<int> order) {
     auto list = get_minister_UnLock();
     if (!order) return list;
@@ -269,9 +276,10 @@ std::vector<RoleCounsellor> MinisterMod::ministerSorte(std::string_view key) {
         by = [](const RoleCounsellor& r) { return double(r.Lv); };
     else if (key == "talent")
         by = [this](const RoleCounsellor& r) { return get_treasure_aptitude(r.CounsellorId).total; };
-    else if (key == "attribute")
-        by = [](const RoleCounsellor& r) { return double(r.attributeSum()); };
-    else if (key == "fight")
+    else if (key == "attribute") {
+        for (auto& r : list) r.totalAtr = r.attributeSum();
+        by = [](const RoleCounsellor& r) { return double(r.totalAtr); };
+    } else if (key == "fight")
         by = [this](const RoleCounsellor& r) { return double(get_minister_fight(r.CounsellorId)); };
     else
         return list;

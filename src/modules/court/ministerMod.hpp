@@ -38,6 +38,9 @@ public:
     /// The live record; nullptr for an id that names no minister.
     const RoleCounsellor* get_minister_info(std::int64_t id) const;
     const TcCounsellorRow* get_minister_setting(std::int64_t id) const;
+    const std::map<std::int64_t, TcCounsellorRow>& get_setting_info() const { return settings_; }
+    /// The live locked records.
+    std::vector<const RoleCounsellor*> get_minister_lock() const;
     /// Writes a field of the record; see the header comment. `index` counts from 1 (a book's position for "Talent",
     /// an attribute for the four-value lists). Unknown ids and fields change nothing.
     void setMinisterInfo(std::int64_t id, std::string_view field, const json::value& value,
@@ -67,6 +70,8 @@ public:
     // --- Attributes and power.
     /// The aptitudes; stores `SumAptitude` on the live record. `allAtOne` counts every book at level 1.
     Aptitudes get_treasure_aptitude(std::int64_t id, bool allAtOne = false);
+    /// The same sums over a list of books {talent id, level}; nothing is stored.
+    Aptitudes getAllAptitude(const std::vector<TalentEntry>& books, bool allAtOne = false);
     BeautyAddition get_wives_attribute(std::int64_t id);
     AttributeSums get_minister_attribute(std::int64_t id) const;
     /// Over all unlocked ministers.
@@ -95,6 +100,8 @@ public:
     std::map<std::int64_t, bool> checkAptitudeExp(std::int64_t id);
     bool checkAptitudeExp(std::int64_t id, bool anyOnly);
     bool checkHalo(std::int64_t id);
+    /// 1 or 0 by nearly the test of `checkHalo`: the halo level differs from the top instead of lying below it.
+    int halo_point(std::int64_t id);
     bool checkOfficialUp(std::int64_t id);
 
     // --- New-unlock lists and unlock rewards.

@@ -40,6 +40,7 @@ struct RoleCounsellor {
     double InitAptitude = 0;           ///< total aptitude with every book at level 1
     double SumAptitude = 0;            ///< total aptitude at the last computation
     std::optional<bool> IsShowSprite;  ///< only on unlocked ministers of types 6 and 7
+    std::int64_t totalAtr = 0;         ///< on the copies of the "attribute" order: the sum of the four values
 
     bool unlocked() const { return IsLock == 0; }
     /// The attribute value of index 1 to 4; 0 for another index.

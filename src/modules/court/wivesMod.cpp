@@ -38,6 +38,13 @@ RoleBeauty WivesMod::defaultRecord(const TcBeautyRow& row) const {
 }
 
 void WivesMod::init() {
+    init_wives_info();
+    unlockState_ = 0;
+    // Another account's ranks must not show until this one's position answer arrives.
+    positions_.clear();
+}
+
+void WivesMod::init_wives_info() {
     auto& data = mod<session::DataMod>();
     const auto entries = data.getTbData<std::vector<RoleBeauty>>("RoleBeauty").value_or(std::vector<RoleBeauty>{});
     unlockQueue_.clear();
@@ -50,9 +57,6 @@ void WivesMod::init() {
     for (const auto& entry : entries) records_[entry.BeautyId] = entry;
     skills_.clear();
     for (const auto& row : data.getTcData<TcBeautySkillsRow>("TcBeautySkills")) skills_[row.SkillId] = row;
-    unlockState_ = 0;
-    // Another account's ranks must not show until this one's position answer arrives.
-    positions_.clear();
 }
 
 RoleBeauty* WivesMod::live(std::int64_t beautyId) {

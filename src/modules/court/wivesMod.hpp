@@ -170,6 +170,7 @@ protected:
 private:
     RoleBeauty* live(std::int64_t beautyId);
     RoleBeauty defaultRecord(const TcBeautyRow& row) const;
+    void init_wives_info();
     void openSkills(RoleBeauty& record, std::int64_t intimacy);
     void touchMinister(std::int64_t beautyId);
     void birth(std::int64_t beautyId, const json::value& child, std::optional<std::int64_t> childrenNum);
