@@ -115,5 +115,36 @@ TEST_F(CourtWireTest, ABeautysSkillRaisesHerMinister) {
     EXPECT_EQ(wives.getWivesPosition(1), 1);
 }
 
+TEST_F(CourtWireTest, FavoursGrowABeautyAndRefusalsChangeNothing) {
+    ministers();
+    login();
+    auto& wives = mod<WivesMod>();
+    std::vector<std::int64_t> gains;
+    wives.action10402(1, 0, {[&](std::int64_t exp, std::int64_t intimacy, const json::value&, bool) {
+                          gains = {exp, intimacy};
+                      }});
+    settle();
+    EXPECT_EQ(gains, (std::vector<std::int64_t>{10, 1}));
+    EXPECT_EQ(wives.get_wives_info(1)->intimacy(), 11);
+
+    std::int64_t favoured = 0;
+    EXPECT_EQ(wives.getCallTimes(), 3) << "a new role starts with full vigor";
+    wives.action10406(
+        {[&](const std::vector<ChoiceBeauty>& chosen, std::int64_t) { favoured = std::int64_t(chosen.size()); }});
+    settle();
+    EXPECT_EQ(favoured, 1);
+    EXPECT_EQ(wives.getCallTimes(), 2);
+
+    bool starred = false, promoted = false;
+    const auto exp = wives.get_wives_info(1)->beautyExp();
+    wives.action10411(1, 1, 1, {[&](std::int64_t) { starred = true; }});
+    wives.action10409(1, 1, {[&](const json::value&) { promoted = true; }});
+    settle();
+    EXPECT_FALSE(starred) << "a star costs 3000 experience";
+    EXPECT_FALSE(promoted) << "rank 2 needs intimacy 100";
+    EXPECT_EQ(wives.get_wives_info(1)->beautyExp(), exp);
+    EXPECT_EQ(wives.get_wives_info(1)->skillPart(1, 2), 0);
+}
+
 }  // namespace
 }  // namespace ost::modules::test
