@@ -50,7 +50,8 @@ TEST_F(BeautyTest, TheUnlockShowQueuesKindsZeroAndThreeInConditionOrder) {
 
 TEST_F(BeautyTest, ConsortsLeadTheUnlockedList) {
     start(R"({"RoleData": {"power": 0}, "RoleBeauty": [
-        {"BeautyId": 7, "IsUnlock": 1, "FuJin": 1, "Intimacy": 50}, {"BeautyId": 8, "IsUnlock": 1, "FuJin": 1, "Intimacy": 50},
+        {"BeautyId": 7, "IsUnlock": 1, "FuJin": 1, "Intimacy": 50},
+        {"BeautyId": 8, "IsUnlock": 1, "FuJin": 1, "Intimacy": 50},
         {"BeautyId": 9, "IsUnlock": 2, "FuJin": 2, "Intimacy": 1}, {"BeautyId": 5, "IsUnlock": 1, "Intimacy": 90},
         {"BeautyId": 10, "IsUnlock": 1, "FuJin": 1, "Intimacy": 70}]})");
     std::vector<std::int64_t> ids;
@@ -157,7 +158,8 @@ TEST_F(BeautyTest, VigorCountsCallsAndItsCountdownsStopAtTheTop) {
 
 TEST_F(BeautyTest, ActionAnswersReportTheirGains) {
     start(R"({"RoleData": {"power": 0, "VigorTimeUnix": 0}, "RoleBeauty": [
-        {"BeautyId": 1, "IsUnlock": 1, "Intimacy": 5, "Charm": 40, "BeautyExp": 10, "ChildrenNum": 0, "Skills": [[1, 0, 0]]},
+        {"BeautyId": 1, "IsUnlock": 1, "Intimacy": 5, "Charm": 40, "BeautyExp": 10, "ChildrenNum": 0,
+         "Skills": [[1, 0, 0]]},
         {"BeautyId": 2, "IsUnlock": 1, "Intimacy": 5, "BeautyExp": 4}]})");
     auto& w = wives();
     std::vector<std::int64_t> got;
