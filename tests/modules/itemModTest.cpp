@@ -7,6 +7,7 @@
 #include <set>
 
 #include "economyFixture.hpp"
+#include "frame/dictionaries.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/role/roleMod.hpp"
 
@@ -221,6 +222,16 @@ TEST_F(ItemModTest, UniversalConfigurationsTakeTheirLanguageAndOutliveALogin) {
     EXPECT_EQ(items().getItemCfg(10500)->Name, "Red Lantern");
     EXPECT_EQ(items().getUniversalItemBaseUrl(), "http://pictures/");
     EXPECT_EQ(items().getItemCfg(42424), nullptr);
+}
+
+TEST_F(ItemModTest, ItemNamesComeFromTheDesignTextsOfTheLanguage) {
+    frame::Dictionaries texts;
+    texts.load(std::filesystem::path(OST_BUILD_DIR) / "resources", "en");
+    lent.texts = &texts;
+    begin();
+    ASSERT_NE(items().getItemCfg(2), nullptr);
+    EXPECT_EQ(items().getItemCfg(2)->Name, "Silver");
+    EXPECT_EQ(items().getItemCfg(509)->Describe, "Restores one government affair.");
 }
 
 TEST_F(ItemModTest, TheDeveloperMarkerLeavesTheBagAsItWas) {
