@@ -7,6 +7,7 @@
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "support/keep_gl_loaded.hpp"
 
 namespace ost::scene::test {
 namespace {
@@ -18,6 +19,7 @@ std::unique_ptr<platform::Screen> offscreen() {
     platform::ScreenOptions o;
     o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
     o.folders = {resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
     return platform::openScreen(o);
 }
 

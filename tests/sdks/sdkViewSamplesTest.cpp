@@ -6,6 +6,7 @@
 
 #include "platform/display/screen.hpp"
 #include "sdks/views/samples.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "viewsFixture.hpp"
 
 namespace ost::sdks::test {
@@ -15,6 +16,7 @@ std::unique_ptr<platform::Screen> offscreen(const ViewDevice& device) {
     platform::ScreenOptions o;
     o.pixelWidth = 750, o.pixelHeight = 1334, o.offscreen = true;
     o.folders = {builtResources(), device.dir / "doc", device.dir / "tmp"};
+    ost::test::keepGlLoaded();
     return platform::openScreen(o);
 }
 
