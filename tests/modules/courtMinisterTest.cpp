@@ -131,6 +131,35 @@ TEST_F(MinisterTest, ALoginEntryKeepsDefaultsForWhatItLacks) {
     EXPECT_EQ(record(52).NowSilver, 40) << "the part payment is kept although the login entry lacked the field";
 }
 
+TEST_F(MinisterTest, HaloTextsEffectsAndUnlockRewards) {
+    start(R"({"RoleData": {"power": 0}, "RoleCounsellor": [{"CounsellorId": 11, "HaloBreakLv": 25},
+        {"CounsellorId": 12}, {"CounsellorId": 53, "HaloLv": 4}, {"CounsellorId": 52, "HaloLv": 1}]})");
+    auto& m = ministers();
+    using Texts = std::optional<std::pair<std::string, std::string>>;
+    EXPECT_EQ(m.getHaloBreakData(12), (Texts{{"+5%", "+100%"}}));
+    EXPECT_EQ(m.getHaloBreakData(12, true), (Texts{{"+5.2%", "+104%"}}));
+    EXPECT_EQ(m.getHaloBreakData(11), (Texts{{"+10%", "+200%"}}));
+    EXPECT_EQ(m.getHaloBreakData(11, true), std::nullopt) << "past the last break";
+    EXPECT_TRUE(m.getIsHaloBreakComplete(11));
+    EXPECT_EQ(m.getIsShowBreakSprite(record(11)), std::nullopt);
+    bag[533] = 15;
+    EXPECT_EQ(m.getIsShowBreakSprite(record(12)), "btn_blue") << "break 1 costs 15 of item 533";
+    EXPECT_EQ(m.getHaloLvAddEffect(53), 60);
+    EXPECT_EQ(m.getHaloLvAddEffect(52), 0);
+    EXPECT_TRUE(m.getCanHaloBreak(12));
+    EXPECT_FALSE(m.getCanHaloBreak(53));
+
+    court.getItemCfg = [](std::int64_t) { return CourtItemCfg{.Name = "Jade Seal"}; };
+    std::vector<session::RemainItem> rewards(2);
+    rewards[0].ItemId = 1000;
+    rewards[0].CounsellorId = 7;
+    rewards[1].ItemId = 567;
+    const auto data = m.getHaloMinisterData(rewards, 50);
+    EXPECT_EQ(data.tMinisterId, (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(data.ministerId, 50);
+    EXPECT_EQ(data.textTip, "Jade Seal unlocks its minister");
+}
+
 TEST_F(MinisterTest, SpecialityTypes) {
     start(R"({"RoleData": {"power": 0}})");
     using Flags = std::vector<std::int64_t>;
