@@ -120,7 +120,7 @@ TEST_F(BeautyTest, HaremRanksFollowThePositionAnswerAndANewLoginEmptiesThem) {
     w.setWivesPosition(1, 2, 1);
     EXPECT_EQ(w.getWivesPositionInfo().at(1), (std::vector<std::int64_t>{0}));
     EXPECT_EQ(w.getWivesPositionInfo().at(2), (std::vector<std::int64_t>{1, 1}));
-    EXPECT_EQ(w.getWivesPositionName(1), "BeautyPosition_002_PositionName") << "no dictionary is loaded here";
+    EXPECT_EQ(w.getWivesPositionName(1), "Lady of Beauty");
 
     start(kBasic);
     EXPECT_TRUE(w.getWivesPositionInfo().empty()) << "another account's ranks do not survive a login";

@@ -35,6 +35,7 @@ struct CourtClient {
 
     void wire(frame::Client& client, session::NetHooks& net) {
         lent.random = [](std::size_t n) { return n - 1; };
+        lent.texts = &client.dictionaries();
         court.getItemCount = [this](std::int64_t id) { return bag.count(id) ? bag[id] : 0; };
         client.provide(lent);
         client.provide(court);
@@ -64,10 +65,11 @@ struct CourtClient {
     }
 };
 
-/// The client's resource folder gets the project's design tables.
+/// The client's resource folder gets the project's design tables and the built dictionaries.
 inline void linkTables(const std::filesystem::path& resources) {
     std::filesystem::create_directories(resources);
     std::filesystem::create_symlink(std::filesystem::path(OST_SOURCE_DIR) / "data/tables", resources / "tables");
+    std::filesystem::create_symlink(std::filesystem::path(OST_BUILD_DIR) / "resources/lang", resources / "lang");
 }
 
 struct CourtRecordFixture : session::test::NetFixture, CourtClient {
@@ -75,6 +77,7 @@ struct CourtRecordFixture : session::test::NetFixture, CourtClient {
         linkTables(dir / "res");
         wire(*client, services.hooks);
         client->runtime().jwt = "token";
+        client->dictionaries().load(dir / "res", "en");
         client->mod<MinisterMod>();  // as the launcher does, so that the court takes part in every login
     }
     ~CourtRecordFixture() override { client.reset(); }

@@ -131,6 +131,63 @@ TEST_F(MinisterTest, ALoginEntryKeepsDefaultsForWhatItLacks) {
     EXPECT_EQ(record(52).NowSilver, 40) << "the part payment is kept although the login entry lacked the field";
 }
 
+TEST_F(MinisterTest, HaloTextsEffectsAndUnlockRewards) {
+    start(R"({"RoleData": {"power": 0}, "RoleCounsellor": [{"CounsellorId": 11, "HaloBreakLv": 25},
+        {"CounsellorId": 12}, {"CounsellorId": 53, "HaloLv": 4}, {"CounsellorId": 52, "HaloLv": 1}]})");
+    auto& m = ministers();
+    using Texts = std::optional<std::pair<std::string, std::string>>;
+    EXPECT_EQ(m.getHaloBreakData(12), (Texts{{"+5%", "+100%"}}));
+    EXPECT_EQ(m.getHaloBreakData(12, true), (Texts{{"+5.2%", "+104%"}}));
+    EXPECT_EQ(m.getHaloBreakData(11), (Texts{{"+10%", "+200%"}}));
+    EXPECT_EQ(m.getHaloBreakData(11, true), std::nullopt) << "past the last break";
+    EXPECT_TRUE(m.getIsHaloBreakComplete(11));
+    EXPECT_EQ(m.getIsShowBreakSprite(record(11)), std::nullopt);
+    bag[533] = 15;
+    EXPECT_EQ(m.getIsShowBreakSprite(record(12)), "btn_blue") << "break 1 costs 15 of item 533";
+    EXPECT_EQ(m.getHaloLvAddEffect(53), 60);
+    EXPECT_EQ(m.getHaloLvAddEffect(52), 0);
+    EXPECT_TRUE(m.getCanHaloBreak(12));
+    EXPECT_FALSE(m.getCanHaloBreak(53));
+
+    court.getItemCfg = [](std::int64_t) { return CourtItemCfg{.Name = "Jade Seal"}; };
+    std::vector<session::RemainItem> rewards(2);
+    rewards[0].ItemId = 1000;
+    rewards[0].CounsellorId = 7;
+    rewards[1].ItemId = 567;
+    const auto data = m.getHaloMinisterData(rewards, 50);
+    EXPECT_EQ(data.tMinisterId, (std::vector<std::int64_t>{7}));
+    EXPECT_EQ(data.ministerId, 50);
+    EXPECT_EQ(data.textTip, "Jade Seal unlocks its minister");
+}
+
+TEST_F(MinisterTest, RedPointsAndAttributeItems) {
+    // Minister 1's books: 2 (star 2, 400 book experience a try) at the first step's book cap, 39 (star 6, 1200),
+    // 55 and 75 (star 1, 200).
+    start(R"({"RoleData": {"power": 0}, "RoleCounsellor": [{"CounsellorId": 1, "AptitudeExp": 500,
+        "Talent": [[2, 50], [39, 1], [55, 1], [75, 1]]},
+        {"CounsellorId": 11, "HaloLv": 19}, {"CounsellorId": 12, "HaloLv": 20}]})");
+    auto& m = ministers();
+    EXPECT_EQ(m.checkAptitudeExp(1), (std::map<std::int64_t, bool>{{55, true}, {75, true}}))
+        << "books 55 and 75 are of star 1 and cost 200";
+    EXPECT_FALSE(m.checkAptitudeExp(1).count(2)) << "book 2 is at the first step's book cap";
+    bag[533] = 10;
+    EXPECT_TRUE(m.checkHalo(11));
+    EXPECT_FALSE(m.checkHalo(12)) << "at the top level";
+    EXPECT_FALSE(m.checkHalo(1)) << "type 1 has no halo";
+    EXPECT_EQ(m.halo_point(11), 1);
+
+    court.getItemCfg = [](std::int64_t id) { return CourtItemCfg{.AddNum = id == 223 ? 1 : 5}; };
+    bag = {{206, 2}, {201, 1}, {223, 4}, {221, 9}};
+    const auto items = m.getAwordItem();
+    ASSERT_EQ(items.size(), 3u) << "item 221 is no attribute item";
+    EXPECT_EQ(items[0].ItemId, 201) << "equal AddNum by item id";
+    EXPECT_EQ(items[1].ItemId, 206);
+    EXPECT_EQ(items[2].ItemId, 223);
+    EXPECT_EQ(m.getAwordItemAllNum(), 7);
+    EXPECT_EQ(m.getKnightedId({{535, 1}, {201, 1}}), 535);
+    EXPECT_EQ(m.getKnightedId({{201, 1}}), 0);
+}
+
 TEST_F(MinisterTest, SpecialityTypes) {
     start(R"({"RoleData": {"power": 0}})");
     using Flags = std::vector<std::int64_t>;
