@@ -183,8 +183,10 @@ Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, 
              {box.centre.x, box.top + 130}, kInk);
     double top = box.top + 180;
     if (tourist) {
-        addLabel(box.group, host_.text("touristReminder"), 24, {box.centre.x, top + 10}, kInk, kField.width);
-        top += 70;
+        auto reminder =
+            addLabel(box.group, host_.text("touristReminder"), 24, {box.centre.x, top - 10}, kInk, kField.width);
+        reminder->anchorY = 0;
+        top += reminder->height() + 10;
         addSection(box, top, {{"inputRegisterAccount"}, {"inputRegisterPassword", true}},
                    {{"registerAndBind", [this, api](const std::vector<std::string>& v) {
                          if (!lawful({{int(ChkType::ACCOUNT), v[0]}, {int(ChkType::PWD), v[1]}})) return;
@@ -306,7 +308,7 @@ Ref<Group> FormViews::userProtocol(Ref<Group> parent, const ViewOptions& options
     createBtnText(box.group, {{.width = 260,
                                .height = 60,
                                .size = 28,
-                               .text = host_.text("teamServiceName"),
+                               .text = host_.text("teamService"),
                                .labelColor = {{0.6f, 0.1f, 0.1f, 1}, Color{0.4f, 0.05f, 0.05f, 1}},
                                .onRelease = [this](int) { stack_.gotoNextView("termService"); },
                                .id = 1,
@@ -315,7 +317,7 @@ Ref<Group> FormViews::userProtocol(Ref<Group> parent, const ViewOptions& options
                               {.width = 260,
                                .height = 60,
                                .size = 28,
-                               .text = "《" + host_.text("privacyPolicy") + "》",
+                               .text = host_.text("privacyPolicy"),
                                .labelColor = {{0.6f, 0.1f, 0.1f, 1}, Color{0.4f, 0.05f, 0.05f, 1}},
                                .onRelease = [this](int) { stack_.gotoNextView("privacyPolicy"); },
                                .id = 2,
