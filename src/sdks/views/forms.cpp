@@ -19,6 +19,7 @@ constexpr Size kButton{200, 72};
 constexpr double kButtonPitch = 220;
 constexpr double kSectionGap = 30;
 constexpr double kCentreHeight = 1180;
+constexpr double kTouristCentreHeight = 900;
 
 /// The height that a section of `fields` fields and a row of buttons takes.
 constexpr double sectionHeight(int fields) { return fields * kFieldPitch + kButton.height + kSectionGap; }
@@ -174,10 +175,11 @@ Ref<Group> FormViews::enterWay(Ref<Group> parent, const ViewOptions& options) {
 Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, bool tourist) {
     TobrinAPI* api = host_.api();
     const std::string name = tourist ? "touristUsercenter" : "usercenter";
-    auto box = addBox(parent, name, "tobrinCenter", kCentreHeight, [this, options, name] {
-        stack_.goBackPreView(name);
-        if (options.func) options.func();
-    });
+    auto box =
+        addBox(parent, name, "tobrinCenter", tourist ? kTouristCentreHeight : kCentreHeight, [this, options, name] {
+            stack_.goBackPreView(name);
+            if (options.func) options.func();
+        });
     const auto account = api ? api->core().state.getTobrinAccountInfo().value_or(AccountInfo{}) : AccountInfo{};
     addLabel(box.group, host_.text(tourist ? "currentTouristAccount" : "currentAccount") + account.Account, 28,
              {box.centre.x, box.top + 130}, kInk);
