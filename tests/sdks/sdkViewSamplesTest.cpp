@@ -1,4 +1,5 @@
-// Every SDK view's sample opens against the stand-in and renders offscreen, in simplified Chinese and in English, to a PNG under the build folder
+// Every SDK view's sample opens against the stand-in and renders offscreen, in simplified Chinese and in English, to a
+// PNG under the build folder
 // ("sdk-samples/<name>.<language>.png"), to be looked at.
 
 #include <SDL.h>
@@ -27,24 +28,24 @@ TEST(SdkViewSamples, EachOpensWithoutErrorsAndRendersToAPicture) {
     ASSERT_FALSE(sdkViewSamples().empty());
     for (const auto& sample : sdkViewSamples())
         for (const std::string language : {"zh-cn", "en"}) {
-        ViewDevice device(*server);
-        std::unique_ptr<platform::Screen> screen;
-        try {
-            screen = offscreen(device);
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << "no GL context: " << e.what();
-        }
-        ViewStart sdk(device, 1024, std::move(screen));
-        sdk.start(language);
-        ASSERT_TRUE(sdk.settle()) << sample.name;
-        // Each view alone, over the backdrop that stands behind the SDK's views while it starts.
-        sdk.kit->clearStack();
-        sdk.kit->cutscene([] {});
-        sample.open(*sdk.kit);
-        ASSERT_TRUE(sdk.settle()) << sample.name;
-        EXPECT_TRUE(sdk.errors.empty()) << sample.name << ": " << (sdk.errors.empty() ? "" : sdk.errors[0]);
-        const auto file = out / (sample.name + "." + language + ".png");
-        EXPECT_TRUE(sdk.platform.screen()->savePng(file.string())) << sample.name;
+            ViewDevice device(*server);
+            std::unique_ptr<platform::Screen> screen;
+            try {
+                screen = offscreen(device);
+            } catch (const std::exception& e) {
+                GTEST_SKIP() << "no GL context: " << e.what();
+            }
+            ViewStart sdk(device, 1024, std::move(screen));
+            sdk.start(language);
+            ASSERT_TRUE(sdk.settle()) << sample.name;
+            // Each view alone, over the backdrop that stands behind the SDK's views while it starts.
+            sdk.kit->clearStack();
+            sdk.kit->cutscene([] {});
+            sample.open(*sdk.kit);
+            ASSERT_TRUE(sdk.settle()) << sample.name;
+            EXPECT_TRUE(sdk.errors.empty()) << sample.name << ": " << (sdk.errors.empty() ? "" : sdk.errors[0]);
+            const auto file = out / (sample.name + "." + language + ".png");
+            EXPECT_TRUE(sdk.platform.screen()->savePng(file.string())) << sample.name;
         }
 }
 
