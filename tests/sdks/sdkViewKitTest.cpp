@@ -266,5 +266,16 @@ TEST_F(SdkViewKitTest, TheBackKeyTakesTheFrontViewOfTheStackBack) {
     EXPECT_EQ(sdk.kit->stack().stack().back(), "enterWay");
 }
 
+TEST_F(SdkViewKitTest, AServicePageWithoutAPlacementIsAsWideAsTheScreenAndCentred) {
+    auto page = sdk.kit->getServiceWebView({.serviceName = "team"});
+    ASSERT_TRUE(sdk.runUntil([&] { return !page->pageText().empty(); })) << page->url();
+    EXPECT_NE(page->pageText().find("Terms of Service"), std::string::npos);
+    const Rect r = page->contentBounds();
+    EXPECT_LE(r.xMin, 0.5);  // the page's text may reach a little beyond its left edge
+    EXPECT_NEAR(r.xMax, W(), 0.5);
+    EXPECT_NEAR((r.yMin + r.yMax) / 2, H() / 2, 0.5);
+    EXPECT_NEAR(r.yMax - r.yMin, 800, 0.5);
+}
+
 }  // namespace
 }  // namespace ost::sdks::test

@@ -1,5 +1,6 @@
-// Every SDK view's sample opens against the stand-in and renders offscreen to a PNG under the build folder
-// ("sdk-samples/<name>.png"), to be looked at.
+// Every SDK view's sample opens against the stand-in and renders offscreen, in simplified Chinese and in English, to a
+// PNG under the build folder
+// ("sdk-samples/<name>.<language>.png"), to be looked at.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -27,26 +28,27 @@ TEST(SdkViewSamples, EachOpensWithoutErrorsAndRendersToAPicture) {
     std::filesystem::create_directories(out);
     auto server = makeServer();
     ASSERT_FALSE(sdkViewSamples().empty());
-    for (const auto& sample : sdkViewSamples()) {
-        ViewDevice device(*server);
-        std::unique_ptr<platform::Screen> screen;
-        try {
-            screen = offscreen(device);
-        } catch (const std::exception& e) {
-            GTEST_SKIP() << "no GL context: " << e.what();
+    for (const auto& sample : sdkViewSamples())
+        for (const std::string language : {"zh-cn", "en"}) {
+            ViewDevice device(*server);
+            std::unique_ptr<platform::Screen> screen;
+            try {
+                screen = offscreen(device);
+            } catch (const std::exception& e) {
+                GTEST_SKIP() << "no GL context: " << e.what();
+            }
+            ViewStart sdk(device, 1024, std::move(screen));
+            sdk.start(language);
+            ASSERT_TRUE(sdk.settle()) << sample.name;
+            // Each view alone, over the backdrop that stands behind the SDK's views while it starts.
+            sdk.kit->clearStack();
+            sdk.kit->cutscene([] {});
+            sample.open(*sdk.kit);
+            ASSERT_TRUE(sdk.settle()) << sample.name;
+            EXPECT_TRUE(sdk.errors.empty()) << sample.name << ": " << (sdk.errors.empty() ? "" : sdk.errors[0]);
+            const auto file = out / (sample.name + "." + language + ".png");
+            EXPECT_TRUE(sdk.platform.screen()->savePng(file.string())) << sample.name;
         }
-        ViewStart sdk(device, 1024, std::move(screen));
-        sdk.start();
-        ASSERT_TRUE(sdk.settle()) << sample.name;
-        // Each view alone, over the backdrop that stands behind the SDK's views while it starts.
-        sdk.kit->clearStack();
-        sdk.kit->cutscene([] {});
-        sample.open(*sdk.kit);
-        ASSERT_TRUE(sdk.settle()) << sample.name;
-        EXPECT_TRUE(sdk.errors.empty()) << sample.name << ": " << (sdk.errors.empty() ? "" : sdk.errors[0]);
-        const auto file = out / (sample.name + ".png");
-        EXPECT_TRUE(sdk.platform.screen()->savePng(file.string())) << sample.name;
-    }
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ struct ViewStart {
         });
     }
 
-    void start() {
+    void start(std::optional<std::string> language = std::nullopt) {
         SdkInitInfo info;
+        info.language = std::move(language);
         info.version = SdkVersion(std::map<std::string, std::string>{});
         info.loginCallback = GameLoginCallback([this](const LoginResult& r) { results.push_back(r); });
         api.init(std::move(info));

@@ -40,7 +40,7 @@ std::string_view english() {
 "no": "No",
 "accountRecover": "Account Recovery",
 "isInProtectTime": "This account is still in the Protection Period. Recover the account?",
-"ProtectTimeCountDown": "Countdown of Protection Period",
+"ProtectTimeCountDown": "Protection period left: ",
 "enterWayTitle": {"facebook": "Hi there, we noticed 2 of your accounts have player data associated with them, please choose the one you'd like to continue.", "vkontakte": "Hi there, we noticed 2 of your accounts have player data associated with them, please choose the one you'd like to continue."},
 "enterWaySocial": {"facebook": "Authorize and sign in with my Facebook account", "vkontakte": "Authorize and sign in with my VK account"},
 "enterWayDeviceID": "Sign in with my Device ID instead",

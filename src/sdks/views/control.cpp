@@ -17,6 +17,7 @@ constexpr double kFieldBorder = 3;
 constexpr double kIconInset = 50;
 constexpr double kLiftMs = 300;
 constexpr double kPressedAlpha = 0.7;
+constexpr double kLabelMargin = 24;
 
 /// Where a lifted form stood before its first lift: shared by every field that lifts it.
 struct LiftStart {
@@ -44,7 +45,11 @@ std::vector<RectButton> createRectBtnList(Parent parent, std::vector<RectButtonE
                                                           if (fn) fn();
                                                       }});
         b->x = e.x, b->y = e.y;
-        buttons.push_back({b, addLabel(parent, e.text, e.txtSize, {e.x, e.y}, {1, 1, 1, 1}, 0, true)});
+        auto label = addLabel(parent, e.text, e.txtSize, {e.x, e.y}, {1, 1, 1, 1}, 0, true);
+        // A label longer than its button (a longer language) shrinks to fit inside it.
+        if (const double room = e.width - kLabelMargin; label->width() > room)
+            label->xScale = label->yScale = room / label->width();
+        buttons.push_back({b, label});
     }
     return buttons;
 }
@@ -80,6 +85,7 @@ void InputField::build() {
         return t;
     };
     holderObj_ = text(options_.holder, options_.holderC);
+    fitInside(*holderObj_);
     textObj_ = text("", options_.textC);
     if (!options_.icon.empty()) {
         auto icon = create<Image>(*this, options_.icon);
@@ -87,9 +93,15 @@ void InputField::build() {
     }
 }
 
+void InputField::fitInside(Text& t) const {
+    const double room = options_.width - 2 * kFieldInset;
+    t.xScale = t.yScale = t.width() > room ? room / t.width() : 1;
+}
+
 void InputField::setText(std::string text) {
     text_ = std::move(text);
     textObj_->setText(options_.isSecure ? std::string(text_.size(), '*') : text_);
+    fitInside(*textObj_);
     holderObj_->isVisible = text_.empty() && !isFocus();
     if (inputText_) inputText_->setText(text_);
 }

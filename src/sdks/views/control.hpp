@@ -74,6 +74,8 @@ private:
     bool onFrameTouch(const platform::TouchEvent& e);
     void onInput(const platform::TextInputEvent& e);
     void lift(bool up);
+    /// A text wider than the frame shrinks to fit inside it.
+    void fitInside(platform::Text& t) const;
 
     const ViewEnv* env_ = nullptr;
     InputFieldOptions options_;

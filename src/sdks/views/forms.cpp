@@ -19,6 +19,7 @@ constexpr Size kButton{200, 72};
 constexpr double kButtonPitch = 220;
 constexpr double kSectionGap = 30;
 constexpr double kCentreHeight = 1180;
+constexpr double kTouristCentreHeight = 900;
 
 /// The height that a section of `fields` fields and a row of buttons takes.
 constexpr double sectionHeight(int fields) { return fields * kFieldPitch + kButton.height + kSectionGap; }
@@ -174,17 +175,20 @@ Ref<Group> FormViews::enterWay(Ref<Group> parent, const ViewOptions& options) {
 Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, bool tourist) {
     TobrinAPI* api = host_.api();
     const std::string name = tourist ? "touristUsercenter" : "usercenter";
-    auto box = addBox(parent, name, "tobrinCenter", kCentreHeight, [this, options, name] {
-        stack_.goBackPreView(name);
-        if (options.func) options.func();
-    });
+    auto box =
+        addBox(parent, name, "tobrinCenter", tourist ? kTouristCentreHeight : kCentreHeight, [this, options, name] {
+            stack_.goBackPreView(name);
+            if (options.func) options.func();
+        });
     const auto account = api ? api->core().state.getTobrinAccountInfo().value_or(AccountInfo{}) : AccountInfo{};
     addLabel(box.group, host_.text(tourist ? "currentTouristAccount" : "currentAccount") + account.Account, 28,
              {box.centre.x, box.top + 130}, kInk);
     double top = box.top + 180;
     if (tourist) {
-        addLabel(box.group, host_.text("touristReminder"), 24, {box.centre.x, top + 10}, kInk, kField.width);
-        top += 70;
+        auto reminder =
+            addLabel(box.group, host_.text("touristReminder"), 24, {box.centre.x, top - 10}, kInk, kField.width);
+        reminder->anchorY = 0;
+        top += reminder->height() + 10;
         addSection(box, top, {{"inputRegisterAccount"}, {"inputRegisterPassword", true}},
                    {{"registerAndBind", [this, api](const std::vector<std::string>& v) {
                          if (!lawful({{int(ChkType::ACCOUNT), v[0]}, {int(ChkType::PWD), v[1]}})) return;
@@ -306,7 +310,7 @@ Ref<Group> FormViews::userProtocol(Ref<Group> parent, const ViewOptions& options
     createBtnText(box.group, {{.width = 260,
                                .height = 60,
                                .size = 28,
-                               .text = host_.text("teamServiceName"),
+                               .text = host_.text("teamService"),
                                .labelColor = {{0.6f, 0.1f, 0.1f, 1}, Color{0.4f, 0.05f, 0.05f, 1}},
                                .onRelease = [this](int) { stack_.gotoNextView("termService"); },
                                .id = 1,
@@ -315,7 +319,7 @@ Ref<Group> FormViews::userProtocol(Ref<Group> parent, const ViewOptions& options
                               {.width = 260,
                                .height = 60,
                                .size = 28,
-                               .text = "《" + host_.text("privacyPolicy") + "》",
+                               .text = host_.text("privacyPolicy"),
                                .labelColor = {{0.6f, 0.1f, 0.1f, 1}, Color{0.4f, 0.05f, 0.05f, 1}},
                                .onRelease = [this](int) { stack_.gotoNextView("privacyPolicy"); },
                                .id = 2,

@@ -11,6 +11,7 @@
 //   "updateView"         a newer user agreement
 //   "bindIdentity"       the real-name form of a purchase that the real-name check refused
 //   "Authentication"     the real-name form of a login that the real-name check refused
+//   "FAQ"                the help page of customer service
 
 #include <cstdint>
 #include <functional>

@@ -149,7 +149,7 @@ void ServiceViews::welcomeBack(const std::string& name, double holdMs) {
     greeting->anchorX = 0;
     const double logoWidth = logo->width() * 0.7;
     logo->x = env.width() / 2 - greeting->width() / 2;
-    greeting->x = logo->x + logoWidth / 2 + 10;
+    greeting->x = logo->x + logoWidth / 2;
     banner->setWidth(logoWidth + greeting->width() + 40);
     struct Slide {
         double step = kWelcomeStep;

@@ -19,6 +19,8 @@ constexpr Vec2 kAlertTextAt{130, 20};
 constexpr Vec2 kEnterButtonAt{150, 120};
 constexpr Vec2 kOkButtonAt{30, 140};
 constexpr Vec2 kCancelButtonAt{260, 140};
+constexpr double kButtonHalfHeight = 36;
+constexpr double kTextGap = 12;
 constexpr double kToastHeight = 80;
 constexpr double kToastPadding = 50;
 constexpr Size kPayBox{560, 350};
@@ -60,6 +62,10 @@ void Tooltip::showEnterAlert(EnterAlertOptions options) {
     std::vector<Ref<Text>> texts{
         addText(alert, options.msg, kAlertTextSize, {c.x + kAlertTextAt.x, c.y + kAlertTextAt.y}, kAlertTextWidth)};
     texts.front()->setFillColor(kInk);
+    // A long message keeps clear of the buttons: it moves up until its last line stands above them.
+    const double buttonsTop = c.y + (options.isEnter ? kEnterButtonAt.y : kOkButtonAt.y) - kButtonHalfHeight;
+    if (auto& m = texts.front(); m->y + m->height() / 2 > buttonsTop - kTextGap)
+        m->y = buttonsTop - kTextGap - m->height() / 2;
     const bool question = !options.isEnter;
     std::function<void()> cancel = options.cancelListener;
     buildAlertButtons(*alert, c, options, texts);
