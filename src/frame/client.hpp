@@ -40,6 +40,12 @@ namespace ost::frame {
 class ReLib;
 class GlobalGroup;
 
+/// Switches of the toolkit's screen effects, for the current login.
+struct RuntimeUi {
+    bool isSkipEnterEffect = false;
+    bool isSkipExitEffect = false;
+};
+
 /// The record of the current login. Never edited across a release: each release replaces it.
 struct Runtime {
     std::int64_t loginCount = 0;  ///< releases since the client started; answers of an older count are dropped
@@ -48,6 +54,7 @@ struct Runtime {
     std::optional<std::string> SK;
     std::optional<std::int64_t> rid;
     std::optional<bool> alreadyLogin;
+    std::optional<RuntimeUi> ui;
 };
 
 /// What the platform lends the client. All must outlive it.

@@ -27,6 +27,7 @@
 
 #include "base/callback.hpp"
 #include "frame/event/eventManager.hpp"
+#include "platform/controls/button.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/image_sheet.hpp"
 #include "platform/display/object.hpp"
@@ -148,6 +149,8 @@ public:
                                                 platform::BaseDir base = platform::BaseDir::Resource);
     std::vector<Vec2> newOutline(double coarseness, std::string_view path,
                                  platform::BaseDir base = platform::BaseDir::Resource);
+    /// The button widget. Its label always uses the system font, whatever the options name.
+    static platform::Ref<platform::Button> newButton(platform::Parent parent, platform::ButtonOptions options);
     std::optional<platform::Mask> newMask(std::string_view path);
     /// The same sheet for the same path within `kSheetCacheMs`.
     std::shared_ptr<platform::ImageSheet> newImageSheet(std::string_view path, platform::SheetData data,

@@ -55,6 +55,11 @@ platform::Ref<platform::Text> ReLib::newText(TextParams p) {
     return text;
 }
 
+platform::Ref<platform::Button> ReLib::newButton(platform::Parent parent, platform::ButtonOptions options) {
+    options.font.family.clear();  // the system font
+    return platform::create<platform::Button>(std::move(parent), std::move(options));
+}
+
 std::optional<std::string> ReLib::patched(std::string_view path) const {
     if (auto hash = client_.loaderMod().imageLoader(path)) return std::string(PatchLoader::kDirName) + *hash;
     return std::nullopt;

@@ -174,6 +174,13 @@ TEST_F(Wrappers, PicturesComeFromThePatchStoreThenPreloadedThenShippedThenDocume
     EXPECT_FALSE(w.newImage(stage, "absent.png")->hasPicture());
 }
 
+TEST_F(Wrappers, ButtonsLabelInTheSystemFont) {
+    auto button = ReLib::newButton(stage, {.label = "OK", .font = {.family = "Serif", .bold = true}});
+    ASSERT_TRUE(button->labelText().exists());
+    EXPECT_EQ(button->labelText()->font().family, "");
+    EXPECT_TRUE(button->labelText()->font().bold);
+}
+
 TEST_F(Wrappers, ImageSheetsAreSharedForTenMilliseconds) {
     writePng(dir / "res/sheet.png", 20, 10);
     auto& w = wrappers();

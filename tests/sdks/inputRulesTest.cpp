@@ -69,7 +69,7 @@ TEST(SdkTextTables, OtherLanguagesFallBackToTheSimplifiedTable) {
     SdkTexts texts(builtInSdkTexts());
     texts.load("sdks.language.english");
     EXPECT_EQ(texts.text("confirm"), "Confirm");
-    EXPECT_EQ(texts.text("registerSuccess"), "注册成功");
+    EXPECT_EQ(texts.text("registerSuccess"), "Registered");
     EXPECT_EQ(texts.text("inviteWarning").substr(0, 15), "尊敬的陛下");
     EXPECT_EQ(texts.text("bindoppo"), "noLanguage");
     texts.load("sdks.language.germany");

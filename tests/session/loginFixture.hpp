@@ -89,14 +89,17 @@ struct LoginFixture : NetFixture {
     std::string lastScene() const { return scenes.empty() ? std::string() : scenes.back().name; }
     bool saw(std::string_view line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
 
-    /// Steps frames and the HTTP client until `done` holds, for at most a few seconds of real time.
+    /// Steps frames and the HTTP client until `done` holds, for at most ten seconds of real time.
     bool until(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             httpClient.pump();
-            frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Game time stands still while a loopback request is under way, as in the driver.
+            if (httpClient.pending() == 0)
+                frames(1);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }

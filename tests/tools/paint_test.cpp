@@ -229,6 +229,36 @@ TEST_F(PaintLooks, ASheetWritesItsFrameTableBeside) {
     EXPECT_EQ(table.at("sheetContentHeight").to_number<int>(), 40);
 }
 
+TEST_F(PaintLooks, ASheetModuleIndexesItsFramesByNameInByteOrder) {
+    const auto outputs = renderItem(itemOf(R"({"path": "assets/pack/effect/bolt.png", "look": "sheet", "grid": [4, 3],
+                                               "frameSize": [8, 8], "sheetModule": true})"));
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_EQ(outputs[2].path, "sheetModules/bolt.json");
+    const auto module = parseJson(outputs[2].bytes).value();
+    EXPECT_EQ(dumpJson(module.at("frameIndex")),
+              R"({"1":1,"10":2,"11":3,"12":4,"2":5,"3":6,"4":7,"5":8,"6":9,"7":10,"8":11,"9":12})");
+    EXPECT_EQ(module.at("sheet").at("frames").as_array().size(), 12u);
+    EXPECT_EQ(module.at("textureFullName").as_string(), "bolt.png");
+    EXPECT_THROW(renderItem(itemOf(R"({"path": "b.png", "look": "sheet", "grid": [2, 1], "frameSize": [8, 8],
+                                       "frameNames": ["a", "b", "c"]})")),
+                 ContentError);
+}
+
+TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
+    const auto outputs = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
+                                               "emoji": "🕯️", "skins": true})"));
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_EQ(outputs[1].path, "sprite/atlas/lazhu.atlas");
+    EXPECT_EQ(outputs[2].path, "assets/login/skeleton/lazhu.png");
+    EXPECT_NE(outputs[1].bytes.find("page 448 128 lazhu.png"), std::string::npos);
+    EXPECT_NE(outputs[1].bytes.find("head_tou5"), std::string::npos);
+    const auto figure = parseJson(outputs[0].bytes).value();
+    EXPECT_EQ(figure.at("skins").as_array().size(), 6u);
+    EXPECT_TRUE(figure.at("animations").as_object().contains("Idle"));
+    EXPECT_EQ(pngSize(outputs[2].bytes), std::make_pair(448, 128));
+    EXPECT_THROW(itemOf(R"({"path": "figures/lazhu.json", "look": "skeleton"})"), ContentError);
+}
+
 int channelGap(std::uint32_t a, std::uint32_t b) {
     int gap = 0;
     for (int shift = 0; shift < 32; shift += 8)

@@ -427,7 +427,9 @@ TEST_F(StandInGameTest, RoleActionsChangeTheStoredRecord) {
 
     EXPECT_EQ(number(act(s, 10013, {{"Sex", 1}, {"Avatar", 5}}).body, "Code"), 1) << "no figure card";
     const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
-    server_->withStore([&](standin::Store& store) { store.setFeatureState(rid, "items", {{"554", 1}}); });
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(rid, "bag", {{"554", json::object{{"ItemId", 554}, {"Num", 1}}}});
+    });
     const Reply card = act(s, 10013, {{"Sex", 1}, {"Avatar", 5}});
     ASSERT_EQ(number(card.body, "Code"), 0);
     EXPECT_EQ(dumpJson(card.data().at("RemainList")), R"([{"ItemId":554,"Num":0}])");

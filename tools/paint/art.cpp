@@ -62,8 +62,11 @@ void checkSheet(ArtEntry& e, const std::string& source, const std::string& what)
     if (e.grid.size() != 2 || e.frameSize.size() != 2 || e.grid[0] < 1 || e.grid[1] < 1 || e.frameSize[0] < 1 ||
         e.frameSize[1] < 1)
         fail(source, what, "a sheet needs \"grid\" [columns, rows] and \"frameSize\" [w, h]");
+    if (!e.frameNames.empty() && e.frames == 0) e.frames = int(e.frameNames.size());
     if (e.frames == 0) e.frames = e.grid[0] * e.grid[1];
     if (e.frames < 1 || e.frames > e.grid[0] * e.grid[1]) fail(source, what, "\"frames\" does not fit the grid");
+    if (!e.frameNames.empty() && int(e.frameNames.size()) != e.frames)
+        fail(source, what, "\"frameNames\" must name every frame");
     const std::vector<int> natural{e.grid[0] * e.frameSize[0], e.grid[1] * e.frameSize[1]};
     if (e.size.empty()) e.size = natural;
     if (e.size != natural) fail(source, what, "\"size\" must be grid x frameSize");
@@ -89,6 +92,8 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a \"custom\" mask, and only one, has a \"shapePath\"");
     if (e.look == "mask" && e.shape == "custom" && !parseShapePath(e.shapePath))
         fail(source, what, "bad \"shapePath\"");
+    if (e.look == "skeleton" && (what.rfind("configs/skeleton/", 0) != 0 || !what.ends_with(".json")))
+        fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
 }
 
 bool isOption(std::string_view name) {

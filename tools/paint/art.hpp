@@ -35,6 +35,12 @@ struct ArtEntry {
     int frames = 0;              ///< sheet: number of frames
     std::vector<int> grid;       ///< sheet: [columns, rows]
     std::vector<int> frameSize;  ///< sheet: [w, h] of one frame
+    std::vector<std::string> frameNames;  ///< sheet: the frames' names in motion order; absent: "1", "2", ...
+    bool sheetModule = false;
+    std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
+    bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
+    bool weather = false;  ///< skeleton: falling pieces of the emoji instead of a figure             ///< sheet: also
+                           ///< write the sheet module "sheetModules/<file name>.json"
     std::vector<double> frequencies;  ///< tone: notes in Hz, played one after another (or together with chord)
     bool chord = false;
     double duration = 0.3;          ///< tone: seconds
@@ -42,7 +48,8 @@ struct ArtEntry {
     double volume = 0.6;            ///< tone: 0..1
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            frames, grid, frameSize, frequencies, chord, duration, waveform, volume)
+            frames, grid, frameSize, frameNames, sheetModule, animation, skins, weather, frequencies, chord, duration,
+            waveform, volume)
 
 /// Nine-patch insets in pixels.
 struct Insets {

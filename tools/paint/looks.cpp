@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "paint/files.hpp"
+#include "paint/skeletonLook.hpp"
 
 namespace ost::paint {
 
@@ -325,8 +327,8 @@ void paintBackdrop(const Canvas& c) {
     }
 }
 
-void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, int index, double fw, double fh) {
-    const double t = item.entry.frames > 1 ? static_cast<double>(index) / item.entry.frames : 0;
+// `t` is the frame's place in its motion, 0 up to (not including) 1.
+void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
@@ -358,14 +360,50 @@ void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, int ind
     cairo_restore(cr);
 }
 
+// The frames' names in motion order: as written, else "1", "2", ...
+std::vector<std::string> frameNamesOf(const ArtEntry& e) {
+    if (!e.frameNames.empty()) return e.frameNames;
+    std::vector<std::string> names;
+    for (int i = 1; i <= e.frames; ++i) names.push_back(std::to_string(i));
+    return names;
+}
+
+// The sheet holds its frames ordered by name as byte strings ("1", "10", "2"); slot k shows the motion frame that
+// carries the k-th name.
+std::vector<int> motionFrameOfSlot(const ArtEntry& e) {
+    const auto names = frameNamesOf(e);
+    std::vector<int> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return names[a] < names[b]; });
+    return order;
+}
+
+// Each motion of a sheet is the run of frames whose names differ only in their last number ("walk_1" ... "walk_7"):
+// a frame's place in its run.
+std::vector<double> placeInMotion(const ArtEntry& e) {
+    const auto names = frameNamesOf(e);
+    auto runOf = [](const std::string& n) { return n.substr(0, n.find_last_not_of("0123456789") + 1); };
+    std::map<std::string, int> runLength;
+    for (const auto& n : names) ++runLength[runOf(n)];
+    std::map<std::string, int> seen;
+    std::vector<double> place;
+    for (const auto& n : names) {
+        const std::string run = runOf(n);
+        place.push_back(double(seen[run]++) / runLength[run]);
+    }
+    return place;
+}
+
 void paintSheet(const Canvas& c) {
     const auto& e = c.item.entry;
+    const auto motion = motionFrameOfSlot(e);
+    const auto place = placeInMotion(e);
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
         cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
         cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
         cairo_clip(c.cr);
-        paintSheetFrame(c.cr, c.item, c.v, i, e.frameSize[0], e.frameSize[1]);
+        paintSheetFrame(c.cr, c.item, c.v, place[std::size_t(motion[std::size_t(i)])], e.frameSize[0], e.frameSize[1]);
         cairo_restore(c.cr);
     }
 }
@@ -428,28 +466,51 @@ Surface paintPicture(const ArtItem& item) {
 }
 
 std::vector<std::string> outputsOf(const ArtItem& item) {
-    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "skeleton") return skeletonOutputs(item);
+    if (item.entry.look == "sheet" && item.entry.sheetModule)
+        return {item.path, withExtension(item.path, ".json"), sheetModulePath(item)};
     if (item.entry.look == "sheet") return {item.path, withExtension(item.path, ".json")};
     return {item.path};
 }
 
 std::vector<Output> renderItem(const ArtItem& item) {
-    if (item.entry.look == "skeleton") return {};
+    if (item.entry.look == "skeleton") return renderSkeleton(item);
     if (item.entry.look == "tone") return {{item.path, synthesizeTone(item.entry), item.source}};
     std::vector<Output> out{{item.path, encodePicture(paintPicture(item), item.path), item.source}};
     if (item.entry.look == "sheet") out.push_back({withExtension(item.path, ".json"), sheetTable(item), item.source});
+    if (item.entry.look == "sheet" && item.entry.sheetModule)
+        out.push_back({sheetModulePath(item), sheetModuleText(item), item.source});
     return out;
 }
 
-std::string sheetTable(const ArtItem& item) {
+namespace {
+
+json::object sheetData(const ArtItem& item) {
     const auto& e = item.entry;
     json::array frames;
     for (int i = 0; i < e.frames; ++i) {
         const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
         frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
     }
-    return dumpJson(
-        json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}});
+    return json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}};
+}
+
+}  // namespace
+
+std::string sheetTable(const ArtItem& item) { return dumpJson(sheetData(item)); }
+
+std::string sheetModulePath(const ArtItem& item) {
+    return "sheetModules/" + std::filesystem::path(item.path).stem().string() + ".json";
+}
+
+std::string sheetModuleText(const ArtItem& item) {
+    const auto names = frameNamesOf(item.entry);
+    const auto motion = motionFrameOfSlot(item.entry);
+    json::object index;
+    for (std::size_t slot = 0; slot < motion.size(); ++slot) index[names[std::size_t(motion[slot])]] = int(slot) + 1;
+    return dumpJson(json::object{{"sheet", sheetData(item)},
+                                 {"frameIndex", index},
+                                 {"textureFullName", std::filesystem::path(item.path).filename().string()}});
 }
 
 }  // namespace ost::paint

@@ -27,6 +27,12 @@ std::vector<Output> renderItem(const ArtItem& item);
 /// "sheetContentHeight"}; the first frame is frame 1, and they run row by row from the top left.
 std::string sheetTable(const ArtItem& item);
 
+/// Where a sheet's sheet module goes: "sheetModules/" + the picture's file name without extension + ".json".
+std::string sheetModulePath(const ArtItem& item);
+/// The sheet module: {"sheet": the frame table, "frameIndex": name -> position from 1, "textureFullName"}. Frames
+/// are ordered by name as byte strings.
+std::string sheetModuleText(const ArtItem& item);
+
 /// A tone's sound as a 16-bit mono WAV file at 44.1 kHz.
 std::string synthesizeTone(const ArtEntry& tone);
 

@@ -66,11 +66,13 @@ json::object stateOf(const Call& call, const Role& role, const std::string& feat
 
 namespace {
 
-constexpr std::string_view kResourceFields[] = {"", "Gold", "Silver", "Food", "Soldier"};
+constexpr std::string_view kResourceFields[] = {"", "Gold", "Silver", "Food", "Soldier", "Exp", "Fame"};
 
 json::object startingData(const Call& call) {
     return {{"Lv", 1},
             {"Exp", 0},
+            {"Fame", 0},
+            {"BeautyStarExp", 0},
             {"VipLv", 0},
             {"Gold", 100},
             {"Silver", 5000},
@@ -82,6 +84,7 @@ json::object startingData(const Call& call) {
             {"SysGuid", 0},
             {"LevyTimeUTC", call.now},
             {"GovTimeUTC", call.now},
+            {"GovEvenId", 1},
             {"BossScore", 0},
             {"BossCredits", 0}};
 }
@@ -112,30 +115,50 @@ void saveRoleRecord(const Call& call, const Role& role, const json::object& reco
     call.store.setFeatureState(role.roleId, "role", record);
 }
 
+namespace {
+
+// The ids whose totals are numbers of RoleData rather than bag records.
+std::optional<std::string_view> roleFieldOf(std::int64_t itemId) {
+    if (itemId >= 1 && itemId <= 6) return kResourceFields[itemId];
+    if (itemId == 16) return "BeautyStarExp";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::int64_t itemCount(const Call& call, const Role& role, std::int64_t itemId) {
     std::int64_t count = 0;
-    if (itemId >= 1 && itemId <= 4) {
+    if (const auto field = roleFieldOf(itemId)) {
         const auto record = roleRecord(call, role);
-        if (const auto* v = record.at("RoleData").as_object().if_contains(kResourceFields[itemId]))
-            jsondetail::readInteger(*v, count);
+        if (const auto* v = record.at("RoleData").as_object().if_contains(*field)) jsondetail::readInteger(*v, count);
         return count;
     }
-    const auto bag = stateOf(call, role, "items");
-    if (const auto* v = bag.if_contains(std::to_string(itemId))) jsondetail::readInteger(*v, count);
+    const auto bag = stateOf(call, role, "bag");
+    const auto* entry = bag.if_contains(std::to_string(itemId));
+    if (entry && entry->is_object()) {
+        if (const auto* v = entry->get_object().if_contains("Num")) jsondetail::readInteger(*v, count);
+    }
     return count;
 }
 
 json::object setItemCount(const Call& call, const Role& role, std::int64_t itemId, std::int64_t count) {
-    if (itemId >= 1 && itemId <= 4) {
+    if (const auto field = roleFieldOf(itemId)) {
         auto record = roleRecord(call, role);
-        record["RoleData"].as_object()[kResourceFields[itemId]] = count;
+        record["RoleData"].as_object()[*field] = count;
         saveRoleRecord(call, role, record);
-    } else {
-        auto bag = stateOf(call, role, "items");
-        bag[std::to_string(itemId)] = count;
-        call.store.setFeatureState(role.roleId, "items", bag);
+        return {{"ItemId", itemId}, {"Num", count}};
     }
-    return {{"ItemId", itemId}, {"Num", count}};
+    auto bag = stateOf(call, role, "bag");
+    json::object entry{{"ItemId", itemId}, {"Num", count}};
+    bag[std::to_string(itemId)] = entry;
+    call.store.setFeatureState(role.roleId, "bag", bag);
+    return entry;
+}
+
+json::array bagRecords(const Call& call, const Role& role) {
+    json::array out;
+    for (const auto& [key, entry] : stateOf(call, role, "bag")) out.push_back(entry);
+    return out;
 }
 
 bool validRoleName(const std::string& name) {

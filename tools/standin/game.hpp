@@ -79,11 +79,13 @@ json::object stateOf(const Call& call, const Role& role, const std::string& feat
 json::object roleRecord(const Call& call, const Role& role);
 void saveRoleRecord(const Call& call, const Role& role, const json::object& record);
 
-/// How many of an item the role holds: gold, silver, food and soldiers (ids 1 to 4) are numbers of RoleData, other
-/// items lie in the bag, the feature state "items" {item id as text: count}.
+/// How many of an item the role holds: the resources (ids 1 to 6, and 16) are numbers of RoleData, other items lie in
+/// the bag, the feature state "bag" {item id as text: bag record {ItemId, Num}}.
 std::int64_t itemCount(const Call& call, const Role& role, std::int64_t itemId);
 /// Sets the count held and gives the entry of `RemainList` that tells the client the new total.
 json::object setItemCount(const Call& call, const Role& role, std::int64_t itemId, std::int64_t count);
+/// The bag's records, as the login record's `RoleItem` carries them.
+json::array bagRecords(const Call& call, const Role& role);
 
 /// True when `name` may name a role: 1 to 12 characters, no "#" or "&", no control characters, not only spaces.
 bool validRoleName(const std::string& name);

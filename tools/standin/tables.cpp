@@ -25,6 +25,20 @@ const json::array& Tables::rows(const std::string& name) const {
     return loaded_.emplace(name, std::move(rows)).first->second;
 }
 
+json::value Tables::constant(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    if (!constants_) {
+        constants_.emplace();
+        if (std::ifstream in{folder_ / "ConfigEnvSet.json"}) {
+            std::stringstream text;
+            text << in.rdbuf();
+            if (auto value = parseJson(text.str()); value && value->is_object()) constants_ = value->get_object();
+        }
+    }
+    const auto* v = constants_->if_contains(key);
+    return v ? *v : json::value(nullptr);
+}
+
 std::filesystem::path Tables::projectFolder() { return std::filesystem::path(OST_SOURCE_DIR) / "data" / "tables"; }
 
 }  // namespace ost::standin

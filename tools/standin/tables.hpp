@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "base/json.hpp"
@@ -23,6 +24,9 @@ public:
         return fromJson<std::vector<Row>>(rows(name));
     }
 
+    /// An entry of the constants table `ConfigEnvSet` (one keyed object); null when absent.
+    json::value constant(const std::string& key) const;
+
     /// The project's own tables folder, where the stand-in reads by default.
     static std::filesystem::path projectFolder();
 
@@ -30,6 +34,7 @@ private:
     std::filesystem::path folder_;
     mutable std::mutex mutex_;
     mutable std::map<std::string, json::array> loaded_;
+    mutable std::optional<json::object> constants_;
 };
 
 }  // namespace ost::standin

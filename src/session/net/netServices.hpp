@@ -113,8 +113,9 @@ struct RemainItem {
     std::optional<std::int64_t> BeautyId;
     std::optional<std::int64_t> CounsellorLv;
     std::optional<std::int64_t> ActivityId;
+    std::optional<std::int64_t> ExpireTime;  ///< dresses, titles and frames: when they run out
 };
-JSON_FIELDS(RemainItem, ItemId, Num, CounsellorId, BeautyId, CounsellorLv, ActivityId)
+JSON_FIELDS(RemainItem, ItemId, Num, CounsellorId, BeautyId, CounsellorLv, ActivityId, ExpireTime)
 
 /// `RedPoint`: key to value (1 on, 0 off, or a count); `TimeLimit` maps limited-time activity ids to progress.
 struct RedPoints {

@@ -1,0 +1,77 @@
+#include "modules/court/courtHooks.hpp"
+
+#include "frame/client.hpp"
+#include "modules/court/ministerMod.hpp"
+#include "modules/court/wivesMod.hpp"
+
+namespace ost::modules {
+
+namespace {
+
+/// The archive's check-box flag: present and not false counts as set.
+int checkFlagOf(const std::optional<json::value>& stored) {
+    if (!stored || stored->is_null()) return 0;
+    if (const auto* b = stored->if_bool()) return *b ? 1 : 0;
+    return fromJson<std::int64_t>(*stored) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+const CourtHooks& courtHooks(const frame::Client& client) {
+    static const CourtHooks none;  // never written: an empty set of hooks
+    const auto* lent = client.provided<CourtHooks>();
+    return lent ? *lent : none;
+}
+
+std::vector<std::string> missingHooks(const CourtHooks& hooks) {
+    std::vector<std::string> out;
+    if (!hooks.getItemCount) out.emplace_back("getItemCount");
+    if (!hooks.getItemCfg) out.emplace_back("getItemCfg");
+    if (!hooks.clearFashionDressList) out.emplace_back("clearFashionDressList");
+    if (!hooks.resetChildren) out.emplace_back("resetChildren");
+    if (!hooks.addChildrenInfo) out.emplace_back("addChildrenInfo");
+    if (!hooks.getChildrenNum) out.emplace_back("getChildrenNum");
+    if (!hooks.getChildrenAttribute) out.emplace_back("getChildrenAttribute");
+    return out;
+}
+
+void connectCourt(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks) {
+    net.setWivesInfo = [&client](const std::vector<std::int64_t>& wives) {
+        for (std::int64_t id : wives) client.mod<WivesMod>().setWivesInfo(id, "IsUnlock", 1);
+    };
+    hooks.unlockWife = [&client](std::int64_t id) { client.mod<WivesMod>().setWivesInfo(id, "IsUnlock", 1); };
+    hooks.attributeTotals = [&client] {
+        const AttributeSums ministers = client.mod<MinisterMod>().get_all_attribute();
+        const auto& children = courtHooks(client).getChildrenAttribute;
+        session::AttributeTotals out = children ? children() : session::AttributeTotals{};
+        out.total += ministers.total;
+        for (int a = 0; a < 4; ++a) out.attrs[a] += ministers.attrs[a];
+        return out;
+    };
+    hooks.unlockValue = [&client, before = hooks.unlockValue](int kind) -> std::int64_t {
+        if (kind == 2) return std::int64_t(client.mod<MinisterMod>().get_minister_UnLock().size());
+        if (kind == 4) return std::int64_t(client.mod<WivesMod>().get_wives_unlock().size());
+        return before ? before(kind) : 0;
+    };
+    hooks.loginTimeDataHandler = [&client, before = hooks.loginTimeDataHandler](const std::string& key) {
+        if (key == "login_wivesCall")
+            client.mod<WivesMod>().loginTimeDataHandler(key);
+        else if (before)
+            before(key);
+    };
+    hooks.collectRankSort = [&client, before = hooks.collectRankSort] {
+        session::RankSort sort = before ? before() : session::RankSort{};
+        sort.ministerSorte = client.mod<MinisterMod>().getMinistersSortCondition();
+        sort.checkFlagUpgradeTen = json::value(client.mod<MinisterMod>().getCheckFlag());
+        sort.checkFlagOneKeyLove = json::value(client.mod<WivesMod>().getCheckFlag());
+        return sort;
+    };
+    hooks.restoreRankSort = [&client, before = hooks.restoreRankSort](const session::RankSort& sort) {
+        if (before) before(sort);
+        client.mod<MinisterMod>().setMinistersSortCondition(int(sort.ministerSorte.value_or(1)));
+        client.mod<MinisterMod>().setCheckFlag(checkFlagOf(sort.checkFlagUpgradeTen));
+        client.mod<WivesMod>().setCheckFlag(checkFlagOf(sort.checkFlagOneKeyLove));
+    };
+}
+
+}  // namespace ost::modules

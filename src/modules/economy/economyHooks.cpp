@@ -1,0 +1,33 @@
+#include "modules/economy/economyHooks.hpp"
+
+#include "frame/client.hpp"
+#include "modules/economy/governmentMod.hpp"
+#include "modules/economy/itemMod.hpp"
+
+namespace ost::modules {
+
+std::vector<std::string> missingHooks(const EconomyHooks& hooks) {
+    std::vector<std::string> out;
+    if (!hooks.promptSensitiveWord) out.emplace_back("promptSensitiveWord");
+    if (!hooks.updateInfo) out.emplace_back("updateInfo");
+    return out;
+}
+
+void connectEconomy(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks) {
+    net.setCurrRewardData = [&client](const std::vector<session::RemainItem>& entries) {
+        client.mod<ItemMod>().setCurrRewardData(entries);
+    };
+    hooks.setUniversalItemBaseUrl = [&client](const std::string& url) {
+        client.mod<ItemMod>().setUniversalItemBaseUrl(url);
+    };
+    hooks.setGovernmentOverTime = [&client](std::int64_t time) { client.mod<GovernmentMod>().setOverTime(time); };
+    hooks.loginTimeDataHandler = [&client, before = hooks.loginTimeDataHandler](const std::string& key) {
+        if (key == GovernmentMod::kLoginKey) {
+            client.mod<GovernmentMod>().loginTimeDataHandler(key);
+        } else if (before) {
+            before(key);
+        }
+    };
+}
+
+}  // namespace ost::modules

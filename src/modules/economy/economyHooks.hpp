@@ -1,0 +1,49 @@
+#pragma once
+// What the economy gives the layers below: the receiver of the reward list that rides on every answer, the picture
+// address of universal items, the government's countdown after a login and its promotion time. The launcher calls
+// `connectEconomy` once, on the hooks it lends the client; each hook reaches the module of the session in force.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/json.hpp"
+#include "session/net/netServices.hpp"
+#include "session/sessionHooks.hpp"
+
+namespace ost::frame {
+class Client;
+}
+
+namespace ost::modules {
+
+/// The login road's version information: the newest versions and the prize for updating.
+struct ForceUpdate {
+    std::string Version;  ///< JSON text of a list of version numbers
+    std::string UpdateUrl;
+    std::string UpContent;
+};
+JSON_FIELDS(ForceUpdate, Version, UpdateUrl, UpContent)
+
+struct UpdateInfo {
+    ForceUpdate ForceUpdateInfo;
+    json::value VersionAward;  ///< award pairs
+};
+JSON_FIELDS(UpdateInfo, ForceUpdateInfo, VersionAward)
+
+/// What the economy needs of the layers above; the launcher lends it (`client.provide`).
+struct EconomyHooks {
+    /// The shared toast that asks for another name, naming the refused words.
+    std::function<void(const std::vector<std::string>& words)> promptSensitiveWord;
+    /// The version information that the login road fetched.
+    std::function<UpdateInfo()> updateInfo;
+};
+
+/// The names of the hooks that are empty.
+std::vector<std::string> missingHooks(const EconomyHooks& hooks);
+
+/// Fills `setCurrRewardData` of the network, and `setUniversalItemBaseUrl`, `setGovernmentOverTime` and the
+/// government's key of `loginTimeDataHandler` of the session (other keys go on to the handler that was there).
+void connectEconomy(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks);
+
+}  // namespace ost::modules

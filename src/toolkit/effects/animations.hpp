@@ -1,0 +1,283 @@
+#pragma once
+// The effects library: ready-made motions that screens start on their own display objects.
+//
+// Every effect takes one options struct with the defaults written in it, starts at once and ends by itself, by a
+// cancelled tag, or quietly when its target is removed. Times are milliseconds, rotations degrees, positions content
+// coordinates of the target's parent. What callers rely on:
+// - An effect creates or removes only its own objects; it never removes the target.
+// - A stage of a chain starts when the previous one completes; the chain's last step cancels what it started and then
+//   calls the completion callback. Cancelling an effect's tag stops it without any of its callbacks.
+// - Timers and transitions are bound to the target wherever the effect moves a target, so a removed target leaves no
+//   timer, transition, per-frame listener or touch blocker behind.
+// - Nothing runs inside the call that started it: the first step is on a later frame.
+// - The library may go before the scheduler (a restart): its effects then stop quietly.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.hpp"
+#include "base/lifetime.hpp"
+#include "platform/display/object.hpp"
+#include "platform/time/easing.hpp"
+#include "platform/time/scheduler.hpp"
+
+namespace ost::toolkit {
+
+using ObjectRef = platform::Ref<platform::Object>;
+/// A completion that receives the transitioned object.
+using TargetListener = std::function<void(const ObjectRef&)>;
+
+/// What the effects need of the running client. The hooks may be empty: no sound, no item pictures.
+struct AnimationServices {
+    platform::Stage& stage;
+    platform::Scheduler& scheduler;
+    /// The root group above every screen: the default parent of the effects' own objects and of the touch blocker.
+    platform::Ref<platform::Group> root;
+    /// A whole number from `lo` to `hi`, both included; empty: a generator of the library's own.
+    std::function<int(int lo, int hi)> random;
+    /// Plays the sound `name` of the kind `kind`.
+    std::function<void(std::string_view kind, std::string_view name)> playSound;
+    /// The picture of an item without its background (the game's item icon builder), not yet inserted.
+    std::function<ObjectRef(std::int64_t itemId)> itemImage;
+    /// The colour of a colour id of the game's palette; empty: white.
+    std::function<Color(int colorId)> color;
+};
+
+// ---- Appearing, vanishing and turning over
+
+struct ShowPopupOptions {
+    ObjectRef target;
+    platform::Easing easing = platform::ease::outBack;
+    double time = 150;
+    TargetListener listener;
+};
+
+struct HidePopupOptions {
+    ObjectRef target;
+    platform::Easing easing = platform::ease::inBack;
+    double time = 150;
+    double delay = 0;
+    std::function<void()> finishListener;
+};
+
+struct FadeOptions {
+    ObjectRef target;
+    std::function<void()> listener;
+    double time = 500;
+    double delay = 0;
+    std::string tag;
+    bool isFadeOut = false;
+};
+
+struct CatchPrisonerOptions {
+    ObjectRef target;
+    double time = 500;
+    TargetListener listener;
+};
+
+struct PopFloatOptions {  // apply23
+    ObjectRef target;
+    double time1 = 500, time2 = 800, delay = 200;
+    std::string tag = "apply17";
+    std::function<void()> listener;
+};
+
+struct SlideFadeOptions {  // apply26
+    ObjectRef target;
+    double time1 = 500, time2 = 0, delay = 0;
+    double scale = 1, offsetX = 0, offsetY = 0;
+    std::string tag = "apply26";
+    std::function<void()> listener;
+};
+
+struct FlashFloatOptions {
+    ObjectRef target;
+    double time = 200, minScale = 1, maxScale = 1.6;
+    TargetListener finishlistener;
+};
+
+struct OverturnOptions {
+    ObjectRef target;
+    std::function<void()> listener;  ///< half-way, when the target is edge-on
+    std::function<void()> finishlistener;
+    double time = 1000, delay = 0;
+    std::string tag;
+};
+
+// ---- Paths and reward flights
+
+using ControlPoint = Vec2;
+
+struct CurveOptions {
+    ObjectRef target;
+    std::vector<ControlPoint> posT;
+    double time = 0;
+    std::function<void()> listener;
+    std::function<void()> midListener;
+    bool isRotate = false;
+    double angle = 90;
+};
+
+struct CurveWindowOptions {  // curve_2
+    ObjectRef target;
+    std::vector<ControlPoint> posT;
+    double time = 0;
+    std::function<void()> listener;
+    double beginTime = 0;
+    std::optional<double> stopTime;  ///< absent: `time`
+};
+
+struct MoveAngleOptions {
+    ObjectRef target;
+    double time = 0;   ///< seconds
+    double angle = 0;  ///< radians
+    double r = 0;
+    bool isRight = false;
+};
+
+struct StepByStepFlyOptions {
+    std::vector<ObjectRef> animationsGroup;
+    double endX = 0, endY = 0;
+    std::string tag;
+    double time = 300;
+    std::function<void()> listener;
+};
+
+/// The resource shower. Absent positions default to the screen's centre.
+struct ResAwardOptions {
+    std::optional<double> startX, startY;
+    int resType = 1;
+    std::string imgPath;
+    double imgScale = 0.4;
+    std::optional<double> flyToX, flytoY;
+    std::optional<double> flyRally_X, flyRally_Y;  ///< absent: the fly-to point
+    double delay = 300;
+    platform::Ref<platform::Group> parent;  ///< absent: the root group
+    std::function<void()> flyListener;
+    bool flyToTop = false;  ///< accepted; has no effect
+};
+
+struct PunishAwardOptions {
+    std::optional<double> startX, startY;
+    std::int64_t resType = 1;  ///< 1 to 4 a resource icon, else an item id
+    std::optional<int> count;  ///< absent: 5 to 10 resource icons, or one item
+    double interval = 10;
+    platform::Ref<platform::Group> parent;
+    std::string tag;
+    std::function<void()> listener;
+    double delay = 0;  ///< accepted; has no effect
+};
+
+/// A floating reward notice. Absent positions and widths follow the screen.
+struct FlyTextOptions {
+    std::string text = "请传入文本";
+    double fontSize = 40;
+    int color = 23;                        ///< colour id
+    platform::Ref<platform::Group> group;  ///< absent or gone: the top of the stage
+    std::optional<Vec2> startPos;          ///< absent: the screen's centre
+    double offset = 200;                   ///< how far it rises
+    std::string url_img;
+    std::optional<std::int64_t> itemId;  ///< above 1000 with `url_img`: the item's picture instead
+    double xScale = 1, yScale = 1;       ///< of the icon
+    ObjectRef flyGroup;                  ///< an icon made by the caller
+    std::string imgPos;                  ///< "right": the icon after the text
+    std::optional<double> bgWidth;       ///< absent: the screen's width - 200
+    std::function<void()> listener;      ///< after the notice is removed at the end of its flight
+    double time = 0;                     ///< accepted; has no effect
+    bool ifInstance = false;             ///< accepted; has no effect
+};
+
+class Animations {
+public:
+    static constexpr double kFrameRate = 60;
+    /// The picture of a resource icon: soldiers 1, silver 2, food 3, gold 4.
+    static std::string resourceIcon(std::int64_t resType);
+
+    explicit Animations(AnimationServices services);
+    Animations(const Animations&) = delete;
+    Animations& operator=(const Animations&) = delete;
+
+    // Appearing, vanishing and turning over.
+    void applyShowPopup(ShowPopupOptions o);
+    /// Swallows every touch and tap from the start of the shrink until it ends or the target is removed.
+    void applyHidePopup(HidePopupOptions o);
+    void fadeEffect(FadeOptions o);
+    void applyCatchPrisoner(CatchPrisonerOptions o);
+    void apply23(PopFloatOptions o);
+    void apply26(SlideFadeOptions o);
+    /// Blinks without end (3250 ms a cycle) until the target's transitions are cancelled or it is removed.
+    void apply27(ObjectRef target);
+    void flashFloatEffect(FlashFloatOptions o);
+    void overturnEffect(OverturnOptions o);
+    /// Turns the target over and back in 200 ms, then calls `listener`, plays the button sound 12 when
+    /// `soundFlag` is 1 and hides the target.
+    void rotate_animation(ObjectRef target, std::function<void()> listener = {}, int soundFlag = 0);
+
+    // Paths and reward flights.
+    /// Moves the target along the Bezier curve from where it stands through `posT`, a step a frame. Returns the
+    /// timer; cancelling it stops the motion without callbacks.
+    platform::TimerHandle curve(CurveOptions o);
+    /// Moves the target along the part of the curve between `beginTime` and `stopTime`.
+    platform::TimerHandle curve_2(CurveWindowOptions o);
+    void moveAngle(MoveAngleOptions o);
+    void stepByStepFlyEffect(StepByStepFlyOptions o);
+    void getResAward1(ResAwardOptions o);
+    void punishAward(PunishAwardOptions o);
+    /// A notice that grows, then rises and fades. Notices queue: each waits 350 ms for every notice still alive or
+    /// waiting when it is made.
+    platform::Ref<platform::Group> show_fly_text(FlyTextOptions o);
+    /// Notices alive or waiting, across every screen.
+    int formerFlyItemNum() const { return *formerFlyItemNum_; }
+
+    // Small motions.
+    /// The loading spinner: two counter-turning rings over a disc that a mask wipes. The caller places, inserts and
+    /// removes it; removing it ends its motion.
+    platform::Ref<platform::Group> createLoding();
+
+    platform::Stage& stage() const { return services_.stage; }
+    platform::Scheduler& scheduler() const { return services_.scheduler; }
+    /// The root group, or the stage's root when none was given.
+    platform::Ref<platform::Group> root() const;
+
+private:
+    // The scheduler's calls, with every callback ending with the library; a timer without owner takes the library's.
+    platform::TransitionHandle to(const ObjectRef& target, platform::Tween tween);
+    platform::TransitionHandle from(const ObjectRef& target, platform::Tween tween);
+    platform::TimerHandle timer(double delayMs, std::function<void()> fn, platform::TimerOptions options);
+    std::function<void()> guarded(std::function<void()> fn) const;
+    platform::Tween guarded(platform::Tween tween) const;
+    int random(int lo, int hi);
+    Vec2 screenCentre() const;
+    void play(std::string_view kind, std::string_view name) const;
+    ObjectRef addTouchBlocker();
+    void apply27Step(const ObjectRef& target, int step);
+    ObjectRef makeIcon(const platform::Ref<platform::Group>& parent, std::int64_t resType, const std::string& imgPath,
+                       double imgScale);
+    void flyIcon(const ObjectRef& icon, const ResAwardOptions& o, Vec2 rally, Vec2 end,
+                 const std::shared_ptr<int>& landed, int total);
+    void spillIcon(const ObjectRef& icon, const PunishAwardOptions& o, Vec2 start, const std::shared_ptr<int>& faded,
+                   int total);
+
+    ObjectRef flyTextIcon(const platform::Ref<platform::Group>& row, const FlyTextOptions& o);
+    void flyTextAway(const platform::Ref<platform::Group>& notice, const FlyTextOptions& o, double startY);
+
+    AnimationServices services_;
+    std::mt19937 generator_{20240601};
+    std::shared_ptr<int> formerFlyItemNum_ = std::make_shared<int>(0);  ///< notices may outlive the library
+    Lifetime life_;                                                     ///< last, so that it ends first
+};
+
+/// The binomial coefficient C(n, k) for 0 <= k <= n.
+double cnr(int n, int k);
+/// The point of the Bezier curve of `points` at the parameter t (0 at the first point, 1 at the last).
+Vec2 bezierCurveN(const std::vector<ControlPoint>& points, double t);
+/// How many frame steps a motion of `ms` takes: time x frame rate / 1000, rounded down (500 ms is 30).
+int frameSteps(double ms);
+
+}  // namespace ost::toolkit

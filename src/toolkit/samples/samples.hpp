@@ -1,0 +1,28 @@
+#pragma once
+// The toolkit's samples for the screen catalogue: each builds one family of widgets, with believable content, into
+// a full-screen group.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/display/object.hpp"
+
+namespace ost::toolkit::samples {
+
+struct Sample {
+    std::string_view name;
+    void (*build)(platform::Group& screen);
+};
+
+/// Every sample of the toolkit, in catalogue order.
+const std::vector<Sample>& all();
+
+void sampleButtons(platform::Group& screen);
+void sampleTexts(platform::Group& screen);
+void sampleRichText(platform::Group& screen);
+void samplePictures(platform::Group& screen);
+void sampleMessages(platform::Group& screen);
+void sampleBanner(platform::Group& screen);
+void sampleSlider(platform::Group& screen);
+
+}  // namespace ost::toolkit::samples

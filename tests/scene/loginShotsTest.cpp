@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "loginFixture.hpp"
+#include "platform/display/screen.hpp"
+#include "scene/login/loginScene.hpp"
+#include "scene/login/samples.hpp"
+#include "session/archive/archiveMod.hpp"
+
+namespace ost::scene::test {
+namespace {
+
+std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
+
+std::unique_ptr<platform::Screen> offscreen() {
+    const auto tmp = std::filesystem::temp_directory_path();
+    platform::ScreenOptions o;
+    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+    o.folders = {resources(), tmp, tmp};
+    return platform::openScreen(o);
+}
+
+// Every sample of the login screens opens and draws, in English, Chinese and mirrored Arabic; the pictures land in
+// the build folder for a look.
+struct LoginShots : LoginScreensFixture {
+    LoginShots() : LoginScreensFixture(resources(), offscreen()) {
+        history = {{"u-1001", "7", "Lord Bao"}};
+        sdks::RouteInfo route;
+        const char* names[] = {"Jade Palace", "Lotus Gate", "Willow Bank",  "Crane Hall",
+                               "Peony Court", "Amber Road", "Autumn Court", "Pine Ridge",
+                               "Silk Market", "River Gate", "Dragon Well",  "Cloud Terrace"};
+        for (int id = 1; id <= 12; ++id) {
+            route.Root.servers.push_back({.id = std::to_string(id), .name = names[id - 1], .state = 1 + id % 3});
+            servers[std::to_string(id)] = route.Root.servers.back();
+        }
+        hooks.getRoute = [route] { return std::optional<sdks::RouteInfo>(route); };
+        defineLoginScenes(platform.scenes());
+    }
+};
+
+TEST_F(LoginShots, EverySampleDraws) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        platform.scenes().removeScene(LoginScene::kName);
+        platform.scenes().removeScene(SdkScene::kName);
+        restart(lang);
+        client->reLib().textureData().clear();
+        for (const auto& sample : login::samples()) {
+            ASSERT_TRUE(sample.open(platform.scenes())) << sample.name << " over " << platform.scenes().currentName();
+            ms(900);
+            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + "." + lang + ".png");
+            EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+        }
+        // The agreement dialog stands on the stage above the scenes: take it off before the next language.
+        std::vector<platform::Ref<platform::Object>> extra;
+        for (const auto& child : platform.stage().root().children())
+            if (child.get() != platform.scenes().sceneStage().get()) extra.emplace_back(child);
+        for (auto& e : extra) e.remove();
+    }
+}
+
+}  // namespace
+}  // namespace ost::scene::test

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/ui/textLink.hpp"
+#include "toolkit/widgets/replaceMulText.hpp"
+#include "toolkitFixture.hpp"
+
+namespace ost::toolkit::test {
+namespace {
+
+using translate::createReplaceMulText;
+using translate::layoutReplaceMulText;
+using translate::MulStyle;
+
+struct ReplaceMulTextTest : ToolkitFixture {};
+
+std::string joined(const translate::MulLine& line) {
+    std::string s;
+    for (const auto& r : line) s += r.text;
+    return s;
+}
+
+TEST_F(ReplaceMulTextTest, APlaceholderInTheMiddleGivesThreeObjectsInItsOwnColour) {
+    auto g = createReplaceMulText({.text = "You gained #num# silver",
+                                   .tValue = {{"num", {.str = "500", .fontFamily = MulStyle{.color = 1007}}}},
+                                   .color = 1003},
+                                  platform.stage());
+    ASSERT_EQ(g->tText.size(), 3u);
+    const auto* middle = dynamic_cast<const platform::Text*>(g->tText[1].get());
+    ASSERT_NE(middle, nullptr);
+    EXPECT_EQ(middle->fill().color, toColor(Colour(1007)));
+    EXPECT_EQ(g->tText[0]->y, g->tText[2]->y);
+    EXPECT_LT(g->tText[0]->x, g->tText[1]->x);
+}
+
+TEST_F(ReplaceMulTextTest, AMissingValueShowsNothingAndSpecialStretchesKeepTheirOrder) {
+    const auto layout = layoutReplaceMulText(
+        {.text = "&first& then #gone# and #v# &last&", .tValue = {{"v", {.str = "V", .fontFamily = MulStyle{}}}}});
+    ASSERT_EQ(layout.lines.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto& r : layout.lines[0]) texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"first", " then  and ", "V", " ", "last"}));  // plain runs join
+}
+
+TEST_F(ReplaceMulTextTest, ARowLimitLowersTheSizeByTwoAndAWideWordStandsAlone) {
+    const std::string text = "several words that need four lines at twenty five points in this narrow box";
+    const auto free = layoutReplaceMulText({.text = text, .txtWidth = 220});
+    ASSERT_GE(free.lines.size(), 3u);
+    const auto limited = layoutReplaceMulText({.text = text, .txtWidth = 220, .row = 2});
+    EXPECT_LE(limited.lines.size(), 2u);
+    EXPECT_EQ(int(25 - limited.size) % 2, 0);
+    const auto wide = layoutReplaceMulText({.text = "Incomprehensibilities ok", .txtWidth = 60});
+    EXPECT_EQ(joined(wide.lines.front()), "Incomprehensibilities ");
+}
+
+TEST_F(ReplaceMulTextTest, AThaiMarkGoesBackToTheLineOfItsCharacter) {
+    start("th");
+    // Eight base characters, each with a tone mark after it: lines break between characters only.
+    std::string text;
+    for (int i = 0; i < 8; ++i) text += "\u0E01\u0E48";
+    const auto layout = layoutReplaceMulText({.text = text, .txtWidth = 40});
+    ASSERT_GT(layout.lines.size(), 1u);
+    for (std::size_t i = 1; i < layout.lines.size(); ++i) {
+        ASSERT_FALSE(layout.lines[i].empty());
+        EXPECT_NE(layout.lines[i].front().text.substr(0, 3), "\u0E48") << "line " << i << " starts with a mark";
+    }
+}
+
+TEST_F(ReplaceMulTextTest, OnlyTheLinkTakesATap) {
+    int taps = 0;
+    auto g = createReplaceMulText(
+        {.text = "Open the #rule# now",
+         .tValue = {{"rule", {.str = "rules", .fontFamily = MulStyle{.textLine = true}, .funcIndex = 1}}},
+         .listener = {[&] { ++taps; }}},
+        platform.stage());
+    g->x = 100, g->y = 500;
+    frames(1);
+    const Rect link = g->tText[1]->contentBounds(), plain = g->tText[0]->contentBounds();
+    tap({(plain.xMin + plain.xMax) / 2, (plain.yMin + plain.yMax) / 2});
+    EXPECT_EQ(taps, 0);
+    tap({(link.xMin + link.xMax) / 2, (link.yMin + link.yMax) / 2});
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace ost::toolkit::test

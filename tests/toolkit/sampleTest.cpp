@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/controls/scroll_view.hpp"
+#include "platform/display/screen.hpp"
+#include "support/keep_gl_loaded.hpp"
+#include "toolkit/samples/samples.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/platformWrappers.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/slider.hpp"
+#include "toolkitFixture.hpp"
+
+namespace ost::toolkit::test {
+namespace {
+
+std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
+
+std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
+    platform::ScreenOptions o;
+    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+    o.folders = {resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
+    return platform::openScreen(o);
+}
+
+/// Every picture below `root` was found among the resources.
+void expectPictures(const platform::Object& root, std::string_view sample) {
+    std::vector<const platform::Object*> walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        if (const auto* img = dynamic_cast<const platform::Image*>(walk[i])) {
+            EXPECT_TRUE(img->hasPicture()) << sample << ": a picture is missing";
+        }
+    }
+}
+
+struct SampleShots : ToolkitFixture {
+    SampleShots() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {}
+    void shoot(const std::string& lang, const std::string& suffix) {
+        start(lang);
+        texts.load(resources(), lang);
+        texts.setMissingHook([](std::string_view key) { ADD_FAILURE() << "no text for " << key; });
+        for (const auto& sample : samples::all()) {
+            auto screen = platform::create<platform::Group>(platform.stage());
+            sample.build(*screen);
+            ms(500);
+            expectPictures(*screen, sample.name);
+            if (auto* message = toolkit->gelement.get()) expectPictures(*message, sample.name);
+            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + suffix + ".png");
+            EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+            screen->removeSelf();
+            toolkit->gelement.remove();
+            frames(1);
+        }
+    }
+};
+
+// Every sample builds and draws; the pictures land in the build folder for a look.
+TEST_F(SampleShots, EverySampleDraws) {
+    shoot("en", "");
+    shoot("zh-cn", ".zh");
+}
+
+struct MirrorTest : ToolkitFixture {
+    MirrorTest() { start("ar"); }
+};
+
+/// Every text below `root` is drawn the right way round.
+void expectReadable(const platform::Object* root) {
+    int texts = 0;
+    std::vector<const platform::Object*> walk{root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        if (dynamic_cast<const platform::Text*>(walk[i])) {
+            ++texts;
+            EXPECT_GT(walk[i]->contentTransform().a, 0) << "a text drawn mirrored";
+        }
+    }
+    EXPECT_GT(texts, 0);
+}
+
+TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
+    auto toast = common::prompt("مرحبا 123");
+    EXPECT_EQ(toast->xScale, -1);
+    EXPECT_EQ(toast->x, 750);
+    expectReadable(toast.get());
+    common::promptConfirm({.tips = "هل أنت متأكد؟ 200"});
+    expectReadable(toolkit->gelement.get());
+    common::lacePrompt({.tips = "نصر 3"});
+    expectReadable(toolkit->gelement.get());
+}
+
+TEST_F(MirrorTest, AScrollViewInAMirroredScreenFollowsTheFinger) {
+    auto screen = platform::create<platform::Group>(platform.stage());
+    screen->x = 750, screen->xScale = -1;
+    auto view = platform::create<platform::ScrollView>(
+        screen, platform::ScrollViewOptions{.width = 750, .height = 400, .verticalScrollDisabled = true});
+    auto row = platform::create<platform::Rectangle>(view->content(), 3000.0, 100.0);
+    row->x = 1500, row->y = 50;
+    common::reDefineTouchOfScrollView(*view);
+    frames(1);
+    const double before = row->contentBounds().xMax;
+    drag({300, 200}, {500, 200});
+    EXPECT_NEAR(row->contentBounds().xMax, before + 200, 30);
+}
+
+TEST_F(MirrorTest, TheSliderHandleFollowsTheFingerInAMirroredScreen) {
+    auto screen = platform::create<platform::Group>(platform.stage());
+    screen->x = 750, screen->xScale = -1;  // a full-screen group mirrored about the screen's centre
+    auto slider = common::createMySlider({.x = 375, .y = 600}, platform::Parent(screen));
+    frames(1);
+    const double start = slider->handlerGroup->contentBounds().xMin;
+    const double grab = (slider->handlerGroup->contentBounds().xMin + slider->handlerGroup->contentBounds().xMax) / 2;
+    drag({grab, 600}, {grab - 100, 600});
+    EXPECT_NEAR(slider->handlerGroup->contentBounds().xMin, start - 100, 1);
+    EXPECT_GT(slider->getValue(), 1);
+}
+
+}  // namespace
+}  // namespace ost::toolkit::test

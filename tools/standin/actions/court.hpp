@@ -1,0 +1,59 @@
+#pragma once
+// What the court's files of actions share: a role's ministers and beauties, kept as the feature state "court" in the
+// shape that the login record carries them, and the design tables they are grown by.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "standin/registry.hpp"
+#include "standin/store.hpp"
+
+namespace ost::standin::court {
+
+struct Minister {
+    std::int64_t CounsellorId = 0;
+    std::int64_t Lv = 1;
+    std::int64_t NowSilver = 0;
+    std::int64_t Peerages = 1;
+    std::optional<std::int64_t> BreakLv;
+    std::int64_t AptitudeExp = 0;
+    std::int64_t SkillExp = 0;
+    std::int64_t SkillLv = 1;
+    std::vector<std::vector<std::int64_t>> Talent;  ///< {talent id, level}
+    std::int64_t HaloLv = 0;
+    std::int64_t HaloBreakLv = 0;
+    std::vector<std::int64_t> PillAdd{0, 0, 0, 0};
+};
+JSON_FIELDS(Minister, CounsellorId, Lv, NowSilver, Peerages, BreakLv, AptitudeExp, SkillExp, SkillLv, Talent, HaloLv,
+            HaloBreakLv, PillAdd)
+
+struct Beauty {
+    std::int64_t BeautyId = 0;
+    std::int64_t Intimacy = 0;
+    std::int64_t Charm = 0;
+    std::int64_t Position = 1;
+    std::int64_t BeautyExp = 0;
+    std::int64_t ChildrenNum = 0;
+    std::int64_t Favor = 0;
+    std::int64_t IsUnlock = 1;
+    std::vector<std::vector<std::int64_t>> Skills;  ///< {skill id, level, star}
+};
+JSON_FIELDS(Beauty, BeautyId, Intimacy, Charm, Position, BeautyExp, ChildrenNum, Favor, IsUnlock, Skills)
+
+/// A role's court: the unlocked ministers and beauties, by id.
+struct Court {
+    std::map<std::int64_t, Minister> Counsellors;
+    std::map<std::int64_t, Beauty> Beauties;
+};
+JSON_FIELDS(Court, Counsellors, Beauties)
+
+/// The role's court, made with the starting ministers and beauty on first use.
+Court courtOf(const Call& call, const Role& role);
+void saveCourt(const Call& call, const Role& role, const Court& court);
+
+/// The refusal of a request made before the login.
+json::object notLoggedIn(const Call& call);
+
+}  // namespace ost::standin::court

@@ -1,0 +1,139 @@
+// Mail: every role finds a welcome mail with attachments; a mail is read when opened and its attachments are
+// claimed once.
+
+#include <algorithm>
+
+#include "standin/actions/economy.hpp"
+#include "standin/game.hpp"
+
+namespace ost::standin::actions {
+namespace {
+
+using game::done;
+using game::refused;
+
+constexpr std::int64_t kExpireDays = 30;
+constexpr std::int64_t kMaxPageSize = 50;
+
+std::int64_t numberIn(const json::object& object, std::string_view key) {
+    std::int64_t out = 0;
+    if (const auto* v = object.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+json::array welcomeAttachment() {
+    return {json::array{1, 100}, json::array{2, 5000}, json::array{529, 2}, json::array{303, 1}};
+}
+
+/// The role's mailbox, with the welcome mail in it from the first look on.
+json::object mailbox(const Call& call, const Role& role) {
+    auto state = game::stateOf(call, role, "mail");
+    if (state.contains("Mails")) return state;
+    json::object welcome{{"MailId", 1},
+                         {"Title", call.say("欢迎入朝", "Welcome to court")},
+                         {"Content", call.say("大人初入朝堂，陛下赐下薄礼，望大人勤勉为政。",
+                                              "His Majesty welcomes you to court with these gifts. Serve well.")},
+                         {"TimeUnix", call.now},
+                         {"IsRead", 0},
+                         {"HasAttachment", 1},
+                         {"IsReceive", 0},
+                         {"Attachment", welcomeAttachment()}};
+    state["Mails"] = json::array{welcome};
+    call.store.setFeatureState(role.roleId, "mail", state);
+    return state;
+}
+
+json::array& mailsOf(json::object& state) { return state["Mails"].as_array(); }
+
+json::object* findMail(json::object& state, std::int64_t id) {
+    for (auto& m : mailsOf(state))
+        if (m.is_object() && numberIn(m.get_object(), "MailId") == id) return &m.as_object();
+    return nullptr;
+}
+
+json::object listed(const json::object& mail) {
+    json::object out;
+    for (const char* key : {"MailId", "Title", "TimeUnix", "IsRead", "HasAttachment", "IsReceive"})
+        if (const auto* v = mail.if_contains(key)) out[key] = *v;
+    return out;
+}
+
+// 12111: a page of the mailbox, newest first.
+json::object page(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = mailbox(call, *role);
+    std::vector<json::object> mails;
+    for (const auto& m : mailsOf(state))
+        if (m.is_object()) mails.push_back(m.get_object());
+    std::stable_sort(mails.begin(), mails.end(), [](const json::object& a, const json::object& b) {
+        return numberIn(a, "TimeUnix") > numberIn(b, "TimeUnix");
+    });
+    const std::int64_t size = std::clamp<std::int64_t>(call.number("PageSize", 16), 1, kMaxPageSize);
+    const std::int64_t first = std::max<std::int64_t>(0, call.number("PageIndex")) * size;
+    json::array list;
+    for (std::int64_t i = first; i < std::int64_t(mails.size()) && i < first + size; ++i)
+        list.push_back(listed(mails[std::size_t(i)]));
+    return done({{"MailList", std::move(list)}, {"MailExpireDay", kExpireDays}});
+}
+
+// 12112: opens a mail, which marks it read.
+json::object open(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = mailbox(call, *role);
+    json::object* mail = findMail(state, call.number("MailId"));
+    if (!mail) return refused(call, "邮件不存在", "There is no such mail.");
+    (*mail)["IsRead"] = 1;
+    const json::object answer{{"Content", (*mail)["Content"]}, {"Attachment", (*mail)["Attachment"]}};
+    call.store.setFeatureState(role->roleId, "mail", state);
+    return done(answer);
+}
+
+// 12113: claims a mail's attachments, once.
+json::object claim(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = mailbox(call, *role);
+    json::object* mail = findMail(state, call.number("MailId"));
+    if (!mail) return refused(call, "邮件不存在", "There is no such mail.");
+    if (numberIn(*mail, "HasAttachment") != 1) return refused(call, "该邮件没有附件", "This mail has no attachments.");
+    if (numberIn(*mail, "IsReceive") == 1) return refused(call, "附件已领取", "The attachments have been claimed.");
+    (*mail)["IsReceive"] = 1;
+    (*mail)["IsRead"] = 1;
+    json::array remain;
+    economy::grant(call, *role, economy::awardsOf((*mail)["Attachment"]), remain);
+    call.store.setFeatureState(role->roleId, "mail", state);
+    economy::countDone(call, *role, economy::kMailClaimed);
+    return done({{"RemainList", std::move(remain)}});
+}
+
+/// Mails that wait: unread, or with attachments to claim.
+std::int64_t waiting(const Call& call, const Role& role) {
+    auto state = mailbox(call, role);
+    std::int64_t n = 0;
+    for (const auto& m : mailsOf(state)) {
+        const auto& mail = m.as_object();
+        n +=
+            numberIn(mail, "IsRead") == 0 || (numberIn(mail, "HasAttachment") == 1 && numberIn(mail, "IsReceive") == 0);
+    }
+    return n;
+}
+
+void poll(Call& call, const Role& role, json::object& keys) { keys["NewMailNum"] = waiting(call, role); }
+
+void redPoints(Call& call, const Role& role, json::object& points) {
+    if (waiting(call, role) > 0) points["mail"] = 1;
+}
+
+}  // namespace
+
+void economyMail(Registry& registry) {
+    registry.pollShare("economyMail", poll);
+    registry.redPoints("economyMail", redPoints);
+    registry.action(game::kService, "12111", page);
+    registry.action(game::kService, "12112", open);
+    registry.action(game::kService, "12113", claim);
+}
+
+}  // namespace ost::standin::actions
