@@ -1,7 +1,7 @@
-// The hooks whose answers belong to features that this build does not have yet: chat, the bag, the court's
-// ministers and wives, the main tasks, the activities, the shared boards' count. Each answers as the game does
-// while the feature is locked or empty: nothing held, nothing to show, nothing unlocked. A feature that lands
-// takes its hook over here, from its own module.
+// The answers of features that are not built yet, as the game answers while a feature is locked or empty:
+// nothing held, nothing to show, nothing unlocked. They are filled first; the economy and the court then take over
+// the hooks that their modules answer (and pass the keys and kinds they do not own on to these). A feature that
+// lands takes its hook over the same way, from its own module.
 
 #include "launcher/wiring.hpp"
 

@@ -159,8 +159,10 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
         lastScene_ = scene;
         // The login scene's tap runs the login; while the board stands for it, closing the board does.
         std::function<void()> onClose;
-        if (scene.name == session::LoginMod::kLoginScene)
+        if (scene.name == session::LoginMod::kLoginScene) {
+            joinCourt();  // a logout released the modules: the next login must reach the court again
             onClose = [this] { client_.mod<session::LoginMod>().loginAndEnter(); };
+        }
         screens_.gotoScene(scene.name, {.params = scene}, std::move(onClose));
     };
     h.sdkLoading = [this](bool show) { show ? sdkScreens_.showLoading() : sdkScreens_.hideLoading(); };

@@ -61,6 +61,7 @@ Wiring::Wiring(App& app)
     net_.hooks = makeNetHooks();
     records_ = makeSessionHooks();
     login_ = makeLoginHooks();
+    connectFeatures();
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);
@@ -164,7 +165,10 @@ LauncherHooks Wiring::makeLauncherHooks() {
     s.appId = [this] { return client_.mod<session::NetTestMod>().getAppId(); };
     s.url = [this] { return client_.mod<session::NetTestMod>().getBestPoolUrl(); };
     s.logUrl = [this] { return client_.mod<session::NetTestMod>().getBestLogUrl(); };
-    s.accountInit = [this] { client_.mod<session::LoginMod>().accountInit(); };
+    s.accountInit = [this] {
+        joinCourt();
+        client_.mod<session::LoginMod>().accountInit();
+    };
     s.addSystemEventListener = [this] { session::addSystemEventListener(app_.platform(), client_); };
     s.addArchiveListeners = [this] { (void)client_.mod<session::ArchiveMod>(); };
     s.archiveVolume = [this] { return client_.mod<session::ArchiveMod>().get<double>("volume"); };

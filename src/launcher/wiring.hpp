@@ -17,6 +17,8 @@
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
 #include "launcher/sdkScreens.hpp"
+#include "modules/court/courtHooks.hpp"
+#include "modules/economy/economyHooks.hpp"
 #include "sdks/file/archiveFile.hpp"
 #include "sdks/net/platformServices.hpp"
 #include "sdks/sdkServices.hpp"
@@ -46,6 +48,8 @@ public:
     const session::NetServices& net() const { return net_; }
     const session::SessionHooks& records() const { return records_; }
     const session::LoginHooks& login() const { return login_; }
+    const modules::EconomyHooks& economy() const { return economy_; }
+    const modules::CourtHooks& court() const { return court_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
     /// The last scene change that the login road asked for, with its parameters (the role-creation screen founds
     /// the role with it); null before the first.
@@ -62,6 +66,10 @@ private:
     static void addAbsentFeatureHooks(session::LoginHooks& hooks);
     /// A fresh facade over the same services (each start of the launcher makes one).
     void makeSdk();
+    /// The economy's and the court's hooks, and the session's and network's hooks that they answer.
+    void connectFeatures();
+    /// Makes the court's ministers take part in the session's logins (its login order runs from them).
+    void joinCourt();
     /// The developer panel's scene, and the screens of this layer in the catalogue.
     void addScreens();
     /// Shows a screen by name; a name without a scene opens the board, whose closing runs `onClose`.
@@ -90,6 +98,8 @@ private:
     session::SessionHooks records_;
     session::LoginHooks login_;
     session::NetRegions regions_;
+    modules::EconomyHooks economy_;
+    modules::CourtHooks court_;
     std::optional<session::SceneRequest> lastScene_;
 };
 
