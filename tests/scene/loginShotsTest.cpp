@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "frame/screenCatalogue.hpp"
 #include "loginFixture.hpp"
 #include "platform/display/screen.hpp"
 #include "scene/login/loginScene.hpp"
@@ -37,11 +38,13 @@ struct LoginShots : LoginScreensFixture {
             servers[std::to_string(id)] = route.Root.servers.back();
         }
         hooks.getRoute = [route] { return std::optional<sdks::RouteInfo>(route); };
-        defineLoginScenes(platform.scenes());
+        defineLoginScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
     }
 };
 
 TEST_F(LoginShots, EverySampleDraws) {
+    const auto& catalogue = client->lasting<frame::ScreenCatalogue>();
+    EXPECT_TRUE(catalogue.has(LoginScene::kName) && catalogue.has(SdkScene::kName));
     for (const std::string lang : {"en", "zh-cn", "ar"}) {
         platform.scenes().removeScene(LoginScene::kName);
         platform.scenes().removeScene(SdkScene::kName);

@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/texture_resource.hpp"
@@ -210,7 +211,7 @@ void LoginScene::startPrompt() {
                                               .embossOffsetX = 4,
                                               .embossOffsetY = 6},
                                              platform::Parent(start_));
-    caption->x = l.HALF_W, caption->y = l.SCREEN_H - 190;
+    caption->x = l.HALF_W, caption->y = l.SCREEN_H - 110;  // under the animation
     platform::Tween fade{.alpha = 1.0, .time = kFadeMs, .tag = "start"};
     fade.onComplete = [this] {
         ready_ = true;
@@ -269,8 +270,10 @@ void LoginScene::onDestroy() {
     if (listening_) listening_->end();
 }
 
-void defineLoginScenes(platform::SceneManager& scenes) {
+void defineLoginScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
     scenes.define<SdkScene>(SdkScene::kName);
+    catalogue.add(SdkScene::kName, frame::ScreenKind::Scene);
+    catalogue.add(LoginScene::kName, frame::ScreenKind::Scene);
     scenes.define(LoginScene::kName, [] { return std::make_unique<LoginScene>(); });
 }
 

@@ -22,6 +22,9 @@ class SceneManager;
 namespace ost::toolkit {
 class MySprite;
 }
+namespace ost::frame {
+class ScreenCatalogue;
+}
 
 namespace ost::scene {
 
@@ -83,7 +86,8 @@ private:
     std::unique_ptr<toolkit::MySprite> sprites_;
 };
 
-/// Makes the login screens known to the scene manager under the names the login module opens.
-void defineLoginScenes(platform::SceneManager& scenes);
+/// Makes the login screens known to the scene manager under the names the login module opens, and lists them in
+/// the screen catalogue (they take no parameters: what they show is the login module's state).
+void defineLoginScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue);
 
 }  // namespace ost::scene
