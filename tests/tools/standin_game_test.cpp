@@ -21,6 +21,7 @@
 #include "standin/push.hpp"
 #include "standin/rc4.hpp"
 #include "standin/standin.hpp"
+#include "support/self_signed.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ost::test {
@@ -210,38 +211,6 @@ protected:
     std::unique_ptr<StandIn> server_;
 };
 
-/// Writes a fresh self-signed certificate for 127.0.0.1 and its key as PEM files.
-void writeTestCertificate(const std::filesystem::path& certificate, const std::filesystem::path& privateKey) {
-    EVP_PKEY* key = EVP_EC_gen("P-256");
-    X509* cert = X509_new();
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
-    X509_set_pubkey(cert, key);
-    X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(cert, name);
-    X509V3_CTX context;
-    X509V3_set_ctx_nodb(&context);
-    X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
-    for (const auto& [nid, value] :
-         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
-        X509_add_ext(cert, extension, -1);
-        X509_EXTENSION_free(extension);
-    }
-    X509_sign(cert, key, EVP_sha256());
-    FILE* out = std::fopen(certificate.c_str(), "w");
-    PEM_write_X509(out, cert);
-    std::fclose(out);
-    out = std::fopen(privateKey.c_str(), "w");
-    PEM_write_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr);
-    std::fclose(out);
-    X509_free(cert);
-    EVP_PKEY_free(key);
-}
-
 TEST(StandInRc4, PublishedVectorsAndRoundTrip) {
     const struct {
         std::string key, plain, hex;
@@ -290,9 +259,9 @@ TEST_F(StandInGameTest, KeyExchangeOpensAnEncipheredSessionAndTheLoginRecordIsWh
 }
 
 TEST_F(StandInGameTest, LogsInOverHttpsWithATestCertificate) {
-    certificate_ = dir_ / "cert.pem";
-    privateKey_ = dir_ / "key.pem";
-    writeTestCertificate(certificate_, privateKey_);
+    const ost::test::SelfSigned made(dir_);
+    certificate_ = made.certFile;
+    privateKey_ = made.keyFile;
     server_.reset();
     server_ = std::make_unique<StandIn>(options());
     ASSERT_EQ(server_->url().rfind("https://", 0), 0u);
