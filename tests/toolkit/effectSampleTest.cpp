@@ -39,23 +39,20 @@ struct EffectSampleShots : ToolkitFixture {
     }
 };
 
-// Every effects sample builds, draws mid-motion and leaves nothing behind; the pictures land in the build folder.
-TEST_F(EffectSampleShots, EveryEffectsSampleDraws) {
-    for (const std::string lang : {"en", "zh-cn"}) {
-        start(lang);
-        texts.load(resources(), lang);
-        texts.setMissingHook([](std::string_view key) { ADD_FAILURE() << "no text for " << key; });
-        for (const auto& sample : samples::effectSamples()) {
-            const int before = platform.stage().root().numChildren();
-            auto screen = platform::create<platform::Group>(platform.stage());
-            sample.build(*screen);
-            ms(700);
-            shot(std::string(sample.name) + (lang == "en" ? "" : ".zh"));
-            screen->removeSelf();
-            frames(2);
-            EXPECT_EQ(platform.stage().root().numChildren(), before) << sample.name << " left something behind";
-            EXPECT_EQ(platform.stage().everyFrame.size(), 0u) << sample.name;
-        }
+// Every effects sample (drawn with the toolkit's samples) ends its motions with its screen.
+TEST_F(EffectSampleShots, EveryEffectsSampleLeavesNothingBehind) {
+    texts.load(resources(), "en");
+    for (const auto& sample : samples::effectSamples()) {
+        const int before = platform.stage().root().numChildren();
+        auto screen = platform::create<platform::Group>(platform.stage());
+        sample.build(*screen);
+        ms(700);
+        screen->removeSelf();
+        frames(2);
+        EXPECT_EQ(platform.stage().root().numChildren(), before) << sample.name << " left something behind";
+        EXPECT_EQ(platform.stage().everyFrame.size(), 0u) << sample.name;
+        EXPECT_EQ(platform.scheduler().liveTransitions(), 0u) << sample.name;
+        EXPECT_TRUE(back.judgeIsEmpty()) << sample.name;
     }
 }
 

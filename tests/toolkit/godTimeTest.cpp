@@ -73,5 +73,20 @@ TEST_F(GodTime, TheBoardClosesByTheBackKeyOrAtOnceWhenItsShrinkIsCancelled) {
     back.onBack();  // nothing left to close
 }
 
+TEST_F(GodTime, RemovingABurstOrABoardMidwayLeavesNothingRunning) {
+    auto burst = god.new_({});
+    auto loop = god.new_({.isLoop = true});
+    auto board = god.new1({});
+    ms(700);
+    burst.remove();
+    loop.remove();
+    board.remove();
+    ms(100);
+    EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
+    EXPECT_EQ(platform.scheduler().liveTimers(), 0u);
+    EXPECT_EQ(platform.stage().everyFrame.size(), 0u);
+    EXPECT_TRUE(back.judgeIsEmpty());
+}
+
 }  // namespace
 }  // namespace ost::toolkit::test

@@ -88,18 +88,18 @@ void GodTimeAnimation::addLights(const Ref<Group>& burst, bool isLoop) {
         Tween in = tween(kLoopFadeMs);
         in.alpha = 1;
         to(light3, std::move(in));
-        light->onComplete = [this, light, light3](const platform::SpriteEvent&) {
+        light->onComplete = [sched = &scheduler_, light, light3](const platform::SpriteEvent&) {
             Tween out = tween(kLoopFadeMs);
             out.alpha = 0;
-            to(light, std::move(out));
+            sched->to(light, std::move(out));
             light3->play();
         };
         return;
     }
-    light->onComplete = [this, light](const platform::SpriteEvent&) {
+    light->onComplete = [sched = &scheduler_, light](const platform::SpriteEvent&) {
         Tween out = tween(kOneShotFadeMs);
         out.alpha = 0;
-        to(light, std::move(out));
+        sched->to(light, std::move(out));
     };
     Tween away = tween(kBurstFadeMs, kBurstHoldMs);
     away.alpha = 0;
@@ -151,7 +151,7 @@ Ref<Group> GodTimeAnimation::new1(GodTimeBoardOptions o) {
     burst->x = -u.HALF_W(), burst->y = -u.HALF_H();
 
     auto backEntry = std::make_shared<Token>();
-    *close = [this, u = &u, board, burst, mask, backEntry, o, closed = std::make_shared<bool>(false)] {
+    *close = [sched = &scheduler_, u = &u, board, burst, mask, backEntry, o, closed = std::make_shared<bool>(false)] {
         if (*closed) return;
         *closed = true;
         u->back().removeEvent(*backEntry);
@@ -165,7 +165,7 @@ Ref<Group> GodTimeAnimation::new1(GodTimeBoardOptions o) {
         };
         hide.onComplete = remove;
         hide.onCancel = remove;
-        to(board, std::move(hide));
+        sched->to(board, std::move(hide));
     };
     *backEntry = u.back().addEvent(runClose, board->owner());
     board->xScale = board->yScale = o.showScale;

@@ -34,13 +34,14 @@ void Animations::btnClick(BtnClickOptions o) {
     const auto hook = [t, update = o.btnUpdate](std::string_view phase) {
         if (update) update(t, phase);
     };
-    t->addTouch([this, t, o, bounds, rest, hook](const platform::TouchEvent& e) {
+    // The behaviour lasts as long as its target, so it keeps the stage, which outlives every object, not the library.
+    t->addTouch([st = &stage(), t, o, bounds, rest, hook](const platform::TouchEvent& e) {
         auto& marks = t->state<EffectMarks>();
         if (e.phase == TouchPhase::Began) {
             *rest = {t->xScale, t->yScale};
             t->xScale = o.beganScale * rest->x;
             t->yScale = o.beganScale * rest->y;
-            stage().setFocus(t.lock(), e.id);
+            st->setFocus(t.lock(), e.id);
             marks.isFocus = marks.isTouch = true;
             hook("began");
             return true;
@@ -56,7 +57,7 @@ void Animations::btnClick(BtnClickOptions o) {
         }
         hook("ended");
         t->xScale = rest->x, t->yScale = rest->y;
-        stage().setFocus(nullptr, e.id);
+        st->setFocus(nullptr, e.id);
         marks.isFocus = false;
         if (marks.isTouch && o.finishListener) o.finishListener(e);
         return true;

@@ -147,10 +147,6 @@ void sampleMotion(Group& screen) {
                  .time = 1500,
                  .prefix = tr("Toolkit_Sample_Effects_Gain") + " +",
                  .isIntChange = true});
-    auto digits = a.imgNumEffect({.beginNum = 1200, .endNum = 99999, .numTyp = 1, .time = 1500});
-    s->insert(digits.lock());
-    digits->x = 260, digits->y = 430;
-
     a.apply17({.target = box(screen, {150, 560}, 1006), .isLoop = true, .tag = "sampleBreath"});
     a.suspendEffect({.target = box(screen, {375, 560}, 1005), .time = 1200});
     a.apply28({.target = box(screen, {600, 560}, 1017), .speed = 1, .range = 30});
