@@ -110,7 +110,8 @@ void GodTimeAnimation::addLights(const Ref<Group>& burst, bool isLoop) {
 Ref<Group> GodTimeAnimation::new1(GodTimeBoardOptions o) {
     Ui& u = ui();
     auto board = o.parent ? o.parent : platform::create<Group>(u.stage());
-    board->anchorChildren = true;
+    board->anchorChildren = true;  // the children, anchored together at their centre
+    board->anchorX = board->anchorY = 0.5;
     board->x = u.HALF_W(), board->y = u.HALF_H();
     group.remove();
     group = board;
@@ -149,6 +150,7 @@ Ref<Group> GodTimeAnimation::new1(GodTimeBoardOptions o) {
     }
     auto burst = new_({.parent = board, .isLoop = true});
     burst->x = -u.HALF_W(), burst->y = -u.HALF_H();
+    if (auto b = burst.lock()) board->insert(worship->index(), b);  // behind the texts
 
     auto backEntry = std::make_shared<Token>();
     *close = [sched = &scheduler_, u = &u, board, burst, mask, backEntry, o, closed = std::make_shared<bool>(false)] {

@@ -107,7 +107,7 @@ void sampleShaders(Group& screen) {
     auto sea = picture(screen, kSea, {375, 300}, {690, 414});
     shaders.setEffect(*sea, EffectCategory::Filter, "water");
 
-    auto rounded = picture(screen, kScroll, {200, 650}, {300, 200});
+    auto rounded = picture(screen, kSea, {200, 650}, {300, 200});
     shader::setRoundedRectEffect(shaders, {.target = rounded, .radius = 30, .wipeWidth = 3});
 
     shaders.kernel_filter_custom_gradient().load();
