@@ -23,9 +23,9 @@ ObjectRef started(const ObjectRef& t) { return t; }
 // A text inside the target that a counter writes to; the counter ends with the target.
 TextTarget textIn(const ObjectRef& t) {
     auto text = platform::create<platform::Text>(t.as<platform::Group>(), platform::TextOptions{.text = "Lv 5"});
-    return {.object = t,
-            .getText = [text] { return text->text(); },
-            .setText = [text](std::string s) { text->setText(std::move(s)); }};
+    auto target = textTarget(text);
+    target.object = t;
+    return target;
 }
 
 // A case whose effect takes the target as its only option besides the defaults.

@@ -31,6 +31,12 @@
 namespace ost::frame {
 class Dictionaries;
 }
+namespace ost::platform {
+class Text;
+}
+namespace ost::toolkit::myUi {
+class OutlineText;
+}
 
 namespace ost::toolkit {
 
@@ -365,6 +371,10 @@ private:
     std::shared_ptr<int> formerFlyItemNum_ = std::make_shared<int>(0);  ///< notices may outlive the library
     Lifetime life_;                                                     ///< last, so that it ends first
 };
+
+/// A counter's target that reads and writes a text object, or an outlined text.
+TextTarget textTarget(const platform::Ref<platform::Text>& text);
+TextTarget textTarget(const platform::Ref<myUi::OutlineText>& text);
 
 /// The binomial coefficient C(n, k) for 0 <= k <= n.
 double cnr(int n, int k);

@@ -9,7 +9,9 @@
 #include "frame/dictionaries.hpp"
 #include "frame/tools/number.hpp"
 #include "platform/display/image.hpp"
+#include "platform/text/text.hpp"
 #include "toolkit/effects/animations.hpp"
+#include "toolkit/ui/myUiText.hpp"
 
 namespace ost::toolkit {
 
@@ -45,6 +47,18 @@ double readBack(const std::string& text) {
 }
 
 }  // namespace
+
+TextTarget textTarget(const platform::Ref<platform::Text>& text) {
+    return {.object = text,
+            .getText = [text] { return text->text(); },
+            .setText = [text](std::string s) { text->setText(std::move(s)); }};
+}
+
+TextTarget textTarget(const platform::Ref<myUi::OutlineText>& text) {
+    return {.object = text,
+            .getText = [text] { return text->text(); },
+            .setText = [text](std::string s) { text->setText(s); }};
+}
 
 Color Animations::colorOf(int colorId) const { return services_.color ? services_.color(colorId) : Color{1, 1, 1, 1}; }
 

@@ -141,7 +141,7 @@ void sampleMotion(Group& screen) {
     auto gain = common::newText({.parent = platform::Parent(s), .text = "", .size = 40});
     gain->x = 375, gain->y = 340;
     common::setNewFontColorId(*gain, 1005);
-    a.numEffect({.target = {.object = gain, .setText = [gain](std::string t) { gain->setText(std::move(t)); }},
+    a.numEffect({.target = textTarget(gain),
                  .endNum = 980,
                  .beginNum = 120,
                  .time = 1500,
