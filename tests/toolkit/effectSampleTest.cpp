@@ -6,8 +6,10 @@
 
 #include "platform/display/image.hpp"
 #include "platform/display/screen.hpp"
+#include "platform/display/shapes.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "toolkit/samples/effectSamples.hpp"
+#include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/shader/shaderManager.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkitFixture.hpp"
@@ -73,6 +75,43 @@ TEST_F(EffectSampleShots, TheSeaRipples) {
     const auto wave2 = bytes(shot("effects.sea.wave2"));
     EXPECT_NE(wave1, still1);
     EXPECT_NE(wave1, wave2);
+}
+
+/// The brightness (0 to 255, the mean of red, green and blue) of a pixel of a saved shot.
+double brightness(const std::filesystem::path& png, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    EXPECT_NE(loaded, nullptr) << png;
+    if (!loaded) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    const double b = (p[0] + p[1] + p[2]) / 3.0;
+    SDL_FreeSurface(s);
+    return b;
+}
+
+// White boxes on a black ground, seen through the rounded corners and the top fade: the formulas' visible contract.
+TEST_F(EffectSampleShots, RoundedCornersAndTheTopFadeShowAsSpecified) {
+    auto ground = platform::create<platform::Rectangle>(platform.stage(), 750.0, 1334.0);
+    ground->x = 375, ground->y = 667;
+    ground->setFillColor({0, 0, 0, 1});
+    auto& shaders = shader::shaderManager();
+    auto rounded = platform::create<platform::Rectangle>(platform.stage(), 400.0, 200.0);
+    rounded->x = 375, rounded->y = 300;  // covers 175..575 x 200..400
+    shader::setRoundedRectEffect({.target = rounded, .radius = 60, .wipeWidth = 4});
+    shaders.kernel_filter_custom_gradient().load();
+    auto fade = platform::create<platform::Rectangle>(platform.stage(), 400.0, 200.0);
+    fade->x = 375, fade->y = 900;  // covers 175..575 x 800..1000
+    ASSERT_TRUE(shaders.setEffect(*fade, platform::EffectCategory::Filter, "gradient_sin"));
+    frames(2);
+    const auto file = shot("effects.formulas");
+    // The shot is at half the content's scale.
+    EXPECT_LT(brightness(file, 175 / 2 + 2, 200 / 2 + 2), 40) << "a corner outside its arc is clear";
+    EXPECT_GT(brightness(file, 375 / 2, 200 / 2 + 1), 200) << "the middle of an edge stays opaque";
+    EXPECT_GT(brightness(file, 175 / 2 + 1, 300 / 2), 200);
+    EXPECT_GT(brightness(file, 375 / 2, 300 / 2), 200);
+    EXPECT_LT(brightness(file, 375 / 2, 800 / 2 + 1), 40) << "the top of the fade is clear";
+    EXPECT_GT(brightness(file, 375 / 2, 1000 / 2 - 1), 200) << "its bottom keeps the picture";
 }
 
 }  // namespace
