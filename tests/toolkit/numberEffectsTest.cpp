@@ -119,6 +119,18 @@ TEST_F(NumberEffects, TextCountersStopQuietlyWhenTheirTextIsRemovedOrStopped) {
     EXPECT_EQ(stage.everyFrame.size(), 0u);
 }
 
+TEST_F(NumberEffects, ACounterWithoutTargetLogsAndDoesNothing) {
+    std::vector<std::string> logged;
+    Animations lib{{.stage = stage, .scheduler = scheduler, .root = root, .log = [&](std::string_view line) {
+                        logged.emplace_back(line);
+                    }}};
+    auto stop = lib.numEffect({.endNum = 10});
+    frames(3);
+    stop();
+    EXPECT_EQ(logged, (std::vector<std::string>{"ERROR:CALL[numEffect]: target is nil"}));
+    EXPECT_EQ(stage.everyFrame.size(), 0u);
+}
+
 TEST_F(NumberEffects, TheSimpleCounterStepsEvery30MsAtMostOnceAFrame) {
     int ended = 0;
     anim.newNumEffect(

@@ -72,6 +72,8 @@ struct AnimationServices {
     std::function<ObjectRef(const platform::Ref<platform::Group>& parent, std::string_view pack,
                             std::string_view frame)>
         packImage;
+    /// The game's log (silent unless printing is on); empty: nothing is logged.
+    std::function<void(std::string_view line)> log;
     /// Added to the barrage's font size.
     double addTxtSize = 0;
 };

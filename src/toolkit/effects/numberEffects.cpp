@@ -87,7 +87,10 @@ std::string Animations::numberText(const NumEffectOptions& o, double x) const {
 }
 
 std::function<void()> Animations::numEffect(NumEffectOptions o) {
-    if (!o.target.object || !o.target.setText) return [] {};
+    if (!o.target.object || !o.target.setText) {
+        if (services_.log) services_.log("ERROR:CALL[numEffect]: target is nil");
+        return [] {};
+    }
     ParsedText shown;
     if (o.beginNum) {
         shown.start = *o.beginNum;
