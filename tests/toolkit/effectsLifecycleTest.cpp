@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "effectsFixture.hpp"
+#include "platform/text/text.hpp"
+#include "toolkit/effects/typewriterLabel.hpp"
 
 namespace ost::toolkit::test {
 namespace {
@@ -17,6 +19,20 @@ struct EffectCase {
 };
 
 ObjectRef started(const ObjectRef& t) { return t; }
+
+// A text inside the target that a counter writes to; the counter ends with the target.
+TextTarget textIn(const ObjectRef& t) {
+    auto text = platform::create<platform::Text>(t.as<platform::Group>(), platform::TextOptions{.text = "Lv 5"});
+    auto target = textTarget(text);
+    target.object = t;
+    return target;
+}
+
+// A case whose effect takes the target as its only option besides the defaults.
+template <class Options, class Fn>
+EffectCase plain(const char* name, Fn fn, double runsMs) {
+    return {name, [fn](Animations& a, const ObjectRef& t) { return (a.*fn)(Options{.target = t}), t; }, runsMs};
+}
 
 const std::vector<EffectCase>& cases() {
     static const std::vector<EffectCase> all{
@@ -60,6 +76,90 @@ const std::vector<EffectCase>& cases() {
         {"show_fly_text",
          [](Animations& a, const ObjectRef& t) {
              return ObjectRef(a.show_fly_text({.text = "Gold +5", .group = t.as<platform::Group>()}));
+         },
+         1000},
+        {"numEffect",
+         [](Animations& a, const ObjectRef& t) { return a.numEffect({.target = textIn(t), .endNum = 80}), t; }, 500},
+        {"newNumEffect",
+         [](Animations& a, const ObjectRef& t) {
+             return a.newNumEffect({.target = textIn(t), .endNum = 10, .allTime = 300}), t;
+         },
+         300},
+        {"imgNumEffect",
+         [](Animations& a, const ObjectRef& t) {
+             t.as<platform::Group>()->insert(a.imgNumEffect({.beginNum = 90, .endNum = 120}).lock());
+             return t;
+         },
+         1100},
+        plain<StampOptions>("apply8", &Animations::apply8, 300),
+        plain<JoltOptions>("apply22", &Animations::apply22, 320),
+        plain<JitterOptions>("apply18", &Animations::apply18, 320),
+        plain<JitterOptions>("apply19", &Animations::apply19, 560),
+        plain<RockOptions>("apply1", &Animations::apply1, 90),
+        plain<DropInOptions>("apply2", &Animations::apply2, 1350),
+        plain<PopInOptions>("apply3", &Animations::apply3, 375),
+        plain<TargetOptions>("apply14", &Animations::apply14, 700),
+        plain<WobbleOptions>("apply15", &Animations::apply15, 1350),
+        plain<FlyInOptions>("apply20", &Animations::apply20, 1450),
+        plain<SlideInOptions>("apply21", &Animations::apply21, 400),
+        {"tipMove",
+         [](Animations& a, const ObjectRef& t) {
+             auto stars = platform::create<platform::Group>(t.as<platform::Group>());
+             platform::create<platform::Rectangle>(stars, 20.0, 20.0);
+             return a.tipMove({.effectGroup = t, .starGroup = stars}), t;
+         },
+         3100},
+        {"apply4",
+         [](Animations& a, const ObjectRef& t) {
+             return a.apply4({.target = t, .listener = [] {}, .listenerDelay = 100}), t;
+         },
+         650},
+        plain<WobbleOptions>("apply16", &Animations::apply16, 1350),
+        plain<CrossOptions>("apply5", &Animations::apply5, 600),
+        plain<CrossOptions>("apply5_1", &Animations::apply5_1, 600),
+        plain<CrossOptions>("apply5_2", &Animations::apply5_2, 600),
+        plain<CrossOptions>("apply5_3", &Animations::apply5_3, 600),
+        plain<FloatAwayOptions>("apply6", &Animations::apply6, 250),
+        plain<TargetOptions>("apply7", &Animations::apply7, 3700),
+        {"apply12", [](Animations& a, const ObjectRef& t) { return a.apply12({.target = t, .moveY = 50}), t; }, 8000},
+        {"apply13", [](Animations& a, const ObjectRef& t) { return a.apply13({.target = t, .moveY = 50}), t; }, 1000},
+        plain<SwellOptions>("apply10", &Animations::apply10, 3500),
+        {"apply11",
+         [](Animations& a, const ObjectRef& t) {
+             platform::create<platform::Rectangle>(t.as<platform::Group>(), 60.0, 60.0);
+             return a.apply11({.target = t}), t;
+         },
+         1300},
+        plain<FadeLoopOptions>("apply17", &Animations::apply17, 2000),
+        {"apply17_loop", [](Animations& a, const ObjectRef& t) { return a.apply17({.target = t, .isLoop = true}), t; },
+         0},
+        plain<SuspendOptions>("suspendEffect", &Animations::suspendEffect, 2000),
+        {"showAnimation",
+         [](Animations& a, const ObjectRef& t) {
+             return a.showAnimation({.itemlist = {1, 2, 3}, .parent = t.as<platform::Group>()}), t;
+         },
+         1100},
+        plain<BtnClickOptions>("btnClick", &Animations::btnClick, 0),
+        plain<ImgBtnOptions>("imgBtnEffect", &Animations::imgBtnEffect, 200),
+        plain<PressPulseOptions>("apply9", &Animations::apply9, 300),
+        plain<BobOptions>("apply28", &Animations::apply28, 0),
+        plain<TurnOptions>("apply30", &Animations::apply30, 0),
+        {"txtShowEffect",
+         [](Animations& a, const ObjectRef& t) {
+             auto label = a.txtShowEffect({.text = "Ready"});
+             t.as<platform::Group>()->insert(label.lock());
+             label->play(true);
+             return t;
+         },
+         2500},
+        {"barrageEffect",
+         [](Animations& a, const ObjectRef& t) {
+             return a.barrageEffect({.parent = t.as<platform::Group>(),
+                                     .time = 1000,
+                                     .delay = 0,
+                                     .strMsg = "Long live the emperor",
+                                     .noPause = true}),
+                    t;
          },
          1000},
         {"createLoding",

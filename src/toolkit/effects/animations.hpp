@@ -26,10 +26,23 @@
 #include "platform/display/object.hpp"
 #include "platform/time/easing.hpp"
 #include "platform/time/scheduler.hpp"
+#include "toolkit/effects/effectOptions.hpp"
+
+namespace ost::frame {
+class Dictionaries;
+}
+namespace ost::platform {
+class Text;
+}
+namespace ost::toolkit::myUi {
+class OutlineText;
+}
 
 namespace ost::toolkit {
 
-using ObjectRef = platform::Ref<platform::Object>;
+class TypewriterLabel;
+struct ChainStage;
+struct ChainEnd;
 /// A completion that receives the transitioned object.
 using TargetListener = std::function<void(const ObjectRef&)>;
 
@@ -47,6 +60,22 @@ struct AnimationServices {
     std::function<ObjectRef(std::int64_t itemId)> itemImage;
     /// The colour of a colour id of the game's palette; empty: white.
     std::function<Color(int colorId)> color;
+    /// The interface texts (number units); null: no unit texts.
+    const frame::Dictionaries* texts = nullptr;
+    /// Flies one item of `showAnimation` (the shared reward flight); empty: its picture moves straight there.
+    std::function<void(const StoreFlight&)> storeEffect;
+    /// The head portrait of a speaker, not yet inserted; empty: none.
+    std::function<ObjectRef(int masterId)> head;
+    /// The barrage texts of men's and women's voices.
+    std::function<std::vector<std::string>(bool woman)> barrageMsg;
+    /// A frame of a packed picture set inserted into `parent` (the toolkit's `packImg`); empty: an empty picture.
+    std::function<ObjectRef(const platform::Ref<platform::Group>& parent, std::string_view pack,
+                            std::string_view frame)>
+        packImage;
+    /// The game's log (silent unless printing is on); empty: nothing is logged.
+    std::function<void(std::string_view line)> log;
+    /// Added to the barrage's font size.
+    double addTxtSize = 0;
 };
 
 // ---- Appearing, vanishing and turning over
@@ -240,6 +269,65 @@ public:
     /// removes it; removing it ends its motion.
     platform::Ref<platform::Group> createLoding();
 
+    // Number roll-ups. The text counters return a function that stops them without callbacks.
+    std::function<void()> numEffect(NumEffectOptions o);
+    std::function<void()> newNumEffect(NewNumEffectOptions o);
+    /// Digit pictures counting in a new group, which the caller inserts; removing the group stops the count.
+    platform::Ref<platform::Group> imgNumEffect(ImgNumEffectOptions o);
+
+    // Shake, stamp and wobble.
+    void apply8(StampOptions o);
+    /// Refused while the target is already jolting.
+    void apply22(JoltOptions o);
+    void apply18(JitterOptions o);
+    void apply19(JitterOptions o);
+    void apply1(RockOptions o);
+
+    // Entrances, exits and emphasis.
+    void apply2(DropInOptions o);
+    void apply3(PopInOptions o);
+    void apply14(TargetOptions o);
+    void apply15(WobbleOptions o);
+    void apply20(FlyInOptions o);
+    void apply21(SlideInOptions o);
+    void tipMove(TipMoveOptions o);
+    void apply4(BounceDropOptions o);
+    void apply16(WobbleOptions o);
+    void apply5(CrossOptions o);
+    void apply5_1(CrossOptions o);
+    void apply5_2(CrossOptions o);
+    void apply5_3(CrossOptions o);
+    void apply6(FloatAwayOptions o);
+    void apply7(TargetOptions o);
+    void apply12(RiseOptions o);
+    void apply13(GrowRiseOptions o);
+    void apply10(SwellOptions o);
+    /// The target's first child glows, its second pulses.
+    void apply11(TargetOptions o);
+    /// Loops without end with `isLoop`, until its tag is cancelled or the target is removed.
+    void apply17(FadeLoopOptions o);
+    void suspendEffect(SuspendOptions o);
+    /// Flies the items one after another, 300 ms apart.
+    void showAnimation(ShowAnimationOptions o);
+
+    // Presses and per-frame motions.
+    void btnClick(BtnClickOptions o);
+    /// Blocks every touch for the 200 ms of the press.
+    void imgBtnEffect(ImgBtnOptions o);
+    void apply9(PressPulseOptions o);
+    /// Bobs until the target is removed or `cleanAnimation` is called with it.
+    void apply28(BobOptions o);
+    /// Ends the bobbing of `apply28` on the target, without callbacks.
+    static void cleanAnimation(const ObjectRef& target);
+    /// Turns the target a little every frame, resting 60 frames at every full turn, until it is removed.
+    void apply30(TurnOptions o);
+
+    // Texts.
+    /// A text that can reveal itself one character at a time; the caller inserts and places it.
+    platform::Ref<TypewriterLabel> txtShowEffect(TxtShowEffectOptions o);
+    /// One message that crosses the screen from the right edge, now and then stopping in the middle.
+    void barrageEffect(BarrageOptions o);
+
     platform::Stage& stage() const { return services_.stage; }
     platform::Scheduler& scheduler() const { return services_.scheduler; }
     /// The root group, or the stage's root when none was given.
@@ -264,6 +352,19 @@ private:
     void spillIcon(const ObjectRef& icon, const PunishAwardOptions& o, Vec2 start, const std::shared_ptr<int>& faded,
                    int total);
 
+    // The shared motion pieces: a chain of stages, a cycle repeated, a per-frame step.
+    void chain(const ObjectRef& target, std::vector<ChainStage> stages, ChainEnd end);
+    /// Runs the cycle `loop` + 1 times (without end for a negative `loop`), after `delay` ms on a timer.
+    void repeatCycle(const ObjectRef& target, std::vector<ChainStage> cycle, int loop, double delay, ChainEnd end);
+    Token everyFrame(const ObjectRef& target, std::function<void(double)> fn);
+    void crossScreen(const CrossOptions& o, double startX, double stopX, double exitX);
+    void showAnimationItem(const ShowAnimationOptions& o, int index);
+    void storeFlight(const StoreFlight& flight);
+    Color colorOf(int colorId) const;
+    std::string numberText(const NumEffectOptions& o, double x) const;
+    double screenWidth() const { return stage().contentSize().width; }
+    double screenHeight() const { return stage().contentSize().height; }
+
     ObjectRef flyTextIcon(const platform::Ref<platform::Group>& row, const FlyTextOptions& o);
     void flyTextAway(const platform::Ref<platform::Group>& notice, const FlyTextOptions& o, double startY);
 
@@ -272,6 +373,10 @@ private:
     std::shared_ptr<int> formerFlyItemNum_ = std::make_shared<int>(0);  ///< notices may outlive the library
     Lifetime life_;                                                     ///< last, so that it ends first
 };
+
+/// A counter's target that reads and writes a text object, or an outlined text.
+TextTarget textTarget(const platform::Ref<platform::Text>& text);
+TextTarget textTarget(const platform::Ref<myUi::OutlineText>& text);
 
 /// The binomial coefficient C(n, k) for 0 <= k <= n.
 double cnr(int n, int k);

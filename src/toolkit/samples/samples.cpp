@@ -1,6 +1,7 @@
 #include "toolkit/samples/samples.hpp"
 
 #include "platform/display/shapes.hpp"
+#include "toolkit/samples/effectSamples.hpp"
 #include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -40,12 +41,16 @@ void caption(Group& screen, const std::string& text, double y) {
 }  // namespace
 
 const std::vector<Sample>& all() {
-    static const std::vector<Sample> list{
-        {"toolkit.buttons", sampleButtons},   {"toolkit.texts", sampleTexts},
-        {"toolkit.richText", sampleRichText}, {"toolkit.pictures", samplePictures},
-        {"toolkit.messages", sampleMessages}, {"toolkit.banner", sampleBanner},
-        {"toolkit.slider", sampleSlider},
-    };
+    static const std::vector<Sample> list = [] {
+        std::vector<Sample> l{
+            {"toolkit.buttons", sampleButtons},   {"toolkit.texts", sampleTexts},
+            {"toolkit.richText", sampleRichText}, {"toolkit.pictures", samplePictures},
+            {"toolkit.messages", sampleMessages}, {"toolkit.banner", sampleBanner},
+            {"toolkit.slider", sampleSlider},
+        };
+        l.insert(l.end(), effectSamples().begin(), effectSamples().end());
+        return l;
+    }();
     return list;
 }
 
