@@ -106,6 +106,7 @@ JSON_FIELDS(MarryCandidate, ChildId, ORid, Nickname, FatherName, Sex, Character,
 struct ChildItem {
     std::int64_t ItemId = 0;
     std::int64_t Num = 0;
+    bool operator==(const ChildItem&) const = default;
 };
 JSON_FIELDS(ChildItem, ItemId, Num)
 
