@@ -35,8 +35,7 @@ std::string growing(std::int64_t id, std::int64_t lv, std::int64_t born, std::in
            "\", \"Sex\": 1, \"Character\": 2, \"BeautyId\": 1, \"Lv\": " + std::to_string(lv) +
            ", \"MaxLv\": 10, \"Exp\": 0, \"Force\": 10, \"Intelligence\": 10, \"Politics\": 10, \"Charm\": 10, "
            "\"LastRefreshTimeUnix\": " +
-           std::to_string(clock) + ", \"BornTimestamp\": " + std::to_string(born) +
-           ", \"Degree\": 0, \"Married\": 0}";
+           std::to_string(clock) + ", \"BornTimestamp\": " + std::to_string(born) + ", \"Degree\": 0, \"Married\": 0}";
 }
 
 TEST_F(ChildrenTest, StagesFollowTheAptitudeRow) {
@@ -86,11 +85,11 @@ TEST_F(ChildrenTest, VitalityAndTheDialogueCondition) {
         std::int64_t vitality;
         const char* condition;
     } cases[] = {
-        {kNow - kCd, 3, "Bao", 1, "Wait"},          // exactly one cool-down old
-        {kNow - kCd + 1, 3, "Bao", 0, "RunOut"},    // a second short of it
-        {kNow - 100 * kCd, 3, "Bao", 2, "Wait"},    // never above the VIP maximum
+        {kNow - kCd, 3, "Bao", 1, "Wait"},        // exactly one cool-down old
+        {kNow - kCd + 1, 3, "Bao", 0, "RunOut"},  // a second short of it
+        {kNow - 100 * kCd, 3, "Bao", 2, "Wait"},  // never above the VIP maximum
         {kNow - kCd, 10, "Bao", 1, "WaitInvestitive"},
-        {kNow - kCd, 10, "", 1, "GiveName"},        // unnamed at the top level
+        {kNow - kCd, 10, "", 1, "GiveName"},  // unnamed at the top level
     };
     for (const auto& c : cases) {
         startWith("[" + growing(1, c.lv, 1, c.clock, c.name) + "]");
@@ -120,8 +119,8 @@ TEST_F(ChildrenTest, TheRedPointWaitsForFullVitalityOfTheGrowingSeats) {
 
 TEST_F(ChildrenTest, DesignTablesKeepTheirRules) {
     auto& data = mod<session::DataMod>();
-    const std::pair<std::int64_t, std::int64_t> steps[] = {{1, 0}, {2, 20}, {10, 20}, {11, 30}, {15, 40}, {21, 50},
-                                                           {30, 60}, {45, 90}, {50, 100}};
+    const std::pair<std::int64_t, std::int64_t> steps[] = {{1, 0},   {2, 20},  {10, 20}, {11, 30}, {15, 40},
+                                                           {21, 50}, {30, 60}, {45, 90}, {50, 100}};
     for (const auto& [lv, need] : steps) {
         const auto* row = data.findTcRow<TcChildrenLvUpgradeRow>("TcChildrenLvUpgradeCfg", {{"Lv", lv}});
         ASSERT_TRUE(row) << lv;

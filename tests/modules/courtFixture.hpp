@@ -16,6 +16,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/login/loginHooks.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/netFixture.hpp"
 #include "session/role/roleMod.hpp"
@@ -40,8 +41,9 @@ struct CourtClient {
     session::SessionHooks lent;
     CourtHooks court;
     std::map<std::int64_t, std::int64_t> bag;
-    std::vector<std::string> refusedWords;     ///< the words of the last refused name
+    std::vector<std::string> refusedWords;        ///< the words of the last refused name
     std::optional<session::RemainItem> lastGain;  ///< the gain of the last item entry of a reward list
+    session::LoginHooks login;                    ///< the device and account that the login state reads
 
     void wire(frame::Client& client, session::NetHooks& net) {
         lent.random = [](std::size_t n) { return n - 1; };
@@ -51,8 +53,19 @@ struct CourtClient {
         connectChildren(client, court);
         court.promptSensitiveWord = [this](const std::vector<std::string>& words) { refusedWords = words; };
         court.firstGainedItem = [this]() -> std::optional<session::RemainItem> { return lastGain; };
+        login.getUid = [] { return std::string("1"); };
+        login.getToken = [] { return std::string("token"); };
+        login.getDeviceId = [] { return std::string("device-court"); };
+        login.getRoute = [] { return std::optional<sdks::RouteInfo>(); };
+        login.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
+        login.getServerState = [](std::optional<std::string>) { return 0; };
+        login.getAccountInfo = [] { return std::optional<sdks::AccountInfo>(); };
+        login.getRetailId = [] { return std::int64_t(1); };
+        login.getAppId = [] { return std::int64_t(1020); };
+        login.serverHistory = [] { return std::vector<session::ServerHistoryEntry>{}; };
         client.provide(lent);
         client.provide(court);
+        client.provide(login);
         connectCourt(client, net, lent);
         net.setCurrRewardData = [this, &client](const std::vector<session::RemainItem>& entries) {
             for (const auto& e : entries) apply(client, e);
@@ -74,7 +87,8 @@ struct CourtClient {
             const char* fields[] = {"IsUnlock", "Intimacy", "Charm", "BeautyExp", "Favor"};
             client.mod<WivesMod>().setWivesInfo(*e.BeautyId, fields[e.ItemId - 1100], e.Num);
         } else {
-            lastGain = session::RemainItem{.ItemId = e.ItemId, .Num = e.Num - (bag.count(e.ItemId) ? bag[e.ItemId] : 0)};
+            lastGain =
+                session::RemainItem{.ItemId = e.ItemId, .Num = e.Num - (bag.count(e.ItemId) ? bag[e.ItemId] : 0)};
             bag[e.ItemId] = e.Num;
         }
     }

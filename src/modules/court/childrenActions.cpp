@@ -168,16 +168,14 @@ void ChildrenMod::action11404(std::int64_t childId, Callback<> done) {
 }
 
 void ChildrenMod::action11405(Callback<> done) {
-    mod<session::NetProtocol>().action<ClockListAnswer>(11405, Empty{},
-                                                        {[this, done = std::move(done)](const ClockListAnswer& a) {
-                                                             mod<session::MusicMod>().play("common",
-                                                                                           "use_recover_item");
-                                                             for (const auto& e : a.NewTimeList)
-                                                                 setChildInfo(e.ChildId, "LastRefreshTimeUnix",
-                                                                              e.LastRefreshTimeUnix);
-                                                             done();
-                                                         },
-                                                         owner()});
+    mod<session::NetProtocol>().action<ClockListAnswer>(
+        11405, Empty{},
+        {[this, done = std::move(done)](const ClockListAnswer& a) {
+             mod<session::MusicMod>().play("common", "use_recover_item");
+             for (const auto& e : a.NewTimeList) setChildInfo(e.ChildId, "LastRefreshTimeUnix", e.LastRefreshTimeUnix);
+             done();
+         },
+         owner()});
 }
 
 void ChildrenMod::action11406(Callback<> done) {

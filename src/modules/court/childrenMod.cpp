@@ -54,6 +54,8 @@ void ChildrenMod::add_children_info(const Child& child) {
     initYoungList();
     initUnmarriedList();
     loginTimeDataHandler("login_children_vitality");
+    // The newborn's attributes count in the role's power at once, not only from its first education.
+    updatePower();
 }
 
 Child* ChildrenMod::live(std::int64_t childId) {
@@ -69,11 +71,12 @@ const Child* ChildrenMod::get_children_info(std::int64_t childId) const {
 void ChildrenMod::setChildInfo(std::int64_t childId, std::string_view field, const json::value& value) {
     Child* c = live(childId);
     if (!c) return;
-    std::optional<std::int64_t>* numbers[] = {&c->Lv,        &c->Exp,   &c->Force,  &c->Intelligence,
-                                              &c->Politics,  &c->Charm, &c->Degree, &c->LastRefreshTimeUnix,
-                                              &c->Married,   &c->IsApplying, &c->Reject};
-    const char* names[] = {"Lv",       "Exp",   "Force",  "Intelligence", "Politics", "Charm",
-                           "Degree",   "LastRefreshTimeUnix", "Married", "IsApplying", "Reject"};
+    std::optional<std::int64_t>* numbers[] = {&c->Lv,       &c->Exp,        &c->Force,  &c->Intelligence,
+                                              &c->Politics, &c->Charm,      &c->Degree, &c->LastRefreshTimeUnix,
+                                              &c->Married,  &c->IsApplying, &c->Reject};
+    const char* names[] = {"Lv",       "Exp",        "Force",  "Intelligence",
+                           "Politics", "Charm",      "Degree", "LastRefreshTimeUnix",
+                           "Married",  "IsApplying", "Reject"};
     bool written = false;
     for (std::size_t i = 0; i < std::size(names); ++i)
         if (field == names[i]) written = assign(*numbers[i], value);
@@ -90,15 +93,16 @@ void ChildrenMod::updatePower() {
 }
 
 std::int64_t ChildrenMod::getAdultChildrenNum() const {
-    const auto married = std::count_if(children_.begin(), children_.end(), [](const auto& kv) { return kv.second.married(); });
+    const auto married =
+        std::count_if(children_.begin(), children_.end(), [](const auto& kv) { return kv.second.married(); });
     return std::int64_t(married) + std::int64_t(unmarried_.size());
 }
 
 std::int64_t ChildrenMod::get_current_seat() const { return mod<session::RoleMod>().number("ChildrenCapacity"); }
 
 std::optional<std::int64_t> ChildrenMod::get_seat_cost() {
-    const auto* row =
-        mod<session::DataMod>().findTcRow<TcChildrenSeatRow>("TcChildrenSeatCfg", {{"SeatNum", get_current_seat() + 1}});
+    const auto* row = mod<session::DataMod>().findTcRow<TcChildrenSeatRow>("TcChildrenSeatCfg",
+                                                                           {{"SeatNum", get_current_seat() + 1}});
     if (!row) return std::nullopt;
     return row->Price;
 }
@@ -129,7 +133,7 @@ void ChildrenMod::updateDataSource() {
 
 const TcChildrenAptitudeRow* ChildrenMod::aptitudeOf(const Child& child) {
     return mod<session::DataMod>().findTcRow<TcChildrenAptitudeRow>("TcChildrenAptitudeCfg",
-                                                                     {{"MaxLv", child.MaxLv.value_or(0)}});
+                                                                    {{"MaxLv", child.MaxLv.value_or(0)}});
 }
 
 std::string ChildrenMod::getChildType(const Child& child) {
@@ -235,8 +239,8 @@ std::optional<std::string> formFor(const std::vector<std::string>& forms, bool b
 
 ChildFourAttribute ChildrenMod::getChildrenFourAttribute(const Child& child) {
     ChildFourAttribute out;
-    const auto* row = mod<session::DataMod>().findTcRow<TcChildrenDegreeRow>("TcChildrenDegreeCfg",
-                                                                             {{"Id", child.degree()}});
+    const auto* row =
+        mod<session::DataMod>().findTcRow<TcChildrenDegreeRow>("TcChildrenDegreeCfg", {{"Id", child.degree()}});
     if (row) out.degreeName = formFor(row->DegreeName, child.boy()).value_or("");
     if (child.Force && child.Intelligence && child.Politics && child.Charm) out.sum = child.attributeSum();
     if (child.BeautyId) {

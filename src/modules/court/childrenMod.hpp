@@ -92,7 +92,7 @@ public:
     /// Rebuilds everything that a login restores: the child map, the married pairs, the seats, the unmarried list.
     void init();
     void init_children_info();
-    /// Takes a newborn into the child map and the lists, and renews the vitality red point.
+    /// Takes a newborn into the child map and the lists, renews the vitality red point and the role's power.
     void add_children_info(const Child& child);
     const Child* get_children_info(std::int64_t childId) const;
     /// The single writer of a record's fields: only an existing child's present fields are written.

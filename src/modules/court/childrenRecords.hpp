@@ -42,7 +42,7 @@ struct Child {
     std::optional<std::string> marry_time;
     std::optional<std::int64_t> marry_second;
     // Kept by the client.
-    std::string ctype;   ///< "baby", "minor" or "adult"
+    std::string ctype;        ///< "baby", "minor" or "adult"
     std::int64_t oindex = 0;  ///< seat number, from 1
     std::int64_t index = 0;
     std::int64_t Index = 0;  ///< position in the unmarried list, from 1

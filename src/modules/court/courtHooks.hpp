@@ -66,7 +66,8 @@ const CourtHooks& courtHooks(const frame::Client& client);
 std::vector<std::string> missingHooks(const CourtHooks& hooks);
 
 /// Fills `attributeTotals`, `unlockValue` (kinds 2, 4, 5 and 6; other kinds go on to the hook that was there) and
-/// `unlockWife` and the children's and beauties' keys of `loginTimeDataHandler` of the session, and `setWivesInfo` of the network. Each reaches the module of the session in force.
+/// `unlockWife` and the children's and beauties' keys of `loginTimeDataHandler` of the session, and `setWivesInfo` of
+/// the network. Each reaches the module of the session in force.
 void connectCourt(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks);
 
 }  // namespace ost::modules

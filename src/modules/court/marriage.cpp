@@ -25,7 +25,8 @@ bool bornLater(const json::value& a, const json::value& b) {
 bool unmarriedBefore(const Child* a, const Child* b) {
     const auto applyA = a->IsApplying.value_or(0), applyB = b->IsApplying.value_or(0);
     if (applyA != applyB) return applyA > applyB;
-    if (applyA != 0 && a->Reject.value_or(0) != b->Reject.value_or(0)) return a->Reject.value_or(0) > b->Reject.value_or(0);
+    if (applyA != 0 && a->Reject.value_or(0) != b->Reject.value_or(0))
+        return a->Reject.value_or(0) > b->Reject.value_or(0);
     if (a->degree() != b->degree()) return a->degree() > b->degree();
     if (a->attributeSum() != b->attributeSum()) return a->attributeSum() > b->attributeSum();
     return bornLater(a->BornTimestamp, b->BornTimestamp);
@@ -113,8 +114,7 @@ std::vector<Child> ChildrenMod::filterReject2(const std::vector<Child*>& list) {
 }
 
 std::vector<ChildItem> ChildrenMod::getMarryAwardByDegree(std::int64_t degree) {
-    const auto* row =
-        mod<session::DataMod>().findTcRow<TcChildrenDegreeRow>("TcChildrenDegreeCfg", {{"Id", degree}});
+    const auto* row = mod<session::DataMod>().findTcRow<TcChildrenDegreeRow>("TcChildrenDegreeCfg", {{"Id", degree}});
     std::vector<ChildItem> out;
     if (!row) return out;
     for (const auto& pair : row->MarryAwards)

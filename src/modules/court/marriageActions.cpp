@@ -115,10 +115,11 @@ JSON_FIELDS(ReturnedAnswer, BackItem)
 
 void ChildrenMod::action11702(std::int64_t childId, std::int64_t useGold,
                               Callback<const std::vector<MarryCandidate>&, const json::value&, std::int64_t> done) {
-    mod<session::NetProtocol>().action<CandidatesAnswer>(
-        11702, CandidatesRequest{childId, useGold},
-        {[done = std::move(done)](const CandidatesAnswer& a) { done(a.WaitMarryChildren, a.RefreshTime, a.RefreshNum); },
-         owner()});
+    mod<session::NetProtocol>().action<CandidatesAnswer>(11702, CandidatesRequest{childId, useGold},
+                                                         {[done = std::move(done)](const CandidatesAnswer& a) {
+                                                              done(a.WaitMarryChildren, a.RefreshTime, a.RefreshNum);
+                                                          },
+                                                          owner()});
 }
 
 void ChildrenMod::action11703(std::int64_t childId, std::int64_t oChildId, std::int64_t costType,
@@ -148,24 +149,23 @@ void ChildrenMod::action11703(std::int64_t childId, std::int64_t oChildId, std::
         std::move(refused));
 }
 
-void ChildrenMod::action11704(std::int64_t childId, std::int64_t costType, const json::value& showId,
-                              Callback<> done) {
-    mod<session::NetProtocol>().action<ApplyAnswer>(11704, DirectedRequest{childId, costType, showId},
-                                                    {[this, childId, showId, done = std::move(done)](const ApplyAnswer& a) {
-                                                         if (Child* c = live(childId)) {
-                                                             c->IsApplying = a.MarryApply.IsApplying;
-                                                             c->ApplyTime = a.MarryApply.ApplyTime;
-                                                             c->OFatherNickname = a.MarryApply.FatherName;
-                                                             c->ApplyTargetId = showId;
-                                                             c->Reject = 0;
-                                                         }
-                                                         done();
-                                                     },
-                                                     owner()});
+void ChildrenMod::action11704(std::int64_t childId, std::int64_t costType, const json::value& showId, Callback<> done) {
+    mod<session::NetProtocol>().action<ApplyAnswer>(
+        11704, DirectedRequest{childId, costType, showId},
+        {[this, childId, showId, done = std::move(done)](const ApplyAnswer& a) {
+             if (Child* c = live(childId)) {
+                 c->IsApplying = a.MarryApply.IsApplying;
+                 c->ApplyTime = a.MarryApply.ApplyTime;
+                 c->OFatherNickname = a.MarryApply.FatherName;
+                 c->ApplyTargetId = showId;
+                 c->Reject = 0;
+             }
+             done();
+         },
+         owner()});
 }
 
-void ChildrenMod::action11705(std::int64_t childId, std::int64_t costType, const json::value& isPush,
-                              Callback<> done) {
+void ChildrenMod::action11705(std::int64_t childId, std::int64_t costType, const json::value& isPush, Callback<> done) {
     const OpenRequest request{childId, costType, mod<session::LoginMod>().getData().deviceId, isPush};
     mod<session::NetProtocol>().action<ApplyAnswer>(11705, request,
                                                     {[this, childId, done = std::move(done)](const ApplyAnswer& a) {

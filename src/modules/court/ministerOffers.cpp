@@ -91,7 +91,8 @@ MinisterDisplay displayOf(frame::Client& client, const TcCounsellorRow& row) {
         d.facing = std::int64_t(pos->UnlockFacing);
     }
     const double aptitude = ministers.get_treasure_aptitude(row.CounsellorId).total;
-    d.totalCapacity = replaced(std::string(texts.langFile("Public_AllTalent_With_Num")), "#num#", formatNumber(aptitude));
+    d.totalCapacity =
+        replaced(std::string(texts.langFile("Public_AllTalent_With_Num")), "#num#", formatNumber(aptitude));
     return d;
 }
 
@@ -153,13 +154,23 @@ std::optional<PaidOfferOptions> PaidMinisterMod::getOptions(std::int64_t type) c
     if (type == 3)
         return PaidOfferOptions{.titleImage = "assets/unpack/bg/paidMinister/bg1.jpg",
                                 .itemIcon = "assets/unpack/icon/props/icon/534.png",
-                                .nameBgColor = 32, .itemBgColor = 33, .timeBgColor = 34,
-                                .nameColor = 1, .dialogueColor = 2, .attributeColor = 3, .timeColor = 4};
+                                .nameBgColor = 32,
+                                .itemBgColor = 33,
+                                .timeBgColor = 34,
+                                .nameColor = 1,
+                                .dialogueColor = 2,
+                                .attributeColor = 3,
+                                .timeColor = 4};
     if (type == 2)
         return PaidOfferOptions{.titleImage = "assets/unpack/card/card_4.jpg",
                                 .itemIcon = "assets/unpack/icon/props/icon/533.png",
-                                .nameBgColor = 35, .itemBgColor = 36, .timeBgColor = 37,
-                                .nameColor = 5, .dialogueColor = 2, .attributeColor = 6, .timeColor = 4};
+                                .nameBgColor = 35,
+                                .itemBgColor = 36,
+                                .timeBgColor = 37,
+                                .nameColor = 5,
+                                .dialogueColor = 2,
+                                .attributeColor = 6,
+                                .timeColor = 4};
     return std::nullopt;
 }
 
@@ -204,11 +215,10 @@ void PaidMinisterMod::action11908(const json::object& request,
     mod<session::NetProtocol>().action(11908, request,
                                        session::AnswerCallback(
                                            [done = std::move(done)](const json::value& a) {
-                                               const auto list =
-                                                   fromJson<std::vector<session::RemainItem>>(
-                                                       a.is_object() && a.as_object().contains("RemainList")
-                                                           ? a.as_object().at("RemainList")
-                                                           : json::value(json::array{}));
+                                               const auto list = fromJson<std::vector<session::RemainItem>>(
+                                                   a.is_object() && a.as_object().contains("RemainList")
+                                                       ? a.as_object().at("RemainList")
+                                                       : json::value(json::array{}));
                                                std::optional<session::RemainItem> first;
                                                for (const auto& e : list)
                                                    if (!e.CounsellorId) {

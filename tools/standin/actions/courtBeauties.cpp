@@ -1,5 +1,5 @@
-// The court's beauties: calls and favours by vigor (which bring children), gifts, skill levels and stars, the wives screen's data and the
-// harem's ranks. Gains are told in the answers' own fields, never again in `RemainList`.
+// The court's beauties: calls and favours by vigor (which bring children), gifts, skill levels and stars, the wives
+// screen's data and the harem's ranks. Gains are told in the answers' own fields, never again in `RemainList`.
 
 #include <algorithm>
 

@@ -62,7 +62,7 @@ JSON_FIELDS(Partner, ChildId, ORid, Nickname, FatherName, Sex, Character, Degree
 
 struct Nursery {
     std::map<std::int64_t, ChildRecord> Children;
-    std::vector<Partner> Partners;                           ///< married partners
+    std::vector<Partner> Partners;                            ///< married partners
     std::map<std::int64_t, std::vector<Partner>> Candidates;  ///< by own child
     std::int64_t Born = 0;
 };
@@ -125,8 +125,8 @@ std::string dateText(std::int64_t seconds) {
 
 std::optional<json::object> bearChild(const Call& call, const Role& role, std::int64_t beautyId) {
     Nursery n = nurseryOf(call, role);
-    const auto growing = std::count_if(n.Children.begin(), n.Children.end(),
-                                       [](const auto& kv) { return kv.second.Degree == 0; });
+    const auto growing =
+        std::count_if(n.Children.begin(), n.Children.end(), [](const auto& kv) { return kv.second.Degree == 0; });
     if (growing >= seatsOf(call, role)) return std::nullopt;
     ChildRecord c;
     n.Born += 1;
@@ -214,9 +214,14 @@ json::object clockEntry(const ChildRecord& c) {
 }
 
 json::object educationOf(const ChildRecord& c) {
-    return {{"ChildId", c.ChildId},   {"Lv", c.Lv},       {"Exp", c.Exp},
-            {"Force", c.Force},       {"Intelligence", c.Intelligence}, {"Politics", c.Politics},
-            {"Charm", c.Charm},       {"LastRefreshTimeUnix", c.LastRefreshTimeUnix}};
+    return {{"ChildId", c.ChildId},
+            {"Lv", c.Lv},
+            {"Exp", c.Exp},
+            {"Force", c.Force},
+            {"Intelligence", c.Intelligence},
+            {"Politics", c.Politics},
+            {"Charm", c.Charm},
+            {"LastRefreshTimeUnix", c.LastRefreshTimeUnix}};
 }
 
 void loginShare(Call& call, const Role& role, json::object& record) {
@@ -248,7 +253,8 @@ json::object name(Call& call) {
     auto f = familyOf(call);
     if (f.refusal) return *f.refusal;
     const std::string nickname = call.text("Nickname");
-    if (nickname.empty() || nickname.size() > 8 * 3) return refused(call, "名字长度不符", "That name is too long or short.");
+    if (nickname.empty() || nickname.size() > 8 * 3)
+        return refused(call, "名字长度不符", "That name is too long or short.");
     json::array words;
     for (const auto& row : call.tables.rows("TcSensitiveWord")) {
         std::string word;
@@ -364,7 +370,6 @@ json::object confer(Call& call) {
     return done({{"ChildDegree", degree}});
 }
 
-
 // --- Marriage. The other families' children are made up on the spot: three candidates of the other sex and the
 // same degree for each own child that asks.
 
@@ -416,16 +421,18 @@ json::object marry(Call& call) {
                                       [&](const Partner& p) { return p.ChildId == call.number("OChildId"); });
     if (partner == offered.end()) return refused(call, "对方已另有婚约", "That match is no longer available.");
     const auto degrees = call.tables.read<DegreeRow>("TcChildrenDegreeCfg");
-    const auto row = std::find_if(degrees.begin(), degrees.end(), [&](const DegreeRow& r) { return r.Id == own.Degree; });
+    const auto row =
+        std::find_if(degrees.begin(), degrees.end(), [&](const DegreeRow& r) { return r.Id == own.Degree; });
     if (row == degrees.end()) return refused(call, "没有这个功名", "There is no such degree.");
     json::array remain;
-    const auto price = call.number("CostType") == 2 ? row->MarryNeedGoods
-                                                    : std::vector<std::vector<std::int64_t>>{{kGold, row->MarryNeedGold}};
+    const auto price = call.number("CostType") == 2
+                           ? row->MarryNeedGoods
+                           : std::vector<std::vector<std::int64_t>>{{kGold, row->MarryNeedGold}};
     if (!court::pay(call, *f.role, price, remain)) return refused(call, "聘礼不足", "You cannot pay for the wedding.");
     for (const auto& award : row->MarryAwards)
         if (award.size() >= 2)
-            remain.push_back(game::setItemCount(call, *f.role, award[0],
-                                                game::itemCount(call, *f.role, award[0]) + award[1]));
+            remain.push_back(
+                game::setItemCount(call, *f.role, award[0], game::itemCount(call, *f.role, award[0]) + award[1]));
     Partner wed = *partner;
     wed.MarryChildrenId = own.ChildId;
     wed.MarryTime = court::dateText(call.now);
@@ -445,7 +452,8 @@ json::object marry(Call& call) {
 std::optional<json::object> propose(Call& call, Family& f, std::int64_t kind, json::array& remain) {
     if (auto no = marriageable(call, f)) return no;
     if (f.child->IsApplying != 0) return refused(call, "已在提亲中", "A proposal is already open.");
-    if (!court::pay(call, *f.role, {{kGold, kProposalGold}}, remain)) return refused(call, "元宝不足", "Not enough gold.");
+    if (!court::pay(call, *f.role, {{kGold, kProposalGold}}, remain))
+        return refused(call, "元宝不足", "Not enough gold.");
     f.child->IsApplying = kind;
     f.child->Reject = 0;
     f.child->ApplyTime = court::dateText(call.now);
@@ -472,8 +480,8 @@ json::object proposeOpenly(Call& call) {
     json::array remain;
     if (auto no = propose(call, f, 2, remain)) return *no;
     court::saveNursery(call, *f.role, f.nursery);
-    return done({{"MarryApply", {{"IsApplying", 2}, {"ApplyTime", f.child->ApplyTime}}},
-                 {"RemainList", std::move(remain)}});
+    return done(
+        {{"MarryApply", {{"IsApplying", 2}, {"ApplyTime", f.child->ApplyTime}}}, {"RemainList", std::move(remain)}});
 }
 
 // 11706 and 11710: no other family proposes here, so there is nothing to turn down.
@@ -544,11 +552,11 @@ json::object returned(Call& call) {
 void courtChildren(Registry& registry) {
     registry.loginShare("courtChildren", loginShare);
     const std::pair<const char*, Action> actions[] = {
-        {"11400", clocks},      {"11401", name},        {"11402", educateOne},   {"11403", educateAll},
-        {"11404", restoreOne},  {"11405", restoreAll},  {"11406", buySeat},      {"11407", confer},
-        {"11702", candidates},  {"11703", marry},       {"11704", proposeTo},    {"11705", proposeOpenly},
-        {"11706", turnDown},    {"11707", closeProposal}, {"11708", marriageQuery}, {"11709", received},
-        {"11710", turnDown}, {"11711", proposalStates}, {"11713", returned}};
+        {"11400", clocks},     {"11401", name},           {"11402", educateOne},    {"11403", educateAll},
+        {"11404", restoreOne}, {"11405", restoreAll},     {"11406", buySeat},       {"11407", confer},
+        {"11702", candidates}, {"11703", marry},          {"11704", proposeTo},     {"11705", proposeOpenly},
+        {"11706", turnDown},   {"11707", closeProposal},  {"11708", marriageQuery}, {"11709", received},
+        {"11710", turnDown},   {"11711", proposalStates}, {"11713", returned}};
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
 

@@ -325,7 +325,8 @@ json::object raiseHalo(Call& call) {
             return r.CounsellorType == type && r.BreakLv == m.HaloBreakLv + 1;
         });
         if (next == breaks.end()) return refused(call, "光环已满", "The halo is at its top.");
-        if (!court::pay(call, *t.role, next->ConsumeItem, remain)) return refused(call, "道具不足", "Not enough items.");
+        if (!court::pay(call, *t.role, next->ConsumeItem, remain))
+            return refused(call, "道具不足", "Not enough items.");
         m.HaloBreakLv += 1;
     }
     court::saveCourt(call, *t.role, t.court);
