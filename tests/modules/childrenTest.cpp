@@ -139,7 +139,10 @@ TEST_F(ChildrenTest, DesignTablesKeepTheirRules) {
     EXPECT_FALSE(children().getChildrenFourAttribute(child(5)).sum) << "the attributes are not all there";
     startWith("[" + growing(1, 3, 1) + "]");
     EXPECT_EQ(children().getChildLevel(child(1)), "3/10");
-    EXPECT_EQ(children().getChildrenDtPos("baby").as_object().at("1").as_object().at("2"), json::value(500));
+    ASSERT_TRUE(children().getChildrenDtPos("baby"));
+    EXPECT_EQ(children().getChildrenDtPos("baby")->at(1).at(2), 500);
+    EXPECT_EQ(children().getChildrenDtPos().size(), 3u);
+    EXPECT_FALSE(children().getChildrenDtPos("elder"));
 }
 
 TEST_F(ChildrenTest, TheSetterWritesPresentFieldsAndPowerCountsPartners) {

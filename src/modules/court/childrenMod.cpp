@@ -255,13 +255,16 @@ std::optional<std::string> ChildrenMod::getChildLevel(const Child& child) {
     return std::to_string(child.lv()) + "/" + std::to_string(child.MaxLv.value_or(0));
 }
 
-json::value ChildrenMod::getChildrenDtPos(std::optional<std::string> stage) {
+std::map<std::string, DtPosBySex> ChildrenMod::getChildrenDtPos() {
     const auto* table = mod<session::DataMod>().getTcData("childrenCfg").entry("childrenDtPos");
-    if (!table) return nullptr;
-    if (!stage) return *table;
-    const auto* entries = table->if_object();
-    const auto* entry = entries ? entries->if_contains(*stage) : nullptr;
-    return entry ? *entry : json::value(nullptr);
+    return table ? fromJson<std::map<std::string, DtPosBySex>>(*table) : std::map<std::string, DtPosBySex>{};
+}
+
+std::optional<DtPosBySex> ChildrenMod::getChildrenDtPos(const std::string& stage) {
+    const auto all = getChildrenDtPos();
+    const auto it = all.find(stage);
+    if (it == all.end()) return std::nullopt;
+    return it->second;
 }
 
 void ChildrenMod::announceHarem() {

@@ -38,6 +38,9 @@ struct MarriageBallEvent : frame::Event {
     std::optional<bool> isShow;
 };
 
+/// A stage's portrait positions: sex (1, 0) to appearance (1 to 6) to a position value.
+using DtPosBySex = std::map<std::int64_t, std::map<std::int64_t, std::int64_t>>;
+
 /// What one education changed: the level always, the attributes for the child asked about.
 struct EducationChange {
     std::int64_t index = 0;  ///< the child's seat (all-seat education only)
@@ -123,8 +126,10 @@ public:
     ChildFourAttribute getChildrenFourAttribute(const Child& child);
     std::vector<std::string> get_children_degree_name(std::int64_t degreeId);
     std::optional<std::string> getChildLevel(const Child& child);
-    /// The portrait offsets of `childrenCfg` for a stage word, or the whole table.
-    json::value getChildrenDtPos(std::optional<std::string> stage = {});
+    /// The portrait positions of `childrenCfg` for a stage word, by sex and appearance; nullopt for another word.
+    std::optional<DtPosBySex> getChildrenDtPos(const std::string& stage);
+    /// The whole table, by stage word.
+    std::map<std::string, DtPosBySex> getChildrenDtPos();
     bool getChildRed() const { return red_; }
     void loginTimeDataHandler(const std::string& timerKey);
     int getUnlockState() const { return unlockState_; }
