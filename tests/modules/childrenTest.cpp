@@ -258,6 +258,50 @@ TEST_F(ChildrenTest, MarryingStoresThePairAndCountsThePartner) {
     EXPECT_EQ(mod<session::RoleMod>().getRolePower(), before + 40);
 }
 
+TEST_F(ChildrenTest, ProposalAnswersWriteTheChildsState) {
+    startWith("[" + graduate(1, 1, 2, 900, 0, 1, 1) + "," + graduate(2, 0, 2, 800, 0, 0, 1) + "]");
+    children().action11704(1, 1, json::value(4321), {[] {}});
+    EXPECT_EQ(lastRequest().at("ShowId"), json::value(4321));
+    answer(R"({"MarryApply": {"IsApplying": 1, "ApplyTime": "2027-01-01 10:00:00", "FatherName": "Lord Li"}})");
+    EXPECT_EQ(child(1).IsApplying, 1);
+    EXPECT_EQ(child(1).Reject, 0) << "a new proposal clears the refusal";
+    EXPECT_EQ(child(1).OFatherNickname, "Lord Li");
+    EXPECT_EQ(child(1).ApplyTargetId, json::value(4321));
+
+    children().action11705(2, 2, json::value(true), {[] {}});
+    EXPECT_EQ(lastRequest().at("DeviceId"), json::value("device-court"));
+    EXPECT_EQ(lastRequest().at("IsPush"), json::value(true));
+    answer(R"({"MarryApply": {"IsApplying": 2, "ApplyTime": "2027-01-01 11:00:00"}})");
+    EXPECT_EQ(child(2).IsApplying, 2);
+
+    children().action11711(1, {[] {}});
+    EXPECT_EQ(lastRequest().at("ChildrenId"), json::value(1));
+    answer(R"({"SelfApplyList": {"1": {"IsApplying": 0, "Reject": 1, "ApplyTargetId": 0},
+                                 "2": {"IsApplying": 0, "Reject": 0}, "77": {"IsApplying": 1}}})");
+    EXPECT_EQ(child(1).Reject, 1);
+    EXPECT_TRUE(child(1).ApplyTime.is_null());
+    EXPECT_EQ(child(2).IsApplying, 0);
+
+    children().action11713(1);
+    answer(R"({"BackItem": [{"ItemId": 516, "Num": 1}]})");
+    EXPECT_EQ(children().getSingleRejectedProps(), (std::vector<ChildItem>{{516, 1}}));
+}
+
+TEST_F(ChildrenTest, ARefusedMarriageStoresNothingAndReachesTheErrorCallback) {
+    startWith("[" + graduate(1, 1, 2, 900, 0, 0, 1) + "]");
+    int married = 0;
+    std::string info;
+    children().action11703(1, 90, 1, 1, {[&](const MarriedPair&) { ++married; }},
+                           {[&](const session::ResponseBody& a) { info = a.Info; }});
+    http.answer(http.sent.size() - 1,
+                answerText(json::object{{"Code", 1}, {"Sess", "sess-1"}, {"Info", "Not enough gold."}}));
+    frames(2);
+    EXPECT_EQ(married, 0);
+    EXPECT_EQ(info, "Not enough gold.");
+    EXPECT_FALSE(child(1).married());
+    EXPECT_EQ(children().get_children_unmarried().size(), 1u);
+}
+
 TEST_F(ChildrenTest, ClosingAProposalOfAChildThatMarriedMeanwhile) {
     startWith("[" + graduate(1, 1, 2, 900, 1, 0, 1) + "]");
     int closed = 0;

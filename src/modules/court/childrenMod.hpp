@@ -180,9 +180,10 @@ public:
     void action11705(std::int64_t childId, std::int64_t costType, const json::value& isPush, Callback<> done);
     void action11706(std::int64_t oRid, std::int64_t oChildId, Callback<> done);
     /// Closes a proposal. When the child married meanwhile the marriage is stored and `married` receives the
-    /// message and the new pair instead.
+    /// message and the new pair instead; `refused` receives a refused answer.
     void action11707(std::int64_t childId, Callback<const CloseApplyAnswer&> done,
-                     Callback<const std::string&, const std::vector<MarriedPair>&> married = {});
+                     Callback<const std::string&, const std::vector<MarriedPair>&> married = {},
+                     session::RefusalCallback refused = {});
     void action11708(Callback<const MarriageQueryAnswer&> done);
     void action11709(Callback<> done);
     void action11710(Callback<> done);

@@ -191,7 +191,8 @@ void ChildrenMod::action11706(std::int64_t oRid, std::int64_t oChildId, Callback
 }
 
 void ChildrenMod::action11707(std::int64_t childId, Callback<const CloseApplyAnswer&> done,
-                              Callback<const std::string&, const std::vector<MarriedPair>&> married) {
+                              Callback<const std::string&, const std::vector<MarriedPair>&> married,
+                              session::RefusalCallback refused) {
     mod<session::NetProtocol>().action<CloseApplyAnswer>(
         11707, ChildRequest{childId},
         {[this, childId, done = std::move(done), married = std::move(married)](const CloseApplyAnswer& a) {
@@ -227,7 +228,8 @@ void ChildrenMod::action11707(std::int64_t childId, Callback<const CloseApplyAns
              if (const auto& first = courtHooks(client()).firstGainedItem) answer.table = first();
              done(answer);
          },
-         owner()});
+         owner()},
+        std::move(refused));
 }
 
 void ChildrenMod::action11708(Callback<const MarriageQueryAnswer&> done) {
