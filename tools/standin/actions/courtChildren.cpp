@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/utf8.hpp"
 #include "standin/actions/court.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -248,13 +249,21 @@ json::object clocks(Call& call) {
     return done({{"ChildList", std::move(list)}});
 }
 
-// 11401: a name of 2 to 8 characters; one holding a refused word is answered with those words.
+std::int64_t constantOf(const Call& call, const std::string& key, std::int64_t fallback) {
+    std::int64_t n = fallback;
+    jsondetail::readInteger(call.tables.constant(key), n);
+    return n;
+}
+
+// 11401: a name within the constants' lengths; one holding a refused word is answered with those words.
 json::object name(Call& call) {
     auto f = familyOf(call);
     if (f.refusal) return *f.refusal;
     const std::string nickname = call.text("Nickname");
-    if (nickname.empty() || nickname.size() > 8 * 3)
-        return refused(call, "名字长度不符", "That name is too long or short.");
+    const auto length = std::int64_t(utf8Count(nickname));
+    if (length < constantOf(call, "MinChildrenNicknameLength", 2) ||
+        length > constantOf(call, "MaxChildrenNicknameLength", 8))
+        return refused(call, "名字长度不符", "That name is too long or too short.");
     json::array words;
     for (const auto& row : call.tables.rows("TcSensitiveWord")) {
         std::string word;
