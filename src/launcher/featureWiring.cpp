@@ -25,12 +25,15 @@ void Wiring::connectFeatures() {
         if (!cfg) return std::nullopt;
         return modules::CourtItemCfg{.Name = cfg->Name, .Type2 = cfg->Type2, .AddNum = cfg->AddNum};
     };
-    // Dresses and children are features of their own that this build does not have yet: none is worn or born.
+    // Dresses are a feature of their own that this build does not have yet: none is worn.
     court_.clearFashionDressList = [] {};
-    court_.resetChildren = [] {};
-    court_.addChildrenInfo = [](const json::value&) {};
-    court_.getChildrenNum = [] { return std::int64_t(0); };
-    court_.getChildrenAttribute = [] { return session::AttributeTotals{}; };
+    modules::connectChildren(client_, court_);
+    court_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
+    court_.firstGainedItem = [this]() -> std::optional<session::RemainItem> {
+        const auto& gains = client_.mod<modules::ItemMod>().getTempItemData();
+        if (gains.empty()) return std::nullopt;
+        return session::RemainItem{.ItemId = gains.front().ItemId, .Num = gains.front().Num};
+    };
     client_.provide(court_);
 }
 
