@@ -5,6 +5,7 @@
 
 #include "modules/campaign/bossInstanceMod.hpp"
 #include "modules/campaign/duelMod.hpp"
+#include "modules/campaign/infiniteWarMod.hpp"
 #include "modules/court/findMod.hpp"
 #include "modules/court/schoolMod.hpp"
 #include "sideModesFixture.hpp"
@@ -179,6 +180,40 @@ TEST_F(SideModesWireTest, TheBossInstanceListsTheMinistersAndAnAttackMovesThem) 
     const auto award = instance.get_instance_award(instance.getInstanceData().remainList);
     EXPECT_EQ(award.credits, 3);
     EXPECT_EQ(award.score, 3);
+}
+
+TEST_F(SideModesWireTest, TheInfiniteWarMovesItsOwnProgressWithEveryAttack) {
+    mod<MinisterMod>();
+    login();
+    auto& war = mod<InfiniteWarMod>();
+    bool opened = false;
+    war.action18301({[&](const json::object&) { opened = true; }});
+    settle();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(war.getServerData().StrongholdInfo.size(), 2u);
+    EXPECT_EQ(war.getServerData().StrongholdInfo[1].soldiers, 115250000) << "track 1 came without its pair";
+    EXPECT_EQ(war.getServerData().LastRank, 0);
+
+    const auto soldiers = mod<session::RoleMod>().getRoleSoldier();
+    ASSERT_GT(soldiers, 0);
+    std::optional<double> remain;
+    war.action18302(0, {[&](const InfiniteAttackAnswer& a) { remain = a.RemainEnemy.value_or(0); }});
+    settle();
+    ASSERT_TRUE(remain);
+    const auto& pair = war.getServerData().StrongholdInfo[0];
+    if (*remain > 0) {
+        EXPECT_EQ(pair.id, 1);
+        EXPECT_EQ(pair.soldiers, *remain);
+        EXPECT_EQ(mod<session::RoleMod>().getRoleSoldier(), 0) << "every soldier fell";
+    } else {
+        EXPECT_EQ(pair.id, 2);
+        EXPECT_EQ(pair.soldiers, war.getStrongholdMaxSoldier(0, 2));
+    }
+    bool refused = true;
+    war.action18302(1, {[&](const InfiniteAttackAnswer&) { refused = false; }});
+    settle();
+    EXPECT_TRUE(refused) << "track 1 is for the top three";
+    EXPECT_EQ(war.getServerData().StrongholdInfo[1].id, 1);
 }
 
 }  // namespace
