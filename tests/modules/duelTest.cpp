@@ -163,6 +163,9 @@ TEST_F(DuelTest, ASpecialFightReplacesTheCommonSetAndStaysSelectedForItsDuels) {
     EXPECT_EQ(foe.attack, 200 + 3 * 90);
     EXPECT_EQ(foe.lv, 1) << "a foe without level counts as level 1";
     EXPECT_EQ(foe.init_blood, 900);
+    EXPECT_EQ(court().getFoeCounsellorAttr()->Blood, 900);
+    court().setMyCounsellorAttr()->AttackAdd = 100;
+    EXPECT_EQ(court().getBattleData().attack, 2 * (200 + 5 * 90)) << "the special fight's minister, doubled";
 
     court().netBattle(1, {[] {}});
     EXPECT_EQ(lastRequest().at("ActId"), 10803) << "back to the common fight";

@@ -224,6 +224,10 @@ public:
     MyCourtData& setMyCourtData() { return my_; }
     const FoeCourtData& getFoeCourtData() const { return foe_; }
     FoeCourtData& setFoeCourtData() { return foe_; }
+    /// The fighting minister's attributes in the current fight, and the foe minister's; absent before a fight.
+    const std::optional<CourtCounsellorAttr>& getMyCounsellorAttr() const { return my_.counsellor_attr; }
+    std::optional<CourtCounsellorAttr>& setMyCounsellorAttr() { return my_.counsellor_attr; }
+    const std::optional<CourtEnemyAttr>& getFoeCounsellorAttr() const { return foe_.counsellor_attr; }
     std::int64_t getRandomNum() const { return seed_; }
     int getIsAllKill() const { return allKill_; }
     void initCourtData();
