@@ -48,6 +48,8 @@ public:
     void update_count_upgrade();
     std::optional<bool> getManageAllCd() const { return allFull_; }
     std::optional<bool> getManageSingleCd() const { return oneReady_; }
+    /// The server time of the next check, while one is armed.
+    std::optional<std::int64_t> nextCheck() const { return nextCheck_; }
     /// Collects a levy (1 to 3) or all three (4); done(miracle).
     void collect(int kind, Callback<bool> done = {});
     /// Restores `times` counts of levy `kind` with restoring items.
@@ -62,6 +64,7 @@ private:
 
     std::optional<bool> allFull_;
     std::optional<bool> oneReady_;
+    std::optional<std::int64_t> nextCheck_;
     double warBuff_ = 0;
 };
 

@@ -34,6 +34,7 @@ struct CompeteRoom {
     std::int64_t CreateTime = 0;
     json::value raw;
 };
+JSON_FIELDS(CompeteRoom, Id, Type, RoleId, CreateTime)
 
 /// A log entry as the module reads it.
 struct CompeteLog {
