@@ -194,6 +194,19 @@ TEST_F(InfiniteWarTest, LogLinesNameTheStrongholdTheTitleAndTheItems) {
     EXPECT_EQ(values2.at("items").color, 1009);
 }
 
+TEST_F(InfiniteWarTest, AttacksOpenOnceEnoughChaptersAreCleared) {
+    std::vector<std::string> prompts;
+    lent.prompt = [&](const std::string& t) { prompts.push_back(t); };
+    start(R"({"RoleData": {}, "RoleSection": {"ChapterId": 2, "SectionId": 1}})");
+    EXPECT_FALSE(war().judgeIsUnlockAttack(true));
+    EXPECT_TRUE(prompts.empty()) << "silent";
+    EXPECT_FALSE(war().judgeIsUnlockAttack());
+    EXPECT_EQ(prompts, std::vector<std::string>{"Opens once you have cleared 2 chapters"});
+    start(R"({"RoleData": {}, "RoleSection": {"ChapterId": 3, "SectionId": 1}})");
+    EXPECT_TRUE(war().judgeIsUnlockAttack());
+    EXPECT_EQ(prompts.size(), 1u);
+}
+
 TEST_F(InfiniteWarTest, TheRecordsAreEmptiedOnLogin) {
     overview(R"({"StrongholdInfo": [[5, 300], [2, 7]], "TopRole": [{"Rid": 77}]})");
     war().setOtherData("tab", 2);

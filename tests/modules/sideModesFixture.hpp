@@ -22,11 +22,11 @@ inline std::int64_t utcOfText(const std::string& text) {
     return std::int64_t(timegm(&tm));
 }
 
-/// Both reward roads: the court's records and the real item module.
+/// Both reward roads: the real item module first, which turns the totals into gains, then the court's records.
 inline void addItemRoad(frame::Client& client, session::NetHooks& net) {
     net.setCurrRewardData = [&client, court = net.setCurrRewardData](const std::vector<session::RemainItem>& entries) {
-        if (court) court(entries);
         client.mod<ItemMod>().setCurrRewardData(entries);
+        if (court) court(entries);
     };
 }
 

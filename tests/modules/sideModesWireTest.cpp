@@ -60,6 +60,12 @@ TEST_F(SideModesWireTest, VisitPointsReturnAcrossAStalledSecond) {
     frames(120);
     EXPECT_FALSE(client->timerListener().havaListenerByKey(FindMod::kVitalityKey));
 
+    // The server's own clock agrees once it has moved on as far.
+    serverNow += 602;
+    visits.action10602({[] {}});
+    settle();
+    EXPECT_EQ(visits.getFindData().vitality, full);
+
     // A visit that meets the first beauty raises her intimacy through the reward list.
     const auto intimacy = mod<WivesMod>().get_wives_info(1)->intimacy();
     for (int i = 0; i < 2; ++i) {
@@ -67,7 +73,7 @@ TEST_F(SideModesWireTest, VisitPointsReturnAcrossAStalledSecond) {
         settle();
     }
     EXPECT_EQ(mod<WivesMod>().get_wives_info(1)->intimacy(), intimacy + 1);
-    EXPECT_EQ(visits.getFindData().vitality, full - 3) << "the server's clock stood still: its count rules";
+    EXPECT_EQ(visits.getFindData().vitality, full - 2);
 
     bool refused = true;
     visits.action10604({[&](const VisitAnswer&) { refused = false; }});
