@@ -277,6 +277,17 @@ TEST_F(DuelTest, TheSmallerActionsSendAndHandBackTheirFields) {
     EXPECT_EQ(court().getMyCourtData().score, 0);
 }
 
+TEST_F(DuelTest, MessagesSortLatestFirst) {
+    std::vector<json::object> list{{{"Time", "2027-01-01 08:00:00"}, {"Id", 1}},
+                                   {{"Time", "2027-01-03 08:00:00"}, {"Id", 2}},
+                                   {{"Time", "2027-01-01 08:00:00"}, {"Id", 3}},
+                                   {{"Time", "2027-01-02 09:30:00"}, {"Id", 4}}};
+    court().rank_sort(list, "Time");
+    std::vector<std::int64_t> ids;
+    for (const auto& e : list) ids.push_back(e.at("Id").to_number<std::int64_t>());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 4, 1, 3}));
+}
+
 TEST_F(DuelTest, TheCourtDataAnswerFallsBackForAnAbsentFoe) {
     court().netCourtData({[] {}});
     answer(R"({"NotReadMsgCount": 2})");

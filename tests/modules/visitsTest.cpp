@@ -85,6 +85,18 @@ TEST_F(VisitsTest, ASingleVisitShowsTheBuildingOfWhoWasMet) {
     EXPECT_EQ(mod<WivesMod>().get_wives_info(1)->intimacy(), 12) << "the reward list reached the beauty";
 }
 
+TEST_F(VisitsTest, AnEmptyVisitDrawsOneOfTheFourEmptyRows) {
+    std::vector<std::int64_t> buildings;
+    for (std::size_t pick = 0; pick < 4; ++pick) {
+        lent.random = [pick](std::size_t n) { return std::min(pick, n - 1); };
+        visits().action10601({[&](const VisitAnswer&, std::optional<std::int64_t> b, std::int64_t) {
+            buildings.push_back(b.value_or(0));
+        }});
+        answer(R"({"EventType": 0})");
+    }
+    EXPECT_EQ(buildings, (std::vector<std::int64_t>{1, 1, 5, 9}));
+}
+
 TEST_F(VisitsTest, ABeautyVisitSaysTheLinesOfWhatHappened) {
     const auto* beauty = mod<WivesMod>().get_wives_setting(1);
     ASSERT_TRUE(beauty);

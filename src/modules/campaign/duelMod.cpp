@@ -9,6 +9,7 @@
 #include "frame/tools/translate.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/sessionHooks.hpp"
 
 namespace ost::modules {
 
@@ -230,6 +231,18 @@ std::pair<bool, std::string> CourtMod::check_state() const {
 bool CourtMod::isTriggerSkill(double delta, int kind, double value) {
     if (delta >= 0) return false;
     return std::fabs(delta) == value * (kind == 4 ? 4 : 2);
+}
+
+std::vector<json::object>& CourtMod::rank_sort(std::vector<json::object>& list, const std::string& key) const {
+    const auto& dateToSec = session::sessionHooks(client()).dateToSec;
+    auto stamp = [&](const json::object& entry) -> std::int64_t {
+        std::string text;
+        if (const auto* v = entry.if_contains(key)) jsondetail::readString(*v, text);
+        return dateToSec ? dateToSec(text) : 0;
+    };
+    std::stable_sort(list.begin(), list.end(),
+                     [&](const json::object& a, const json::object& b) { return stamp(a) > stamp(b); });
+    return list;
 }
 
 }  // namespace ost::modules

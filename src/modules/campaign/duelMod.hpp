@@ -250,6 +250,8 @@ public:
     /// (whether a new fight may begin, the dictionary key of the reason when not).
     std::pair<bool, std::string> check_state() const;
     static bool isTriggerSkill(double delta, int kind, double value);
+    /// Sorts the entries by the server date text under `key`, latest first (equal dates keep their order).
+    std::vector<json::object>& rank_sort(std::vector<json::object>& list, const std::string& key) const;
 
     // --- Server actions.
     void netCourtData(Callback<> done);
