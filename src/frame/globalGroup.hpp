@@ -50,6 +50,8 @@ public:
     bool ISOPENSKELETON = true;
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
+    /// True while a guide step runs.
+    bool isGuiding = false;
 
     /// Shows the full-screen touch blocker in front, making it when needed.
     void show_mask();

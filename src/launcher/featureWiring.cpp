@@ -1,5 +1,5 @@
-// The feature modules' hooks: what the economy and the court need of the layers above, and the session's and the
-// network's hooks that they answer.
+// The feature modules' hooks: what the economy, the court and the campaign need of the layers above, and the session's
+// and the network's hooks that they answer.
 
 #include "launcher/wiring.hpp"
 #include "modules/court/ministerMod.hpp"
@@ -11,6 +11,7 @@ namespace ost::launcher {
 void Wiring::connectFeatures() {
     modules::connectEconomy(client_, net_.hooks, records_);
     modules::connectCourt(client_, net_.hooks, records_);
+    modules::connectCampaign(client_, net_.hooks, records_);
 
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {
@@ -35,6 +36,11 @@ void Wiring::connectFeatures() {
         return session::RemainItem{.ItemId = gains.front().ItemId, .Num = gains.front().Num};
     };
     client_.provide(court_);
+
+    campaign_.showTaskBanner = [this](const std::string& title, const std::string& text) { toast(title + " " + text); };
+    // The anti-addiction views are not part of this build: no minor's information pop-up is shown.
+    campaign_.showYoungPlayerInfo = [] {};
+    client_.provide(campaign_);
 }
 
 void Wiring::joinCourt() { (void)client_.mod<modules::MinisterMod>(); }

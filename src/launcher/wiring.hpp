@@ -17,6 +17,7 @@
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
 #include "launcher/sdkScreens.hpp"
+#include "modules/campaign/campaignHooks.hpp"
 #include "modules/court/courtHooks.hpp"
 #include "modules/economy/economyHooks.hpp"
 #include "sdks/file/archiveFile.hpp"
@@ -50,6 +51,7 @@ public:
     const session::LoginHooks& login() const { return login_; }
     const modules::EconomyHooks& economy() const { return economy_; }
     const modules::CourtHooks& court() const { return court_; }
+    const modules::CampaignHooks& campaign() const { return campaign_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
     /// The last scene change that the login road asked for, with its parameters (the role-creation screen founds
     /// the role with it); null before the first.
@@ -100,6 +102,7 @@ private:
     session::NetRegions regions_;
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;
+    modules::CampaignHooks campaign_;
     std::optional<session::SceneRequest> lastScene_;
 };
 

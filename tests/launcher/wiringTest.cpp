@@ -40,6 +40,7 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(session::missingHooks(wiring->login()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->economy()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->court()), std::vector<std::string>{});
+    EXPECT_EQ(modules::missingHooks(wiring->campaign()), std::vector<std::string>{});
     EXPECT_EQ(&session::loginHooks(app->client()), &wiring->login()) << "the hooks are lent to the client";
     EXPECT_EQ(&session::netServices(app->client()), &wiring->net());
 }

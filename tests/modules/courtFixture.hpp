@@ -1,9 +1,10 @@
 #pragma once
 // Clients for the court's tests, wired as the launcher wires the court: `CourtRecordFixture` starts from a login
 // record that the test gives and answers each request itself; `CourtWireFixture` logs in to the real stand-in over
-// loopback HTTP on the development wire. Both apply each answer's reward list as the bag does: silver to the role,
-// minister and beauty items to their records, other items to a plain count.
+// loopback HTTP on the development wire. Both apply each answer's reward list as the bag does: silver, food, soldiers
+// and experience to the role, minister and beauty items to their records, other items to a plain count.
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -75,6 +76,10 @@ struct CourtClient {
     void apply(frame::Client& client, const session::RemainItem& e) {
         if (e.ItemId == 2) {
             client.mod<session::RoleMod>().setRoleSilver(e.Num);
+        } else if (e.ItemId >= 3 && e.ItemId <= 5) {
+            const char* fields[] = {"Food", "Soldier", "Exp"};
+            client.mod<session::RoleMod>().setRoleData(fields[e.ItemId - 3], e.Num);
+            bag[e.ItemId] = e.Num;
         } else if (e.CounsellorId && e.ItemId >= 1000 && e.ItemId <= 1007) {
             auto& ministers = client.mod<MinisterMod>();
             const auto id = *e.CounsellorId;
@@ -127,6 +132,7 @@ struct CourtRecordFixture : session::test::NetFixture, CourtClient {
 };
 
 struct CourtWireFixture : WireFixture, CourtClient {
+    std::atomic<std::int64_t>& serverNow = now;  ///< the stand-in's clock, which a test may move on
     CourtWireFixture() {
         linkTexts(dir / "res");
         client = makeClient(standInSettings());

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ namespace ost::session {
 struct RedBallEvent : frame::Event {
     std::string key;
     bool isShow = false;
+    std::optional<std::int64_t> subKey;  ///< a part of the key's screen ("home" 1: the residence)
 };
 
 /// The full-name list, grown by universal-activity keys; kept for the run.
