@@ -89,6 +89,18 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
     levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }});
     settle();
     EXPECT_FALSE(restored) << "a full stock takes no more";
+
+    onServer([](standin::Store& store, const standin::Role& r) {
+        store.setFeatureState(r.roleId, "bag", {{"508", {{"ItemId", 508}, {"Num", 2}}}});
+    });
+    levies().collect(Levy::kSoldiers, {[](bool) {}});
+    settle();
+    const std::int64_t left = levies().levyCount(Levy::kSoldiers);
+    levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }});
+    settle();
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(levies().levyCount(Levy::kSoldiers), left + 1) << "one count for one restoring item";
+    EXPECT_EQ(bag[508], 1);
 }
 
 TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
