@@ -303,6 +303,7 @@ TEST_F(CampaignWireTest, ANewPlayerGetsThroughThreeChaptersAndToRankFourInAboutH
     }
     EXPECT_GE(std::get<0>(stageMod().getThreeId()), 4) << "after " << play.elapsed() << " s";
     EXPECT_GE(role().number("Lv"), 4);
+    EXPECT_EQ(mod<MinisterMod>().get_minister_UnLock().size(), 5u + 3) << "ministers 6 to 8 joined with the offices";
     EXPECT_GE(play.elapsed(), 900) << "not a walk-over";
     EXPECT_LE(play.elapsed(), 2400) << play.waits << " waits";
     std::cout << "three chapters in " << play.elapsed() << " s, " << play.waits << " waits, " << play.losses

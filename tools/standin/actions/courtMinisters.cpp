@@ -78,6 +78,16 @@ void saveCourt(const Call& call, const Role& role, const Court& court) {
     call.store.setFeatureState(role.roleId, "court", toJson(court).as_object());
 }
 
+bool unlockMinister(const Call& call, Court& court, std::int64_t id) {
+    if (court.Counsellors.count(id)) return false;
+    for (const auto& row : call.tables.read<CounsellorRow>("TcCounsellor")) {
+        if (row.CounsellorId != id) continue;
+        court.Counsellors[id] = newMinister(row);
+        return true;
+    }
+    return false;
+}
+
 json::object notLoggedIn(const Call& call) { return game::refused(call, "请先登录", "Log in first."); }
 
 }  // namespace court
