@@ -66,6 +66,10 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
     levies().collect(Levy::kSilver, {[&](bool) { again = true; }});
     settle();
     EXPECT_FALSE(again) << "nothing is due yet";
+    levies().collect(Levy::kAll, {[&](bool) { again = true; }});
+    settle();
+    EXPECT_FALSE(again) << "all three at once only from the one-key office";
+    EXPECT_EQ(levies().levyCount(Levy::kFood), 1);
 
     serverNow += d;
     levies().requireWarBuff({[] {}});

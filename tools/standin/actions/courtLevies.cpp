@@ -121,7 +121,6 @@ using game::done;
 using game::refused;
 
 constexpr std::int64_t kRestoringItem = 508;
-constexpr std::int64_t kOneKeyLevel = 10;
 constexpr std::int64_t kBaseGain = 1000;
 constexpr const char* kLevyKinds[] = {"levySilver", "levyFood", "levySoldiers"};
 
@@ -190,7 +189,8 @@ json::object collect(Call& call) {
     Levies l = leviesOf(call, *role);
     const std::int64_t kind = call.number("CollectType");
     if (kind < 1 || kind > 4) return refused(call, "征收类型有误", "Unknown levy.");
-    if (kind == 4 && l.level < kOneKeyLevel) return refused(call, "官职不足", "Your office is too low for this.");
+    const auto oneKeyLevel = fromJson<std::int64_t>(call.tables.constant("OneKeyLevyUnlock"));
+    if (kind == 4 && l.level < oneKeyLevel) return refused(call, "官职不足", "Your office is too low for this.");
     std::vector<std::size_t> kinds;
     for (std::size_t k = 0; k < 3; ++k)
         if ((kind == 4 || std::size_t(kind - 1) == k) && l.count(call, k) >= 1) kinds.push_back(k);
