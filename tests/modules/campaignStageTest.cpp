@@ -169,16 +169,24 @@ TEST_F(StageTest, TheScriptedBattleFollowsTheGuideLayer) {
     EXPECT_FALSE(root.isGuiding);
 }
 
-TEST_F(StageTest, TheSecondTutorialStageOpensTheScriptedBoss) {
-    start(R"({"RoleData": {"power": 0, "LastStatus": "stage2-1"}, "RoleSection": {"ChapterId": 1, "SectionId": 1}})");
-    client->globalGroup().guideGroup = platform::create<platform::Group>(stage);
-    load(1, 1, 1);
-    const Castle* boss = stageMod().getGuideData(2);
-    ASSERT_NE(boss, nullptr);
-    EXPECT_EQ(boss->status, 2);
-    EXPECT_EQ(boss->BattleResult, BattleResult::kCampaignComplete);
-    EXPECT_EQ(boss->CurBlood, 29980);
-    EXPECT_EQ(stageMod().getGuideData(1)->status, 1);
+TEST_F(StageTest, LaterTutorialStepsOpenTheScriptedBoss) {
+    struct Case {
+        const char* status;
+        int result;
+        double blood;
+    };
+    for (const Case& c : {Case{"stage-7", BattleResult::kNotFought, 40000}, Case{"stage2-1", 5, 29980}}) {
+        start(fmt::format(R"({{"RoleData": {{"power": 0, "LastStatus": "{}"}}, "RoleSection": {{"ChapterId": 1}}}})",
+                          c.status));
+        client->globalGroup().guideGroup = platform::create<platform::Group>(stage);
+        load(1, 1, 1);
+        const Castle* boss = stageMod().getGuideData(2);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(stageMod().getGuideData(1)->status, 1) << c.status;
+        EXPECT_EQ(boss->status, 2) << c.status;
+        EXPECT_EQ(boss->BattleResult, c.result) << c.status;
+        EXPECT_EQ(boss->CurBlood, c.blood) << c.status;
+    }
 }
 
 TEST_F(StageTest, TheOneKeyPushUnlocksAfterItsChapterAndShowsThePreview) {

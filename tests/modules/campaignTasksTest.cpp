@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "campaignFixture.hpp"
 #include "frame/globalGroup.hpp"
+#include "modules/campaign/campaignTables.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "session/archive/archiveMod.hpp"
 
@@ -110,6 +113,37 @@ TEST_F(MainTaskTest, TheFirstTaskEndsTheGuideLayerAndReportsTheBeautyGuide) {
     startAt(2, 0);
     tasks().handleWifeGuide();
     EXPECT_EQ(http.sent.size(), sent) << "only the first task";
+}
+
+using ShippedTables = CampaignRecordFixture;
+
+TEST_F(ShippedTables, TheChainRunsThroughTheTasksThatRulesNameAndOpensOnlyBuiltScreens) {
+    start(R"({"RoleData": {"power": 0}, "MainTask": {"TaskId": 1, "TaskNum": 0}})");
+    const auto& chain = mod<MainTaskMod>().getMainTaskData();
+    ASSERT_GE(chain.size(), 55u);
+    std::int64_t lastStep = 0;
+    for (std::int64_t id = 1; id < std::int64_t(chain.size()); ++id) {
+        ASSERT_TRUE(chain.count(id)) << "the chain has no gap at " << id;
+        const auto& task = chain.at(id);
+        EXPECT_TRUE((std::set<std::int64_t>{3, 4, 9, 10, 13, 18}.count(task.Redirect))) << id;
+        EXPECT_FALSE(task.AwardItem.empty()) << id;
+        if (task.MainTaskType == 9) {
+            EXPECT_GT(task.RequireNum, lastStep) << "stage tasks move forward: " << id;
+            lastStep = task.RequireNum;
+        }
+    }
+    EXPECT_EQ(chain.at(16).MainTaskType, 8) << "the government guide's task";
+    EXPECT_EQ(chain.at(16).Redirect, 10);
+    for (std::int64_t wives : {22, 58}) EXPECT_EQ(chain.at(wives).Redirect, 4) << "the beauties live at home";
+    EXPECT_EQ(chain.at(0).MainTaskType, 35);
+    const auto types = mod<MainTaskMod>().getMainTaskTypeData();
+    EXPECT_EQ(types.size(), 59u);
+
+    const auto& ranks = mod<session::DataMod>().getTcData<TcLvUpgradeCfgRow>("TcLvUpgradeCfg");
+    ASSERT_EQ(ranks.size(), 18u);
+    EXPECT_EQ(ranks[4].Exp, 1000);
+    EXPECT_EQ(ranks[17].Exp, 355000);
+    EXPECT_GE(mod<session::DataMod>().getTcData<TcChapterCfgRow>("TcChapterCfg").size(), 30u);
 }
 
 }  // namespace

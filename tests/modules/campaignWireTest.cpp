@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "campaignFixture.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/campaign/prisonMod.hpp"
@@ -64,6 +66,10 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
     levies().collect(Levy::kSilver, {[&](bool) { again = true; }});
     settle();
     EXPECT_FALSE(again) << "nothing is due yet";
+    levies().collect(Levy::kAll, {[&](bool) { again = true; }});
+    settle();
+    EXPECT_FALSE(again) << "all three at once only from the one-key office";
+    EXPECT_EQ(levies().levyCount(Levy::kFood), 1);
 
     serverNow += d;
     levies().requireWarBuff({[] {}});
@@ -87,6 +93,18 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
     levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }});
     settle();
     EXPECT_FALSE(restored) << "a full stock takes no more";
+
+    onServer([](standin::Store& store, const standin::Role& r) {
+        store.setFeatureState(r.roleId, "bag", {{"508", {{"ItemId", 508}, {"Num", 2}}}});
+    });
+    levies().collect(Levy::kSoldiers, {[](bool) {}});
+    settle();
+    const std::int64_t left = levies().levyCount(Levy::kSoldiers);
+    levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }});
+    settle();
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(levies().levyCount(Levy::kSoldiers), left + 1) << "one count for one restoring item";
+    EXPECT_EQ(bag[508], 1);
 }
 
 TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
@@ -201,6 +219,100 @@ TEST_F(CampaignWireTest, EveryCampaignActionIsAnsweredAndApplied) {
     stageMod().action10205(1, {[&](const CityAwardAnswer&) { award = true; }});
     settle();
     EXPECT_FALSE(award) << "chapter 1 is not cleared";
+}
+
+// A new player who takes every step that is open, a few seconds a tap, and waits only when nothing is.
+struct Playthrough {
+    CampaignWireTest& t;
+    std::int64_t start = 0;
+    int waits = 0;
+
+    std::int64_t elapsed() const { return t.serverNow - start; }
+    int losses = 0;
+
+    /// One step of the player: a tap of 4 s, or a battle of 10 s that the screen replays.
+    bool tap(const std::function<void(bool&)>& act, std::int64_t seconds = 4) {
+        bool done = false;
+        act(done);
+        t.serverNow += seconds;
+        t.settle();
+        return done;
+    }
+    bool claimTask() {
+        if (t.tasks().getTaskStatus().first != MainTaskStatus::CLAIM) return false;
+        return tap([&](bool& d) { t.tasks().action10015({[&d] { d = true; }}); });
+    }
+    bool levy() {
+        for (int kind = 1; kind <= 3; ++kind)
+            if (t.levies().levyCount(kind) > 0)
+                return tap([&](bool& d) { t.levies().collect(kind, {[&d](bool) { d = true; }}); });
+        return false;
+    }
+    bool promote() {
+        const auto level = t.role().number("Lv");
+        const auto* next =
+            t.mod<session::DataMod>().findTcRow<TcLvUpgradeCfgRow>("TcLvUpgradeCfg", {{"Level", level + 1}});
+        if (!next || t.role().number("Exp") < next->Exp) return false;
+        const bool done = tap([&](bool& d) { t.role().upOfficeRequist({[&d] { d = true; }}); });
+        if (done) t.levies().update_count_upgrade();
+        return done;
+    }
+    bool train() {
+        auto& ministers = t.mod<MinisterMod>();
+        for (const auto& m : ministers.get_minister_UnLock(0)) {
+            const auto cost = ministers.get_minister_upgrade(m.Lv);
+            if (!cost || *cost > t.role().getRoleSilver() / 2) continue;
+            return tap([&](bool& d) {
+                ministers.action10101(m.CounsellorId, false, {[&d](bool, std::int64_t) { d = true; }});
+            });
+        }
+        return false;
+    }
+    bool fight() {
+        auto& stage = t.stageMod();
+        if (std::get<1>(stage.getThreeId()) < 6) {
+            if (t.role().getRoleSoldier() <= 0) return false;
+            const bool done =
+                tap([&](bool& d) { stage.action10201(std::nullopt, {[&d](const StageAnswer&) { d = true; }}); }, 10);
+            losses += stage.getStageData().BattleResult == BattleResult::kLost;
+            return done;
+        }
+        for (const auto& m : stage.getMinisterData()) {
+            if (m.BattleState != 0) continue;
+            return tap([&, id = m.record.CounsellorId](bool& d) {
+                stage.action10207(id, {[&d](const StageAnswer&) { d = true; }});
+            });
+        }
+        for (const auto& m : stage.getMinisterData()) {
+            if (m.BattleState != 1 || t.bag[512] <= 0) continue;
+            return tap([&, id = m.record.CounsellorId](bool& d) {
+                stage.action10203(id, {[&d](const StageAnswer&) { d = true; }});
+            });
+        }
+        return false;
+    }
+};
+
+TEST_F(CampaignWireTest, ANewPlayerGetsThroughThreeChaptersAndToRankFourInAboutHalfAnHour) {
+    login();
+    Playthrough play{*this, serverNow};
+    stageMod().requestStageData({[] {}});
+    settle();
+    while (std::get<0>(stageMod().getThreeId()) < 4 && play.elapsed() < 3600) {
+        if (play.claimTask() || play.promote() || play.levy() || play.train() || play.fight()) continue;
+        serverNow += 10;
+        ++play.waits;
+        stageMod().requestStageData({[] {}});
+        settle();
+    }
+    EXPECT_GE(std::get<0>(stageMod().getThreeId()), 4) << "after " << play.elapsed() << " s";
+    EXPECT_GE(role().number("Lv"), 4);
+    EXPECT_EQ(mod<MinisterMod>().get_minister_UnLock().size(), 5u + 3) << "ministers 6 to 8 joined with the offices";
+    EXPECT_GE(play.elapsed(), 900) << "not a walk-over";
+    EXPECT_LE(play.elapsed(), 2400) << play.waits << " waits";
+    std::cout << "three chapters in " << play.elapsed() << " s, " << play.waits << " waits, " << play.losses
+              << " battles lost, rank " << role().number("Lv") << ", task " << tasks().getMainTaskSeverData().taskId
+              << "\n";
 }
 
 }  // namespace

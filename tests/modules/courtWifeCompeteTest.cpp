@@ -122,5 +122,37 @@ TEST_F(WifeCompeteTest, AnIntroductionReportNeverLowersTheStoredBits) {
     EXPECT_EQ(mod<session::RoleMod>().number("SysGuid"), 14);
 }
 
+TEST_F(WifeCompeteTest, TheRoomActionsSendTheirFieldsAndPassTheAnswersOn) {
+    start(kRole);
+    int answered = 0;
+    const Callback<const json::value&> count([&](const json::value&) { ++answered; });
+    struct Sent {
+        std::function<void()> send;
+        const char* field;
+        std::int64_t value;
+    };
+    const Sent cases[] = {
+        {[&] { compete().action18105(2, 9, count); }, "RoomType", 2},
+        {[&] { compete().action18108(5, 9, 3, 1, count); }, "Pos", 3},
+        {[&] { compete().action18109(5, 2, count); }, "ProCount", 2},
+        {[&] { compete().action18110(5, 4, count); }, "Pos", 4},
+        {[&] { compete().action18111(777, count); }, "ShowId", 777},
+    };
+    for (const auto& c : cases) {
+        c.send();
+        EXPECT_EQ(lastRequest().at(c.field), c.value) << c.field;
+        answer(R"({"Result": 1})");
+    }
+    EXPECT_EQ(answered, 5);
+
+    std::vector<std::int64_t> logIds;
+    compete().action18107(5, 0, true, {[&](const CourtyardAnswer& a) {
+                              for (const auto& e : a.LogList) logIds.push_back(e.Id);
+                          }});
+    EXPECT_EQ(lastRequest().at("notLoading"), true);
+    answer(R"({"LogList": [{"Id": 3}, {"Id": 8}, {"Id": 5}]})");
+    EXPECT_EQ(logIds, (std::vector<std::int64_t>{8, 5, 3})) << "newest first";
+}
+
 }  // namespace
 }  // namespace ost::modules::test

@@ -161,8 +161,7 @@ void StageMod::resetGuideData() {
                   .CurBlood = 40000,
                   .BossBlood = 40000,
                   .BattleResult = BattleResult::kNotFought};
-    guideData_.myForce = 110;
-    guideData_.mySoldiers = 4500000;
+    guideData_.myData = GuideSide{};
 }
 
 const Castle* StageMod::getGuideData(int index) const {

@@ -160,11 +160,16 @@ struct Castle {
     std::optional<int> BattleResult;
 };
 
+/// The player's side of the scripted first battle.
+struct GuideSide {
+    double Force = 110;
+    double Soldiers = 4500000;
+};
+
 /// The scripted first battle: the first castle, the boss castle and the player's side.
 struct GuideData {
     Castle castles[2];
-    double myForce = 110;
-    double mySoldiers = 4500000;
+    GuideSide myData;
 };
 
 /// A minister offered for a boss duel: a copy of its record with its combat power when the list was built.

@@ -55,6 +55,9 @@ JSON_FIELDS(Court, Counsellors, Beauties)
 Court courtOf(const Call& call, const Role& role);
 void saveCourt(const Call& call, const Role& role, const Court& court);
 
+/// Adds a minister of `TcCounsellor` to the court, as a new one; false when there is no such row or it is held.
+bool unlockMinister(const Call& call, Court& court, std::int64_t id);
+
 /// The refusal of a request made before the login.
 json::object notLoggedIn(const Call& call);
 

@@ -37,10 +37,40 @@ JSON_FIELDS(BeautyRow, BeautyId, CounsellorId, Skills)
 
 struct SkillRow {
     std::int64_t SkillId = 0;
+    std::int64_t AdditionType = 0;
     std::vector<std::int64_t> AddType;
     std::vector<double> AddValue;  ///< {flat, percent} per skill level
 };
-JSON_FIELDS(SkillRow, SkillId, AddType, AddValue)
+JSON_FIELDS(SkillRow, SkillId, AdditionType, AddType, AddValue)
+
+struct AdditionRow {
+    std::int64_t Id = 0;
+    std::int64_t Type = 0;  ///< 0 flat, 1 percent
+};
+JSON_FIELDS(AdditionRow, Id, Type)
+
+struct StarLevelRow {
+    std::int64_t AdditionId = 0;
+    std::int64_t Level = 0;
+    double Value = 0;
+};
+JSON_FIELDS(StarLevelRow, AdditionId, Level, Value)
+
+/// A skill's {flat, percent} per level, with what its stars add.
+std::pair<double, double> skillValues(const Call& call, const SkillRow& skill, std::int64_t star) {
+    double flat = skill.AddValue.size() > 0 ? skill.AddValue[0] : 0;
+    double percent = skill.AddValue.size() > 1 ? skill.AddValue[1] : 0;
+    if (star <= 0) return {flat, percent};
+    std::int64_t kind = 0;
+    for (const auto& row : call.tables.read<AdditionRow>("TcBeautyAddition"))
+        if (row.Id == skill.AdditionType) kind = row.Type;
+    for (const auto& row : call.tables.read<StarLevelRow>("TcBeautyStarLevel")) {
+        if (row.AdditionId != skill.AdditionType || row.Level != star) continue;
+        (kind == 0 ? flat : percent) += row.Value;
+        break;
+    }
+    return {flat, percent};
+}
 
 /// What the beauties linked to a minister add: flat values and fractions of the base, by attribute.
 struct BeautyAddition {
@@ -58,11 +88,13 @@ BeautyAddition beautyAdditionOf(const Call& call, const Court& court, std::int64
             const auto s =
                 std::find_if(skills.begin(), skills.end(), [&](const auto& r) { return r.SkillId == row.Skills[i]; });
             if (s == skills.end() || held->second.Skills[i].size() < 2) continue;
-            const double level = double(held->second.Skills[i][1]);
+            const auto& slot = held->second.Skills[i];
+            const double level = double(slot[1]);
+            const auto [flat, percent] = skillValues(call, *s, slot.size() > 2 ? slot[2] : 0);
             for (std::int64_t a : s->AddType) {
                 if (a < 1 || a > 4) continue;
-                out.flat[std::size_t(a - 1)] += (s->AddValue.size() > 0 ? s->AddValue[0] : 0) * level;
-                out.frac[std::size_t(a - 1)] += (s->AddValue.size() > 1 ? s->AddValue[1] : 0) * level / 100;
+                out.flat[std::size_t(a - 1)] += flat * level;
+                out.frac[std::size_t(a - 1)] += percent * level / 100;
             }
         }
         break;
@@ -121,7 +153,6 @@ using game::done;
 using game::refused;
 
 constexpr std::int64_t kRestoringItem = 508;
-constexpr std::int64_t kOneKeyLevel = 10;
 constexpr std::int64_t kBaseGain = 1000;
 constexpr const char* kLevyKinds[] = {"levySilver", "levyFood", "levySoldiers"};
 
@@ -190,7 +221,8 @@ json::object collect(Call& call) {
     Levies l = leviesOf(call, *role);
     const std::int64_t kind = call.number("CollectType");
     if (kind < 1 || kind > 4) return refused(call, "征收类型有误", "Unknown levy.");
-    if (kind == 4 && l.level < kOneKeyLevel) return refused(call, "官职不足", "Your office is too low for this.");
+    const auto oneKeyLevel = fromJson<std::int64_t>(call.tables.constant("OneKeyLevyUnlock"));
+    if (kind == 4 && l.level < oneKeyLevel) return refused(call, "官职不足", "Your office is too low for this.");
     std::vector<std::size_t> kinds;
     for (std::size_t k = 0; k < 3; ++k)
         if ((kind == 4 || std::size_t(kind - 1) == k) && l.count(call, k) >= 1) kinds.push_back(k);

@@ -84,6 +84,14 @@ std::optional<Minister> recruit(const Call& call, std::int64_t counsellorId) {
     return std::nullopt;
 }
 
+bool unlockMinister(const Call& call, Court& court, std::int64_t id) {
+    if (court.Counsellors.count(id)) return false;
+    auto minister = recruit(call, id);
+    if (!minister) return false;
+    court.Counsellors[id] = std::move(*minister);
+    return true;
+}
+
 json::object notLoggedIn(const Call& call) { return game::refused(call, "请先登录", "Log in first."); }
 
 bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain) {
