@@ -62,6 +62,7 @@ void ResourceBar::build(bool isHidePlus) {
                                                                platform::Parent(*this));
     backdrop->x = w / 2, backdrop->y = centreY;
     backdrop->toBack();
+    itemsY = centreY + kBelowCentre;
     readLastResNum();
     for (std::size_t i = 0; i < std::size(kSlots); ++i) {
         const auto& s = kSlots[i];
@@ -69,7 +70,7 @@ void ResourceBar::build(bool isHidePlus) {
                                             .iconScale = kIconScale,
                                             .value = shown(double(lastResNum[s.last])),
                                             .x = kFirstX + double(i) * kSlotPitch,
-                                            .y = centreY + kBelowCentre,
+                                            .y = itemsY,
                                             .fontSize = kValueSize,
                                             .anchorX = 0,
                                             .offsetX = kValueGap,
@@ -79,7 +80,7 @@ void ResourceBar::build(bool isHidePlus) {
     }
     if (isHidePlus) {
         auto patch = platform::create<platform::Rectangle>(*this, kPlusWidth, kPlusHeight);
-        patch->x = w - kPlusFromRight, patch->y = centreY + kBelowCentre;
+        patch->x = w - kPlusFromRight, patch->y = itemsY;
         patch->alpha = 0.01;
         toolkit::common::touchDelegate({.target = patch});
         plusBlocker = patch;
