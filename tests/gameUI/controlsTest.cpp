@@ -171,6 +171,16 @@ TEST_F(SlideTabs, RightPaddingOnlyWhenTheRowCanScroll) {
     }
 }
 
+TEST_F(SlideTabs, EachTabsButtonStandsAtItsPlaceInItsSlot) {
+    auto t = row(3);
+    for (int i = 1; i <= 3; ++i) {
+        const Vec2 button = t->tabAvataList->singleTabGroup[std::size_t(i - 1)].default_->contentBounds().center();
+        const Vec2 slot = t->tabRender[std::size_t(i - 1)]->localToContent({0, 0});
+        EXPECT_NEAR(button.x - slot.x, 60, 1) << "tab " << i;
+        EXPECT_NEAR(button.y - slot.y, 60, 1) << "tab " << i;
+    }
+}
+
 TEST_F(SlideTabs, EverySelectionTellsTheCallerTheSelectedTabIncluded) {
     auto t = row(4);
     EXPECT_EQ(updates, (std::vector<int>{1})) << "the default tab is selected while building";

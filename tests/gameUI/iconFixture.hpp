@@ -23,6 +23,7 @@
 #include "platform/display/screen.hpp"
 #include "platform/net/http.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/sessionHooks.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/effects/animations.hpp"
@@ -61,6 +62,7 @@ struct IconFixture : testing::Test {
     std::unique_ptr<toolkit::SkeletonAnim> skeletons;
     std::unique_ptr<toolkit::MySprite> sprites;
     std::unique_ptr<toolkit::Animations> effects;
+    session::SessionHooks sessionHooks;
     std::vector<std::string> sounds, missingTexts;
 
     IconFixture() : IconFixture(nullptr) {}
@@ -96,6 +98,8 @@ struct IconFixture : testing::Test {
             *client, frame::ReLibServices{.stage = platform.stage(), .http = http.get()}));
         client->dictionaries().load(resources(), lang);
         client->dictionaries().setMissingHook([this](std::string_view key) { missingTexts.emplace_back(key); });
+        sessionHooks.texts = &client->dictionaries();  // design-table texts, as the launcher lends them
+        client->provide(sessionHooks);
         toolkit = std::make_unique<toolkit::Ui>(*client, toolkit::UiServices{.stage = platform.stage(), .back = back});
         client->provide<toolkit::Ui>(*toolkit);
         toolkit->hooks().playSound = [this](std::string_view, std::string_view name) { sounds.emplace_back(name); };

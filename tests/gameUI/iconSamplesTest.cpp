@@ -33,6 +33,20 @@ void expectPictures(const platform::Object& root, std::string_view sample) {
     }
 }
 
+/// Every text below `root` is drawn the right way round.
+void expectReadable(const platform::Object& root, std::string_view sample) {
+    std::vector<const platform::Object*> walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        if (dynamic_cast<const platform::Text*>(walk[i])) {
+            EXPECT_GT(walk[i]->contentTransform().a, 0)
+                << sample << ": a text drawn mirrored: " << static_cast<const platform::Text*>(walk[i])->text()
+                << " own " << walk[i]->xScale << " root " << root.xScale;
+        }
+    }
+}
+
 struct IconShots : IconFixture {
     IconShots() : IconFixture(offscreen()) {}
     void shoot(const std::string& lang, const std::string& suffix) {
@@ -46,6 +60,7 @@ struct IconShots : IconFixture {
             sample.build(*holder);
             ms(500);
             expectPictures(*holder, sample.name);
+            expectReadable(*holder, sample.name);
             const auto file = folder / (std::string(sample.name) + suffix + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
             holder->removeSelf();

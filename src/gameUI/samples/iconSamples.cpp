@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/checkBox.hpp"
 #include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
@@ -66,7 +67,11 @@ void resourceBar(Group& screen) {
     }
     place(screen, gu::getBuyBtn({.ItemId = 503, .buyNum = "x 5"}), 200, 420);
     place(screen, gu::getBuyBtn({.ItemId = 509, .buyNum = "120"}), 520, 420);
-    place(screen, gu::show_image_image_value({.iconId = std::int64_t{4}, .value = "1,200"}), 120, 520);
+    place(screen,
+          gu::show_image_image_value({.iconId = std::int64_t{4},
+                                      .value = "1,200",
+                                      .bg = gu::ValueRoundBg{.width = 220, .height = 44, .radius = 22, .alpha = 0.6}}),
+          180, 520);
     place(screen,
           gu::show_text_image_value({.strs = ui().langFile("GameUiIcons_Sample_CheckBoxTen"),
                                      .icon = frame::newImage(ui().stage(), gu::resourceIconPath(2)),
@@ -132,6 +137,7 @@ void ministerPortraits(Group& screen) {
                              .drawType = "half",
                              .isShowBg = true,
                              .isBottomBg = true,
+                             .bottomBg = {220, 92},
                              .isGem = true,
                              .isShowLv = true,
                              .isShowIcon = true,
@@ -170,6 +176,8 @@ void playerFigures(Group& screen) {
         place(screen, gu::createAvatar(kinds[i]), 100 + double(i) * 150, 1230, 0.9);
 }
 
+constexpr double kTabX = 120, kTabY = 65;  ///< a head's centre in its slot
+
 void slideTab(Group& screen) {
     ground(screen);
     place(screen,
@@ -182,11 +190,14 @@ void slideTab(Group& screen) {
                                                             .figure = json::value(std::int64_t{0})});
                                       auto face = platform::create<Group>(ui().stage());
                                       face->insert(head.lock());
-                                      head->x = 60, head->y = 60;
+                                      head->x = kTabX, head->y = kTabY;
                                       head->xScale = head->yScale = 0.8;
                                       return Ref<Object>(face);
                                   },
+                              .tabX = kTabX,
+                              .tabY = kTabY,
                               .overTabImage = {"assets/unpack/other/head_bg/head_bg_5.png"},
+                              .defaultScale = 0.9,
                               .isShadow = true}),
           0, 300);
 }
@@ -201,16 +212,24 @@ void npc(Group& screen) {
     place(screen, guard, 560, 700);
 }
 
+/// A screen mirrors itself as a whole in right-to-left languages.
+template <void (*build)(Group&)>
+void mirrored(Group& screen) {
+    build(screen);
+    frame::reverseUI::reverseUI(screen);
+}
+
 }  // namespace
 
 const std::vector<Sample>& iconSamples() {
-    static const std::vector<Sample> list{{"resourceBar", resourceBar},
-                                          {"itemIcons", itemIcons},
+    // The details tips mirror themselves, since they stand above every screen.
+    static const std::vector<Sample> list{{"resourceBar", mirrored<resourceBar>},
+                                          {"itemIcons", mirrored<itemIcons>},
                                           {"itemDetails", itemDetails},
-                                          {"ministerPortraits", ministerPortraits},
-                                          {"playerFigures", playerFigures},
-                                          {"slideTab", slideTab},
-                                          {"npc", npc}};
+                                          {"ministerPortraits", mirrored<ministerPortraits>},
+                                          {"playerFigures", mirrored<playerFigures>},
+                                          {"slideTab", mirrored<slideTab>},
+                                          {"npc", mirrored<npc>}};
     return list;
 }
 
