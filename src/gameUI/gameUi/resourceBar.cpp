@@ -1,0 +1,130 @@
+#include "gameUI/gameUi/resourceBar.hpp"
+
+#include <cmath>
+
+#include "frame/reLib.hpp"
+#include "frame/tools/number.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/ui/touch.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::gameUI::gameUi {
+
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+constexpr std::string_view kBackdrop = "assets/unpack/image9/image48.png";
+constexpr double kBackdropCornerW = 307, kBackdropCornerH = 54, kBackdropHeight = 125;
+constexpr std::string_view kLine = "assets/unpack/other/line/line2.png";
+constexpr double kFirstX = 20, kSlotPitch = 175;
+constexpr double kBelowCentre = 45;  ///< the items' line, below the backdrop's centre
+constexpr double kIconScale = 0.85, kValueSize = 22, kValueGap = 6, kValueWidth = 135;
+constexpr double kPlusWidth = 260, kPlusHeight = 64, kPlusFromRight = 30;
+constexpr double kFrameMs = 1000.0 / 60;
+
+struct Slot {
+    std::string_view key;
+    std::int64_t icon;  ///< resource icon number
+    std::size_t last;   ///< place in `lastResNum`
+};
+// Left to right. `lastResNum` keeps silver, soldiers, food, gold.
+constexpr Slot kSlots[] = {{"Silver", 2, 0}, {"Food", 3, 2}, {"Soldier", 1, 1}, {"Gold", 4, 3}};
+
+std::int64_t roleAmount(std::string_view key) { return frame::mod<session::RoleMod>().number(key); }
+
+std::string shown(double n) { return frame::number::dealNumber(ui().client().dictionaries(), n); }
+
+const Slot* slotOf(std::string_view key) {
+    for (const auto& s : kSlots)
+        if (s.key == key) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+void ResourceBar::build(bool isHidePlus) {
+    const double w = ui().SCREEN_W();
+    auto line = frame::newImage(*this, kLine);
+    const double lineH = line->height();
+    line->setSize({w, lineH});
+    line->x = w / 2, line->y = -lineH / 2;
+    const double centreY = -lineH - kBackdropHeight / 2;
+    auto backdrop = toolkit::myUi::createRegularNinePatchImage({.imgPath = std::string(kBackdrop),
+                                                                .cornerWidth = kBackdropCornerW,
+                                                                .cornerHeight = kBackdropCornerH,
+                                                                .width = w,
+                                                                .height = kBackdropHeight},
+                                                               platform::Parent(*this));
+    backdrop->x = w / 2, backdrop->y = centreY;
+    backdrop->toBack();
+    readLastResNum();
+    for (std::size_t i = 0; i < std::size(kSlots); ++i) {
+        const auto& s = kSlots[i];
+        auto item = show_image_image_value({.iconId = s.icon,
+                                            .iconScale = kIconScale,
+                                            .value = shown(double(lastResNum[s.last])),
+                                            .x = kFirstX + double(i) * kSlotPitch,
+                                            .y = centreY + kBelowCentre,
+                                            .fontSize = kValueSize,
+                                            .anchorX = 0,
+                                            .offsetX = kValueGap,
+                                            .text_width = kValueWidth});
+        insert(item.lock());
+        goods_list[std::string(s.key)].txtResouce = item;
+    }
+    if (isHidePlus) {
+        auto patch = platform::create<platform::Rectangle>(*this, kPlusWidth, kPlusHeight);
+        patch->x = w - kPlusFromRight, patch->y = centreY + kBelowCentre;
+        patch->alpha = 0.01;
+        toolkit::common::touchDelegate({.target = patch});
+        plusBlocker = patch;
+    }
+    ui().client().events().addEventListener<frame::Event>(
+        "updateTopRes",
+        [this](frame::Event& e) {
+            if (auto* one = dynamic_cast<session::RoleFieldEvent*>(&e)) return onTopRes({one->field});
+            if (auto* many = dynamic_cast<TopResFieldsEvent*>(&e)) onTopRes(many->fields);
+        },
+        owner());
+}
+
+void ResourceBar::readLastResNum() {
+    for (const auto& s : kSlots) lastResNum[s.last] = roleAmount(s.key);
+}
+
+void ResourceBar::onTopRes(const std::vector<std::string>& fields) {
+    for (const auto& field : fields) {
+        const Slot* s = slotOf(field);
+        if (!s) continue;
+        countTo(goods_list[field], lastResNum[s->last], roleAmount(s->key));
+        readLastResNum();
+    }
+}
+
+void ResourceBar::countTo(Item& item, std::int64_t from, std::int64_t to) {
+    ui().client().scheduler().cancel(item.counting);
+    auto value = item.txtResouce;
+    const int steps = std::max(1, int(kCountMs * 60 / 1000));
+    auto step = std::make_shared<int>(0);
+    item.counting = frame::delayedCall(
+        kFrameMs,
+        [value, from, to, steps, step] {
+            const int k = ++*step;
+            const double v = k >= steps ? double(to) : std::trunc(double(from) + double(to - from) * k / steps);
+            value->SetValue(shown(v));
+        },
+        {.iterations = steps, .owner = value->owner()});
+}
+
+Ref<ResourceBar> getResourceBar(std::function<void()> /*rechargeListener*/, bool isHidePlus) {
+    auto bar = platform::create<ResourceBar>(platform::Parent(toolkit::ui().stage()));
+    bar->build(isHidePlus);
+    return bar;
+}
+
+}  // namespace ost::gameUI::gameUi
