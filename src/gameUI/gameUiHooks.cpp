@@ -8,6 +8,8 @@ std::vector<std::string> missingHooks(const GameUiHooks& hooks) {
     std::vector<std::string> missing;
     if (!hooks.pollRedPoints) missing.emplace_back("pollRedPoints");
     if (!hooks.isIphoneX) missing.emplace_back("isIphoneX");
+    if (!hooks.currentScene) missing.emplace_back("currentScene");
+    if (!hooks.previousScene) missing.emplace_back("previousScene");
     if (!hooks.openRecharge) missing.emplace_back("openRecharge");
     return missing;
 }
