@@ -49,20 +49,18 @@ void hangingShade(platform::Parent parent, double top, double height, std::optio
 }
 
 /// The last board gone: the map hears it, the red points are polled and the back-key stack is emptied.
-void lastBoardClosed() {
-    auto& client = ui().client();
-    const auto& hooks = gameUiHooks();
+void lastBoardClosed(frame::Client& client, toolkit::Ui& toolkit) {
+    const auto* lent = client.provided<GameUiHooks>();
+    const GameUiHooks hooks = lent ? *lent : GameUiHooks{};
     if (sceneName(hooks.currentScene) == kMainScene) client.events().dispatchEvent("backToMainScene");
     if (hooks.pollRedPoints) hooks.pollRedPoints([&client] { client.events().dispatchEvent("updateAllianceRedBall"); });
-    ui().back().clean();
+    toolkit.back().clean();
 }
 
 }  // namespace
 
 void BoardBg::build(BoardOptions options) {
     o_ = std::move(options);
-    if (!o_.title) throw std::invalid_argument("createBoardBg: a board needs its title");
-    if (o_.btnClass < 1 || o_.btnClass > 4) throw std::invalid_argument("createBoardBg: btnClass is 1 to 4");
     addBackdrop();
     addTitleStrip();
     addTopBar();
@@ -182,9 +180,13 @@ void BoardBg::countIn() {
     auto& root = frame::globalGroup();
     root.boardCount += 1;
     onFinalize([] {
-        auto& counted = frame::globalGroup();
+        // A board that outlives its client (the stage going last at shutdown) has nothing left to count.
+        auto* client = frame::Client::current();
+        auto* toolkit = client ? client->provided<toolkit::Ui>() : nullptr;
+        if (!toolkit) return;
+        auto& counted = client->globalGroup();
         counted.boardCount = std::max(counted.boardCount - 1, 0.0);
-        if (counted.boardCount == 0) lastBoardClosed();
+        if (counted.boardCount == 0) lastBoardClosed(*client, *toolkit);
     });
 }
 
@@ -254,6 +256,8 @@ void BoardBg::toChangeBg(const std::string& path, std::optional<double> x, std::
 }
 
 Ref<BoardBg> createBoardBg(BoardOptions options) {
+    if (!options.title) throw std::invalid_argument("createBoardBg: a board needs its title");
+    if (options.btnClass < 1 || options.btnClass > 4) throw std::invalid_argument("createBoardBg: btnClass is 1 to 4");
     auto parent = options.group;
     auto board = parent ? platform::create<BoardBg>(platform::Parent(parent)) : platform::create<BoardBg>(ui().stage());
     board->build(std::move(options));

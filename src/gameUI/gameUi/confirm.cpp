@@ -2,6 +2,8 @@
 
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
+#include "gameUI/gameUi/backKey.hpp"
+#include "gameUI/gameUi/checkBox.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -53,15 +55,15 @@ Ref<Group> newYesNoBox(YesNoBoxOptions o) {
     auto content = platform::create<Group>(platform::Parent(box));
     content->x = u.HALF_W(), content->y = u.HALF_H();
     frame::newImage(platform::Parent(content), "updater/assets/box.png");
+    // Texts are made mirrored in right-to-left languages, so the question reads right once the caller mirrors the box.
     auto question = message(*content, o.text, 26, 530);
     question->y = -kYesNoQuestionAbove;
-    if (u.isReverse()) question->xScale = -question->xScale;
     animations().applyShowPopup({.target = content});
     u.back().disableBack();
     // The lock ends with the box, however it goes.
     auto locked = std::make_shared<bool>(true);
     box->onFinalize([locked] {
-        if (*locked) ui().back().enableBack();
+        if (*locked) enableBackKey();
     });
     const auto choose = [box, content, locked](std::function<void()> listener) {
         return [box, content, locked, listener] {
@@ -203,13 +205,83 @@ Ref<PopupBox> showConfirmBox(ConfirmBoxOptions o) {
     return box;
 }
 
-void promptSensitiveWord(const std::vector<std::string>& words) {
+std::string sensitiveWordText(const std::vector<std::string>& words) {
     std::string joined;
     for (const auto& word : words) joined += "\"" + word + "\" ";
     const auto& u = ui();
     const std::string key =
         words.size() == 1 ? "AllNaming_Prompt_PleaseRenameSingular" : "AllNaming_Prompt_PleaseRenamePlural";
-    toolkit::common::prompt(frame::sharpReplace(u.langFile(key), frame::TextArg(joined), u.langCode()));
+    return frame::sharpReplace(u.langFile(key), frame::TextArg(joined), u.langCode());
 }
 
+void promptSensitiveWord(const std::vector<std::string>& words) { toolkit::common::prompt(sensitiveWordText(words)); }
+
 }  // namespace ost::gameUI::gameUi
+
+namespace ost::gameUI::confirmPopUI {
+
+using platform::Group;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+constexpr double kCheckBoxW = 722, kCheckBoxH = 356;
+constexpr double kCheckTextAbove = 80, kCheckRowY = 10, kCheckLineY = 55, kCheckButtonY = 110;
+
+/// The check row: a bar as wide as the label plus 60, the check box at its left end and the label beside it.
+void addCheckRow(Group& content, const ConfirmWithCheckBoxOptions& o, const std::shared_ptr<int>& state) {
+    auto row = platform::create<Group>(platform::Parent(content));
+    row->y = kCheckRowY;
+    auto bar = gameUi::createNinePatchImgWithType(
+        {.imgPath = "assets/unpack/image9/base4.png", .cornerWidth = 12, .cornerHeight = 12, .height = 44},
+        platform::Parent(row));
+    toolkit::common::setFillColor(*bar, toolkit::Colour(1013));
+    bar->alpha = 0.5;
+    auto label = toolkit::common::newText({.parent = platform::Parent(row), .text = o.checkStr, .size = 26});
+    toolkit::common::setNewFontColorId(*label, 1001);
+    toolkit::common::setTextSize(*label, 286);
+    const double barW = label->width() + 60;
+    bar->resetWidth(barW);
+    auto check = gameUi::createCheckBox({.listener = [state, listener = o.checkListener](int checked) {
+        *state = checked;
+        if (listener) listener(checked);
+    }});
+    row->insert(check.lock());
+    check->x = -barW / 2;
+    label->anchorX = 0;
+    label->x = check->x + check->width() / 2 + 10;
+}
+
+}  // namespace
+
+Ref<Group> confirmWithCheckBox(ConfirmWithCheckBoxOptions o) {
+    auto& u = ui();
+    auto group = platform::create<Group>(u.stage());
+    auto content = platform::create<Group>(u.stage());
+    gameUi::createPopupBoxBgAdd({.parent = group,
+                                 .bottom_bg = {.bgType = 20, .width = kCheckBoxW, .height = kCheckBoxH},
+                                 .other_bg = content,
+                                 .closeListener = [group] { group.remove(); },
+                                 .imgType = gameUi::ImgType::popup});
+    auto text = gameUi::message(*content, o.contentStr, 26, 600);
+    toolkit::common::adaptText({.textObj = text.get(), .size = 26, .width = 600, .row = 3});
+    text->y = -kCheckTextAbove;
+    auto state = std::make_shared<int>(0);
+    addCheckRow(*content, o, state);
+    auto line = frame::newImage(platform::Parent(content), "assets/unpack/other/line/line6.png");
+    line->setSize({720, 2});
+    line->y = kCheckLineY;
+    toolkit::myWidget::newButton(
+        {.parent = content,
+         .default_ = "assets/unpack/button/btn2.png",
+         .y = kCheckButtonY,
+         .text = o.btnStr.value_or(u.langFile("ExploreMysteryScene_ExploreMysteryComponent_Btn_Challenge")),
+         .onRelease = [group, state, listener = o.confirmListener] {
+             group.remove();
+             if (listener) listener(*state);
+         }});
+    return group;
+}
+
+}  // namespace ost::gameUI::confirmPopUI

@@ -56,7 +56,27 @@ platform::Ref<PopupBox> showConfirmBox(ConfirmBoxOptions options);
 /// The confirm box that `showConfirmBox` opened with `parent`, while it stands.
 platform::Ref<PopupBox>& gConfirm(platform::Object& parent);
 
-/// Shows the toast for the words of `SensitiveWord`, each quoted and followed by a space.
+/// Shows the toast for the words of `SensitiveWord`: `sensitiveWordText`.
 void promptSensitiveWord(const std::vector<std::string>& words);
+/// The toast's text: the words in order, each quoted and followed by a space, in the singular or plural sentence.
+std::string sensitiveWordText(const std::vector<std::string>& words);
 
 }  // namespace ost::gameUI::gameUi
+
+namespace ost::gameUI::confirmPopUI {
+
+struct ConfirmWithCheckBoxOptions {
+    std::string contentStr;
+    std::string checkStr;
+    std::optional<std::string> btnStr;  ///< absent: the challenge label
+    /// On every tap of the check box, with the new state (1 checked, 0 not).
+    std::function<void(int)> checkListener;
+    /// After the button has removed the box, with the check box's state (0 when never touched).
+    std::function<void(int)> confirmListener;
+};
+
+/// A confirm box with one check box; the caller decides what to remember of its state. Its close button (and the
+/// back key) removes it and calls nothing.
+platform::Ref<platform::Group> confirmWithCheckBox(ConfirmWithCheckBoxOptions options);
+
+}  // namespace ost::gameUI::confirmPopUI

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "frame/reLib.hpp"
+#include "gameUI/gameUi/backKey.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "gameUI/gameUi/popups.hpp"
@@ -66,7 +67,7 @@ void PopupBox::build(PopupBoxOptions options) {
     if (auto* parent = o_.parent.get()) parent->insert(shared_from_this());
     // A close that the parent cut short still gives the back key back.
     onFinalize([this] {
-        if (closing_) ui().back().enableBack();
+        if (closing_) enableBackKey();
     });
     addLayoutBox();
     addTitle();

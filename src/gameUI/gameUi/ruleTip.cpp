@@ -85,7 +85,10 @@ Ref<Group> showRuleTypeTip(RuleTypeTipOptions o) {
                                       .bottom_bg = {.width = kRuleBoxW, .height = kRuleBoxH},
                                       .other_bg = content,
                                       .title = u.langFile("UI_GameUi_showRuleTypeTip_Txt_Rule"),
-                                      .closeListener = o.ruleCloseListener});
+                                      .closeListener = [group, listener = o.ruleCloseListener] {
+                                          if (listener) listener();
+                                          group.remove();
+                                      }});
     auto view = platform::create<platform::ScrollView>(platform::Parent(content),
                                                        platform::ScrollViewOptions{.left = -kViewW / 2,
                                                                                    .top = kViewBelowCentre - kViewH / 2,
