@@ -1,6 +1,7 @@
 #pragma once
 // A client for the shared game UI's icons, figures and small controls: the built sample content, real text layout,
-// a logged-in role, skeletal figures, sprites and effects, an HTTP client, touches fed through the platform's input
+// a logged-in role, skeletal figures lent as the launcher lends them (sprites and effects are the session's own), an
+// HTTP client, touches fed through the platform's input
 // and the loop stepped one frame at a time on a virtual clock.
 
 #include <gtest/gtest.h>
@@ -26,8 +27,6 @@
 #include "session/sessionHooks.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "support/temp_dir.hpp"
-#include "toolkit/effects/animations.hpp"
-#include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/skeletonAnim.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -60,8 +59,6 @@ struct IconFixture : testing::Test {
     std::unique_ptr<frame::Client> client;
     std::unique_ptr<toolkit::Ui> toolkit;
     std::unique_ptr<toolkit::SkeletonAnim> skeletons;
-    std::unique_ptr<toolkit::MySprite> sprites;
-    std::unique_ptr<toolkit::Animations> effects;
     session::SessionHooks sessionHooks;
     std::vector<std::string> sounds, missingTexts;
 
@@ -80,8 +77,6 @@ struct IconFixture : testing::Test {
     }
 
     void stop() {
-        effects.reset();
-        sprites.reset();
         skeletons.reset();
         toolkit.reset();
         client.reset();
@@ -106,11 +101,6 @@ struct IconFixture : testing::Test {
         skeletons = std::make_unique<toolkit::SkeletonAnim>(toolkit::SkeletonAnimServices{
             .folders = folders, .textures = textureSource(), .scheduler = platform.scheduler()});
         client->provide(*skeletons);
-        sprites = std::make_unique<toolkit::MySprite>(platform.stage(), platform.scheduler(), folders);
-        client->provide(*sprites);
-        effects = std::make_unique<toolkit::Animations>(
-            toolkit::AnimationServices{.stage = platform.stage(), .scheduler = platform.scheduler()});
-        client->provide(*effects);
         login(record);
     }
 

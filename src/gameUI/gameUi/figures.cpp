@@ -114,13 +114,11 @@ void MinisterPortrait::build(PortraitOptions options) {
         buildCard();
     }
     if (o_.isLight) {
-        if (auto* sprites = ui().client().provided<toolkit::MySprite>()) {
-            auto light = sprites->createSprite({.sprName = "light24"});
-            if (auto p = light.lock()) {
-                insert(p);
-                p->xScale = p->yScale = kLightScale;
-                if (auto* s = dynamic_cast<platform::Sprite*>(p.get())) s->play();
-            }
+        auto light = mySprite().createSprite({.sprName = "light24"});
+        if (auto p = light.lock()) {
+            insert(p);
+            p->xScale = p->yScale = kLightScale;
+            if (auto* s = dynamic_cast<platform::Sprite*>(p.get())) s->play();
         }
     }
     if (o_.anchorChildren) common::setAnchor(*this, 0.5, 0.5, true);

@@ -5,6 +5,7 @@
 #include "frame/reLib.hpp"
 #include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/gameUi/frames.hpp"
 #include "platform/time/easing.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -100,7 +101,7 @@ Ref<platform::Group> NpcFigure::createTouchBtn(const NpcPlateOptions& o) {
     auto* holder = parent();
     if (!holder) return {};
     gBtn = platform::create<platform::Group>(*holder);
-    auto plate = toolkit::myUi::createRegularNinePatchImage(
+    auto plate = createNinePatchImgWithType(
         {.imgPath = std::string(kPlate), .cornerWidth = 50, .cornerHeight = 23.5, .width = o.width, .height = o.height},
         platform::Parent(gBtn));
     plate->x = o.x, plate->y = o.y;

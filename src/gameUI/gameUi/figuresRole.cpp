@@ -97,10 +97,9 @@ Ref<RoleFigure> createRoleAndCloth(RoleFigureOptions o) {
 
 void RoleFigure::resetSkeletonState() {
     auto* fig = imgRole.get();
-    auto* skeletons = ui().client().provided<toolkit::SkeletonAnim>();
-    if (!fig || !skeletons) return;
+    if (!fig) return;
     fig->removeAnimation();
-    skeletons->startFigure(*fig, {.isSkeleton = isSkeleton});
+    skeletonAnim().startFigure(*fig, {.isSkeleton = isSkeleton});
 }
 
 void RoleFigure::setAdapt() {

@@ -5,7 +5,9 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
 #include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/itemImageDownload.hpp"
+#include "gameUI/gameUi/motion.hpp"
 #include "modules/court/beautyTables.hpp"
 #include "modules/court/ministerTables.hpp"
 #include "modules/economy/itemMod.hpp"
@@ -126,10 +128,8 @@ void ItemIcon::universalPicture() {
         }
         pic->removeSelf();  // a damaged file counts as missing and is fetched again
     }
-    if (auto* effects = ui().client().provided<toolkit::Animations>()) {
-        loadingGroup = effects->createLoding();
-        if (auto p = loadingGroup.lock()) insert(p);
-    }
+    loadingGroup = animations().createLoding();
+    if (auto p = loadingGroup.lock()) insert(p);
     frame::mod<UniversalPictures>().fetch(record->ItemId,
                                           Ref<ItemIcon>(std::static_pointer_cast<ItemIcon>(shared_from_this())));
 }
@@ -190,9 +190,7 @@ void ItemIcon::disposeLight() { lightSprite.remove(); }
 void ItemIcon::showLight(double scale) {
     disposeLight();
     if (!record || !img) return;
-    auto* sprites = ui().client().provided<toolkit::MySprite>();
-    if (!sprites) return;
-    lightSprite = sprites->createSprite({.sprName = std::string(kLight)});
+    lightSprite = mySprite().createSprite({.sprName = std::string(kLight)});
     auto* light = lightSprite.get();
     if (!lightSprite) return;
     insert(light->shared_from_this());

@@ -2,6 +2,7 @@
 
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
+#include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "toolkit/ui/common.hpp"
@@ -33,7 +34,7 @@ constexpr Layer kLayers[] = {{"assets/unpack/image9/image1.png", 20, 4}, {"asset
 constexpr std::string_view kDivider = "assets/unpack/image9/image7.png";
 
 void addPatch(platform::Group& tip, std::string_view path, double corner, double w, double h, Vec2 at) {
-    auto np = toolkit::myUi::createRegularNinePatchImage(
+    auto np = createNinePatchImgWithType(
         {.imgPath = std::string(path), .cornerWidth = corner, .cornerHeight = corner, .width = w, .height = h},
         platform::Parent(tip));
     np->x = at.x, np->y = at.y;

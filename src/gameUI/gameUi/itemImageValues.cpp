@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/reLib.hpp"
+#include "gameUI/gameUi/frames.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
@@ -35,16 +36,11 @@ double addBackdrop(Group& parent, const ValueBg& bg, const toolkit::Colour& tint
         auto img = frame::newImage(parent, *path);
         return img->width();
     }
-    if (const auto* patch = std::get_if<ValueNinePatchBg>(&bg)) {
-        auto np = toolkit::myUi::createRegularNinePatchImage({.imgPath = patch->imgPath,
-                                                              .cornerWidth = patch->cornerWidth,
-                                                              .cornerHeight = patch->cornerHeight,
-                                                              .width = patch->width,
-                                                              .height = patch->height},
-                                                             platform::Parent(parent));
+    if (const auto* patch = std::get_if<NinePatchSpec>(&bg)) {
+        auto np = createNinePatchImgWithType(*patch, platform::Parent(parent));
         common::setFillColor(*np, tint);
         np->alpha = tintAlpha;
-        return patch->width;
+        return np->targetSize().width;
     }
     const auto& round = std::get<ValueRoundBg>(bg);
     auto rect = platform::create<platform::RoundedRect>(parent, round.width, round.height, round.radius);

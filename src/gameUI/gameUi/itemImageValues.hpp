@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "gameUI/gameUi/frames.hpp"
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
 #include "toolkit/ui/colors.hpp"
@@ -29,20 +30,15 @@ struct TextImageValueOptions {
 /// Label, icon and value left to right on one line, vertically centred on the group's origin.
 platform::Ref<platform::Group> show_text_image_value(const TextImageValueOptions& options);
 
-/// A stretched backdrop tinted by `imgColor` at `imgAlpha`; the icon sits at its left end.
-struct ValueNinePatchBg {
-    std::string imgPath;
-    double width = 0, height = 0;
-    double cornerWidth = 0, cornerHeight = 0;
-};
 /// A rounded rectangle backdrop in colour `colorId`.
 struct ValueRoundBg {
     double width = 0, height = 0, radius = 0;
     toolkit::Colour colorId = 1011;
     double alpha = 1;
 };
-/// A picture path, a stretched backdrop or a rounded rectangle.
-using ValueBg = std::variant<std::string, ValueNinePatchBg, ValueRoundBg>;
+/// A picture path, a stretched frame (tinted by `imgColor` at `imgAlpha`) or a rounded rectangle; the icon sits at its
+/// left end.
+using ValueBg = std::variant<std::string, NinePatchSpec, ValueRoundBg>;
 /// A resource icon number, a picture path or a display object used as it is.
 using ValueIcon = std::variant<std::int64_t, std::string, platform::Ref<platform::Object>>;
 

@@ -4,6 +4,7 @@
 
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
+#include "gameUI/gameUi/frames.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "session/role/roleMod.hpp"
@@ -51,12 +52,12 @@ void ResourceBar::build(bool isHidePlus) {
     const double w = ui().SCREEN_W();
     // The backdrop ends at the bar's bottom edge (its origin); the line runs just under it.
     const double centreY = -kBackdropHeight / 2;
-    auto backdrop = toolkit::myUi::createRegularNinePatchImage({.imgPath = std::string(kBackdrop),
-                                                                .cornerWidth = kBackdropCornerW,
-                                                                .cornerHeight = kBackdropCornerH,
-                                                                .width = w,
-                                                                .height = kBackdropHeight},
-                                                               platform::Parent(*this));
+    auto backdrop = createNinePatchImgWithType({.imgPath = std::string(kBackdrop),
+                                                .cornerWidth = kBackdropCornerW,
+                                                .cornerHeight = kBackdropCornerH,
+                                                .width = w,
+                                                .height = kBackdropHeight},
+                                               platform::Parent(*this));
     backdrop->x = w / 2, backdrop->y = centreY;
     auto line = frame::newImage(*this, kLine);
     const double lineH = line->height();

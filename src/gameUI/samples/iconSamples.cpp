@@ -187,7 +187,8 @@ void slideTab(Group& screen) {
                                       auto head =
                                           gu::createAvatar({.ctype = "user",
                                                             .avatar = json::value(std::int64_t((i - 1) % 5 + 1)),
-                                                            .figure = json::value(std::int64_t{0})});
+                                                            .figure = json::value(std::int64_t{0}),
+                                                            .maskId = 2});
                                       auto face = platform::create<Group>(ui().stage());
                                       face->insert(head.lock());
                                       head->x = kTabX, head->y = kTabY;
