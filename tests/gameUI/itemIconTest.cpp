@@ -1,7 +1,6 @@
 // The item icon: frames, counts, hero heads, the details tip under a real finger, and the universal pictures
 // downloaded from the stand-in.
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -194,21 +193,11 @@ TEST_F(Tips, RemovingThePressedIconTakesItsTip) {
 
 // ---- Universal item pictures from the stand-in
 
-void writePng(const std::filesystem::path& file, int w, int h) {
-    std::filesystem::create_directories(file.parent_path());
-    std::string rgba(std::size_t(w) * std::size_t(h) * 4, char(0xff));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-    SDL_FreeSurface(s);
-}
-
+// The stand-in draws the pictures of the universal items of the design tables.
 struct Universal : Icons {
-    std::filesystem::path content = dir / "content";
     std::unique_ptr<standin::StandIn> server;
     void SetUp() override {
-        writePng(content / "activity/props/10001.png", 124, 124);
-        server = std::make_unique<standin::StandIn>(standin::StandInOptions{.contentDir = content});
+        server = std::make_unique<standin::StandIn>();
         client->mod<modules::ItemMod>().setUniversalItemBaseUrl(server->url("/content/activity/"));
     }
     void TearDown() override {
@@ -248,10 +237,10 @@ TEST_F(Universal, AnErrorPageLeavesNoFileAndAnEmptyFrame) {
     EXPECT_FALSE(a->img);
     EXPECT_FALSE(b->img) << "the one shared download failed for both";
     EXPECT_FALSE(stored(10001));
-    auto missing = icon({.item = item(10009, 1)});  // not on the server at all
+    auto missing = icon({.item = item(10500, 1)});  // no such item: the server has no picture
     ASSERT_TRUE(until([&] { return !missing->loadingGroup; }));
     EXPECT_FALSE(missing->img);
-    EXPECT_FALSE(stored(10009));
+    EXPECT_FALSE(stored(10500));
 }
 
 TEST_F(Universal, AnAnswerThatIsNoPictureCountsAsMissing) {
