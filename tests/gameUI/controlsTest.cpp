@@ -4,10 +4,12 @@
 
 #include "frame/tools/number.hpp"
 #include "gameUI/gameUi/checkBox.hpp"
+#include "gameUI/gameUi/itemImageValues.hpp"
 #include "gameUI/gameUi/resourceBar.hpp"
 #include "gameUI/gameUi/slideTab.hpp"
 #include "iconFixture.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/render/texture.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
 
@@ -209,6 +211,23 @@ TEST_F(SlideTabs, RemovingAndAddingTabsKeepsTheFacesInTheirSlots) {
     t->updateTab(9);  // no such face: nothing happens
     t->updateTab(1);
     EXPECT_EQ(t->tabRender.size(), 4u);
+}
+
+TEST_F(Controls, AValueDisplaySwapsItsResourceIconInPlace) {
+    auto v = gameUi::show_image_image_value({.iconId = std::int64_t{4}, .value = "7"});
+    auto* gold = dynamic_cast<platform::Image*>(v->icon.get());
+    ASSERT_NE(gold, nullptr);
+    ASSERT_TRUE(gold->hasPicture());
+    EXPECT_NE(gold->texture()->key().find("icon/res/4.png"), std::string::npos) << gold->texture()->key();
+    v->SetValue(std::nullopt);
+    EXPECT_EQ(v->lable->text(), "7") << "an absent value changes nothing";
+    v->SetIcon(1, "20");
+    auto* soldiers = dynamic_cast<platform::Image*>(v->icon.get());
+    ASSERT_NE(soldiers, nullptr);
+    ASSERT_TRUE(soldiers->hasPicture());
+    EXPECT_NE(soldiers->texture()->key().find("icon/res/1.png"), std::string::npos);
+    EXPECT_EQ(v->lable->text(), "20");
+    EXPECT_EQ(v->numChildren(), 2) << "the old icon went";
 }
 
 TEST_F(Controls, BuyButtonShowsTheItemAndItsLabel) {
