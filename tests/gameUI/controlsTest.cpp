@@ -213,6 +213,22 @@ TEST_F(SlideTabs, RemovingAndAddingTabsKeepsTheFacesInTheirSlots) {
     EXPECT_EQ(t->tabRender.size(), 4u);
 }
 
+TEST_F(Controls, TheNumberRollNeverOvershootsAndEndsOnItsTarget) {
+    auto text = toolkit::common::newText({.parent = screen(), .text = "40"});
+    std::vector<double> seen;
+    gameUi::numEffect(
+        {.target = text, .endNum = 100, .time = 500, .isIntChange = true, .prefix = "+", .notDealNum = true});
+    for (int frame = 0; frame < 40; ++frame) {
+        frames(1);
+        if (text->text().starts_with("+")) seen.push_back(std::stod(text->text().substr(1)));
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 42) << "counts on from the number shown, 30 steps of 2";
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_EQ(text->text(), "+100");
+}
+
 TEST_F(Controls, AValueDisplaySwapsItsResourceIconInPlace) {
     auto v = gameUi::show_image_image_value({.iconId = std::int64_t{4}, .value = "7"});
     auto* gold = dynamic_cast<platform::Image*>(v->icon.get());

@@ -194,6 +194,9 @@ struct UserHeadOptions {
     std::optional<double> maskY;
     bool onlyHead = false;
     std::optional<modules::DressEntry> avatarList;  ///< the avatar frame item
+    /// Accepted and drawn nowhere: the head carries no VIP badge.
+    std::optional<std::int64_t> vipLv;
+    bool notVip = false;
 };
 platform::Ref<platform::Group> createUserHead(const UserHeadOptions& options);
 
@@ -235,6 +238,14 @@ public:
     NpcOptions options;
 };
 platform::Ref<NpcFigure> createNPC(NpcOptions options);
+
+struct ImageStateOptions {
+    platform::Ref<platform::Object> target;
+    double yOffSet = 0;
+};
+/// Moves the target down by the offset and back, 2000 ms each way, for ever (tag "upAndDown"); it stops with the
+/// target or its tag.
+void changeImageState(const ImageStateOptions& options);
 
 // ---- The figure table
 

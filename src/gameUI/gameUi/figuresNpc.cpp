@@ -31,11 +31,11 @@ void pulse(const Ref<Object>& target, bool up) {
                                }});
 }
 
-void bob(const Ref<Object>& target, double baseY, bool down) {
-    frame::reLib().to(target, {.y = down ? baseY + kBobOffset : baseY,
+void bob(const Ref<Object>& target, double baseY, double offset, bool down) {
+    frame::reLib().to(target, {.y = down ? baseY + offset : baseY,
                                .time = kBobMs,
                                .tag = "upAndDown",
-                               .onComplete = [target, baseY, down] { bob(target, baseY, !down); }});
+                               .onComplete = [target, baseY, offset, down] { bob(target, baseY, offset, !down); }});
 }
 
 }  // namespace
@@ -113,8 +113,12 @@ Ref<platform::Group> NpcFigure::createTouchBtn(const NpcPlateOptions& o) {
             return true;
         });
     }
-    bob(gBtn, gBtn->y, true);
+    changeImageState({.target = gBtn, .yOffSet = kBobOffset});
     return gBtn;
+}
+
+void changeImageState(const ImageStateOptions& o) {
+    if (auto* target = o.target.get()) bob(o.target, target->y, o.yOffSet, true);
 }
 
 }  // namespace ost::gameUI::gameUi

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/numbers.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
 #include "gameUI/gameUi/frames.hpp"
@@ -26,7 +27,6 @@ constexpr double kFirstX = 20, kSlotPitch = 175;  ///< the items' left edges
 constexpr double kBelowCentre = 45;               ///< the items' line, below the backdrop's centre
 constexpr double kIconScale = 0.85, kValueSize = 22, kValueGap = 6, kValueWidth = 135;
 constexpr double kPlusWidth = 260, kPlusHeight = 64, kPlusFromRight = 30;
-constexpr double kFrameMs = 1000.0 / 60;
 
 struct Slot {
     std::string_view key;
@@ -46,7 +46,36 @@ const Slot* slotOf(std::string_view key) {
     return nullptr;
 }
 
+double shownNumber(const std::string& text) {
+    try {
+        return std::stod(text);
+    } catch (const std::exception&) {
+        return 0;  // not a number (an abbreviated amount): counting starts from 0
+    }
+}
+
 }  // namespace
+
+platform::TimerHandle numEffect(const NumEffectOptions& o) {
+    auto* text = o.target.get();
+    if (!text) return {};
+    const double from = o.beginNum.value_or(shownNumber(text->text()));
+    const double to = o.endNum;
+    const int steps = std::max(1, int(o.time * o.fps / 1000));
+    auto show = [o](double v) {
+        if (o.isIntChange) v = std::trunc(v);
+        if (o.precision) v = std::trunc(v * std::pow(10, *o.precision)) / std::pow(10, *o.precision);
+        const std::string number = o.notDealNum ? formatNumber(v) : shown(v);
+        o.target->setText(o.prefix + number + o.suffix);
+    };
+    auto step = std::make_shared<int>(0);
+    return frame::delayedCall(1000 / o.fps,
+                              [show, from, to, steps, step] {
+                                  const int k = ++*step;
+                                  show(k >= steps ? to : from + (to - from) * k / steps);
+                              },
+                              {.iterations = steps, .owner = text->owner()});
+}
 
 void ResourceBar::build(bool isHidePlus) {
     const double w = ui().SCREEN_W();
@@ -104,24 +133,15 @@ void ResourceBar::onTopRes(const std::vector<std::string>& fields) {
     for (const auto& field : fields) {
         const Slot* s = slotOf(field);
         if (!s) continue;
-        countTo(goods_list[field], lastResNum[s->last], roleAmount(s->key));
+        auto& item = goods_list[field];
+        ui().client().scheduler().cancel(item.counting);  // a later change counts on from the earlier one's target
+        item.counting = numEffect({.target = item.txtResouce->lable,
+                                   .beginNum = double(lastResNum[s->last]),
+                                   .endNum = double(roleAmount(s->key)),
+                                   .time = kCountMs,
+                                   .isIntChange = true});
         readLastResNum();
     }
-}
-
-void ResourceBar::countTo(Item& item, std::int64_t from, std::int64_t to) {
-    ui().client().scheduler().cancel(item.counting);
-    auto value = item.txtResouce;
-    const int steps = std::max(1, int(kCountMs * 60 / 1000));
-    auto step = std::make_shared<int>(0);
-    item.counting = frame::delayedCall(
-        kFrameMs,
-        [value, from, to, steps, step] {
-            const int k = ++*step;
-            const double v = k >= steps ? double(to) : std::trunc(double(from) + double(to - from) * k / steps);
-            value->SetValue(shown(v));
-        },
-        {.iterations = steps, .owner = value->owner()});
 }
 
 Ref<ResourceBar> getResourceBar(std::function<void()> /*rechargeListener*/, bool isHidePlus) {

@@ -10,15 +10,32 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/event/eventManager.hpp"
 #include "gameUI/gameUi/itemImageValues.hpp"
 #include "platform/display/object.hpp"
+#include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
 
 namespace ost::gameUI::gameUi {
+
+struct NumEffectOptions {
+    platform::Ref<platform::Text> target;
+    std::optional<double> beginNum;  ///< absent: the number the target shows
+    double endNum = 0;
+    double time = 500;  ///< ms
+    double fps = 60;
+    bool isIntChange = false;      ///< whole numbers at every step
+    std::optional<int> precision;  ///< decimals kept at every step
+    std::string prefix, suffix;
+    bool notDealNum = false;  ///< the plain number instead of the abbreviated form
+};
+/// Counts the target's number from `beginNum` to `endNum` in equal steps over `time`, never overshooting; the last
+/// step shows `endNum`. It ends with the target, or when the returned timer is cancelled.
+platform::TimerHandle numEffect(const NumEffectOptions& options);
 
 /// "updateTopRes" naming several fields at once (the role record itself names one, in `session::RoleFieldEvent`).
 struct TopResFieldsEvent : frame::Event {
@@ -53,7 +70,6 @@ public:
 private:
     void readLastResNum();
     void onTopRes(const std::vector<std::string>& fields);
-    void countTo(Item& item, std::int64_t from, std::int64_t to);
 };
 
 /// The bar. It has no recharge entry, so `rechargeListener` is never called.
