@@ -111,10 +111,12 @@ Ref<platform::Group> showItemDetails(const ItemDetailsOptions& o) {
 void ItemIcon::addTouch(Object& target) {
     auto self = Ref<ItemIcon>(std::static_pointer_cast<ItemIcon>(shared_from_this()));
     auto targetRef = Ref<Object>(target.shared_from_this());
-    auto removeTip = [self] {
-        if (!self) return;
-        self->itemDetail.remove();
-        self->itemDetail = {};
+    // The tip shown from this target; kept apart from the icon, which may already be gone when the target goes.
+    auto shown = std::make_shared<Ref<platform::Group>>();
+    auto removeTip = [self, shown] {
+        shown->remove();
+        *shown = {};
+        if (self) self->itemDetail = {};
     };
     common::touchDelegate({
         .target = targetRef,
@@ -123,7 +125,7 @@ void ItemIcon::addTouch(Object& target) {
                 if (!pressed) removeTip();
             },
         .onBegan =
-            [self, targetRef, removeTip](const platform::TouchEvent&) {
+            [self, targetRef, shown, removeTip](const platform::TouchEvent&) {
                 removeTip();
                 if (!self || !self->img || !targetRef) return;
                 const Rect bounds = targetRef->contentBounds();
@@ -132,6 +134,7 @@ void ItemIcon::addTouch(Object& target) {
                 auto tip = showItemDetails(
                     {.Item = self->record, .item_isShowNum = self->options.item_isShowNum, .itemDetailBg_y = tipY});
                 insertAboveScreens(tip);
+                *shown = tip;
                 self->itemDetail = tip;
             },
     });

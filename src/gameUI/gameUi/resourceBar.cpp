@@ -21,8 +21,8 @@ namespace {
 constexpr std::string_view kBackdrop = "assets/unpack/image9/image48.png";
 constexpr double kBackdropCornerW = 307, kBackdropCornerH = 54, kBackdropHeight = 125;
 constexpr std::string_view kLine = "assets/unpack/other/line/line2.png";
-constexpr double kFirstX = 20, kSlotPitch = 175;
-constexpr double kBelowCentre = 45;  ///< the items' line, below the backdrop's centre
+constexpr double kFirstX = 20, kSlotPitch = 175;  ///< the items' left edges
+constexpr double kBelowCentre = 45;               ///< the items' line, below the backdrop's centre
 constexpr double kIconScale = 0.85, kValueSize = 22, kValueGap = 6, kValueWidth = 135;
 constexpr double kPlusWidth = 260, kPlusHeight = 64, kPlusFromRight = 30;
 constexpr double kFrameMs = 1000.0 / 60;
@@ -49,11 +49,8 @@ const Slot* slotOf(std::string_view key) {
 
 void ResourceBar::build(bool isHidePlus) {
     const double w = ui().SCREEN_W();
-    auto line = frame::newImage(*this, kLine);
-    const double lineH = line->height();
-    line->setSize({w, lineH});
-    line->x = w / 2, line->y = -lineH / 2;
-    const double centreY = -lineH - kBackdropHeight / 2;
+    // The backdrop ends at the bar's bottom edge (its origin); the line runs just under it.
+    const double centreY = -kBackdropHeight / 2;
     auto backdrop = toolkit::myUi::createRegularNinePatchImage({.imgPath = std::string(kBackdrop),
                                                                 .cornerWidth = kBackdropCornerW,
                                                                 .cornerHeight = kBackdropCornerH,
@@ -61,7 +58,11 @@ void ResourceBar::build(bool isHidePlus) {
                                                                 .height = kBackdropHeight},
                                                                platform::Parent(*this));
     backdrop->x = w / 2, backdrop->y = centreY;
-    backdrop->toBack();
+    auto line = frame::newImage(*this, kLine);
+    const double lineH = line->height();
+    line->setSize({w, lineH});
+    line->x = w / 2, line->y = lineH / 2;
+    itemsY = centreY + kBelowCentre;
     readLastResNum();
     for (std::size_t i = 0; i < std::size(kSlots); ++i) {
         const auto& s = kSlots[i];
@@ -69,17 +70,18 @@ void ResourceBar::build(bool isHidePlus) {
                                             .iconScale = kIconScale,
                                             .value = shown(double(lastResNum[s.last])),
                                             .x = kFirstX + double(i) * kSlotPitch,
-                                            .y = centreY + kBelowCentre,
+                                            .y = itemsY,
                                             .fontSize = kValueSize,
                                             .anchorX = 0,
                                             .offsetX = kValueGap,
                                             .text_width = kValueWidth});
         insert(item.lock());
+        if (auto* icon = item->icon.get()) item->x += icon->width() * kIconScale / 2;
         goods_list[std::string(s.key)].txtResouce = item;
     }
     if (isHidePlus) {
         auto patch = platform::create<platform::Rectangle>(*this, kPlusWidth, kPlusHeight);
-        patch->x = w - kPlusFromRight, patch->y = centreY + kBelowCentre;
+        patch->x = w - kPlusFromRight, patch->y = itemsY;
         patch->alpha = 0.01;
         toolkit::common::touchDelegate({.target = patch});
         plusBlocker = patch;

@@ -43,6 +43,8 @@ public:
     std::map<std::string, Item> goods_list;
     /// The last known amounts: silver, soldiers, food, gold.
     std::array<std::int64_t, 4> lastResNum{};
+    /// The line of the items' centres, above the bottom edge (negative).
+    double itemsY = 0;
     /// The patch that swallows touches at the right end (with `isHidePlus` only).
     platform::Ref<platform::Object> plusBlocker;
 

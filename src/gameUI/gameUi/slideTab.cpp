@@ -48,6 +48,7 @@ void SlideTab::build(SlideTabOptions options) {
         .scrollView = scrollView,
     });
     scrollView->insert(bar.lock());
+    bar->x = o_.tabX, bar->y = o_.tabY;  // the bar stands at the first tab's place; its tabs follow at the pitch
     tabAvataList = bar;
     faces_ = platform::create<platform::Group>(platform::Parent(stage()));
     scrollView->insert(faces_.lock());
