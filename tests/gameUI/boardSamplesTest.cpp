@@ -46,5 +46,16 @@ TEST_F(BoardShots, EverySampleDrawsAndLeavesNothingWhenRemoved) {
     shoot("ar", ".ar");
 }
 
+// Each builder's parent goes while its pop-in still runs: no listener, timer, back-key entry or blocker survives.
+TEST_F(BoardShots, EverySampleRemovedMidAnimationLeavesNothing) {
+    for (const auto& sample : samples::boardSamples()) {
+        auto view = platform::create<platform::Group>(platform::Parent(screen));
+        sample.build(*view);
+        ms(50);
+        view->removeSelf();
+        expectNothingLeft(std::string(sample.name));
+    }
+}
+
 }  // namespace
 }  // namespace ost::gameUI::test

@@ -1,6 +1,7 @@
 #include "gameUI/samples/boardSamples.hpp"
 
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/confirm.hpp"
@@ -175,28 +176,28 @@ void sampleFrames(Group& screen) {
     ground(screen);
     auto s = self(screen);
     const double w = ui().SCREEN_W();
-    addFace(screen, {.isFrame = true}, 150, 110);
-    addFace(screen, {.action = "close", .color = FaceColor::red, .scale = 0.75}, 330, 110);
-    addFace(screen, {.action = "rule", .color = FaceColor::gold, .scale = 0.8}, 440, 110);
-    addFace(screen, {.action = "go"}, 560, 110);
-    addFace(screen, {.action = "reward", .color = FaceColor::yellow}, 670, 110);
-    addFace(screen, {.action = "lv_up", .color = FaceColor::purple}, 100, 230);
-    addFace(screen, {.action = "atk_1", .typ = FaceTyp::plain}, 240, 230);
-    addFace(screen, {.action = "copy", .typ = FaceTyp::small}, 380, 230);
-    addFace(screen, {.action = "addFriend", .typ = FaceTyp::wide}, 540, 230);
+    addFace(screen, {.isFrame = true}, 130, 100);
+    addFace(screen, {.action = "close", .color = FaceColor::red, .scale = 0.75}, 300, 100);
+    addFace(screen, {.action = "rule", .color = FaceColor::gold, .scale = 0.8}, 400, 100);
+    addFace(screen, {.action = "go"}, 520, 100);
+    addFace(screen, {.action = "reward", .color = FaceColor::yellow}, 650, 100);
+    addFace(screen, {.action = "lv_up", .color = FaceColor::purple}, 100, 240);
+    addFace(screen, {.action = "atk_1", .typ = FaceTyp::plain}, 270, 240);
+    addFace(screen, {.action = "copy", .typ = FaceTyp::small}, 440, 240);
+    addFace(screen, {.action = "addFriend", .typ = FaceTyp::wide}, 610, 240);
     auto band = createGradientBg({.width = w, .height = 70}, platform::Parent(s));
-    band->x = w / 2, band->y = 340;
+    band->x = w / 2, band->y = 370;
     auto bandText = paragraph(tr("GameUi_Sample_Frames_Band"), 600);
     screen.insert(bandText.lock());
-    bandText->x = w / 2, bandText->y = 340;
+    bandText->x = w / 2, bandText->y = 370;
     auto plate = createNameHaveBg({.text = tr("GameUi_Sample_Board_Steward")}, platform::Parent(s));
-    plate->x = w / 2, plate->y = 450;
+    plate->x = w / 2, plate->y = 480;
     auto castle = createBuildingName({.name = tr("GameUi_Sample_Frames_Castle")}, platform::Parent(s));
-    castle->x = w / 2, castle->y = 540;
+    castle->x = w / 2, castle->y = 570;
     auto inside = paragraph(tr("GameUi_Sample_Frames_LightBox"), 460);
-    createLightBox({.y = 720, .other_bg = inside}, platform::Parent(s));
+    createLightBox({.y = 740, .other_bg = inside}, platform::Parent(s));
     auto bar = createMaskProgress({.imgBar = std::string("updater/assets/bar.png")}, platform::Parent(s));
-    bar->x = w / 2, bar->y = 900;
+    bar->x = w / 2, bar->y = 920;
     bar->setBarScale(0.6);
     auto frameBox = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image151.png",
                                                 .cornerWidth = 90,
@@ -204,28 +205,35 @@ void sampleFrames(Group& screen) {
                                                 .width = 500,
                                                 .height = 200},
                                                platform::Parent(s));
-    frameBox->x = w / 2, frameBox->y = 1060;
+    frameBox->x = w / 2, frameBox->y = 1080;
     newButtomShade(platform::Parent(s), {.height = 160});
+}
+
+/// A screen mirrors itself as a whole in right-to-left languages, as the screens that open these do.
+template <void (*build)(Group&)>
+void mirrored(Group& screen) {
+    build(screen);
+    frame::reverseUI::reverseUI(screen);
 }
 
 }  // namespace
 
 const std::vector<toolkit::samples::Sample>& boardSamples() {
     static const std::vector<toolkit::samples::Sample> list{
-        {"gameUI.board", sampleBoard},
-        {"gameUI.boardPlain", sampleBoardPlain},
-        {"gameUI.popupBox", samplePopupBox},
-        {"gameUI.popupInfo", samplePopupInfo},
-        {"gameUI.popupNotCloseBtn", samplePopupNotCloseBtn},
-        {"gameUI.tipPrompt", sampleTipPrompt},
-        {"gameUI.tipPrompt2", sampleTipPrompt2},
-        {"gameUI.ruleTip", sampleRuleTip},
-        {"gameUI.confirmBox", sampleConfirmBox},
-        {"gameUI.confirmCancel", sampleConfirmCancel},
-        {"gameUI.yesNoBox", sampleYesNoBox},
-        {"gameUI.yesNoBox1", sampleYesNoBox1},
-        {"gameUI.confirmWithCheckBox", sampleConfirmWithCheckBox},
-        {"gameUI.frames", sampleFrames},
+        {"gameUI.board", mirrored<sampleBoard>},
+        {"gameUI.boardPlain", mirrored<sampleBoardPlain>},
+        {"gameUI.popupBox", mirrored<samplePopupBox>},
+        {"gameUI.popupInfo", mirrored<samplePopupInfo>},
+        {"gameUI.popupNotCloseBtn", mirrored<samplePopupNotCloseBtn>},
+        {"gameUI.tipPrompt", mirrored<sampleTipPrompt>},
+        {"gameUI.tipPrompt2", mirrored<sampleTipPrompt2>},
+        {"gameUI.ruleTip", mirrored<sampleRuleTip>},
+        {"gameUI.confirmBox", mirrored<sampleConfirmBox>},
+        {"gameUI.confirmCancel", mirrored<sampleConfirmCancel>},
+        {"gameUI.yesNoBox", mirrored<sampleYesNoBox>},
+        {"gameUI.yesNoBox1", mirrored<sampleYesNoBox1>},
+        {"gameUI.confirmWithCheckBox", mirrored<sampleConfirmWithCheckBox>},
+        {"gameUI.frames", mirrored<sampleFrames>},
     };
     return list;
 }
