@@ -52,8 +52,8 @@ void sampleBoard(Group& screen) {
                                 .ruleId = RuleId(std::int64_t(1)),
                                 .isTabBg = true});
     const double top = board->gTop->y + board->gTop->height();
-    auto plate = createNameHaveBg({.text = tr("GameUi_Sample_Board_Steward"), .colorId = 1011},
-                                  platform::Parent(board));
+    auto plate =
+        createNameHaveBg({.text = tr("GameUi_Sample_Board_Steward"), .colorId = 1011}, platform::Parent(board));
     plate->x = ui().HALF_W(), plate->y = top + 520;
 }
 
@@ -101,26 +101,25 @@ void samplePopupInfo(Group& screen) {
 
 void samplePopupNotCloseBtn(Group& screen) {
     ground(screen);
-    auto popup = createPopupBoxNotCloseBtn(
-        {.parent = self(screen),
-         .popupBg = NinePatchSpec{.imgPath = "assets/unpack/image9/image150.png",
-                                  .cornerWidth = 80,
-                                  .cornerHeight = 80,
-                                  .width = 560,
-                                  .height = 300},
-         .frameBg = NinePatchSpec{.imgPath = "assets/unpack/image9/image151.png",
-                                  .cornerWidth = 90,
-                                  .cornerHeight = 90,
-                                  .width = 580,
-                                  .height = 320}});
+    auto popup = createPopupBoxNotCloseBtn({.parent = self(screen),
+                                            .popupBg = NinePatchSpec{.imgPath = "assets/unpack/image9/image150.png",
+                                                                     .cornerWidth = 80,
+                                                                     .cornerHeight = 80,
+                                                                     .width = 560,
+                                                                     .height = 300},
+                                            .frameBg = NinePatchSpec{.imgPath = "assets/unpack/image9/image151.png",
+                                                                     .cornerWidth = 90,
+                                                                     .cornerHeight = 90,
+                                                                     .width = 580,
+                                                                     .height = 320}});
     auto text = paragraph(tr("GameUi_Sample_Popup_TapOutside"), 480);
     popup->insert(text.lock());
 }
 
 void sampleTipPrompt(Group& screen) {
     ground(screen);
-    auto prompt = createTipPrompt(
-        {.str = tr("GameUi_Sample_Tip_Text"), .btmStr = tr("GameUi_Sample_Tip_Second"), .isPop = true});
+    auto prompt =
+        createTipPrompt({.str = tr("GameUi_Sample_Tip_Text"), .btmStr = tr("GameUi_Sample_Tip_Second"), .isPop = true});
     screen.insert(prompt.lock());
 }
 
@@ -142,8 +141,8 @@ void sampleConfirmBox(Group& screen) {
 
 void sampleConfirmCancel(Group& screen) {
     ground(screen);
-    showConfirmBox({.text = tr("GameUi_Sample_Confirm_Dissolve"), .isCancel = true, .bgHeight = 300,
-                    .parent = self(screen)});
+    showConfirmBox(
+        {.text = tr("GameUi_Sample_Confirm_Dissolve"), .isCancel = true, .bgHeight = 300, .parent = self(screen)});
 }
 
 void sampleYesNoBox(Group& screen) {
@@ -154,8 +153,8 @@ void sampleYesNoBox(Group& screen) {
 
 void sampleYesNoBox1(Group& screen) {
     ground(screen);
-    auto box = newYesNoBox_1({.str = tr("GameUi_Sample_YesNo_Leave"), .boxWidth = 600, .boxHeight = 320,
-                              .okListener = [] {}});
+    auto box =
+        newYesNoBox_1({.str = tr("GameUi_Sample_YesNo_Leave"), .boxWidth = 600, .boxHeight = 320, .okListener = [] {}});
     screen.insert(box.lock());
 }
 
