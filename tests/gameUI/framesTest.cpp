@@ -107,6 +107,19 @@ TEST_F(FramesTest, TheShadeStandsOnTheScreenBottomAndSkipsAParentThatIsGone) {
     EXPECT_FALSE(orphan.exists());
 }
 
+TEST_F(FramesTest, TheGradientBandHasALineAlongEachEdge) {
+    auto band = createGradientBg({.width = 600, .height = 60, .lineHeight = 4}, platform::Parent(*screen));
+    ASSERT_EQ(band->numChildren(), 3);
+    EXPECT_NEAR(band->child(2)->y, -32, 0.01);
+    EXPECT_NEAR(band->child(3)->y, 32, 0.01);
+    auto pictured = createGradientBg({.width = 600, .height = 60, .imgPath = "assets/unpack/other/line/line2.png"},
+                                     platform::Parent(*screen));
+    EXPECT_EQ(pictured->child(2)->rotation, 180);
+    EXPECT_EQ(pictured->child(3)->rotation, 0);
+    EXPECT_NEAR(pictured->child(2)->width(), 600, 0.01);
+    expectPictures(*pictured, "gradient band");
+}
+
 TEST_F(FramesTest, AdaptImgFitsTheHeightButNeverLeavesTheScreenWidth) {
     struct Case {
         double w, h, height, wantW, wantH;
