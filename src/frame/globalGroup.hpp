@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,6 +49,9 @@ public:
     std::map<std::string, bool, std::less<>> shaderRecoder;
     /// Skeletal animations on, from the player's setting; set again by every start.
     bool ISOPENSKELETON = true;
+    /// The full-screen boards open: infinite from the account's start until the main map is made (which sets it to
+    /// 0), so that boards opened before the map never count down to 0.
+    double boardCount = std::numeric_limits<double>::infinity();
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
     /// True while a guide step runs.

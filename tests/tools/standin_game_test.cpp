@@ -670,5 +670,19 @@ TEST_F(StandInGameTest, NoticeAndContentDownloads) {
     EXPECT_EQ(get("/content/vocal_music/en/wife/w_1.mp3").status, 503);
 }
 
+TEST_F(StandInGameTest, UniversalItemsOfTheTablesHaveDrawnPictures) {
+    const Http coin = get("/content/activity/props/10001.png");
+    EXPECT_EQ(coin.status, 200);
+    EXPECT_EQ(coin.body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_NE(get("/content/activity/props/10009.png").body, coin.body) << "each item has its own picture";
+    for (const char* path : {"/content/activity/props/10500.png", "/content/activity/props/509.png",
+                             "/content/activity/props/1e4.png", "/content/activity/props/10001.jpg"}) {
+        EXPECT_EQ(get(path).status, 404) << path;
+    }
+    std::filesystem::create_directories(dir_ / "content/activity/props");
+    std::ofstream(dir_ / "content/activity/props/10001.png", std::ios::binary) << "own file";
+    EXPECT_EQ(get("/content/activity/props/10001.png").body, "own file") << "a file of the content folder wins";
+}
+
 }  // namespace
 }  // namespace ost::test

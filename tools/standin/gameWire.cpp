@@ -9,6 +9,7 @@
 #include "base/crypto.hpp"
 #include "standin/gateway.hpp"
 #include "standin/rc4.hpp"
+#include "standin/universalPictures.hpp"
 
 namespace ost::standin {
 namespace {
@@ -247,17 +248,21 @@ HttpAnswer Gateway::notice(const HttpRequest& request) {
 HttpAnswer Gateway::content(const HttpRequest& request) {
     const std::string rest = request.path.substr(kContentPath.size());
     const HttpAnswer missing{.status = 404, .contentType = "text/plain", .body = "not found\n"};
-    if (!safeRelativePath(rest) || game_.contentDir.empty()) return missing;
+    if (!safeRelativePath(rest)) return missing;
     if (auto fault = control_.takeFault("content", rest)) {
         if (auto answer = faultAnswer(*fault)) return *answer;
     }
-    const auto file = game_.contentDir / rest;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return missing;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return {.status = 200, .contentType = contentType(file), .body = bytes.str()};
+    if (const auto file = game_.contentDir / rest;
+        !game_.contentDir.empty() && std::filesystem::is_regular_file(file, error)) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return {.status = 200, .contentType = contentType(file), .body = bytes.str()};
+    }
+    if (auto picture = universalItemPicture(rest, tables_))
+        return {.status = 200, .contentType = "image/png", .body = std::move(*picture)};
+    return missing;
 }
 
 }  // namespace ost::standin

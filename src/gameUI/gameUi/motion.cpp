@@ -1,0 +1,36 @@
+#include "gameUI/gameUi/motion.hpp"
+
+#include <memory>
+
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "frame/module.hpp"
+#include "toolkit/ui/colors.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::gameUI::gameUi {
+
+namespace {
+
+class MotionMod : public frame::Module {
+public:
+    toolkit::Animations& get() { return *animations_; }
+
+private:
+    void onCreate() override {
+        auto& ui = toolkit::ui();
+        animations_ = std::make_unique<toolkit::Animations>(toolkit::AnimationServices{
+            .stage = ui.stage(),
+            .scheduler = ui.scheduler(),
+            .root = ui.root(),
+            .playSound = [&ui](std::string_view kind, std::string_view name) { ui.play(kind, name); },
+            .color = [](int id) { return toolkit::toColor(toolkit::Colour(id)); }});
+    }
+    std::unique_ptr<toolkit::Animations> animations_;
+};
+
+}  // namespace
+
+toolkit::Animations& animations() { return toolkit::ui().client().mod<MotionMod>().get(); }
+
+}  // namespace ost::gameUI::gameUi

@@ -1,0 +1,30 @@
+#pragma once
+// The calls of the shared game UI into the rest of the game that it cannot make itself: the red-point poll of the
+// login module, the notch test of the launcher, the names of the scenes on show and the recharge screen. The launcher
+// lends them with `client.provide(hooks)`; an empty hook (or none lent) leaves that step out.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ost::gameUI {
+
+struct GameUiHooks {
+    /// Polls the red points; `done` runs when the answer has been applied (never when the poll is refused).
+    std::function<void(std::function<void()> done)> pollRedPoints;
+    /// True on a phone with a notch.
+    std::function<bool()> isIphoneX;
+    /// The names of the current scene and of the one before it, as the player sees them.
+    std::function<std::string()> currentScene;
+    std::function<std::string()> previousScene;
+    /// Opens the recharge screen; `back` runs when the player leaves it.
+    std::function<void(std::function<void()> back)> openRecharge;
+};
+
+/// The names of the hooks left empty.
+std::vector<std::string> missingHooks(const GameUiHooks& hooks);
+
+/// The hooks lent to the current client, or an empty set.
+const GameUiHooks& gameUiHooks();
+
+}  // namespace ost::gameUI

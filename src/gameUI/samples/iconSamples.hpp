@@ -1,0 +1,20 @@
+#pragma once
+// The samples of the shared game UI's icons, figures and small controls for the screen catalogue: each builds one
+// family with believable content into a full-screen group.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/display/object.hpp"
+
+namespace ost::gameUI::samples {
+
+struct Sample {
+    std::string_view name;
+    void (*build)(platform::Group& screen);
+};
+
+/// Every sample of the item icons, figures, resource bar, check box and slide tab, in catalogue order.
+const std::vector<Sample>& iconSamples();
+
+}  // namespace ost::gameUI::samples

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "gameUI/gameUi/popups.hpp"
+#include "gameUI/gameUiHooks.hpp"
+#include "gameUiFixture.hpp"
+
+namespace ost::gameUI::test {
+namespace {
+
+using namespace gameUi;
+
+struct PopupTest : GameUiFixture {
+    int closed = 0;
+    platform::Ref<platform::Group> parent = platform::create<platform::Group>(platform::Parent(screen));
+
+    platform::Ref<PopupBox> framed(PopupBoxOptions o = {}) {
+        if (!o.other_bg) o.other_bg = platform::create<platform::Group>(platform.stage());
+        if (!o.parent) o.parent = parent;
+        o.closeListener = [this] { ++closed; };
+        return createPopupBoxBgAdd(std::move(o));
+    }
+};
+
+TEST_F(PopupTest, TheBackKeyClosesThroughTheCloseButtonWithTheKeyOffMeanwhile) {
+    auto box = framed({.title = "Notice", .btnText = "Claim"});
+    ms(200);
+    expectPictures(*box, "framed popup");
+    backKey();
+    EXPECT_TRUE(back.isForbidden());
+    EXPECT_EQ(client->globalGroup().group()->numChildren(), rootChildren + 1);  // the touch blocker
+    backKey();                                                                  // ignored while it pops out
+    ms(200);
+    EXPECT_FALSE(box.exists());
+    EXPECT_EQ(closed, 1);
+    expectNothingLeft("closed by the back key");
+}
+
+TEST_F(PopupTest, ATouchOnTheCloseButtonClosesOnceAndTheBottomButtonCallsItsListener) {
+    int claimed = 0;
+    auto box = framed({.btnText = "Claim", .btnListener = [&] { ++claimed; }});
+    ms(200);
+    tapOn(*box->btnBottom);
+    EXPECT_EQ(claimed, 1);
+    tapOn(*box->otherBox->btnClose);
+    tapOn(*box->otherBox->btnClose);
+    ms(200);
+    EXPECT_EQ(closed, 1);
+    expectNothingLeft("closed by touch");
+}
+
+TEST_F(PopupTest, WithoutCloseButtonTheBackKeyPassesThrough) {
+    for (auto o : {PopupBoxOptions{.btnClose = BtnClose::none}, PopupBoxOptions{.noCloseBtn = true}}) {
+        auto box = framed(o);
+        EXPECT_FALSE(box->otherBox->btnClose.exists());
+        EXPECT_TRUE(back.judgeIsEmpty());
+        box->removeSelf();
+    }
+    expectNothingLeft("no close button");
+}
+
+TEST_F(PopupTest, ACloseDelegateDecidesWhenTheBoxCloses) {
+    std::function<void()> later;
+    auto box = framed({.closeDelegate = [&](std::function<void()> close) { later = std::move(close); }});
+    ms(200);
+    backKey();
+    tapOn(*box->otherBox->btnClose);
+    ms(300);
+    EXPECT_TRUE(box.exists());
+    ASSERT_TRUE(later);
+    later();
+    ms(200);
+    EXPECT_FALSE(box.exists());
+    EXPECT_EQ(closed, 1);
+    expectNothingLeft("closed by the delegate");
+}
+
+TEST_F(PopupTest, AParentRemovedDuringTheExitGivesBackTheKeyAndTheBlocker) {
+    auto box = framed();
+    ms(200);
+    box->onClose();
+    ms(50);
+    EXPECT_TRUE(back.isForbidden());
+    parent->removeSelf();
+    EXPECT_EQ(closed, 0);
+    expectNothingLeft("parent removed mid-exit");
+    ms(300);
+    EXPECT_EQ(closed, 0);
+}
+
+TEST_F(PopupTest, AParentRemovedDuringThePopInLeavesNothing) {
+    auto box = framed({.title = "Notice"});
+    ms(50);
+    parent->removeSelf();
+    expectNothingLeft("parent removed mid-pop-in");
+}
+
+TEST_F(PopupTest, TheFrameSetPlacesTheCloseButton) {
+    struct Case {
+        PopupBoxOptions o;
+        std::size_t layers;
+        double rightOut, topOut;  ///< of the close face beyond the box's right and top edges; nan: not moved
+    } cases[] = {{{.imgType = ImgType::popup}, 2, 6, 12},
+                 {{}, 3, 3, 7},
+                 {{.newBgType = "info"}, 2, -1, -1},
+                 {{.customize = true, .customizeType = {1, 6}}, 2, -1, -1}};
+    for (auto& c : cases) {
+        c.o.bottom_bg = {.width = 600, .height = 400};
+        auto box = framed(c.o);
+        EXPECT_EQ(box->tBox.size(), c.layers);
+        expectPictures(*box, "frame set");
+        auto& close = *box->otherBox->btnClose;
+        const Size face = box->otherBox->imgSize;
+        if (c.rightOut >= 0) {
+            EXPECT_NEAR(close.x + face.width / 2, 300 + c.rightOut, 0.01);
+            EXPECT_NEAR(close.y - face.height / 2, -200 - c.topOut, 0.01);
+        } else {
+            EXPECT_NEAR(close.x, 300 - 40, 0.01);
+            EXPECT_NEAR(close.y, -200 + 40, 0.01);
+        }
+        EXPECT_NEAR(box->mask->width(), box->tBox.front()->width() - 20, 0.01);
+        box->removeSelf();
+    }
+}
+
+TEST_F(PopupTest, ThePictureAreaShowsItsPictureUnlessToldNot) {
+    auto extra = platform::create<platform::Group>(platform.stage());
+    auto shown = framed({.isExtraBg = true, .gExtra = extra});
+    ASSERT_TRUE(shown->container.exists());
+    EXPECT_EQ(shown->container->numChildren(), 2);  // the picture and the caller's group
+    EXPECT_EQ(shown->gExtra, platform::Ref<platform::Object>(extra));
+    // Right beneath the outermost frame layer.
+    EXPECT_EQ(shown->container->index() + 1, shown->tBox.back()->index());
+    auto bare = framed({.isExtraBg = true, .extraBgPath = std::nullopt});
+    EXPECT_EQ(bare->container->numChildren(), 0);
+}
+
+TEST_F(PopupTest, ThePopupWithoutCloseButtonClosesByTheBackKeyOrATapOutside) {
+    for (const bool byBack : {true, false}) {
+        int heard = 0;
+        auto popup = createPopupBoxNotCloseBtn({.parent = parent,
+                                                .popupBg = NinePatchSpec{.imgPath = "assets/unpack/image9/image151.png",
+                                                                         .cornerWidth = 90,
+                                                                         .cornerHeight = 90,
+                                                                         .width = 400,
+                                                                         .height = 300},
+                                                .closeListener = [&] { ++heard; }});
+        ms(200);
+        tapOn(*popup->bgBox);  // a tap on the box does not close it
+        ms(200);
+        ASSERT_TRUE(popup.exists());
+        if (byBack)
+            backKey();
+        else
+            tap({30, 30});
+        ms(200);
+        EXPECT_FALSE(popup.exists());
+        EXPECT_EQ(heard, 1);
+        expectNothingLeft(byBack ? "closed by back" : "closed by a tap outside");
+    }
+}
+
+TEST_F(PopupTest, TheTipPromptAnchorsItsMessageAtTheTopOnlyWithASecondLine) {
+    int pressed = 0;
+    auto plain = createTipPrompt({.str = "The feast begins at noon.", .btnListener = [&] { ++pressed; }});
+    EXPECT_EQ(plain->message->anchorY, 0.5);
+    EXPECT_EQ(plain->message->y, 0);
+    EXPECT_TRUE(back.judgeIsEmpty());
+    expectPictures(*plain, "tip prompt");
+    tapOn(*plain->button);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(plain.exists());
+
+    auto twoLines = createTipPrompt({.str = "The feast begins at noon.", .btmStr = "Bring a gift."});
+    EXPECT_EQ(twoLines->message->anchorY, 0);
+    EXPECT_NEAR(twoLines->message->y, 50 - 247.0 / 2 + 40, 0.01);
+    EXPECT_EQ(textsIn(*twoLines).size(), 3u);  // message, second line, button label
+    twoLines->removeSelf();
+    expectNothingLeft("tip prompt");
+}
+
+TEST_F(PopupTest, TheSecondTipPromptOpensTheRechargeScreenOnlyWhenAskedAndCancelsOnTheBackKey) {
+    std::vector<std::string> heard;
+    GameUiHooks hooks;
+    hooks.openRecharge = [&](std::function<void()>) { heard.push_back("recharge"); };
+    client->provide(hooks);
+    for (const bool ingots : {false, true}) {
+        auto prompt =
+            createTipPrompt2({.parent = parent, .okListener = [&] { heard.push_back("ok"); }, .isIngots = ingots});
+        ms(200);
+        expectPictures(*prompt, "tip prompt 2");
+        tapOn(*prompt->btnOk);
+        EXPECT_FALSE(prompt.exists());
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"ok", "ok", "recharge"}));
+    auto cancelled = createTipPrompt2({.parent = parent, .cancelListener = [&] { heard.push_back("cancel"); }});
+    backKey();
+    EXPECT_FALSE(cancelled.exists());
+    EXPECT_EQ(heard.back(), "cancel");
+    expectNothingLeft("tip prompt 2");
+}
+
+TEST_F(PopupTest, TheRulePopupListsPagesWithABlankLineAfterEach) {
+    int closedRules = 0;
+    auto rules = showRuleTypeTip({.id = std::vector<std::int64_t>{1, 2}, .ruleCloseListener = [&] { ++closedRules; }});
+    screen->insert(rules.lock());
+    const auto shown = textsIn(*rules);
+    // The title, then page 1: its heading (first text only), rows of heading and body, a blank; then page 2.
+    ASSERT_GE(shown.size(), 6u) << testing::PrintToString(shown);
+    EXPECT_EQ(shown[0], "Rules");
+    EXPECT_EQ(shown[1], "Levy rules");
+    EXPECT_EQ(shown[2], "Levies");
+    EXPECT_EQ(shown[3], "Each levy uses one levy; levies come back over time.");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), ""), 2);
+    EXPECT_EQ(shown.back(), "");
+    // Page 2's rows stand in the table in reverse: they are shown by `Id`.
+    const auto at = [&](const std::string& text) {
+        return std::find(shown.begin(), shown.end(), text) - shown.begin();
+    };
+    EXPECT_LT(at("Alliance rules"), at("Joining"));
+    auto single = showRuleTypeTip({.id = std::int64_t(1)});
+    const auto singleTexts = textsIn(*single);
+    EXPECT_EQ(std::count(singleTexts.begin(), singleTexts.end(), ""), 0);
+    single->removeSelf();
+    ms(200);
+    backKey();
+    ms(200);
+    EXPECT_EQ(closedRules, 1);
+    expectNothingLeft("rule popup");
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
