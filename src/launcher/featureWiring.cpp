@@ -27,7 +27,7 @@ void Wiring::connectFeatures() {
     // store and the recharge screen are not built yet: no hint, no child, and each presentation step goes on at once.
     economy_.exchangeRedPoint = [](int) { return false; };
     economy_.setChildRefreshTime = [](std::int64_t, std::int64_t) {};
-    economy_.rewardPrompt = [](std::function<void()> next) { next(); };
+    economy_.createRewardPrompt = [](std::function<void()> next) { next(); };
     economy_.cashPackAward = [](std::function<void()> next) { next(); };
     economy_.flyText = [](const std::string&, std::function<void()> ended) { ended(); };
     economy_.vipUpgrade = [](std::int64_t) {};

@@ -244,10 +244,10 @@ TEST_F(ItemModTest, TheDeveloperMarkerLeavesTheBagAsItWas) {
 }
 
 TEST(EconomyHooksTest, TheEconomyFillsTheNetworksAndSessionsHooksItOwns) {
-    EXPECT_EQ(
-        missingHooks(EconomyHooks{}),
-        (std::vector<std::string>{"promptSensitiveWord", "updateInfo", "sdk", "exchangeRedPoint", "isInAuditServer",
-                                  "setChildRefreshTime", "rewardPrompt", "cashPackAward", "flyText", "vipUpgrade"}));
+    EXPECT_EQ(missingHooks(EconomyHooks{}),
+              (std::vector<std::string>{"promptSensitiveWord", "updateInfo", "sdk", "exchangeRedPoint",
+                                        "isInAuditServer", "setChildRefreshTime", "createRewardPrompt", "cashPackAward",
+                                        "flyText", "vipUpgrade"}));
     session::NetHooks net;
     session::SessionHooks hooks;
     std::vector<std::string> before;

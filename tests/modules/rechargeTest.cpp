@@ -31,8 +31,8 @@ struct RechargeTest : RecordFixture {
     RechargeTest() {
         sdk.api.context().adapter = &store;
         economy.sdk = [this] { return &sdk.api; };
-        economy.rewardPrompt = [this](std::function<void()> next) {
-            shown.emplace_back("rewardPrompt");
+        economy.createRewardPrompt = [this](std::function<void()> next) {
+            shown.emplace_back("createRewardPrompt");
             next();
         };
         economy.cashPackAward = [this](std::function<void()> next) {
@@ -142,7 +142,7 @@ TEST_F(RechargeTest, TheCheckCreditsTheOrderAndPresentsItsRewards) {
     answer(R"({"AddMoney": 4.99, "VipLv": 3, "ProductId": 7, "RemainList": [{"ItemId": 1, "Num": 250}],
                "SingleItemAward": [7], "EndTime": {"7": "2027-02-01 00:00:00"}, "RedPoint": {"vip": 1},
                "VipChange": {"VigorTimeUnix": 900, "VitalityTimeUnix": {"3": 800}}})");
-    EXPECT_EQ(shown, (std::vector<std::string>{"rewardPrompt", "flyText VIP experience +499", "vipUpgrade 2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"createRewardPrompt", "flyText VIP experience +499", "vipUpgrade 2"}));
     EXPECT_DOUBLE_EQ(total(), 24.99);
     EXPECT_EQ(mod<session::RoleMod>().getRoleVIPLv(), 3);
     EXPECT_EQ(mod<session::RoleMod>().number("VigorTimeUnix"), 900);
@@ -176,8 +176,8 @@ TEST_F(RechargeTest, TheRewardsOfAnAllianceCashPackComeInTheirOwnDialog) {
     } cases[] = {{450, "cashPackAward"},
                  {401, "cashPackAward"},
                  {500, "cashPackAward"},
-                 {400, "rewardPrompt"},
-                 {501, "rewardPrompt"}};
+                 {400, "createRewardPrompt"},
+                 {501, "createRewardPrompt"}};
     for (const auto& c : cases) {
         shown.clear();
         recharge().orderCheck({.orderId = "o", .amount = 19.99});
@@ -218,7 +218,7 @@ TEST_F(RechargeTest, AnOrderHeldUnverifiedIsCreditedWithTheCreditedMoney) {
     confirm("pending-1");
     EXPECT_EQ(lastRequest().at("OrderId"), "pending-1");
     answer(R"({"AddMoney": 19.99, "VipLv": 4, "RemainList": [{"ItemId": 1, "Num": 1000}]})");
-    EXPECT_EQ(shown, (std::vector<std::string>{"rewardPrompt", "flyText VIP experience +1999", "vipUpgrade 2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"createRewardPrompt", "flyText VIP experience +1999", "vipUpgrade 2"}));
     EXPECT_TRUE(saw("prompt 验证成功"));
     ASSERT_EQ(store.reports.size(), 1u);
     EXPECT_EQ(store.reports[0].amount, 19.99) << "the order carries no amount of its own";

@@ -29,7 +29,7 @@ struct RechargeWireTest : EconomyFixture {
     RechargeWireTest() {
         sdk.api.context().adapter = &store;
         economy.sdk = [this] { return &sdk.api; };
-        economy.rewardPrompt = [this](std::function<void()> next) {
+        economy.createRewardPrompt = [this](std::function<void()> next) {
             ++rewardPrompts;
             next();
         };

@@ -158,6 +158,8 @@ TEST_F(FeaturesTest, TheRecallRecordTakesTheListedFieldsOfEachAnswer) {
                "Other": 1})");
     EXPECT_EQ(fromJson<std::int64_t>(*recall.getData("Countdown")), 60);
     EXPECT_EQ(recall.getData("Other"), nullptr);
+    ASSERT_EQ(recall.taskCells().size(), 1u);
+    EXPECT_EQ(recall.taskCells()[0].GridType, "DART");
     recall.action18807(json::object{{"GridId", 1}}, {[&] { ++done; }});
     EXPECT_EQ(lastRequest().at("GridId"), 1);
     answer(R"({"TaskCfg": [], "DartsNum": 1})");

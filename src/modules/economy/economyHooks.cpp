@@ -14,7 +14,7 @@ std::vector<std::string> missingHooks(const EconomyHooks& hooks) {
     if (!hooks.exchangeRedPoint) out.emplace_back("exchangeRedPoint");
     if (!hooks.isInAuditServer) out.emplace_back("isInAuditServer");
     if (!hooks.setChildRefreshTime) out.emplace_back("setChildRefreshTime");
-    if (!hooks.rewardPrompt) out.emplace_back("rewardPrompt");
+    if (!hooks.createRewardPrompt) out.emplace_back("createRewardPrompt");
     if (!hooks.cashPackAward) out.emplace_back("cashPackAward");
     if (!hooks.flyText) out.emplace_back("flyText");
     if (!hooks.vipUpgrade) out.emplace_back("vipUpgrade");

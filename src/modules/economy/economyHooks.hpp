@@ -51,7 +51,7 @@ struct EconomyHooks {
 
     // How a credited order is presented. Each must run its `next` once it is closed or done.
     /// The shared reward banner over the current gains.
-    std::function<void(std::function<void()> next)> rewardPrompt;
+    std::function<void(std::function<void()> next)> createRewardPrompt;
     /// The alliance store's award dialog of a cash pack.
     std::function<void(std::function<void()> next)> cashPackAward;
     /// A text that flies up from the screen's centre, in a layer above every screen.

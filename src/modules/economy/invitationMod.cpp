@@ -137,6 +137,11 @@ const json::value* RecallMod::getData(std::string_view field) const {
     return record_ ? record_->if_contains(field) : nullptr;
 }
 
+std::vector<RecallCell> RecallMod::taskCells() const {
+    const auto* cells = getData("TaskCfg");
+    return cells ? fromJson<std::vector<RecallCell>>(*cells) : std::vector<RecallCell>{};
+}
+
 void RecallMod::setData(const std::string& field, json::value value) {
     if (!record_) record_.emplace();
     (*record_)[field] = std::move(value);

@@ -76,6 +76,16 @@ private:
     std::optional<InvitationRecord> record_;
 };
 
+/// A cell of the recall event's board (`TaskCfg`).
+struct RecallCell {
+    std::int64_t GridId = 0;  ///< 1 to 16
+    std::string GridType;     ///< "TASK", "DART" or "GIFTPACK"
+    std::int64_t TaskId = 0;  ///< of a task cell
+    std::int64_t CurrentNum = 0;
+    bool IsClaimed = false;
+};
+JSON_FIELDS(RecallCell, GridId, GridType, TaskId, CurrentNum, IsClaimed)
+
 /// The recall event: a thin store of what the server sends.
 class RecallMod : public frame::Module {
 public:
@@ -86,6 +96,8 @@ public:
     void setData(const std::string& field, json::value value);
     /// Drops the whole record.
     void setData() { record_.reset(); }
+    /// The board's cells as the last answer sent them.
+    std::vector<RecallCell> taskCells() const;
 
     void action18801(Callback<> done);
     void action18802(const json::object& request, Callback<> done);

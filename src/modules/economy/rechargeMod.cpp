@@ -163,7 +163,7 @@ void RechargeMod::presentRewards(const RechargeResult& result, double amount, st
         });
     };
     const bool cashPack = result.ProductId >= kCashPackFirst && result.ProductId <= kCashPackLast;
-    const auto& present = cashPack ? hooks->cashPackAward : hooks->rewardPrompt;
+    const auto& present = cashPack ? hooks->cashPackAward : hooks->createRewardPrompt;
     if (present) present(afterReward);
 }
 

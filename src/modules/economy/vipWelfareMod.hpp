@@ -43,6 +43,9 @@ struct VipStep {
     VipStage Stage = VipStage::Unreached;
 };
 
+/// The ladder, one stage per position from 1.
+using VIPLadder = std::vector<VipStep>;
+
 /// Who a stage's figure is.
 struct AwardFigure {
     std::string Name;
@@ -58,7 +61,7 @@ public:
     static constexpr double kFirstRecharge = 0.99;
     static constexpr std::int64_t kHighLadder = 8;
 
-    std::vector<VipStep>& getVipData() { return ladder_; }
+    VIPLadder& getVipData() { return ladder_; }
     /// Rereads the recharge total; every unreached stage within it becomes claimable.
     void judgmentVipStage();
     /// The claimed stages: asked of the server once a login, then refreshed from the recharge total.
@@ -82,7 +85,7 @@ protected:
 private:
     std::int64_t vipLevel() const;
 
-    std::vector<VipStep> ladder_;
+    VIPLadder ladder_;
     double rechargeAmount_ = 0;
     bool fetched_ = false;
 };
