@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
+#include "modules/economy/invitationMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/rechargeMod.hpp"
 #include "modules/economy/storeMod.hpp"
+#include "modules/economy/vedioMod.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
 #include "scriptedStore.hpp"
@@ -162,6 +164,48 @@ TEST_F(RechargeWireTest, AStorePurchaseSpendsGoldAndGrantsTheGoodsUpToItsLimit) 
     mod<StoreMod>().netStoreData(false);
     settle();
     EXPECT_EQ(mod<StoreMod>().getRoleBuyRecord(*mod<StoreMod>().getSingleDatas().ActivityId, 1), 0);
+}
+
+TEST_F(RechargeWireTest, AWatchedVideoPaysOnceAndAnEnteredCodeCountsForTheInviter) {
+    enter("device-a");
+    const std::string code = mod<InvitationMod>().getInvitationCode();
+    ASSERT_FALSE(code.empty());
+    auto& videos = mod<VedioMod>();
+    EXPECT_EQ(videos.getStatus(), "watch");
+    int steps = 0;
+    videos.action18101({[&] { ++steps; }});
+    settle();
+    videos.action18102({[&] { ++steps; }});
+    settle();
+    EXPECT_EQ(videos.getStatus(), "claim");
+    videos.action18103({[&] { ++steps; }});
+    settle();
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(videos.getDayVedioTimes(), 1);
+    EXPECT_EQ(mod<ItemMod>().getItemCount(1), 120) << "the first video's 20 gold";
+    mod<VedioMod>().action18103({[&] { ++steps; }});
+    settle();
+    EXPECT_EQ(steps, 3) << "nothing waits: refused";
+
+    enter("device-b");
+    EXPECT_EQ(mod<VedioMod>().getDayVedioTimes(), 0);
+    EXPECT_NE(mod<InvitationMod>().getInvitationCode(), code);
+    mod<InvitationMod>().action13104(code);
+    settle();
+    mod<InvitationMod>().action13101();
+    settle();
+    EXPECT_EQ(mod<InvitationMod>().getInvitationData()->isInvited, 1);
+
+    enter("device-a");
+    EXPECT_EQ(mod<VedioMod>().getDayVedioTimes(), 1) << "the day's count lasts across logins";
+    EXPECT_FALSE(mod<InvitationMod>().getInvitationData());
+    mod<InvitationMod>().action13101();
+    settle();
+    EXPECT_EQ(mod<InvitationMod>().getInvitationData()->invitedFriends, 1);
+    EXPECT_EQ(mod<InvitationMod>().getInvitationData()->isInvited, 0);
+    nextDay();
+    enter("device-a");
+    EXPECT_EQ(mod<VedioMod>().getDayVedioTimes(), 0) << "a new server day";
 }
 
 }  // namespace
