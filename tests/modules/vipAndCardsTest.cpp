@@ -6,6 +6,7 @@
 #include "base/numbers.hpp"
 #include "economyFixture.hpp"
 #include "modules/economy/serverDate.hpp"
+#include "modules/economy/vedioMod.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
 #include "sdks/facadeFixture.hpp"
@@ -214,6 +215,18 @@ TEST_F(CardTest, TheBonusTierFollowsTheVipLevel) {
         for (const auto& r : rows) EXPECT_EQ(r.num, c.tier) << c.vip;
         EXPECT_EQ(rows[0].label, "Tenfold silver");
     }
+}
+
+TEST_F(CardTest, VideosAreOfferedOnceTheSdkReportsThemReadyForTheRestOfTheRun) {
+    login("{}", "{}");
+    EXPECT_FALSE(mod<VedioMod>().getIsShow());
+    EXPECT_TRUE(device.bridge.called("upadscheck"));
+    device.bridge.pump();
+    EXPECT_TRUE(mod<VedioMod>().getIsShow());
+    device.bridge.clearCalls();
+    login("{}", "{}");
+    EXPECT_TRUE(mod<VedioMod>().getIsShow());
+    EXPECT_FALSE(device.bridge.called("upadscheck")) << "asked only while no video is ready";
 }
 
 }  // namespace

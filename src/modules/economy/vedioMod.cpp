@@ -29,13 +29,13 @@ void VedioMod::init() {
     const auto& role = mod<session::RoleMod>();
     watched_ = role.getRoleData<std::int64_t>("DayVedioTimes").value_or(0);
     status_ = role.getRoleData<std::int64_t>("VedioRewardStatus");
-    auto& run = lasting();
-    if (run.ISLOADED) return;
+    if (lasting().ISLOADED) return;
     const auto* hooks = client().provided<EconomyHooks>();
     auto* sdk = hooks && hooks->sdk ? hooks->sdk() : nullptr;
     if (!sdk) return;
-    // The SDK calls back only once videos are ready, and perhaps never; the flag then stays for the run.
-    sdk->upadsinit({[&run](bool) { run.ISLOADED = true; }, {}});
+    // The SDK calls back only once videos are ready, and perhaps never; the flag then stays for the run. A report
+    // that comes after this session has ended is asked for again by the next login.
+    sdk->upadsinit({[this](bool) { setIsLoaded(true); }, owner()});
 }
 
 std::string VedioMod::getStatus() const {
