@@ -1,6 +1,7 @@
 // The feature modules' hooks: what the economy, the court and the campaign need of the layers above, and the session's
 // and the network's hooks that they answer.
 
+#include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
@@ -18,6 +19,19 @@ void Wiring::connectFeatures() {
         const auto& info = client_.mod<session::LoginMod>().getData().updateInfo;
         return info ? fromJson<modules::UpdateInfo>(toJson(*info)) : modules::UpdateInfo{};
     };
+    economy_.sdk = [this] { return sdk_.get(); };
+    economy_.isInAuditServer = [this] {
+        const auto& root = client_.globalGroup();
+        return root.isInIosAuditServer || root.isInAndroidAuditServer;
+    };
+    // The minister exchanges, the children, the shared reward banner, the effects library's notices, the alliance
+    // store and the recharge screen are not built yet: no hint, no child, and each presentation step goes on at once.
+    economy_.exchangeRedPoint = [](int) { return false; };
+    economy_.setChildRefreshTime = [](std::int64_t, std::int64_t) {};
+    economy_.createRewardPrompt = [](std::function<void()> next) { next(); };
+    economy_.cashPackAward = [](std::function<void()> next) { next(); };
+    economy_.flyText = [](const std::string&, std::function<void()> ended) { ended(); };
+    economy_.vipUpgrade = [](std::int64_t) {};
     client_.provide(economy_);
 
     court_.getItemCount = [this](std::int64_t id) { return client_.mod<modules::ItemMod>().getItemCount(id); };
