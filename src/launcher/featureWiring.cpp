@@ -3,6 +3,8 @@
 
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/campaign/sideModesWiring.hpp"
+#include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -13,6 +15,7 @@ void Wiring::connectFeatures() {
     modules::connectEconomy(client_, net_.hooks, records_);
     modules::connectCourt(client_, net_.hooks, records_);
     modules::connectCampaign(client_, net_.hooks, records_);
+    modules::connectSideModes(client_, records_);
 
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {
@@ -24,10 +27,14 @@ void Wiring::connectFeatures() {
         const auto& root = client_.globalGroup();
         return root.isInIosAuditServer || root.isInAndroidAuditServer;
     };
-    // The minister exchanges, the children, the shared reward banner, the effects library's notices, the alliance
-    // store and the recharge screen are not built yet: no hint, no child, and each presentation step goes on at once.
+    // A credited order restarts the vitality clocks of the young children that it names.
+    economy_.setChildRefreshTime = [this](std::int64_t childId, std::int64_t refreshTime) {
+        for (auto* child : client_.mod<modules::ChildrenMod>().getYoungList())
+            if (child && child->ChildId == childId) child->LastRefreshTimeUnix = refreshTime;
+    };
+    // The minister exchanges, the shared reward banner, the effects library's notices, the alliance store and the
+    // recharge screen are not built yet: no hint, and each presentation step goes on at once.
     economy_.exchangeRedPoint = [](int) { return false; };
-    economy_.setChildRefreshTime = [](std::int64_t, std::int64_t) {};
     economy_.createRewardPrompt = [](std::function<void()> next) { next(); };
     economy_.cashPackAward = [](std::function<void()> next) { next(); };
     economy_.flyText = [](const std::string&, std::function<void()> ended) { ended(); };
