@@ -44,6 +44,7 @@ Wiring::Wiring(App& app)
       sdkScreens_(
           client_, app.platform().input(), screens_, [this](const std::string& t) { toast(t); },
           [&app] { app.platform().quit(); }),
+      sdkKit_(sdks::installSdkViews(app.platform(), app.http())),
       sdkServices_{.bridge = app.nativeBridge(),
                    .folders = app.folders(),
                    .http = sdkHttp_,
@@ -57,6 +58,7 @@ Wiring::Wiring(App& app)
       sdkSettings_(sdkSettingsOf(client_.settings())),
       net_{netHttp_, sockets_, machineZone(client_), {}} {
     time_.init();
+    installToolkit();
     makeSdk();
     net_.hooks = makeNetHooks();
     records_ = makeSessionHooks();
@@ -99,19 +101,10 @@ void Wiring::makeSdk() {
     sdk_.reset();
     sdk_ = std::make_unique<sdks::TobrinAPI>(sdkServices_, sdkArchive_, sdkScreens_, sdkSettings_,
                                              sdks::builtInSdkTexts());
+    sdkKit_->attach(*sdk_);
 }
 
 sdks::TobrinAPI& Wiring::sdk() { return *sdk_; }
-
-void Wiring::addScreens() {
-    auto& scenes = app_.platform().scenes();
-    scenes.define(std::string(Launcher::kDebugScene), [this] {
-        return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
-    });
-    auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
-    catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
-                                       [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
-}
 
 void Wiring::gotoScreen(const std::string& name, std::function<void()> onClose) {
     screens_.gotoScene(name, {}, std::move(onClose));
@@ -178,7 +171,7 @@ LauncherHooks Wiring::makeLauncherHooks() {
     s.stopMusic = [this] { client_.mod<session::MusicMod>().stop(); };
     s.pushClean = [this] { client_.mod<session::PushMod>().clean(); };
     s.cleanNetWork = [this] { client_.mod<session::DataNetMod>().cleanNetWork(); };
-    s.showAgreement = [this](std::function<void()> agreed) { gotoScreen("scene.login.agreement", std::move(agreed)); };
+    s.showAgreement = [this](std::function<void()> agreed) { showAgreement(std::move(agreed)); };
     return h;
 }
 

@@ -1,0 +1,47 @@
+// The toolkit's view of the client and the calls it makes into the layers above: click sounds through the music
+// module, held items from the economy's bag, and the buttons' light animations from the sprite registry.
+
+#include "frame/globalGroup.hpp"
+#include "launcher/wiring.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "session/music/musicMod.hpp"
+
+namespace ost::launcher {
+
+namespace {
+
+/// Starts a light made by the sprite registry: a frame sprite or its stretched form.
+void playLight(platform::Object& light) {
+    if (auto* sprite = dynamic_cast<platform::Sprite*>(&light)) {
+        sprite->play();
+    } else if (auto* stretched = dynamic_cast<toolkit::StretchedSprite*>(&light)) {
+        stretched->play();
+    }
+}
+
+}  // namespace
+
+void Wiring::installToolkit() {
+    auto& stage = app_.platform().stage();
+    sprites_ = std::make_unique<toolkit::MySprite>(stage, client_.scheduler(), client_.folders());
+    ui_ = std::make_unique<toolkit::Ui>(client_, toolkit::UiServices{.stage = stage,
+                                                                     .back = client_.lasting<frame::BackUtils>(),
+                                                                     .texts = nullptr,
+                                                                     .root = client_.globalGroup().group()});
+    auto& hooks = ui_->hooks();
+    hooks.playSound = [this](std::string_view kind, std::string_view name) {
+        (void)client_.mod<session::MusicMod>().play(std::string(kind), std::string(name));
+    };
+    hooks.itemCount = [this](std::int64_t itemId) { return client_.mod<modules::ItemMod>().getItemCount(itemId); };
+    hooks.lightEffect = [this](platform::Group& parent, std::string_view type, double width) {
+        auto light = sprites_->createSprite({.sprName = std::string(type), .width = width});
+        if (auto object = light.lock()) {
+            parent.insert(object);
+            playLight(*object);
+        }
+        return light;
+    };
+    client_.provide<toolkit::Ui>(*ui_);
+}
+
+}  // namespace ost::launcher
