@@ -188,6 +188,8 @@ void sampleMessages(Group& screen) {
     ground(screen);
     caption(screen, tr("Toolkit_Sample_Title_Messages"), 80);
     common::promptConfirm({.tips = tr("Toolkit_Sample_Confirm")});
+    // The box waits for its button above every screen; the sample's box goes with the sample's screen.
+    screen.onFinalize([box = ui().gelement]() mutable { box.remove(); });
 }
 
 void sampleBanner(Group& screen) {
