@@ -1,10 +1,13 @@
 // The toolkit's view of the client and the calls it makes into the layers above: click sounds through the music
-// module, held items from the economy's bag, and the buttons' light animations from the sprite registry.
+// module, held items from the economy's bag, and the buttons' light animations from the sprite registry. The frame's
+// common prompt is the toolkit's toast.
 
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/music/musicMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/prompts.hpp"
 
 namespace ost::launcher {
 
@@ -42,6 +45,14 @@ void Wiring::installToolkit() {
         return light;
     };
     client_.provide<toolkit::Ui>(*ui_);
+    lendFrameHooks();
+}
+
+void Wiring::lendFrameHooks() {
+    auto& hooks = client_.hooks();
+    hooks.common.prompt = [](std::string_view text) { toolkit::common::prompt(std::string(text)); };
+    hooks.common.nickName = [this] { return client_.mod<session::RoleMod>().getNickName(); };
+    hooks.root.playSound = [this](std::string_view set, std::string_view name) { ui_->play(set, name); };
 }
 
 }  // namespace ost::launcher

@@ -82,6 +82,8 @@ private:
     void joinCourt();
     /// The toolkit's view of the client, with the sounds, held items and light effects of the layers above.
     void installToolkit();
+    /// The frame's calls upwards that the toolkit and the records answer: the toast, the nickname, sounds.
+    void lendFrameHooks();
     /// The developer panel's scene, the login screens, and every layer's samples in the catalogue.
     void addScreens();
     /// Opens the service agreement; `agreed` runs once the player has accepted it (at once when accepted before).

@@ -9,7 +9,9 @@
 #include "launcher/wiring.hpp"
 #include "platform/text/text.hpp"
 #include "session/login/loginMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/touch.hpp"
 
 namespace ost::launcher {
 namespace {
@@ -42,6 +44,26 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(modules::missingHooks(wiring->court()), std::vector<std::string>{});
     EXPECT_EQ(&session::loginHooks(app->client()), &wiring->login()) << "the hooks are lent to the client";
     EXPECT_EQ(&session::netServices(app->client()), &wiring->net());
+
+    EXPECT_EQ(toolkit::missingHooks(wiring->ui().hooks()), std::vector<std::string_view>{});
+    EXPECT_EQ(&toolkit::ui(), &wiring->ui()) << "the toolkit is installed";
+    EXPECT_EQ(&toolkit::ui().back(), &app->client().lasting<frame::BackUtils>()) << "on the back-key stack";
+    const auto& frameHooks = app->client().hooks();
+    EXPECT_TRUE(frameHooks.common.prompt && frameHooks.common.nickName && frameHooks.root.playSound);
+    const auto& holders = wiring->itemHolders();
+    EXPECT_TRUE(holders.ministerField && holders.setMinisterInfo && holders.wifeField && holders.setWivesInfo);
+    EXPECT_EQ(app->client().provided<modules::ItemHolders>(), &holders) << "the economy reaches the court's records";
+}
+
+TEST_F(WiringTest, ABadgeHearsTheRedPointsOfItsKey) {
+    auto badge = toolkit::common::createHint({.hintEventName = "updateRedBall", .hintkey = "mail"});
+    auto& points = app->client().mod<session::RedPointMod>();
+    points.setRedPoint("mail", 1);
+    EXPECT_TRUE(badge->isVisible);
+    points.setRedPoint("school", 0);
+    EXPECT_TRUE(badge->isVisible) << "another key leaves it";
+    points.setRedPoint("mail", 0);
+    EXPECT_FALSE(badge->isVisible);
 }
 
 TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey) {
