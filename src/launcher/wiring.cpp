@@ -25,6 +25,14 @@ constexpr std::string_view kDistribute = "frontend/distribute";
 constexpr double kToastMs = 2000, kToastHeight = 0.8, kToastTextSize = 26;
 constexpr Color kToastInk{0.96, 0.91, 0.80, 1};
 
+/// `url`'s path and query on `host` ("http://127.0.0.1:8080/").
+std::string onHost(const std::string& url, const std::string& host) {
+    const auto scheme = url.find("://");
+    const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos) return host;
+    return (host.ends_with('/') ? host.substr(0, host.size() - 1) : host) + url.substr(path);
+}
+
 /// The time zone the phone is in: the machine's.
 const frame::LocalZone& machineZone(frame::Client& client) { return client.lasting<frame::SystemZone>(); }
 }  // namespace
@@ -93,7 +101,12 @@ sdks::SdkSettings Wiring::sdkSettingsOf(const frame::Settings& settings) {
     for (auto& [app, url] : s.logFrontendUrlList) url = settings.hosts.log + std::string(kDistribute);
     s.frontendUrlList.try_emplace(std::to_string(settings.appId), settings.hosts.userCentre + std::string(kDistribute));
     s.logFrontendUrlList.try_emplace(std::to_string(settings.appId), settings.hosts.log + std::string(kDistribute));
-    if (!settings.hosts.content.empty()) s.adTrackHost = settings.hosts.content;
+    if (!settings.hosts.content.empty()) {
+        s.adTrackHost = settings.hosts.content;
+        // The service pages are fixed pages of the content host, under the same paths.
+        for (auto& [lang, pages] : s.remoteServiceUrlList)
+            for (auto* page : {&pages.team, &pages.privacy}) *page = onHost(*page, settings.hosts.content);
+    }
     return s;
 }
 

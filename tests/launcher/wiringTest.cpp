@@ -55,6 +55,14 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(app->client().provided<modules::ItemHolders>(), &holders) << "the economy reaches the court's records";
 }
 
+TEST(WiringSettings, TheServicePagesAreServedByTheContentHost) {
+    frame::Settings settings;
+    settings.hosts.content = "http://127.0.0.1:5555/";
+    const auto pages = Wiring::sdkSettingsOf(settings).remoteServiceUrlList.at("default");
+    EXPECT_EQ(pages.team, "http://127.0.0.1:5555/site/notice/terms_of_service.html");
+    EXPECT_EQ(pages.privacy, "http://127.0.0.1:5555/site/notice/privacy_policy.html");
+}
+
 TEST_F(WiringTest, ABadgeHearsTheRedPointsOfItsKey) {
     auto badge = toolkit::common::createHint({.hintEventName = "updateRedBall", .hintkey = "mail"});
     auto& points = app->client().mod<session::RedPointMod>();
