@@ -1,6 +1,8 @@
 // The screens that the launcher makes known: the developer panel, the login screens and the agreement, and every
 // layer's samples in the screen catalogue.
 
+#include <set>
+
 #include "frame/screenCatalogue.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
@@ -17,17 +19,38 @@ namespace ost::launcher {
 
 namespace {
 
-/// Runs `open`, then moves into `screen` what it put on the stage's root (the SDK's views stand there), so that
-/// the views go with the screen.
-void adoptInto(platform::Group& screen, const std::function<void()>& open) {
+/// Every object above the scenes (the SDK's views stand there, some in groups of their own that outlive them).
+void collectAbove(platform::Group& group, const platform::Object* scenes, std::set<const platform::Object*>& seen) {
+    for (const auto& child : group.children()) {
+        if (child.get() == scenes) continue;
+        seen.insert(child.get());
+        if (auto* inner = dynamic_cast<platform::Group*>(child.get())) collectAbove(*inner, scenes, seen);
+    }
+}
+
+/// The tops of what is new above the scenes since `before`.
+void newTops(platform::Group& group, const platform::Object* scenes, const std::set<const platform::Object*>& before,
+             std::vector<std::shared_ptr<platform::Object>>& tops) {
+    for (const auto& child : group.children()) {
+        if (child.get() == scenes) continue;
+        if (!before.contains(child.get())) {
+            tops.push_back(child);
+        } else if (auto* inner = dynamic_cast<platform::Group*>(child.get())) {
+            newTops(*inner, scenes, before, tops);
+        }
+    }
+}
+
+/// Runs `open`, then moves into `screen` what it put above the scenes (the SDK's views), so that the views go with
+/// the screen.
+void adoptInto(platform::Group& screen, const platform::Object* scenes, const std::function<void()>& open) {
     auto& root = screen.stage().root();
-    std::vector<const platform::Object*> before;
-    for (const auto& child : root.children()) before.push_back(child.get());
+    std::set<const platform::Object*> before;
+    collectAbove(root, scenes, before);
     open();
-    std::vector<std::shared_ptr<platform::Object>> added;
-    for (const auto& child : root.children())
-        if (std::find(before.begin(), before.end(), child.get()) == before.end()) added.push_back(child);
-    for (const auto& child : added) screen.insert(child);
+    std::vector<std::shared_ptr<platform::Object>> tops;
+    newTops(root, scenes, before, tops);
+    for (const auto& top : tops) screen.insert(top);
 }
 
 }  // namespace
@@ -51,7 +74,9 @@ void Wiring::addScreens() {
         catalogue.addSample(scenes, sample.name, frame::ScreenKind::Overlay,
                             [this, open = sample.open](platform::Group& screen) {
                                 sdkKit_->clearStack();
-                                adoptInto(screen, [&] { open(*sdkKit_); });
+                                adoptInto(screen, app_.platform().scenes().sceneStage().get(), [&] { open(*sdkKit_); });
+                                // Views that went into the SDK's own stack leave with the screen too.
+                                screen.onFinalize([this] { sdkKit_->clearStack(); });
                             });
 }
 

@@ -60,7 +60,7 @@ Wiring::Wiring(App& app)
                    .clock = client_.clock(),
                    .zone = machineZone(client_),
                    .archive = sdkArchive_,
-                   .ui = sdkScreens_,
+                   .ui = sdkKit_->ui(),
                    .device = {},
                    .random = [this] { return std::uint32_t(random_()); }},
       sdkSettings_(sdkSettingsOf(client_.settings())),
@@ -112,8 +112,8 @@ sdks::SdkSettings Wiring::sdkSettingsOf(const frame::Settings& settings) {
 
 void Wiring::makeSdk() {
     sdk_.reset();
-    sdk_ = std::make_unique<sdks::TobrinAPI>(sdkServices_, sdkArchive_, sdkScreens_, sdkSettings_,
-                                             sdks::builtInSdkTexts());
+    sdk_ =
+        std::make_unique<sdks::TobrinAPI>(sdkServices_, sdkArchive_, *sdkKit_, sdkSettings_, sdks::builtInSdkTexts());
     sdkKit_->attach(*sdk_);
 }
 

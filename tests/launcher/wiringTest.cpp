@@ -8,6 +8,7 @@
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/text/text.hpp"
+#include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "support/temp_dir.hpp"
@@ -61,6 +62,22 @@ TEST(WiringSettings, TheServicePagesAreServedByTheContentHost) {
     const auto pages = Wiring::sdkSettingsOf(settings).remoteServiceUrlList.at("default");
     EXPECT_EQ(pages.team, "http://127.0.0.1:5555/site/notice/terms_of_service.html");
     EXPECT_EQ(pages.privacy, "http://127.0.0.1:5555/site/notice/privacy_policy.html");
+}
+
+TEST_F(WiringTest, TheAgreementDialogStandsUntilAcceptedAndNotOnceItWas) {
+    auto& archive = app->client().mod<session::ArchiveMod>();
+    const auto& showAgreement = app->launcher().hooks().session.showAgreement;
+    int agreed = 0;
+    archive.set("protocol", true);
+    showAgreement([&] { ++agreed; });
+    EXPECT_EQ(agreed, 1) << "accepted before: the start goes on at once";
+
+    archive.set("protocol", false);
+    const int before = platform.stage().root().numChildren();
+    showAgreement([&] { ++agreed; });
+    frames(2);
+    EXPECT_EQ(agreed, 1) << "the dialog waits for the player";
+    EXPECT_EQ(platform.stage().root().numChildren(), before + 1) << "the dialog stands over the screens";
 }
 
 TEST_F(WiringTest, ABadgeHearsTheRedPointsOfItsKey) {
