@@ -7,6 +7,7 @@
 #include "modules/economy/itemMod.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "session/settings/settingMod.hpp"
 #include "toolkit/ui/prompts.hpp"
 
 namespace ost::launcher {
@@ -53,6 +54,29 @@ void Wiring::lendFrameHooks() {
     hooks.common.prompt = [](std::string_view text) { toolkit::common::prompt(std::string(text)); };
     hooks.common.nickName = [this] { return client_.mod<session::RoleMod>().getNickName(); };
     hooks.root.playSound = [this](std::string_view set, std::string_view name) { ui_->play(set, name); };
+    hooks.root.skeleton = [this](platform::Group& parent, const frame::SkeletonFigure& figure) {
+        return playFigure(parent, figure);
+    };
+}
+
+std::function<void()> Wiring::playFigure(platform::Group& parent, const frame::SkeletonFigure& f) {
+    auto* textures = app_.platform().stage().textures();
+    if (!textures) return {};  // nothing is drawn: no figure either
+    if (!skeletons_)
+        skeletons_ =
+            std::make_unique<toolkit::SkeletonAnim>(toolkit::SkeletonAnimServices{.folders = client_.folders(),
+                                                                                  .textures = *textures,
+                                                                                  .scheduler = client_.scheduler(),
+                                                                                  .patches = &client_.loaderMod()});
+    skeletons_->ISOPENSKELETON = client_.mod<session::SettingMod>().getSkeletonOn();
+    auto figure = skeletons_->newFigure(parent, {.atlasFile = f.name, .scale = f.scale});
+    figure->x = f.x, figure->y = f.y;
+    const toolkit::FigureStart start{.animation = f.animation,
+                                     .skin = f.skin.empty() ? std::nullopt : std::optional(f.skin)};
+    skeletons_->startFigure(*figure, start);
+    return [this, figure, start] {
+        if (auto* shown = figure.get()) skeletons_->startFigure(*shown, start);
+    };
 }
 
 }  // namespace ost::launcher

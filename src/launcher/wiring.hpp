@@ -31,6 +31,7 @@
 #include "session/net/netTestMod.hpp"
 #include "session/sessionHooks.hpp"
 #include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/skeletonAnim.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::launcher {
@@ -84,6 +85,8 @@ private:
     void installToolkit();
     /// The frame's calls upwards that the toolkit and the records answer: the toast, the nickname, sounds.
     void lendFrameHooks();
+    /// A skeletal figure of the login background, playing in `parent`; gives the function that plays it again.
+    std::function<void()> playFigure(platform::Group& parent, const frame::SkeletonFigure& figure);
     /// The developer panel's scene, the login screens, and every layer's samples in the catalogue.
     void addScreens();
     /// Opens the service agreement; `agreed` runs once the player has accepted it (at once when accepted before).
@@ -121,6 +124,7 @@ private:
     std::optional<session::SceneRequest> lastScene_;
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;
+    std::unique_ptr<toolkit::SkeletonAnim> skeletons_;
 };
 
 }  // namespace ost::launcher
