@@ -6,6 +6,7 @@
 #include "modules/campaign/sideModesWiring.hpp"
 #include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/wivesMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/loginMod.hpp"
 
@@ -62,6 +63,29 @@ void Wiring::connectFeatures() {
     // The anti-addiction views are not part of this build: no minor's information pop-up is shown.
     campaign_.showYoungPlayerInfo = [] {};
     client_.provide(campaign_);
+    lendItemHolders();
+}
+
+void Wiring::lendItemHolders() {
+    holders_.ministerField = [this](std::int64_t id, const std::string& field, std::optional<int> index) {
+        return client_.mod<modules::MinisterMod>().ministerField(id, field, index);
+    };
+    holders_.setMinisterInfo = [this](std::int64_t id, const std::string& field, std::int64_t value,
+                                      std::optional<int> index) {
+        client_.mod<modules::MinisterMod>().setMinisterInfo(id, field, json::value(value), index);
+    };
+    holders_.wifeField = [this](std::int64_t id, const std::string& field) -> std::optional<std::int64_t> {
+        const auto* record = client_.mod<modules::WivesMod>().get_wives_info(id);
+        if (!record) return std::nullopt;
+        const auto fields = toJson(*record);
+        const auto* value = fields.is_object() ? fields.get_object().if_contains(field) : nullptr;
+        if (!value || value->is_null()) return std::nullopt;
+        return fromJson<std::int64_t>(*value);
+    };
+    holders_.setWivesInfo = [this](std::int64_t id, const std::string& field, std::int64_t value) {
+        client_.mod<modules::WivesMod>().setWivesInfo(id, field, value);
+    };
+    client_.provide(holders_);
 }
 
 void Wiring::joinCourt() { (void)client_.mod<modules::MinisterMod>(); }

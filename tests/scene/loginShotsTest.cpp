@@ -50,17 +50,22 @@ TEST_F(LoginShots, EverySampleDraws) {
         platform.scenes().removeScene(SdkScene::kName);
         restart(lang);
         client->reLib().textureData().clear();
-        for (const auto& sample : login::samples()) {
-            ASSERT_TRUE(sample.open(platform.scenes())) << sample.name << " over " << platform.scenes().currentName();
+        const auto shot = [&](std::string_view name) {
             ms(900);
-            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + "." + lang + ".png");
+            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(name) + "." + lang + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+        };
+        for (const char* name : {SdkScene::kName, LoginScene::kName}) {
+            ASSERT_TRUE(platform.scenes().gotoScene(name)) << name;
+            shot(name);
         }
-        // The agreement dialog stands on the stage above the scenes: take it off before the next language.
-        std::vector<platform::Ref<platform::Object>> extra;
-        for (const auto& child : platform.stage().root().children())
-            if (child.get() != platform.scenes().sceneStage().get()) extra.emplace_back(child);
-        for (auto& e : extra) e.remove();
+        // The dialogs over the login screen, each in a screen of its own that goes before the next.
+        for (const auto& sample : login::samples()) {
+            auto screen = platform::create<platform::Group>(platform.scenes().view(LoginScene::kName));
+            sample.build(*screen);
+            shot(sample.name);
+            screen.remove();
+        }
     }
 }
 

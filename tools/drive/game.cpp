@@ -7,6 +7,7 @@
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
@@ -52,15 +53,35 @@ DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalog
     app_ = std::make_unique<launcher::App>(platform, std::move(settings), roots);
     wiring_ = std::make_unique<launcher::Wiring>(*app_);
     catalogue_.attach(app_.get());
+    app_->client().dictionaries().setMissingHook(
+        [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
     driver_.loginHook = [this] { login(); };
     app_->boot();
 }
 
 DrivenGame::~DrivenGame() {
+    if (app_) app_->client().dictionaries().setMissingHook({});
     driver_.loginHook = nullptr;
     catalogue_.attach(nullptr);
     wiring_.reset();
     app_.reset();
+}
+
+void DrivenGame::tapToEnter() {
+    // The screen takes a tap anywhere once its start prompt stands.
+    const auto ready = [this] {
+        auto* scene = dynamic_cast<scene::LoginScene*>(platform_.scenes().scene(LoginMod::kLoginScene));
+        return scene && scene->ready();
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > end) throw CommandFailed("login: the login scene never took a tap");
+        driver_.step();
+    }
+    // A dialog over the screen (a suggested update) goes first, by the back key, as a player would close it.
+    for (int presses = 0; presses < 3 && !platform_.scenes().overlayName().empty(); ++presses) driver_.back();
+    const auto& layout = app_->client().layout();
+    driver_.tap(Vec2{layout.HALF_W, layout.HALF_H});
 }
 
 bool DrivenGame::reach(std::string_view name, double limitSeconds) {
@@ -82,8 +103,7 @@ std::string DrivenGame::reachEither(std::string_view a, std::string_view b, doub
 void DrivenGame::login() {
     auto where = [this] { return " (on \"" + wiring_->screens().currentName() + "\")"; };
     if (!reach(LoginMod::kLoginScene)) throw CommandFailed("login: the login scene did not come" + where());
-    // The board standing for the login scene closes by its button, as the scene's tap goes on to the login.
-    driver_.tap(launcher::MissingScreen::kCloseLabel);
+    tapToEnter();
     const auto next = reachEither(LoginMod::kCreateRoleScene, LoginMod::kMainScene);
     if (next.empty()) throw CommandFailed("login: neither role creation nor the main map came" + where());
     if (next == LoginMod::kCreateRoleScene) {

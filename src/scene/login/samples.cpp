@@ -1,8 +1,6 @@
 #include "scene/login/samples.hpp"
 
 #include "frame/client.hpp"
-#include "platform/scenes/scene_manager.hpp"
-#include "scene/login/loginScene.hpp"
 #include "scene/login/selectServerDialog.hpp"
 #include "scene/login/serviceAgreement.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -11,30 +9,26 @@ namespace ost::scene::login {
 
 namespace {
 
-// The login screen takes no parameters: what it shows (version, servers of the archive) is the login module's state.
-bool openLoginScene(platform::SceneManager& scenes) { return scenes.gotoScene(LoginScene::kName); }
-bool openSdkScene(platform::SceneManager& scenes) { return scenes.gotoScene(SdkScene::kName); }
+platform::Ref<platform::Group> self(platform::Group& g) {
+    return platform::Ref<platform::Group>(std::static_pointer_cast<platform::Group>(g.shared_from_this()));
+}
 
-// The agreement as a new installation sees it: the acceptance is forgotten in memory only, never saved.
-bool openServiceAgreement(platform::SceneManager&) {
+// The agreement as a new installation sees it: the acceptance is forgotten in memory only, never saved. The dialog
+// stands on the stage; the sample's screen takes it in, so that it goes with the screen.
+void buildServiceAgreement(platform::Group& screen) {
     frame::mod<session::ArchiveMod>().set("protocol", false);
-    return bool(serviceAgreement::new_({}, {}).group);
+    if (auto dialog = serviceAgreement::new_({}, {}).group.lock()) screen.insert(dialog);
 }
 
-// The server list over the login screen, as its server button opens it.
-bool openSelectServerDialog(platform::SceneManager& scenes) {
-    if (scenes.currentName() != LoginScene::kName && !scenes.gotoScene(LoginScene::kName)) return false;
-    return bool(selectServerDialog::new_(scenes.view(LoginScene::kName)).group);
-}
+// The server list, as the login screen's server button opens it.
+void buildSelectServerDialog(platform::Group& screen) { selectServerDialog::new_(self(screen)); }
 
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
-        {LoginScene::kName, openLoginScene},
-        {SdkScene::kName, openSdkScene},
-        {selectServerDialog::kName, openSelectServerDialog},
-        {"scene.login.serviceAgreement", openServiceAgreement},
+        {selectServerDialog::kName, buildSelectServerDialog},
+        {"scene.login.serviceAgreement", buildServiceAgreement},
     };
     return list;
 }

@@ -17,15 +17,12 @@
 #include "base/json.hpp"
 #include "frame/event/eventManager.hpp"
 #include "frame/module.hpp"
+#include "toolkit/ui/touch.hpp"
 
 namespace ost::session {
 
-/// The payload of "updateRedBall".
-struct RedBallEvent : frame::Event {
-    std::string key;
-    bool isShow = false;
-    std::optional<std::int64_t> subKey;  ///< a part of the key's screen ("home" 1: the residence)
-};
+/// The payload of "updateRedBall": the toolkit's own, so that its badges hear every change.
+using RedBallEvent = toolkit::common::RedBallEvent;
 
 /// The full-name list, grown by universal-activity keys; kept for the run.
 struct RedPointNames {
