@@ -188,7 +188,10 @@ void Animations::focus(FocusOptions o) {
 }
 
 platform::Ref<ChatCycle> Animations::marriageChatDialog(ChatCycleOptions o) {
-    auto handle = platform::create<ChatCycle>(stage(), scheduler());
+    // The handle goes with the bubble's screen.
+    auto* screen = o.gChat ? o.gChat->parent() : nullptr;
+    auto handle =
+        screen ? platform::create<ChatCycle>(*screen, scheduler()) : platform::create<ChatCycle>(stage(), scheduler());
     if (!o.gChat) return handle;
     struct Steps {
         std::function<void()> a, b;

@@ -4,6 +4,7 @@
 
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/text/text.hpp"
 #include "toolkit/effects/animations.hpp"
 #include "toolkit/ui/colors.hpp"
 #include "toolkit/ui/common.hpp"
@@ -97,13 +98,13 @@ void sampleAmbient(Group& screen) {
     auto gift = groupAt(screen, {150, 1000});
     box(*gift, {0, 0}, 1005, {90, 90});
     a.giftDynEffect({.effectGroup = gift});
+    auto shadow = box(screen, {375, 1000}, 1011, {160, 70});
     auto seal = txtWgt::newStrokeText({.parent = s,
                                        .text = tr("Toolkit_Sample_Effects_Sealed"),
                                        .x = 375,
                                        .y = 1000,
                                        .fontSize = 44,
                                        .color1 = 1006});
-    auto shadow = box(screen, {375, 1000}, 1011, {120, 60});
     a.shadowStampEffect({.target = seal.group(), .targetShadow = shadow, .delay = 200});
     a.waggleEffect({.target = box(screen, {600, 1000}, 1017, {80, 80}), .time = 600});
 
@@ -141,10 +142,25 @@ void sampleHighlights(Group& screen) {
              .reference = {375, 600},
              .speed = 3,
              .range = {40, 90}});
-    auto bubble = box(screen, {600, 600}, 1011, {200, 80});
+    auto bubble = groupAt(screen, {420, 600});
+    box(*bubble, {145, 0}, 1005, {290, 70});
+    auto line =
+        txtWgt::newText(
+            {.parent = bubble, .text = tr("Toolkit_Sample_Effects_Chat"), .x = 20, .fontSize = 22, .anchorX = 0})
+            .object();
     bubble->alpha = 0;
-    a.marriageChatDialog(
-        {.gChat = bubble, .dialog = tr("Toolkit_Sample_Effects_Chat"), .posY = 590, .step1_time = 100});
+    a.marriageChatDialog({.gChat = bubble,
+                          .setText =
+                              [line](std::string_view txt, double x, double, int colour, double size) {
+                                  line->setText(std::string(txt));
+                                  line->x = x;
+                                  line->setFontSize(size);
+                                  line->setFillColor(toColor(Colour(colour)));
+                              },
+                          .dialog = tr("Toolkit_Sample_Effects_Chat"),
+                          .posY = 590,
+                          .step1_time = 100,
+                          .step2_time = 1500});
 
     auto front = box(screen, {150, 850}, 1006, {120, 170});
     auto back = box(screen, {150, 850}, 1005, {120, 170});
