@@ -8,6 +8,7 @@
 #include "platform/display/screen.hpp"
 #include "platform/display/shapes.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "toolkit/samples/ambientSamples.hpp"
 #include "toolkit/samples/effectSamples.hpp"
 #include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/shader/shaderManager.hpp"
@@ -44,7 +45,9 @@ struct EffectSampleShots : ToolkitFixture {
 // Every effects sample (drawn with the toolkit's samples) ends its motions with its screen.
 TEST_F(EffectSampleShots, EveryEffectsSampleLeavesNothingBehind) {
     texts.load(resources(), "en");
-    for (const auto& sample : samples::effectSamples()) {
+    auto all = samples::effectSamples();
+    all.insert(all.end(), samples::ambientSamples().begin(), samples::ambientSamples().end());
+    for (const auto& sample : all) {
         const int before = platform.stage().root().numChildren();
         auto screen = platform::create<platform::Group>(platform.stage());
         sample.build(*screen);

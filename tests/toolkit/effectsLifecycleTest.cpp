@@ -20,6 +20,13 @@ struct EffectCase {
 
 ObjectRef started(const ObjectRef& t) { return t; }
 
+// A small box inside a group target: a second picture, a shadow, a card's back or a piece.
+ObjectRef childOf(const ObjectRef& t, double x = 0) {
+    auto r = platform::create<platform::Rectangle>(t.as<platform::Group>(), 30.0, 30.0);
+    r->x = x;
+    return r;
+}
+
 // A text inside the target that a counter writes to; the counter ends with the target.
 TextTarget textIn(const ObjectRef& t) {
     auto text = platform::create<platform::Text>(t.as<platform::Group>(), platform::TextOptions{.text = "Lv 5"});
@@ -162,6 +169,88 @@ const std::vector<EffectCase>& cases() {
                     t;
          },
          1000},
+        {"changeImageState", [](Animations& a, const ObjectRef& t) { return a.changeImageState({.target = t}), t; }, 0},
+        {"changeImageState_callBack",
+         [](Animations& a, const ObjectRef& t) {
+             return a.changeImageState({.target = t, .yOffSet = 15, .callBack = [](const ObjectRef&) {}}), t;
+         },
+         2000},
+        plain<BreathOptions>("apply24", &Animations::apply24, 0),
+        plain<SpinOptions>("apply25", &Animations::apply25, 0),
+        {"applyCloud",
+         [](Animations& a, const ObjectRef& t) {
+             return a.applyCloud({.target1 = t, .target2 = childOf(t), .speed = 0.7}), t;
+         },
+         0},
+        {"giftDynEffect", [](Animations& a, const ObjectRef& t) { return a.giftDynEffect({.effectGroup = t}), t; }, 0},
+        plain<SwingOptions>("rotationEffect", &Animations::rotationEffect, 400),
+        plain<WaggleOptions>("waggleEffect", &Animations::waggleEffect, 650),
+        {"buildingEffect",
+         [](Animations& a, const ObjectRef& t) { return a.buildingEffect({.parent = t.as<platform::Group>()}), t; },
+         3600},
+        {"buildingStrikeEffect",
+         [](Animations& a, const ObjectRef& t) {
+             return a.buildingStrikeEffect({.parent = t.as<platform::Group>()}), t;
+         },
+         10200},
+        {"sleepEffect",
+         [](Animations& a, const ObjectRef& t) { return a.sleepEffect({.parent = t.as<platform::Group>()}), t; }, 5000},
+        {"slantFlyEffect",
+         [](Animations& a, const ObjectRef& t) { return a.slantFlyEffect({.parent = t.as<platform::Group>()}), t; },
+         900},
+        {"createItemLight",
+         [](Animations& a, const ObjectRef& t) {
+             t.as<platform::Group>()->insert(a.createItemLight().lock());
+             return t;
+         },
+         10700},
+        {"shadowStampEffect",
+         [](Animations& a, const ObjectRef& t) {
+             return a.shadowStampEffect({.target = t, .targetShadow = childOf(t)}), t;
+         },
+         700},
+        {"dot_appear",
+         [](Animations& a, const ObjectRef& t) { return a.dot_appear({.parent = t.as<platform::Group>()}), t; }, 0},
+        plain<RingOptions>("buttonShow", &Animations::buttonShow, 0),
+        {"showGradually",
+         [](Animations& a, const ObjectRef& t) { return a.showGradually({.parent = t.as<platform::Group>()}), t; }, 0},
+        plain<ArrowMoveOptions>("arrowMoveEffect", &Animations::arrowMoveEffect, 0),
+        plain<RockingOptions>("shakeRoation", &Animations::shakeRoation, 1600),
+        {"focus_finally",
+         [](Animations& a, const ObjectRef& t) {
+             return a.focus({.target = t, .finally = Vec2{300, 300}, .speed = 1, .range = {50, 50}}), t;
+         },
+         1000},
+        plain<FocusOptions>("focus", &Animations::focus, 0),
+        {"marriageChatDialog",
+         [](Animations& a, const ObjectRef& t) {
+             a.marriageChatDialog({.gChat = t, .dialog = "Tea?", .time = 100, .step1_time = 100, .step2_time = 200});
+             return t;
+         },
+         0},
+        {"turnOverEffect",
+         [](Animations& a, const ObjectRef& t) { return a.turnOverEffect({.target1 = t, .target2 = childOf(t)}), t; },
+         2001},
+        {"overturnEffect_Two",
+         [](Animations& a, const ObjectRef& t) {
+             return a.overturnEffect_Two({.top_target = t, .bottom_target = childOf(t)}), t;
+         },
+         1000},
+        {"flowerRain",
+         [](Animations& a, const ObjectRef& t) {
+             t.as<platform::Group>()->insert(a.flowerRain({}).lock());
+             return t;
+         },
+         3050},
+        {"treasureAnimation",
+         [](Animations& a, const ObjectRef& t) {
+             std::vector<ObjectRef> members;
+             for (int i = 0; i < 5; ++i) members.push_back(childOf(t, 40.0 * i));
+             return a.treasureAnimation({.gTarget = members}), t;
+         },
+         1000},
+        {"punishEffect",
+         [](Animations& a, const ObjectRef& t) { return a.punishEffect({.target = t, .x1 = 10, .x2 = -20}), t; }, 300},
         {"createLoding",
          [](Animations& a, const ObjectRef& t) {
              auto spinner = a.createLoding();

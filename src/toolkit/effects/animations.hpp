@@ -26,6 +26,7 @@
 #include "platform/display/object.hpp"
 #include "platform/time/easing.hpp"
 #include "platform/time/scheduler.hpp"
+#include "toolkit/effects/ambientOptions.hpp"
 #include "toolkit/effects/effectOptions.hpp"
 
 namespace ost::frame {
@@ -72,6 +73,12 @@ struct AnimationServices {
     std::function<ObjectRef(const platform::Ref<platform::Group>& parent, std::string_view pack,
                             std::string_view frame)>
         packImage;
+    /// A new picture `name` of the image pack `pack` (part `part`), not yet inserted; empty: the loose picture
+    /// "assets/unpack/<pack>/<name>.png".
+    std::function<ObjectRef(std::string_view pack, int part, std::string_view name)> newImage;
+    /// The frame animation `name` of the sprite registry, one pass of `time` ms when played, calling `onEnd` after
+    /// each pass and staying when it ends; empty or unknown: nothing that plays.
+    std::function<EffectSprite(std::string_view name, double time, std::function<void()> onEnd)> sprite;
     /// The game's log (silent unless printing is on); empty: nothing is logged.
     std::function<void(std::string_view line)> log;
     /// Added to the barrage's font size.
@@ -322,6 +329,52 @@ public:
     /// Turns the target a little every frame, resting 60 frames at every full turn, until it is removed.
     void apply30(TurnOptions o);
 
+    // Endless loops that keep a screen alive.
+    /// Bobs the target out and back without end (tag "upAndDown", shared by every bob), or once with `callBack`.
+    void changeImageState(ImageStateOptions o);
+    /// Breathes between `beginScale` and `endScale` every frame until the target is removed.
+    void apply24(BreathOptions o);
+    /// Turns the target every frame until it is removed; the step is also `circleRotation()`.
+    void apply25(SpinOptions o);
+    /// Scrolls two pictures upwards in turn until `target1` is removed; the step is also `cloudMove()`.
+    void applyCloud(CloudOptions o);
+    /// Bounces, squashes and stretches the group until its tag is cancelled.
+    void giftDynEffect(GiftBounceOptions o);
+    /// The per-frame step of the latest `apply25` or `apply30`, and of the latest `applyCloud`.
+    Token circleRotation() const { return circleRotation_; }
+    Token cloudMove() const { return cloudMove_; }
+
+    // Building and character effects, ambient particles.
+    void rotationEffect(SwingOptions o);
+    void waggleEffect(WaggleOptions o);
+    /// Three blows of the hammer kept in the parent (made on first use), which stays there hidden.
+    void buildingEffect(HammerOptions o);
+    /// Three strikes of the hammer animation on the left, three mirrored on the right.
+    void buildingStrikeEffect(HammerOptions o);
+    void sleepEffect(SleepOptions o);
+    void slantFlyEffect(SlantFlyOptions o = {});
+    /// A light that rises from the bottom of the screen and removes itself; the caller inserts the group.
+    platform::Ref<platform::Group> createItemLight();
+    void shadowStampEffect(ShadowStampOptions o);
+
+    // Looping highlights and small motions.
+    /// Dots growing after a text, one change every `time`, until the returned timer is cancelled or the parent goes.
+    platform::TimerHandle dot_appear(DotOptions o);
+    void buttonShow(RingOptions o);
+    void showGradually(TwoLightsOptions o);
+    void arrowMoveEffect(ArrowMoveOptions o);
+    void shakeRoation(RockingOptions o);
+    void focus(FocusOptions o);
+    /// Brings the speech bubble back again and again; the caller inserts nothing and stops it with `timerCancel`.
+    platform::Ref<ChatCycle> marriageChatDialog(ChatCycleOptions o);
+    void turnOverEffect(TurnOverOptions o);
+    void overturnEffect_Two(TwoCardOptions o);
+    /// Petals that rain down over a touch blocker held 1500 ms; `onReady` then receives the group.
+    platform::Ref<FlowerRain> flowerRain(std::function<void(const platform::Ref<FlowerRain>&)> onReady);
+    /// Gathers the members on the fifth and sends them back, blocking touches until the first is back (or gone).
+    void treasureAnimation(TreasureOptions o);
+    void punishEffect(PunishOptions o);
+
     // Texts.
     /// A text that can reveal itself one character at a time; the caller inserts and places it.
     platform::Ref<TypewriterLabel> txtShowEffect(TxtShowEffectOptions o);
@@ -344,6 +397,8 @@ private:
     Vec2 screenCentre() const;
     void play(std::string_view kind, std::string_view name) const;
     ObjectRef addTouchBlocker();
+    ObjectRef addTouchBlocker(const platform::Ref<platform::Group>& parent);
+    ObjectRef packPicture(std::string_view pack, std::string_view name, const platform::Ref<platform::Group>& parent);
     void apply27Step(const ObjectRef& target, int step);
     ObjectRef makeIcon(const platform::Ref<platform::Group>& parent, std::int64_t resType, const std::string& imgPath,
                        double imgScale);
@@ -370,6 +425,7 @@ private:
 
     AnimationServices services_;
     std::mt19937 generator_{20240601};
+    Token circleRotation_, cloudMove_;
     std::shared_ptr<int> formerFlyItemNum_ = std::make_shared<int>(0);  ///< notices may outlive the library
     Lifetime life_;                                                     ///< last, so that it ends first
 };

@@ -141,7 +141,7 @@ void Animations::apply30(TurnOptions o) {
     auto turn = std::make_shared<Turn>();
     const ObjectRef t = o.target;
     // Bound to the target: the step is unregistered once the target is gone.
-    everyFrame(t, [t, turn, step = o.rotation](double) {
+    circleRotation_ = everyFrame(t, [t, turn, step = o.rotation](double) {
         if (t->rotation != 0 && std::fmod(t->rotation, 360) == 0) turn->paused = true;
         if (!turn->paused) {
             t->rotation += step;

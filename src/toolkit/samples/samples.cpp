@@ -2,6 +2,7 @@
 
 #include "frame/tools/reverseUI.hpp"
 #include "platform/display/shapes.hpp"
+#include "toolkit/samples/ambientSamples.hpp"
 #include "toolkit/samples/effectSamples.hpp"
 #include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/ui/common.hpp"
@@ -52,6 +53,7 @@ const std::vector<Sample>& all() {
             {"toolkit.slider", sampleSlider},
         };
         l.insert(l.end(), effectSamples().begin(), effectSamples().end());
+        l.insert(l.end(), ambientSamples().begin(), ambientSamples().end());
         return l;
     }();
     return list;
