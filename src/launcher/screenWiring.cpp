@@ -4,6 +4,8 @@
 #include <set>
 
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/samples/boardSamples.hpp"
+#include "gameUI/samples/iconSamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/loginScene.hpp"
@@ -68,6 +70,8 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, toolkit::samples::all());
     catalogue.addSamples(scenes, toolkit::samples::views());
     catalogue.addSamples(scenes, toolkit::samples::widgetSamples());
+    catalogue.addSamples(scenes, gameUI::samples::boardSamples());
+    catalogue.addSamples(scenes, gameUI::samples::iconSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

@@ -59,15 +59,20 @@ void Wiring::lendFrameHooks() {
     };
 }
 
-std::function<void()> Wiring::playFigure(platform::Group& parent, const frame::SkeletonFigure& f) {
+toolkit::SkeletonAnim* Wiring::skeletons() {
     auto* textures = app_.platform().stage().textures();
-    if (!textures) return {};  // nothing is drawn: no figure either
+    if (!textures) return nullptr;  // nothing is drawn: no figure either
     if (!skeletons_)
         skeletons_ =
             std::make_unique<toolkit::SkeletonAnim>(toolkit::SkeletonAnimServices{.folders = client_.folders(),
                                                                                   .textures = *textures,
                                                                                   .scheduler = client_.scheduler(),
                                                                                   .patches = &client_.loaderMod()});
+    return skeletons_.get();
+}
+
+std::function<void()> Wiring::playFigure(platform::Group& parent, const frame::SkeletonFigure& f) {
+    if (!skeletons()) return {};
     skeletons_->ISOPENSKELETON = client_.mod<session::SettingMod>().getSkeletonOn();
     auto figure = skeletons_->newFigure(parent, {.atlasFile = f.name, .scale = f.scale});
     figure->x = f.x, figure->y = f.y;

@@ -72,6 +72,7 @@ Wiring::Wiring(App& app)
     records_ = makeSessionHooks();
     login_ = makeLoginHooks();
     connectFeatures();
+    lendGameUi();
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);
@@ -180,7 +181,10 @@ LauncherHooks Wiring::makeLauncherHooks() {
     s.archiveVolume = [this] { return client_.mod<session::ArchiveMod>().get<double>("volume"); };
     s.archiveProtocol = [this] { return client_.mod<session::ArchiveMod>().get<bool>("protocol"); };
     s.getSkeletonOn = [this] { return std::optional<bool>(client_.mod<session::SettingMod>().getSkeletonOn()); };
-    s.setSkeletonOn = [this](bool on) { client_.mod<session::SettingMod>().setSkeletonOn(on); };
+    s.setSkeletonOn = [this](bool on) {
+        client_.mod<session::SettingMod>().setSkeletonOn(on);
+        if (skeletons_) skeletons_->ISOPENSKELETON = on;
+    };
     s.stopMusic = [this] { client_.mod<session::MusicMod>().stop(); };
     s.pushClean = [this] { client_.mod<session::PushMod>().clean(); };
     s.cleanNetWork = [this] { client_.mod<session::DataNetMod>().cleanNetWork(); };

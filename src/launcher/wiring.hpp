@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/tools/timeUtils.hpp"
+#include "gameUI/gameUiHooks.hpp"
 #include "launcher/app.hpp"
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
@@ -57,6 +58,7 @@ public:
     const modules::EconomyHooks& economy() const { return economy_; }
     const modules::CourtHooks& court() const { return court_; }
     const modules::CampaignHooks& campaign() const { return campaign_; }
+    const gameUI::GameUiHooks& gameUi() const { return gameUi_; }
     const modules::ItemHolders& itemHolders() const { return holders_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
     toolkit::Ui& ui() { return *ui_; }
@@ -81,6 +83,10 @@ private:
     void connectFeatures();
     /// The court's minister and beauty records, as the economy's reward road writes them.
     void lendItemHolders();
+    /// The shared game UI's hooks, and the sprites and figures it draws with.
+    void lendGameUi();
+    /// The figure builder of the run, made on first use when there is something to draw on.
+    toolkit::SkeletonAnim* skeletons();
     /// Makes the court's ministers take part in the session's logins (its login order runs from them).
     void joinCourt();
     /// The toolkit's view of the client, with the sounds, held items and light effects of the layers above.
@@ -124,6 +130,7 @@ private:
     modules::CourtHooks court_;
     modules::CampaignHooks campaign_;
     modules::ItemHolders holders_;
+    gameUI::GameUiHooks gameUi_;
     std::optional<session::SceneRequest> lastScene_;
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;

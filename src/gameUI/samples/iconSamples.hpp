@@ -5,14 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/object.hpp"
+#include "toolkit/samples/samples.hpp"
 
 namespace ost::gameUI::samples {
 
-struct Sample {
-    std::string_view name;
-    void (*build)(platform::Group& screen);
-};
+/// A catalogue sample, of the same shape as the toolkit's.
+using Sample = toolkit::samples::Sample;
 
 /// Every sample of the item icons, figures, resource bar, check box and slide tab, in catalogue order.
 const std::vector<Sample>& iconSamples();

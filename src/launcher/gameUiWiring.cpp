@@ -1,0 +1,38 @@
+// The shared game UI's calls into the rest of the game: the red-point poll of the login road, the notch test of the
+// launcher, the names of the scenes on show and the recharge screen; and the sprites and figures it draws with, so
+// that its figures follow the player's motion switch.
+
+#include <limits>
+
+#include "frame/globalGroup.hpp"
+#include "launcher/wiring.hpp"
+#include "session/login/loginMod.hpp"
+
+namespace ost::launcher {
+
+namespace {
+/// The recharge view; purchases come with a later feature, until then the shared "not built yet" board stands for it.
+constexpr const char* kRechargeScene = "rechargeScene.rechargeScene";
+}  // namespace
+
+void Wiring::lendGameUi() {
+    gameUi_.pollRedPoints = [this](std::function<void()> done) {
+        client_.mod<session::LoginMod>().action15000(std::move(done));
+    };
+    gameUi_.isIphoneX = [this] { return app_.launcher().judgeIsIphoneX(); };
+    gameUi_.currentScene = [this] { return screens_.currentName(); };
+    gameUi_.previousScene = [this] { return app_.platform().scenes().previousName(); };
+    gameUi_.openRecharge = [this](std::function<void()> back) {
+        screens_.showOverlay(kRechargeScene, {}, std::move(back));
+    };
+    client_.provide(gameUi_);
+    // The count of open boards is unbounded from each account start until the main map opens.
+    login_.setBoardCountInfinite = [this] {
+        client_.globalGroup().boardCount = std::numeric_limits<double>::infinity();
+    };
+    client_.provide<toolkit::MySprite>(*sprites_);
+    // The figures stand still while the player has switched motion off (`setSkeletonOn`).
+    if (auto* figures = skeletons()) client_.provide<toolkit::SkeletonAnim>(*figures);
+}
+
+}  // namespace ost::launcher
