@@ -176,8 +176,10 @@ void Animations::buildingStrikeEffect(HammerOptions o) {
         if (r->strikes < 2 * kStrikesASide) return strike(true, wait);
         for (auto h : r->fades) scheduler().cancel(h);
         r->fades.clear();
+        // Clearing `next` ends this very closure: keep the listener apart first.
+        const auto done = listener;
         r->next = nullptr;
-        if (listener) listener();
+        if (done) done();
     };
     *marks.listener = [run, fade] {
         if (run->cancelled || !run->next) return;
