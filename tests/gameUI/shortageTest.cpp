@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "gameUI/gameUi/shortage.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "shopFixture.hpp"
+
+namespace ost::gameUI::test {
+namespace {
+
+using namespace gameUi;
+
+struct ShortageTest : ShopFixture {
+    ShortageTest() { loginWith(5000); }
+    platform::Ref<platform::Group> parent = platform::create<platform::Group>(platform::Parent(screen));
+    int ok = 0, cancelled = 0, closed = 0;
+    std::string itemName(std::int64_t id) { return client->mod<modules::ItemMod>().getItemCfg(id)->Name; }
+};
+
+TEST_F(ShortageTest, TheStripNamesTheResourceAndItsButtonsCloseItBeforeTheirListener) {
+    for (const auto& [type, item] : {std::pair{ResType::silver, 2}, {ResType::soldiers, 4}, {ResType::food, 3}}) {
+        EXPECT_EQ(resItemId(type), item);
+        std::vector<std::string> heard;
+        auto strip = showShortResDialog(
+            {.resType = type,
+             .tBtnCfg = std::vector<ShortResButton>{
+                 {.text = "Public_Item", .default_ = std::string("assets/unpack/other/other93.png"), .listener = [&] {
+                      heard.push_back(back.judgeIsEmpty() ? "after" : "before");
+                  }}}});
+        parent->insert(strip.lock());
+        ms(300);
+        expectPictures(*strip, "strip");
+        const auto expected = frame::sharpReplace(text("Ui_GameUi_ShowShortItemDialog_Txt_GoTip"),
+                                                  frame::TextArgMap{{"itemName", itemName(item)}}, "en");
+        EXPECT_TRUE(shows(*strip, expected)) << expected;
+        EXPECT_FALSE(back.judgeIsEmpty()) << "the strip holds a back-key entry";
+        auto* b = button(*strip, text("Public_Item"));
+        ASSERT_NE(b, nullptr);
+        tapOn(*b);
+        EXPECT_FALSE(strip.exists()) << "removed at once, without the pop-out";
+        EXPECT_EQ(heard, std::vector<std::string>{"after"}) << "the entry is gone before the listener runs";
+        expectNothingLeft("strip button");
+    }
+}
+
+TEST_F(ShortageTest, TheStripHasTheTwoDefaultButtonsAndClosesByATouchOutsideOrTheBackKey) {
+    auto strip = showShortResDialog();
+    parent->insert(strip.lock());
+    ms(300);
+    EXPECT_NE(button(*strip, text("HomeScene_ManageAssetsDialog_Title")), nullptr);
+    EXPECT_NE(button(*strip, text("Public_Item")), nullptr);
+    tap({ui().HALF_W(), ui().HALF_H()});  // on the strip: stays
+    ms(300);
+    EXPECT_TRUE(strip.exists());
+    tap({ui().HALF_W(), 60});  // outside the strip
+    ms(300);
+    EXPECT_FALSE(strip.exists());
+    expectNothingLeft("touch outside");
+
+    strip = showShortResDialog();
+    parent->insert(strip.lock());
+    ms(300);
+    backKey();
+    ms(300);
+    EXPECT_FALSE(strip.exists());
+    expectNothingLeft("back key");
+}
+
+TEST_F(ShortageTest, TheGoldDialogWithoutACashGiftHasOnlyACentredOkAndEveryWayOutClosesOnce) {
+    for (int way = 0; way < 3; ++way) {
+        closed = 0;
+        auto dialog = diamondConsumptionDialog({.parent = parent, .closeListener = [this] { ++closed; }});
+        ms(300);
+        EXPECT_TRUE(shows(*dialog, text("CourtScene_CourtInterimAttr_Prompt_Ingots")));
+        EXPECT_EQ(button(*dialog, text("Ui_GameUi_DiamondConsumptionDialog_Btn_Cash")), nullptr);
+        auto* okButton = button(*dialog, text("Ui_GameUi_CreateTipPrompt2_Btn_Determine"));
+        ASSERT_NE(okButton, nullptr);
+        EXPECT_EQ(okButton->x, 0);
+        if (way == 0) tapOn(*okButton);
+        if (way == 1) backKey();
+        if (way == 2) {
+            auto all = buttons(*dialog);
+            auto close = std::ranges::find_if(all, [&](auto* b) { return b != okButton; });
+            ASSERT_NE(close, all.end());
+            tapOn(**close);
+        }
+        ms(300);
+        EXPECT_FALSE(dialog.exists()) << way;
+        EXPECT_EQ(closed, 1) << way;
+        expectNothingLeft("gold dialog");
+    }
+}
+
+// What the pay button leads to, by what it costs and what is held (5000 gold, no item 512).
+TEST_F(ShortageTest, ThePayButtonChecksWhatIsHeld) {
+    struct Case {
+        std::int64_t costId, costNum;
+        int ok;
+        std::string_view shown;  // a text on screen afterwards; empty: none expected
+    } cases[] = {
+        {1, 999, 1, ""},
+        {1, 1200, 0, "Spend 1,200 ingots?"},
+        {1, 6000, 0, "Not enough ingots. Would you like to top up?"},
+        {512, 1, 0, "Not enough"},
+    };
+    for (const auto& c : cases) {
+        ok = 0;
+        auto prompt = createCostTipPrompt({.costId = c.costId,
+                                           .costNum = c.costNum,
+                                           .str = "Restore the minister's strength?",
+                                           .parent = parent,
+                                           .okListener = [this] { ++ok; }});
+        ms(300);
+        expectPictures(*prompt, "cost prompt");
+        auto all = buttons(*prompt);
+        ASSERT_EQ(all.size(), 2u);
+        tapOn(*all[1]);  // the pay button comes after the close button
+        ms(300);
+        EXPECT_FALSE(prompt.exists()) << c.costNum;
+        EXPECT_EQ(ok, c.ok) << c.costId << " " << c.costNum;
+        if (!c.shown.empty()) EXPECT_TRUE(stageShows(c.shown)) << c.shown;
+        parent->removeSelf();
+        parent = platform::create<platform::Group>(platform::Parent(screen));
+        ms(3000);  // toasts fade
+        expectNothingLeft("cost prompt");
+    }
+}
+
+TEST_F(ShortageTest, TheCloseButtonCancelsAndAGreyPayButtonDoesNothing) {
+    auto prompt = createCostTipPrompt({.costNum = 10,
+                                       .parent = parent,
+                                       .okListener = [this] { ++ok; },
+                                       .cancelListener = [this] { ++cancelled; },
+                                       .isBtnGrey = true});
+    ms(300);
+    auto all = buttons(*prompt);
+    ASSERT_EQ(all.size(), 2u);
+    tapOn(*all[1]);
+    EXPECT_TRUE(prompt.exists());
+    EXPECT_EQ(ok, 0);
+    backKey();
+    ms(300);
+    EXPECT_FALSE(prompt.exists());
+    EXPECT_EQ(cancelled, 1);
+    expectNothingLeft("cancelled");
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
