@@ -7,11 +7,16 @@
 
 #include "base/json.hpp"
 #include "frame/client.hpp"
+#include "frame/tools/translate.hpp"
+#include "gameUI/gameUi/motion.hpp"
 #include "gameUiFixture.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::test {
+
+using toolkit::ui;
 
 struct ShopFixture : GameUiFixture {
     /// Logs in a role holding `gold` ingots and `silver` silver.
@@ -22,6 +27,23 @@ struct ShopFixture : GameUiFixture {
                                       "SysTime": 1800000000})";
         client->mod<session::DataMod>().init(parseJson(record)->as_object());
         client->events().dispatchEvent("__login");
+        frames(1);
+        baseTimers = platform.scheduler().liveTimers();  // the session's own, started by the login
+    }
+    std::size_t baseTimers = 0;
+
+    /// Nothing of a closed view or a finished effect left behind: no timer beyond the session's, transition,
+    /// back-key entry or lock, and no shown touch blocker (the root group keeps its blocker, hidden, once made).
+    void expectNothingLeft(const std::string& what) {
+        frames(2);
+        EXPECT_EQ(platform.scheduler().liveTimers(), baseTimers) << what;
+        EXPECT_EQ(platform.scheduler().liveTransitions(), 0u) << what;
+        EXPECT_TRUE(back.judgeIsEmpty()) << what;
+        EXPECT_FALSE(back.isForbidden()) << what;
+        auto& root = *client->globalGroup().group();
+        const auto* mask = client->globalGroup().gMask().get();
+        EXPECT_FALSE(mask && mask->isVisible) << what << ": the touch blocker is still shown";
+        EXPECT_EQ(root.numChildren() - (mask ? 1 : 0), rootChildren) << what;
     }
 
     /// The first button below `root` whose label is `text`, or null.

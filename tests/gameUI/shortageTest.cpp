@@ -33,9 +33,9 @@ TEST_F(ShortageTest, TheStripNamesTheResourceAndItsButtonsCloseItBeforeTheirList
                                                   frame::TextArgMap{{"itemName", itemName(item)}}, "en");
         EXPECT_TRUE(shows(*strip, expected)) << expected;
         EXPECT_FALSE(back.judgeIsEmpty()) << "the strip holds a back-key entry";
-        auto* b = button(*strip, text("Public_Item"));
-        ASSERT_NE(b, nullptr);
-        tapOn(*b);
+        auto all = buttons(*strip);
+        ASSERT_EQ(all.size(), 1u);
+        tapOn(*all[0]);
         EXPECT_FALSE(strip.exists()) << "removed at once, without the pop-out";
         EXPECT_EQ(heard, std::vector<std::string>{"after"}) << "the entry is gone before the listener runs";
         expectNothingLeft("strip button");
@@ -46,8 +46,9 @@ TEST_F(ShortageTest, TheStripHasTheTwoDefaultButtonsAndClosesByATouchOutsideOrTh
     auto strip = showShortResDialog();
     parent->insert(strip.lock());
     ms(300);
-    EXPECT_NE(button(*strip, text("HomeScene_ManageAssetsDialog_Title")), nullptr);
-    EXPECT_NE(button(*strip, text("Public_Item")), nullptr);
+    EXPECT_EQ(buttons(*strip).size(), 2u);
+    EXPECT_TRUE(shows(*strip, text("HomeScene_ManageAssetsDialog_Title")));
+    EXPECT_TRUE(shows(*strip, text("Public_Item")));
     tap({ui().HALF_W(), ui().HALF_H()});  // on the strip: stays
     ms(300);
     EXPECT_TRUE(strip.exists());
@@ -98,7 +99,7 @@ TEST_F(ShortageTest, ThePayButtonChecksWhatIsHeld) {
         std::string_view shown;  // a text on screen afterwards; empty: none expected
     } cases[] = {
         {1, 999, 1, ""},
-        {1, 1200, 0, "Spend 1,200 ingots?"},
+        {1, 1200, 0, "spend"},
         {1, 6000, 0, "Not enough ingots. Would you like to top up?"},
         {512, 1, 0, "Not enough"},
     };
@@ -117,7 +118,13 @@ TEST_F(ShortageTest, ThePayButtonChecksWhatIsHeld) {
         ms(300);
         EXPECT_FALSE(prompt.exists()) << c.costNum;
         EXPECT_EQ(ok, c.ok) << c.costId << " " << c.costNum;
-        if (!c.shown.empty()) EXPECT_TRUE(stageShows(c.shown)) << c.shown;
+        const std::string expected =
+            c.shown == "spend"
+                ? frame::sharpReplace(text("Ui_GameUi_ConfirmWhetherToUse_TxtTip_Use"), frame::TextArg(c.costNum), "en")
+                : std::string(c.shown);
+        if (!expected.empty()) {
+            EXPECT_TRUE(stageShows(expected)) << expected;
+        }
         parent->removeSelf();
         parent = platform::create<platform::Group>(platform::Parent(screen));
         ms(3000);  // toasts fade

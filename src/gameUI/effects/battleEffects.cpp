@@ -191,7 +191,7 @@ void BossFight::land(std::size_t k, Vec2 end) {
     if (o.isNotShowDamage) {
         finishHit(k, {});
     } else {
-        auto number = toolkit::numberUsingImage({.index = 2, .str = o.damage}, platform::Parent(*parent));
+        auto number = toolkit::myUi::numberUsingImage({.index = 2, .str = o.damage}, platform::Parent(*parent));
         number->x = o.enemyPos.x, number->y = o.enemyPos.y;
         platform::Tween rise;
         rise.y = 120 + o.damage_offsetY, rise.time = 800;
@@ -218,7 +218,7 @@ void globalBossFightEffect(BossFightOptions o) {
         const Vec2 from = f.ourPos[k];
         auto ball = fireball(*parent, from);
         const Size natural = ball->size();
-        ball->width = natural.width * 0.8, ball->height = natural.height * 0.8;
+        ball->setSize({natural.width * 0.8, natural.height * 0.8});
         playSprite(*parent, "fire", from, 2);
         const Vec2 end = f.attackPos && k < f.attackPos->size() ? (*f.attackPos)[k] : f.enemyPos;
         auto arrived = std::make_shared<bool>(false);
@@ -352,7 +352,7 @@ Ref<InstanceAnnouncement> instanceGlobalEffect(InstanceEffectOptions o) {
     const std::string text = o.str.value_or(u.langFile(kAnnouncements[0]));
     auto gradient = frame::reLib().newImage(platform::Parent(a->textLayer), "assets/unpack/other/gradient/1.png");
     gradient->x = u.HALF_W(), gradient->y = u.HALF_H() + 60;
-    gradient->height = gradient->size().height * 1.2;
+    gradient->setHeight(gradient->size().height * 1.2);
     double size = 30;
     if (typ == 4)
         size = toolkit::common::reduceFontSize(

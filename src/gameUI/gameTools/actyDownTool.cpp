@@ -21,9 +21,9 @@ struct PicsRun {
 
     void finish() const {
         if (!o.notPrompt)
-            toolkit::prompt(toolkit::ui().langFile(succeeded >= toDo
-                                                       ? "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Sucess"
-                                                       : "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Fail"));
+            toolkit::common::prompt(toolkit::ui().langFile(
+                succeeded >= toDo ? "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Sucess"
+                                  : "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Fail"));
         if (o.finishListener) o.finishListener();
     }
     void ended(bool ok) {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kDefaultTxtX = 30, kDefaultTxtY = 20;  // what the builder writes into `dialogConfig`
 constexpr double kFallbackTxtY = 30;                    // `setText`'s own fallback
-constexpr toolkit::Colour kDefaultColour = 20;
+constexpr int kDefaultColour = 20;
 constexpr double kDefaultFont = 26;
 constexpr double kMinFont = 8;
 constexpr double kTypeOutMs = 500;
@@ -31,14 +31,10 @@ constexpr double kTailRevealMs = 200;
 constexpr double kFadeInMs = 1000;
 
 double textHeight(const std::string& text, double size, double width) {
-    platform::Text probe(ui().stage(), {.text = text, .size = size, .width = width});
-    return probe.size().height;
+    return toolkit::measureText(text, size, width).height;
 }
 
-Size textSize(const std::string& text, double size, double width) {
-    platform::Text probe(ui().stage(), {.text = text, .size = size, .width = width});
-    return probe.size();
-}
+Size textSize(const std::string& text, double size, double width) { return toolkit::measureText(text, size, width); }
 
 template <class T>
 Ref<T> selfRef(T& object) {
@@ -95,7 +91,7 @@ void ChatBubble::rebuildBox(double height, double txtY) {
         for (const auto& piece : box->children())
             piece->addTouch([self](const platform::TouchEvent& e) {
                 if (e.phase == platform::TouchPhase::Ended)
-                    if (auto* b = self.get()) b->onRelease(e);
+                    if (auto* bubble = self.get()) bubble->onRelease(e);
                 return true;
             });
     }
@@ -165,7 +161,7 @@ void ChatBubble::setText(const ChatDialogConfig& config) {
     const auto& d = o_.dialogConfig;
     const double txtX = config.txtX.value_or(d.txtX.value_or(kDefaultTxtX));
     const double txtY = config.txtY.value_or(d.txtY.value_or(kFallbackTxtY));
-    const auto colour = config.txtColor.value_or(d.txtColor.value_or(kDefaultColour));
+    const auto colour = config.txtColor.value_or(d.txtColor.value_or(toolkit::Colour(kDefaultColour)));
     const double font = config.txtFont.value_or(d.txtFont.value_or(kDefaultFont));
     const std::string text = pickText(config.txt);
     const double width = o_.box.boxWidth - txtX;

@@ -165,7 +165,7 @@ Ref<Group> showShortResDialog(ShortResOptions o) {
 }
 
 Ref<Group> showShortItemDialog() {
-    toolkit::prompt(ui().langFile("Public_Item_Insufficient_Tip"));
+    toolkit::common::prompt(ui().langFile("Public_Item_Insufficient_Tip"));
     return platform::create<Group>(ui().stage());
 }
 
@@ -224,7 +224,7 @@ Ref<Group> diamondConsumptionDialog(DiamondConsumptionOptions o) {
     const bool giftOnSale = frame::mod<modules::StoreMod>().getGiftOpenState().first;
     myWidget::newButton({.parent = content,
                          .default_ = myWidget::kBtn2,
-                         .x = giftOnSale ? 150 : 0,
+                         .x = giftOnSale ? 150.0 : 0.0,
                          .y = 135,
                          .text = u.langFile("Ui_GameUi_CreateTipPrompt2_Btn_Determine"),
                          .fontSize = 28,
@@ -317,7 +317,8 @@ void pay(const CostTipOptions& o, std::int64_t held) {
         if (o.costId == kGold)
             diamondConsumptionDialog({.parent = o.parent});
         else
-            toolkit::prompt(o.notEnoughTip.value_or(ui().langFile("Ui_GameUi_createCostTipPrompt_TxtNoEnought")));
+            toolkit::common::prompt(
+                o.notEnoughTip.value_or(ui().langFile("Ui_GameUi_createCostTipPrompt_TxtNoEnought")));
         return;
     }
     if (o.costId == kGold && o.costNum >= kLargeGoldCost)

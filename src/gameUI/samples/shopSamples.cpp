@@ -4,6 +4,7 @@
 #include "gameUI/effects/battleEffects.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/gameUi/chat.hpp"
+#include "gameUI/gameUi/rollingMessage.hpp"
 #include "gameUI/gameUi/shortage.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
@@ -63,6 +64,17 @@ void bubble(Group& screen) {
          .canTouch = true});
     screen.insert(chat.lock());
     chat->x = ui().HALF_W(), chat->y = ui().HALF_H() - 100;
+}
+
+void rollingMessage(Group& screen) {
+    ground(screen);
+    auto data = std::make_shared<gu::RollingEntries>(
+        gu::RollingEntries{json::object{{"Name", "Lord Wen"}}, json::object{{"Name", "Lady Mei"}}});
+    gu::createRollingMessage(
+        {.parent = screenRef(screen), .dataSource = data, .getTextAndValue = [](const json::object& e) {
+             return gu::RollingText{.text = "#name# " + ui().langFile("Tools_Animations_InstanceGlobalEffect03"),
+                                    .value = {{"name", {.str = std::string(e.at("Name").as_string())}}}};
+         }});
 }
 
 void rewardNotices(Group& screen) {
@@ -127,6 +139,7 @@ const std::vector<toolkit::samples::Sample>& shopSamples() {
         {"gameUI.diamondConsumptionDialog", mirrored<diamondShortage>},
         {"gameUI.createCostTipPrompt", mirrored<costPrompt>},
         {"gameUI.createChat", mirrored<bubble>},
+        {"gameUI.createRollingMessage", mirrored<rollingMessage>},
         {"gameUI.show_fly_item", mirrored<rewardNotices>},
         {"gameUI.storeEffect", mirrored<storeFlight>},
         {"gameUI.skillEffect", mirrored<skillBand>},
