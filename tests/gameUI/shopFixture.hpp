@@ -19,6 +19,8 @@ namespace ost::gameUI::test {
 using toolkit::ui;
 
 struct ShopFixture : GameUiFixture {
+    using GameUiFixture::GameUiFixture;
+
     /// Logs in a role holding `gold` ingots and `silver` silver.
     void loginWith(std::int64_t gold, std::int64_t silver = 12800) {
         const std::string record = R"({"RoleData": {"Lv": 3, "Gold": )" + std::to_string(gold) + R"(, "Silver": )" +

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "gameUI/samples/shopSamples.hpp"
-#include "gameUiFixture.hpp"
 #include "platform/display/screen.hpp"
+#include "shopFixture.hpp"
 #include "support/keep_gl_loaded.hpp"
 
 namespace ost::gameUI::test {
@@ -19,8 +19,8 @@ std::unique_ptr<platform::Screen> offscreen() {
     return platform::openScreen(o);
 }
 
-struct ShopShots : GameUiFixture {
-    ShopShots() : GameUiFixture(offscreen()) {}
+struct ShopShots : ShopFixture {
+    ShopShots() : ShopFixture(offscreen()) {}
 
     /// Builds every sample, draws it into build/gameUI-samples/, then removes its group: nothing may stay behind.
     void shoot(const std::string& lang, const std::string& suffix) {

@@ -107,7 +107,7 @@ void addResButton(Group& strip, const ShortResButton& entry, int k, const std::f
     auto label = toolkit::myUi::strokeText(
         {.str = text, .size = size, .gradient = true, .gradientColor1 = 101, .gradientColor2 = 102},
         platform::Parent(strip));
-    label->x = x, label->y = 55;
+    label->x = x, label->y = 68;
 }
 
 }  // namespace
@@ -332,12 +332,8 @@ void pay(const CostTipOptions& o, std::int64_t held) {
 Ref<Group> createCostTipPrompt(CostTipOptions o) {
     auto& u = ui();
     auto prompt = platform::create<Group>(o.parent ? platform::Parent(o.parent) : platform::Parent(u.stage()));
-    toolkit::myUi::createMaskLayer({.x = -u.HALF_W(),
-                                    .y = -u.HALF_H(),
-                                    .width = u.SCREEN_W() * 2,
-                                    .height = u.SCREEN_H() * 2,
-                                    .alpha = 0.7,
-                                    .parent = platform::Parent(prompt)});
+    toolkit::myUi::createMaskLayer(
+        {.width = u.SCREEN_W() * 2, .height = u.SCREEN_H() * 2, .alpha = 0.7, .parent = platform::Parent(prompt)});
     auto content = platform::create<Group>(platform::Parent(prompt));
     content->x = u.HALF_W(), content->y = u.HALF_H() - 75;
     animations().applyShowPopup({.target = content});

@@ -1,6 +1,7 @@
 #include "gameUI/samples/shopSamples.hpp"
 
 #include "frame/tools/reverseUI.hpp"
+#include "frame/tools/translate.hpp"
 #include "gameUI/effects/battleEffects.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/gameUi/chat.hpp"
@@ -49,7 +50,8 @@ void costPrompt(Group& screen) {
     ground(screen);
     gu::createCostTipPrompt({.costId = 1,
                              .costNum = 200,
-                             .str = ui().langFile("Ui_GameUi_ConfirmWhetherToUse_TxtTip_Use"),
+                             .str = frame::sharpReplace(ui().langFile("Ui_GameUi_ConfirmWhetherToUse_TxtTip_Use"),
+                                                        frame::TextArg(200), ui().langCode()),
                              .parent = screenRef(screen)});
 }
 
