@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "gameUI/gameUi/shortage.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "platform/scenes/scene_manager.hpp"
 #include "shopFixture.hpp"
 
 namespace ost::gameUI::test {
@@ -64,6 +66,39 @@ TEST_F(ShortageTest, TheStripHasTheTwoDefaultButtonsAndClosesByATouchOutsideOrTh
     ms(300);
     EXPECT_FALSE(strip.exists());
     expectNothingLeft("back key");
+}
+
+// The bag and the residence opened by the strip's default buttons, and the page the bag was asked for.
+struct JumpTarget : platform::SceneWith<skipScene::JumpParams> {
+    std::vector<std::optional<int>>* seen = nullptr;
+    void onCreate(platform::Group&) override { seen->push_back(params().itemTyp); }
+};
+
+TEST_F(ShortageTest, TheDefaultButtonsOpenTheResidenceAndTheBagAtTheResourcesPage) {
+    std::map<std::string, std::vector<std::optional<int>>> opened;
+    for (const int id : {skipScene::MANAGEASSETS_DIALOG, skipScene::KNAPSACK_SCENE}) {
+        const std::string name(skipScene::screenOf(id));
+        platform.scenes().define(name, [&opened, name] {
+            auto scene = std::make_unique<JumpTarget>();
+            scene->seen = &opened[name];
+            return scene;
+        });
+    }
+    for (const auto& [type, button] : {std::pair{ResType::silver, 1}, {ResType::soldiers, 1}, {ResType::food, 0}}) {
+        auto strip = showShortResDialog({.resType = type});
+        parent->insert(strip.lock());
+        ms(300);
+        auto all = buttons(*strip);
+        ASSERT_EQ(all.size(), 2u);
+        tapOn(*all[std::size_t(button)]);
+        EXPECT_FALSE(strip.exists());
+        ms(100);
+        frame::reLib().hideOverlay();
+        ms(100);
+    }
+    EXPECT_EQ(opened[std::string(skipScene::screenOf(skipScene::KNAPSACK_SCENE))],
+              (std::vector<std::optional<int>>{1, 2}));
+    EXPECT_EQ(opened[std::string(skipScene::screenOf(skipScene::MANAGEASSETS_DIALOG))].size(), 1u);
 }
 
 TEST_F(ShortageTest, TheGoldDialogWithoutACashGiftHasOnlyACentredOkAndEveryWayOutClosesOnce) {
