@@ -5,12 +5,28 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/module.hpp"
+#include "gameUI/effects/rewardFlights.hpp"
 #include "toolkit/ui/colors.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::gameUi {
 
 namespace {
+
+// The grid reveal's item flight is the shared reward flight, with the item's icon.
+void flyBought(const toolkit::StoreFlight& f) {
+    IconItem item;
+    item.ItemId = f.item;
+    effects::storeEffect({.resType = item,
+                          .parent = f.parent,
+                          .startX = f.start.x,
+                          .startY = f.start.y,
+                          .endX = f.end.x,
+                          .endY = f.end.y,
+                          .scale = f.scale,
+                          .time = f.time,
+                          .childNum = f.childNum});
+}
 
 class MotionMod : public frame::Module {
 public:
@@ -24,7 +40,8 @@ private:
             .scheduler = ui.scheduler(),
             .root = ui.root(),
             .playSound = [&ui](std::string_view kind, std::string_view name) { ui.play(kind, name); },
-            .color = [](int id) { return toolkit::toColor(toolkit::Colour(id)); }});
+            .color = [](int id) { return toolkit::toColor(toolkit::Colour(id)); },
+            .storeEffect = [](const toolkit::StoreFlight& f) { flyBought(f); }});
     }
     std::unique_ptr<toolkit::Animations> animations_;
 };
