@@ -1,7 +1,9 @@
 #include "scene/login/samples.hpp"
 
 #include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "scene/account/accountDialog.hpp"
 #include "scene/login/appointmentView.hpp"
 #include "scene/login/customerServerDialog.hpp"
 #include "scene/login/loginScene.hpp"
@@ -9,6 +11,8 @@
 #include "scene/login/selectServerDialog.hpp"
 #include "scene/login/serviceAgreement.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
 #include "frame/tools/timeUtils.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -68,6 +72,17 @@ bool openAppointmentView(platform::SceneManager&) {
     return bool(frame::mod<appointment::AppointmentView>().viewGroup());
 }
 
+// The account of the player in play; before any login, a believable one of the sample's own.
+bool openAccountDialog(platform::SceneManager&) {
+    if (frame::mod<session::RoleMod>().getNickName().empty()) {
+        frame::mod<session::DataMod>().init(json::object{
+            {"RoleBase", json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
+    }
+    auto dialog = accountDialog::new_();
+    if (dialog.group) frame::Client::current()->globalGroup().group()->insert(dialog.group.lock());
+    return bool(dialog.group);
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
@@ -79,6 +94,7 @@ const std::vector<Sample>& samples() {
         {outAppNoticeDialog::kName, openOutAppNoticeDialog},
         {customerServerDialog::kName, openCustomerServerDialog},
         {appointment::kName, openAppointmentView},
+        {accountDialog::kName, openAccountDialog},
     };
     return list;
 }
