@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "loginFixture.hpp"
+#include "netScreensFixture.hpp"
 #include "platform/text/text.hpp"
 #include "scene/account/accountDialog.hpp"
 #include "scene/account/accountLogic.hpp"
@@ -40,7 +40,7 @@ TEST(AccountLogic, ChangeAndBindListsFollowDeviceLanguageAndChannel) {
     EXPECT_FALSE(logic::getRetailCfg(12));
 }
 
-struct AccountDialogTest : LoginScreensFixture {
+struct AccountDialogTest : NetScreensFixture {
     std::string platformName = "revezar";
     std::optional<std::string> accType;
     bool ios = false;
@@ -56,7 +56,7 @@ struct AccountDialogTest : LoginScreensFixture {
             sdkCalls.push_back(kind + " " + p);
         };
         hooks.deviceLogin = [this] { sdkCalls.push_back("device"); };
-        restart(lang);
+        startNet(lang);
         client->mod<session::DataMod>().init(json::object{
             {"RoleBase", json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
     }
@@ -137,6 +137,9 @@ TEST_F(AccountDialogTest, TheAvatarPanelOpensWithTheCurrentChoiceUnshadedAndClos
     frames(2);
     auto v = accountDialog::avatarPanelOf(d);
     ASSERT_TRUE(v.panel);
+    ASSERT_EQ(http.sent.size(), 1u) << "opening sends the current choice once";
+    EXPECT_EQ(request(0).at("ChooseType").to_number<int>(), 0);
+    EXPECT_EQ(request(0).at("ChatAvatar").to_number<int>(), 2);
     ASSERT_FALSE(v.ministerEntries.empty());
     EXPECT_FALSE(v.ministerShaded[0]) << "the own portrait is the choice";
     EXPECT_TRUE(v.ministerRing);

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "loginFixture.hpp"
+#include "netScreensFixture.hpp"
 #include "scene/login/appointmentView.hpp"
 #include "session/account/noticeMod.hpp"
-#include "session/netFixture.hpp"
 #include "toolkit/widgets/widgetHooks.hpp"
 
 namespace ost::scene::test {
@@ -11,47 +10,12 @@ namespace {
 
 using appointment::AppointmentView;
 
-// The pre-registration screen over the development build's plain wire; each request waits for the test's answer.
-struct AppointmentViewTest : LoginScreensFixture {
-    session::test::FakeRequester http;
-    session::test::FakeSockets sockets;
-    frame::FixedZone zone{3 * 3600};
-    session::test::RecordingHooks rec;
-    session::NetServices services{http, sockets, zone, rec.make()};
-
-    AppointmentViewTest() { startNet(); }
-    void startNet() {
-        toolkit.reset();
-        client.reset();
-        auto settings = session::test::NetFixture::devSettings();
-        settings.language = "en";
-        client = std::make_unique<frame::Client>(
-            settings, frame::ClientServices{folders, platform.scheduler(), clock, platform.errors()});
-        client->install(std::make_unique<frame::ReLib>(
-            *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
-        toolkit = std::make_unique<toolkit::Ui>(*client, toolkit::UiServices{.stage = platform.stage(), .back = back, .texts = &texts});
-        client->provide<toolkit::Ui>(*toolkit);
-        texts.load(resources(), "en");
-        client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
-        client->provide(hooks);
-        client->provide(services);
-        client->runtime().jwt = "token";
-    }
-    ~AppointmentViewTest() override {
-        toolkit.reset();
-        client.reset();
-    }
+struct AppointmentViewTest : NetScreensFixture {
     AppointmentView& view() { return client->mod<AppointmentView>(); }
     void type(const platform::Ref<toolkit::myWidget::InputBox>& box, const std::string& text) {
         box->inputField->setText(text);
     }
-    json::object request(std::size_t i) const {
-        return parseJson(http.body(i).at("data").as_string())->as_object();
-    }
-    void answer(std::int64_t status) {
-        http.answer(http.sent.size() - 1, session::test::NetFixture::ok({{"Status", status}}));
-        frames(2);
-    }
+    void answer(std::int64_t status) { NetScreensFixture::answer({{"Status", status}}); }
     bool hint() const { return bool(client->mod<AppointmentView>().hintPopup()); }
     void closeHint() { view().hintPopup().remove(); }
 };

@@ -118,12 +118,12 @@ TEST_F(OutAppNoticeTest, AnOpeningTimeAlreadyPastShowsTheInvitationAtOnce) {
 TEST_F(OutAppNoticeTest, ReturnDuringTheAnimationRemovesTheDialogAndContinuesOnce) {
     int continued = 0;
     auto d = show(document({}), [&] { ++continued; });
-    frames(3);
+    frames(24);  // the frame has grown; the content is fading in
     tap(centre(d.returnButton));
     tap(centre(d.returnButton));
     EXPECT_FALSE(d.group);
     EXPECT_EQ(continued, 1);
-    frames(60);  // the growing frame is gone with the dialog: nothing steps it any more
+    frames(60);  // the fade and the countdown went with the dialog
     EXPECT_FALSE(d.frame);
 }
 
@@ -164,6 +164,7 @@ TEST_F(OutAppNoticeTest, ThePublishedNoticeStandsBeforeTheSdkLogin) {
         shown = notice::new_(doc, std::move(leave));
     };
     hooks.init = [&](session::SdkStart) { ++sdkStarts; };
+    hooks.setBoardCountInfinite = [] {};
     restart("en");
     client->provide(records);
     login().accountInit();
