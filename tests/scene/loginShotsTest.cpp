@@ -55,12 +55,15 @@ TEST_F(LoginShots, EverySampleDraws) {
             ms(900);
             const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + "." + lang + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+            // Dialogs stand on the stage above the scenes: take each off before the next sample.
+            std::vector<platform::Ref<platform::Object>> extra;
+            for (const auto& child : platform.stage().root().children())
+                if (child.get() != platform.scenes().sceneStage().get() &&
+                    child.get() != client->globalGroup().group().get())
+                    extra.emplace_back(child);
+            for (auto& e : extra) e.remove();
+            client->globalGroup().clean();
         }
-        // The agreement dialog stands on the stage above the scenes: take it off before the next language.
-        std::vector<platform::Ref<platform::Object>> extra;
-        for (const auto& child : platform.stage().root().children())
-            if (child.get() != platform.scenes().sceneStage().get()) extra.emplace_back(child);
-        for (auto& e : extra) e.remove();
     }
 }
 

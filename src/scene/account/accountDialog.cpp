@@ -32,7 +32,7 @@ namespace {
 constexpr double kBoxW = 650, kRowH = 95, kListW = 600;
 constexpr double kLabelSize = 28, kLabelFitW = 90, kValueSize = 26, kRowTextSize = 30, kRowTextW = 520;
 constexpr double kTipsW = 620, kTipsSize = 26;
-constexpr double kIdentityGap = 48, kAvatarX = -220, kLabelX = -130, kValueX = -30;
+constexpr double kIdentityGap = 44, kAvatarX = -220, kLabelX = -130, kValueX = -30;
 constexpr double kSwitchTipsLimitH = 120;
 constexpr const char* kTitle = "PlaceMap_CreateSettingPop_ShowAccount_Title";
 constexpr const char* kPanelPath = "assets/unpack/image9/base1.png";
@@ -50,9 +50,12 @@ std::string platformText(const std::string& platform) {
     return it == texts.end() ? std::string() : tr(it->second);
 }
 
+// The popup mirrors about its centre for right-to-left languages; its texts flip back as they are made.
 Ref<gameUI::gameUi::PopupBox> popup(const Ref<Group>& parent, const Ref<Group>& body, double w, double h) {
-    return gameUI::gameUi::createPopupBoxBgAdd(
+    auto box = gameUI::gameUi::createPopupBoxBgAdd(
         {.parent = parent, .bottom_bg = {.width = w, .height = h}, .other_bg = body, .title = tr(kTitle)});
+    frame::reverseUI::reverseUI(*box, true);
+    return box;
 }
 
 Ref<platform::Object> panel(const Ref<Group>& parent, double w, double h, double y) {
@@ -148,7 +151,7 @@ void addPlatformList(Dialog& d, const Ref<Group>& body, const Ref<gameUI::gameUi
         y += kRowH;
     }
     auto self = body;
-    d.switchRow = listRow(list, y, logic::iconPath(logic::kDevice, false), "",
+    d.switchRow = listRow(list, y, "assets/unpack/icon/login/" + std::string(logic::kDevice) + ".png", "",
                           tr("Character_AccountDialog_Text_Switch"), [self] { createSwitchPopup(self); });
 }
 
@@ -159,9 +162,9 @@ Dialog socialPanel() {
     auto body = platform::create<Group>(platform::Parent(toolkit::ui().stage()));
     auto box = popup({}, body, kBoxW, lay.boxH);
     d.group = box;
-    const double top = -lay.boxH / 2 + 90;
+    const double top = -lay.boxH / 2 + 70;
     addIdentity(d, body, top, platformText(info.platformName));
-    const double panelTop = top + 3 * kIdentityGap + 10;
+    const double panelTop = top + 3 * kIdentityGap;
     panel(body, kListW + 20, lay.panelH, panelTop + lay.panelH / 2);
     addPlatformList(d, body, box, panelTop, lay);
     toolkit::txtWgt::newText({.parent = body,

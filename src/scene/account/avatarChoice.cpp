@@ -244,7 +244,7 @@ void addAvatarButton(Dialog& d, const Ref<Group>& body, Vec2 at) {
     auto self = std::make_shared<Picker>();
     const auto& l = frame::Client::current()->layout();
     // The catcher covers the screen behind the panel: a touch that ends on it closes the panel.
-    auto catcher = toolkit::myUi::createMaskLayer({.x = -l.HALF_W - 400, .y = -l.HALF_H - 400, .width = l.SCREEN_W + 800,
+    auto catcher = toolkit::myUi::createMaskLayer({.x = 0, .y = 0, .width = l.SCREEN_W + 800,
                                                    .height = l.SCREEN_H + 800, .alpha = 0.01,
                                                    .parent = platform::Parent(body), .maskListener = [self] {
                                                        closePanel(*self);

@@ -24,7 +24,7 @@ constexpr const char* kOrnament = "assets/unpack/other/other95.png";
 constexpr double kOrnamentW = 144, kOrnamentH = 33;
 constexpr double kInputH = 72, kMarkGap = 6, kPromptSize = 26, kInputTextSize = 30;
 constexpr int kPromptColour = 1012, kMarkColour = 1006;
-constexpr double kIconScale = 0.9, kRewardLabelSize = 22, kRewardLabelGap = 18;
+constexpr double kIconScale = 0.9, kRewardLabelSize = 20, kRewardLabelGap = 16, kRewardCell = 116, kRewardLabelW = 190;
 constexpr std::array<std::pair<const char*, double>, 3> kPopFrames{{
     {"assets/unpack/image9/image149.png", 10},
     {"assets/unpack/image9/image150.png", 30},
@@ -111,7 +111,8 @@ Ref<toolkit::myWidget::InputBox> drawInput(const InputOptions& o) {
 
 Ref<Group> drawRewardItem(const RewardOptions& o) {
     auto group = platform::create<Group>(platform::Parent(o.parent));
-    auto cell = frame::newImage(platform::Parent(group), std::string(kFolder) + "itembg.png");
+    auto cell = frame::reLib().newImageRect(platform::Parent(group), std::string(kFolder) + "itembg.png",
+                                            {kRewardCell, kRewardCell});
     auto icon = gameUI::gameUi::getItemImage({.item = gameUI::gameUi::IconItem(o.item), .needBg = false});
     if (icon) {
         group->insert(icon.lock());
@@ -124,7 +125,8 @@ Ref<Group> drawRewardItem(const RewardOptions& o) {
                               .text = name + "*" + std::to_string(o.item.Num),
                               .y = below,
                               .fontSize = kRewardLabelSize,
-                              .align = platform::TextAlign::Center});
+                              .align = platform::TextAlign::Center})
+        .setAdapt({.width = kRewardLabelW});
     return group;
 }
 

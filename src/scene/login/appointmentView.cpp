@@ -4,6 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "session/account/noticeMod.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/platformWrappers.hpp"
@@ -20,10 +21,10 @@ namespace {
 
 constexpr std::array<std::pair<std::int64_t, std::int64_t>, 6> kRewards{
     {{1, 200}, {107, 1}, {108, 1}, {801, 1}, {220, 1}, {303, 1}}};
-constexpr double kTitleY = 110, kLineY = 180, kFormTop = 230, kFieldGap = 100;
+constexpr double kTitleY = 100, kLineY = 165, kFormTop = 210, kFieldGap = 92;
 constexpr double kFieldW = 590, kCodeFieldW = 390, kCodeButtonW = 190, kFieldH = 72;
 constexpr double kReserveW = 324, kReserveH = 87;
-constexpr double kRewardTitleGap = 130, kRewardCellW = 190, kRewardCellH = 200;
+constexpr double kRewardTitleGap = 140, kRewardCellW = 200, kRewardCellH = 160;
 constexpr double kBottomBarH = 260, kQrSize = 200;
 constexpr double kHintH = 335;
 constexpr int kRewardColumns = 3;
@@ -84,8 +85,9 @@ void AppointmentView::create(Params params) {
     toolkit::txtWgt::newText(
         {.parent = body, .text = "完成预约，游戏公测后即可获得独家预约奖励", .x = l.HALF_W, .y = kLineY, .fontSize = 26});
     addForm(body, kFormTop);
-    addRewards(body, kFormTop + 3 * kFieldGap + kReserveH + 30);
+    addRewards(body, kFormTop + 3 * kFieldGap + kReserveH + 40);
     addBottomBar(viewGroup_);
+    frame::reverseUI::reverseUI(*viewGroup_);
 }
 
 void AppointmentView::addForm(const Ref<Group>& group, double top) {
@@ -144,7 +146,7 @@ void AppointmentView::addRewards(const Ref<Group>& group, double top) {
         auto cell = mc::drawRewardItem({.item = {.ItemId = kRewards[i].first, .Num = kRewards[i].second}, .parent = group});
         const auto column = double(i % kRewardColumns), row = double(i / kRewardColumns);
         cell->x = l.HALF_W + (column - 1) * kRewardCellW;
-        cell->y = top + kRewardTitleGap + kRewardCellH / 2 - 20 + row * kRewardCellH;
+        cell->y = top + kRewardTitleGap + row * kRewardCellH;
     }
 }
 

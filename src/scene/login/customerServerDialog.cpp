@@ -3,6 +3,7 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/popups.hpp"
 #include "session/login/loginHooks.hpp"
@@ -50,6 +51,7 @@ Dialog new_(Options options) {
                                                 .btnListener = [box] {
                                                     if (*box) (*box)->onClose();
                                                 }});
+    frame::reverseUI::reverseUI(**box, true);
     Dialog d;
     d.group = *box;
     auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = kPanelPath,
@@ -75,6 +77,7 @@ Dialog new_(Options options) {
         d.lines.push_back(
             toolkit::txtWgt::newText({.parent = body, .text = text, .x = kLineLeft, .y = y, .fontSize = kLineSize, .anchorX = 0})
                 .object());
+        frame::reverseUI::setTextAnchorX(*d.lines.back(), 0);
     }
     return d;
 }

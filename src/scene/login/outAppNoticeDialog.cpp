@@ -73,8 +73,11 @@ void layoutCountdown(const Dialog& d) {
         if (d.countdownTime) d.countdownTime->setFontSize(kCountdownSmallSize);
     }
     const double left = -width() / 2;
-    d.countdownLabel->anchorX = 0, d.countdownLabel->x = left;
-    if (timeShown) d.countdownTime->anchorX = 0, d.countdownTime->x = left + d.countdownLabel->width() + kCountdownGap;
+    frame::reverseUI::setTextAnchorX(*d.countdownLabel, 0);
+    d.countdownLabel->x = left;
+    if (!timeShown) return;
+    frame::reverseUI::setTextAnchorX(*d.countdownTime, 0);
+    d.countdownTime->x = left + d.countdownLabel->width() + kCountdownGap;
 }
 
 void countdownStep(const Dialog& d, std::int64_t seconds) {
@@ -241,7 +244,7 @@ Dialog new_(const session::NoticeDocument& document, std::function<void()> onRet
                         : platform::create<Group>(platform::Parent(toolkit::ui().stage()));
     group->x = l.HALF_W, group->y = l.HALF_H;
     d.group = group;
-    toolkit::myUi::createMaskLayer({.parent = platform::Parent(group)});
+    toolkit::myUi::createMaskLayer({.x = 0, .y = 0, .parent = platform::Parent(group)});
     d.frame = toolkit::myUi::createRegularNinePatchImage({.imgPath = kFramePath,
                                                           .cornerWidth = kFrameCornerW,
                                                           .cornerHeight = kFrameCornerH,
