@@ -20,11 +20,17 @@ TEST(AccountLogic, ChangeAndBindListsFollowDeviceLanguageAndChannel) {
         List change, bind;
     };
     const Case cases[] = {
-        {{.ios = true, .langCode = "ru", .retailId = 12}, {"vkontakte", "facebook", "apple"}, {"vkontakte", "facebook", "apple"}},
+        {{.ios = true, .langCode = "ru", .retailId = 12},
+         {"vkontakte", "facebook", "apple"},
+         {"vkontakte", "facebook", "apple"}},
         {{.ios = true, .langCode = "en"}, {"facebook", "apple"}, {"facebook", "apple"}},
-        {{.langCode = "ru", .retailId = 12}, {"huawei", "vkontakte", "facebook", "revezar"}, {"huawei", "vkontakte", "facebook"}},
+        {{.langCode = "ru", .retailId = 12},
+         {"huawei", "vkontakte", "facebook", "revezar"},
+         {"huawei", "vkontakte", "facebook"}},
         {{.langCode = "en", .retailId = 12}, {"huawei", "facebook", "revezar"}, {"huawei", "facebook"}},
-        {{.langCode = "ru", .retailId = 9}, {"vkontakte", "facebook", "google", "revezar"}, {"vkontakte", "facebook", "google"}},
+        {{.langCode = "ru", .retailId = 9},
+         {"vkontakte", "facebook", "google", "revezar"},
+         {"vkontakte", "facebook", "google"}},
         {{.langCode = "zh-cn", .retailId = 9}, {"facebook", "google", "revezar"}, {"facebook", "google"}},
     };
     for (const auto& c : cases) {
@@ -58,7 +64,8 @@ struct AccountDialogTest : NetScreensFixture {
         hooks.deviceLogin = [this] { sdkCalls.push_back("device"); };
         startNet(lang);
         client->mod<session::DataMod>().init(json::object{
-            {"RoleBase", json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
+            {"RoleBase",
+             json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
     }
     static Vec2 centre(const platform::Ref<platform::Object>& o) {
         const auto b = o->contentBounds();

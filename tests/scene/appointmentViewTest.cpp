@@ -3,6 +3,7 @@
 #include "netScreensFixture.hpp"
 #include "scene/login/appointmentView.hpp"
 #include "session/account/noticeMod.hpp"
+#include "session/login/dataMod.hpp"
 #include "toolkit/widgets/widgetHooks.hpp"
 
 namespace ost::scene::test {
@@ -110,6 +111,27 @@ TEST_F(AppointmentViewTest, AfterSuccessOnlyTheQuitButtonResponds) {
     EXPECT_EQ(quits, 0);
     tap({l.HALF_W, l.HALF_H + 770.0 / 2 - 70});
     EXPECT_EQ(quits, 1);
+}
+
+// The hub opens the screen only under the setting, and only the success popup for an account already registered.
+TEST_F(AppointmentViewTest, TheHubOpensTheScreenUnderTheSettingOrTheSuccessPopupWhenRegistered) {
+    auto screen = platform::create<platform::Group>(platform.stage());
+    EXPECT_FALSE(appointment::openFromHub({.sceneGroup = screen, .taskId = 2}));
+    EXPECT_TRUE(appointment::openFromHub({.sceneGroup = screen, .taskId = 1}));
+    EXPECT_TRUE(view().viewGroup());
+    view().onClose();
+
+    client->mod<session::DataMod>().init(json::object{{"IsAppointment", 1}});
+    EXPECT_TRUE(appointment::openFromHub({.sceneGroup = screen, .taskId = 1, .registeredText = "Registered already"}));
+    EXPECT_FALSE(view().viewGroup()) << "only the popup";
+    EXPECT_EQ(screen->children().size(), 1u);
+
+    auto settings = session::test::NetFixture::devSettings();
+    settings.openAppointment = false;  // as the demo settings have it
+    startNet("en", settings);
+    auto other = platform::create<platform::Group>(platform.stage());
+    EXPECT_FALSE(appointment::openFromHub({.sceneGroup = other, .taskId = 1}));
+    EXPECT_TRUE(other->children().empty());
 }
 
 }  // namespace

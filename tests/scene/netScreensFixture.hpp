@@ -20,10 +20,9 @@ struct NetScreensFixture : LoginScreensFixture {
         client.reset();
     }
     /// A fresh client in `lang` with the login screens' services and the network.
-    void startNet(const std::string& lang) {
+    void startNet(const std::string& lang, frame::Settings settings = session::test::NetFixture::devSettings()) {
         toolkit.reset();
         client.reset();
-        auto settings = session::test::NetFixture::devSettings();
         settings.language = lang;
         client = std::make_unique<frame::Client>(
             settings, frame::ClientServices{folders, platform.scheduler(), clock, platform.errors()});

@@ -14,9 +14,10 @@ namespace {
 namespace notice = outAppNoticeDialog;
 
 json::object document(json::object style, std::optional<std::string> openTime = std::nullopt) {
-    json::object doc{{"title", "Server opening"},
-                     {"notice_content", json::object{{"style", std::move(style)},
-                                                     {"paragraph_content", json::array{"First line.", "Second line."}}}}};
+    json::object doc{
+        {"title", "Server opening"},
+        {"notice_content",
+         json::object{{"style", std::move(style)}, {"paragraph_content", json::array{"First line.", "Second line."}}}}};
     if (openTime) doc["open_time"] = *openTime;
     return doc;
 }
@@ -28,15 +29,16 @@ TEST(OutAppNoticeContent, SizesDefaultAndStayWithinBounds) {
         double titleSize, contentSize;
     };
     const Case cases[] = {
-        {"", "", 30, 28},       {36, "26", 36, 26},    {900, 500, notice::kMaxTitleSize, notice::kMaxContentSize},
-        {2, "1", 16, 16},       {-5, "big", 30, 28},   {nullptr, nullptr, 30, 28},
+        {"", "", 30, 28}, {36, "26", 36, 26},  {900, 500, notice::kMaxTitleSize, notice::kMaxContentSize},
+        {2, "1", 16, 16}, {-5, "big", 30, 28}, {nullptr, nullptr, 30, 28},
     };
     for (const auto& c : cases) {
         const auto content = notice::contentOf(document({{"title_size", c.title}, {"content_size", c.content}}));
         EXPECT_EQ(content.titleSize, c.titleSize) << serialize(c.title);
         EXPECT_EQ(content.contentSize, c.contentSize) << serialize(c.content);
     }
-    const auto full = notice::contentOf(document({{"title_color", "1005"}, {"content_color", 1002}}, "2030/1/2 3:04:05"));
+    const auto full =
+        notice::contentOf(document({{"title_color", "1005"}, {"content_color", 1002}}, "2030/1/2 3:04:05"));
     EXPECT_EQ(full.titleColor, 1005);
     EXPECT_EQ(full.contentColor, 1002);
     EXPECT_EQ(full.paragraphs, (std::vector<std::string>{"First line.", "Second line."}));
@@ -136,10 +138,13 @@ TEST_F(OutAppNoticeTest, TheSocialButtonOpensOnlyWebAddressesAndTheDialogStays) 
 
     session::NoticeDocument doc;
     doc.raw = document({});
-    auto unsafe = notice::new_(doc, {}, [this](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    }, [] { return std::string("file:///etc/passwd"); });
+    auto unsafe = notice::new_(
+        doc, {},
+        [this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        },
+        [] { return std::string("file:///etc/passwd"); });
     ms(1000);
     tap(centre(unsafe.socialButton));
     EXPECT_EQ(opened.size(), 1u) << "an address that is not http(s) is not handed on";

@@ -45,7 +45,7 @@ constexpr Layout kWithVk{725, 390, 380}, kWithoutVk{625, 305, 280};
 std::string tr(std::string_view key) { return toolkit::ui().langFile(key); }
 
 std::string platformText(const std::string& platform) {
-    const auto& texts = logic::getSocialCfg();
+    const auto& texts = *logic::getSocailLoginInfo().socialCfg;
     const auto it = texts.find(platform);
     return it == texts.end() ? std::string() : tr(it->second);
 }
@@ -68,8 +68,8 @@ Ref<platform::Object> panel(const Ref<Group>& parent, double w, double h, double
 
 // A label that starts at the usual size and steps down until it fits its column.
 void fittedLabel(const Ref<Group>& parent, const std::string& key, double y) {
-    auto label =
-        toolkit::txtWgt::newText({.parent = parent, .text = tr(key), .x = kLabelX, .y = y, .fontSize = kLabelSize, .anchorX = 0});
+    auto label = toolkit::txtWgt::newText(
+        {.parent = parent, .text = tr(key), .x = kLabelX, .y = y, .fontSize = kLabelSize, .anchorX = 0});
     for (double size = kLabelSize; label->width() > kLabelFitW && size > 12; --size) label.setSize(size - 1);
 }
 
@@ -83,8 +83,13 @@ void addIdentity(Dialog& d, const Ref<Group>& body, double top, const std::strin
     for (int i = 0; i < 3; ++i) {
         const double y = top + i * kIdentityGap;
         fittedLabel(body, labels[i], y);
-        auto value = toolkit::txtWgt::newText(
-            {.parent = body, .text = values[i], .x = kValueX, .y = y, .fontSize = kValueSize, .anchorX = 0, .color = 1005});
+        auto value = toolkit::txtWgt::newText({.parent = body,
+                                               .text = values[i],
+                                               .x = kValueX,
+                                               .y = y,
+                                               .fontSize = kValueSize,
+                                               .anchorX = 0,
+                                               .color = 1005});
         d.identity.push_back(value.object());
         if (i != 0) continue;
         const auto line = frame::sharpReplace(tr("Character_AccountDialog_Text_LoginStr"), frame::TextArg(loginName),
@@ -124,19 +129,19 @@ void addPlatformList(Dialog& d, const Ref<Group>& body, const Ref<gameUI::gameUi
     const auto info = logic::getSocailLoginInfo();
     auto list = platform::create<platform::ScrollView>(
         platform::Parent(body), platform::ScrollViewOptions{.left = -kListW / 2,
-                                                             .top = top + (lay.panelH - lay.listH) / 2,
-                                                             .width = kListW,
-                                                             .height = lay.listH,
-                                                             .horizontalScrollDisabled = true,
-                                                             .hideBackground = true,
-                                                             .hideScrollBar = true});
+                                                            .top = top + (lay.panelH - lay.listH) / 2,
+                                                            .width = kListW,
+                                                            .height = lay.listH,
+                                                            .horizontalScrollDisabled = true,
+                                                            .hideBackground = true,
+                                                            .hideScrollBar = true});
     double y = kRowH / 2;
     for (const auto& platform : info.platFormList) {
         const bool bound = logic::isBound(platform);
         const std::string text =
             bound ? tr("Character_AccountDialog_Text_Binded")
-                  : frame::sharpReplace(tr("Character_AccountDialog_Text_Binding"), frame::TextArg(platformText(platform)),
-                                        toolkit::ui().langCode());
+                  : frame::sharpReplace(tr("Character_AccountDialog_Text_Binding"),
+                                        frame::TextArg(platformText(platform)), toolkit::ui().langCode());
         auto weakBox = box;
         std::function<void()> tap;
         if (!bound)
@@ -191,8 +196,8 @@ Dialog channelPanel() {
     line->y = top + 3 * kIdentityGap - 10;
     line->setFillColor(toolkit::toColor(toolkit::Colour(313)));
     toolkit::txtWgt::newText({.parent = body,
-                              .text = frame::sharpReplace(tr("Character_AccountDialog_Text_Tips2"), frame::TextArg(channel),
-                                                          toolkit::ui().langCode()),
+                              .text = frame::sharpReplace(tr("Character_AccountDialog_Text_Tips2"),
+                                                          frame::TextArg(channel), toolkit::ui().langCode()),
                               .y = top + 3 * kIdentityGap,
                               .width = kTipsW,
                               .fontSize = kTipsSize,
@@ -218,8 +223,8 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
     auto body = platform::create<Group>(platform::Parent(toolkit::ui().stage()));
     s.group = popup(parent, body, kBoxW, boxH);
     double y = -boxH / 2 + 90;
-    toolkit::txtWgt::newText({.parent = body, .text = tr("Character_AccountDialog_Text_Warning"), .y = y, .fontSize = 34,
-                              .color = 1006});
+    toolkit::txtWgt::newText(
+        {.parent = body, .text = tr("Character_AccountDialog_Text_Warning"), .y = y, .fontSize = 34, .color = 1006});
     auto tips = toolkit::txtWgt::newText({.parent = body,
                                           .text = tr("Character_AccountDialog_Text_Tips1"),
                                           .y = y + 35,
@@ -230,14 +235,14 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
     if (tips->height() >= kSwitchTipsLimitH) tips.setSize(26);
     const double panelTop = y + 35 + tips->height() + 20;
     panel(body, kListW + 20, panelH, panelTop + panelH / 2);
-    auto scroll = platform::create<platform::ScrollView>(
-        platform::Parent(body), platform::ScrollViewOptions{.left = -kListW / 2,
-                                                             .top = panelTop + 5,
-                                                             .width = kListW,
-                                                             .height = panelH - 10,
-                                                             .horizontalScrollDisabled = true,
-                                                             .hideBackground = true,
-                                                             .hideScrollBar = true});
+    auto scroll = platform::create<platform::ScrollView>(platform::Parent(body),
+                                                         platform::ScrollViewOptions{.left = -kListW / 2,
+                                                                                     .top = panelTop + 5,
+                                                                                     .width = kListW,
+                                                                                     .height = panelH - 10,
+                                                                                     .horizontalScrollDisabled = true,
+                                                                                     .hideBackground = true,
+                                                                                     .hideScrollBar = true});
     double rowY = kRowH / 2, firstIconX = 0;
     for (std::size_t i = 0; i < list.size(); ++i, rowY += kRowH) {
         const auto& platform = list[i];
@@ -246,15 +251,19 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
         row->y = rowY;
         auto area = platform::create<platform::Rectangle>(platform::Parent(row), kListW, kRowH - 6);
         area->x = kListW / 2, area->alpha = 0.01;
-        auto label = toolkit::txtWgt::newText(
-            {.parent = row, .text = tr(logic::switchLabelKey(platform, isCurrent)), .fontSize = kRowTextSize, .anchorX = 0});
+        auto label = toolkit::txtWgt::newText({.parent = row,
+                                               .text = tr(logic::switchLabelKey(platform, isCurrent)),
+                                               .fontSize = kRowTextSize,
+                                               .anchorX = 0});
         auto icon = frame::newImage(platform::Parent(row), logic::iconPath(platform, isCurrent));
         const double iconW = icon ? icon->width() : 60;
         const double pairW = iconW + 16 + label->width();
         // The first row is centred; the others line their icons up under its icon unless their label is long.
         double iconX = kListW / 2 - pairW / 2 + iconW / 2;
-        if (i == 0) firstIconX = iconX;
-        else if (label->width() < 300) iconX = firstIconX;
+        if (i == 0)
+            firstIconX = iconX;
+        else if (label->width() < 300)
+            iconX = firstIconX;
         if (icon) icon->x = iconX;
         label->x = iconX + iconW / 2 + 16;
         toolkit::common::touchDelegate(
@@ -271,9 +280,9 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
         s.rows.emplace_back(platform, row);
     }
     if (state.ios) {
-        const auto text = frame::sharpReplace(tr("Character_AccountDialog_Text_NewTips1"),
-                                              frame::TextArgMap{{"str", frame::TextArg(tr("Character_AccountDialog_Text_NewTips2"))}},
-                                              state.langCode);
+        const auto text = frame::sharpReplace(
+            tr("Character_AccountDialog_Text_NewTips1"),
+            frame::TextArgMap{{"str", frame::TextArg(tr("Character_AccountDialog_Text_NewTips2"))}}, state.langCode);
         toolkit::txtWgt::newText({.parent = body,
                                   .text = text,
                                   .y = panelTop + panelH + 12,

@@ -37,8 +37,8 @@ State currentState() {
 
 const std::map<std::string, std::string>& getSocialCfg() {
     static const std::map<std::string, std::string> texts{
-        {"vkontakte", "Character_AccountDialog_Text_VK"},  {"facebook", "Character_AccountDialog_Text_FB"},
-        {"google", "Character_AccountDialog_Text_GGL"},    {"apple", "Character_AccountDialog_Text_IOS"},
+        {"vkontakte", "Character_AccountDialog_Text_VK"},   {"facebook", "Character_AccountDialog_Text_FB"},
+        {"google", "Character_AccountDialog_Text_GGL"},     {"apple", "Character_AccountDialog_Text_IOS"},
         {kDevice, "Character_AccountDialog_Text_DeviceID"}, {"huawei", "Character_AccountDialog_Text_HUAWEI"},
     };
     return texts;

@@ -52,6 +52,7 @@ struct RoleInfo {
 };
 struct SocialLoginInfo {
     std::string platformName;
+    const std::map<std::string, std::string>* socialCfg = &getSocialCfg();  ///< the platform texts
     bool isHaveVK = false;
     std::vector<std::string> platFormList;
 };

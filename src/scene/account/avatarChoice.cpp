@@ -126,7 +126,8 @@ Entry makeEntry(Ref<Group> face, bool unlocked, std::int64_t avatar, int chooseT
 void fillEntries(Picker& p) {
     const auto& role = frame::mod<session::RoleMod>();
     const std::int64_t own = role.getRoleBase<std::int64_t>("Avatar").value_or(1);
-    p.ministers.push_back(makeEntry(headFace({.ctype = "user", .avatar = json::value(std::to_string(own))}), true, own, 0));
+    p.ministers.push_back(
+        makeEntry(headFace({.ctype = "user", .avatar = json::value(std::to_string(own))}), true, own, 0));
     for (const auto& m : frame::mod<modules::MinisterMod>().getCfdMinisterInfo())
         p.ministers.push_back(
             makeEntry(headFace({.ctype = "minister", .cid = m.CounsellorId}), m.IsLock != 1, m.CounsellorId, 1));
@@ -155,30 +156,32 @@ Ref<platform::Object> pulsingRing() {
 Ref<gameUI::gameUi::SlideTab> tabRow(const std::shared_ptr<Picker>& self, Row row, int start, const Ref<Group>& owner) {
     auto& list = entries(*self, row);
     std::weak_ptr<Picker> weak = self;
-    auto tabs = gameUI::gameUi::createSlideTab(
-        {.tabNum = int(list.size()),
-         .tabRender = [weak, row](int i) -> Ref<platform::Object> {
-             auto p = weak.lock();
-             if (!p) return {};
-             auto& l = entries(*p, row);
-             return i >= 1 && std::size_t(i) <= l.size() ? Ref<platform::Object>(l[std::size_t(i - 1)].face)
-                                                         : Ref<platform::Object>();
-         },
-         .tabListener = [weak, row, owner](int i, gameUI::gameUi::SlideTab&) {
-             if (auto p = weak.lock()) choose(p, row, i, owner);
-         },
-         .defaultTab = start,
-         .tabX = kTabPitch / 2,
-         .tabXDistance = kTabPitch / 2 + 10,
-         .showNum = 4,
-         .overTabBuilder = [](int) { return pulsingRing(); },
-         .scrollWidth = kPanelW - 40,
-         .scrollHeight = 130});
+    auto tabs = gameUI::gameUi::createSlideTab({.tabNum = int(list.size()),
+                                                .tabRender = [weak, row](int i) -> Ref<platform::Object> {
+                                                    auto p = weak.lock();
+                                                    if (!p) return {};
+                                                    auto& l = entries(*p, row);
+                                                    return i >= 1 && std::size_t(i) <= l.size()
+                                                               ? Ref<platform::Object>(l[std::size_t(i - 1)].face)
+                                                               : Ref<platform::Object>();
+                                                },
+                                                .tabListener =
+                                                    [weak, row, owner](int i, gameUI::gameUi::SlideTab&) {
+                                                        if (auto p = weak.lock()) choose(p, row, i, owner);
+                                                    },
+                                                .defaultTab = start,
+                                                .tabX = kTabPitch / 2,
+                                                .tabXDistance = kTabPitch / 2 + 10,
+                                                .showNum = 4,
+                                                .overTabBuilder = [](int) { return pulsingRing(); },
+                                                .scrollWidth = kPanelW - 40,
+                                                .scrollHeight = 130});
     return tabs;
 }
 
 void addTitle(const Ref<Group>& panel, const std::string& key, double y) {
-    auto title = toolkit::txtWgt::newText({.parent = panel, .text = toolkit::ui().langFile(key), .y = y, .fontSize = 26});
+    auto title =
+        toolkit::txtWgt::newText({.parent = panel, .text = toolkit::ui().langFile(key), .y = y, .fontSize = 26});
     for (int side : {-1, 1}) {
         auto ornament = frame::newImage(platform::Parent(panel), kOrnament);
         if (!ornament) continue;
@@ -206,7 +209,8 @@ void openPanel(const std::shared_ptr<Picker>& self, const Ref<Group>& body, Vec2
     p.wifeRow = tabRow(self, Row::Wife, int(wife.value_or(1)), p.panel);
     p.building = false;
     const double rowsLeft = -kPanelW / 2 + 20;
-    for (auto [tabs, y] : {std::pair{p.ministerRow, -kPanelH / 2 + 60.0}, std::pair{p.wifeRow, -kPanelH / 2 + 60 + kRowGap}}) {
+    for (auto [tabs, y] :
+         {std::pair{p.ministerRow, -kPanelH / 2 + 60.0}, std::pair{p.wifeRow, -kPanelH / 2 + 60 + kRowGap}}) {
         if (!tabs) continue;
         p.panel->insert(tabs.lock());
         tabs->x = rowsLeft, tabs->y = y;
@@ -229,39 +233,44 @@ void closePanel(Picker& p) {
 void sendChatAvatar(std::int64_t avatar, int chooseType, std::function<void()> done, Owner owner) {
     json::object request{{"ChatAvatar", avatar}, {"ChooseType", chooseType}};
     if (chooseType != 2) request["IsCounsellorId"] = chooseType == 1;
-    frame::mod<session::NetProtocol>().action(
-        10019, std::move(request), session::AnswerCallback(
-                                       [done](const json::value& answer) {
-                                           const auto* obj = answer.if_object();
-                                           const auto* head = obj ? obj->if_contains("NewHeadImg") : nullptr;
-                                           if (head) frame::mod<session::RoleMod>().setRoleBase("ChatAvatar", *head);
-                                           if (done) done();
-                                       },
-                                       std::move(owner)));
+    frame::mod<session::NetProtocol>().action(10019, std::move(request),
+                                              session::AnswerCallback(
+                                                  [done](const json::value& answer) {
+                                                      const auto* obj = answer.if_object();
+                                                      const auto* head = obj ? obj->if_contains("NewHeadImg") : nullptr;
+                                                      if (head)
+                                                          frame::mod<session::RoleMod>().setRoleBase("ChatAvatar",
+                                                                                                     *head);
+                                                      if (done) done();
+                                                  },
+                                                  std::move(owner)));
 }
 
 void addAvatarButton(Dialog& d, const Ref<Group>& body, Vec2 at) {
     auto self = std::make_shared<Picker>();
     const auto& l = frame::Client::current()->layout();
     // The catcher covers the screen behind the panel: a touch that ends on it closes the panel.
-    auto catcher = toolkit::myUi::createMaskLayer({.x = 0, .y = 0, .width = l.SCREEN_W + 800,
-                                                   .height = l.SCREEN_H + 800, .alpha = 0.01,
-                                                   .parent = platform::Parent(body), .maskListener = [self] {
-                                                       closePanel(*self);
-                                                   }});
+    auto catcher = toolkit::myUi::createMaskLayer({.x = 0,
+                                                   .y = 0,
+                                                   .width = l.SCREEN_W + 800,
+                                                   .height = l.SCREEN_H + 800,
+                                                   .alpha = 0.01,
+                                                   .parent = platform::Parent(body),
+                                                   .maskListener = [self] { closePanel(*self); }});
     catcher->isVisible = false;
     self->catcher = catcher;
     d.touchCatcher = catcher;
-    d.avatarButton = toolkit::myWidget::newButton({.parent = body,
-                                                   .default_ = kButtonFace,
-                                                   .x = at.x,
-                                                   .y = at.y,
-                                                   .onRelease = [self, body, at](const toolkit::myWidget::ButtonEvent&) {
-                                                       if (self->panel) return closePanel(*self);
-                                                       self->catcher->isVisible = true;
-                                                       if (auto c = self->catcher.lock()) body->insert(c);
-                                                       openPanel(self, body, at);
-                                                   }});
+    d.avatarButton =
+        toolkit::myWidget::newButton({.parent = body,
+                                      .default_ = kButtonFace,
+                                      .x = at.x,
+                                      .y = at.y,
+                                      .onRelease = [self, body, at](const toolkit::myWidget::ButtonEvent&) {
+                                          if (self->panel) return closePanel(*self);
+                                          self->catcher->isVisible = true;
+                                          if (auto c = self->catcher.lock()) body->insert(c);
+                                          openPanel(self, body, at);
+                                      }});
     self->button = d.avatarButton;
     updateAvatar(*self);
     if (auto badge = frame::newImage(platform::Parent(d.avatarButton), kBadge)) badge->x = 40, badge->y = 40;

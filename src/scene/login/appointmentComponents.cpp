@@ -40,7 +40,8 @@ constexpr int kPanelColour = 207, kHighlight = 117;
 }  // namespace
 
 void drawAccountLine(const Ref<Group>& parent, double y, double size) {
-    auto label = toolkit::txtWgt::newText({.parent = parent, .text = kAccountLabel, .y = y, .fontSize = size, .anchorX = 0});
+    auto label =
+        toolkit::txtWgt::newText({.parent = parent, .text = kAccountLabel, .y = y, .fontSize = size, .anchorX = 0});
     auto name = toolkit::txtWgt::newText(
         {.parent = parent, .text = kAccountName, .y = y, .fontSize = size, .anchorX = 0, .color = kHighlight});
     const double left = -(label->width() + name->width()) / 2;
@@ -71,10 +72,12 @@ Ref<Group> drawTitle(const TitleOptions& o) {
 Ref<toolkit::myWidget::InputBox> drawInput(const InputOptions& o) {
     auto group = platform::create<Group>(platform::Parent(o.parent));
     group->x = o.posX, group->y = o.posY;
-    auto frame = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = std::string(kFolder) + "input.png", .cornerWidth = 20, .cornerHeight = 20, .width = o.width,
-         .height = kInputH},
-        platform::Parent(group));
+    auto frame = toolkit::myUi::createRegularNinePatchImage({.imgPath = std::string(kFolder) + "input.png",
+                                                             .cornerWidth = 20,
+                                                             .cornerHeight = 20,
+                                                             .width = o.width,
+                                                             .height = kInputH},
+                                                            platform::Parent(group));
     frame->x = o.width / 2, frame->y = kInputH / 2;
     auto prompt = platform::create<Group>(platform::Parent(group));
     prompt->y = kInputH / 2;
@@ -171,7 +174,11 @@ Ref<PopBg> tipPop2(const SuccessOptions& o) {
     const auto& l = frame::Client::current()->layout();
     auto pop = drawPopBg({.height = kSuccessH, .parent = o.parent, .alpha = o.alpha});
     const double top = l.HALF_H - kSuccessH / 2;
-    drawTitle({.parent = pop->content, .diffPosY = top + 60, .text = kPopupTitle, .fontSize = 34, .scale = 0.76,
+    drawTitle({.parent = pop->content,
+               .diffPosY = top + 60,
+               .text = kPopupTitle,
+               .fontSize = 34,
+               .scale = 0.76,
                .left = 160});
     auto text = toolkit::txtWgt::newText({.parent = pop->content,
                                           .text = o.text,
@@ -194,8 +201,8 @@ Ref<PopBg> tipPop2(const SuccessOptions& o) {
         shade->xScale = right ? -1 : 1, shade->yScale = bottom ? -1 : 1;
     }
     toolkit::txtWgt::newText({.parent = panel, .text = kFollowText, .y = -kPanelH / 2 + 40, .fontSize = 30});
-    auto qr = frame::reLib().newImageRect(platform::Parent(panel), std::string(kFolder) + "qrcode.jpg",
-                                          {kQrSize, kQrSize});
+    auto qr =
+        frame::reLib().newImageRect(platform::Parent(panel), std::string(kFolder) + "qrcode.jpg", {kQrSize, kQrSize});
     if (qr) qr->y = 0;
     drawAccountLine(panel, kPanelH / 2 - 40, 24);
     toolkit::myWidget::newButton({.parent = pop->content,

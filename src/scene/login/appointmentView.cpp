@@ -6,6 +6,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "session/account/noticeMod.hpp"
+#include "session/login/dataMod.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/platformWrappers.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -28,7 +29,6 @@ constexpr double kRewardTitleGap = 140, kRewardCellW = 200, kRewardCellH = 160;
 constexpr double kBottomBarH = 260, kQrSize = 200;
 constexpr double kHintH = 335;
 constexpr int kRewardColumns = 3;
-
 
 // The number that a digits-only text stands for; nullopt for an empty text or anything else.
 std::optional<std::int64_t> numberOf(const std::string& text) {
@@ -53,6 +53,17 @@ std::int64_t statusOf(const json::value& status) { return fromJson<std::int64_t>
 }  // namespace
 
 bool isOpen() { return frame::Client::current()->settings().openAppointment; }
+
+bool openFromHub(const HubOpening& o) {
+    if (!isOpen()) return false;
+    if (frame::mod<session::DataMod>().getTbData<std::int64_t>("IsAppointment").value_or(0) == 1) {
+        mc::tipPop2({.parent = o.sceneGroup, .text = o.registeredText, .alpha = 1});
+        return true;
+    }
+    if (o.taskId != 1) return false;
+    frame::mod<AppointmentView>().create({.sceneGroup = o.sceneGroup});
+    return true;
+}
 
 void AppointmentView::initMember() {
     if (countdown_) frame::reLib().cancel(countdown_);
@@ -82,8 +93,11 @@ void AppointmentView::create(Params params) {
     auto body = platform::create<Group>(platform::Parent(viewGroup_));
     body->y = l.TOP_MOVE_Y;
     mc::drawTitle({.parent = body, .diffPosY = kTitleY, .text = "游戏预约"});
-    toolkit::txtWgt::newText(
-        {.parent = body, .text = "完成预约，游戏公测后即可获得独家预约奖励", .x = l.HALF_W, .y = kLineY, .fontSize = 26});
+    toolkit::txtWgt::newText({.parent = body,
+                              .text = "完成预约，游戏公测后即可获得独家预约奖励",
+                              .x = l.HALF_W,
+                              .y = kLineY,
+                              .fontSize = 26});
     addForm(body, kFormTop);
     addRewards(body, kFormTop + 3 * kFieldGap + kReserveH + 40);
     addBottomBar(viewGroup_);
@@ -143,7 +157,8 @@ void AppointmentView::addRewards(const Ref<Group>& group, double top) {
                               .fontSize = 22,
                               .align = platform::TextAlign::Center});
     for (std::size_t i = 0; i < kRewards.size(); ++i) {
-        auto cell = mc::drawRewardItem({.item = {.ItemId = kRewards[i].first, .Num = kRewards[i].second}, .parent = group});
+        auto cell =
+            mc::drawRewardItem({.item = {.ItemId = kRewards[i].first, .Num = kRewards[i].second}, .parent = group});
         const auto column = double(i % kRewardColumns), row = double(i / kRewardColumns);
         cell->x = l.HALF_W + (column - 1) * kRewardCellW;
         cell->y = top + kRewardTitleGap + row * kRewardCellH;
@@ -158,20 +173,21 @@ void AppointmentView::addBottomBar(const Ref<Group>& group) {
     auto back = frame::reLib().newImageRect(platform::Parent(bar), std::string(mc::kFolder) + "bottomBg.png",
                                             {l.SCREEN_W, height});
     if (back) back->anchorX = 0, back->anchorY = 0;
-    auto qr = frame::reLib().newImageRect(platform::Parent(bar), std::string(mc::kFolder) + "qrcode.jpg",
-                                          {kQrSize, kQrSize});
+    auto qr =
+        frame::reLib().newImageRect(platform::Parent(bar), std::string(mc::kFolder) + "qrcode.jpg", {kQrSize, kQrSize});
     if (qr) qr->anchorX = 0, qr->x = 30, qr->y = height / 2;
     auto side = platform::create<Group>(platform::Parent(bar));
     side->x = 30 + kQrSize + 20 + (l.SCREEN_W - kQrSize - 80) / 2;
     toolkit::txtWgt::newStrokeText({.parent = side, .text = mc::kFollowText, .y = 45, .fontSize = 30});
     mc::drawAccountLine(side, 95, 22);
-    auto tips = toolkit::txtWgt::newText({.parent = side,
-                                          .text = "请使用截图并保存二维码图后打开微信扫码关注，更多游戏资讯及动态请关注公众号！",
-                                          .y = 125,
-                                          .width = 340,
-                                          .fontSize = 22,
-                                          .align = platform::TextAlign::Center,
-                                          .anchorY = 0});
+    auto tips = toolkit::txtWgt::newText(
+        {.parent = side,
+         .text = "请使用截图并保存二维码图后打开微信扫码关注，更多游戏资讯及动态请关注公众号！",
+         .y = 125,
+         .width = 340,
+         .fontSize = 22,
+         .align = platform::TextAlign::Center,
+         .anchorY = 0});
     tips.setAdapt({.width = 340.0, .row = 3});
 }
 
@@ -201,12 +217,12 @@ void AppointmentView::onReserveButton() {
     if (!sent || !phone || *sent != *phone) return tipPop1(kWrongPhone);
     const auto code = numberOf(textOf(code_));
     if (!code) return tipPop1(kWrongCode);
-    mod<session::AppointmentMod>().action10023(*sent, *code, textOf(mail_), Callback<const json::value&>(
-                                                                               [this](const json::value& status) {
-                                                                                   if (!showTipsText(statusOf(status)))
-                                                                                       tipPop2();
-                                                                               },
-                                                                               viewGroup_->owner()));
+    mod<session::AppointmentMod>().action10023(*sent, *code, textOf(mail_),
+                                               Callback<const json::value&>(
+                                                   [this](const json::value& status) {
+                                                       if (!showTipsText(statusOf(status))) tipPop2();
+                                                   },
+                                                   viewGroup_->owner()));
 }
 
 bool AppointmentView::showTipsText(std::int64_t status) {
@@ -221,16 +237,16 @@ void AppointmentView::createCountDown() {
     countTime_ = kCountTime;
     setCodeLabel(std::to_string(countTime_) + "s");
     if (codeButton_) codeButton_->setEnabled(false);
-    countdown_ = frame::reLib().delayedCall(
-        1000,
-        [this] {
-            if (--countTime_ >= 0) return setCodeLabel(std::to_string(countTime_) + "s");
-            frame::reLib().cancel(countdown_);
-            countdown_ = {};
-            setCodeLabel(kCodeLabel);
-            if (codeButton_) codeButton_->setEnabled(true);
-        },
-        {.iterations = 0, .owner = viewGroup_ ? viewGroup_->owner() : owner()});
+    countdown_ = frame::reLib().delayedCall(1000,
+                                            [this] {
+                                                if (--countTime_ >= 0)
+                                                    return setCodeLabel(std::to_string(countTime_) + "s");
+                                                frame::reLib().cancel(countdown_);
+                                                countdown_ = {};
+                                                setCodeLabel(kCodeLabel);
+                                                if (codeButton_) codeButton_->setEnabled(true);
+                                            },
+                                            {.iterations = 0, .owner = viewGroup_ ? viewGroup_->owner() : owner()});
 }
 
 void AppointmentView::setInputVisible(bool visible) {
@@ -241,15 +257,16 @@ void AppointmentView::setInputVisible(bool visible) {
 void AppointmentView::tipPop1(const std::string& message) {
     const auto& l = client().layout();
     setInputVisible(false);
-    auto pop = mc::drawPopBg({.height = kHintH,
-                              .parent = viewGroup_,
-                              .isClose = true,
-                              .closeCB = [this] {
+    auto pop = mc::drawPopBg({.height = kHintH, .parent = viewGroup_, .isClose = true, .closeCB = [this] {
                                   if (!success_) setInputVisible(true);
                               }});
     const double top = l.HALF_H - kHintH / 2;
-    mc::drawTitle({.parent = pop->content, .diffPosY = top + 60, .text = mc::kPopupTitle, .fontSize = 34,
-                   .scale = 0.76, .left = 160});
+    mc::drawTitle({.parent = pop->content,
+                   .diffPosY = top + 60,
+                   .text = mc::kPopupTitle,
+                   .fontSize = 34,
+                   .scale = 0.76,
+                   .left = 160});
     toolkit::txtWgt::newText({.parent = pop->content,
                               .text = message,
                               .x = l.HALF_W,

@@ -81,4 +81,14 @@ private:
 /// Whether the hub offers pre-registration in this build (the setting "openAppointment").
 bool isOpen();
 
+/// What the main hub knows when it may open the screen.
+struct HubOpening {
+    platform::Ref<platform::Group> sceneGroup;
+    std::int64_t taskId = 0;     ///< the main task in hand
+    std::string registeredText;  ///< the hub's text for an account that is already registered
+};
+/// The hub's entry: nothing unless the setting allows it; the success popup alone (fully dimmed) when the login
+/// record's `IsAppointment` is 1; the screen while the main task is the first. True when something opened.
+bool openFromHub(const HubOpening& opening);
+
 }  // namespace ost::scene::appointment

@@ -75,7 +75,8 @@ Dialog new_(Options options) {
     for (std::size_t i = 0; i < kLineKeys.size() && i < contacts.size(); ++i, y += kLineGap) {
         const auto text = frame::sharpReplace(tr(kLineKeys[i]), frame::TextArg(contacts[i]), lang);
         d.lines.push_back(
-            toolkit::txtWgt::newText({.parent = body, .text = text, .x = kLineLeft, .y = y, .fontSize = kLineSize, .anchorX = 0})
+            toolkit::txtWgt::newText(
+                {.parent = body, .text = text, .x = kLineLeft, .y = y, .fontSize = kLineSize, .anchorX = 0})
                 .object());
         frame::reverseUI::setTextAnchorX(*d.lines.back(), 0);
     }

@@ -1,7 +1,8 @@
 #include "scene/login/outAppNoticeDialog.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
@@ -65,9 +66,7 @@ int colourOf(const json::object* style, std::string_view key) {
 void layoutCountdown(const Dialog& d) {
     if (!d.countdownLabel) return;
     const bool timeShown = d.countdownTime && d.countdownTime->isVisible;
-    auto width = [&] {
-        return d.countdownLabel->width() + (timeShown ? kCountdownGap + d.countdownTime->width() : 0);
-    };
+    auto width = [&] { return d.countdownLabel->width() + (timeShown ? kCountdownGap + d.countdownTime->width() : 0); };
     if (width() > kCountdownMaxW) {
         d.countdownLabel->setFontSize(kCountdownSmallSize);
         if (d.countdownTime) d.countdownTime->setFontSize(kCountdownSmallSize);
@@ -112,13 +111,13 @@ void addTexts(Dialog& d, const Content& c) {
     const double height = c.openTime ? kScrollHWithTime : kScrollH;
     auto scroll = platform::create<platform::ScrollView>(
         platform::Parent(d.content), platform::ScrollViewOptions{.left = -kScrollW / 2,
-                                                                  .top = scrollTop + kOrnamentGap / 2,
-                                                                  .width = kScrollW,
-                                                                  .height = height,
-                                                                  .friction = kScrollFriction,
-                                                                  .bottomPadding = kScrollBottomPadding,
-                                                                  .horizontalScrollDisabled = true,
-                                                                  .hideBackground = true});
+                                                                 .top = scrollTop + kOrnamentGap / 2,
+                                                                 .width = kScrollW,
+                                                                 .height = height,
+                                                                 .friction = kScrollFriction,
+                                                                 .bottomPadding = kScrollBottomPadding,
+                                                                 .horizontalScrollDisabled = true,
+                                                                 .hideBackground = true});
     d.scroll = scroll;
     double y = kParagraphTop;
     for (const auto& text : c.paragraphs) {
@@ -148,9 +147,10 @@ void addStrip(Dialog& d, const Content& c) {
                                                  .fontSize = kCountdownSize,
                                                  .color = c.contentColor})
                            .object();
-    d.countdownTime = toolkit::txtWgt::newText(
-                          {.parent = d.strip, .text = formatCountdown(0), .fontSize = kCountdownSize, .color = kTimeColor})
-                          .object();
+    d.countdownTime =
+        toolkit::txtWgt::newText(
+            {.parent = d.strip, .text = formatCountdown(0), .fontSize = kCountdownSize, .color = kTimeColor})
+            .object();
 }
 
 void addButtons(Dialog& d, const Ref<Group>& group, std::function<void()> onReturn, OpenUrl openUrl,
@@ -183,8 +183,10 @@ void addButtons(Dialog& d, const Ref<Group>& group, std::function<void()> onRetu
          .onRelease = [openUrl, socialUrl](const toolkit::myWidget::ButtonEvent&) {
              const std::string address = socialUrl ? socialUrl() : frame::mod<session::UrlTools>().getFBUrl();
              if (!platform::canOpenUrl(address)) return;
-             if (openUrl) (void)openUrl(address);
-             else (void)platform::UrlOpener().open(address);
+             if (openUrl)
+                 (void)openUrl(address);
+             else
+                 (void)platform::UrlOpener().open(address);
          }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
+#include "frame/tools/timeUtils.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/account/accountDialog.hpp"
 #include "scene/login/appointmentView.hpp"
@@ -13,7 +14,6 @@
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "frame/tools/timeUtils.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::login {
@@ -45,25 +45,28 @@ session::NoticeDocument sampleNotice() {
     doc.raw = json::object{
         {"title", toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_Title")},
         {"notice_content",
-         json::object{{"style", json::object{{"title_size", ""}, {"title_color", 1005}, {"content_size", ""},
-                                              {"content_color", 1001}}},
-                      {"paragraph_content", json::array{json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P1")),
-                                                        json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P2")),
-                                                        json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P3"))}}}}};
+         json::object{
+             {"style",
+              json::object{{"title_size", ""}, {"title_color", 1005}, {"content_size", ""}, {"content_color", 1001}}},
+             {"paragraph_content",
+              json::array{json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P1")),
+                          json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P2")),
+                          json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P3"))}}}}};
     // Written as the server's wall clock (three hours east); two days ahead, the zone hardly matters.
     doc.raw["open_time"] = frame::formatTable("%Y/%m/%d %H:%M:%S", frame::utcTable(opening + 3 * 3600));
     return doc;
 }
 
 bool openOutAppNoticeDialog(platform::SceneManager&) {
-    return bool(outAppNoticeDialog::new_(sampleNotice(), {}, [](const std::string&) { return true; }, [] {
-                    return std::string("https://example.org/court");
-                }).group);
+    return bool(outAppNoticeDialog::new_(
+                    sampleNotice(), {}, [](const std::string&) { return true; },
+                    [] { return std::string("https://example.org/court"); })
+                    .group);
 }
 
 bool openCustomerServerDialog(platform::SceneManager&) {
-    return bool(customerServerDialog::new_({.contacts = std::vector<std::string>{"800 123 456", "court@example.org"}})
-                    .group);
+    return bool(
+        customerServerDialog::new_({.contacts = std::vector<std::string>{"800 123 456", "court@example.org"}}).group);
 }
 
 // The screen as the hub opens it after the first main task.
@@ -76,7 +79,8 @@ bool openAppointmentView(platform::SceneManager&) {
 bool openAccountDialog(platform::SceneManager&) {
     if (frame::mod<session::RoleMod>().getNickName().empty()) {
         frame::mod<session::DataMod>().init(json::object{
-            {"RoleBase", json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
+            {"RoleBase",
+             json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
     }
     auto dialog = accountDialog::new_();
     if (dialog.group) frame::Client::current()->globalGroup().group()->insert(dialog.group.lock());
