@@ -5,6 +5,7 @@
 #include "scene/account/accountDialog.hpp"
 #include "scene/account/accountLogic.hpp"
 #include "session/login/dataMod.hpp"
+#include "toolkit/widgets/txtWgt.hpp"
 
 namespace ost::scene::test {
 namespace {
@@ -85,6 +86,13 @@ struct AccountDialogTest : NetScreensFixture {
         const auto all = texts(o);
         return std::find(all.begin(), all.end(), text) != all.end();
     }
+    static bool hasRichText(const platform::Object& o) {
+        if (dynamic_cast<const toolkit::txtWgt::RichText*>(&o)) return true;
+        if (const auto* g = dynamic_cast<const platform::Group*>(&o))
+            for (const auto& c : g->children())
+                if (hasRichText(*c)) return true;
+        return false;
+    }
     std::string tr(const char* key) const { return toolkit::ui().langFile(key); }
 };
 
@@ -120,6 +128,7 @@ TEST_F(AccountDialogTest, TheSwitchPopupOnAndroidInRussianOffersFourRowsAndTheDe
     for (const auto& [p, row] : s.rows) names.push_back(p);
     EXPECT_EQ(names, (List{"huawei", "vkontakte", "facebook", "revezar"}));
     EXPECT_TRUE(shows(*s.group, tr("Character_AccountDialog_Text_Logined")));
+    EXPECT_FALSE(hasRichText(*s.group)) << "no bottom tips on Android";
     tap(centre(s.rows[3].second));
     EXPECT_TRUE(sdkCalls.empty()) << "already on the device account: only a toast";
     tap(centre(s.rows[2].second));
@@ -135,6 +144,7 @@ TEST_F(AccountDialogTest, OnIosNoDeviceRowIsOffered) {
     frames(30);
     ASSERT_EQ(s.rows.size(), 2u);
     EXPECT_TRUE(shows(*s.group, tr("Character_AccountDialog_Text_GCLogout")));
+    EXPECT_TRUE(hasRichText(*s.group)) << "the bottom tips";
 }
 
 TEST_F(AccountDialogTest, TheAvatarPanelOpensWithTheCurrentChoiceUnshadedAndClosesByItsButton) {

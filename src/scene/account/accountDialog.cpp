@@ -280,17 +280,17 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
         s.rows.emplace_back(platform, row);
     }
     if (state.ios) {
-        const auto text = frame::sharpReplace(
-            tr("Character_AccountDialog_Text_NewTips1"),
-            frame::TextArgMap{{"str", frame::TextArg(tr("Character_AccountDialog_Text_NewTips2"))}}, state.langCode);
-        toolkit::txtWgt::newText({.parent = body,
-                                  .text = text,
-                                  .y = panelTop + panelH + 12,
-                                  .width = 600,
-                                  .fontSize = 24,
-                                  .align = platform::TextAlign::Center,
-                                  .anchorY = 0,
-                                  .color = 1012});
+        // The tip names what to do first in a colour of its own.
+        toolkit::txtWgt::newMulColorText(
+            {.parent = body,
+             .text = tr("Character_AccountDialog_Text_NewTips1"),
+             .y = panelTop + panelH + 40,
+             .width = 600.0,
+             .tValue = {{"str",
+                         {.text = tr("Character_AccountDialog_Text_NewTips2"),
+                          .fontFamily = toolkit::txtWgtUtils::RichStyle{.color = toolkit::Colour(1005)}}}},
+             .tDefaultFontFamily = {.color = toolkit::Colour(1012)},
+             .fontSize = 24});
     }
     return s;
 }
