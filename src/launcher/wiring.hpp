@@ -29,6 +29,7 @@
 #include "session/net/netServices.hpp"
 #include "session/net/netTestMod.hpp"
 #include "session/sessionHooks.hpp"
+#include "toolkit/widgets/widgetHooks.hpp"
 
 namespace ost::launcher {
 
@@ -100,6 +101,7 @@ private:
     session::SessionHooks records_;
     session::LoginHooks login_;
     session::NetRegions regions_;
+    toolkit::WidgetHooks widgets_;  // the interface's quit buttons end the application
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;
     modules::CampaignHooks campaign_;
