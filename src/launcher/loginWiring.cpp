@@ -4,6 +4,7 @@
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/login/outAppNoticeDialog.hpp"
 #include "session/account/afMod.hpp"
 #include "session/account/noticeMod.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -14,12 +15,14 @@
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/system/loginProcessMod.hpp"
+#include "toolkit/ui/netPopup.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::launcher {
 
 namespace {
 constexpr std::string_view kServersKey = "servers";  // the archive's server history: [uid, sid, nickname] rows
-constexpr std::string_view kNoticeScene = "scene.login.noticeDialog";
+constexpr std::string_view kNoticeScene = "scene.login.outAppNoticeDialog";
 constexpr std::string_view kUpdateDialog = "scene.login.updateDialog";
 
 std::vector<session::ServerHistoryEntry> historyOf(const json::array& rows) {
@@ -49,6 +52,12 @@ session::LoginHooks Wiring::makeLoginHooks() {
     h.getAccountInfo = [this] { return sdk_->getAccountInfo(); };
     h.getDeviceInfo = [this](std::string_view kind) { return sdk_->getDeviceInfo(kind).value_or(""); };
     h.getLoginPlatform = [this] { return sdk_->getLoginPlatform(); };
+    h.getThirdAccType = [this] { return sdk_->getThirdAccType(); };
+    h.socialLogin = [this](const std::string& platform, const std::string& kind, bool isChange) {
+        sdk_->socialLogin(platform, kind, isChange);
+    };
+    h.deviceLogin = [this] { sdk_->deviceLogin(); };
+    h.getContactInfo = [this] { return sdk_->getContactInfo(); };
     h.init = [this](session::SdkStart start) {
         sdks::SdkInitInfo info;
         info.version = sdks::SdkVersion(client_.settings().VERSION);
@@ -125,7 +134,14 @@ session::LoginHooks Wiring::makeLoginHooks() {
             life_.owner()));
     };
     h.getIsShow = [this, notice] { return client_.mod<session::NoticeMod>().getIsShow(*notice); };
-    h.showNotice = [this](std::function<void()> leave) { gotoScreen(std::string(kNoticeScene), std::move(leave)); };
+    h.showNotice = [this, notice](std::function<void()> leave) {
+        // The dialog draws with the toolkit; a client without it shows the board that stands for the dialog.
+        if (client_.provided<toolkit::Ui>() && *notice) {
+            scene::outAppNoticeDialog::new_(**notice, std::move(leave));
+            return;
+        }
+        gotoScreen(std::string(kNoticeScene), std::move(leave));
+    };
 
     auto& wrappers = client_.reLib();
     auto& root = client_.globalGroup();
@@ -168,6 +184,15 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
     h.sdkLoading = [this](bool show) { show ? sdkScreens_.showLoading() : sdkScreens_.hideLoading(); };
     h.showConfirmBox = [this](const std::string& text) { sdkScreens_.enterAlert(text); };
     h.frozenDialog = [this](const json::object& record) {
+        if (client_.provided<toolkit::Ui>()) {
+            const auto field = [&record](std::string_view key) {
+                const auto* v = record.if_contains(key);
+                return v ? fromJson<std::int64_t>(*v) : std::int64_t(0);
+            };
+            client_.mod<toolkit::uiManager::NetPopup>().frozenDialog(
+                {.Frozen = int(field("Frozen")), .FrozenEndTime = field("FrozenEndTime")});
+            return;
+        }
         const auto* info = record.if_contains("Info");
         sdkScreens_.enterAlert(info ? fromJson<std::string>(*info) : std::string());
     };

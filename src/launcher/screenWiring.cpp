@@ -6,6 +6,7 @@
 #include "frame/screenCatalogue.hpp"
 #include "gameUI/samples/boardSamples.hpp"
 #include "gameUI/samples/iconSamples.hpp"
+#include "gameUI/samples/shopSamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/loginScene.hpp"
@@ -72,6 +73,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, toolkit::samples::widgetSamples());
     catalogue.addSamples(scenes, gameUI::samples::boardSamples());
     catalogue.addSamples(scenes, gameUI::samples::iconSamples());
+    catalogue.addSamples(scenes, gameUI::samples::shopSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

@@ -82,6 +82,8 @@ Wiring::Wiring(App& app)
                       .logUrl = settings.hosts.log + "frontend/",
                       .appId = settings.appId}};
     client_.provide(regions_);
+    widgets_.quit = [&app] { app.platform().quit(); };
+    client_.provide(widgets_);
     addScreens();
     app.launcher().hooks() = makeLauncherHooks();
     // The device's back key reaches the popups' back stack first; an empty stack leaves it to the screens.

@@ -35,6 +35,7 @@
 #include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/skeletonAnim.hpp"
 #include "toolkit/ui/ui.hpp"
+#include "toolkit/widgets/widgetHooks.hpp"
 
 namespace ost::launcher {
 
@@ -126,6 +127,7 @@ private:
     session::SessionHooks records_;
     session::LoginHooks login_;
     session::NetRegions regions_;
+    toolkit::WidgetHooks widgets_;  // the interface's quit buttons end the application
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;
     modules::CampaignHooks campaign_;

@@ -9,12 +9,17 @@
 #include <thread>
 
 #include "frame/reLib.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/loginScene.hpp"
+#include "platform/text/text.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/netPopup.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::launcher {
 namespace {
@@ -123,6 +128,60 @@ TEST_F(ColdStartTest, ARestartFromACallbackAfterTheLoginEndsThatSessionAndStarts
     EXPECT_EQ(c.runtime().loginCount, count + 1);
     listen();
     ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "the next start reached " << scene();
+}
+
+/// The first Button under `group` whose label reads `label`.
+toolkit::myWidget::Button* buttonLabelled(platform::Group& group, const std::string& label) {
+    for (const auto& child : group.children()) {
+        if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(child.get())) {
+            const auto* t = dynamic_cast<const platform::Text*>(b->text.get());
+            if (t && t->text() == label) return b;
+        }
+        if (auto* g = dynamic_cast<platform::Group*>(child.get()))
+            if (auto* found = buttonLabelled(*g, label)) return found;
+    }
+    return nullptr;
+}
+
+// A published notice stands before the SDK's login; its return button continues to the login scene.
+TEST_F(ColdStartTest, APublishedNoticeStandsBeforeTheLogin) {
+    auto& c = app->client();
+    toolkit::Ui ui(c, {.stage = platform.stage(), .back = c.lasting<frame::BackUtils>()});
+    c.provide<toolkit::Ui>(ui);
+    server.control().add(standin::ScriptedAnswer{
+        .service = "notice",
+        .action = "outNotice",
+        .answer = {{"status", 1},
+                   {"title", "Maintenance"},
+                   {"notice_content", json::object{{"paragraph_content", json::array{"Back at noon."}}}}}});
+    app->boot();
+    const std::string back(c.dictionaries().langFile("Login_OutAppNoticeDialog_ButtonText_Return"));
+    toolkit::myWidget::Button* button = nullptr;
+    ASSERT_TRUE(until([&] { return (button = buttonLabelled(platform.stage().root(), back)) != nullptr; }));
+    for (int i = 0; i < 120; ++i) platform.step();
+    EXPECT_NE(scene(), LoginMod::kLoginScene) << "the SDK waits for the player";
+    EXPECT_TRUE(wiring->sdk().getUid().empty());
+    button->release();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+}
+
+// A frozen role's login shows the account-frozen dialog of the interface, and the road goes no further.
+TEST_F(ColdStartTest, AFrozenAccountShowsTheFrozenDialog) {
+    loginToMainMap();
+    auto& c = app->client();
+    toolkit::Ui ui(c, {.stage = platform.stage(), .back = c.lasting<frame::BackUtils>()});
+    c.provide<toolkit::Ui>(ui);
+    const auto rid = c.runtime().rid.value_or(0);
+    server.withStore([rid](standin::Store& store) {
+        store.setFeatureState(rid, "freeze", {{"Frozen", 2}, {"FrozenEndTime", 0}});
+    });
+    c.mod<LoginMod>().handleLogout();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+    tapLoginScene();
+    ASSERT_TRUE(until([] { return bool(toolkit::uiManager::NetPopup::boxes().frozen); }));
+    for (int i = 0; i < 60; ++i) platform.step();
+    EXPECT_EQ(scene(), LoginMod::kLoginScene) << "no hub after a frozen login";
+    toolkit::uiManager::NetPopup::boxes().frozen.remove();
 }
 
 }  // namespace

@@ -184,6 +184,12 @@ private:
         };
         h.getDeviceInfo = [](std::string_view kind) { return std::string(kind == "OS" ? "linux" : "desktop"); };
         h.getLoginPlatform = [] { return std::string("revezar"); };
+        h.getThirdAccType = [] { return std::optional<std::string>(); };
+        h.socialLogin = [note](const std::string& platform, const std::string& kind, bool) {
+            note("socialLogin " + platform + " " + kind);
+        };
+        h.deviceLogin = [note] { note("deviceLogin"); };
+        h.getContactInfo = [] { return std::vector<std::string>(); };
         h.init = [this](SdkStart start) { sdk = std::move(start); };
         h.roleLogin = [note](const sdks::RoleBasicInfo& role) { note("roleLogin " + role.roleName); };
         h.ADcustom = [note](const sdks::AdCustomEvent& e) { note(e.eventId); };

@@ -1,9 +1,18 @@
 #include "scene/login/samples.hpp"
 
 #include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "frame/tools/timeUtils.hpp"
+#include "scene/account/accountDialog.hpp"
+#include "scene/login/appointmentView.hpp"
+#include "scene/login/customerServerDialog.hpp"
+#include "scene/login/outAppNoticeDialog.hpp"
 #include "scene/login/selectServerDialog.hpp"
 #include "scene/login/serviceAgreement.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::login {
 
@@ -23,12 +32,64 @@ void buildServiceAgreement(platform::Group& screen) {
 // The server list, as the login screen's server button opens it.
 void buildSelectServerDialog(platform::Group& screen) { selectServerDialog::new_(self(screen)); }
 
+// A notice as the publisher writes one: a title, three paragraphs and the opening of the server in two days.
+session::NoticeDocument sampleNotice() {
+    auto& client = *frame::Client::current();
+    const std::int64_t opening = client.clock().wallSeconds() + 2 * 86400 + 3 * 3600;
+    session::NoticeDocument doc;
+    doc.status = 1;
+    doc.raw = json::object{
+        {"title", toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_Title")},
+        {"notice_content",
+         json::object{
+             {"style",
+              json::object{{"title_size", ""}, {"title_color", 1005}, {"content_size", ""}, {"content_color", 1001}}},
+             {"paragraph_content",
+              json::array{json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P1")),
+                          json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P2")),
+                          json::value(toolkit::ui().langFile("Login_OutAppNoticeDialog_Sample_P3"))}}}}};
+    // Written as the server's wall clock (three hours east); two days ahead, the zone hardly matters.
+    doc.raw["open_time"] = frame::formatTable("%Y/%m/%d %H:%M:%S", frame::utcTable(opening + 3 * 3600));
+    return doc;
+}
+
+void buildOutAppNoticeDialog(platform::Group& screen) {
+    auto dialog = outAppNoticeDialog::new_(
+        sampleNotice(), {}, [](const std::string&) { return true; },
+        [] { return std::string("https://example.org/court"); });
+    if (auto group = dialog.group.lock()) screen.insert(group);
+}
+
+void buildCustomerServerDialog(platform::Group& screen) {
+    auto dialog =
+        customerServerDialog::new_({.contacts = std::vector<std::string>{"800 123 456", "court@example.org"}});
+    if (auto group = dialog.group.lock()) screen.insert(group);
+}
+
+// The screen as the hub opens it after the first main task.
+void buildAppointmentView(platform::Group& screen) {
+    frame::mod<appointment::AppointmentView>().create({});
+    if (auto group = frame::mod<appointment::AppointmentView>().viewGroup().lock()) screen.insert(group);
+}
+
+// The account of the player in play; before any login, a believable one of the sample's own.
+void buildAccountDialog(platform::Group& screen) {
+    if (frame::mod<session::RoleMod>().getNickName().empty()) {
+        frame::mod<session::DataMod>().init(json::object{
+            {"RoleBase",
+             json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
+    }
+    auto dialog = accountDialog::new_();
+    if (auto group = dialog.group.lock()) screen.insert(group);
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
-        {selectServerDialog::kName, buildSelectServerDialog},
-        {"scene.login.serviceAgreement", buildServiceAgreement},
+        {selectServerDialog::kName, buildSelectServerDialog}, {"scene.login.serviceAgreement", buildServiceAgreement},
+        {outAppNoticeDialog::kName, buildOutAppNoticeDialog}, {customerServerDialog::kName, buildCustomerServerDialog},
+        {appointment::kName, buildAppointmentView},           {accountDialog::kName, buildAccountDialog},
     };
     return list;
 }

@@ -104,10 +104,13 @@ const AppointmentState& AppointmentMod::getData() const { return client().lastin
 void AppointmentMod::init() { client().lasting<AppointmentState>() = {}; }
 
 void AppointmentMod::action10022(std::int64_t phoneNumber, Callback<const json::value&> callback) {
-    client().lasting<AppointmentState>().PhoneNumber = phoneNumber;
-    auto done = [callback](const json::value& answer) { callback(statusOf(answer)); };
+    // The number counts as sent once its answer has come, whatever the status: a registration checks against it.
+    auto done = [this, phoneNumber, callback](const json::value& answer) {
+        client().lasting<AppointmentState>().PhoneNumber = phoneNumber;
+        callback(statusOf(answer));
+    };
     mod<NetProtocol>().action<json::value>(10022, json::value(json::object{{"PhoneNumber", phoneNumber}}),
-                                           Callback<const json::value&>(std::move(done), callback.owner()));
+                                           Callback<const json::value&>(std::move(done), owner()));
 }
 
 void AppointmentMod::action10023(std::int64_t phoneNumber, std::int64_t verificationNumber, const std::string& mailbox,

@@ -29,6 +29,10 @@ std::vector<std::string> missingHooks(const LoginHooks& h) {
     check(h.getAccountInfo, "getAccountInfo");
     check(h.getDeviceInfo, "getDeviceInfo");
     check(h.getLoginPlatform, "getLoginPlatform");
+    check(h.getThirdAccType, "getThirdAccType");
+    check(h.socialLogin, "socialLogin");
+    check(h.deviceLogin, "deviceLogin");
+    check(h.getContactInfo, "getContactInfo");
     check(h.init, "init");
     check(h.roleLogin, "roleLogin");
     check(h.ADcustom, "ADcustom");

@@ -66,6 +66,15 @@ struct LoginHooks {
     /// "type" the device model, "OS" the system.
     std::function<std::string(std::string_view kind)> getDeviceInfo;
     std::function<std::string()> getLoginPlatform;
+    /// "visitor" when the retail channel's account is a visitor's; nullopt when the channel reports none.
+    std::function<std::optional<std::string>()> getThirdAccType;
+    /// Starts a social login ("login") or a binding ("bind") of `platform`; the outcome comes through the SDK's
+    /// login callback, which leads through a logout to a new login.
+    std::function<void(const std::string& platform, const std::string& kind, bool isChange)> socialLogin;
+    /// Logs out of the social platform and logs the device account in.
+    std::function<void()> deviceLogin;
+    /// The customer-service contacts of the route (an empty list when it names none).
+    std::function<std::vector<std::string>()> getContactInfo;
     std::function<void(SdkStart start)> init;
     std::function<void(const sdks::RoleBasicInfo& role)> roleLogin;
     std::function<void(const sdks::AdCustomEvent& event)> ADcustom;
