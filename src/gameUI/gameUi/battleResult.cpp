@@ -6,7 +6,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/backKey.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "platform/controls/scroll_view.hpp"
@@ -32,30 +32,6 @@ constexpr double kLineBelowCentre = 70, kCountdownAboveBottom = 30;
 constexpr double kCountdownMs = 1000;
 constexpr double kVictoryBgAbove = 40;
 constexpr double kTypingMsPerByte = 30, kTypedCloseMs = 500, kBackLockMs = 200;
-
-template <class T>
-Ref<T> selfOf(T& object) {
-    return Ref<T>(std::static_pointer_cast<T>(object.shared_from_this()));
-}
-
-Ref<Object> playSprite(Group& parent, const std::string& name, double scale, std::optional<int> loops = {},
-                       bool autoRemove = true) {
-    auto sprite = mySprite().createSprite({.sprName = name, .loopCount = loops, .autoRemove = autoRemove});
-    if (auto* s = sprite.get()) {
-        parent.insert(s->shared_from_this());
-        s->xScale = s->yScale = scale;
-        if (auto* played = dynamic_cast<platform::Sprite*>(s)) played->play();
-    }
-    return sprite;
-}
-
-Ref<platform::Text> centredText(Group& parent, const std::string& text, double size, toolkit::Colour colour,
-                                double width = 0) {
-    auto t = toolkit::common::newText(
-        {.parent = Parent(parent), .text = text, .size = size, .width = width, .align = platform::TextAlign::Center});
-    toolkit::common::setNewFontColorId(*t, colour);
-    return t;
-}
 
 }  // namespace
 
@@ -142,7 +118,7 @@ void BattleEndBox::addTitle(double top) {
 void BattleEndBox::addTexts() {
     auto& u = ui();
     for (const auto& p : o_.str_params) {
-        auto t = centredText(*this, p.str, p.size, p.color1.value_or(o_.color));
+        auto t = colouredText(*this, p.str, p.size, p.color1.value_or(o_.color));
         t->anchorX = p.anchorX, t->anchorY = p.anchorY;
         t->x = p.x.value_or(u.HALF_W()), t->y = p.y.value_or(u.HALF_H());
         strArr.push_back(t);
@@ -205,7 +181,7 @@ void BattleEndBox::addRewards(double top) {
 void BattleEndBox::addCountdown(double bottom) {
     auto& u = ui();
     if (!o_.isCountdown) {
-        countdownText = centredText(*this, u.langFile("DailyTaskScene_DailyTaskScene_RewardDescription"), 30, 1001);
+        countdownText = colouredText(*this, u.langFile("DailyTaskScene_DailyTaskScene_RewardDescription"), 30, 1001);
         countdownText->x = u.HALF_W(), countdownText->y = bottom - kCountdownAboveBottom;
         return;
     }
@@ -213,7 +189,7 @@ void BattleEndBox::addCountdown(double bottom) {
         return frame::sharpReplace(u.langFile("Ui_GameUi_CreateBattleEndBox_Txt_DialogCloeseTip"), frame::TextArg(left),
                                    u.langCode());
     };
-    auto text = centredText(*this, line(1), 24, 1001);
+    auto text = colouredText(*this, line(1), 24, 1001);
     text->x = u.HALF_W(), text->y = bottom - kCountdownAboveBottom;
     text->isVisible = o_.isShowCountdown;
     countdownText = text;
@@ -373,7 +349,7 @@ Ref<Group> drawGuessFailure(GuessFailureOptions o) {
                                            Parent(box));
     title->x = u.HALF_W(), title->y = plate->y - 20;
     if (o.sTxt) {
-        auto t = centredText(*box, *o.sTxt, 28, 1001, 640);
+        auto t = colouredText(*box, *o.sTxt, 28, 1001, 640);
         toolkit::common::adaptText({.textObj = t.get(), .size = 28, .width = 640, .row = 2});
         t->x = u.HALF_W(), t->y = u.HALF_H();
     }
