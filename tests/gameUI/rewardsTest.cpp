@@ -107,9 +107,9 @@ TEST_F(RewardsTest, MultiBuyShowsPointsOrTheCostOnItsButtonAndBuysTheChosenCount
     EXPECT_EQ(bought, std::vector<std::int64_t>{4});
 
     auto gold = itemUsePopup({.item = item(101, 10), .parent = parent, .isMulBuy = true});
-    gold->setMulBuyMode(false, {.ItemId = 1, .Num = 1500}, 20);
+    gold->setMulBuyMode(false, {.ItemId = 1, .Num = 900}, 20);
     gold->update(3);
-    EXPECT_TRUE(shows(*gold->btnBuy, "1500/60"));
+    EXPECT_TRUE(shows(*gold->btnBuy, "900/60"));
     EXPECT_FALSE(buttonWith(*gold, tr("Public_Use")) && buttonWith(*gold, tr("Public_Use")) != gold->btnBuy.get());
 }
 
@@ -136,17 +136,17 @@ TEST_F(RewardsTest, ASpendingIsConfirmedFromAThousandOnAndEitherButtonClosesTheQ
 // ---- Reward prompts
 
 TEST_F(RewardsTest, ARewardPromptClosesOnceByBackKeyTapOrTimer) {
-    enum Road { back, tap, timer };
-    for (const Road road : {back, tap, timer}) {
+    enum Road { byBackKey, byTap, byTimer };
+    for (const Road road : {byBackKey, byTap, byTimer}) {
         int closed = 0;
-        auto prompt =
-            createRewardPrompt({.awardData = items({1, 2, 3}), .isTimer = road != back, .listener = [&] { ++closed; }});
+        auto prompt = createRewardPrompt(
+            {.awardData = items({1, 2, 3}), .isTimer = road != byBackKey, .listener = [&] { ++closed; }});
         parent->insert(prompt.lock());
         ms(100);
         EXPECT_EQ(closed, 0);
-        if (road == back) backKey();
-        if (road == tap) tap({10, 10});
-        if (road == timer) ms(3000);
+        if (road == byBackKey) backKey();
+        if (road == byTap) tap({10, 10});
+        if (road == byTimer) ms(3000);
         EXPECT_EQ(closed, 1) << road;
         EXPECT_FALSE(prompt.exists());
         ms(3500);  // a timer that outlived the prompt would fire here

@@ -46,7 +46,7 @@ std::vector<IconItem> fromPairs(const std::vector<modules::AwardPair>& pairs) {
 }
 
 /// The box closes once: by a release on `layer` or by the back key; the entry goes with the box in any case.
-void closeOnTapAndBack(Group& box, platform::Object& layer, std::function<void()> close) {
+void closeOnTapAndBack(Group& box, const TapLayer& layer, std::function<void()> close) {
     auto closed = std::make_shared<bool>(false);
     auto entry = std::make_shared<Token>();
     auto once = [closed, entry, close = std::move(close)] {
@@ -55,8 +55,7 @@ void closeOnTapAndBack(Group& box, platform::Object& layer, std::function<void()
         ui().back().removeEvent(*entry);
         close();
     };
-    toolkit::common::touchDelegate(
-        {.target = selfOf(layer), .onRelease = [once](const platform::TouchEvent&) { once(); }});
+    *layer.onTap = once;
     *entry = ui().back().addEvent(once, box.owner());
 }
 
@@ -99,7 +98,7 @@ void showAwardBox(AwardBoxOptions o) {
     const int n = int(items.size());
     const int rows = (n + 5) / 6, columns = std::min(n, 6), visibleRows = std::clamp(rows, 1, 4);
     auto box = platform::create<Group>(o.parent ? Parent(o.parent) : Parent(u.stage()));
-    auto mask = toolkit::myUi::createMaskLayer({.parent = Parent(box)});
+    auto mask = createTapLayer({.parent = Parent(box)});
     const double height = 300 + (visibleRows - 1) * 100;
     const double cy = u.HALF_H() - 50, top = cy - height / 2;
     auto banner = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image35.png",
@@ -152,7 +151,7 @@ void showAwardBox(AwardBoxOptions o) {
                             },
                             {.owner = box->owner()});
     }
-    closeOnTapAndBack(*box, *mask, [box] { box.remove(); });
+    closeOnTapAndBack(*box, mask, [box] { box.remove(); });
 }
 
 // ---- The stage award box
@@ -162,7 +161,7 @@ Ref<Group> showStageAward(StageAwardOptions o) {
     const int rows1 = int(o.tAward1.size() + 5) / 6, rows2 = int(o.tAward2.size() + 5) / 6, total = rows1 + rows2;
     const int step = total > 4 ? 2 : total - 2;
     auto box = platform::create<Group>(u.stage());
-    auto mask = toolkit::myUi::createMaskLayer({.parent = Parent(box)});
+    auto mask = createTapLayer({.parent = Parent(box)});
     const double height = 600 + step * 100, top = u.HALF_H() - height / 2;
     auto banner = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image35.png",
                                               .cornerWidth = 50,
@@ -227,7 +226,7 @@ Ref<Group> showStageAward(StageAwardOptions o) {
     section(o.text2, o.tAward1, rows1);
     section(o.text3, o.tAward2, rows2);
     view->insert(content.lock());
-    closeOnTapAndBack(*box, *mask, [box, listener = o.closeListener] {
+    closeOnTapAndBack(*box, mask, [box, listener = o.closeListener] {
         box.remove();
         if (listener) listener();
     });
@@ -277,7 +276,7 @@ Ref<RankingReward> createRankingReward(RankingRewardOptions o) {
     auto& u = ui();
     auto group = platform::create<RankingReward>(u.stage());
     group->x = u.HALF_W(), group->y = u.HALF_H();
-    auto mask = toolkit::myUi::createMaskLayer(
+    auto mask = createTapLayer(
         {.x = 0, .y = 0, .width = u.SCREEN_W() * 3, .height = u.SCREEN_H() * 3, .parent = Parent(group)});
     createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image35.png", .width = o.width, .height = o.height},
                                Parent(group));
@@ -310,7 +309,7 @@ Ref<RankingReward> createRankingReward(RankingRewardOptions o) {
     }
     group->xScale = group->yScale = o.showScale;
     u.scheduler().to(group, {.xScale = 1, .yScale = 1, .time = o.timeShow, .easing = o.transType, .tag = o.tagTrans});
-    closeOnTapAndBack(*group, *mask, [group, mask, o] {
+    closeOnTapAndBack(*group, mask, [group, mask = mask.layer, o] {
         auto& ui_ = ui();
         if (auto* m = mask.get()) m->isVisible = false;
         ui_.back().disableBack();

@@ -45,7 +45,10 @@ void BattleEndBox::build(BattleEndBoxOptions options) {
     const double gridHeight = std::min(std::ceil(n / kGridColumns) * cell + 20, kGridVisibleRows * cell + 20);
     const double height = o_.isManyItems ? gridHeight + kManyItemsExtraHeight : o_.height;
     const double width = o_.width.value_or(u.SCREEN_W());
-    if (!o_.isNotMask) mask = toolkit::myUi::createMaskLayer({.alpha = o_.alpha, .parent = Parent(*this)});
+    if (!o_.isNotMask) {
+        auto layer = createTapLayer({.alpha = o_.alpha, .parent = Parent(*this)});
+        mask = layer.layer, maskTap_ = layer.onTap;
+    }
     const double top = u.HALF_H() - height / 2;
     if (o_.isSuccess) addVictory(top);
     bg = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image" + std::to_string(o_.box_resPath) + ".png",
@@ -210,9 +213,8 @@ void BattleEndBox::enableClosing() {
     const auto close = [self = selfOf(*this)] {
         if (auto* box = self.get()) box->close();
     };
-    if (mask)
-        toolkit::common::touchDelegate(
-            {.target = mask, .onRelease = [close](const platform::TouchEvent&) { close(); }});
+    if (maskTap_)
+        *maskTap_ = close;
     else if (bg)
         toolkit::common::touchDelegate({.target = bg, .onRelease = [close](const platform::TouchEvent&) { close(); }});
     // The entry belongs to the box: it goes with the box, also when the box goes with its parent.
@@ -229,7 +231,7 @@ void BattleEndBox::onremove() {
     closed_ = true;
     ui().back().removeEvent(backEntry_);
     ui().scheduler().cancel(t1);
-    if (auto* m = mask.get()) toolkit::common::removeTouch(*m);
+    if (maskTap_) *maskTap_ = nullptr;
     if (o_.listener) o_.listener();
     removeSelf();
 }
@@ -246,11 +248,11 @@ void BossBottomPanel::build(BossBottomPanelOptions options) {
     o_ = std::move(options);
     auto& u = ui();
     if (auto* parent = o_.parent.get()) parent->insert(shared_from_this());
-    auto layer = toolkit::myUi::createMaskLayer({.alpha = 0.01, .parent = Parent(*this)});
+    auto layer = createTapLayer({.alpha = 0.01, .parent = Parent(*this)});
     const auto skipIt = [self = selfOf(*this)] {
         if (auto* panel = self.get()) panel->skip();
     };
-    toolkit::common::touchDelegate({.target = layer, .onRelease = [skipIt](const platform::TouchEvent&) { skipIt(); }});
+    *layer.onTap = skipIt;
     backEntry_ = u.back().addEvent(skipIt, owner());
     const double x = o_.x.value_or(u.HALF_W()), y = o_.y.value_or(u.HALF_H());
     auto strip = createNinePatchImgWithType(
@@ -322,8 +324,7 @@ Ref<BossBottomPanel> createBossBottomPanel(BossBottomPanelOptions options) {
 Ref<Group> drawGuessFailure(GuessFailureOptions o) {
     auto& u = ui();
     auto box = platform::create<Group>(u.stage());
-    auto mask =
-        toolkit::myUi::createMaskLayer({.width = u.SCREEN_W() * 2, .height = u.SCREEN_H() * 2, .parent = Parent(box)});
+    auto mask = createTapLayer({.width = u.SCREEN_W() * 2, .height = u.SCREEN_H() * 2, .parent = Parent(box)});
     auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image35.png",
                                                              .cornerWidth = 20,
                                                              .cornerHeight = 20,
@@ -362,7 +363,7 @@ Ref<Group> drawGuessFailure(GuessFailureOptions o) {
         if (listener) listener();
         box.remove();
     };
-    toolkit::common::touchDelegate({.target = mask, .onRelease = [close](const platform::TouchEvent&) { close(); }});
+    *mask.onTap = close;
     *entry = u.back().addEvent(close, box->owner());
     return box;
 }

@@ -91,6 +91,7 @@ private:
     void enableClosing();
     void close();
     BattleEndBoxOptions o_;
+    std::shared_ptr<std::function<void()>> maskTap_;
     Token backEntry_;
     bool closed_ = false;
 };

@@ -29,4 +29,12 @@ platform::Ref<platform::Text> colouredText(platform::Group& parent, const std::s
     return t;
 }
 
+TapLayer createTapLayer(toolkit::myUi::MaskLayerOptions options) {
+    auto slot = std::make_shared<std::function<void()>>();
+    options.maskListener = [slot] {
+        if (*slot) (*slot)();
+    };
+    return {toolkit::myUi::createMaskLayer(options), slot};
+}
+
 }  // namespace ost::gameUI::gameUi

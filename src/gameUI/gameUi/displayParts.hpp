@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/display/object.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
 #include "toolkit/ui/colors.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 
 namespace ost::gameUI::gameUi {
 
@@ -24,5 +26,12 @@ platform::Ref<platform::Object> playSprite(platform::Group& parent, const std::s
 /// A text in `parent` in colour `colour`, centred on its position; with a width it wraps there, centred.
 platform::Ref<platform::Text> colouredText(platform::Group& parent, const std::string& text, double size,
                                            const toolkit::Colour& colour, double width = 0);
+
+/// A dim layer that swallows every touch; a touch that ends on it runs whatever `onTap` holds by then.
+struct TapLayer {
+    platform::Ref<platform::Rectangle> layer;
+    std::shared_ptr<std::function<void()>> onTap;
+};
+TapLayer createTapLayer(toolkit::myUi::MaskLayerOptions options);
 
 }  // namespace ost::gameUI::gameUi

@@ -61,8 +61,7 @@ void RewardPrompt::build(RewardPromptOptions options) {
     o_ = std::move(options);
     auto& u = ui();
     u.play("common", "get_lf");
-    auto mask = toolkit::myUi::createMaskLayer(
-        {.width = u.SCREEN_W() * 2, .height = u.SCREEN_H() * 2, .parent = Parent(*this)});
+    auto mask = createTapLayer({.width = u.SCREEN_W() * 2, .height = u.SCREEN_H() * 2, .parent = Parent(*this)});
     const auto records = prepare();
     const double n = double(records.size());
     const double rows = std::ceil(n / kRowLength);
@@ -90,10 +89,10 @@ void RewardPrompt::build(RewardPromptOptions options) {
     const auto closeIt = [self = selfOf(*this)] {
         if (auto* p = self.get()) p->close();
     };
-    toolkit::common::touchDelegate({.target = mask, .onRelease = [closeIt](const platform::TouchEvent&) {
-                                        ui().play("common", "button");
-                                        closeIt();
-                                    }});
+    *mask.onTap = [closeIt] {
+        ui().play("common", "button");
+        closeIt();
+    };
     // Entry and timer belong to the prompt: they go with it, also when it goes with its parent.
     backEntry_ = u.back().addEvent(closeIt, owner());
     if (o_.isTimer) closeTimer = u.scheduler().timer(o_.countTime, closeIt, {.owner = owner()});
