@@ -35,7 +35,7 @@ IconItem item(std::int64_t id, std::int64_t num) { return IconItem(modules::Item
 
 std::vector<IconItem> items(std::size_t n) {
     static constexpr std::int64_t kIds[] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  101, 102, 103,
-                                            104, 105, 106, 107, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211};
+                                            104, 105, 114, 113, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211};
     std::vector<IconItem> out;
     for (std::size_t i = 0; i < n; ++i) out.push_back(item(kIds[i % std::size(kIds)], std::int64_t(100 * (i + 1))));
     return out;
