@@ -185,8 +185,8 @@ Ref<Group> showStageAward(StageAwardOptions o) {
     auto header = getAttributeCompo(
         {.text = tr(o.title2), .colorId = 1010, .imgPatternUrl = "assets/unpack/other/pattern/4.png", .isLine = true});
     box->insert(header.lock());
-    header->y = top + 150 - 80;
-    const double listTop = top + 185, listHeight = 385 + step * 100;
+    header->y = top + 175 - 80;
+    const double listTop = top + 210, listHeight = 385 + step * 100;
     auto view = platform::create<platform::ScrollView>(Parent(box), platform::ScrollViewOptions{
                                                                         .top = listTop,
                                                                         .width = u.SCREEN_W(),

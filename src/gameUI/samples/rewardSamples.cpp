@@ -176,40 +176,40 @@ void sampleMinisterBadges(Group& screen) {
     auto& u = ui();
     auto heading = getAttributeCompo({.text = tr("GameUiRewards_Sample_Heading"), .isHaveBg = true, .isLine = true});
     screen.insert(heading.lock());
-    heading->y = 120;
+    heading->y = 200;
     auto row = platform::create<Group>(Parent(screen));
-    row->x = u.HALF_W() - 240, row->y = 330;
+    row->x = u.HALF_W() - 240, row->y = 390;
     int column = 0;
     for (int n : {3, 5, 6, 13, 25}) {
         auto stars = ministerUI::getStars({.parent = row, .x = 120.0 * column++, .y = 0});
         stars->update(n);
     }
     auto halos = platform::create<Group>(Parent(screen));
-    halos->x = u.HALF_W() - 240, halos->y = 450;
+    halos->x = u.HALF_W() - 240, halos->y = 500;
     for (int t = 1; t <= 5; ++t) {
         auto halo = ministerUI::getHaloIcon({.counsellorType = t, .haloNum = 1, .parent = halos});
         halo->x = 120.0 * (t - 1);
         halo->update(t * 4);
     }
     auto badges = platform::create<Group>(Parent(screen));
-    badges->x = u.HALF_W() - 240, badges->y = 590;
+    badges->x = u.HALF_W() - 240, badges->y = 640;
     for (int p = 1; p <= 5; ++p) {
         auto badge = ministerUI::getPeerageIcon({.parent = badges, .x = 120.0 * (p - 1), .scale = 0.8});
         badge->update(modules::RoleCounsellor{.CounsellorId = 1, .Lv = 60 * p, .Peerages = p});
     }
     auto attributes = getMinisterAttribute({1520, 980, 1204, 760}, std::nullopt, false);
     screen.insert(attributes.lock());
-    attributes->x = u.HALF_W() - 190, attributes->y = 720;
+    attributes->x = u.HALF_W() - 190, attributes->y = 760;
     auto power = getAttributeCompo(
         {.imgPatternUrl = "assets/unpack/other/pattern/4.png", .isShowPower = true, .textPower = "4468"});
     screen.insert(power.lock());
-    power->x = u.HALF_W(), power->y = 880;
+    power->x = u.HALF_W(), power->y = 920;
     auto info = createMemberInfo(Parent(screen), {{1, {0, 0}}, {2, {0, 44}}, {3, {0, 88}}},
                                  {{1, tr("GameUiRewards_Sample_Label_Level")},
                                   {2, tr("GameUiRewards_Sample_Label_Power")},
                                   {3, tr("GameUiRewards_Sample_Label_Alliance")}},
                                  360, 1001, 1004, 26);
-    info->x = u.HALF_W() - 180, info->y = 980;
+    info->x = u.HALF_W() - 180, info->y = 1040;
     info->updateMemberInfo({{1, "7"}, {2, "1,268,400"}, {3, tr("GameUiRewards_Sample_Stage_First")}});
 }
 
@@ -232,9 +232,10 @@ void sampleBattleVictory(Group& screen) {
     ground(screen);
     place(screen, createBattleEndBox({.isCountdown = false,
                                       .str_params = {{.str = tr("GameUiRewards_Sample_BattleWinLine"),
-                                                      .y = ui().HALF_H() + 20,
+                                                      .y = ui().HALF_H() - 20,
                                                       .color1 = toolkit::Colour(1001)}},
                                       .isLine = true,
+                                      .linePosY = -30,
                                       .item_list = items(4)}));
 }
 
