@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/module.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
@@ -15,6 +16,7 @@
 #include "gameUI/gameUi/ministerBadges.hpp"
 #include "gameUI/gameUi/rewardPrompt.hpp"
 #include "modules/court/ministerRecords.hpp"
+#include "modules/economy/itemMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::samples {
@@ -96,6 +98,9 @@ void sampleItemUseFixNum(Group& screen) {
 
 void sampleSingleItemUse(Group& screen) {
     ground(screen);
+    // The popup is opened for an item the player holds.
+    auto& bag = frame::mod<modules::ItemMod>();
+    if (!bag.getItemInfo(509)) bag.saveAward({.ItemId = 509, .Num = 6});
     place(screen, singleItemUsePopup({.itemId = 509}));
 }
 
