@@ -11,6 +11,9 @@ std::vector<std::string> missingHooks(const GameUiHooks& hooks) {
     if (!hooks.currentScene) missing.emplace_back("currentScene");
     if (!hooks.previousScene) missing.emplace_back("previousScene");
     if (!hooks.openRecharge) missing.emplace_back("openRecharge");
+    if (!hooks.ministerUnlockAnimation) missing.emplace_back("ministerUnlockAnimation");
+    if (!hooks.openCrossServerMinister) missing.emplace_back("openCrossServerMinister");
+    if (!hooks.rankUpActivityJustEnded) missing.emplace_back("rankUpActivityJustEnded");
     return missing;
 }
 

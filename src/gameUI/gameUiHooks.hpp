@@ -1,11 +1,16 @@
 #pragma once
 // The calls of the shared game UI into the rest of the game that it cannot make itself: the red-point poll of the
-// login module, the notch test of the launcher, the names of the scenes on show and the recharge screen. The launcher
+// login module, the notch test of the launcher, the names of the scenes on show, the recharge screen, the minister
+// screens' unlock presentation and jump, and the rank-up activities' use check. The launcher
 // lends them with `client.provide(hooks)`; an empty hook (or none lent) leaves that step out.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/display/object.hpp"
 
 namespace ost::gameUI {
 
@@ -19,6 +24,14 @@ struct GameUiHooks {
     std::function<std::string()> previousScene;
     /// Opens the recharge screen; `back` runs when the player leaves it.
     std::function<void(std::function<void()> back)> openRecharge;
+    /// The presentation of newly unlocked ministers, for the caller to insert.
+    std::function<platform::Ref<platform::Object>(const std::vector<std::int64_t>& ministerIds)>
+        ministerUnlockAnimation;
+    /// Opens the minister screen on the cross-server minister `ministerId`.
+    std::function<void(std::int64_t ministerId)> openCrossServerMinister;
+    /// The name of the rank-up activity of an item when that activity ended less than two minutes ago and its
+    /// notice has not been shown today (asking counts as showing it); otherwise nothing.
+    std::function<std::optional<std::string>(std::int64_t itemId)> rankUpActivityJustEnded;
 };
 
 /// The names of the hooks left empty.

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "gameUI/samples/rewardSamples.hpp"
+#include "gameUiFixture.hpp"
+#include "platform/display/screen.hpp"
+#include "support/keep_gl_loaded.hpp"
+
+namespace ost::gameUI::test {
+namespace {
+
+std::unique_ptr<platform::Screen> offscreen() {
+    platform::ScreenOptions o;
+    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+    const auto tmp = std::filesystem::temp_directory_path();
+    o.folders = {GameUiFixture::resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
+    return platform::openScreen(o);
+}
+
+struct RewardShots : GameUiFixture {
+    RewardShots() : GameUiFixture(offscreen()) {}
+
+    /// Builds every sample, draws it into build/gameUI-samples/, then removes its group: nothing may stay behind.
+    void shoot(const std::string& lang, const std::string& suffix) {
+        restart(lang);
+        const auto dir = std::filesystem::path(OST_BUILD_DIR) / "gameUI-samples";
+        std::filesystem::create_directories(dir);
+        for (const auto& sample : samples::rewardSamples()) {
+            auto view = platform::create<platform::Group>(platform::Parent(screen));
+            sample.build(*view);
+            ms(1500);
+            expectPictures(*view, std::string(sample.name));
+            const auto file = dir / (std::string(sample.name) + suffix + ".png");
+            EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+            view->removeSelf();
+            expectNothingLeft(std::string(sample.name));
+        }
+    }
+};
+
+TEST_F(RewardShots, EverySampleDrawsAndLeavesNothingWhenRemoved) {
+    shoot("en", "");
+    shoot("zh-cn", ".zh");
+    shoot("ar", ".ar");
+}
+
+// Each builder's parent goes while its animations, flashes and timers still run: nothing survives.
+TEST_F(RewardShots, EverySampleRemovedMidAnimationLeavesNothing) {
+    for (const auto& sample : samples::rewardSamples()) {
+        auto view = platform::create<platform::Group>(platform::Parent(screen));
+        sample.build(*view);
+        ms(50);
+        view->removeSelf();
+        expectNothingLeft(std::string(sample.name));
+    }
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
