@@ -13,6 +13,7 @@ namespace ost::launcher {
 namespace {
 /// The recharge view; purchases come with a later feature, until then the shared "not built yet" board stands for it.
 constexpr const char* kRechargeScene = "rechargeScene.rechargeScene";
+constexpr const char* kMinisterScene = "scene.ministerScene.ministerScene";
 }  // namespace
 
 void Wiring::lendGameUi() {
@@ -25,6 +26,13 @@ void Wiring::lendGameUi() {
     gameUi_.openRecharge = [this](std::function<void()> back) {
         screens_.showOverlay(kRechargeScene, {}, std::move(back));
     };
+    // The minister screens and the rank-up activities come with later features: no unlock show, the shared "not
+    // built yet" board for the minister screen, and no activity that has just ended.
+    gameUi_.ministerUnlockAnimation = [](const std::vector<std::int64_t>&) {
+        return platform::Ref<platform::Object>();
+    };
+    gameUi_.openCrossServerMinister = [this](std::int64_t) { screens_.showOverlay(kMinisterScene); };
+    gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };
     client_.provide(gameUi_);
     // The count of open boards is unbounded from each account start until the main map opens.
     login_.setBoardCountInfinite = [this] {

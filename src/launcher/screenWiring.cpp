@@ -6,6 +6,7 @@
 #include "frame/screenCatalogue.hpp"
 #include "gameUI/samples/boardSamples.hpp"
 #include "gameUI/samples/iconSamples.hpp"
+#include "gameUI/samples/rewardSamples.hpp"
 #include "gameUI/samples/shopSamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
@@ -74,6 +75,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::boardSamples());
     catalogue.addSamples(scenes, gameUI::samples::iconSamples());
     catalogue.addSamples(scenes, gameUI::samples::shopSamples());
+    catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())
