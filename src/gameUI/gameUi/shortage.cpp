@@ -7,6 +7,7 @@
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/chat.hpp"
 #include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/itemUsePopup.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "modules/economy/itemMod.hpp"
@@ -33,7 +34,6 @@ constexpr double kStripHeight = 172;
 constexpr double kButtonsFrom = 60, kButtonStep = 150;  // from the strip's centre
 constexpr double kRingMin = 0.82, kRingStep = 0.003;    // the ring pulses between 0.82 and 1 of its size
 constexpr std::int64_t kGold = 1;
-constexpr std::int64_t kLargeGoldCost = 1000;
 
 void swallowing(Group& parent, double w, double h, double alpha) {
     auto layer = platform::create<platform::Rectangle>(platform::Parent(parent), w, h);
@@ -275,43 +275,6 @@ std::vector<NinePatchSpec> costFrames() {
              .height = 250}};
 }
 
-/// Asks before a large gold spending; either button closes the question after its listener.
-void confirmSpending(const CostTipOptions& o) {
-    auto& u = ui();
-    auto content = platform::create<Group>(u.stage());
-    auto box = createPopupBoxBgAdd({.parent = o.parent,
-                                    .bottom_bg = {.width = 724, .height = 288},
-                                    .other_bg = content,
-                                    .btnClose = BtnClose::none,
-                                    .imgType = ImgType::popup});
-    auto question =
-        frame::reLib().newText({.parent = platform::Parent(content),
-                                .text = frame::sharpReplace(u.langFile("Ui_GameUi_ConfirmWhetherToUse_TxtTip_Use"),
-                                                            frame::TextArg(o.costNum), u.langCode()),
-                                .width = 570,
-                                .fontSize = 28,
-                                .align = platform::TextAlign::Center});
-    toolkit::common::setNewFontColorId(*question, o.strColor.value_or(toolkit::Colour(1001)));
-    question->y = -50;
-    const Ref<PopupBox> self = box;
-    const struct {
-        std::string_view picture, key;
-        double x;
-        std::function<void()> listener;
-    } buttons[] = {{myWidget::kBtn4, "Public_Cancel", -150, o.closeListener},
-                   {myWidget::kBtn2, "Ui_GameUi_CreateTipPrompt_Btn_Determine", 150, o.okListener}};
-    for (const auto& b : buttons)
-        myWidget::newButton({.parent = content,
-                             .default_ = b.picture,
-                             .x = b.x,
-                             .y = 80,
-                             .text = u.langFile(b.key),
-                             .onRelease = [self, listener = b.listener] {
-                                 if (listener) listener();
-                                 self.remove();
-                             }});
-}
-
 void pay(const CostTipOptions& o, std::int64_t held) {
     if (held < o.costNum) {
         if (o.costId == kGold)
@@ -321,8 +284,12 @@ void pay(const CostTipOptions& o, std::int64_t held) {
                 o.notEnoughTip.value_or(ui().langFile("Ui_GameUi_createCostTipPrompt_TxtNoEnought")));
         return;
     }
-    if (o.costId == kGold && o.costNum >= kLargeGoldCost)
-        confirmSpending(o);
+    if (o.costId == kGold)
+        confirmWhetherToUse({.costNum = o.costNum,
+                             .gParent = o.parent,
+                             .strColor = o.strColor.value_or(toolkit::Colour(1001)),
+                             .okListener = o.okListener,
+                             .cancelListener = o.closeListener});
     else if (o.okListener)
         o.okListener();
 }
