@@ -16,9 +16,8 @@ struct HubBars {
     double resBarY = 0;
 };
 
-/// Builds the top bar and the bottom bar into `scene` (the map's scene group). `sceneGroup2` is the map's second
-/// layer, which receives the store view; absent, the store view goes into `scene`.
-HubBars addHubBars(platform::Group& scene, platform::Ref<platform::Group> sceneGroup2 = {});
+/// Builds the top bar and the bottom bar into `scene` (the map's scene group), the bottom bar in front.
+HubBars addHubBars(platform::Group& scene);
 
 /// How the map arrived: from the login road, or back from a board that asks to skip a step that holds the queue.
 struct PopQueueOptions {
