@@ -108,6 +108,13 @@ void Wiring::addScreens() {
     scenes.define(std::string(Launcher::kDebugScene), [this] {
         return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
     });
+    // Screens below the launcher open by name through the router, so a missing one opens the board in its place.
+    screenJump_.open = [this](gameUI::ScreenRequest r) {
+        platform::SceneOptions options{.params = std::move(r.params), .isModal = r.mode == gameUI::ScreenMode::ModalOverlay};
+        if (r.mode == gameUI::ScreenMode::Scene) return screens_.gotoScene(r.name, std::move(options), std::move(r.onClose));
+        return screens_.showOverlay(r.name, std::move(options), std::move(r.onClose));
+    };
+    client_.provide(screenJump_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });

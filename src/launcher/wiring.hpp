@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/tools/timeUtils.hpp"
+#include "gameUI/router/screenJump.hpp"
 #include "launcher/app.hpp"
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
@@ -103,6 +104,7 @@ private:
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;
     modules::CampaignHooks campaign_;
+    gameUI::ScreenJump screenJump_;
     std::optional<session::SceneRequest> lastScene_;
 };
 

@@ -394,16 +394,35 @@ std::vector<double> placeInMotion(const ArtEntry& e) {
     return place;
 }
 
+// A frame of a pack of still pictures: its own emoji, upright, on a soft glow.
+void paintPackFrame(cairo_t* cr, const Variant& v, const std::string& emoji, double fw, double fh) {
+    const double side = std::min(fw, fh);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
+    cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    drawEmoji(cr, emoji, fw / 2, fh / 2, side * 0.72);
+}
+
+// A sheet whose `emoji` lists one per frame is a pack of still pictures; any other sheet is an animation.
 void paintSheet(const Canvas& c) {
     const auto& e = c.item.entry;
     const auto motion = motionFrameOfSlot(e);
     const auto place = placeInMotion(e);
+    const auto emoji = e.emoji.is_array() ? textList(e.emoji) : std::vector<std::string>{};
+    const bool isPack = int(emoji.size()) == e.frames && e.frames > 1;
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
         cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
         cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
         cairo_clip(c.cr);
-        paintSheetFrame(c.cr, c.item, c.v, place[std::size_t(motion[std::size_t(i)])], e.frameSize[0], e.frameSize[1]);
+        const auto frame = std::size_t(motion[std::size_t(i)]);
+        if (isPack)
+            paintPackFrame(c.cr, c.v, emoji[frame], e.frameSize[0], e.frameSize[1]);
+        else
+            paintSheetFrame(c.cr, c.item, c.v, place[frame], e.frameSize[0], e.frameSize[1]);
         cairo_restore(c.cr);
     }
 }
@@ -492,7 +511,14 @@ json::object sheetData(const ArtItem& item) {
         const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
         frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
     }
-    return json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}};
+    // The frames' names in sheet order, so that a pack's pictures can be cut out by name.
+    json::array names;
+    const auto all = frameNamesOf(e);
+    for (const int frame : motionFrameOfSlot(e)) names.emplace_back(all[std::size_t(frame)]);
+    return json::object{{"frames", frames},
+                        {"sheetContentWidth", item.width()},
+                        {"sheetContentHeight", item.height()},
+                        {"names", names}};
 }
 
 }  // namespace
