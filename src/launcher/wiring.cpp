@@ -8,6 +8,7 @@
 #include "frame/utils/backUtils.hpp"
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
+#include "scene/placeMap/mainScene.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -110,12 +111,15 @@ void Wiring::addScreens() {
     });
     // Screens below the launcher open by name through the router, so a missing one opens the board in its place.
     screenJump_.open = [this](gameUI::ScreenRequest r) {
-        platform::SceneOptions options{.params = std::move(r.params), .isModal = r.mode == gameUI::ScreenMode::ModalOverlay};
-        if (r.mode == gameUI::ScreenMode::Scene) return screens_.gotoScene(r.name, std::move(options), std::move(r.onClose));
+        platform::SceneOptions options{.params = std::move(r.params),
+                                       .isModal = r.mode == gameUI::ScreenMode::ModalOverlay};
+        if (r.mode == gameUI::ScreenMode::Scene)
+            return screens_.gotoScene(r.name, std::move(options), std::move(r.onClose));
         return screens_.showOverlay(r.name, std::move(options), std::move(r.onClose));
     };
     client_.provide(screenJump_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
+    scene::placeMap::defineMainScene(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 }
