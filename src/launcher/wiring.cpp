@@ -9,6 +9,7 @@
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "toolkit/ui/ui.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -118,6 +119,17 @@ void Wiring::addScreens() {
         return screens_.showOverlay(r.name, std::move(options), std::move(r.onClose));
     };
     client_.provide(screenJump_);
+    // The toolkit every screen draws with, over the root group that holds its messages.
+    ui_ = std::make_unique<toolkit::Ui>(client_, toolkit::UiServices{.stage = app_.platform().stage(),
+                                                                     .back = client_.lasting<frame::BackUtils>(),
+                                                                     .root = client_.globalGroup().group()});
+    ui_->hooks().playSound = [this](std::string_view kind, std::string_view name) {
+        client_.mod<session::MusicMod>().play(std::string(kind), std::string(name));
+    };
+    client_.provide<toolkit::Ui>(*ui_);
+    gameUiHooks_.currentScene = [this] { return screens_.currentName(); };
+    gameUiHooks_.previousScene = [this] { return app_.platform().scenes().previousName(); };
+    client_.provide(gameUiHooks_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::placeMap::defineMainScene(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/tools/timeUtils.hpp"
+#include "gameUI/gameUiHooks.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "launcher/app.hpp"
 #include "launcher/hooks.hpp"
@@ -30,6 +31,7 @@
 #include "session/net/netServices.hpp"
 #include "session/net/netTestMod.hpp"
 #include "session/sessionHooks.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::launcher {
 
@@ -105,6 +107,8 @@ private:
     modules::CourtHooks court_;
     modules::CampaignHooks campaign_;
     gameUI::ScreenJump screenJump_;
+    gameUI::GameUiHooks gameUiHooks_;
+    std::unique_ptr<toolkit::Ui> ui_;
     std::optional<session::SceneRequest> lastScene_;
 };
 
