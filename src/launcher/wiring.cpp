@@ -110,8 +110,10 @@ void Wiring::addScreens() {
     });
     // Screens below the launcher open by name through the router, so a missing one opens the board in its place.
     screenJump_.open = [this](gameUI::ScreenRequest r) {
-        platform::SceneOptions options{.params = std::move(r.params), .isModal = r.mode == gameUI::ScreenMode::ModalOverlay};
-        if (r.mode == gameUI::ScreenMode::Scene) return screens_.gotoScene(r.name, std::move(options), std::move(r.onClose));
+        platform::SceneOptions options{.params = std::move(r.params),
+                                       .isModal = r.mode == gameUI::ScreenMode::ModalOverlay};
+        if (r.mode == gameUI::ScreenMode::Scene)
+            return screens_.gotoScene(r.name, std::move(options), std::move(r.onClose));
         return screens_.showOverlay(r.name, std::move(options), std::move(r.onClose));
     };
     client_.provide(screenJump_);
