@@ -15,8 +15,8 @@
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
-#include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -93,7 +93,8 @@ void tapDailyTask(Owner owner) {
 void tapAchievement(Owner owner) {
     frame::mod<modules::AchieveMod>().action11201(
         {[] {
-             gameUI::openScreen({.name = std::string(BottomBar::kAchieveScene), .mode = gameUI::ScreenMode::ModalOverlay});
+             gameUI::openScreen(
+                 {.name = std::string(BottomBar::kAchieveScene), .mode = gameUI::ScreenMode::ModalOverlay});
          },
          owner});
 }
@@ -225,12 +226,14 @@ Ref<BottomBar> newBottomBar() {
 
     // Every button's dot starts from the red point that the login record holds.
     const auto& points = frame::mod<session::RedPointMod>();
-    for (int i = 0; i < 4; ++i) bar->onRedBall(rows[std::size_t(i)].redKey, points.getRedPoint(rows[std::size_t(i)].redKey));
+    for (int i = 0; i < 4; ++i)
+        bar->onRedBall(rows[std::size_t(i)].redKey, points.getRedPoint(rows[std::size_t(i)].redKey));
     bar->refreshMailBadge();
 
     Ref<BottomBar> self = bar;
     ui().client().events().addEventListener<session::RedBallEvent>(
-        "updateRedBall", [self](session::RedBallEvent& e) {
+        "updateRedBall",
+        [self](session::RedBallEvent& e) {
             if (auto* b = self.get()) b->onRedBall(e.key, e.isShow);
         },
         owner);
@@ -243,7 +246,8 @@ void BottomBar::showUnreadCount(std::int64_t count) {
     auto* text = bar.mail.count.get();
     if (!text) return;
     text->setText(count > kBadgeCap ? fmt::format("{}+", kBadgeCap) : std::to_string(count));
-    toolkit::common::adaptText({.textObj = text, .size = kBadgeTextSize, .width = kBadgeTextWidth, .row = 1});
+    text->setFontSize(kBadgeTextSize);
+    toolkit::common::setTextSize(*text, kBadgeTextWidth);
     bar.mail.group->isVisible = count != 0;
     if (count != 0) return;
     const auto& points = frame::mod<session::RedPointMod>();

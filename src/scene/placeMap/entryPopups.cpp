@@ -34,21 +34,20 @@ platform::Ref<Group> selfRef(Group& g) {
 // The novice status, as the role's `LastStatus` gives it.
 std::string statusName() { return role().getStatus().first; }
 
-bool isNovice() {
-    return !role().judgeIsGuided(kNoviceGuide) && statusName() != "over" && role().number("Lv") == 1;
-}
+bool isNovice() { return !role().judgeIsGuided(kNoviceGuide) && statusName() != "over" && role().number("Lv") == 1; }
 
 Step storyStep(platform::Ref<Group> scene) {
     return [scene](Next next) {
         const auto& h = hooks();
         if (statusName() != "story" || !h.story) return next();
         h.story("TcStoryInterlude", 1, [scene] {
-            role().action10018("collectGuide", 0, {[scene] {
-                                   if (const auto& guide = hooks().createGuide)
-                                       guide({.guideType = "noviceGuide", .stepName = "collectGuide", .step = 0});
-                                   if (auto* s = scene.get()) s->state<EntryPopupState>().isNotEnable = true;
-                               },
-                                                   scene ? scene->owner() : Owner()});
+            role().action10018("collectGuide", 0,
+                               {[scene] {
+                                    if (const auto& guide = hooks().createGuide)
+                                        guide({.guideType = "noviceGuide", .stepName = "collectGuide", .step = 0});
+                                    if (auto* s = scene.get()) s->state<EntryPopupState>().isNotEnable = true;
+                                },
+                                scene ? scene->owner() : Owner()});
         });
     };
 }

@@ -24,8 +24,7 @@ namespace {
 constexpr double kPortraitScale = 0.8, kPortraitY = -60, kNameY = 170, kNoteY = 215;
 
 std::string beautyName(std::int64_t id) {
-    const auto* row =
-        frame::mod<session::DataMod>().findTcRow<modules::TcBeautyRow>("TcBeauty", {{"BeautyId", id}});
+    const auto* row = frame::mod<session::DataMod>().findTcRow<modules::TcBeautyRow>("TcBeauty", {{"BeautyId", id}});
     return row ? row->Name : std::string();
 }
 

@@ -96,11 +96,12 @@ Ref<platform::Object> buildCard(std::int64_t id, double width) {
     const auto* row = rowOf(id);
     if (!row) return card;
     const double mid = width / 2;
-    auto picture = frame::newImageRect(Parent(card), "assets/unpack/card/preview_sys/" + std::to_string(id) + ".jpg",
-                                       kPicture);
+    auto picture = frame::reLib().newImageRect(
+        Parent(card), "assets/unpack/card/preview_sys/" + std::to_string(id) + ".jpg", kPicture);
     toolkit::common::setAnchor(*picture, 0.5, 0);
     picture->x = mid;
-    toolkit::shader::setRoundedRectEffect({.target = picture, .radius = kPictureRadius, .wipeWidth = kPictureEdge});
+    toolkit::shader::setRoundedRectEffect(
+        {.target = Ref<platform::Object>(picture), .radius = kPictureRadius, .wipeWidth = kPictureEdge});
 
     const double bandCentre = kPicture.height * kBandAt;
     auto band = platform::create<platform::RoundedRect>(Parent(card), kBand.width, kBand.height, kBandRadius);
@@ -166,16 +167,17 @@ Ref<Group> new_(Group* /*parent*/) {
              .width = screenW,
              .height = screenH - topY - kListHeightLess,
              .totalMember = int(ids.size()),
-             .drawViewG = [ids, screenW](int position, platform::ScrollView&, std::optional<int>) {
-                 return buildCard(ids[std::size_t(position - 1)], screenW);
-             },
+             .drawViewG = [ids, screenW](
+                              int position, platform::ScrollView&,
+                              std::optional<int>) { return buildCard(ids[std::size_t(position - 1)], screenW); },
              .addY = kCardGap,
              .delayRow = kBatch,
              .backgroundColor = {0, 0, 0, 0}});
         group->insert(list.lock());
     } else {
-        auto t = toolkit::common::newText(
-            {.parent = Parent(group), .text = ui().langFile("PreviewScene_AllUnlock_TxtTip"), .size = kAllUnlockedSize});
+        auto t = toolkit::common::newText({.parent = Parent(group),
+                                           .text = ui().langFile("PreviewScene_AllUnlock_TxtTip"),
+                                           .size = kAllUnlockedSize});
         t->x = ui().HALF_W(), t->y = (screenH - topY - topH) / 2;
     }
     const double notch = -ui().client().layout().BOTTOM_MOVE_Y;

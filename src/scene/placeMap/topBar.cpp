@@ -46,23 +46,27 @@ std::string rankName(std::int64_t lv) {
     return row ? row->Name : std::string();
 }
 
-std::string powerText() { return frame::number::dealNumber(ui().client().dictionaries(), double(role().getRolePower(-1))); }
+std::string powerText() {
+    return frame::number::dealNumber(ui().client().dictionaries(), double(role().getRolePower(-1)));
+}
 
 Ref<toolkit::myUi::OutlineText> goldStroke(Group& parent, const std::string& text, double size) {
-    return toolkit::txtWgt::newStrokeText({.parent = Ref<Group>(std::static_pointer_cast<Group>(parent.shared_from_this())),
-                                           .text = text,
-                                           .fontSize = size,
-                                           .color1 = 3,
-                                           .color2 = 8,
-                                           .gradientColor1 = 103,
-                                           .gradientColor2 = 104})
+    return toolkit::txtWgt::newStrokeText(
+               {.parent = Ref<Group>(std::static_pointer_cast<Group>(parent.shared_from_this())),
+                .text = text,
+                .fontSize = size,
+                .color1 = 3,
+                .color2 = 8,
+                .gradientColor1 = 103,
+                .gradientColor2 = 104})
         .group();
 }
 
 void drawBlock(TopBar& bar, Group& block) {
     auto frameImg = frame::newImage(Parent(block), kBlockFrame);
     toolkit::common::setAnchor(*frameImg, 0, 0);
-    auto strip = frame::newImageRect(Parent(block), kGradient, {frameImg->width() * kGradientShare, kGradientHeight});
+    auto strip =
+        frame::reLib().newImageRect(Parent(block), kGradient, {frameImg->width() * kGradientShare, kGradientHeight});
     toolkit::common::setAnchor(*strip, 0, 0.5);
     strip->x = kTextX - 20, strip->y = (kRankY + kPowerY) / 2;
     strip->toBack();
@@ -91,8 +95,11 @@ void TopBar::buildHead() {
     if (!block) return;
     headGroup = platform::create<Group>(Parent(block));
     headGroup->x = kHeadCentre.x, headGroup->y = kHeadCentre.y;
-    if (auto avatar = gameUI::gameUi::createAvatar(
-            {.ctype = "user", .scale = kAvatarScale, .maskId = kAvatarMask, .maskX = kAvatarMaskX, .maskY = kAvatarMaskY}))
+    if (auto avatar = gameUI::gameUi::createAvatar({.ctype = "user",
+                                                    .scale = kAvatarScale,
+                                                    .maskId = kAvatarMask,
+                                                    .maskX = kAvatarMaskX,
+                                                    .maskY = kAvatarMaskY}))
         headGroup->insert(avatar.lock());
     imgLightBottom = gameUI::gameUi::mySprite().createSprite({.sprName = "up_lv"});
     if (auto* light = imgLightBottom.get()) {
@@ -145,13 +152,9 @@ Ref<TopBar> newTopBar(Group* /*scene*/) {
     headFrame->x = kHeadCentre.x, headFrame->y = kHeadCentre.y;
 
     bar->btnRole = toolkit::myWidget::newButton(
-        {.parent = bar,
-         .default_ = block,
-         .anchorX = 0,
-         .anchorY = 0,
-         .actionScale = kPressScale,
-         .onRelease = [] {
-             gameUI::openScreen({.name = std::string(TopBar::kUpOfficerScene), .mode = gameUI::ScreenMode::ModalOverlay});
+        {.parent = bar, .default_ = block, .anchorX = 0, .anchorY = 0, .actionScale = kPressScale, .onRelease = [] {
+             gameUI::openScreen(
+                 {.name = std::string(TopBar::kUpOfficerScene), .mode = gameUI::ScreenMode::ModalOverlay});
          }});
     bar->buildHead();
     headFrame->toFront();
@@ -166,7 +169,8 @@ Ref<TopBar> newTopBar(Group* /*scene*/) {
     auto& events = ui().client().events();
     Ref<TopBar> self = bar;
     events.addEventListener<session::RoleFieldEvent>(
-        "upDateInfo", [self](session::RoleFieldEvent& e) {
+        "upDateInfo",
+        [self](session::RoleFieldEvent& e) {
             if (auto* b = self.get()) b->updateInfo({e.field});
         },
         bar->owner());
