@@ -374,7 +374,7 @@ void paintMap(const Canvas& c) {
         const auto& p = e.plots[i];
         if (p.size() != 4) continue;
         roundedRect(cr, p[0], p[1] + p[3] * 0.35, p[2], p[3] * 0.65, 18);
-        setColor(cr, {0.62, 0.57, 0.50}, 0.75);
+        setColor(cr, {0.62, 0.57, 0.50}, 0.35);
         cairo_fill(cr);
         if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]) * 0.8);
     }
