@@ -9,7 +9,6 @@
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
 #include "scene/placeMap/mainScene.hpp"
-#include "toolkit/ui/ui.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -19,6 +18,7 @@
 #include "session/net/pushMod.hpp"
 #include "session/settings/settingMod.hpp"
 #include "session/system/systemEventMod.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::launcher {
 
