@@ -139,24 +139,6 @@ void buildSquads(const Ref<Group>& mainGroup) {
     }
 }
 
-void buildSea(const MapLifeOptions& o) {
-    auto& reLib = client().reLib();
-    const double h = screenH(), w = o.mapWidth;
-    auto sea = reLib.newImageRect(*o.mainGroup, "assets/unpack/bg/place_map/map/sea.png", {874, 525});
-    sea->anchorX = 1, sea->anchorY = 1, sea->x = w, sea->y = h - 597.5;
-    auto& shaders = toolkit::shader::shaderManager();
-    shaders.load("waterEffect");
-    shaders.setEffect(*sea, platform::EffectCategory::Filter, "water");
-    auto shore = reLib.newImageRect(*o.mainGroup, "assets/unpack/bg/place_map/map/sea_shore.png", {843, 492});
-    shore->anchorX = 1, shore->anchorY = 1, shore->x = w - 60, shore->y = h - 583;
-    const Vec2 ships[] = {{w - 125, 902}, {w - 216, 835.5}, {w - 213.5, 965}};
-    for (int i = 0; i < 3; ++i) {
-        auto ship = reLib.newImage(*o.mainGroup, "assets/unpack/other/ship/" + std::to_string(i + 1) + ".png");
-        ship->x = ships[i].x, ship->y = h - ships[i].y;
-        gameUI::gameUi::animations().shakeRoation(ship, 3, 700);
-    }
-}
-
 void buildGuards(const MapLifeOptions& o) {
     const double h = screenH();
     const std::pair<Vec2, const char*> sentries[] = {{{1224, 254}, "right_lower"},
@@ -187,16 +169,6 @@ void buildGuards(const MapLifeOptions& o) {
     flash();
     auto timer = client().reLib().delayedCall(kFlashEveryMs, flash, {.iterations = 0, .owner = o.scene->owner()});
     if (o.flashTimer) *o.flashTimer = timer;
-}
-
-void buildTrees(const Ref<Group>& mainGroup) {
-    const Vec2 trees[] = {{417, 514}, {513, 391}, {1009, 621}, {1062, 529}, {1645, 598}, {1682, 569}, {1706, 546},
-                          {911, 569}, {793, 604}, {690, 454},  {590, 574},  {1115, 560}, {1595, 595}};
-    for (int n = 1; n <= 13; ++n) {
-        auto tree =
-            client().reLib().newImage(*mainGroup, "assets/unpack/system/place_map/tree_" + std::to_string(n) + ".png");
-        tree->x = trees[n - 1].x, tree->y = screenH() - trees[n - 1].y;
-    }
 }
 
 // One drift of a cloud: a place, a size and a speed drawn anew, a fade in and out while it drifts, then the next.
@@ -274,14 +246,48 @@ std::optional<Vec2> calibratedPos(Vec2 leader, std::optional<Vec2> beginPos, std
     return towards(leader, *beginPos);
 }
 
+void buildSea(Group& parent, double mapWidth, const SeaPictures& pictures) {
+    auto& reLib = client().reLib();
+    const double h = screenH(), w = mapWidth;
+    auto sea = reLib.newImageRect(parent, pictures.sea, {874, 525});
+    sea->anchorX = 1, sea->anchorY = 1, sea->x = w, sea->y = h - 597.5;
+    auto& shaders = toolkit::shader::shaderManager();
+    shaders.load("waterEffect");
+    shaders.setEffect(*sea, platform::EffectCategory::Filter, "water");
+    auto shore = reLib.newImageRect(parent, pictures.shore, {843, 492});
+    shore->anchorX = 1, shore->anchorY = 1, shore->x = w - 60, shore->y = h - 583;
+    const Vec2 ships[] = {{w - 125, 902}, {w - 216, 835.5}, {w - 213.5, 965}};
+    for (std::size_t i = 0; i < 3 && i < pictures.ships.size(); ++i) {
+        auto ship = reLib.newImage(parent, pictures.ships[i]);
+        ship->x = ships[i].x, ship->y = h - ships[i].y;
+        gameUI::gameUi::animations().shakeRoation(ship, 3, 700);
+    }
+}
+
+void buildTrees(Group& parent, const std::string& pattern, std::optional<Vec2> tree10) {
+    Vec2 trees[] = {{417, 514}, {513, 391}, {1009, 621}, {1062, 529}, {1645, 598}, {1682, 569}, {1706, 546},
+                    {911, 569}, {793, 604}, {690, 454},  {590, 574},  {1115, 560}, {1595, 595}};
+    if (tree10) trees[9] = *tree10;
+    const auto at = pattern.find("%d");
+    for (int n = 1; n <= 13; ++n) {
+        std::string path = pattern;
+        if (at != std::string::npos) path.replace(at, 2, std::to_string(n));
+        auto tree = client().reLib().newImage(parent, path);
+        tree->x = trees[n - 1].x, tree->y = screenH() - trees[n - 1].y;
+    }
+}
+
+void driftClouds(Group& layer) {
+    for (int i = 0; i < 8; ++i) driftCloud(client().reLib().newImage(layer, "assets/unpack/other/cloud.png"));
+}
+
 void buildMapLife(const MapLifeOptions& o) {
     if (!o.mainGroup) return;
-    buildSea(o);
+    buildSea(*o.mainGroup, o.mapWidth);
     buildSquads(o.mainGroup);
     buildGuards(o);
-    buildTrees(o.mainGroup);
-    if (!o.cloudLayer) return;
-    for (int i = 0; i < 8; ++i) driftCloud(client().reLib().newImage(*o.cloudLayer, "assets/unpack/other/cloud.png"));
+    buildTrees(*o.mainGroup, "assets/unpack/system/place_map/tree_%d.png");
+    if (o.cloudLayer) driftClouds(*o.cloudLayer);
 }
 
 void startPatrols(const Ref<Group>& mainGroup) {

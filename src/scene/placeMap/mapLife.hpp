@@ -5,6 +5,7 @@
 // between `startPatrols` and a cancel of the tag "infantryMove".
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -33,6 +34,20 @@ struct MapLifeOptions {
     double mapWidth = 2260;
     platform::TimerHandle* flashTimer = nullptr;  ///< receives the duel's flash timer
 };
+
+/// The pictures of the sea, its shore and the three ships.
+struct SeaPictures {
+    std::string sea = "assets/unpack/bg/place_map/map/sea.png";
+    std::string shore = "assets/unpack/bg/place_map/map/sea_shore.png";
+    std::vector<std::string> ships{"assets/unpack/other/ship/1.png", "assets/unpack/other/ship/2.png",
+                                   "assets/unpack/other/ship/3.png"};
+};
+/// The sea (with the water ripple) and its shore at the map's right edge, and the rocking ships on it.
+void buildSea(platform::Group& parent, double mapWidth, const SeaPictures& pictures = {});
+/// The thirteen trees: `pattern` with n = 1 to 13 for "%d"; `tree10` moves the tenth.
+void buildTrees(platform::Group& parent, const std::string& pattern, std::optional<Vec2> tree10 = std::nullopt);
+/// Eight clouds drifting in the layer.
+void driftClouds(platform::Group& layer);
 
 /// Builds the scenery into the map (sea, shore, ships, squads, sentries, duel, trees) and the clouds.
 void buildMapLife(const MapLifeOptions& options);
