@@ -40,15 +40,15 @@ TEST(MapLife, TurnsWrapBetweenTwelveAndOne) {
 }
 
 TEST(MapLife, FollowersCloseUpFifteenBehindOnTheLeadersPath) {
-    EXPECT_EQ(calibratedPos({100, 100}, std::nullopt, std::nullopt), std::nullopt) << "no leg walked yet";
-    const auto behind = calibratedPos({100, 100}, Vec2{100, 200}, std::nullopt);
+    EXPECT_EQ(calibratePos({100, 100}, std::nullopt, std::nullopt), std::nullopt) << "no leg walked yet";
+    const auto behind = calibratePos({100, 100}, Vec2{100, 200}, std::nullopt);
     ASSERT_TRUE(behind);
     EXPECT_NEAR(behind->x, 100, 1e-9);
     EXPECT_NEAR(behind->y, 115, 1e-9);
-    const auto atTurn = calibratedPos({100, 100}, Vec2{100, 100}, Vec2{130, 100});
+    const auto atTurn = calibratePos({100, 100}, Vec2{100, 100}, Vec2{130, 100});
     ASSERT_TRUE(atTurn);
     EXPECT_NEAR(atTurn->x, 115, 1e-9);
-    EXPECT_EQ(calibratedPos({100, 100}, Vec2{100, 100}, std::nullopt), std::nullopt) << "stays where it is";
+    EXPECT_EQ(calibratePos({100, 100}, Vec2{100, 100}, std::nullopt), std::nullopt) << "stays where it is";
 }
 
 TEST(MapLife, TracksHoldTheirLegs) {

@@ -9,6 +9,7 @@
 #include "frame/tools/reverseUI.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "gameUI/router/screenJump.hpp"
@@ -181,7 +182,13 @@ void MainScene::addLock(int i, std::int64_t sysId, const Ref<Group>& plate) {
     bg->x = plate->x, bg->y = plate->y - 40;
     auto lock = client().reLib().newImage(*group, "assets/unpack/other/lock.png");
     lock->x = bg->x, lock->y = bg->y;
-    lockList_[i] = {sysId, group, plate};
+    auto light = gameUI::gameUi::mySprite().createSprite({.sprName = "light10", .autoRemove = false});
+    if (light) {
+        group->insert(light.lock());
+        light->x = bg->x, light->y = bg->y;
+        light->isVisible = false;
+    }
+    lockList_[i] = {sysId, group, plate, light};
 }
 
 void MainScene::addRedMarker(const BuildingRow& row, const Ref<Group>& plate) {
@@ -327,7 +334,7 @@ void MainScene::onShow(platform::ScenePhase phase) {
         return;
     }
     frame::reverseUI::reverseUI(*view());
-    startPatrols(mainGroup_);
+    sodierStartMove(mainGroup_);
     if (frame::mod<session::RoleMod>().getStatus().first != "story") frame::mod<session::MusicMod>().play("bgm", "map");
     frame::mod<session::LoginProcessMod>().place_process();
     shown_ = std::make_unique<Lifetime>();

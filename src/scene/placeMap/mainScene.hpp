@@ -47,7 +47,8 @@ struct BuiltBuilding {
 struct LockMarker {
     std::int64_t sys_id = 0;
     platform::Ref<platform::Group> group;
-    platform::Ref<platform::Group> plate;  ///< starts bobbing once the lock goes
+    platform::Ref<platform::Group> plate;         ///< starts bobbing once the lock goes
+    platform::Ref<platform::Object> spriteLight;  ///< the lock's light, hidden until an unlock shows it
 };
 
 class MainScene : public platform::Scene {

@@ -59,7 +59,7 @@ Ref<platform::Sprite> sprite(Group& parent, const std::string& name, double x, d
 
 Vec2 onScreen(Vec2 mapPos) { return {mapPos.x, screenH() - mapPos.y}; }
 
-void walkLeg(const Ref<platform::Sprite>& soldier);
+void singeTrack(const Ref<platform::Sprite>& soldier);
 
 void turnAround(const Ref<platform::Sprite>& soldier, const TrackSegment& leg, std::function<void()> done) {
     soldier->setSequence("turn_around");
@@ -80,14 +80,14 @@ void turnAround(const Ref<platform::Sprite>& soldier, const TrackSegment& leg, s
     client().reLib().to(soldier, wait);
 }
 
-void walkLeg(const Ref<platform::Sprite>& soldier) {
+void singeTrack(const Ref<platform::Sprite>& soldier) {
     if (!soldier) return;
     auto& me = soldier->state<Soldier>();
     const Track& track = *me.track;
     const auto& leg = track[std::size_t(me.curIndex - 1)];
     if (me.frontTarget) {
         const auto& lead = me.frontTarget->state<Soldier>();
-        if (auto p = calibratedPos({me.frontTarget->x, me.frontTarget->y}, lead.beginPos, lead.beginPos2))
+        if (auto p = calibratePos({me.frontTarget->x, me.frontTarget->y}, lead.beginPos, lead.beginPos2))
             soldier->x = p->x, soldier->y = p->y;
     }
     const Vec2 end = onScreen(leg.endPos);
@@ -108,7 +108,7 @@ void walkLeg(const Ref<platform::Sprite>& soldier) {
                 s.curIndex = s.frontTarget->state<Soldier>().curIndex;
             else
                 s.curIndex = s.curIndex % int(track.size()) + 1;
-            walkLeg(weak);
+            singeTrack(weak);
         });
     };
     client().reLib().to(soldier, walk);
@@ -235,7 +235,7 @@ std::vector<int> turnFrames(int dir, int beginIndex, int count) {
     return out;
 }
 
-std::optional<Vec2> calibratedPos(Vec2 leader, std::optional<Vec2> beginPos, std::optional<Vec2> beginPos2) {
+std::optional<Vec2> calibratePos(Vec2 leader, std::optional<Vec2> beginPos, std::optional<Vec2> beginPos2) {
     if (!beginPos) return std::nullopt;
     const auto towards = [](Vec2 from, Vec2 to) {
         const double d = std::hypot(to.x - from.x, to.y - from.y);
@@ -290,10 +290,10 @@ void buildMapLife(const MapLifeOptions& o) {
     if (o.cloudLayer) driftClouds(*o.cloudLayer);
 }
 
-void startPatrols(const Ref<Group>& mainGroup) {
+void sodierStartMove(const Ref<Group>& mainGroup) {
     if (!mainGroup) return;
     for (const auto& squad : mainGroup->state<Squads>().members)
-        for (const auto& soldier : squad) walkLeg(soldier);
+        for (const auto& soldier : squad) singeTrack(soldier);
 }
 
 }  // namespace ost::scene::placeMap

@@ -2,7 +2,7 @@
 // The life of the painted main map: the sea with its ripple, three rocking ships, three squads patrolling fixed
 // tracks in file, two pairs of sentries, a sword duel with recurring hit flashes, thirteen trees and drifting clouds.
 // None of it reacts to the player. Everything is bound to the map's groups and ends with them; the patrols walk only
-// between `startPatrols` and a cancel of the tag "infantryMove".
+// between `sodierStartMove` and a cancel of the tag "infantryMove".
 
 #include <optional>
 #include <string>
@@ -27,7 +27,7 @@ const std::vector<Track>& patrolTracks();
 /// A turn's frames: from `beginIndex`, `count` steps by `dir`, wrapping between 12 and 1.
 std::vector<int> turnFrames(int dir, int beginIndex, int count);
 /// Where a follower starts its next leg: 15 behind its leader, on the leader's path.
-std::optional<Vec2> calibratedPos(Vec2 leader, std::optional<Vec2> beginPos, std::optional<Vec2> beginPos2);
+std::optional<Vec2> calibratePos(Vec2 leader, std::optional<Vec2> beginPos, std::optional<Vec2> beginPos2);
 
 struct MapLifeOptions {
     platform::Ref<platform::Group> mainGroup, cloudLayer, scene;
@@ -52,6 +52,6 @@ void driftClouds(platform::Group& layer);
 /// Builds the scenery into the map (sea, shore, ships, squads, sentries, duel, trees) and the clouds.
 void buildMapLife(const MapLifeOptions& options);
 /// Starts every squad on its track.
-void startPatrols(const platform::Ref<platform::Group>& mainGroup);
+void sodierStartMove(const platform::Ref<platform::Group>& mainGroup);
 
 }  // namespace ost::scene::placeMap
