@@ -240,4 +240,8 @@ void ReLib::cancelRequest() {
     for (auto token : requests) services_.http->cancel(token);
 }
 
+platform::Ref<platform::Group> ReLib::sceneView(std::string_view name) const {
+    return services_.scenes ? services_.scenes->view(name) : nullptr;
+}
+
 }  // namespace ost::frame

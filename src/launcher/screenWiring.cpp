@@ -13,6 +13,8 @@
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "scene/login/serviceAgreement.hpp"
+#include "scene/placeMap/hubBarsSamples.hpp"
+#include "scene/placeMap/mainScene.hpp"
 #include "sdks/views/samples.hpp"
 #include "session/login/loginMod.hpp"
 #include "toolkit/samples/samples.hpp"
@@ -64,8 +66,18 @@ void Wiring::addScreens() {
     scenes.define(std::string(Launcher::kDebugScene), [this] {
         return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
     });
+    // Screens below the launcher open by name through the router, so a missing one opens the board in its place.
+    screenJump_.open = [this](gameUI::ScreenRequest r) {
+        platform::SceneOptions options{.params = std::move(r.params),
+                                       .isModal = r.mode == gameUI::ScreenMode::ModalOverlay};
+        if (r.mode == gameUI::ScreenMode::Scene)
+            return screens_.gotoScene(r.name, std::move(options), std::move(r.onClose));
+        return screens_.showOverlay(r.name, std::move(options), std::move(r.onClose));
+    };
+    client_.provide(screenJump_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
+    scene::placeMap::defineMainScene(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -76,6 +88,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::iconSamples());
     catalogue.addSamples(scenes, gameUI::samples::shopSamples());
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
+    catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

@@ -14,6 +14,7 @@
 
 #include "frame/tools/timeUtils.hpp"
 #include "gameUI/gameUiHooks.hpp"
+#include "gameUI/router/screenJump.hpp"
 #include "launcher/app.hpp"
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
@@ -133,6 +134,7 @@ private:
     modules::CampaignHooks campaign_;
     modules::ItemHolders holders_;
     gameUI::GameUiHooks gameUi_;
+    gameUI::ScreenJump screenJump_;
     std::optional<session::SceneRequest> lastScene_;
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;

@@ -16,4 +16,8 @@ struct Line {
 /// hand-written draw call.
 std::vector<Line> sprites();
 
+/// The main map after a login: its frame over a frame of one full-screen picture, a frame's own work at the 99th
+/// percentile, and resident memory above the empty window.
+std::vector<Line> map();
+
 }  // namespace ost::bench

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kLooks{"panel",    "button",   "frame", "bar",      "mask", "icon",
-                            "portrait", "backdrop", "sheet", "skeleton", "tone"};
+constexpr std::array kLooks{"panel",    "button",   "frame", "bar",   "mask",     "icon",
+                            "portrait", "backdrop", "map",   "sheet", "skeleton", "tone"};
 constexpr int kMaxSide = 8192;
 
 bool knownLook(const std::string& look) { return std::find(kLooks.begin(), kLooks.end(), look) != kLooks.end(); }

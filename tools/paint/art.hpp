@@ -19,22 +19,22 @@ struct ContentError : std::runtime_error {
 
 /// One entry as written. Options that only some looks read are listed together; a look ignores the others.
 struct ArtEntry {
-    std::string path;            ///< one output file, relative to the resources folder
-    std::string pattern;         ///< or several: one "{a..b}" range in the path
-    std::vector<int> size;       ///< natural size [w, h]
-    std::string look;            ///< panel, button, frame, bar, mask, icon, portrait, backdrop, sheet, skeleton, tone
-    std::string color;           ///< colour variant (palette.hpp); each look has its own default
-    std::vector<int> corners;    ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
-    json::value emoji;           ///< a text, or a list picked by position within a pattern
-    json::value label;           ///< likewise: a short text drawn instead of (or with) the emoji
-    std::string fill;            ///< bar: the fill's colour variant; absent draws the empty track
-    std::string shape = "rect";  ///< mask: rect, round, rounded, circle, custom
-    double radius = 0;           ///< mask "rounded" and button/panel corner radius (0: the look's own)
-    std::string shapePath;       ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
-    bool plate = false;          ///< icon: draw a round plate under the emoji
-    int frames = 0;              ///< sheet: number of frames
-    std::vector<int> grid;       ///< sheet: [columns, rows]
-    std::vector<int> frameSize;  ///< sheet: [w, h] of one frame
+    std::string path;       ///< one output file, relative to the resources folder
+    std::string pattern;    ///< or several: one "{a..b}" range in the path
+    std::vector<int> size;  ///< natural size [w, h]
+    std::string look;       ///< panel, button, frame, bar, mask, icon, portrait, backdrop, map, sheet, skeleton, tone
+    std::string color;      ///< colour variant (palette.hpp); each look has its own default
+    std::vector<int> corners;             ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
+    json::value emoji;                    ///< a text, or a list picked by position within a pattern
+    json::value label;                    ///< likewise: a short text drawn instead of (or with) the emoji
+    std::string fill;                     ///< bar: the fill's colour variant; absent draws the empty track
+    std::string shape = "rect";           ///< mask: rect, round, rounded, circle, custom
+    double radius = 0;                    ///< mask "rounded" and button/panel corner radius (0: the look's own)
+    std::string shapePath;                ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
+    bool plate = false;                   ///< icon: draw a round plate under the emoji
+    int frames = 0;                       ///< sheet: number of frames
+    std::vector<int> grid;                ///< sheet: [columns, rows]
+    std::vector<int> frameSize;           ///< sheet: [w, h] of one frame
     std::vector<std::string> frameNames;  ///< sheet: the frames' names in motion order; absent: "1", "2", ...
     bool sheetModule = false;
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
@@ -43,13 +43,15 @@ struct ArtEntry {
                            ///< write the sheet module "sheetModules/<file name>.json"
     std::vector<double> frequencies;  ///< tone: notes in Hz, played one after another (or together with chord)
     bool chord = false;
-    double duration = 0.3;          ///< tone: seconds
-    std::string waveform = "sine";  ///< tone: sine, square, triangle, saw, noise
-    double volume = 0.6;            ///< tone: 0..1
+    double duration = 0.3;                   ///< tone: seconds
+    std::string waveform = "sine";           ///< tone: sine, square, triangle, saw, noise
+    double volume = 0.6;                     ///< tone: 0..1
+    std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position
+    std::vector<double> sea;                 ///< map: [x, y, w, h] of the sea
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             frames, grid, frameSize, frameNames, sheetModule, animation, skins, weather, frequencies, chord, duration,
-            waveform, volume)
+            waveform, volume, plots, sea)
 
 /// Nine-patch insets in pixels.
 struct Insets {

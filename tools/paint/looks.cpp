@@ -327,6 +327,59 @@ void paintBackdrop(const Canvas& c) {
     }
 }
 
+// A city seen from above: land, the sea with its shore, roads joining the buildings in order, and each building on
+// a paved ground of its own size, so that a screen's touch areas fall on what the player sees.
+void paintMap(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const auto& e = c.item.entry;
+    cairo_rectangle(cr, 0, 0, c.w, c.h);
+    fillVertical(cr, 0, c.h, {{0.55, 0.66, 0.42}, {0.62, 0.68, 0.44}, {0.70, 0.64, 0.45}});
+    for (int i = 0; i < 40; ++i) {  // fields and groves, placed by a fixed rule
+        const double fx = std::fmod(i * 977.0, c.w), fy = std::fmod(i * 613.0 + 200, c.h);
+        setColor(cr, i % 2 ? Rgb{0.45, 0.58, 0.33} : Rgb{0.74, 0.70, 0.47}, 0.45);
+        cairo_arc(cr, fx, fy, 40 + std::fmod(i * 37.0, 60), 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    if (e.sea.size() == 4) {
+        const double sx = e.sea[0], sy = e.sea[1], sw = e.sea[2], sh = e.sea[3];
+        setColor(cr, {0.86, 0.80, 0.58});
+        roundedRect(cr, sx - 30, sy - 30, sw + 60, sh + 60, 60);
+        cairo_fill(cr);
+        roundedRect(cr, sx, sy, sw + 60, sh, 50);
+        fillVertical(cr, sy, sy + sh, {{0.30, 0.60, 0.78}, {0.15, 0.40, 0.62}});
+        setColor(cr, {0.85, 0.93, 1.0}, 0.5);
+        cairo_set_line_width(cr, 3);
+        for (double wy = sy + 40; wy < sy + sh; wy += 55)
+            for (double wx = sx + 30 + std::fmod(wy, 80); wx < sx + sw; wx += 120) {
+                cairo_move_to(cr, wx, wy);
+                cairo_curve_to(cr, wx + 15, wy - 10, wx + 30, wy - 10, wx + 45, wy);
+                cairo_stroke(cr);
+            }
+    }
+    const auto centre = [](const std::vector<double>& p) { return std::pair{p[0] + p[2] / 2, p[1] + p[3] * 0.8}; };
+    setColor(cr, {0.80, 0.70, 0.50});
+    cairo_set_line_width(cr, 26);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (std::size_t i = 1; i < e.plots.size(); ++i) {
+        if (e.plots[i - 1].size() != 4 || e.plots[i].size() != 4) continue;
+        const auto [x0, y0] = centre(e.plots[i - 1]);
+        const auto [x1, y1] = centre(e.plots[i]);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, (x0 + x1) / 2, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_stroke(cr);
+    }
+    const auto emoji = textList(e.emoji);
+    for (std::size_t i = 0; i < e.plots.size(); ++i) {
+        const auto& p = e.plots[i];
+        if (p.size() != 4) continue;
+        roundedRect(cr, p[0], p[1] + p[3] * 0.35, p[2], p[3] * 0.65, 18);
+        setColor(cr, {0.62, 0.57, 0.50}, 0.35);
+        cairo_fill(cr);
+        if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]) * 0.8);
+    }
+}
+
 // `t` is the frame's place in its motion, 0 up to (not including) 1.
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
@@ -394,16 +447,35 @@ std::vector<double> placeInMotion(const ArtEntry& e) {
     return place;
 }
 
+// A frame of a pack of still pictures: its own emoji, upright, on a soft glow.
+void paintPackFrame(cairo_t* cr, const Variant& v, const std::string& emoji, double fw, double fh) {
+    const double side = std::min(fw, fh);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
+    cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    drawEmoji(cr, emoji, fw / 2, fh / 2, side * 0.72);
+}
+
+// A sheet whose `emoji` lists one per frame is a pack of still pictures; any other sheet is an animation.
 void paintSheet(const Canvas& c) {
     const auto& e = c.item.entry;
     const auto motion = motionFrameOfSlot(e);
     const auto place = placeInMotion(e);
+    const auto emoji = e.emoji.is_array() ? textList(e.emoji) : std::vector<std::string>{};
+    const bool isPack = int(emoji.size()) == e.frames && e.frames > 1;
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
         cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
         cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
         cairo_clip(c.cr);
-        paintSheetFrame(c.cr, c.item, c.v, place[std::size_t(motion[std::size_t(i)])], e.frameSize[0], e.frameSize[1]);
+        const auto frame = std::size_t(motion[std::size_t(i)]);
+        if (isPack)
+            paintPackFrame(c.cr, c.v, emoji[frame], e.frameSize[0], e.frameSize[1]);
+        else
+            paintSheetFrame(c.cr, c.item, c.v, place[frame], e.frameSize[0], e.frameSize[1]);
         cairo_restore(c.cr);
     }
 }
@@ -417,7 +489,8 @@ struct LookRow {
 constexpr LookRow kLookTable[] = {
     {"panel", "parchment", paintPanel}, {"frame", "gold", paintFrame},       {"button", "red", paintButton},
     {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
-    {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"sheet", "gold", paintSheet},
+    {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
+    {"sheet", "gold", paintSheet},
 };
 
 const LookRow& lookRow(const ArtItem& item) {
@@ -492,7 +565,14 @@ json::object sheetData(const ArtItem& item) {
         const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
         frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
     }
-    return json::object{{"frames", frames}, {"sheetContentWidth", item.width()}, {"sheetContentHeight", item.height()}};
+    // The frames' names in sheet order, so that a pack's pictures can be cut out by name.
+    json::array names;
+    const auto all = frameNamesOf(e);
+    for (const int frame : motionFrameOfSlot(e)) names.emplace_back(all[std::size_t(frame)]);
+    return json::object{{"frames", frames},
+                        {"sheetContentWidth", item.width()},
+                        {"sheetContentHeight", item.height()},
+                        {"names", names}};
 }
 
 }  // namespace

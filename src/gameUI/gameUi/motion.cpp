@@ -6,6 +6,9 @@
 #include "frame/globalGroup.hpp"
 #include "frame/module.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
+#include "gameUI/gameUi/board.hpp"
+#include "gameUI/gameUiHooks.hpp"
+#include "session/system/loginProcessMod.hpp"
 #include "toolkit/ui/colors.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -41,7 +44,14 @@ private:
             .root = ui.root(),
             .playSound = [&ui](std::string_view kind, std::string_view name) { ui.play(kind, name); },
             .color = [](int id) { return toolkit::toColor(toolkit::Colour(id)); },
-            .storeEffect = [](const toolkit::StoreFlight& f) { flyBought(f); }});
+            .storeEffect = [](const toolkit::StoreFlight& f) { flyBought(f); },
+            .isReverse = [&ui] { return ui.isReverse(); },
+            .storeMainX =
+                [this](double x) {
+                    const auto& hooks = gameUiHooks();
+                    const std::string scene = hooks.currentScene ? hooks.currentScene() : std::string(kMainScene);
+                    mod<session::LoginProcessMod>().setMainX(scene, x);
+                }});
     }
     std::unique_ptr<toolkit::Animations> animations_;
 };

@@ -36,8 +36,9 @@ struct RoleResourceEvent : frame::Event {
 struct LvUpgradeRow {
     std::int64_t Level = 0;
     std::string Name;
+    std::int64_t Exp = 0;  ///< the experience needed to hold the rank, counted from the start
 };
-JSON_FIELDS(LvUpgradeRow, Level, Name)
+JSON_FIELDS(LvUpgradeRow, Level, Name, Exp)
 
 class RoleMod : public frame::Module {
 public:

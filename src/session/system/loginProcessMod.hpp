@@ -26,6 +26,8 @@ public:
 
     /// The horizontal start offset of a map scene; 0 for one without an entry.
     double mainX(const std::string& scene) const;
+    /// Keeps a map scene's horizontal offset for its next visit.
+    void setMainX(const std::string& scene, double x) { mainX_[scene] = x; }
     /// The stored flags with the defaults of absent ones.
     static RankSort withDefaults(RankSort stored);
 

@@ -28,6 +28,7 @@
 #include "platform/time/scheduler.hpp"
 #include "toolkit/effects/ambientOptions.hpp"
 #include "toolkit/effects/effectOptions.hpp"
+#include "toolkit/effects/mapMotion.hpp"
 
 namespace ost::frame {
 class Dictionaries;
@@ -83,6 +84,10 @@ struct AnimationServices {
     std::function<void(std::string_view line)> log;
     /// Added to the barrage's font size.
     double addTxtSize = 0;
+    /// True while the interface reads right to left; empty: never.
+    std::function<bool()> isReverse;
+    /// Stores a main map's x among the saved map positions under the current scene's name; empty: not stored.
+    std::function<void(double x)> storeMainX;
 };
 
 // ---- Appearing, vanishing and turning over
@@ -375,6 +380,24 @@ public:
     void treasureAnimation(TreasureOptions o);
     void punishEffect(PunishOptions o);
 
+    // Whole maps and scenes (mapMotion.cpp).
+    /// The map's touch handler: drags `map` sideways within its bounds, moves its layers and hints, coasts after a
+    /// release and (re)installs `moveTo` and `moveToPos`. A cancelled touch releases the drag without a coast.
+    void moveMap(const ObjectRef& map, const MapTouch& touch);
+    /// Registers `moveMap` as the map's touch listener (it does not consume the touch).
+    Token attachMoveMap(const ObjectRef& map);
+    /// Continues a press that turned into a drag (a building's `onCancelled`) as a drag of the map; `takeFocus` false
+    /// leaves the stage's focus alone (a guide holds the screen).
+    void handDragToMap(const ObjectRef& map, const platform::TouchEvent& e, bool takeFocus = true);
+    /// Makes a building on a map pressable inside its polygon, with the pulsing highlight.
+    void setBuildingTouchEvent(BuildingTouchOptions o);
+    /// Closes two clouds over the screen, calls `covered` once they meet and opens them again; the group is made in the
+    /// root group, for the caller to move into its scene group.
+    platform::Ref<platform::Group> cloudSceneChange(std::function<void()> covered);
+    /// A drifting, pulsing fog on `target`.
+    void stageFogOfWar(const ObjectRef& target);
+    void blurAnimation(BlurOptions o);
+
     // Texts.
     /// A text that can reveal itself one character at a time; the caller inserts and places it.
     platform::Ref<TypewriterLabel> txtShowEffect(TxtShowEffectOptions o);
@@ -412,6 +435,14 @@ private:
     /// Runs the cycle `loop` + 1 times (without end for a negative `loop`), after `delay` ms on a timer.
     void repeatCycle(const ObjectRef& target, std::vector<ChainStage> cycle, int loop, double delay, ChainEnd end);
     Token everyFrame(const ObjectRef& target, std::function<void(double)> fn);
+    void mapBounds(const ObjectRef& map, double& s, double& minX, double& maxX) const;
+    void clampMap(const ObjectRef& map, double minX, double maxX, bool& clamped);
+    void moveLayers(const ObjectRef& map);
+    void installMapMethods(const ObjectRef& map, double minX, double maxX);
+    void coastMap(const ObjectRef& map, double minX, double maxX);
+    void mapMoveTo(const ObjectRef& map, double x, std::function<void()> listener, double minX, double maxX);
+    void blurPass(const ObjectRef& target, const std::shared_ptr<platform::Effect>& blur, BlurOptions o);
+    double clockSeconds() const;
     void crossScreen(const CrossOptions& o, double startX, double stopX, double exitX);
     void showAnimationItem(const ShowAnimationOptions& o, int index);
     void storeFlight(const StoreFlight& flight);

@@ -1,0 +1,139 @@
+#include "scene/placeMap/entryPopups.hpp"
+
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "modules/campaign/mainTaskMod.hpp"
+#include "modules/court/ministerMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::placeMap {
+
+using platform::Group;
+using toolkit::ui;
+using Next = std::function<void()>;
+using Step = frame::Queue::Step;
+
+namespace {
+
+constexpr int kNoviceGuide = 9;
+constexpr double kMinisterGuideMapX = -400;
+
+session::RoleMod& role() { return frame::mod<session::RoleMod>(); }
+
+const EntryPopupHooks& hooks() {
+    static const EntryPopupHooks kNone;
+    const auto* lent = ui().client().provided<EntryPopupHooks>();
+    return lent ? *lent : kNone;
+}
+
+platform::Ref<Group> selfRef(Group& g) {
+    return platform::Ref<Group>(std::static_pointer_cast<Group>(g.shared_from_this()));
+}
+
+// The novice status, as the role's `LastStatus` gives it.
+std::string statusName() { return role().getStatus().first; }
+
+bool isNovice() { return !role().judgeIsGuided(kNoviceGuide) && statusName() != "over" && role().number("Lv") == 1; }
+
+Step storyStep(platform::Ref<Group> scene) {
+    return [scene](Next next) {
+        const auto& h = hooks();
+        if (statusName() != "story" || !h.story) return next();
+        h.story("TcStoryInterlude", 1, [scene] {
+            role().action10018("collectGuide", 0,
+                               {[scene] {
+                                    if (const auto& guide = hooks().createGuide)
+                                        guide({.guideType = "noviceGuide", .stepName = "collectGuide", .step = 0});
+                                    if (auto* s = scene.get()) s->state<EntryPopupState>().isNotEnable = true;
+                                },
+                                scene ? scene->owner() : Owner()});
+        });
+    };
+}
+
+Step noviceGuideStep(platform::Ref<Group> scene) {
+    return [scene](Next next) {
+        const auto& h = hooks();
+        const auto [name, step] = role().getStatus();
+        const bool applies =
+            h.isNoviceChain && h.isNoviceChain(name) && name != "upLv" && name != "over" && h.createGuide;
+        auto* s = scene.get();
+        if (!applies || !s) return next();
+        auto& state = s->state<EntryPopupState>();
+        if (name == "minister") state.mapX = kMinisterGuideMapX;
+        h.createGuide({.guideType = "noviceGuide", .stepName = name, .step = step > 0 ? 1 : 0});
+        state.isNotEnable = true;
+    };
+}
+
+Step mainTaskStep(platform::Ref<Group> scene) {
+    return [scene](Next next) {
+        auto* s = scene.get();
+        if (!s || !frame::mod<modules::MainTaskMod>().getIsDialogCreate()) return next();
+        auto& state = s->state<EntryPopupState>();
+        if (state.gMainTaskDialog.group && state.gMainTaskDialog.update) {
+            // The board is still there: it is brought up to date and holds the queue until a start skips it.
+            state.gMainTaskDialog.update();
+            return;
+        }
+        const auto& h = hooks();
+        if (!h.createTaskBoard) return next();
+        state.gMainTaskDialog = h.createTaskBoard(*s, next);
+    };
+}
+
+Step ministerUnlockStep(platform::Ref<Group> scene) {
+    return [scene](Next next) {
+        const auto shown = frame::mod<modules::MinisterMod>().newUnLock_returnId().second;
+        const auto& h = hooks();
+        auto* s = scene.get();
+        if (shown.empty() || !h.unLockMinisterAnimation || !s) return next();
+        h.unLockMinisterAnimation(*s, shown, next);
+    };
+}
+
+Step wivesUnlockStep(platform::Ref<Group> scene) {
+    return [scene](Next next) {
+        if (auto* s = scene.get()) return (void)wivesUnlock(*s, next);
+        next();
+    };
+}
+
+Step antiAddictionStep() {
+    return [](Next next) {
+        const auto& h = hooks();
+        auto& state = ui().client().lasting<AntiAddictState>();
+        if (h.isYoung && h.isYoung() && !state.antiAddictPop && h.antiAddiction) {
+            if (auto root = ui().client().globalGroup().group()) state.antiAddictPop = h.antiAddiction(*root);
+        }
+        next();
+    };
+}
+
+}  // namespace
+
+void runPopQueue(Group& scene, PopQueueOptions options) {
+    auto& state = scene.state<EntryPopupState>();
+    if (state.popQueue && state.popQueue->size() > 0) {
+        // A run is still under way: only a start that asks for it drops the step that holds it.
+        if (options.isSkip) state.popQueue->skip();
+        return;
+    }
+    state.popQueue.emplace();
+    auto& queue = *state.popQueue;
+    const auto self = selfRef(scene);
+    if (isNovice()) {
+        queue.add(storyStep(self));
+        queue.add(noviceGuideStep(self));
+    } else {
+        // Arriving from the login road adds nothing of its own before the ordinary steps.
+        queue.add(mainTaskStep(self));
+        queue.add(ministerUnlockStep(self));
+        queue.add(wivesUnlockStep(self));
+        queue.add(antiAddictionStep());
+    }
+    queue.pop();
+}
+
+}  // namespace ost::scene::placeMap

@@ -1,0 +1,379 @@
+#include "scene/placeMap/mainScene.hpp"
+
+#include <algorithm>
+
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "frame/utils/backUtils.hpp"
+#include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/router/screenJump.hpp"
+#include "modules/campaign/infiniteWarMod.hpp"
+#include "modules/campaign/stageMod.hpp"
+#include "modules/court/manageAssetsMod.hpp"
+#include "modules/economy/foreshowMod.hpp"
+#include "modules/economy/signMod.hpp"
+#include "platform/display/image.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "scene/placeMap/buildingTable.hpp"
+#include "scene/placeMap/hubBars.hpp"
+#include "scene/placeMap/mapLife.hpp"
+#include "session/login/loginHooks.hpp"
+#include "session/music/musicMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "session/system/loginProcessMod.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::placeMap {
+
+using platform::Group;
+using platform::Ref;
+using toolkit::moveMapState;
+
+namespace {
+
+constexpr const char* kPainting = "assets/unpack/bg/place_map/map/bg1.jpg";
+constexpr const char* kPlate = "assets/unpack/image9/image49.png";
+constexpr const char* kArrow = "assets/unpack/other/arrow/16.png";
+constexpr double kPlateHeight = 47, kPlatePad = 100, kPlateBob = 15;
+constexpr std::int64_t kAllianceSys = 6, kInfiniteWarSys = 15;
+
+frame::Client& client() { return toolkit::ui().client(); }
+toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
+double screenH() { return toolkit::ui().SCREEN_H(); }
+
+bool openByName(std::string name, gameUI::ScreenMode mode = gameUI::ScreenMode::Scene) {
+    return gameUI::openScreen({.name = std::move(name), .mode = mode});
+}
+
+bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+void MainScene::onCreate(Group& view) {
+    visit_ = std::make_unique<Lifetime>();
+    buildings_.clear(), tRedList_.clear(), lockList_.clear();
+    buildLayers(view);
+    client().lasting<frame::BackUtils>().clean();
+    buildMap();
+    buildMapLife({.mainGroup = mainGroup_,
+                  .cloudLayer = cloudLayer_,
+                  .scene = sceneGroup_,
+                  .mapWidth = kMapWidth,
+                  .flashTimer = &fightLightTimer1_});
+    buildBuildings();
+    client().events().addEventListener<toolkit::common::RedBallEvent>(
+        "updateRedBall", [this](toolkit::common::RedBallEvent& e) { onRedBall(e); }, visit_->owner());
+    auto shade = gameUI::gameUi::newButtomShade(*sceneGroup_, {.y = client().layout().TOP_MOVE_Y + 40, .height = 30});
+    shade->alpha = 0.6, shade->yScale = -1;
+    const auto bars = addHubBars(*sceneGroup_);
+    activeGroup_ = platform::create<Group>(*sceneGroup_);
+    activeGroup_->y = bars.resBarY + 50;
+    frame::mod<session::RedPointMod>().updateRedPoint();
+    buildArrows();
+    frame::mod<modules::ForeshowMod>().checkNewSys();
+}
+
+void MainScene::buildLayers(Group& view) {
+    root_ = platform::create<Group>(view);
+    sceneGroup_ = platform::create<Group>(*root_);
+    client().globalGroup().boardCount = 0;
+    sceneGroup2_ = platform::create<Group>(*root_);
+    mainGroup_ = platform::create<Group>(*sceneGroup_);
+    cloudLayer_ = platform::create<Group>(*sceneGroup_);
+    leftGroup_ = platform::create<Group>(*sceneGroup_);
+    rightGroup_ = platform::create<Group>(*sceneGroup_);
+}
+
+void MainScene::buildMap() {
+    auto painting = client().reLib().newImageRect(*mainGroup_, kPainting, {kMapWidth, kMapHeight});
+    painting->anchorX = 0, painting->anchorY = 1;
+    painting->x = 0, painting->y = screenH();
+    auto& m = moveMapState(*mainGroup_);
+    m.object_list = {{cloudLayer_, 1}};
+    m.leftGroup = leftGroup_, m.rightGroup = rightGroup_;
+    m.isMain = true;
+    m.contentWidth = kMapWidth;
+    m.isNotEnable = client().globalGroup().guideGroup.exists();
+    anim().attachMoveMap(mainGroup_);
+    frame::reverseUI::reverseUI(*mainGroup_, true);
+}
+
+void MainScene::buildArrows() {
+    const auto& l = client().layout();
+    for (auto [group, x, turn] : {std::tuple{leftGroup_, 30.0, 180.0}, std::tuple{rightGroup_, l.SCREEN_W - 30, 0.0}}) {
+        auto arrow = client().reLib().newImage(*group, kArrow);
+        arrow->x = x, arrow->y = l.HALF_H, arrow->rotation = turn;
+        anim().apply24({.target = arrow, .speed = 0.004, .status = 2, .beginScale = 0.8, .endScale = 1});
+    }
+}
+
+void MainScene::buildBuildings() {
+    // Neither the relic nor the pirate activity has a configuration in this build: the pirate stays off the map.
+    const auto rows = buildingTable(false, false);
+    const auto locked = frame::mod<modules::ForeshowMod>().getAllLockedIds();
+    textGroup_ = platform::create<Group>(*mainGroup_);
+    for (std::size_t i = 0; i < rows.size(); ++i) buildBuilding(rows[i], int(i) + 1, locked);
+}
+
+void MainScene::buildBuilding(const BuildingRow& row, int i, const std::vector<std::int64_t>& locked) {
+    const double h = screenH();
+    auto picture = client().reLib().newImage(*mainGroup_, row.picture());
+    picture->x = row.imgPos.x, picture->y = h - row.imgPos.y;
+    picture->toBack();
+    picture->name = "building_" + std::to_string(row.img_id);
+
+    const auto label = toolkit::ui().langFile(row.name);
+    const auto measure = client().reLib().newText({.parent = *textGroup_, .text = label, .fontSize = 25});
+    const double width = measure->width() + kPlatePad;
+    measure.remove();
+    const auto tapIndex = row.listener;
+    auto plate = toolkit::myWidget::newButton({.parent = textGroup_,
+                                               .default_ = kPlate,
+                                               .width = width,
+                                               .height = kPlateHeight,
+                                               .cornerWidth = 50,
+                                               .cornerHeight = 23.5,
+                                               .x = row.txtPos.x,
+                                               .y = h - row.txtPos.y,
+                                               .spriteType = row.spriteType,
+                                               .text = label,
+                                               .fontSize = 25,
+                                               .textColor = 1,
+                                               .onRelease = [this, tapIndex] { tap(int(tapIndex)); },
+                                               .view = mainGroup_});
+    plate->name = "btnBuilding" + std::to_string(i);
+    if (plate->lightEffect) plate->lightEffect->y = -10;
+    frame::reverseUI::reverseUI(*plate, true);
+
+    const bool isLocked = row.sys_id && contains(locked, *row.sys_id);
+    if (isLocked)
+        addLock(i, *row.sys_id, plate);
+    else
+        gameUI::gameUi::changeImageState({.target = plate, .yOffSet = kPlateBob});
+
+    anim().setBuildingTouchEvent({
+        .target = picture,
+        .mainGroup = mainGroup_,
+        .vertices = row.vertices,
+        .verticesOffsetXY = row.verticesOffsetXY,
+        .musicName = isLocked ? std::optional<std::string>("button_grey") : std::nullopt,
+        .releaselistener = [this, tapIndex] { tap(int(tapIndex)); },
+        .onCancelled = [this](const platform::TouchEvent& e) { onBuildingDrag(e); },
+        .stateChangeListener = [this] { onBuildingPressEnded(); },
+    });
+    buildings_.push_back({i, row.red_name, picture, plate});
+    if (!row.red_name.empty()) addRedMarker(row, plate);
+}
+
+void MainScene::addLock(int i, std::int64_t sysId, const Ref<Group>& plate) {
+    auto group = platform::create<Group>(*textGroup_);
+    auto bg = client().reLib().newImage(*group, "assets/unpack/other/lock_bg.png");
+    bg->x = plate->x, bg->y = plate->y - 40;
+    auto lock = client().reLib().newImage(*group, "assets/unpack/other/lock.png");
+    lock->x = bg->x, lock->y = bg->y;
+    auto light = gameUI::gameUi::mySprite().createSprite({.sprName = "light10", .autoRemove = false});
+    if (light) {
+        group->insert(light.lock());
+        light->x = bg->x, light->y = bg->y;
+        light->isVisible = false;
+    }
+    lockList_[i] = {sysId, group, plate, light};
+}
+
+void MainScene::addRedMarker(const BuildingRow& row, const Ref<Group>& plate) {
+    auto marker = platform::create<Group>(*textGroup_);
+    marker->x = plate->x, marker->y = plate->y - kPlateHeight / 2;
+    marker->anchorX = 0.5, marker->anchorY = 1;
+    marker->xScale = marker->yScale = 0.6;
+    auto& reLib = client().reLib();
+    reLib.newImage(*marker, "assets/unpack/other/bubble.png");
+    auto hint = reLib.newImage(*marker, "assets/unpack/other/hint.png");
+    hint->y = -15;
+    auto light = reLib.newImage(*marker, "assets/unpack/other/light/1.png");
+    light->y = -15;
+    reLib.delayedCall(50, [light]() mutable { light->rotation += 20; }, {.iterations = 0, .owner = marker->owner()});
+    // A marker whose feature has no own test starts from the stored red point of its key, so that every key, short or
+    // long, shows its state from the first frame.
+    bool show = false;
+    switch (row.getHint) {
+        case RedHint::Sign:
+            show = frame::mod<modules::SignMod>().isRedPoint();
+            break;
+        default:
+            show = frame::mod<session::RedPointMod>().getRedPoint(row.red_name);
+            break;
+    }
+    marker->isVisible = show;
+    marker->name = "red_" + row.red_name;
+    tRedList_[row.red_name] = marker;
+}
+
+void MainScene::onBuildingDrag(const platform::TouchEvent& e) {
+    const bool guided = client().globalGroup().guideGroup.exists();
+    anim().handDragToMap(mainGroup_, e, !guided);
+}
+
+void MainScene::onBuildingPressEnded() {
+    client().scheduler().cancelTagged(toolkit::common::kCancelMoveMapTag);
+    if (mainGroup_) frame::mod<session::LoginProcessMod>().setMainX(kName, mainGroup_->x);
+}
+
+void MainScene::onRedBall(toolkit::common::RedBallEvent& e) {
+    if (isAllianceKey(e.key)) return setRedMarker("alliance", e.isShow);
+    if (isFeastKey(e.key)) return setRedMarker("feast", e.isShow);
+    if (e.key == "home") {
+        return setRedMarker("home", frame::mod<modules::ManageAssetsMod>().getManageAllCd().value_or(false));
+    }
+    if (e.key == "sign") return setRedMarker("sign", frame::mod<modules::SignMod>().isRedPoint());
+    setRedMarker(e.key, e.isShow);
+}
+
+void MainScene::setRedMarker(const std::string& key, bool show) {
+    auto it = tRedList_.find(key);
+    if (it != tRedList_.end() && it->second) it->second->isVisible = show;
+}
+
+void MainScene::refreshBuildingLocks() {
+    auto& foreshow = frame::mod<modules::ForeshowMod>();
+    foreshow.checkNewSys();
+    const auto locked = foreshow.getAllLockedIds();
+    for (auto& [i, lock] : lockList_) {
+        if (!lock.group) continue;
+        if (contains(locked, lock.sys_id)) {
+            lock.group->isVisible = true;
+        } else if (lock.group->isVisible) {
+            gameUI::gameUi::changeImageState({.target = lock.plate, .yOffSet = kPlateBob});
+            lock.group->isVisible = false;
+        }
+    }
+}
+
+void MainScene::tap(int building) {
+    using T = BuildingTap;
+    auto& role = frame::mod<session::RoleMod>();
+    const Ref<Group> scene = sceneGroup_;
+    switch (T(building)) {
+        case T::Campaign:
+            frame::mod<modules::StageMod>().requestStageData(
+                {[] { openByName("scene.chapterScene.chapterScene"); }, scene->owner()});
+            break;
+        case T::Residence:
+            openByName("homeScene.newHomeScene", gameUI::ScreenMode::Overlay);
+            break;
+        case T::Ministers:
+            openByName("ministerScene.ministerScene", gameUI::ScreenMode::Overlay);
+            break;
+        case T::Rankings:
+            gameUI::openScreen(
+                {.name = "scene.rankingScene.rankingScene", .mode = gameUI::ScreenMode::ModalOverlay, .onClose = [] {
+                     toolkit::common::RedBallEvent e;
+                     e.key = "ranking";
+                     client().events().dispatchEvent("updateRedBall", e);
+                 }});
+            break;
+        case T::HorseRace:
+            openByName("scene.horseRaceScene.horseRaceScene");
+            break;
+        case T::SignIn:
+            frame::mod<modules::SignMod>().action11501(
+                {[] { openByName("signScene.signScene", gameUI::ScreenMode::Overlay); }, scene->owner()});
+            break;
+        case T::Alliance:
+            if (role.unlockRule(kAllianceSys).first)
+                openByName("scene.allianceScene.allianceScene");
+            else
+                openByName("placeMap.lockedDialog", gameUI::ScreenMode::Overlay);
+            break;
+        case T::InfiniteWar:
+            if (role.unlockRule(kInfiniteWarSys).first)
+                frame::mod<modules::InfiniteWarMod>().action18301(
+                    {[](const json::object&) {
+                         openByName("scene.infiniteWarScene.infiniteWarScene", gameUI::ScreenMode::Overlay);
+                     },
+                     scene->owner()});
+            else
+                openByName("placeMap.lockedDialog", gameUI::ScreenMode::Overlay);
+            break;
+        case T::Relic:
+            toolkit::common::prompt(toolkit::ui().langFile("Public_EventEnd"));
+            break;
+        case T::Feast:
+            break;
+        case T::FightPirate:
+            hidePirate();
+            break;
+    }
+}
+
+// Tapped after its activity has ended, the pirate building leaves the map.
+void MainScene::hidePirate() {
+    for (auto& b : buildings_) {
+        if (b.red_name != "sea") continue;
+        if (b.picture) b.picture->isVisible = false;
+        if (b.plate) b.plate->isVisible = false;
+        setRedMarker("sea", false);
+    }
+}
+
+void MainScene::onShow(platform::ScenePhase phase) {
+    if (phase == platform::ScenePhase::Will) {
+        anim().moveMap(mainGroup_, {});
+        auto& m = moveMapState(*mainGroup_);
+        if (m.moveToPos) m.moveToPos(frame::mod<session::LoginProcessMod>().mainX(kName));
+        return;
+    }
+    frame::reverseUI::reverseUI(*view());
+    sodierStartMove(mainGroup_);
+    if (frame::mod<session::RoleMod>().getStatus().first != "story") frame::mod<session::MusicMod>().play("bgm", "map");
+    frame::mod<session::LoginProcessMod>().place_process();
+    shown_ = std::make_unique<Lifetime>();
+    auto& events = client().events();
+    events.addEventListener<frame::Event>(
+        "backToMainScene",
+        [this](frame::Event& e) {
+            const auto* back = dynamic_cast<BackToMainSceneEvent*>(&e);
+            refreshBuildingLocks();
+            runPopQueue(*sceneGroup_, {.isSkip = back && back->isSkip});
+        },
+        shown_->owner());
+    runPopQueue(*sceneGroup_, {.isLogin = params().isLogin, .isSkip = params().isSkip});
+}
+
+void MainScene::onHide(platform::ScenePhase phase) {
+    if (phase == platform::ScenePhase::Will) {
+        client().scheduler().cancelTagged("infantryMove");
+        client().scheduler().cancel(fightLightTimer1_);
+        return;
+    }
+    shown_.reset();
+    visit_.reset();
+}
+
+void MainScene::onDestroy() {
+    shown_.reset();
+    visit_.reset();
+}
+
+void MainScene::takeParams(const std::any& params) {
+    params_ = {};
+    if (const auto* own = std::any_cast<MainSceneParams>(&params)) params_ = *own;
+    if (const auto* road = std::any_cast<session::SceneRequest>(&params)) params_.isLogin = road->isLogin;
+}
+
+void defineMainScene(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+    scenes.define<MainScene>(MainScene::kName);
+    catalogue.add<MainSceneParams>(MainScene::kName, frame::ScreenKind::Scene, [] { return MainSceneParams{}; });
+}
+
+}  // namespace ost::scene::placeMap

@@ -1,0 +1,62 @@
+// The main map on a headless client with the shipped content: markers start from the stored red points, an entry
+// starts at the saved map position and a drag is kept there.
+
+#include <gtest/gtest.h>
+
+#include "frame/globalGroup.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "gameUI/iconFixture.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "scene/placeMap/mainScene.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "session/system/loginProcessMod.hpp"
+
+namespace ost::scene::placeMap {
+namespace {
+
+struct MainSceneTest : gameUI::test::IconFixture {
+    MainSceneTest() {
+        client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
+        toolkit->setRoot(client->globalGroup().group());
+        defineMainScene(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
+    }
+    MainScene& enter() {
+        EXPECT_TRUE(platform.scenes().gotoScene(MainScene::kName));
+        frames(2);
+        return *dynamic_cast<MainScene*>(platform.scenes().scene(MainScene::kName));
+    }
+    void touch(platform::TouchPhase phase, Vec2 at) {
+        platform.input().feedTouch(phase, 0, at);
+        frames(1);
+    }
+};
+
+TEST_F(MainSceneTest, MarkersWithoutTheirOwnTestStartFromTheStoredRedPoint) {
+    auto& red = client->mod<session::RedPointMod>();
+    red.setRedPoint("minister", 1);
+    red.setRedPoint("cityAward", 0);
+    ASSERT_TRUE(red.getRedPoint("minister"));
+    auto& map = enter();
+    ASSERT_TRUE(map.tRedList().at("minister"));
+    EXPECT_TRUE(map.tRedList().at("minister")->isVisible);
+    EXPECT_FALSE(map.tRedList().at("cityAward")->isVisible);
+    EXPECT_EQ(map.buildings().size(), 10u) << "the pirate building waits for its activity";
+}
+
+TEST_F(MainSceneTest, TheEntryStartsAtTheStoredPositionAndADragIsStored) {
+    auto& processes = client->mod<session::LoginProcessMod>();
+    processes.setMainX(MainScene::kName, -800);
+    auto& map = enter();
+    EXPECT_EQ(map.mainGroup()->x, -800);
+    touch(platform::TouchPhase::Began, {400, 700});
+    for (double x : {350.0, 300.0, 250.0, 200.0}) touch(platform::TouchPhase::Moved, {x, 700});
+    touch(platform::TouchPhase::Ended, {200, 700});
+    ms(1200);
+    const double left = map.mainGroup()->x;
+    EXPECT_LT(left, -1000);
+    EXPECT_EQ(processes.mainX(MainScene::kName), left);
+    EXPECT_EQ(map.cloudLayer()->x, left) << "the clouds move with the map";
+}
+
+}  // namespace
+}  // namespace ost::scene::placeMap
