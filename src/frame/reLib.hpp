@@ -134,6 +134,8 @@ public:
     bool showOverlay(std::string_view name, platform::SceneOptions options = {});
     /// Shows the current scene's view again, then hides the overlay.
     void hideOverlay();
+    /// The scene manager, for reading which scene or overlay shows; nullptr in tests without one.
+    platform::SceneManager* scenes() const { return services_.scenes; }
     /// Runs when the client leaves the updater scene (the root group builds the login background).
     void setOnLeaveUpdater(std::function<void()> fn) { onLeaveUpdater_ = std::move(fn); }
     /// Makes the loading mark shown while a gift picture downloads (in the root group, at the screen's centre).

@@ -8,6 +8,7 @@
 #include "frame/utils/backUtils.hpp"
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
+#include "scene/login/loginScene.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -109,6 +110,7 @@ void Wiring::addScreens() {
         return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
     });
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
+    scene::defineLoginScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 }

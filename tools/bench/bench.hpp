@@ -16,4 +16,8 @@ struct Line {
 /// hand-written draw call.
 std::vector<Line> sprites();
 
+/// The processor time of a cold start on a fresh installation, from opening the platform to the login scene: the
+/// median and the worst of a few starts.
+std::vector<Line> start();
+
 }  // namespace ost::bench

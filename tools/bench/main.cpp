@@ -15,7 +15,7 @@ struct Benchmark {
     std::vector<ost::bench::Line> (*run)();
 };
 
-constexpr Benchmark kBenchmarks[] = {{"sprites", ost::bench::sprites}};
+constexpr Benchmark kBenchmarks[] = {{"sprites", ost::bench::sprites}, {"start", ost::bench::start}};
 
 }  // namespace
 

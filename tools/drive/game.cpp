@@ -7,6 +7,8 @@
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/login/createRoleDialog.hpp"
+#include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
@@ -82,16 +84,40 @@ std::string DrivenGame::reachEither(std::string_view a, std::string_view b, doub
 void DrivenGame::login() {
     auto where = [this] { return " (on \"" + wiring_->screens().currentName() + "\")"; };
     if (!reach(LoginMod::kLoginScene)) throw CommandFailed("login: the login scene did not come" + where());
-    // The board standing for the login scene closes by its button, as the scene's tap goes on to the login.
-    driver_.tap(launcher::MissingScreen::kCloseLabel);
+    tapToEnter();
     const auto next = reachEither(LoginMod::kCreateRoleScene, LoginMod::kMainScene);
     if (next.empty()) throw CommandFailed("login: neither role creation nor the main map came" + where());
     if (next == LoginMod::kCreateRoleScene) {
-        const auto* request = wiring_->lastSceneRequest();
-        if (!request || !app_->client().mod<session::CreateRoleMod>().createRole(kRoleName, kRolePortrait, *request))
-            throw CommandFailed("login: the role could not be founded");
+        foundRole();
         if (!reach(LoginMod::kMainScene)) throw CommandFailed("login: the main map did not come" + where());
     }
+}
+
+// The login scene takes a tap anywhere once its start prompt stands; a board standing for it closes by its button.
+void DrivenGame::tapToEnter() {
+    auto* scene = dynamic_cast<scene::LoginScene*>(platform_.scenes().scene(LoginMod::kLoginScene));
+    if (!scene) {
+        driver_.tap(launcher::MissingScreen::kCloseLabel);
+        return;
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!scene->ready() && std::chrono::steady_clock::now() < end) driver_.step();
+    if (!scene->ready()) throw CommandFailed("login: the login scene never invited a tap");
+    const auto& l = app_->client().layout();
+    driver_.tap(Vec2{l.HALF_W, l.HALF_H});
+}
+
+// A player keeps the portrait, types the name and confirms; a board standing for the screen is answered in code.
+void DrivenGame::foundRole() {
+    if (auto* dialog = dynamic_cast<scene::CreateRoleDialog*>(platform_.scenes().scene(LoginMod::kCreateRoleScene));
+        dialog && dialog->view()) {
+        dialog->setNameText(kRoleName);
+        driver_.tap(app_->client().dictionaries().langFile("Login_CreateRoleDialog_Txt_TextName_Throne"));
+        return;
+    }
+    const auto* request = wiring_->lastSceneRequest();
+    if (!request || !app_->client().mod<session::CreateRoleMod>().createRole(kRoleName, kRolePortrait, *request))
+        throw CommandFailed("login: the role could not be founded");
 }
 
 }  // namespace ost::drive

@@ -55,6 +55,8 @@ public:
     static void moveLoopbackHosts(frame::Hosts& hosts, int port);
 
 private:
+    void tapToEnter();
+    void foundRole();
     /// Steps until the screen on show is `name`; false after `limitSeconds` of real time.
     bool reach(std::string_view name, double limitSeconds = 20);
     /// Steps until the screen on show is one of `names`.
