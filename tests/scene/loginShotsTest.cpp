@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "loginFixture.hpp"
 #include "platform/display/screen.hpp"
@@ -40,6 +41,25 @@ struct LoginShots : LoginScreensFixture {
         hooks.getRoute = [route] { return std::optional<sdks::RouteInfo>(route); };
         defineLoginScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
     }
+    static constexpr const char* kBlank = "test.blank";
+    // Dialogs stand on the stage above the scenes, popups in the root group: neither may show in the next picture.
+    void clearAbove() {
+        if (!platform.scenes().overlayName().empty()) {
+            platform.scenes().hideOverlay();
+            ms(500);
+        }
+        client->globalGroup().clean();
+        // Popups of the front screen go with it.
+        if (!platform.scenes().has(kBlank)) platform.scenes().define<platform::Scene>(kBlank);
+        platform.scenes().gotoScene(kBlank);
+        ms(500);
+        const auto root = client->globalGroup().group();
+        std::vector<platform::Ref<platform::Object>> extra;
+        for (const auto& child : platform.stage().root().children())
+            if (child.get() != platform.scenes().sceneStage().get() && child.get() != root.get())
+                extra.emplace_back(child);
+        for (auto& e : extra) e.remove();
+    }
 };
 
 TEST_F(LoginShots, EverySampleDraws) {
@@ -55,12 +75,8 @@ TEST_F(LoginShots, EverySampleDraws) {
             ms(900);
             const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + "." + lang + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+            clearAbove();
         }
-        // The agreement dialog stands on the stage above the scenes: take it off before the next language.
-        std::vector<platform::Ref<platform::Object>> extra;
-        for (const auto& child : platform.stage().root().children())
-            if (child.get() != platform.scenes().sceneStage().get()) extra.emplace_back(child);
-        for (auto& e : extra) e.remove();
     }
 }
 

@@ -38,7 +38,9 @@ constexpr const char* kPanelFrame = "assets/unpack/image9/image159.png";
 constexpr const char* kPanelFigure = "assets/unpack/character/npc/5.png";
 constexpr double kBandH = 150, kKickTextSize = 26;
 constexpr double kPanelLeft = 75, kPanelUp = 340, kPanelW = 558, kPanelH = 166;
-constexpr double kTextLeft = -110, kTextTop = -kPanelH / 2 + 22, kTextW = 380, kCurfewDrop = 36, kRowGap = 26;
+constexpr double kTextLeft = -150, kTextTop = -kPanelH / 2 + 22, kTextW = 380, kCurfewDrop = 36, kRowGap = 26;
+constexpr int kMessageRows = 3;
+constexpr double kLinkUp = 40;
 constexpr double kTextSize = 20, kInfoSize = 22, kInfoLeft = 40, kInfoWidth = 639;
 constexpr int kTextColour = 1001, kValueColour = 1015, kLinkColour = 1006;
 
@@ -156,7 +158,7 @@ void StatusPanel::build() {
         Parent(self));
     if (auto figure = frame::newImage(Parent(self), kPanelFigure)) {
         figure->anchorY = 1;
-        figure->x = -kPanelW / 2 + figure->width() / 4, figure->y = kPanelH / 2;
+        figure->x = -kPanelW / 2 + figure->width() / 2 + 8, figure->y = kPanelH / 2 - 8;
     }
     textPart = platform::create<Group>(Parent(self));
     closeButton = toolkit::myWidget::newButton(
@@ -176,7 +178,7 @@ void StatusPanel::build() {
                                                .lineStroke = 1.5,
                                                .listener = [] { createInfoPop(); }},
                                               Parent(self));
-    if (line) line->x = kTextLeft + 90, line->y = kPanelH / 2 - 22;
+    if (line) line->x = kTextLeft + line->width() / 2, line->y = kPanelH / 2 - kLinkUp;
     link = line;
 }
 
@@ -220,17 +222,19 @@ void StatusPanel::updateText() {
     frame::mod<session::PlaceMapMod>().antiAddtionData().tStageVlaue[std::to_string(level.level)] = true;
     double top = kTextTop;
     if (level.level == 4 && level.end) top += addCurfewLine(*level.end);
-    auto message = toolkit::txtWgt::newMulColorText({.parent = textPart,
-                                                     .text = AntiAddictionLogic::getTextCfgByTime(level.level).text,
-                                                     .x = kTextLeft,
-                                                     .y = top,
-                                                     .width = kTextW,
-                                                     .offsetY = kRowGap,
-                                                     .fontSize = kTextSize,
-                                                     .row = 3,
-                                                     .anchorX = 0,
-                                                     .anchorY = 0});
-    addAllowance(top + (message ? message->height() : kRowGap) + 6);
+    // The messages hold no placeholders: a wrapping text breaks Chinese lines where a multi-colour text cannot.
+    auto message = toolkit::txtWgt::newText({.parent = textPart,
+                                             .text = AntiAddictionLogic::getTextCfgByTime(level.level).text,
+                                             .x = kTextLeft,
+                                             .y = top,
+                                             .width = kTextW,
+                                             .fontSize = kTextSize,
+                                             .anchorX = 0,
+                                             .anchorY = 0,
+                                             .color = kTextColour});
+    message.setAdapt({.width = kTextW, .row = kMessageRows});
+    frame::reverseUI::setTextAnchorX(*message.object(), 0);
+    addAllowance(top + message->height() + 6);
 }
 
 void dealwithAntiAddiction() {
@@ -268,19 +272,32 @@ Ref<Group> createInfoPop() {
     for (int i = 1; i <= int(std::size(kParagraphs)); ++i) {
         if (i >= kSpacedFrom) y += 20;
         const auto& p = kParagraphs[i - 1];
-        auto text = toolkit::txtWgt::newMulColorText({.parent = view->content(),
-                                                      .text = p.text,
-                                                      .x = kInfoLeft,
-                                                      .y = y,
-                                                      .width = kInfoWidth,
-                                                      .tValue = {{"time1", {.text = hoursText(detail.time1)}},
-                                                                 {"time2", {.text = clock(detail.timestamp - now())}}},
-                                                      .tDefaultFontFamily = RichStyle{.color = p.colour},
-                                                      .fontSize = kInfoSize,
-                                                      .anchorX = 0,
-                                                      .anchorY = 0});
-        if (i == kLiveParagraph) live = text;
-        y += (text ? text->height() : 0) + 10;
+        if (i != kLiveParagraph) {
+            auto text = toolkit::txtWgt::newText({.parent = view->content(),
+                                                  .text = p.text,
+                                                  .x = kInfoLeft,
+                                                  .y = y,
+                                                  .width = kInfoWidth,
+                                                  .fontSize = kInfoSize,
+                                                  .anchorX = 0,
+                                                  .anchorY = 0,
+                                                  .color = p.colour});
+            frame::reverseUI::setTextAnchorX(*text.object(), 0);
+            y += text->height() + 10;
+            continue;
+        }
+        live = toolkit::txtWgt::newMulColorText({.parent = view->content(),
+                                                 .text = p.text,
+                                                 .x = kInfoLeft,
+                                                 .y = y,
+                                                 .width = kInfoWidth,
+                                                 .tValue = {{"time1", {.text = hoursText(detail.time1)}},
+                                                            {"time2", {.text = clock(detail.timestamp - now())}}},
+                                                 .tDefaultFontFamily = RichStyle{.color = p.colour},
+                                                 .fontSize = kInfoSize,
+                                                 .anchorX = 0,
+                                                 .anchorY = 0});
+        y += (live ? live->height() : 0) + 10;
     }
     deadlines().addListenerByKey(double(detail.timestamp), kInfoKey, Callback<>([] { kickOutPop(); }, view->owner()),
                                  Callback<>(

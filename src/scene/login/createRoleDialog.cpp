@@ -52,6 +52,8 @@ constexpr double kFigureUp = 380, kFigureShorter = 650;
 constexpr double kNameBoxUp = 180, kNameW = 480, kNameH = 55, kFieldW = 380, kFieldH = 50;
 constexpr double kButtonUp = 60;
 constexpr double kSlideMargin = 50;
+// The card's icon stands this far out at the button's reading start, so that the count beside it stays readable.
+constexpr double kCardIconOffset = 80;
 const toolkit::Rgb kNotchStrip{16, 17, 19};
 
 const frame::Layout& layout() { return frame::Client::current()->layout(); }
@@ -322,7 +324,7 @@ void CreateRoleDialog::addBuyButton() {
     auto button = gameUI::gameUi::getBuyBtn({.ItemId = session::CreateRoleMod::kAvatarCard,
                                              .buyNum = "1",
                                              .listener = [this] { buyCard(); },
-                                             .addX = 80,
+                                             .addX = -kCardIconOffset,
                                              .insideScale = 0.9});
     lockInto(content_, button);
     if (button) button->x = l.HALF_W, button->y = l.SCREEN_H - kButtonUp + l.BOTTOM_MOVE_Y;

@@ -54,11 +54,11 @@ session::VersionInfo versionAnswer(bool forced) {
         current = std::stod(frame::mod<session::LoginMod>().getData().ver);
     } catch (const std::exception&) {
     }
-    const double a = forced ? current + 0.2 : current + 0.01, b = forced ? current + 0.3 : current + 0.02;
+    // Notes are kept for the versions of the newest line only: a line's own number has none.
+    const double line = forced ? current + 0.2 : current, a = line + 0.01, b = line + 0.02;
     const auto text = [](double v) { return fmt::format("{:.2f}", v); };
     session::VersionInfo info;
-    info.ForceUpdateInfo.Version = "[" + text(current) + "," + text(a) + "," + text(b) + "]";
-    if (forced) info.ForceUpdateInfo.Version = "[" + text(a) + "," + text(b) + "]";
+    info.ForceUpdateInfo.Version = "[" + text(line) + "," + text(a) + "," + text(b) + "]";
     info.ForceUpdateInfo.UpdateUrl = "https://example.org/ostravel";
     json::object notes;
     notes[text(a)] = json::array{"New beauties join the court.", "The harem screen opens faster."};
