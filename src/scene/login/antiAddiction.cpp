@@ -40,7 +40,7 @@ constexpr double kBandH = 150, kKickTextSize = 26;
 constexpr double kPanelLeft = 75, kPanelUp = 340, kPanelW = 558, kPanelH = 166;
 constexpr double kTextLeft = -150, kTextTop = -kPanelH / 2 + 22, kTextW = 380, kCurfewDrop = 36, kRowGap = 26;
 constexpr int kMessageRows = 3;
-constexpr double kLinkUp = 40;
+constexpr double kLinkUp = 72;  ///< the link's group holds its touch area below the text
 constexpr double kTextSize = 20, kInfoSize = 22, kInfoLeft = 40, kInfoWidth = 639;
 constexpr int kTextColour = 1001, kValueColour = 1015, kLinkColour = 1006;
 
@@ -109,6 +109,7 @@ Ref<Group> kickOutPop() {
     const auto& l = layout();
     auto root = frame::globalGroup().group();
     auto group = platform::create<Group>(Parent(root));
+    frame::reverseUI::reverseUI(*group);  // its texts turn back, so that they read as written
     auto dim = platform::create<platform::Rectangle>(Parent(group), l.SCREEN_W, l.SCREEN_H);
     dim->x = l.HALF_W, dim->y = l.HALF_H, dim->alpha = 0.7;
     dim->setFillColor({0, 0, 0, 1});
@@ -180,6 +181,8 @@ void StatusPanel::build() {
                                               Parent(self));
     if (line) line->x = kTextLeft + line->width() / 2, line->y = kPanelH / 2 - kLinkUp;
     link = line;
+    // Mirrored in place; its texts turn back to read as they are written.
+    frame::reverseUI::reverseUI(*this, true);
 }
 
 double StatusPanel::addCurfewLine(std::int64_t curfew) {
@@ -282,7 +285,6 @@ Ref<Group> createInfoPop() {
                                                   .anchorX = 0,
                                                   .anchorY = 0,
                                                   .color = p.colour});
-            frame::reverseUI::setTextAnchorX(*text.object(), 0);
             y += text->height() + 10;
             continue;
         }
