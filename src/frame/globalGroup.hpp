@@ -56,6 +56,8 @@ public:
     platform::Ref<platform::Group> antiAddictPop;
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
+    /// True while a guide step runs.
+    bool isGuiding = false;
 
     /// Shows the full-screen touch blocker in front, making it when needed.
     void show_mask();

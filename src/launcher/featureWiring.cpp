@@ -1,8 +1,12 @@
-// The feature modules' hooks: what the economy and the court need of the layers above, and the session's and the
-// network's hooks that they answer.
+// The feature modules' hooks: what the economy, the court and the campaign need of the layers above, and the session's
+// and the network's hooks that they answer.
 
+#include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/campaign/sideModesWiring.hpp"
+#include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/wivesMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/loginMod.hpp"
 
@@ -11,12 +15,31 @@ namespace ost::launcher {
 void Wiring::connectFeatures() {
     modules::connectEconomy(client_, net_.hooks, records_);
     modules::connectCourt(client_, net_.hooks, records_);
+    modules::connectCampaign(client_, net_.hooks, records_);
+    modules::connectSideModes(client_, records_);
 
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {
         const auto& info = client_.mod<session::LoginMod>().getData().updateInfo;
         return info ? fromJson<modules::UpdateInfo>(toJson(*info)) : modules::UpdateInfo{};
     };
+    economy_.sdk = [this] { return sdk_.get(); };
+    economy_.isInAuditServer = [this] {
+        const auto& root = client_.globalGroup();
+        return root.isInIosAuditServer || root.isInAndroidAuditServer;
+    };
+    // A credited order restarts the vitality clocks of the young children that it names.
+    economy_.setChildRefreshTime = [this](std::int64_t childId, std::int64_t refreshTime) {
+        for (auto* child : client_.mod<modules::ChildrenMod>().getYoungList())
+            if (child && child->ChildId == childId) child->LastRefreshTimeUnix = refreshTime;
+    };
+    // The minister exchanges, the shared reward banner, the effects library's notices, the alliance store and the
+    // recharge screen are not built yet: no hint, and each presentation step goes on at once.
+    economy_.exchangeRedPoint = [](int) { return false; };
+    economy_.createRewardPrompt = [](std::function<void()> next) { next(); };
+    economy_.cashPackAward = [](std::function<void()> next) { next(); };
+    economy_.flyText = [](const std::string&, std::function<void()> ended) { ended(); };
+    economy_.vipUpgrade = [](std::int64_t) {};
     client_.provide(economy_);
 
     court_.getItemCount = [this](std::int64_t id) { return client_.mod<modules::ItemMod>().getItemCount(id); };
@@ -25,13 +48,44 @@ void Wiring::connectFeatures() {
         if (!cfg) return std::nullopt;
         return modules::CourtItemCfg{.Name = cfg->Name, .Type2 = cfg->Type2, .AddNum = cfg->AddNum};
     };
-    // Dresses and children are features of their own that this build does not have yet: none is worn or born.
+    // Dresses are a feature of their own that this build does not have yet: none is worn.
     court_.clearFashionDressList = [] {};
-    court_.resetChildren = [] {};
-    court_.addChildrenInfo = [](const json::value&) {};
-    court_.getChildrenNum = [] { return std::int64_t(0); };
-    court_.getChildrenAttribute = [] { return session::AttributeTotals{}; };
+    modules::connectChildren(client_, court_);
+    court_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
+    court_.firstGainedItem = [this]() -> std::optional<session::RemainItem> {
+        const auto& gains = client_.mod<modules::ItemMod>().getTempItemData();
+        if (gains.empty()) return std::nullopt;
+        return session::RemainItem{.ItemId = gains.front().ItemId, .Num = gains.front().Num};
+    };
     client_.provide(court_);
+
+    campaign_.showTaskBanner = [this](const std::string& title, const std::string& text) { toast(title + " " + text); };
+    // The anti-addiction views are not part of this build: no minor's information pop-up is shown.
+    campaign_.showYoungPlayerInfo = [] {};
+    client_.provide(campaign_);
+    lendItemHolders();
+}
+
+void Wiring::lendItemHolders() {
+    holders_.ministerField = [this](std::int64_t id, const std::string& field, std::optional<int> index) {
+        return client_.mod<modules::MinisterMod>().ministerField(id, field, index);
+    };
+    holders_.setMinisterInfo = [this](std::int64_t id, const std::string& field, std::int64_t value,
+                                      std::optional<int> index) {
+        client_.mod<modules::MinisterMod>().setMinisterInfo(id, field, json::value(value), index);
+    };
+    holders_.wifeField = [this](std::int64_t id, const std::string& field) -> std::optional<std::int64_t> {
+        const auto* record = client_.mod<modules::WivesMod>().get_wives_info(id);
+        if (!record) return std::nullopt;
+        const auto fields = toJson(*record);
+        const auto* value = fields.is_object() ? fields.get_object().if_contains(field) : nullptr;
+        if (!value || value->is_null()) return std::nullopt;
+        return fromJson<std::int64_t>(*value);
+    };
+    holders_.setWivesInfo = [this](std::int64_t id, const std::string& field, std::int64_t value) {
+        client_.mod<modules::WivesMod>().setWivesInfo(id, field, value);
+    };
+    client_.provide(holders_);
 }
 
 void Wiring::joinCourt() { (void)client_.mod<modules::MinisterMod>(); }

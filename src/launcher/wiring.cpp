@@ -8,7 +8,6 @@
 #include "frame/utils/backUtils.hpp"
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
-#include "scene/login/loginScene.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -25,6 +24,14 @@ namespace {
 constexpr std::string_view kDistribute = "frontend/distribute";
 constexpr double kToastMs = 2000, kToastHeight = 0.8, kToastTextSize = 26;
 constexpr Color kToastInk{0.96, 0.91, 0.80, 1};
+
+/// `url`'s path and query on `host` ("http://127.0.0.1:8080/").
+std::string onHost(const std::string& url, const std::string& host) {
+    const auto scheme = url.find("://");
+    const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos) return host;
+    return (host.ends_with('/') ? host.substr(0, host.size() - 1) : host) + url.substr(path);
+}
 
 /// The time zone the phone is in: the machine's.
 const frame::LocalZone& machineZone(frame::Client& client) { return client.lasting<frame::SystemZone>(); }
@@ -45,6 +52,7 @@ Wiring::Wiring(App& app)
       sdkScreens_(
           client_, app.platform().input(), screens_, [this](const std::string& t) { toast(t); },
           [&app] { app.platform().quit(); }),
+      sdkKit_(sdks::installSdkViews(app.platform(), app.http())),
       sdkServices_{.bridge = app.nativeBridge(),
                    .folders = app.folders(),
                    .http = sdkHttp_,
@@ -52,12 +60,13 @@ Wiring::Wiring(App& app)
                    .clock = client_.clock(),
                    .zone = machineZone(client_),
                    .archive = sdkArchive_,
-                   .ui = sdkScreens_,
+                   .ui = sdkKit_->ui(),
                    .device = {},
                    .random = [this] { return std::uint32_t(random_()); }},
       sdkSettings_(sdkSettingsOf(client_.settings())),
       net_{netHttp_, sockets_, machineZone(client_), {}} {
     time_.init();
+    installToolkit();
     makeSdk();
     net_.hooks = makeNetHooks();
     records_ = makeSessionHooks();
@@ -92,28 +101,23 @@ sdks::SdkSettings Wiring::sdkSettingsOf(const frame::Settings& settings) {
     for (auto& [app, url] : s.logFrontendUrlList) url = settings.hosts.log + std::string(kDistribute);
     s.frontendUrlList.try_emplace(std::to_string(settings.appId), settings.hosts.userCentre + std::string(kDistribute));
     s.logFrontendUrlList.try_emplace(std::to_string(settings.appId), settings.hosts.log + std::string(kDistribute));
-    if (!settings.hosts.content.empty()) s.adTrackHost = settings.hosts.content;
+    if (!settings.hosts.content.empty()) {
+        s.adTrackHost = settings.hosts.content;
+        // The service pages are fixed pages of the content host, under the same paths.
+        for (auto& [lang, pages] : s.remoteServiceUrlList)
+            for (auto* page : {&pages.team, &pages.privacy}) *page = onHost(*page, settings.hosts.content);
+    }
     return s;
 }
 
 void Wiring::makeSdk() {
     sdk_.reset();
-    sdk_ = std::make_unique<sdks::TobrinAPI>(sdkServices_, sdkArchive_, sdkScreens_, sdkSettings_,
-                                             sdks::builtInSdkTexts());
+    sdk_ =
+        std::make_unique<sdks::TobrinAPI>(sdkServices_, sdkArchive_, *sdkKit_, sdkSettings_, sdks::builtInSdkTexts());
+    sdkKit_->attach(*sdk_);
 }
 
 sdks::TobrinAPI& Wiring::sdk() { return *sdk_; }
-
-void Wiring::addScreens() {
-    auto& scenes = app_.platform().scenes();
-    scenes.define(std::string(Launcher::kDebugScene), [this] {
-        return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
-    });
-    auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
-    scene::defineLoginScenes(scenes, catalogue);
-    catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
-                                       [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
-}
 
 void Wiring::gotoScreen(const std::string& name, std::function<void()> onClose) {
     screens_.gotoScene(name, {}, std::move(onClose));
@@ -180,7 +184,7 @@ LauncherHooks Wiring::makeLauncherHooks() {
     s.stopMusic = [this] { client_.mod<session::MusicMod>().stop(); };
     s.pushClean = [this] { client_.mod<session::PushMod>().clean(); };
     s.cleanNetWork = [this] { client_.mod<session::DataNetMod>().cleanNetWork(); };
-    s.showAgreement = [this](std::function<void()> agreed) { gotoScreen("scene.login.agreement", std::move(agreed)); };
+    s.showAgreement = [this](std::function<void()> agreed) { showAgreement(std::move(agreed)); };
     return h;
 }
 

@@ -17,17 +17,23 @@
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
 #include "launcher/sdkScreens.hpp"
+#include "modules/campaign/campaignHooks.hpp"
 #include "modules/court/courtHooks.hpp"
 #include "modules/economy/economyHooks.hpp"
+#include "modules/economy/itemMod.hpp"
 #include "sdks/file/archiveFile.hpp"
 #include "sdks/net/platformServices.hpp"
 #include "sdks/sdkServices.hpp"
 #include "sdks/sdkSettings.hpp"
 #include "sdks/tobrinAPIs.hpp"
+#include "sdks/views/sdkViewKit.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/net/netServices.hpp"
 #include "session/net/netTestMod.hpp"
 #include "session/sessionHooks.hpp"
+#include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/skeletonAnim.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::launcher {
 
@@ -50,7 +56,12 @@ public:
     const session::LoginHooks& login() const { return login_; }
     const modules::EconomyHooks& economy() const { return economy_; }
     const modules::CourtHooks& court() const { return court_; }
+    const modules::CampaignHooks& campaign() const { return campaign_; }
+    const modules::ItemHolders& itemHolders() const { return holders_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
+    toolkit::Ui& ui() { return *ui_; }
+    /// The SDK's own views, attached to the facade of the current start.
+    sdks::SdkViewKit& sdkViews() { return *sdkKit_; }
     /// The last scene change that the login road asked for, with its parameters (the role-creation screen founds
     /// the role with it); null before the first.
     const session::SceneRequest* lastSceneRequest() const { return lastScene_ ? &*lastScene_ : nullptr; }
@@ -68,10 +79,20 @@ private:
     void makeSdk();
     /// The economy's and the court's hooks, and the session's and network's hooks that they answer.
     void connectFeatures();
+    /// The court's minister and beauty records, as the economy's reward road writes them.
+    void lendItemHolders();
     /// Makes the court's ministers take part in the session's logins (its login order runs from them).
     void joinCourt();
-    /// The developer panel's scene, and the screens of this layer in the catalogue.
+    /// The toolkit's view of the client, with the sounds, held items and light effects of the layers above.
+    void installToolkit();
+    /// The frame's calls upwards that the toolkit and the records answer: the toast, the nickname, sounds.
+    void lendFrameHooks();
+    /// A skeletal figure of the login background, playing in `parent`; gives the function that plays it again.
+    std::function<void()> playFigure(platform::Group& parent, const frame::SkeletonFigure& figure);
+    /// The developer panel's scene, the login screens, and every layer's samples in the catalogue.
     void addScreens();
+    /// Opens the service agreement; `agreed` runs once the player has accepted it (at once when accepted before).
+    void showAgreement(std::function<void()> agreed);
     /// Shows a screen by name; a name without a scene opens the board, whose closing runs `onClose`.
     void gotoScreen(const std::string& name, std::function<void()> onClose = {});
     void toast(const std::string& text);
@@ -90,6 +111,7 @@ private:
     sdks::SchedulerTimers sdkTimers_;
     sdks::ArchiveFile sdkArchive_;
     SdkScreens sdkScreens_;
+    std::unique_ptr<sdks::SdkViewKit> sdkKit_;
     sdks::SdkServices sdkServices_;
     sdks::SdkSettings sdkSettings_;
     std::unique_ptr<sdks::TobrinAPI> sdk_;
@@ -99,7 +121,12 @@ private:
     session::NetRegions regions_;
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;
+    modules::CampaignHooks campaign_;
+    modules::ItemHolders holders_;
     std::optional<session::SceneRequest> lastScene_;
+    std::unique_ptr<toolkit::MySprite> sprites_;
+    std::unique_ptr<toolkit::Ui> ui_;
+    std::unique_ptr<toolkit::SkeletonAnim> skeletons_;
 };
 
 }  // namespace ost::launcher

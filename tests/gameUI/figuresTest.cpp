@@ -54,7 +54,7 @@ struct Figures : IconFixture {
 
 TEST_F(Figures, ThePlayersOwnFigureWearsTheClothesOfTheLevelAndTheFacesSkin) {
     auto own = createRoleAndCloth({.avatar = json::value(std::int64_t{0})});
-    EXPECT_EQ(skeletonOf(own->imgRole), "configs/skeleton/role_3.json") << "level 3 of the role record";
+    EXPECT_EQ(skeletonOf(own->imgRole), "configs/skeleton/role_1.json") << "level 3 wears the clothes of levels 1 to 5";
     EXPECT_EQ(skinOf(own->imgRole), "tou5") << "face 0 counts as 1";
     EXPECT_EQ(own->getFasionId(), 0);
     auto created = createRoleAndCloth({.lv = 9, .avatar = json::value(std::int64_t{5}), .isCreateRole = true});

@@ -10,6 +10,7 @@
 
 #include "frame/reLib.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
@@ -68,11 +69,23 @@ struct ColdStartTest : testing::Test {
         }
         return true;
     }
-    /// The board standing for the login scene: closing it does what the scene's tap does.
+    /// A tap on the login screen once its start prompt stands, after the back key has closed the dialog over it
+    /// (the update dialog: the stand-in publishes a newer version than these settings name).
     void tapLoginScene() {
-        auto* board = dynamic_cast<MissingScreen*>(platform.scenes().scene(MissingScreen::kName));
-        ASSERT_NE(board, nullptr);
-        board->close();
+        auto* login = dynamic_cast<scene::LoginScene*>(platform.scenes().scene(LoginMod::kLoginScene));
+        ASSERT_NE(login, nullptr);
+        ASSERT_TRUE(until([login] { return login->ready(); })) << "the start prompt";
+        for (int presses = 0; presses < 3 && !platform.scenes().overlayName().empty(); ++presses) {
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+            for (int i = 0; i < 30; ++i) platform.step();
+        }
+        ASSERT_EQ(platform.scenes().overlayName(), "");
+        const Vec2 centre{app->client().layout().HALF_W, app->client().layout().HALF_H};
+        platform.input().feedTouch(platform::TouchPhase::Began, 0, centre);
+        platform.step();
+        platform.input().feedTouch(platform::TouchPhase::Ended, 0, centre);
+        platform.step();
     }
     void loginToMainMap() {
         app->boot();

@@ -8,8 +8,11 @@
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/text/text.hpp"
+#include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/touch.hpp"
 
 namespace ost::launcher {
 namespace {
@@ -40,8 +43,54 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(session::missingHooks(wiring->login()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->economy()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->court()), std::vector<std::string>{});
+    EXPECT_EQ(modules::missingHooks(wiring->campaign()), std::vector<std::string>{});
     EXPECT_EQ(&session::loginHooks(app->client()), &wiring->login()) << "the hooks are lent to the client";
     EXPECT_EQ(&session::netServices(app->client()), &wiring->net());
+
+    EXPECT_EQ(toolkit::missingHooks(wiring->ui().hooks()), std::vector<std::string_view>{});
+    EXPECT_EQ(&toolkit::ui(), &wiring->ui()) << "the toolkit is installed";
+    EXPECT_EQ(&toolkit::ui().back(), &app->client().lasting<frame::BackUtils>()) << "on the back-key stack";
+    const auto& frameHooks = app->client().hooks();
+    EXPECT_TRUE(frameHooks.common.prompt && frameHooks.common.nickName && frameHooks.root.playSound &&
+                frameHooks.root.skeleton);
+    const auto& holders = wiring->itemHolders();
+    EXPECT_TRUE(holders.ministerField && holders.setMinisterInfo && holders.wifeField && holders.setWivesInfo);
+    EXPECT_EQ(app->client().provided<modules::ItemHolders>(), &holders) << "the economy reaches the court's records";
+}
+
+TEST(WiringSettings, TheServicePagesAreServedByTheContentHost) {
+    frame::Settings settings;
+    settings.hosts.content = "http://127.0.0.1:5555/";
+    const auto pages = Wiring::sdkSettingsOf(settings).remoteServiceUrlList.at("default");
+    EXPECT_EQ(pages.team, "http://127.0.0.1:5555/site/notice/terms_of_service.html");
+    EXPECT_EQ(pages.privacy, "http://127.0.0.1:5555/site/notice/privacy_policy.html");
+}
+
+TEST_F(WiringTest, TheAgreementDialogStandsUntilAcceptedAndNotOnceItWas) {
+    auto& archive = app->client().mod<session::ArchiveMod>();
+    const auto& showAgreement = app->launcher().hooks().session.showAgreement;
+    int agreed = 0;
+    archive.set("protocol", true);
+    showAgreement([&] { ++agreed; });
+    EXPECT_EQ(agreed, 1) << "accepted before: the start goes on at once";
+
+    archive.set("protocol", false);
+    const int before = platform.stage().root().numChildren();
+    showAgreement([&] { ++agreed; });
+    frames(2);
+    EXPECT_EQ(agreed, 1) << "the dialog waits for the player";
+    EXPECT_EQ(platform.stage().root().numChildren(), before + 1) << "the dialog stands over the screens";
+}
+
+TEST_F(WiringTest, ABadgeHearsTheRedPointsOfItsKey) {
+    auto badge = toolkit::common::createHint({.hintEventName = "updateRedBall", .hintkey = "mail"});
+    auto& points = app->client().mod<session::RedPointMod>();
+    points.setRedPoint("mail", 1);
+    EXPECT_TRUE(badge->isVisible);
+    points.setRedPoint("school", 0);
+    EXPECT_TRUE(badge->isVisible) << "another key leaves it";
+    points.setRedPoint("mail", 0);
+    EXPECT_FALSE(badge->isVisible);
 }
 
 TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey) {

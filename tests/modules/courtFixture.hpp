@@ -1,44 +1,72 @@
 #pragma once
 // Clients for the court's tests, wired as the launcher wires the court: `CourtRecordFixture` starts from a login
 // record that the test gives and answers each request itself; `CourtWireFixture` logs in to the real stand-in over
-// loopback HTTP on the development wire. Both apply each answer's reward list as the bag does: silver to the role,
-// minister and beauty items to their records, other items to a plain count.
+// loopback HTTP on the development wire. Both apply each answer's reward list as the bag does: silver, food, soldiers
+// and experience to the role, minister and beauty items to their records, other items to a plain count.
 
-#include <httplib.h>
-
-#include <deque>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
 #include "frame/client.hpp"
 #include "frame/clientFixture.hpp"
+#include "modules/court/childrenMod.hpp"
 #include "modules/court/courtHooks.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/login/loginHooks.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/netFixture.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/sessionHooks.hpp"
-#include "standin/standin.hpp"
-#include "support/temp_dir.hpp"
+#include "wireFixture.hpp"
 
 namespace ost::modules::test {
 
-inline constexpr std::int64_t kNow = 1'800'000'000;
+/// A date text of the server's zone (UTC+8) in seconds, as the launcher's time utilities read it.
+inline std::int64_t serverDateToSec(const std::string& text) {
+    std::tm t{};
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec) != 6)
+        return 0;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    return std::int64_t(timegm(&t)) - 8 * 3600;
+}
 
 /// What both fixtures share: the lent hooks, the bag's counts and the reward list's road.
 struct CourtClient {
     session::SessionHooks lent;
     CourtHooks court;
     std::map<std::int64_t, std::int64_t> bag;
+    std::vector<std::string> refusedWords;        ///< the words of the last refused name
+    std::optional<session::RemainItem> lastGain;  ///< the gain of the last item entry of a reward list
+    session::LoginHooks login;                    ///< the device and account that the login state reads
 
     void wire(frame::Client& client, session::NetHooks& net) {
         lent.random = [](std::size_t n) { return n - 1; };
         lent.texts = &client.dictionaries();
+        lent.dateToSec = serverDateToSec;
         court.getItemCount = [this](std::int64_t id) { return bag.count(id) ? bag[id] : 0; };
+        connectChildren(client, court);
+        court.promptSensitiveWord = [this](const std::vector<std::string>& words) { refusedWords = words; };
+        court.firstGainedItem = [this]() -> std::optional<session::RemainItem> { return lastGain; };
+        login.getUid = [] { return std::string("1"); };
+        login.getToken = [] { return std::string("token"); };
+        login.getDeviceId = [] { return std::string("device-court"); };
+        login.getRoute = [] { return std::optional<sdks::RouteInfo>(); };
+        login.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
+        login.getServerState = [](std::optional<std::string>) { return 0; };
+        login.getAccountInfo = [] { return std::optional<sdks::AccountInfo>(); };
+        login.getRetailId = [] { return std::int64_t(1); };
+        login.getAppId = [] { return std::int64_t(1020); };
+        login.serverHistory = [] { return std::vector<session::ServerHistoryEntry>{}; };
         client.provide(lent);
         client.provide(court);
+        client.provide(login);
         connectCourt(client, net, lent);
         net.setCurrRewardData = [this, &client](const std::vector<session::RemainItem>& entries) {
             for (const auto& e : entries) apply(client, e);
@@ -48,6 +76,10 @@ struct CourtClient {
     void apply(frame::Client& client, const session::RemainItem& e) {
         if (e.ItemId == 2) {
             client.mod<session::RoleMod>().setRoleSilver(e.Num);
+        } else if (e.ItemId >= 3 && e.ItemId <= 5) {
+            const char* fields[] = {"Food", "Soldier", "Exp"};
+            client.mod<session::RoleMod>().setRoleData(fields[e.ItemId - 3], e.Num);
+            bag[e.ItemId] = e.Num;
         } else if (e.CounsellorId && e.ItemId >= 1000 && e.ItemId <= 1007) {
             auto& ministers = client.mod<MinisterMod>();
             const auto id = *e.CounsellorId;
@@ -60,21 +92,17 @@ struct CourtClient {
             const char* fields[] = {"IsUnlock", "Intimacy", "Charm", "BeautyExp", "Favor"};
             client.mod<WivesMod>().setWivesInfo(*e.BeautyId, fields[e.ItemId - 1100], e.Num);
         } else {
+            lastGain =
+                session::RemainItem{.ItemId = e.ItemId, .Num = e.Num - (bag.count(e.ItemId) ? bag[e.ItemId] : 0)};
             bag[e.ItemId] = e.Num;
         }
     }
 };
 
-/// The client's resource folder gets the project's design tables and the built dictionaries.
-inline void linkTables(const std::filesystem::path& resources) {
-    std::filesystem::create_directories(resources);
-    std::filesystem::create_symlink(std::filesystem::path(OST_SOURCE_DIR) / "data/tables", resources / "tables");
-    std::filesystem::create_symlink(std::filesystem::path(OST_BUILD_DIR) / "resources/lang", resources / "lang");
-}
-
 struct CourtRecordFixture : session::test::NetFixture, CourtClient {
     CourtRecordFixture() {
         linkTables(dir / "res");
+        linkTexts(dir / "res");
         wire(*client, services.hooks);
         client->runtime().jwt = "token";
         client->dictionaries().load(dir / "res", "en");
@@ -103,132 +131,19 @@ struct CourtRecordFixture : session::test::NetFixture, CourtClient {
     }
 };
 
-/// Posts each request to the stand-in at once and hands the answer back from the next frame.
-class LoopbackRequester final : public session::NetRequester {
-public:
-    explicit LoopbackRequester(standin::StandIn& server) : server_(server) {}
-
-    Token request(platform::HttpRequest r, Callback<const platform::HttpResponse&> done) override {
-        const std::string base = server_.url();
-        const std::string path = r.url.rfind(base, 0) == 0 ? r.url.substr(base.size()) : r.url;
-        httplib::Client http(base);
-        http.set_read_timeout(10, 0);
-        platform::HttpResponse out;
-        if (auto res = http.Post(path, r.body, "application/json")) {
-            out.status = res->status;
-            out.body = res->body;
-        } else {
-            out.error = platform::HttpError::Network;
-        }
-        waiting_.push_back({Token{next_}, std::move(done), std::move(out)});
-        return Token{next_++};
-    }
-    void cancel(Token t) override {
-        std::erase_if(waiting_, [t](const Waiting& w) { return w.token == t; });
-    }
-    void cancelRequest() override { waiting_.clear(); }
-    void pump() {
-        auto ready = std::move(waiting_);
-        waiting_.clear();
-        for (auto& w : ready) w.done(w.response);
-    }
-    bool busy() const { return !waiting_.empty(); }
-
-private:
-    struct Waiting {
-        Token token;
-        Callback<const platform::HttpResponse&> done;
-        platform::HttpResponse response;
-    };
-    standin::StandIn& server_;
-    std::deque<Waiting> waiting_;
-    std::uint64_t next_ = 1;
-};
-
-struct CourtWireFixture : frame::test::ClientFixture, CourtClient {
-    static constexpr std::int64_t kAppId = 1020;
-    static constexpr std::int64_t kServer = 2;
-    ost::test::TempDir serverDir;
-    standin::StandIn server{{.dataDir = serverDir.path(), .clock = [] { return kNow; }}};
-    LoopbackRequester http{server};
-    session::test::FakeSockets sockets;
-    frame::FixedZone zone{0};
-    session::test::RecordingHooks rec;
-    session::NetServices net{http, sockets, zone, rec.make()};
-
+struct CourtWireFixture : WireFixture, CourtClient {
+    std::atomic<std::int64_t>& serverNow = now;  ///< the stand-in's clock, which a test may move on
     CourtWireFixture() {
-        linkTables(dir / "res");
-        rec.me.sid = kServer;
-        rec.me.appId = kAppId;
-        frame::Settings s;
-        s.BUILDVER = false;
-        s.language = "en";
-        s.hosts.gameServer = server.url("/");
-        client = makeClient(s);
+        linkTexts(dir / "res");
+        client = makeClient(standInSettings());
         client->provide(net);
         wire(*client, net.hooks);
     }
-    ~CourtWireFixture() override { client.reset(); }
-
-    /// Steps frames, answering requests, until nothing waits.
-    void settle() {
-        for (int i = 0; i < 600 && (http.busy() || i < 3); ++i) {
-            http.pump();
-            frames(1);
-        }
-    }
 
     /// Logs a fresh account in; the login record is in place after it.
-    void login(const std::string& device = "device-court") {
-        const auto [uid, userToken] = account(device);
-        client->runtime().jwt = keyExchange(uid, userToken);
-        bool loggedIn = false;
-        client->mod<session::NetProtocol>().action(10000, json::object{},
-                                                   session::AnswerCallback([this, &loggedIn](const json::value& data) {
-                                                       client->mod<session::DataMod>().init(data.as_object());
-                                                       client->events().dispatchEvent("__login");
-                                                       loggedIn = true;
-                                                   }));
-        settle();
-        ASSERT_TRUE(loggedIn) << "the login was not answered";
-    }
+    void login(const std::string& device = "device-court") { openSession(device); }
 
-    template <class M>
-    M& mod() {
-        return client->mod<M>();
-    }
-
-private:
-    json::object post(const std::string& path, const json::object& body) {
-        httplib::Client c(server.url());
-        auto res = c.Post(path, dumpJson(body), "application/json");
-        auto parsed = res ? parseJson(res->body) : std::nullopt;
-        return parsed && parsed->is_object() ? parsed->get_object() : json::object{};
-    }
-    static json::object objectOf(const std::string& text) {
-        auto parsed = parseJson(text);
-        return parsed && parsed->is_object() ? parsed->get_object() : json::object{};
-    }
-    static std::string textOf(const json::object& o, std::string_view key) {
-        std::string out;
-        if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, out);
-        return out;
-    }
-    std::pair<std::int64_t, std::string> account(const std::string& device) {
-        const json::object data{{"ActionId", 1115}, {"SdkDeviceId", device}, {"lang", "en"}};
-        const json::object envelope{
-            {"version", "1.8"}, {"app_id", kAppId}, {"data", dumpJson(data)}, {"act_id", "user_center_json"}};
-        const auto inner = objectOf(textOf(post("/frontend/distribute", envelope), "data"));
-        std::int64_t uid = 0;
-        if (const auto* v = inner.if_contains("Uid")) jsondetail::readInteger(*v, uid);
-        rec.me.uid = std::to_string(uid);
-        return {uid, textOf(inner, "Token")};
-    }
-    std::string keyExchange(std::int64_t uid, const std::string& userToken) {
-        const json::object body{{"version", "1.8"}, {"c_pub", "test"}, {"server_id", kServer}, {"act_id", "9999"},
-                                {"jwt", userToken}, {"user_id", uid},  {"app_id", kAppId}};
-        return textOf(objectOf(textOf(post("/frontend/jwt_action", body), "data")), "jwt");
-    }
+    using WireFixture::mod;
 };
 
 }  // namespace ost::modules::test

@@ -57,10 +57,10 @@ TEST_F(CourtHooksTest, TheArchiveKeepsTheCourtsFlags) {
 
 TEST(CourtHooks, EmptyHooksAreNamed) {
     CourtHooks hooks;
-    EXPECT_EQ(missingHooks(hooks).size(), 7u);
+    EXPECT_EQ(missingHooks(hooks).size(), 9u);
     hooks.getItemCount = [](std::int64_t) { return std::int64_t(0); };
     const auto missing = missingHooks(hooks);
-    EXPECT_EQ(missing.size(), 6u);
+    EXPECT_EQ(missing.size(), 8u);
     EXPECT_EQ(std::count(missing.begin(), missing.end(), "getItemCount"), 0);
 }
 

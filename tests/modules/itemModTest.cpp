@@ -244,7 +244,10 @@ TEST_F(ItemModTest, TheDeveloperMarkerLeavesTheBagAsItWas) {
 }
 
 TEST(EconomyHooksTest, TheEconomyFillsTheNetworksAndSessionsHooksItOwns) {
-    EXPECT_EQ(missingHooks(EconomyHooks{}), (std::vector<std::string>{"promptSensitiveWord", "updateInfo"}));
+    EXPECT_EQ(missingHooks(EconomyHooks{}),
+              (std::vector<std::string>{"promptSensitiveWord", "updateInfo", "sdk", "exchangeRedPoint",
+                                        "isInAuditServer", "setChildRefreshTime", "createRewardPrompt", "cashPackAward",
+                                        "flyText", "vipUpgrade"}));
     session::NetHooks net;
     session::SessionHooks hooks;
     std::vector<std::string> before;
@@ -274,8 +277,8 @@ TEST(ItemTable, EveryAwardOfEveryTableNamesAKnownItem) {
     for (std::int64_t id = 1; id <= 13; ++id) EXPECT_TRUE(known.contains(id)) << id;
 
     // Award lists hold pairs or triples, possibly in groups; their first element is an item.
-    const std::set<std::string> awardFields{"Demand", "WeightCfg", "AwardList", "CumulativeRewards",
-                                            "Award",  "AwardItem", "Attachment"};
+    const std::set<std::string> awardFields{"Demand",    "WeightCfg",  "AwardList", "CumulativeRewards", "Award",
+                                            "AwardItem", "Attachment", "Reward",    "EliteAward",        "LegendAward"};
     const std::set<std::string> itemFields{"ItemId", "Target"};
     std::function<void(const json::value&, const std::string&)> checkAwards = [&](const json::value& v,
                                                                                   const std::string& where) {

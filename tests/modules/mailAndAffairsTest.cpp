@@ -89,8 +89,8 @@ struct GovernmentTest : RecordFixture {
     GovernmentMod& gov() { return mod<GovernmentMod>(); }
     std::vector<std::int64_t> homeEvents;
     GovernmentTest() {
-        client->events().addEventListener<SubKeyRedBallEvent>("updateRedBall", [this](SubKeyRedBallEvent& e) {
-            if (e.key == "home") homeEvents.push_back(e.subKey);
+        client->events().addEventListener<session::RedBallEvent>("updateRedBall", [this](session::RedBallEvent& e) {
+            if (e.key == "home") homeEvents.push_back(e.subKey.value_or(0));
         });
     }
     void begin(std::int64_t base, std::int64_t level = 1) {

@@ -6,6 +6,7 @@
 #include "frame/screenCatalogue.hpp"
 #include "loginFixture.hpp"
 #include "platform/display/screen.hpp"
+#include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -41,25 +42,6 @@ struct LoginShots : LoginScreensFixture {
         hooks.getRoute = [route] { return std::optional<sdks::RouteInfo>(route); };
         defineLoginScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
     }
-    static constexpr const char* kBlank = "test.blank";
-    // Dialogs stand on the stage above the scenes, popups in the root group: neither may show in the next picture.
-    void clearAbove() {
-        if (!platform.scenes().overlayName().empty()) {
-            platform.scenes().hideOverlay();
-            ms(500);
-        }
-        client->globalGroup().clean();
-        // Popups of the front screen go with it.
-        if (!platform.scenes().has(kBlank)) platform.scenes().define<platform::Scene>(kBlank);
-        platform.scenes().gotoScene(kBlank);
-        ms(500);
-        const auto root = client->globalGroup().group();
-        std::vector<platform::Ref<platform::Object>> extra;
-        for (const auto& child : platform.stage().root().children())
-            if (child.get() != platform.scenes().sceneStage().get() && child.get() != root.get())
-                extra.emplace_back(child);
-        for (auto& e : extra) e.remove();
-    }
 };
 
 TEST_F(LoginShots, EverySampleDraws) {
@@ -70,12 +52,31 @@ TEST_F(LoginShots, EverySampleDraws) {
         platform.scenes().removeScene(SdkScene::kName);
         restart(lang);
         client->reLib().textureData().clear();
-        for (const auto& sample : login::samples()) {
-            ASSERT_TRUE(sample.open(platform.scenes())) << sample.name << " over " << platform.scenes().currentName();
+        const auto shot = [&](std::string_view name) {
             ms(900);
-            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(sample.name) + "." + lang + ".png");
+            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(name) + "." + lang + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
-            clearAbove();
+        };
+        // Role creation as the login road opens it, then as the avatar card over the login screen.
+        ASSERT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
+                                                {.params = CreateRoleParams{.isFirstCreateRole = true}}));
+        shot(CreateRoleDialog::kName);
+        for (const char* name : {SdkScene::kName, LoginScene::kName}) {
+            ASSERT_TRUE(platform.scenes().gotoScene(name)) << name;
+            shot(name);
+        }
+        ASSERT_TRUE(platform.scenes().showOverlay(CreateRoleDialog::kName,
+                                                  {.params = CreateRoleParams{.isCard = true}, .isModal = true}));
+        shot(std::string(CreateRoleDialog::kName) + ".card");
+        platform.scenes().hideOverlay();
+        ms(500);
+        // The dialogs over the login screen, each in a screen of its own that goes before the next.
+        for (const auto& sample : login::samples()) {
+            auto screen = platform::create<platform::Group>(platform.scenes().view(LoginScene::kName));
+            sample.build(*screen);
+            shot(sample.name);
+            screen.remove();
+            client->globalGroup().clean();
         }
     }
 }

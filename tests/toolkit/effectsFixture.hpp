@@ -71,7 +71,22 @@ protected:
     std::vector<std::string> reported;
     platform::Ref<platform::Group> screen = platform::create<platform::Group>(stage);
     platform::Ref<platform::Group> root = platform::create<platform::Group>(stage);  ///< above the screen
-    Animations anim{{.stage = stage, .scheduler = scheduler, .root = root}};
+    /// The hammer animation's stand-in: a box whose pass is a timer of its play time. `plays` records each start.
+    EffectSprite sprite(double time, std::function<void()> onEnd) {
+        ObjectRef box = platform::create<platform::Rectangle>(stage, 40.0, 40.0);
+        return {box, [this, box, time, onEnd] {
+                    plays.push_back({box->x, box->xScale});
+                    scheduler.timer(time, onEnd, {.count = 1, .owner = box->owner()});
+                }};
+    }
+
+    std::vector<Vec2> plays;  ///< (x, xScale) of each pass of a stand-in animation
+    Animations anim{{.stage = stage,
+                     .scheduler = scheduler,
+                     .root = root,
+                     .sprite = [this](std::string_view, double time, std::function<void()> onEnd) {
+                         return sprite(time, std::move(onEnd));
+                     }}};
 };
 
 }  // namespace ost::toolkit::test

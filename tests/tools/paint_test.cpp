@@ -79,6 +79,11 @@ TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     EXPECT_EQ(made("tables/TcItem.json"), table);
     EXPECT_EQ(made("tables/ConfigEnvSet.json"), constants);
     EXPECT_EQ(made("randomName/ru.json"), names);
+
+    const std::string agreement = "用户协议\n\nTerms of Service\n";
+    put("files/sdks/protocol.txt", agreement);
+    run();
+    EXPECT_EQ(made("sdks/protocol.txt"), agreement) << "a plain file keeps its path below files/ and its bytes";
 }
 
 TEST_F(PaintFolder, BadContentIsAnErrorNamingTheFile) {

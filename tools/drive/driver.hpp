@@ -4,8 +4,9 @@
 // through the platform's input, and what the driver checks is what is on show.
 //
 // A command that fails throws CommandFailed. So does any command during which the platform's error sink heard of an
-// exception that escaped a callback (the driver holds the sink's hook for its own life), or a resource picture was
-// asked for that is not there (the driver watches the stage's texture source for its own life).
+// exception that escaped a callback (the driver holds the sink's hook for its own life), a resource picture was
+// asked for that is not there (the driver watches the stage's texture source for its own life), or the game reported
+// a text key without text.
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,8 @@ public:
     /// "SOURCE:LINE: the line", the reason and the texts on show to `err` and returns 1; else returns 0.
     int runScript(std::istream& script, std::string_view source, std::ostream& err);
 
+    /// Notes a fault that the game's own watchers saw (a text key without text); the next check fails with it.
+    void report(std::string message) { reported_.push_back(std::move(message)); }
     /// Runs `frames` frames; throws CommandFailed when an error escaped a callback or a picture was missing meanwhile.
     void step(int frames = 1);
     platform::Platform& platform() { return platform_; }

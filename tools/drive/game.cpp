@@ -54,15 +54,35 @@ DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalog
     app_ = std::make_unique<launcher::App>(platform, std::move(settings), roots);
     wiring_ = std::make_unique<launcher::Wiring>(*app_);
     catalogue_.attach(app_.get());
+    app_->client().dictionaries().setMissingHook(
+        [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
     driver_.loginHook = [this] { login(); };
     app_->boot();
 }
 
 DrivenGame::~DrivenGame() {
+    if (app_) app_->client().dictionaries().setMissingHook({});
     driver_.loginHook = nullptr;
     catalogue_.attach(nullptr);
     wiring_.reset();
     app_.reset();
+}
+
+void DrivenGame::tapToEnter() {
+    // The screen takes a tap anywhere once its start prompt stands.
+    const auto ready = [this] {
+        auto* scene = dynamic_cast<scene::LoginScene*>(platform_.scenes().scene(LoginMod::kLoginScene));
+        return scene && scene->ready();
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > end) throw CommandFailed("login: the login scene never took a tap");
+        driver_.step();
+    }
+    // A dialog over the screen (a suggested update) goes first, by the back key, as a player would close it.
+    for (int presses = 0; presses < 3 && !platform_.scenes().overlayName().empty(); ++presses) driver_.back();
+    const auto& layout = app_->client().layout();
+    driver_.tap(Vec2{layout.HALF_W, layout.HALF_H});
 }
 
 bool DrivenGame::reach(std::string_view name, double limitSeconds) {
@@ -91,20 +111,6 @@ void DrivenGame::login() {
         foundRole();
         if (!reach(LoginMod::kMainScene)) throw CommandFailed("login: the main map did not come" + where());
     }
-}
-
-// The login scene takes a tap anywhere once its start prompt stands; a board standing for it closes by its button.
-void DrivenGame::tapToEnter() {
-    auto* scene = dynamic_cast<scene::LoginScene*>(platform_.scenes().scene(LoginMod::kLoginScene));
-    if (!scene) {
-        driver_.tap(launcher::MissingScreen::kCloseLabel);
-        return;
-    }
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!scene->ready() && std::chrono::steady_clock::now() < end) driver_.step();
-    if (!scene->ready()) throw CommandFailed("login: the login scene never invited a tap");
-    const auto& l = app_->client().layout();
-    driver_.tap(Vec2{l.HALF_W, l.HALF_H});
 }
 
 // A player keeps the portrait, types the name and confirms; a board standing for the screen is answered in code.

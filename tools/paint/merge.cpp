@@ -21,6 +21,21 @@ std::vector<fs::path> jsonFiles(const fs::path& dir) {
     return files;
 }
 
+/// Every file below a folder, as written, under its path relative to that folder; sorted by path.
+std::vector<Output> plainFiles(const fs::path& dir) {
+    std::vector<Output> out;
+    if (!fs::is_directory(dir)) return out;
+    for (const auto& f : fs::recursive_directory_iterator(dir)) {
+        if (!f.is_regular_file()) continue;
+        const std::string path = f.path().lexically_relative(dir).generic_string();
+        auto bytes = readFile(f.path());
+        if (!bytes) throw ContentError("files/" + path + ": cannot be read");
+        out.push_back({path, std::move(*bytes), "files/" + path});
+    }
+    std::sort(out.begin(), out.end(), [](const Output& a, const Output& b) { return a.path < b.path; });
+    return out;
+}
+
 std::vector<fs::path> subfolders(const fs::path& dir) {
     std::vector<fs::path> out;
     if (!fs::is_directory(dir)) return out;
@@ -181,6 +196,7 @@ std::vector<Output> mergeContent(const fs::path& dataDir) {
         out.push_back({"lang/tc/" + lang + ".json", dumpJson(texts) + "\n", "texts/tc"});
     for (const auto& file : jsonFiles(dataDir / "tables")) out.push_back(tableOutput(file));
     for (const auto& file : jsonFiles(dataDir / "names")) out.push_back(namesOutput(file));
+    for (auto& file : plainFiles(dataDir / "files")) out.push_back(std::move(file));
     return out;
 }
 

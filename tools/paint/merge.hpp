@@ -34,7 +34,8 @@ std::string dictionaryText(const Dictionary& dictionary);
 
 /// Everything the merge produces from a data folder: lang/<code>.json from texts/, lang/tc/<code>.json from texts/tc/,
 /// tables/<Name>.json from tables/ (a JSON list of rows, copied as written) and randomName/<code>.json from names/ (an
-/// object of lists of texts, copied as written). Throws ContentError naming the bad file.
+/// object of lists of texts, copied as written), and every file below files/ under its own path, as written (texts
+/// that the client reads whole, such as the agreement). Throws ContentError naming the bad file.
 std::vector<Output> mergeContent(const std::filesystem::path& dataDir);
 
 /// A language code or table name that can stand as a file name: letters, digits, '_' and '-', not empty.

@@ -68,6 +68,12 @@ namespace {
 
 constexpr std::string_view kResourceFields[] = {"", "Gold", "Silver", "Food", "Soldier", "Exp", "Fame"};
 
+// A new role holds one levy of each kind: its intelligence gives the shortest interval, a minute.
+json::array startingLevyClocks(std::int64_t now) {
+    constexpr std::int64_t kShortestInterval = 60;
+    return {now - kShortestInterval, now - kShortestInterval, now - kShortestInterval};
+}
+
 json::object startingData(const Call& call) {
     return {{"Lv", 1},
             {"Exp", 0},
@@ -82,7 +88,7 @@ json::object startingData(const Call& call) {
             {"Status", 0},
             {"LastStatus", "over-1"},
             {"SysGuid", 0},
-            {"LevyTimeUTC", call.now},
+            {"LevyTimeUTC", startingLevyClocks(call.now)},
             {"GovTimeUTC", call.now},
             {"GovEvenId", 1},
             {"BossScore", 0},

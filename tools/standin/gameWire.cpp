@@ -187,8 +187,8 @@ HttpAnswer Gateway::forward(const HttpRequest& request) {
 }
 
 // Runs a numbered action (refused with Code 2 while its server is under maintenance) and adds what rides on every
-// successful answer of a role: its full red points, today's online time and the clock. The login binds the session
-// to the role it logged into.
+// successful answer of a role: the features' shares, its full red points, today's online time and the clock. The login
+// binds the session to the role it logged into.
 json::object Gateway::runGameAction(const std::string& action, Call& call) {
     if (auto scripted = control_.takeAnswer(game::kService, action)) return *scripted;
     const Action* run = registry_.findAction(game::kService, action);
@@ -208,6 +208,7 @@ json::object Gateway::runGameAction(const std::string& action, Call& call) {
         }
     }
     if (const auto role = store_.roleOf(call.session->uid, call.session->serverId)) {
+        registry_.addAnswerShares(call, *role, *data);
         json::object points = registry_.redPointsOf(call, *role);
         if (const auto* own = data->if_contains("RedPoint"); own && own->is_object()) {
             for (const auto& [key, value] : own->get_object()) points[key] = value;

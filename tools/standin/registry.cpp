@@ -60,6 +60,12 @@ json::object Registry::pollOf(Call& call, const Role& role) const {
     return keys;
 }
 
+void Registry::answerShare(const std::string& feature, AnswerShare share) { answerShares_[feature] = std::move(share); }
+
+void Registry::addAnswerShares(Call& call, const Role& role, json::object& data) const {
+    for (const auto& [feature, add] : answerShares_) add(call, role, data);
+}
+
 json::object Registry::redPointsOf(Call& call, const Role& role) const {
     json::object points;
     for (const auto& [feature, add] : redPoints_) add(call, role, points);

@@ -70,6 +70,10 @@ using LoginShare = std::function<void(Call&, const Role&, json::object& record)>
 /// since the client reads a present 0 as on.
 using RedPointsOf = std::function<void(Call&, const Role&, json::object& points)>;
 
+/// One feature's share of every successful answer of a role: adds what rides on it (such as `Extra` fields) to the
+/// answer's data, after the action ran.
+using AnswerShare = std::function<void(Call&, const Role&, json::object& data)>;
+
 /// A fixed page served with GET, such as the terms of service.
 struct Page {
     std::string contentType;
@@ -88,6 +92,8 @@ public:
     void redPoints(const std::string& feature, RedPointsOf points);
     /// Declares a feature's keys of the red-point poll's answer.
     void pollShare(const std::string& feature, RedPointsOf keys);
+    /// Declares a feature's share of every successful answer.
+    void answerShare(const std::string& feature, AnswerShare share);
 
     /// The whole login record of a role: every feature's share, in the order of the features' names.
     json::object loginRecord(Call& call, const Role& role) const;
@@ -95,6 +101,8 @@ public:
     json::object redPointsOf(Call& call, const Role& role) const;
     /// Every feature's keys of the red-point poll.
     json::object pollOf(Call& call, const Role& role) const;
+    /// Adds every feature's share to a successful answer's data.
+    void addAnswerShares(Call& call, const Role& role, json::object& data) const;
 
     /// The service that an envelope's act name reaches: exact names first, then the longest matching prefix.
     const Service* serviceOfAct(const std::string& actName) const;
@@ -108,6 +116,7 @@ private:
     std::map<std::string, LoginShare> loginShares_;
     std::map<std::string, RedPointsOf> redPoints_;
     std::map<std::string, RedPointsOf> pollShares_;
+    std::map<std::string, AnswerShare> answerShares_;
 };
 
 }  // namespace ost::standin

@@ -48,4 +48,10 @@ std::size_t EventManager::count(std::string_view name) const {
     return it == events_.end() ? 0 : it->second->size();
 }
 
+std::size_t EventManager::count() const {
+    std::size_t n = 0;
+    for (const auto& [name, list] : events_) n += list->size();
+    return n;
+}
+
 }  // namespace ost::frame

@@ -78,6 +78,8 @@ public:
 
     /// Live listeners of `name`.
     std::size_t count(std::string_view name) const;
+    /// Live listeners of every name.
+    std::size_t count() const;
 
 private:
     using List = ListenerList<Event&>;

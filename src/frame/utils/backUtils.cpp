@@ -1,5 +1,7 @@
 #include "frame/utils/backUtils.hpp"
 
+#include <algorithm>
+
 namespace ost::frame {
 
 void BackUtils::dropEnded() {
@@ -60,6 +62,10 @@ bool BackUtils::onBack() {
     if (judgeIsEmpty()) return false;
     doEvent();
     return true;
+}
+
+std::size_t BackUtils::size() const {
+    return std::size_t(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.owner.alive(); }));
 }
 
 }  // namespace ost::frame

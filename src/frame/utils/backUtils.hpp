@@ -38,6 +38,8 @@ public:
     void removeTail();
     /// Empties the stack; the disabled flag keeps its value.
     void clean();
+    /// Live entries on the stack (those whose owner has ended do not count).
+    std::size_t size() const;
 
     /// The device back key. True when the stack took the key (even while disabled, when it holds an entry, so that
     /// nothing else reacts); false on an empty stack, when the caller opens its exit flow instead.

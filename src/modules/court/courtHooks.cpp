@@ -1,6 +1,7 @@
 #include "modules/court/courtHooks.hpp"
 
 #include "frame/client.hpp"
+#include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 
@@ -32,7 +33,18 @@ std::vector<std::string> missingHooks(const CourtHooks& hooks) {
     if (!hooks.addChildrenInfo) out.emplace_back("addChildrenInfo");
     if (!hooks.getChildrenNum) out.emplace_back("getChildrenNum");
     if (!hooks.getChildrenAttribute) out.emplace_back("getChildrenAttribute");
+    if (!hooks.promptSensitiveWord) out.emplace_back("promptSensitiveWord");
+    if (!hooks.firstGainedItem) out.emplace_back("firstGainedItem");
     return out;
+}
+
+void connectChildren(frame::Client& client, CourtHooks& hooks) {
+    hooks.resetChildren = [&client] { client.mod<ChildrenMod>().init(); };
+    hooks.addChildrenInfo = [&client](const json::value& child) {
+        client.mod<ChildrenMod>().add_children_info(fromJson<Child>(child));
+    };
+    hooks.getChildrenNum = [&client] { return client.mod<ChildrenMod>().getChildrenNum(); };
+    hooks.getChildrenAttribute = [&client] { return client.mod<ChildrenMod>().get_children_attribute(); };
 }
 
 void connectCourt(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks) {
@@ -51,11 +63,15 @@ void connectCourt(frame::Client& client, session::NetHooks& net, session::Sessio
     hooks.unlockValue = [&client, before = hooks.unlockValue](int kind) -> std::int64_t {
         if (kind == 2) return std::int64_t(client.mod<MinisterMod>().get_minister_UnLock().size());
         if (kind == 4) return std::int64_t(client.mod<WivesMod>().get_wives_unlock().size());
+        if (kind == 5) return client.mod<ChildrenMod>().getChildrenNum();
+        if (kind == 6) return client.mod<ChildrenMod>().getAdultChildrenNum();
         return before ? before(kind) : 0;
     };
     hooks.loginTimeDataHandler = [&client, before = hooks.loginTimeDataHandler](const std::string& key) {
         if (key == "login_wivesCall")
             client.mod<WivesMod>().loginTimeDataHandler(key);
+        else if (key == "login_children_vitality")
+            client.mod<ChildrenMod>().loginTimeDataHandler(key);
         else if (before)
             before(key);
     };

@@ -48,7 +48,16 @@ struct CourtHooks {
     std::function<std::int64_t()> getChildrenNum;
     /// The children's attribute totals, added to the ministers' in the role's power.
     std::function<session::AttributeTotals()> getChildrenAttribute;
+
+    // The screens' and the bag's services that the children's answers use.
+    /// Tells the player which words of a name are refused.
+    std::function<void(const std::vector<std::string>& words)> promptSensitiveWord;
+    /// The first item gained with the last answer; nullopt when it brought none.
+    std::function<std::optional<session::RemainItem>()> firstGainedItem;
 };
+
+/// Fills the children's hooks from the court's own children module.
+void connectChildren(frame::Client& client, CourtHooks& hooks);
 
 /// The hooks lent to `client`; empty ones when none were lent.
 const CourtHooks& courtHooks(const frame::Client& client);
@@ -56,8 +65,9 @@ const CourtHooks& courtHooks(const frame::Client& client);
 /// The names of the hooks that are empty.
 std::vector<std::string> missingHooks(const CourtHooks& hooks);
 
-/// Fills `attributeTotals`, `unlockValue` (kinds 2 and 4; other kinds go on to the hook that was there) and
-/// `unlockWife` of the session, and `setWivesInfo` of the network. Each reaches the module of the session in force.
+/// Fills `attributeTotals`, `unlockValue` (kinds 2, 4, 5 and 6; other kinds go on to the hook that was there) and
+/// `unlockWife` and the children's and beauties' keys of `loginTimeDataHandler` of the session, and `setWivesInfo` of
+/// the network. Each reaches the module of the session in force.
 void connectCourt(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks);
 
 }  // namespace ost::modules

@@ -10,6 +10,14 @@ std::vector<std::string> missingHooks(const EconomyHooks& hooks) {
     std::vector<std::string> out;
     if (!hooks.promptSensitiveWord) out.emplace_back("promptSensitiveWord");
     if (!hooks.updateInfo) out.emplace_back("updateInfo");
+    if (!hooks.sdk) out.emplace_back("sdk");
+    if (!hooks.exchangeRedPoint) out.emplace_back("exchangeRedPoint");
+    if (!hooks.isInAuditServer) out.emplace_back("isInAuditServer");
+    if (!hooks.setChildRefreshTime) out.emplace_back("setChildRefreshTime");
+    if (!hooks.createRewardPrompt) out.emplace_back("createRewardPrompt");
+    if (!hooks.cashPackAward) out.emplace_back("cashPackAward");
+    if (!hooks.flyText) out.emplace_back("flyText");
+    if (!hooks.vipUpgrade) out.emplace_back("vipUpgrade");
     return out;
 }
 

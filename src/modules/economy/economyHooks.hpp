@@ -14,6 +14,9 @@
 namespace ost::frame {
 class Client;
 }
+namespace ost::sdks {
+class TobrinAPI;
+}
 
 namespace ost::modules {
 
@@ -37,6 +40,24 @@ struct EconomyHooks {
     std::function<void(const std::vector<std::string>& words)> promptSensitiveWord;
     /// The version information that the login road fetched.
     std::function<UpdateInfo()> updateInfo;
+    /// The publishing SDK's facade of this start; null while there is none.
+    std::function<sdks::TobrinAPI*()> sdk;
+    /// Whether a minister exchange shows its hint: 2 the paid ministers' exchange, 3 the marshal ministers'.
+    std::function<bool(int exchangeType)> exchangeRedPoint;
+    /// Whether the player's server list marks its first server as an audit server (on this device's platform).
+    std::function<bool()> isInAuditServer;
+    /// Sets the start of a young child's vitality clock; a child that is not young is left alone.
+    std::function<void(std::int64_t childId, std::int64_t refreshTime)> setChildRefreshTime;
+
+    // How a credited order is presented. Each must run its `next` once it is closed or done.
+    /// The shared reward banner over the current gains.
+    std::function<void(std::function<void()> next)> createRewardPrompt;
+    /// The alliance store's award dialog of a cash pack.
+    std::function<void(std::function<void()> next)> cashPackAward;
+    /// A text that flies up from the screen's centre, in a layer above every screen.
+    std::function<void(const std::string& text, std::function<void()> ended)> flyText;
+    /// The recharge screen's dialog of a raised VIP level, given the level before the purchase.
+    std::function<void(std::int64_t levelBefore)> vipUpgrade;
 };
 
 /// The names of the hooks that are empty.

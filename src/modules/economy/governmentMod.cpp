@@ -75,7 +75,7 @@ void GovernmentMod::action10702(const RestoreRequest& request, Callback<const Go
 }
 
 void GovernmentMod::announce() {
-    SubKeyRedBallEvent e;
+    session::RedBallEvent e;
     e.key = "home";
     e.subKey = kHomeSubKey;
     e.isShow = oneDue_;

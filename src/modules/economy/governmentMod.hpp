@@ -16,11 +16,6 @@
 
 namespace ost::modules {
 
-/// "updateRedBall" of a key that has parts, such as the residence's.
-struct SubKeyRedBallEvent : session::RedBallEvent {
-    std::int64_t subKey = 0;
-};
-
 struct GovEventRow {
     std::int64_t Id = 0;
     std::string EventText;

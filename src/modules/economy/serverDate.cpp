@@ -28,6 +28,15 @@ std::optional<std::int64_t> serverDayOfText(std::string_view text) {
     return std::chrono::sys_days(date).time_since_epoch().count();
 }
 
+std::optional<std::int64_t> serverSecondsOfText(std::string_view text, double zoneHours) {
+    const auto day = serverDayOfText(text);
+    if (!day) return std::nullopt;
+    int h = 0, m = 0, s = 0;
+    if (const auto blank = text.find(' '); blank != std::string_view::npos)
+        std::sscanf(std::string(text.substr(blank + 1)).c_str(), "%d:%d:%d", &h, &m, &s);
+    return *day * kDay + h * 3600 + m * 60 + s - zoneSeconds(zoneHours);
+}
+
 std::int64_t serverDayOf(std::int64_t seconds, double zoneHours) {
     return floorDiv(seconds + zoneSeconds(zoneHours), kDay);
 }

@@ -16,5 +16,8 @@ std::optional<std::int64_t> serverDayOfText(std::string_view text);
 std::int64_t serverDayOf(std::int64_t seconds, double zoneHours);
 /// "YYYY-MM-DD hh:mm:ss" of a server-clock moment in that zone.
 std::string serverDateText(std::int64_t seconds, double zoneHours);
+/// The server-clock moment of a server-zone date text (a missing time of day counts as midnight); nullopt when it
+/// holds no date.
+std::optional<std::int64_t> serverSecondsOfText(std::string_view text, double zoneHours);
 
 }  // namespace ost::modules

@@ -104,7 +104,7 @@ Ref<platform::Text> plain(const Ref<Group>& parent, const std::string& text, dou
 
 // ---- The kick-out
 
-Ref<Group> kickOutPop() {
+Ref<Group> kickOutPop(std::function<void()> logout) {
     rules().setIsKick();
     const auto& l = layout();
     auto root = frame::globalGroup().group();
@@ -131,11 +131,16 @@ Ref<Group> kickOutPop() {
     client().events().dispatchEvent("updateAntiAddict");
     const auto& hooks = session::sessionHooks(client());
     client().scheduler().timer(1000,
-                               [left, draw, &hooks] {
+                               [left, draw, &hooks, logout] {
                                    --*left;
                                    draw();
                                    if (*left == kKickSeconds - 1 && hooks.action15000) hooks.action15000();
-                                   if (*left == 0 && hooks.handleLogout) hooks.handleLogout();
+                                   if (*left > 0) return;
+                                   if (logout) {
+                                       logout();
+                                   } else if (hooks.handleLogout) {
+                                       hooks.handleLogout();
+                                   }
                                },
                                {.count = kKickSeconds, .owner = group->owner()});
     return group;

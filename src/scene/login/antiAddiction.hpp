@@ -10,6 +10,7 @@
 // - The kick-out logs out ten seconds after it starts, and polls the red points once, a second after it starts.
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
@@ -45,7 +46,7 @@ platform::Ref<StatusPanel> new_(const platform::Ref<platform::Group>& parent);
 void dealwithAntiAddiction();
 /// Opens the info pop-up.
 platform::Ref<platform::Group> createInfoPop();
-/// Starts the kick-out.
-platform::Ref<platform::Group> kickOutPop();
+/// Starts the kick-out; at its end `logout` runs (empty: the session's logout).
+platform::Ref<platform::Group> kickOutPop(std::function<void()> logout = {});
 
 }  // namespace ost::scene::antiAddiction

@@ -4,11 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
-#include "frame/reLib.hpp"
-#include "platform/scenes/scene_manager.hpp"
 #include "scene/login/antiAddiction.hpp"
-#include "scene/login/createRoleDialog.hpp"
-#include "scene/login/loginScene.hpp"
 #include "scene/login/selectServerDialog.hpp"
 #include "scene/login/serviceAgreement.hpp"
 #include "scene/login/updateDialog.hpp"
@@ -20,31 +16,19 @@ namespace ost::scene::login {
 
 namespace {
 
-// The login screen takes no parameters: what it shows (version, servers of the archive) is the login module's state.
-bool openLoginScene(platform::SceneManager& scenes) { return scenes.gotoScene(LoginScene::kName); }
-bool openSdkScene(platform::SceneManager& scenes) { return scenes.gotoScene(SdkScene::kName); }
+platform::Ref<platform::Group> self(platform::Group& g) {
+    return platform::Ref<platform::Group>(std::static_pointer_cast<platform::Group>(g.shared_from_this()));
+}
 
-// The agreement as a new installation sees it: the acceptance is forgotten in memory only, never saved.
-bool openServiceAgreement(platform::SceneManager&) {
+// The agreement as a new installation sees it: the acceptance is forgotten in memory only, never saved. The dialog
+// stands on the stage; the sample's screen takes it in, so that it goes with the screen.
+void buildServiceAgreement(platform::Group& screen) {
     frame::mod<session::ArchiveMod>().set("protocol", false);
-    return bool(serviceAgreement::new_({}, {}).group);
+    if (auto dialog = serviceAgreement::new_({}, {}).group.lock()) screen.insert(dialog);
 }
 
-// The server list over the login screen, as its server button opens it.
-bool openSelectServerDialog(platform::SceneManager& scenes) {
-    if (scenes.currentName() != LoginScene::kName && !scenes.gotoScene(LoginScene::kName)) return false;
-    return bool(selectServerDialog::new_(scenes.view(LoginScene::kName)).group);
-}
-
-bool openCreateRole(platform::SceneManager& scenes) {
-    return scenes.gotoScene(CreateRoleDialog::kName, {.params = CreateRoleParams{.isFirstCreateRole = true}});
-}
-
-// The avatar card over the login screen, as the bag opens it.
-bool openAvatarCard(platform::SceneManager& scenes) {
-    if (scenes.currentName() != LoginScene::kName && !scenes.gotoScene(LoginScene::kName)) return false;
-    return scenes.showOverlay(CreateRoleDialog::kName, {.params = CreateRoleParams{.isCard = true}, .isModal = true});
-}
+// The server list, as the login screen's server button opens it.
+void buildSelectServerDialog(platform::Group& screen) { selectServerDialog::new_(self(screen)); }
 
 // A version answer around the running version: a few small versions above it (suggested), or a new line that it
 // is below (forced), with notes and the rewards of crossing the line.
@@ -69,48 +53,44 @@ session::VersionInfo versionAnswer(bool forced) {
     return info;
 }
 
-bool openUpdate(platform::SceneManager& scenes, bool forced) {
-    if (scenes.currentName() != LoginScene::kName && !scenes.gotoScene(LoginScene::kName)) return false;
+// The popup as the login screen shows it; the sample neither opens the store nor ends the app.
+void buildUpdate(platform::Group& screen, bool forced) {
     frame::globalGroup().isShowedSuggestUpdate = false;
     const updateDialog::UpdateActions stay{.openUrl = [](std::string_view) { return true; }, .exitApp = [] {}};
-    return bool(updateDialog::createUpdateView(versionAnswer(forced), stay));
+    if (auto box = updateDialog::createUpdateView(versionAnswer(forced), stay).lock()) screen.insert(box);
 }
-bool openSuggestedUpdate(platform::SceneManager& scenes) { return openUpdate(scenes, false); }
-bool openForcedUpdate(platform::SceneManager& scenes) { return openUpdate(scenes, true); }
+void buildSuggestedUpdate(platform::Group& screen) { buildUpdate(screen, false); }
+void buildForcedUpdate(platform::Group& screen) { buildUpdate(screen, true); }
 
-// A minor who has played just over an hour: the status panel over the login screen.
-bool openAntiAddictionPanel(platform::SceneManager& scenes) {
-    if (scenes.currentName() != LoginScene::kName && !scenes.gotoScene(LoginScene::kName)) return false;
-    frame::mod<session::PlaceMapMod>().antiAddtionData().DayOnlineDuration = 3700;
-    auto& root = frame::globalGroup();
-    root.antiAddictPop.remove();
-    root.antiAddictPop = antiAddiction::new_(root.group());
-    return bool(root.antiAddictPop);
+// A minor who has played just over an hour.
+constexpr std::int64_t kSampleOnline = 3700;
+
+void buildAntiAddictionPanel(platform::Group& screen) {
+    frame::mod<session::PlaceMapMod>().antiAddtionData().DayOnlineDuration = kSampleOnline;
+    antiAddiction::new_(self(screen));
 }
 
-bool openAntiAddictionInfo(platform::SceneManager&) {
-    frame::mod<session::PlaceMapMod>().antiAddtionData().DayOnlineDuration = 3700;
-    return bool(antiAddiction::createInfoPop());
+void buildAntiAddictionInfo(platform::Group& screen) {
+    frame::mod<session::PlaceMapMod>().antiAddtionData().DayOnlineDuration = kSampleOnline;
+    if (auto pop = antiAddiction::createInfoPop().lock()) screen.insert(pop);
 }
 
-// The kick-out's first seconds; its logout needs a session, which a sample has not.
-bool openKickOut(platform::SceneManager&) { return bool(antiAddiction::kickOutPop()); }
+// The kick-out's countdown; the sample's logout does nothing.
+void buildKickOut(platform::Group& screen) {
+    if (auto pop = antiAddiction::kickOutPop([] {}).lock()) screen.insert(pop);
+}
 
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
-        {LoginScene::kName, openLoginScene},
-        {SdkScene::kName, openSdkScene},
-        {selectServerDialog::kName, openSelectServerDialog},
-        {"scene.login.serviceAgreement", openServiceAgreement},
-        {CreateRoleDialog::kName, openCreateRole},
-        {"scene.login.createRoleDialog.card", openAvatarCard},
-        {"scene.login.updateDialog.suggested", openSuggestedUpdate},
-        {"scene.login.updateDialog.forced", openForcedUpdate},
-        {"scene.placeMap.antiAddiction.panel", openAntiAddictionPanel},
-        {"scene.placeMap.antiAddiction.info", openAntiAddictionInfo},
-        {"scene.placeMap.antiAddiction.kickOut", openKickOut},
+        {selectServerDialog::kName, buildSelectServerDialog},
+        {"scene.login.serviceAgreement", buildServiceAgreement},
+        {"scene.login.updateDialog.suggested", buildSuggestedUpdate},
+        {"scene.login.updateDialog.forced", buildForcedUpdate},
+        {"scene.placeMap.antiAddiction.panel", buildAntiAddictionPanel},
+        {"scene.placeMap.antiAddiction.info", buildAntiAddictionInfo},
+        {"scene.placeMap.antiAddiction.kickOut", buildKickOut},
     };
     return list;
 }

@@ -1,22 +1,20 @@
 #pragma once
-// The login screens' samples for the screen catalogue: each opens one screen by the name the login module uses.
+// The login dialogs' samples for the screen catalogue: each builds one dialog, with the login module's state, into a
+// full-screen group. The login's scenes take no parameters and join the catalogue where they are defined.
 
 #include <string_view>
 #include <vector>
 
-namespace ost::platform {
-class SceneManager;
-}
+#include "platform/display/object.hpp"
 
 namespace ost::scene::login {
 
 struct Sample {
     std::string_view name;
-    /// Opens the screen; false when the scene manager refused it.
-    bool (*open)(platform::SceneManager& scenes);
+    void (*build)(platform::Group& screen);
 };
 
-/// Every sample of the login screens, in catalogue order.
+/// Every sample of the login dialogs, in catalogue order.
 const std::vector<Sample>& samples();
 
 }  // namespace ost::scene::login

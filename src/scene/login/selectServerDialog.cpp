@@ -108,7 +108,7 @@ void showRange(const std::shared_ptr<State>& s, int tab) {
     s->rows.clear();
     if (s->list) s->list.remove();
     s->list = toolkit::myWidget::customScrollView({.left = 95 - kListW / 2,
-                                                   .top = -390,
+                                                   .top = -370,
                                                    .width = kListW,
                                                    .height = kListH,
                                                    .horizontalScrollDisabled = true,
@@ -161,8 +161,9 @@ Dialog new_(const Ref<Group>& parent) {
                                     .width = 700,
                                     .height = 1000,
                                     .y = -70});
-    auto middle = platform::create<platform::RoundedRect>(platform::Parent(g), 410, 730, 12);
-    middle->x = 95, middle->y = -35;
+    // The list's panel starts below the current server's name.
+    auto middle = platform::create<platform::RoundedRect>(platform::Parent(g), 410, 710, 12);
+    middle->x = 95, middle->y = -25;
     toolkit::common::setNewFontColorId(*middle, 207);
     middle->alpha = 0.75;
     toolkit::txtWgt::newStrokeText(

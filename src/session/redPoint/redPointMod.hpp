@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +17,12 @@
 #include "base/json.hpp"
 #include "frame/event/eventManager.hpp"
 #include "frame/module.hpp"
+#include "toolkit/ui/touch.hpp"
 
 namespace ost::session {
 
-/// The payload of "updateRedBall".
-struct RedBallEvent : frame::Event {
-    std::string key;
-    bool isShow = false;
-};
+/// The payload of "updateRedBall": the toolkit's own, so that its badges hear every change.
+using RedBallEvent = toolkit::common::RedBallEvent;
 
 /// The full-name list, grown by universal-activity keys; kept for the run.
 struct RedPointNames {

@@ -26,10 +26,24 @@
 #include "platform/display/object.hpp"
 #include "platform/time/easing.hpp"
 #include "platform/time/scheduler.hpp"
+#include "toolkit/effects/ambientOptions.hpp"
+#include "toolkit/effects/effectOptions.hpp"
+
+namespace ost::frame {
+class Dictionaries;
+}
+namespace ost::platform {
+class Text;
+}
+namespace ost::toolkit::myUi {
+class OutlineText;
+}
 
 namespace ost::toolkit {
 
-using ObjectRef = platform::Ref<platform::Object>;
+class TypewriterLabel;
+struct ChainStage;
+struct ChainEnd;
 /// A completion that receives the transitioned object.
 using TargetListener = std::function<void(const ObjectRef&)>;
 
@@ -47,6 +61,28 @@ struct AnimationServices {
     std::function<ObjectRef(std::int64_t itemId)> itemImage;
     /// The colour of a colour id of the game's palette; empty: white.
     std::function<Color(int colorId)> color;
+    /// The interface texts (number units); null: no unit texts.
+    const frame::Dictionaries* texts = nullptr;
+    /// Flies one item of `showAnimation` (the shared reward flight); empty: its picture moves straight there.
+    std::function<void(const StoreFlight&)> storeEffect;
+    /// The head portrait of a speaker, not yet inserted; empty: none.
+    std::function<ObjectRef(int masterId)> head;
+    /// The barrage texts of men's and women's voices.
+    std::function<std::vector<std::string>(bool woman)> barrageMsg;
+    /// A frame of a packed picture set inserted into `parent` (the toolkit's `packImg`); empty: an empty picture.
+    std::function<ObjectRef(const platform::Ref<platform::Group>& parent, std::string_view pack,
+                            std::string_view frame)>
+        packImage;
+    /// A new picture `name` of the image pack `pack` (part `part`), not yet inserted; empty: the loose picture
+    /// "assets/unpack/<pack>/<name>.png".
+    std::function<ObjectRef(std::string_view pack, int part, std::string_view name)> newImage;
+    /// The frame animation `name` of the sprite registry, one pass of `time` ms when played, calling `onEnd` after
+    /// each pass and staying when it ends; empty or unknown: nothing that plays.
+    std::function<EffectSprite(std::string_view name, double time, std::function<void()> onEnd)> sprite;
+    /// The game's log (silent unless printing is on); empty: nothing is logged.
+    std::function<void(std::string_view line)> log;
+    /// Added to the barrage's font size.
+    double addTxtSize = 0;
 };
 
 // ---- Appearing, vanishing and turning over
@@ -240,6 +276,111 @@ public:
     /// removes it; removing it ends its motion.
     platform::Ref<platform::Group> createLoding();
 
+    // Number roll-ups. The text counters return a function that stops them without callbacks.
+    std::function<void()> numEffect(NumEffectOptions o);
+    std::function<void()> newNumEffect(NewNumEffectOptions o);
+    /// Digit pictures counting in a new group, which the caller inserts; removing the group stops the count.
+    platform::Ref<platform::Group> imgNumEffect(ImgNumEffectOptions o);
+
+    // Shake, stamp and wobble.
+    void apply8(StampOptions o);
+    /// Refused while the target is already jolting.
+    void apply22(JoltOptions o);
+    void apply18(JitterOptions o);
+    void apply19(JitterOptions o);
+    void apply1(RockOptions o);
+
+    // Entrances, exits and emphasis.
+    void apply2(DropInOptions o);
+    void apply3(PopInOptions o);
+    void apply14(TargetOptions o);
+    void apply15(WobbleOptions o);
+    void apply20(FlyInOptions o);
+    void apply21(SlideInOptions o);
+    void tipMove(TipMoveOptions o);
+    void apply4(BounceDropOptions o);
+    void apply16(WobbleOptions o);
+    void apply5(CrossOptions o);
+    void apply5_1(CrossOptions o);
+    void apply5_2(CrossOptions o);
+    void apply5_3(CrossOptions o);
+    void apply6(FloatAwayOptions o);
+    void apply7(TargetOptions o);
+    void apply12(RiseOptions o);
+    void apply13(GrowRiseOptions o);
+    void apply10(SwellOptions o);
+    /// The target's first child glows, its second pulses.
+    void apply11(TargetOptions o);
+    /// Loops without end with `isLoop`, until its tag is cancelled or the target is removed.
+    void apply17(FadeLoopOptions o);
+    void suspendEffect(SuspendOptions o);
+    /// Flies the items one after another, 300 ms apart.
+    void showAnimation(ShowAnimationOptions o);
+
+    // Presses and per-frame motions.
+    void btnClick(BtnClickOptions o);
+    /// Blocks every touch for the 200 ms of the press.
+    void imgBtnEffect(ImgBtnOptions o);
+    void apply9(PressPulseOptions o);
+    /// Bobs until the target is removed or `cleanAnimation` is called with it.
+    void apply28(BobOptions o);
+    /// Ends the bobbing of `apply28` on the target, without callbacks.
+    static void cleanAnimation(const ObjectRef& target);
+    /// Turns the target a little every frame, resting 60 frames at every full turn, until it is removed.
+    void apply30(TurnOptions o);
+
+    // Endless loops that keep a screen alive.
+    /// Bobs the target out and back without end (tag "upAndDown", shared by every bob), or once with `callBack`.
+    void changeImageState(ImageStateOptions o);
+    /// Breathes between `beginScale` and `endScale` every frame until the target is removed.
+    void apply24(BreathOptions o);
+    /// Turns the target every frame until it is removed; the step is also `circleRotation()`.
+    void apply25(SpinOptions o);
+    /// Scrolls two pictures upwards in turn until `target1` is removed; the step is also `cloudMove()`.
+    void applyCloud(CloudOptions o);
+    /// Bounces, squashes and stretches the group until its tag is cancelled.
+    void giftDynEffect(GiftBounceOptions o);
+    /// The per-frame step of the latest `apply25` or `apply30`, and of the latest `applyCloud`.
+    Token circleRotation() const { return circleRotation_; }
+    Token cloudMove() const { return cloudMove_; }
+
+    // Building and character effects, ambient particles.
+    void rotationEffect(SwingOptions o);
+    void waggleEffect(WaggleOptions o);
+    /// Three blows of the hammer kept in the parent (made on first use), which stays there hidden.
+    void buildingEffect(HammerOptions o);
+    /// Three strikes of the hammer animation on the left, three mirrored on the right.
+    void buildingStrikeEffect(HammerOptions o);
+    void sleepEffect(SleepOptions o);
+    void slantFlyEffect(SlantFlyOptions o = {});
+    /// A light that rises from the bottom of the screen and removes itself; the caller inserts the group.
+    platform::Ref<platform::Group> createItemLight();
+    void shadowStampEffect(ShadowStampOptions o);
+
+    // Looping highlights and small motions.
+    /// Dots growing after a text, one change every `time`, until the returned timer is cancelled or the parent goes.
+    platform::TimerHandle dot_appear(DotOptions o);
+    void buttonShow(RingOptions o);
+    void showGradually(TwoLightsOptions o);
+    void arrowMoveEffect(ArrowMoveOptions o);
+    void shakeRoation(RockingOptions o);
+    void focus(FocusOptions o);
+    /// Brings the speech bubble back again and again; the caller inserts nothing and stops it with `timerCancel`.
+    platform::Ref<ChatCycle> marriageChatDialog(ChatCycleOptions o);
+    void turnOverEffect(TurnOverOptions o);
+    void overturnEffect_Two(TwoCardOptions o);
+    /// Petals that rain down over a touch blocker held 1500 ms; `onReady` then receives the group.
+    platform::Ref<FlowerRain> flowerRain(std::function<void(const platform::Ref<FlowerRain>&)> onReady);
+    /// Gathers the members on the fifth and sends them back, blocking touches until the first is back (or gone).
+    void treasureAnimation(TreasureOptions o);
+    void punishEffect(PunishOptions o);
+
+    // Texts.
+    /// A text that can reveal itself one character at a time; the caller inserts and places it.
+    platform::Ref<TypewriterLabel> txtShowEffect(TxtShowEffectOptions o);
+    /// One message that crosses the screen from the right edge, now and then stopping in the middle.
+    void barrageEffect(BarrageOptions o);
+
     platform::Stage& stage() const { return services_.stage; }
     platform::Scheduler& scheduler() const { return services_.scheduler; }
     /// The root group, or the stage's root when none was given.
@@ -256,6 +397,8 @@ private:
     Vec2 screenCentre() const;
     void play(std::string_view kind, std::string_view name) const;
     ObjectRef addTouchBlocker();
+    ObjectRef addTouchBlocker(const platform::Ref<platform::Group>& parent);
+    ObjectRef packPicture(std::string_view pack, std::string_view name, const platform::Ref<platform::Group>& parent);
     void apply27Step(const ObjectRef& target, int step);
     ObjectRef makeIcon(const platform::Ref<platform::Group>& parent, std::int64_t resType, const std::string& imgPath,
                        double imgScale);
@@ -264,14 +407,32 @@ private:
     void spillIcon(const ObjectRef& icon, const PunishAwardOptions& o, Vec2 start, const std::shared_ptr<int>& faded,
                    int total);
 
+    // The shared motion pieces: a chain of stages, a cycle repeated, a per-frame step.
+    void chain(const ObjectRef& target, std::vector<ChainStage> stages, ChainEnd end);
+    /// Runs the cycle `loop` + 1 times (without end for a negative `loop`), after `delay` ms on a timer.
+    void repeatCycle(const ObjectRef& target, std::vector<ChainStage> cycle, int loop, double delay, ChainEnd end);
+    Token everyFrame(const ObjectRef& target, std::function<void(double)> fn);
+    void crossScreen(const CrossOptions& o, double startX, double stopX, double exitX);
+    void showAnimationItem(const ShowAnimationOptions& o, int index);
+    void storeFlight(const StoreFlight& flight);
+    Color colorOf(int colorId) const;
+    std::string numberText(const NumEffectOptions& o, double x) const;
+    double screenWidth() const { return stage().contentSize().width; }
+    double screenHeight() const { return stage().contentSize().height; }
+
     ObjectRef flyTextIcon(const platform::Ref<platform::Group>& row, const FlyTextOptions& o);
     void flyTextAway(const platform::Ref<platform::Group>& notice, const FlyTextOptions& o, double startY);
 
     AnimationServices services_;
     std::mt19937 generator_{20240601};
+    Token circleRotation_, cloudMove_;
     std::shared_ptr<int> formerFlyItemNum_ = std::make_shared<int>(0);  ///< notices may outlive the library
     Lifetime life_;                                                     ///< last, so that it ends first
 };
+
+/// A counter's target that reads and writes a text object, or an outlined text.
+TextTarget textTarget(const platform::Ref<platform::Text>& text);
+TextTarget textTarget(const platform::Ref<myUi::OutlineText>& text);
 
 /// The binomial coefficient C(n, k) for 0 <= k <= n.
 double cnr(int n, int k);

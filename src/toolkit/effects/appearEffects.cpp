@@ -33,9 +33,11 @@ std::function<void()> passTarget(const TargetListener& listener, const ObjectRef
 
 }  // namespace
 
-ObjectRef Animations::addTouchBlocker() {
+ObjectRef Animations::addTouchBlocker() { return addTouchBlocker(root()); }
+
+ObjectRef Animations::addTouchBlocker(const platform::Ref<platform::Group>& parent) {
     const Size screen = stage().contentSize();
-    auto blocker = platform::create<platform::Rectangle>(root(), screen.width, screen.height);
+    auto blocker = platform::create<platform::Rectangle>(parent, screen.width, screen.height);
     blocker->x = screen.width / 2;
     blocker->y = screen.height / 2;
     blocker->setFillColor(kBlockerColor);

@@ -1,6 +1,9 @@
 #include "toolkit/samples/samples.hpp"
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/shapes.hpp"
+#include "toolkit/samples/ambientSamples.hpp"
+#include "toolkit/samples/effectSamples.hpp"
 #include "toolkit/shader/roundedRect.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -30,6 +33,8 @@ void ground(Group& screen) {
     auto bg = platform::create<platform::Rectangle>(platform::Parent(screen), ui().SCREEN_W(), ui().SCREEN_H());
     bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
     common::setNewFontColorId(*bg, 310);
+    // A screen reads from right to left in Arabic: mirrored whole, its texts flipped back where they are made.
+    frame::reverseUI::reverseUI(screen, false, ui().isReverse(), ui().SCREEN_W());
 }
 
 void caption(Group& screen, const std::string& text, double y) {
@@ -40,12 +45,17 @@ void caption(Group& screen, const std::string& text, double y) {
 }  // namespace
 
 const std::vector<Sample>& all() {
-    static const std::vector<Sample> list{
-        {"toolkit.buttons", sampleButtons},   {"toolkit.texts", sampleTexts},
-        {"toolkit.richText", sampleRichText}, {"toolkit.pictures", samplePictures},
-        {"toolkit.messages", sampleMessages}, {"toolkit.banner", sampleBanner},
-        {"toolkit.slider", sampleSlider},
-    };
+    static const std::vector<Sample> list = [] {
+        std::vector<Sample> l{
+            {"toolkit.buttons", sampleButtons},   {"toolkit.texts", sampleTexts},
+            {"toolkit.richText", sampleRichText}, {"toolkit.pictures", samplePictures},
+            {"toolkit.messages", sampleMessages}, {"toolkit.banner", sampleBanner},
+            {"toolkit.slider", sampleSlider},
+        };
+        l.insert(l.end(), effectSamples().begin(), effectSamples().end());
+        l.insert(l.end(), ambientSamples().begin(), ambientSamples().end());
+        return l;
+    }();
     return list;
 }
 
@@ -188,6 +198,9 @@ void sampleMessages(Group& screen) {
     ground(screen);
     caption(screen, tr("Toolkit_Sample_Title_Messages"), 80);
     common::promptConfirm({.tips = tr("Toolkit_Sample_Confirm")});
+    // The box waits for its button above every screen; the sample's box goes with the sample's screen, as do the
+    // other samples' messages.
+    screen.onFinalize([box = ui().gelement]() mutable { box.remove(); });
 }
 
 void sampleBanner(Group& screen) {
@@ -196,6 +209,7 @@ void sampleBanner(Group& screen) {
     myUi::strokeLine({.x1 = 40, .y1 = 120, .x2 = 710, .color1 = Rgb{236, 219, 156}}, platform::Parent(screen));
     common::lacePrompt(
         {.closeTime = 5000, .title = tr("Toolkit_Sample_Banner_Title"), .tips = tr("Toolkit_Sample_Banner_Tips")});
+    screen.onFinalize([banner = ui().gelement]() mutable { banner.remove(); });
 }
 
 void sampleSlider(Group& screen) {
@@ -203,7 +217,7 @@ void sampleSlider(Group& screen) {
     caption(screen, tr("Toolkit_Sample_Title_Slider"), 80);
     common::createMySlider({.x = 375, .y = 300, .needNumAndBg = true, .maxValue = 50, .needValue = 30},
                            platform::Parent(screen));
-    common::prompt(tr("Toolkit_Sample_Toast"));
+    screen.onFinalize([toast = common::prompt(tr("Toolkit_Sample_Toast"))]() mutable { toast.remove(); });
 }
 
 }  // namespace ost::toolkit::samples

@@ -1,5 +1,6 @@
 #include "toolkit/samples/viewSamples.hpp"
 
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
@@ -35,6 +36,8 @@ void ground(Group& screen) {
     auto bg = platform::create<platform::Rectangle>(platform::Parent(screen), ui().SCREEN_W(), ui().SCREEN_H());
     bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
     common::setNewFontColorId(*bg, 310);
+    // A screen reads from right to left in Arabic: mirrored whole, its texts flipped back where they are made.
+    frame::reverseUI::reverseUI(screen, false, ui().isReverse(), ui().SCREEN_W());
 }
 
 void caption(const Ref<Group>& parent, const std::string& text, double x, double y, double size = 24,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/loading.hpp"
@@ -36,6 +37,8 @@ void ground(Group& screen) {
     auto bg = platform::create<platform::Rectangle>(platform::Parent(screen), ui().SCREEN_W(), ui().SCREEN_H());
     bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
     common::setNewFontColorId(*bg, 310);
+    // A screen reads from right to left in Arabic: mirrored whole, its texts flipped back where they are made.
+    frame::reverseUI::reverseUI(screen, false, ui().isReverse(), ui().SCREEN_W());
 }
 
 void caption(Group& screen, const std::string& text, double y) {
@@ -108,7 +111,7 @@ void samplePopBox(Group& screen) {
 void sampleScrollLists(Group& screen) {
     ground(screen);
     auto s = self(screen);
-    caption(screen, "A scroll list drawn in batches, and a recycling list of 200 teams", 60);
+    caption(screen, "Batched rows, and a recycling list of 200 teams", 60);
     auto list = myWidget::drawScrollList(
         {.top = 100,
          .left = 25,
@@ -150,6 +153,9 @@ void sampleScrollLists(Group& screen) {
     loop->state<std::shared_ptr<std::vector<Team>>>() = teams;  // the list keeps its data alive
 }
 
+constexpr Vec2 kTab2At{105, 300};
+constexpr double kTab2PageBelow = 200;
+
 void sampleTabs(Group& screen) {
     ground(screen);
     auto s = self(screen);
@@ -167,13 +173,14 @@ void sampleTabs(Group& screen) {
                                   .overTabImage = {std::string(myWidget::kBtn2)},
                                   .tabWidth = 170,
                                   .tabHeight = 66,
+                                  // A tab's page goes into the bar: it stands centred under it.
                                   .selectFunc = [s](int i) {
                                       auto text = common::createText(
                                           platform::Parent(s), fmt::format("The {} ledger", i == 1 ? "grain" : "other"),
-                                          ui().HALF_W(), 500, 30);
+                                          ui().HALF_W() - kTab2At.x, kTab2PageBelow, 30);
                                       return Ref<platform::Object>(text);
                                   }});
-    bar->x = 105, bar->y = 300;
+    bar->x = kTab2At.x, bar->y = kTab2At.y;
     bar->showRedPoint1({{3, 1}});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The rounded-corner filter: cuts the four corners of a picture into quarter circles and fades the edge over a
-// narrow band. Both sizes are fractions of the picture's height.
+// The rounded-corner filter on a picture: its corners cut into quarter circles that fade over a narrow band. The
+// sizes are given in points and set as fractions of the picture's height.
 
 #include <memory>
 
@@ -14,8 +14,12 @@ struct RoundedRectOptions {
     double wipeWidth = 2;  ///< points
 };
 
+class ShaderManager;
+
 /// Puts the filter on the target; the sizes become fractions of its height.
 platform::Ref<platform::Object> setRoundedRectEffect(const RoundedRectOptions& options);
+/// The same, through a given manager.
+platform::Ref<platform::Object> setRoundedRectEffect(ShaderManager& manager, const RoundedRectOptions& options);
 
 }  // namespace ost::toolkit::shader
 

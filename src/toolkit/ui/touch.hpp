@@ -61,6 +61,7 @@ void removeTouch(platform::Object& target);
 struct RedBallEvent : frame::Event {
     std::string key;
     bool isShow = false;
+    std::optional<std::int64_t> subKey;  ///< a part of the key's screen ("home" 1: the residence)
 };
 
 struct HintOptions {

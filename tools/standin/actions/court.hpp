@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "standin/game.hpp"
 #include "standin/registry.hpp"
 #include "standin/store.hpp"
 
@@ -53,7 +55,50 @@ JSON_FIELDS(Court, Counsellors, Beauties)
 Court courtOf(const Call& call, const Role& role);
 void saveCourt(const Call& call, const Role& role, const Court& court);
 
+/// Adds a minister of `TcCounsellor` to the court, as a new one; false when there is no such row or it is held.
+bool unlockMinister(const Call& call, Court& court, std::int64_t id);
+
 /// The refusal of a request made before the login.
 json::object notLoggedIn(const Call& call);
+
+/// A request's role with its court, and the record of the court that the request names.
+template <class Record>
+struct Target {
+    std::optional<Role> role;
+    Court court;
+    Record* record = nullptr;
+    std::optional<json::object> refusal;  ///< set when the request comes before the login or names no record
+};
+
+/// The record of `records` under the request's number `key`; the refusal (`zh`, `en`) when the role has none.
+template <class Record>
+Target<Record> targetOf(Call& call, std::map<std::int64_t, Record> Court::*records, std::string_view key,
+                        std::string_view zh, std::string_view en) {
+    Target<Record> t;
+    t.role = game::roleOf(call);
+    if (!t.role) {
+        t.refusal = notLoggedIn(call);
+        return t;
+    }
+    t.court = courtOf(call, *t.role);
+    auto& held = t.court.*records;
+    auto it = held.find(call.number(key));
+    if (it == held.end())
+        t.refusal = game::refused(call, zh, en);
+    else
+        t.record = &it->second;
+    return t;
+}
+
+/// Takes the items of a cost list {item id, count}, adding each new total to `remain`; false, and nothing taken,
+/// when one is short.
+bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain);
+
+/// A newly met minister, with its books at level 1; nullopt for an id without a row.
+std::optional<Minister> recruit(const Call& call, std::int64_t counsellorId);
+
+/// A child born to the beauty when a growth seat is free: its record as the answers carry it; nullopt when every
+/// seat is taken.
+std::optional<json::object> bearChild(const Call& call, const Role& role, std::int64_t beautyId);
 
 }  // namespace ost::standin::court

@@ -1,5 +1,5 @@
-// The court's beauties: calls and favours by vigor, gifts, skill levels and stars, the wives screen's data and the
-// harem's ranks. Gains are told in the answers' own fields, never again in `RemainList`.
+// The court's beauties: calls and favours by vigor (which bring children), gifts, skill levels and stars, the wives
+// screen's data and the harem's ranks. Gains are told in the answers' own fields, never again in `RemainList`.
 
 #include <algorithm>
 
@@ -62,27 +62,17 @@ void loginShare(Call& call, const Role& role, json::object&) {
     game::saveRoleRecord(call, role, record);
 }
 
-struct Target {
-    std::optional<Role> role;
-    Court court;
-    Beauty* beauty = nullptr;
-    std::optional<json::object> refusal;
-};
+court::Target<Beauty> targetOf(Call& call) {
+    return court::targetOf(call, &Court::Beauties, "BeautyId", "尚未结识这位红颜", "You have not met this beauty.");
+}
 
-Target targetOf(Call& call) {
-    Target t;
-    t.role = game::roleOf(call);
-    if (!t.role) {
-        t.refusal = court::notLoggedIn(call);
-        return t;
+/// A call or a favour brings her a child while a growth seat is free.
+void bear(const Call& call, const Role& role, Beauty& b, json::object& answer) {
+    if (auto child = court::bearChild(call, role, b.BeautyId)) {
+        b.ChildrenNum += 1;
+        answer["Children"] = std::move(*child);
     }
-    t.court = court::courtOf(call, *t.role);
-    auto it = t.court.Beauties.find(call.number("BeautyId"));
-    if (it == t.court.Beauties.end())
-        t.refusal = refused(call, "尚未结识这位红颜", "You have not met this beauty.");
-    else
-        t.beauty = &it->second;
-    return t;
+    answer["ChildrenNum"] = b.ChildrenNum;
 }
 
 // 10401: one vigor point calls a beauty, the one after the last called, who gains experience.
@@ -102,19 +92,20 @@ json::object randomCall(Call& call) {
     const std::int64_t turn = numberOf(data, "VigorTimeUnix") / cd;
     auto chosen = std::next(court.Beauties.begin(), std::ptrdiff_t(turn % std::int64_t(court.Beauties.size())));
     chosen->second.BeautyExp += kCallExp;
+    json::object answer{{"BeautyId", chosen->first},
+                        {"BeautyExp", chosen->second.BeautyExp},
+                        {"VigorTimeUnix", clock + cd},
+                        {"MiracleTrigger", false}};
+    bear(call, *role, chosen->second, answer);
     court::saveCourt(call, *role, court);
-    return done({{"BeautyId", chosen->first},
-                 {"BeautyExp", chosen->second.BeautyExp},
-                 {"ChildrenNum", chosen->second.ChildrenNum},
-                 {"VigorTimeUnix", clock + cd},
-                 {"MiracleTrigger", false}});
+    return done(std::move(answer));
 }
 
 // 10403: an opened skill rises a level for the experience that the next level costs.
 json::object raiseSkill(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Beauty& b = *t.beauty;
+    Beauty& b = *t.record;
     const std::int64_t slot = call.number("SkillNum");
     if (slot < 1 || std::size_t(slot) > b.Skills.size() || b.Skills[slot - 1].size() < 2 || b.Skills[slot - 1][1] < 1)
         return refused(call, "技能尚未开启", "This skill is not open yet.");
@@ -178,13 +169,14 @@ json::object favour(Call& call) {
         if (held < 1) return refused(call, "道具不足", "Not enough items.");
         game::setItemCount(call, *t.role, item, held - 1);
     }
-    Beauty& b = *t.beauty;
+    Beauty& b = *t.record;
     b.Intimacy += 1;
     b.BeautyExp += kCallExp / 2;
     openSkills(call, b);
+    json::object answer{{"Intimacy", b.Intimacy}, {"Exp", b.BeautyExp}, {"MiracleTrigger", false}};
+    bear(call, *t.role, b, answer);
     court::saveCourt(call, *t.role, t.court);
-    return done(
-        {{"Intimacy", b.Intimacy}, {"Exp", b.BeautyExp}, {"ChildrenNum", b.ChildrenNum}, {"MiracleTrigger", false}});
+    return done(std::move(answer));
 }
 
 // 10404: gift items by the number: each adds its intimacy and charm.
@@ -198,7 +190,7 @@ json::object reward(Call& call) {
     const std::int64_t held = game::itemCount(call, *t.role, item);
     if (held < count) return refused(call, "道具不足", "Not enough items.");
     game::setItemCount(call, *t.role, item, held - count);
-    Beauty& b = *t.beauty;
+    Beauty& b = *t.record;
     b.Intimacy += gift->intimacy * count;
     b.Charm += gift->charm * count;
     openSkills(call, b);
@@ -231,7 +223,7 @@ json::object randomFavour(Call& call) {
 json::object changePosition(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Beauty& b = *t.beauty;
+    Beauty& b = *t.record;
     const std::int64_t to = b.Position + (call.number("Promote") == 1 ? 1 : -1);
     const auto ranks = call.tables.read<PositionRow>("TcBeautyPosition");
     const auto row = std::find_if(ranks.begin(), ranks.end(), [&](const PositionRow& r) { return r.LV == to; });
@@ -249,7 +241,7 @@ json::object changePosition(Call& call) {
 json::object raiseStar(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Beauty& b = *t.beauty;
+    Beauty& b = *t.record;
     const std::int64_t skillId = call.number("SkillId");
     const auto slot =
         std::find_if(b.Skills.begin(), b.Skills.end(), [&](const auto& s) { return s.size() >= 3 && s[0] == skillId; });

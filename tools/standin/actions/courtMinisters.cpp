@@ -78,7 +78,30 @@ void saveCourt(const Call& call, const Role& role, const Court& court) {
     call.store.setFeatureState(role.roleId, "court", toJson(court).as_object());
 }
 
+std::optional<Minister> recruit(const Call& call, std::int64_t counsellorId) {
+    for (const auto& row : call.tables.read<CounsellorRow>("TcCounsellor"))
+        if (row.CounsellorId == counsellorId) return newMinister(row);
+    return std::nullopt;
+}
+
+bool unlockMinister(const Call& call, Court& court, std::int64_t id) {
+    if (court.Counsellors.count(id)) return false;
+    auto minister = recruit(call, id);
+    if (!minister) return false;
+    court.Counsellors[id] = std::move(*minister);
+    return true;
+}
+
 json::object notLoggedIn(const Call& call) { return game::refused(call, "请先登录", "Log in first."); }
+
+bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain) {
+    for (const auto& pair : items)
+        if (pair.size() >= 2 && game::itemCount(call, role, pair[0]) < pair[1]) return false;
+    for (const auto& pair : items)
+        if (pair.size() >= 2)
+            remain.push_back(game::setItemCount(call, role, pair[0], game::itemCount(call, role, pair[0]) - pair[1]));
+    return true;
+}
 
 }  // namespace court
 
@@ -171,38 +194,8 @@ std::int64_t typeOf(const Call& call, std::int64_t id) {
     return 1;
 }
 
-/// Takes the items of a cost list, adding each new total to `remain`; false (and nothing taken) when one is short.
-bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain) {
-    for (const auto& pair : items)
-        if (pair.size() >= 2 && game::itemCount(call, role, pair[0]) < pair[1]) return false;
-    for (const auto& pair : items)
-        if (pair.size() >= 2)
-            remain.push_back(game::setItemCount(call, role, pair[0], game::itemCount(call, role, pair[0]) - pair[1]));
-    return true;
-}
-
-// The minister of the request, in the role's court; the refusal when there is none.
-struct Target {
-    std::optional<Role> role;
-    Court court;
-    Minister* minister = nullptr;
-    std::optional<json::object> refusal;
-};
-
-Target targetOf(Call& call) {
-    Target t;
-    t.role = game::roleOf(call);
-    if (!t.role) {
-        t.refusal = court::notLoggedIn(call);
-        return t;
-    }
-    t.court = court::courtOf(call, *t.role);
-    auto it = t.court.Counsellors.find(call.number("CounsellorId"));
-    if (it == t.court.Counsellors.end())
-        t.refusal = refused(call, "尚未拥有此门客", "You have no such minister.");
-    else
-        t.minister = &it->second;
-    return t;
+court::Target<Minister> targetOf(Call& call) {
+    return court::targetOf(call, &Court::Counsellors, "CounsellorId", "尚未拥有此门客", "You have no such minister.");
 }
 
 void loginShare(Call& call, const Role& role, json::object& record) {
@@ -219,7 +212,7 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 json::object levelUp(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Minister& m = *t.minister;
+    Minister& m = *t.record;
     const auto steps = peerageSteps(call);
     const auto step = stepOf(steps, m);
     const std::int64_t cap = step ? steps[*step].LvLimit : m.Lv;
@@ -249,7 +242,7 @@ json::object levelUp(Call& call) {
 json::object raiseBook(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Minister& m = *t.minister;
+    Minister& m = *t.record;
     const std::int64_t talentId = call.number("TalentId");
     const auto entry = std::find_if(m.Talent.begin(), m.Talent.end(),
                                     [&](const auto& e) { return e.size() >= 2 && e[0] == talentId; });
@@ -271,7 +264,7 @@ json::object raiseBook(Call& call) {
         m.AptitudeExp -= star->ConsumeExp;
     } else {
         const std::int64_t item = kind == 3 ? 581 : book->TalentType + 500;
-        if (!pay(call, *t.role, {{item, star->ConsumeScroll}}, remain))
+        if (!court::pay(call, *t.role, {{item, star->ConsumeScroll}}, remain))
             return refused(call, "道具不足", "Not enough items.");
     }
     (*entry)[1] += 1;
@@ -286,14 +279,14 @@ json::object raiseBook(Call& call) {
 json::object promote(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Minister& m = *t.minister;
+    Minister& m = *t.record;
     const auto steps = peerageSteps(call);
     const auto step = stepOf(steps, m);
     if (!step || *step + 1 >= steps.size() || m.Lv < steps[*step].LvLimit)
         return refused(call, "尚不能晋升", "This minister cannot be promoted yet.");
     const auto& next = steps[*step + 1];
     json::array remain;
-    if (!pay(call, *t.role, next.ConsumeItem, remain)) return refused(call, "道具不足", "Not enough items.");
+    if (!court::pay(call, *t.role, next.ConsumeItem, remain)) return refused(call, "道具不足", "Not enough items.");
     std::int64_t limit = 0;
     jsondetail::readInteger(call.tables.constant("MinisterPeerageLimit"), limit);
     m.Peerages = next.Peerages;
@@ -313,7 +306,7 @@ json::object lendFigure(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
     auto record = game::roleRecord(call, *t.role);
-    const std::int64_t figure = call.number("Open") != 0 ? t.minister->CounsellorId : 0;
+    const std::int64_t figure = call.number("Open") != 0 ? t.record->CounsellorId : 0;
     record["RoleBase"].as_object()["Figure"] = figure;
     game::saveRoleRecord(call, *t.role, record);
     return done({{"Figure", figure}});
@@ -323,7 +316,7 @@ json::object lendFigure(Call& call) {
 json::object raiseHalo(Call& call) {
     auto t = targetOf(call);
     if (t.refusal) return *t.refusal;
-    Minister& m = *t.minister;
+    Minister& m = *t.record;
     const std::int64_t type = typeOf(call, m.CounsellorId);
     const auto halos = call.tables.read<HaloRow>("TcCounsellorHalo");
     const auto halo = std::find_if(halos.begin(), halos.end(),
@@ -331,7 +324,7 @@ json::object raiseHalo(Call& call) {
     if (halo == halos.end()) return refused(call, "此门客没有光环", "This minister has no halo.");
     json::array remain;
     if (m.HaloLv < halo->MaxLv) {
-        if (!pay(call, *t.role, {{halo->ItemId, halo->UpgradeRequire}}, remain))
+        if (!court::pay(call, *t.role, {{halo->ItemId, halo->UpgradeRequire}}, remain))
             return refused(call, "道具不足", "Not enough items.");
         m.HaloLv += 1;
     } else {
@@ -340,7 +333,8 @@ json::object raiseHalo(Call& call) {
             return r.CounsellorType == type && r.BreakLv == m.HaloBreakLv + 1;
         });
         if (next == breaks.end()) return refused(call, "光环已满", "The halo is at its top.");
-        if (!pay(call, *t.role, next->ConsumeItem, remain)) return refused(call, "道具不足", "Not enough items.");
+        if (!court::pay(call, *t.role, next->ConsumeItem, remain))
+            return refused(call, "道具不足", "Not enough items.");
         m.HaloBreakLv += 1;
     }
     court::saveCourt(call, *t.role, t.court);

@@ -46,4 +46,20 @@ std::int64_t doneInAll(const Call& call, const Role& role, const std::string& ki
 /// The refusal of a request made before the login.
 json::object notLoggedIn(const Call& call);
 
+/// A field of the role's `RoleData`, kept in its role record, so that the login record carries it.
+void setRoleData(const Call& call, const Role& role, const std::string& key, json::value value);
+/// Adds the field with `value` when the role record lacks it.
+void addRoleData(const Call& call, const Role& role, const std::string& key, json::value value);
+
+/// Money recharged in all, in currency units; the VIP level follows it.
+double rechargeTotal(const Call& call, const Role& role);
+/// The VIP level of a recharge total.
+std::int64_t vipLevelOf(const Call& call, double total);
+/// Whether a stage of the VIP welfare ladder is reached and not yet claimed.
+bool vipAwardWaits(const Call& call, const Role& role);
+
+/// A card's deadline key ("MonthDeadline", "SuperMonthDeadline", "YearDeadline") moved on by `days` from the later
+/// of now and its running deadline; gives the new deadline text.
+std::string extendCard(const Call& call, const Role& role, const std::string& deadlineKey, std::int64_t days);
+
 }  // namespace ost::standin::economy

@@ -1,10 +1,12 @@
-// The session's own actions: the login and its record, the red-point poll, office promotion, founding and renaming a
-// role, the avatar card, guide progress, the chat portrait, the social-page like, the binding reward, the
-// pre-registration, announcements, the chat block list and the activity configurations.
+// The session's own actions: the login and its record, the red-point poll, office promotion (with the minister who
+// joins with the office), founding and renaming a role, the avatar card, guide progress, the chat portrait, the
+// social-page like, the binding reward, the pre-registration, announcements, the chat block list and the activity
+// configurations.
 
 #include <algorithm>
 #include <iostream>
 
+#include "standin/actions/court.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
 
@@ -96,6 +98,15 @@ json::object redPointPoll(Call& call) {
     return done(call.registry->pollOf(call, *role));
 }
 
+// The minister that joins with a new office, told as the unlock item's entry.
+json::array ministerOfOffice(const Call& call, const Role& role, std::int64_t id) {
+    constexpr std::int64_t kMinisterUnlock = 1000;
+    auto court = court::courtOf(call, role);
+    if (id <= 0 || !court::unlockMinister(call, court, id)) return {};
+    court::saveCourt(call, role, court);
+    return {json::object{{"ItemId", kMinisterUnlock}, {"Num", 1}, {"CounsellorId", id}}};
+}
+
 // 10010
 json::object promote(Call& call) {
     const auto role = game::roleOf(call);
@@ -110,7 +121,10 @@ json::object promote(Call& call) {
             return refused(call, "政绩不足", "Not enough experience for the next office.");
         dataOf(record)["Lv"] = level + 1;
         game::saveRoleRecord(call, *role, record);
-        return done({{"NewLevel", level + 1}, {"GovOverTime", call.now}, {"NewBeautyList", json::array{}}});
+        return done({{"NewLevel", level + 1},
+                     {"GovOverTime", call.now},
+                     {"NewBeautyList", json::array{}},
+                     {"RemainList", ministerOfOffice(call, *role, numberIn(*fields, "UnlockCounsellor"))}});
     }
     return refused(call, "已是最高官职", "This is the highest office.");
 }

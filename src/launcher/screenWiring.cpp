@@ -1,0 +1,96 @@
+// The screens that the launcher makes known: the developer panel, the login screens and the agreement, and every
+// layer's samples in the screen catalogue.
+
+#include <set>
+
+#include "frame/screenCatalogue.hpp"
+#include "launcher/devPanel.hpp"
+#include "launcher/wiring.hpp"
+#include "scene/login/loginScene.hpp"
+#include "scene/login/samples.hpp"
+#include "scene/login/serviceAgreement.hpp"
+#include "sdks/views/samples.hpp"
+#include "session/login/loginMod.hpp"
+#include "toolkit/samples/samples.hpp"
+#include "toolkit/samples/viewSamples.hpp"
+#include "toolkit/samples/widgetSamples.hpp"
+
+namespace ost::launcher {
+
+namespace {
+
+/// Every object above the scenes (the SDK's views stand there, some in groups of their own that outlive them).
+void collectAbove(platform::Group& group, const platform::Object* scenes, std::set<const platform::Object*>& seen) {
+    for (const auto& child : group.children()) {
+        if (child.get() == scenes) continue;
+        seen.insert(child.get());
+        if (auto* inner = dynamic_cast<platform::Group*>(child.get())) collectAbove(*inner, scenes, seen);
+    }
+}
+
+/// The tops of what is new above the scenes since `before`.
+void newTops(platform::Group& group, const platform::Object* scenes, const std::set<const platform::Object*>& before,
+             std::vector<std::shared_ptr<platform::Object>>& tops) {
+    for (const auto& child : group.children()) {
+        if (child.get() == scenes) continue;
+        if (!before.contains(child.get())) {
+            tops.push_back(child);
+        } else if (auto* inner = dynamic_cast<platform::Group*>(child.get())) {
+            newTops(*inner, scenes, before, tops);
+        }
+    }
+}
+
+/// Runs `open`, then moves into `screen` what it put above the scenes (the SDK's views), so that the views go with
+/// the screen.
+void adoptInto(platform::Group& screen, const platform::Object* scenes, const std::function<void()>& open) {
+    auto& root = screen.stage().root();
+    std::set<const platform::Object*> before;
+    collectAbove(root, scenes, before);
+    open();
+    std::vector<std::shared_ptr<platform::Object>> tops;
+    newTops(root, scenes, before, tops);
+    for (const auto& top : tops) screen.insert(top);
+}
+
+}  // namespace
+
+void Wiring::addScreens() {
+    auto& scenes = app_.platform().scenes();
+    scenes.define(std::string(Launcher::kDebugScene), [this] {
+        return std::make_unique<DevPanel>(client_, [this] { app_.launcher().hooks().session.accountInit(); });
+    });
+    auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
+    scene::defineLoginScenes(scenes, catalogue);
+    catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
+                                       [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
+
+    catalogue.addSamples(scenes, toolkit::samples::all());
+    catalogue.addSamples(scenes, toolkit::samples::views());
+    catalogue.addSamples(scenes, toolkit::samples::widgetSamples());
+    catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
+    // Each SDK view alone, as the SDK opens it over the game.
+    for (const auto& sample : sdks::sdkViewSamples())
+        catalogue.addSample(scenes, sample.name, frame::ScreenKind::Overlay,
+                            [this, open = sample.open](platform::Group& screen) {
+                                sdkKit_->clearStack();
+                                adoptInto(screen, app_.platform().scenes().sceneStage().get(), [&] { open(*sdkKit_); });
+                                // Views that went into the SDK's own stack leave with the screen too.
+                                screen.onFinalize([this] { sdkKit_->clearStack(); });
+                            });
+}
+
+void Wiring::showAgreement(std::function<void()> agreed) {
+    // The pages open in the SDK's web view, centred in the holder that the dialog gives.
+    auto webView = [this](platform::Parent parent, const std::string& service, Size size) {
+        return platform::Ref<platform::Group>(sdkKit_->getServiceWebView({.serviceName = service,
+                                                                          .width = size.width,
+                                                                          .height = size.height,
+                                                                          .x = 0,
+                                                                          .y = 0,
+                                                                          .group = parent.group}));
+    };
+    scene::serviceAgreement::new_(std::move(agreed), std::move(webView));
+}
+
+}  // namespace ost::launcher

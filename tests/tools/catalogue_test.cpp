@@ -1,0 +1,160 @@
+// Every screen of the catalogue in the real client, logged in against the driver's own stand-in: each opens in
+// English, Chinese and Arabic and on a tall screen, and closes both as a player closes it and by losing its parent.
+// Neither way may raise an error, ask for a missing picture or text, or leave a listener, timer, transition or
+// back-key entry behind.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "frame/client.hpp"
+#include "frame/commandLine.hpp"
+#include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "frame/utils/backUtils.hpp"
+#include "launcher/app.hpp"
+#include "platform/app/platform.hpp"
+#include "platform/display/headless_textures.hpp"
+#include "support/temp_dir.hpp"
+#include "tools/drive/driver.hpp"
+#include "tools/drive/game.hpp"
+
+namespace ost::drive {
+namespace {
+
+/// The scene the player rests on between two screens: empty, so that what a screen leaves behind stands out.
+constexpr const char* kRest = "test.rest";
+/// Long enough for every entry effect, and after closing for every toast and fade to end.
+constexpr double kOpenMs = 1500, kSettleMs = 3500;
+
+/// What a screen may leave behind, read from the platform's and the frame's registries.
+struct Registries {
+    std::size_t timers = 0, transitions = 0, frameListeners = 0, backListeners = 0, backEntries = 0, events = 0,
+                wrapperTimers = 0, runtimeListeners = 0, rootChildren = 0, messages = 0;
+    bool operator==(const Registries&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Registries& r) {
+    return out << "{timers " << r.timers << ", transitions " << r.transitions << ", frame listeners "
+               << r.frameListeners << ", back listeners " << r.backListeners << ", back entries " << r.backEntries
+               << ", bus listeners " << r.events << ", wrapper timers " << r.wrapperTimers << ", runtime listeners "
+               << r.runtimeListeners << ", stage children " << r.rootChildren << ", root group children " << r.messages
+               << "}";
+}
+
+struct Case {
+    const char* lang;
+    Size content;
+};
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string lang = info.param.lang;
+    std::erase(lang, '-');
+    return lang + "_" + std::to_string(int(info.param.content.height));
+}
+
+class EveryScreen : public testing::TestWithParam<Case> {
+protected:
+    EveryScreen() { std::filesystem::create_directories(dir / "docs"); }
+
+    frame::Client& client() { return *frame::Client::current(); }
+
+    Registries registries() {
+        auto& c = client();
+        return {.timers = platform.scheduler().liveTimers(),
+                .transitions = platform.scheduler().liveTransitions(),
+                .frameListeners = platform.stage().everyFrame.size(),
+                .backListeners = platform.input().backListeners(),
+                .backEntries = c.lasting<frame::BackUtils>().size(),
+                .events = c.events().count(),
+                .wrapperTimers = c.reLib().liveTimers(),
+                .runtimeListeners = c.reLib().runtimeListeners(),
+                .rootChildren = std::size_t(platform.stage().root().numChildren()),
+                .messages = std::size_t(c.globalGroup().group()->numChildren())};
+    }
+
+    void rest() {
+        auto& scenes = platform.scenes();
+        scenes.hideOverlay();
+        if (scenes.currentName() != kRest) {
+            ASSERT_TRUE(scenes.gotoScene(kRest));
+        }
+        driver.wait(kSettleMs);
+    }
+
+    /// As a player leaves it: the back key while a popup of the screen answers it, then the overlay hidden or the
+    /// scene left.
+    void closeProperly(const Registries& before) {
+        for (int presses = 0; presses < 8 && registries().backEntries > before.backEntries; ++presses) {
+            driver.back();
+            driver.wait(500);
+        }
+        rest();
+    }
+
+    /// As when the group that holds the screen is removed under it.
+    void closeByParent(const std::string& name) {
+        auto& scenes = platform.scenes();
+        if (auto view = scenes.view(name)) view.remove();
+        driver.step(2);
+        rest();
+    }
+
+    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    test::TempDir dir;
+    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
+    platform::Folders folders{roots};
+    platform::Platform platform{{.content = GetParam().content, .headless = true, .windowEvents = false}};
+    platform::HeadlessTextures textures{folders};
+    bool decoding = (platform.stage().setTextures(&textures), true);  // before the driver, which watches them
+    GameCatalogue catalogue;
+    std::ostringstream out;
+    Driver driver{platform, catalogue, out};
+};
+
+TEST_P(EveryScreen, OpensAndClosesWithoutTraces) {
+    std::string error;
+    auto settings = frame::launchSettings(
+        {.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json", .lang = GetParam().lang}, error);
+    ASSERT_TRUE(settings) << error;
+    DrivenGame game(platform, driver, catalogue, *settings, roots, true);
+    platform.scenes().define<platform::Scene>(kRest);
+    try {
+        driver.login();
+    } catch (const CommandFailed& e) {
+        FAIL() << "login: " << e.what();
+    }
+    const auto names = catalogue.names();
+    ASSERT_GT(names.size(), 40u) << "every layer's samples are in the catalogue";
+    // Each screen opens once before it is measured: what its first opening makes for good (a module that its
+    // sample asks for, with the module's own listeners) is no trace.
+    enum class Close { Warm, Properly, ByParent };
+    for (const auto& name : names) {
+        for (const auto how : {Close::Warm, Close::Properly, Close::ByParent}) {
+            SCOPED_TRACE(name + (how == Close::ByParent ? ", removed with its parent" : ", closed"));
+            try {
+                rest();
+                const auto before = registries();
+                driver.open(name);
+                driver.wait(kOpenMs);
+                how == Close::ByParent ? closeByParent(name) : closeProperly(before);
+                if (how != Close::Warm) {
+                    EXPECT_EQ(registries(), before) << "what the screen left behind";
+                }
+            } catch (const CommandFailed& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryScreen,
+                         testing::Values(Case{"en", {750, 1334}}, Case{"zh-cn", {750, 1334}}, Case{"ar", {750, 1334}},
+                                         Case{"en", {750, 1624}}),
+                         caseName);
+
+}  // namespace
+}  // namespace ost::drive

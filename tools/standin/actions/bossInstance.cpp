@@ -1,0 +1,207 @@
+// The boss instance, kept simple: the single boss window is open now and the global one later today; an attack
+// takes one hit of the minister's level from the boss and marks the minister as having attacked; an item restores it.
+
+#include <algorithm>
+
+#include "standin/actions/court.hpp"
+#include "standin/game.hpp"
+#include "standin/tables.hpp"
+
+namespace ost::standin::actions {
+namespace {
+
+using game::done;
+using game::refused;
+
+constexpr const char* kFeature = "bossInstance";
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kHitPerLevel = 1000;
+constexpr std::int64_t kCreditsItem = 9;
+constexpr std::int64_t kScoreItem = 10;
+constexpr std::int64_t kRestoreGold = 50;
+
+struct Boss {
+    std::int64_t Stage = 1;
+    std::int64_t HP = -1;  ///< -1 until the first request: the stage's full hit points
+    std::map<std::int64_t, std::int64_t> Attacked;
+    std::int64_t Credits = 0;
+    std::int64_t Score = 0;
+};
+JSON_FIELDS(Boss, Stage, HP, Attacked, Credits, Score)
+
+struct StageRow {
+    std::int64_t Stage = 0;
+    std::int64_t HP = 0;
+};
+JSON_FIELDS(StageRow, Stage, HP)
+
+std::int64_t stageHp(const Call& call, std::int64_t stage) {
+    for (const auto& row : call.tables.read<StageRow>("TcBossSingle"))
+        if (row.Stage == stage) return row.HP;
+    return 0;
+}
+
+struct Context {
+    Role role;
+    Boss boss;
+};
+
+std::optional<Context> contextOf(Call& call, json::object& refusal) {
+    const auto role = game::roleOf(call);
+    if (!role) {
+        refusal = court::notLoggedIn(call);
+        return std::nullopt;
+    }
+    Context c{*role, fromJson<Boss>(game::stateOf(call, *role, kFeature))};
+    if (c.boss.HP < 0) c.boss.HP = stageHp(call, c.boss.Stage);
+    return c;
+}
+
+void save(Call& call, const Context& c) {
+    call.store.setFeatureState(c.role.roleId, kFeature, toJson(c.boss).as_object());
+}
+
+json::object windows(const Call& call) {
+    return {{"BossSingleUTC", json::array{call.now + kHour, call.now - kHour}},
+            {"BossGlobalUTC", json::array{call.now + 2 * kHour, call.now + 3 * kHour}}};
+}
+
+json::object bossState(const Call& call, const Context& c) {
+    const std::int64_t max = stageHp(call, c.boss.Stage);
+    json::object attacks;
+    for (const auto& [id, value] : c.boss.Attacked) attacks[std::to_string(id)] = value;
+    return {{"BossId", max ? c.boss.Stage : 0},
+            {"BossHP", max ? c.boss.HP : 0},
+            {"BossHPMax", max},
+            {"CounsellorAttackData", attacks},
+            {"DamageRank", json::array{}},
+            {"KillerName", ""},
+            {"RoleDamage", 0},
+            {"RoleRank", 0},
+            {"DamageRankAward", 0},
+            {"BossGlobalDead", 0},
+            {"KillRank", json::array{}},
+            {"BossSingleComplete", max ? 0 : 1}};
+}
+
+json::object info(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    auto out = windows(call);
+    out["BossSingleComplete"] = 0;
+    out["DamageRankAward"] = 0;
+    out["BossGlobalDead"] = 0;
+    return done(out);
+}
+
+json::object state(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    save(call, *c);
+    return done(bossState(call, *c));
+}
+
+json::object attack(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    const std::int64_t id = call.number("CounsellorId");
+    const auto court = court::courtOf(call, c->role);
+    const auto minister = court.Counsellors.find(id);
+    if (minister == court.Counsellors.end() || c->boss.Attacked.contains(id))
+        return refused(call, "该门客不能出战", "That minister cannot attack");
+    if (stageHp(call, c->boss.Stage) == 0) return done({{"BossStasus", 1}});
+    c->boss.Attacked[id] = 1;
+    c->boss.HP = std::max<std::int64_t>(c->boss.HP - minister->second.Lv * kHitPerLevel, 0);
+    if (c->boss.HP == 0) {
+        ++c->boss.Stage;
+        c->boss.HP = stageHp(call, c->boss.Stage);
+    }
+    c->boss.Credits += 3;
+    c->boss.Score += 3;
+    save(call, *c);
+    auto out = bossState(call, *c);
+    out["RemainList"] = json::array{json::object{{"ItemId", kCreditsItem}, {"Num", c->boss.Credits}},
+                                    json::object{{"ItemId", kScoreItem}, {"Num", c->boss.Score}}};
+    return done(out);
+}
+
+json::object restore(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    const std::int64_t gold = game::itemCount(call, c->role, 1);
+    if (!c->boss.Attacked.erase(call.number("CounsellorId"))) return refused(call, "无需恢复", "Nothing to restore");
+    if (gold < kRestoreGold) return refused(call, "元宝不足", "Not enough gold");
+    json::array remain{game::setItemCount(call, c->role, 1, gold - kRestoreGold)};
+    save(call, *c);
+    auto out = bossState(call, *c);
+    out["RemainList"] = remain;
+    return done(out);
+}
+
+json::object ranks(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    return done({{"ScoreRank", json::array{}},
+                 {"KillRank", json::array{}},
+                 {"RoleScore", c->boss.Score},
+                 {"RoleScoreRank", 1},
+                 {"DamageRank", json::array{}},
+                 {"RoleRank", 1},
+                 {"Damage", 0},
+                 {"RId", c->role.roleId}});
+}
+
+json::object storeList(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    return done({{"RoleScore", c->boss.Credits}, {"ItemList", json::array{}}});
+}
+
+json::object box(Call& call) {
+    if (!game::roleOf(call)) return court::notLoggedIn(call);
+    return done(
+        {{"BoxId", call.number("BoxId")}, {"IsFinish", 2}, {"HasReceivedByOthers", 0}, {"ClaimRecord", json::array{}}});
+}
+
+}  // namespace
+
+void bossInstance(Registry& registry) {
+    registry.loginShare("bossInstance", [](Call& call, const Role& role, json::object& record) {
+        const auto w = windows(call);
+        record["BossSingleUTC"] = w.at("BossSingleUTC");
+        record["BossGlobalUTC"] = w.at("BossGlobalUTC");
+        auto roleRecord = game::roleRecord(call, role);
+        auto& data = roleRecord["RoleData"].as_object();
+        if (data.contains("BossScore")) return;
+        data["BossScore"] = 0;
+        data["BossCredits"] = 0;
+        game::saveRoleRecord(call, role, roleRecord);
+    });
+    const std::pair<const char*, Action> actions[] = {{"11801", info},
+                                                      {"11802", state},
+                                                      {"11803", attack},
+                                                      {"11804", restore},
+                                                      {"11805", state},
+                                                      {"11806", attack},
+                                                      {"11807", restore},
+                                                      {"11808", ranks},
+                                                      {"11809", ranks},
+                                                      {"11810", storeList},
+                                                      {"11811", [](Call&) { return done(); }},
+                                                      {"11812", box},
+                                                      {"11813", [](Call&) { return done(); }},
+                                                      {"11814", box},
+                                                      {"11815", state},
+                                                      {"11816", [](Call&) {
+                                                           return done({{"DamageRank", json::array{}}});
+                                                       }}};
+    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+}
+
+}  // namespace ost::standin::actions
