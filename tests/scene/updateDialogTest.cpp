@@ -1,7 +1,9 @@
 // The update popup: when it shows, which notes it lists, and what its button may open.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "frame/globalGroup.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "loginFixture.hpp"
 #include "scene/login/updateDialog.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -113,6 +115,25 @@ TEST_F(UpdateDialogTest, TheButtonOpensOnlyWebAddressesAndEndsTheApp) {
         EXPECT_EQ(exits, before + 1) << c.url;
         box->destory();
     }
+}
+
+TEST_F(UpdateDialogTest, TheBackKeyCancelsOnlyASuggestedUpdate) {
+    const double current = std::stod("0" + login().getData().ver);
+    const auto list = fmt::format("[{:.3f}, {:.3f}]", current, current + 0.001);
+    ASSERT_EQ(dialog::getUpdateState(list), current > 0 ? 1 : 2);
+    auto forced = dialog::createUpdateView(answer("[99.0]", notes({"99.01"})), actions());
+    ASSERT_TRUE(forced);
+    back.onBack();
+    frames(2);
+    EXPECT_TRUE(forced) << "a forced update cannot be left";
+    forced->destory();
+    if (current <= 0) return;
+    auto suggested = dialog::createUpdateView(answer(list, notes({"99.01"})), actions());
+    ASSERT_TRUE(suggested);
+    back.onBack();
+    frames(2);
+    EXPECT_FALSE(suggested);
+    EXPECT_EQ(exits, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/native/open_url.hpp"
@@ -257,6 +258,12 @@ Ref<toolkit::popupWgt::PopBox> createUpdateView(const session::VersionInfo& info
     addNotes(box, lineY + kListGap, force.UpContent);
     const auto& b = box->getBound();
     gameUI::gameUi::newButtomShade(Parent(box), {.x = b.contentX, .y = b.contentBottom, .width = b.contentWidth});
+    // The back key cancels a suggested update; a forced one stays, and the key does nothing else meanwhile.
+    toolkit::ui().back().addEvent(
+        [state, weak = box]() mutable {
+            if (state == 1) weak->destory();
+        },
+        box->owner());
     if (state == 1) frame::globalGroup().isShowedSuggestUpdate = true;
     return box;
 }

@@ -6,6 +6,7 @@
 //
 // What callers may rely on:
 // - An answer without `Version`, `UpdateUrl` or `UpContent` shows nothing.
+// - The back key cancels a suggested update; a forced one cannot be left.
 // - The store address is opened only when it is an http or https address, and never through a shell; the app ends
 //   after the button either way, since a forced update must not be played past.
 
