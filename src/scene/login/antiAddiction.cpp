@@ -109,23 +109,33 @@ Ref<Group> kickOutPop(std::function<void()> logout) {
     const auto& l = layout();
     auto root = frame::globalGroup().group();
     auto group = platform::create<Group>(Parent(root));
-    frame::reverseUI::reverseUI(*group);  // its texts turn back, so that they read as written
     auto dim = platform::create<platform::Rectangle>(Parent(group), l.SCREEN_W, l.SCREEN_H);
     dim->x = l.HALF_W, dim->y = l.HALF_H, dim->alpha = 0.7;
     dim->setFillColor({0, 0, 0, 1});
     auto band = frame::reLib().newImageRect(Parent(group), kKickBand, {l.SCREEN_W, kBandH});
     if (band) band->x = l.HALF_W, band->y = l.HALF_H;
     auto left = std::make_shared<int>(kKickSeconds);
-    auto text = std::make_shared<Ref<toolkit::txtWgt::RichText>>();
-    auto draw = [group, text, left, &l] {
-        text->remove();
-        *text = toolkit::txtWgt::newMulColorText(
-            {.parent = group,
-             .text = kKickText,
-             .x = l.HALF_W,
-             .y = l.HALF_H,
-             .tValue = {{"time", {.text = std::to_string(*left), .fontFamily = RichStyle{.color = kValueColour}}}},
-             .fontSize = kKickTextSize});
+    auto line = std::make_shared<Ref<Group>>();
+    // The sentence is written in Chinese alone, so it reads left to right in every language.
+    auto draw = [group, line, left, &l] {
+        line->remove();
+        *line = platform::create<Group>(Parent(group));
+        (*line)->x = l.HALF_W, (*line)->y = l.HALF_H;
+        const std::string sentence = kKickText;
+        const auto at = sentence.find("#time#");
+        const std::pair<std::string, int> pieces[] = {{sentence.substr(0, at), kTextColour},
+                                                      {std::to_string(*left), kValueColour},
+                                                      {sentence.substr(at + 6), kTextColour}};
+        double x = 0;
+        std::vector<Ref<platform::Text>> placed;
+        for (const auto& [text, colour] : pieces) {
+            auto t = toolkit::txtWgt::newText(
+                {.parent = *line, .text = text, .x = x, .fontSize = kKickTextSize, .anchorX = 0, .color = colour});
+            t->anchorX = 0, t->xScale = 1;  // the banner is not mirrored: its texts stand as written
+            x += t->width();
+            placed.push_back(t.object());
+        }
+        for (auto& t : placed) t->x -= x / 2;
     };
     draw();
     client().events().dispatchEvent("updateAntiAddict");
