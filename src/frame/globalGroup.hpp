@@ -52,6 +52,8 @@ public:
     /// The full-screen boards open: infinite from the account's start until the main map is made (which sets it to
     /// 0), so that boards opened before the map never count down to 0.
     double boardCount = std::numeric_limits<double>::infinity();
+    /// The minors' play-time panel while it shows; a release takes it with the rest of the group.
+    platform::Ref<platform::Group> antiAddictPop;
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
     /// True while a guide step runs.

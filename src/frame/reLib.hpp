@@ -136,6 +136,8 @@ public:
     void hideOverlay();
     /// The view of the scene's current visit; empty when it has none.
     platform::Ref<platform::Group> sceneView(std::string_view name) const;
+    /// The scene manager, for reading which scene or overlay shows; nullptr in tests without one.
+    platform::SceneManager* scenes() const { return services_.scenes; }
     /// Runs when the client leaves the updater scene (the root group builds the login background).
     void setOnLeaveUpdater(std::function<void()> fn) { onLeaveUpdater_ = std::move(fn); }
     /// Makes the loading mark shown while a gift picture downloads (in the root group, at the screen's centre).

@@ -12,7 +12,6 @@ void Wiring::addAbsentFeatureHooks(session::SessionHooks& h) {
     h.collectRankSort = [] { return session::RankSort{}; };                       // the features' sort flags
     h.restoreRankSort = [](const session::RankSort&) {};                          // the features' sort flags
     h.loginTimeDataHandler = [](const std::string&) {};                           // the features' login countdowns
-    h.antiAddictTimer = [] {};                                                    // the anti-addiction popups
     h.moduleRedPoint = [](const std::string&) { return std::optional<bool>(); };  // horse race, Ramadan
     h.unlockValue = [](int) { return std::int64_t(0); };                          // court and campaign counts
     h.attributeTotals = [] { return session::AttributeTotals{}; };                // ministers

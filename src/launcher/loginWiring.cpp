@@ -2,9 +2,12 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/common.hpp"
 #include "frame/utils/backUtils.hpp"
+#include "gameUI/gameUi/confirm.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/outAppNoticeDialog.hpp"
+#include "scene/login/updateDialog.hpp"
 #include "session/account/afMod.hpp"
 #include "session/account/noticeMod.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -197,37 +200,15 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
         sdkScreens_.enterAlert(info ? fromJson<std::string>(*info) : std::string());
     };
     h.showMaintenance = [this] { toast("maintenance: no server takes a login now"); };
-    h.createUpdateView = [this](const session::VersionInfo& info, std::optional<std::int64_t>) {
-        if (updateDue(info)) screens_.showOverlay(kUpdateDialog);
+    h.createUpdateView = [](const session::VersionInfo& info, std::optional<std::int64_t>) {
+        scene::updateDialog::createUpdateView(info);
     };
-    // The role-creation screen's own checks come with that screen; until then only an empty name is refused.
-    h.checkNickname = [](const std::string& name) -> std::optional<std::string> {
-        if (name.empty()) return std::string("empty");
-        return std::nullopt;
+    h.checkNickname = [this](const std::string& name) -> std::optional<std::string> {
+        auto check = client_.mod<frame::Common>().checkNickname(name, frame::kRoleName);
+        if (check.ok) return std::nullopt;
+        return check.message;
     };
-    h.promptSensitiveWord = [this](const std::vector<std::string>& words) {
-        std::string text;
-        for (const auto& w : words) text += (text.empty() ? "" : " ") + w;
-        toast(text);
-    };
-}
-
-bool Wiring::updateDue(const session::VersionInfo& info) {
-    const auto& force = info.ForceUpdateInfo;
-    // Only a complete answer can show an update.
-    if (force.Version.empty() || force.UpdateUrl.empty() || !force.UpContent.is_object()) return false;
-    const auto versions = fromJsonText<std::vector<double>>(force.Version);
-    double current = 0;
-    try {
-        current = std::stod(client_.mod<session::LoginMod>().getData().ver);
-    } catch (const std::exception&) {
-        current = 0;
-    }
-    const int state = sdk_->getUpdateState(current, versions);
-    auto& root = client_.globalGroup();
-    if (state == 0 || (state == 1 && root.isShowedSuggestUpdate)) return false;
-    if (state == 1) root.isShowedSuggestUpdate = true;
-    return true;
+    h.promptSensitiveWord = [](const std::vector<std::string>& words) { gameUI::gameUi::promptSensitiveWord(words); };
 }
 
 }  // namespace ost::launcher

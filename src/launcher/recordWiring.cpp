@@ -3,6 +3,8 @@
 #include "frame/globalGroup.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/login/antiAddiction.hpp"
+#include "session/login/antiAddictionLogic.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/system/loginProcessMod.hpp"
 
@@ -60,8 +62,14 @@ session::SessionHooks Wiring::makeSessionHooks() {
     h.prompt = [this](const std::string& text) { toast(text); };
     h.getIsReverse = [this] { return frame::reverseUI::getIsReverse(client_.langCode()); };
     h.showPower = [this](std::int64_t, std::int64_t) { client_.globalGroup().show_power(); };
+    h.getZeroTime = [this](std::int64_t stamp) { return time_.getZeroTime(stamp); };
     h.dateToSec = [this](const std::string& text) -> std::int64_t {
         return text.empty() ? 0 : time_.timeToZone0(std::string_view(text));
+    };
+    h.antiAddictTimer = [this] {
+        client_.mod<session::AntiAddictionLogic>().antiAddictTimer(
+            {.dealwithAntiAddiction = [] { scene::antiAddiction::dealwithAntiAddiction(); },
+             .kickOutPop = [] { scene::antiAddiction::kickOutPop(); }});
     };
     addAbsentFeatureHooks(h);
     return h;

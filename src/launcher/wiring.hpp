@@ -106,7 +106,6 @@ private:
     void toast(const std::string& text);
     /// Whether the update dialog is due for a version answer: a complete answer whose versions call for a forced
     /// update, or for a suggested one not yet shown in this run.
-    bool updateDue(const session::VersionInfo& info);
 
     App& app_;
     frame::Client& client_;

@@ -42,6 +42,7 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(restoreRankSort);
     OST_HOOK(loginTimeDataHandler);
     OST_HOOK(antiAddictTimer);
+    OST_HOOK(getZeroTime);
     OST_HOOK(moduleRedPoint);
     OST_HOOK(unlockValue);
     OST_HOOK(attributeTotals);

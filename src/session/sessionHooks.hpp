@@ -111,6 +111,8 @@ struct SessionHooks {
     std::function<void(const std::string& baseUrl)> setUniversalItemBaseUrl;
     /// The position (from 1) of a minister ('C') or wife ('B') in their configurations; nullopt when not there.
     std::function<std::optional<std::int64_t>(char kind, std::int64_t id)> portraitPosition;
+    /// The start of the server day (midnight in the server's zone) that holds a stamp.
+    std::function<std::int64_t(std::int64_t stamp)> getZeroTime;
     /// A date text of the server's zone to seconds (0 for no text).
     std::function<std::int64_t(const std::string& text)> dateToSec;
 };

@@ -54,6 +54,7 @@ struct ColdStartTest : testing::Test {
         s.retailId = 9;
         s.autoLogin = "device";
         s.openAppointment = false;
+        s.VERSION = {{"9", "10086"}};  // the version the stand-in publishes: no update stands over the login screen
         const auto host = server.url("/");
         s.hosts.userCentre = s.hosts.log = s.hosts.gameServer = s.hosts.content = s.hosts.update = host;
         return s;

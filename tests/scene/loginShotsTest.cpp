@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "loginFixture.hpp"
 #include "platform/display/screen.hpp"
+#include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -55,16 +57,26 @@ TEST_F(LoginShots, EverySampleDraws) {
             const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(name) + "." + lang + ".png");
             EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
         };
+        // Role creation as the login road opens it, then as the avatar card over the login screen.
+        ASSERT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
+                                                {.params = CreateRoleParams{.isFirstCreateRole = true}}));
+        shot(CreateRoleDialog::kName);
         for (const char* name : {SdkScene::kName, LoginScene::kName}) {
             ASSERT_TRUE(platform.scenes().gotoScene(name)) << name;
             shot(name);
         }
+        ASSERT_TRUE(platform.scenes().showOverlay(CreateRoleDialog::kName,
+                                                  {.params = CreateRoleParams{.isCard = true}, .isModal = true}));
+        shot(std::string(CreateRoleDialog::kName) + ".card");
+        platform.scenes().hideOverlay();
+        ms(500);
         // The dialogs over the login screen, each in a screen of its own that goes before the next.
         for (const auto& sample : login::samples()) {
             auto screen = platform::create<platform::Group>(platform.scenes().view(LoginScene::kName));
             sample.build(*screen);
             shot(sample.name);
             screen.remove();
+            client->globalGroup().clean();
         }
     }
 }

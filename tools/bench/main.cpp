@@ -15,7 +15,8 @@ struct Benchmark {
     std::vector<ost::bench::Line> (*run)();
 };
 
-constexpr Benchmark kBenchmarks[] = {{"sprites", ost::bench::sprites}, {"map", ost::bench::map}};
+constexpr Benchmark kBenchmarks[] = {
+    {"sprites", ost::bench::sprites}, {"map", ost::bench::map}, {"start", ost::bench::start}};
 
 }  // namespace
 

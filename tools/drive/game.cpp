@@ -7,6 +7,7 @@
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -107,11 +108,22 @@ void DrivenGame::login() {
     const auto next = reachEither(LoginMod::kCreateRoleScene, LoginMod::kMainScene);
     if (next.empty()) throw CommandFailed("login: neither role creation nor the main map came" + where());
     if (next == LoginMod::kCreateRoleScene) {
-        const auto* request = wiring_->lastSceneRequest();
-        if (!request || !app_->client().mod<session::CreateRoleMod>().createRole(kRoleName, kRolePortrait, *request))
-            throw CommandFailed("login: the role could not be founded");
+        foundRole();
         if (!reach(LoginMod::kMainScene)) throw CommandFailed("login: the main map did not come" + where());
     }
+}
+
+// A player keeps the portrait, types the name and confirms; a board standing for the screen is answered in code.
+void DrivenGame::foundRole() {
+    if (auto* dialog = dynamic_cast<scene::CreateRoleDialog*>(platform_.scenes().scene(LoginMod::kCreateRoleScene));
+        dialog && dialog->view()) {
+        dialog->setNameText(kRoleName);
+        driver_.tap(app_->client().dictionaries().langFile("Login_CreateRoleDialog_Txt_TextName_Throne"));
+        return;
+    }
+    const auto* request = wiring_->lastSceneRequest();
+    if (!request || !app_->client().mod<session::CreateRoleMod>().createRole(kRoleName, kRolePortrait, *request))
+        throw CommandFailed("login: the role could not be founded");
 }
 
 }  // namespace ost::drive

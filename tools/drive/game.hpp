@@ -57,6 +57,8 @@ public:
 private:
     /// Waits for the login screen's start prompt, then taps it as a player would.
     void tapToEnter();
+    /// Founds the role on the role-creation screen as a player would: a typed name, then the confirm button.
+    void foundRole();
     /// Steps until the screen on show is `name`; false after `limitSeconds` of real time.
     bool reach(std::string_view name, double limitSeconds = 20);
     /// Steps until the screen on show is one of `names`.

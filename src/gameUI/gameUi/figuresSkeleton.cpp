@@ -64,6 +64,8 @@ toolkit::MySprite& mySprite() {
 
 platform::Ref<toolkit::SkeletonFigure> figureOrDefault(platform::Parent parent, const std::string& name,
                                                        const toolkit::FigureStart& start) {
+    // A stage that draws nothing has no textures to load pages into: no figure either.
+    if (!toolkit::ui().client().provided<toolkit::SkeletonAnim>() && !toolkit::ui().stage().textures()) return {};
     auto& skeletons = skeletonAnim();
     if (auto fig = tryFigure(skeletons, parent, name, start)) return fig;
     toolkit::FigureStart plain = start;

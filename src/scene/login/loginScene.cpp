@@ -10,6 +10,7 @@
 #include "platform/display/shapes.hpp"
 #include "platform/display/texture_resource.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "scene/login/createRoleDialog.hpp"
 #include "scene/login/selectServerDialog.hpp"
 #include "session/login/loginMod.hpp"
 #include "toolkit/ui/common.hpp"
@@ -275,6 +276,7 @@ void defineLoginScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& c
     catalogue.add(SdkScene::kName, frame::ScreenKind::Scene);
     catalogue.add(LoginScene::kName, frame::ScreenKind::Scene);
     scenes.define(LoginScene::kName, [] { return std::make_unique<LoginScene>(); });
+    defineCreateRoleDialog(scenes, catalogue);
 }
 
 }  // namespace ost::scene

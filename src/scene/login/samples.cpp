@@ -1,17 +1,23 @@
 #include "scene/login/samples.hpp"
 
+#include <fmt/format.h>
+
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/tools/timeUtils.hpp"
 #include "scene/account/accountDialog.hpp"
+#include "scene/login/antiAddiction.hpp"
 #include "scene/login/appointmentView.hpp"
 #include "scene/login/customerServerDialog.hpp"
 #include "scene/login/outAppNoticeDialog.hpp"
 #include "scene/login/selectServerDialog.hpp"
 #include "scene/login/serviceAgreement.hpp"
+#include "scene/login/updateDialog.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/login/loginMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "session/system/loginProcessMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::login {
@@ -83,13 +89,71 @@ void buildAccountDialog(platform::Group& screen) {
     if (auto group = dialog.group.lock()) screen.insert(group);
 }
 
+// A version answer around the running version: a few small versions above it (suggested), or a new line that it
+// is below (forced), with notes and the rewards of crossing the line.
+session::VersionInfo versionAnswer(bool forced) {
+    double current = 1;
+    try {
+        current = std::stod(frame::mod<session::LoginMod>().getData().ver);
+    } catch (const std::exception&) {
+    }
+    // Notes are kept for the versions of the newest line only: a line's own number has none.
+    const double line = forced ? current + 0.2 : current, a = line + 0.01, b = line + 0.02;
+    const auto text = [](double v) { return fmt::format("{:.2f}", v); };
+    session::VersionInfo info;
+    info.ForceUpdateInfo.Version = "[" + text(line) + "," + text(a) + "," + text(b) + "]";
+    info.ForceUpdateInfo.UpdateUrl = "https://example.org/ostravel";
+    json::object notes;
+    notes[text(a)] = json::array{"New beauties join the court.", "The harem screen opens faster."};
+    notes[text(b)] = json::array{"Alliance banquets can be booked a day ahead.", "Mended the seal on old letters.",
+                                 "Clearer texts on small screens."};
+    info.ForceUpdateInfo.UpContent = notes;
+    if (forced) info.VersionAward = {{1, 200}, {2, 50000}};
+    return info;
+}
+
+// The popup as the login screen shows it; the sample neither opens the store nor ends the app.
+void buildUpdate(platform::Group& screen, bool forced) {
+    frame::globalGroup().isShowedSuggestUpdate = false;
+    const updateDialog::UpdateActions stay{.openUrl = [](std::string_view) { return true; }, .exitApp = [] {}};
+    if (auto box = updateDialog::createUpdateView(versionAnswer(forced), stay).lock()) screen.insert(box);
+}
+void buildSuggestedUpdate(platform::Group& screen) { buildUpdate(screen, false); }
+void buildForcedUpdate(platform::Group& screen) { buildUpdate(screen, true); }
+
+// A minor who has played just over an hour.
+constexpr std::int64_t kSampleOnline = 3700;
+
+void buildAntiAddictionPanel(platform::Group& screen) {
+    frame::mod<session::PlaceMapMod>().antiAddtionData().DayOnlineDuration = kSampleOnline;
+    antiAddiction::new_(self(screen));
+}
+
+void buildAntiAddictionInfo(platform::Group& screen) {
+    frame::mod<session::PlaceMapMod>().antiAddtionData().DayOnlineDuration = kSampleOnline;
+    if (auto pop = antiAddiction::createInfoPop().lock()) screen.insert(pop);
+}
+
+// The kick-out's countdown; the sample's logout does nothing.
+void buildKickOut(platform::Group& screen) {
+    if (auto pop = antiAddiction::kickOutPop([] {}).lock()) screen.insert(pop);
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
-        {selectServerDialog::kName, buildSelectServerDialog}, {"scene.login.serviceAgreement", buildServiceAgreement},
-        {outAppNoticeDialog::kName, buildOutAppNoticeDialog}, {customerServerDialog::kName, buildCustomerServerDialog},
-        {appointment::kName, buildAppointmentView},           {accountDialog::kName, buildAccountDialog},
+        {selectServerDialog::kName, buildSelectServerDialog},
+        {"scene.login.serviceAgreement", buildServiceAgreement},
+        {outAppNoticeDialog::kName, buildOutAppNoticeDialog},
+        {customerServerDialog::kName, buildCustomerServerDialog},
+        {appointment::kName, buildAppointmentView},
+        {accountDialog::kName, buildAccountDialog},
+        {"scene.login.updateDialog.suggested", buildSuggestedUpdate},
+        {"scene.login.updateDialog.forced", buildForcedUpdate},
+        {"scene.placeMap.antiAddiction.panel", buildAntiAddictionPanel},
+        {"scene.placeMap.antiAddiction.info", buildAntiAddictionInfo},
+        {"scene.placeMap.antiAddiction.kickOut", buildKickOut},
     };
     return list;
 }

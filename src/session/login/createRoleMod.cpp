@@ -4,6 +4,7 @@
 #include "frame/utils/stringUtils.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/net/netProtocol.hpp"
+#include "session/role/roleMod.hpp"
 
 namespace ost::session {
 
@@ -39,6 +40,24 @@ void CreateRoleMod::onFounded(const std::string& name, std::int64_t avatar, cons
     h.setEvent("role", 1);
     if (scene.isFirstCreateRole && scene.callLoopFunc15000) scene.callLoopFunc15000();
     h.gotoScene({.name = LoginMod::kMainScene});
+}
+
+CreateRoleMod::Change CreateRoleMod::changeAvatar(std::int64_t avatar, Callback<> done) {
+    auto& role = mod<RoleMod>();
+    if (role.getRoleBase<std::int64_t>("Avatar") == avatar && role.getRoleBase<std::int64_t>("Sex") == kSex)
+        return Change::same;
+    const ChangeAvatarRequest request{.Rid = role.getRid(), .Sex = kSex, .Avatar = avatar};
+    mod<NetProtocol>().action<json::value>(10013, request,
+                                           Callback<const json::value&>(
+                                               [this, avatar, done](const json::value&) {
+                                                   auto& r = mod<RoleMod>();
+                                                   r.setRoleBase("Avatar", avatar);
+                                                   r.setRoleBase("Sex", kSex);
+                                                   client().events().dispatchEvent("upDateItem");
+                                                   done();
+                                               },
+                                               owner()));
+    return Change::sent;
 }
 
 }  // namespace ost::session

@@ -39,7 +39,7 @@ private:
 struct AntiAddictionRecord {
     std::map<std::string, bool> tStageVlaue;
     std::optional<bool> isKick;
-    std::optional<std::int64_t> popHour;
+    std::optional<double> popHour;
     std::optional<std::int64_t> DayOnlineDuration;
 };
 

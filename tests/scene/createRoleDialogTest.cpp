@@ -1,0 +1,68 @@
+// Role creation: the random start, the row of heads and the slide between portraits.
+#include <gtest/gtest.h>
+
+#include "loginFixture.hpp"
+#include "scene/login/createRoleDialog.hpp"
+
+namespace ost::scene::test {
+namespace {
+
+struct CreateRoleDialogTest : LoginScreensFixture {
+    CreateRoleDialogTest() {
+        platform.scenes().define<CreateRoleDialog>(CreateRoleDialog::kName);
+        EXPECT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
+                                                {.params = session::SceneRequest{.isFirstCreateRole = true}}));
+        frames(2);
+    }
+    CreateRoleDialog& dialog() {
+        return *dynamic_cast<CreateRoleDialog*>(platform.scenes().scene(CreateRoleDialog::kName));
+    }
+    std::vector<int> visibleFigures() {
+        std::vector<int> shown;
+        for (int n = 1; n <= CreateRoleDialog::kPortraits; ++n)
+            if (dialog().figure(n) && dialog().figure(n)->isVisible) shown.push_back(n);
+        return shown;
+    }
+    int lit() {
+        int found = 0;
+        for (int n = 1; n <= CreateRoleDialog::kPortraits; ++n)
+            if (dialog().highlight(n)->isVisible) found = found ? -1 : n;
+        return found;
+    }
+};
+
+TEST_F(CreateRoleDialogTest, StartsOnOneRandomPortraitWithAName) {
+    auto& d = dialog();
+    EXPECT_TRUE(d.params().isFirstCreateRole);
+    ASSERT_GE(d.chosen(), 1);
+    ASSERT_LE(d.chosen(), CreateRoleDialog::kPortraits);
+    EXPECT_EQ(visibleFigures(), std::vector<int>{d.chosen()});
+    EXPECT_EQ(lit(), d.chosen());
+    EXPECT_FALSE(d.nameText().empty());
+    const auto before = d.nameText();
+    for (int i = 0; i < 5 && d.nameText() == before; ++i) d.rerollName();
+    EXPECT_NE(d.nameText(), before);
+}
+
+TEST_F(CreateRoleDialogTest, ChoosingSlidesThePortraitsAndIgnoresTouchesMeanwhile) {
+    auto& d = dialog();
+    const int first = d.chosen();
+    d.choose(first);
+    EXPECT_FALSE(d.sliding()) << "the chosen head moves nothing";
+    EXPECT_EQ(lit(), first);
+
+    const int next = first == 5 ? 1 : first + 1, third = next == 5 ? 1 : next + 1;
+    d.choose(next);
+    EXPECT_TRUE(d.sliding());
+    EXPECT_EQ(lit(), next);
+    d.choose(third);  // swallowed by the layer while the slide runs
+    EXPECT_EQ(lit(), next);
+    ms(300);
+    EXPECT_FALSE(d.sliding());
+    EXPECT_EQ(d.chosen(), next);
+    EXPECT_EQ(visibleFigures(), std::vector<int>{next});
+    EXPECT_NEAR(d.figure(next)->x, client->layout().HALF_W, 0.5);
+}
+
+}  // namespace
+}  // namespace ost::scene::test
