@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "base/callback.hpp"
 #include "frame/hooks.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
@@ -54,8 +55,14 @@ public:
     double boardCount = std::numeric_limits<double>::infinity();
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
-    /// True while a guide step runs.
+    /// True while a guide step or a story dialogue runs.
     bool isGuiding = false;
+    /// The story layer on screen, removed by every release.
+    platform::Ref<platform::Group> storyGroup;
+    /// Set by the screens that start a prompt dialogue: what a declining answer calls, and what the Ramadan
+    /// invitation's acceptance continues with.
+    Callback<> storyListener;
+    Callback<> nextGuideListener;
 
     /// Shows the full-screen touch blocker in front, making it when needed.
     void show_mask();
