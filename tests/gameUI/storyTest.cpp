@@ -15,6 +15,8 @@ namespace {
 using story::StoryLayer;
 
 struct StoryTest : GameUiFixture {
+    StoryTest() { loadStory(); }
+    void loadStory() { client->globalGroup().loadStoryDictionary(); }
     frame::GlobalGroup& root() { return client->globalGroup(); }
     story::Story& player() { return story::story(); }
     int heard = 0;
@@ -32,8 +34,21 @@ struct StoryTest : GameUiFixture {
         EXPECT_TRUE(l) << "no dialogue on screen";
         return *l;
     }
-    std::string storyText(std::string_view key) { return std::string(client->dictionaries().storyFile(key)); }
-    void tapScreen() { tap({375, 500}); }
+    std::string storyText(std::string_view key) {
+        const std::string text(client->dictionaries().storyFile(key));
+        EXPECT_NE(text.find('_'), 0u);
+        EXPECT_NE(text, "noLanguage") << key;
+        return text;
+    }
+    void tapScreen() {
+        tap({375, 500});
+        ms(100);
+    }
+    /// Completes the line being typed, if any, and shows the next one.
+    void nextLine() {
+        if (layer().typed && layer().typed->isPlaying()) tapScreen();
+        tapScreen();
+    }
     /// Presses the button that shows the interface text of `key`.
     void press(std::string_view key) {
         const std::string label = toolkit->langFile(key);
@@ -64,10 +79,9 @@ TEST_F(StoryTest, ATypewriterLineTypesAtItsPaceAndATapCompletesIt) {
     EXPECT_TRUE(layer().arrow->isVisible);
     EXPECT_EQ(layer().line, 2);
 
-    tapScreen();  // line 2 starts typing; a tap while it types shows it whole
-    ms(50);
+    tap({375, 500});  // line 2 starts typing; a tap while it types shows it whole
     EXPECT_TRUE(layer().typed->isPlaying());
-    tapScreen();
+    tap({375, 500});
     EXPECT_FALSE(layer().typed);
     EXPECT_TRUE(layer().text->isVisible);
     EXPECT_EQ(layer().text->text(), storyText("StageStory_3003_Dialog"));
@@ -84,6 +98,7 @@ TEST_F(StoryTest, ATypewriterLineTypesAtItsPaceAndATapCompletesIt) {
 
 TEST_F(StoryTest, ChineseTypesThreeTimesAsLongPerCharacter) {
     restart("zh-cn");
+    loadStory();
     play(story::kSectionInterlude, 1);
     const std::string text = storyText("StageStory_3001_Dialog");
     ms(17.0 * double(text.size()) - 60);
@@ -173,10 +188,7 @@ TEST_F(StoryTest, SpeakersTakeTheirSides) {
     };
     for (const auto& c : cases) {
         play(c.table, c.entry);
-        for (int k = 0; k < c.taps; ++k) {
-            tapScreen();  // completes the typing
-            tapScreen();  // the next line
-        }
+        for (int k = 0; k < c.taps; ++k) nextLine();
         ms(400);
         ASSERT_EQ(layer().portraits->numChildren(), 1) << c.what;
         const auto& p = *layer().portraits->children().front();

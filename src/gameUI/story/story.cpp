@@ -58,6 +58,7 @@ bool Story::new_(StoryOptions o) {
         parent = Ref<Group>(std::static_pointer_cast<Group>(layer_->parent()->shared_from_this()));
     if (!parent) parent = root.group();
     removeLayers();
+    root.isGuiding = true;
     auto layer = platform::create<StoryLayer>(platform::Parent(parent));
     layer_ = layer;
     root.storyGroup = layer;
@@ -66,20 +67,24 @@ bool Story::new_(StoryOptions o) {
     layer->onClose = [this, l = layer] {
         if (auto* p = l.get()) close(*p);
     };
-    // Whoever removes the layer on screen (a release, its parent) ends the dialogue's hold on the back key.
-    layer->onFinalize([this, l = layer] {
-        if (layer_.get() == nullptr || layer_ == l) client().globalGroup().isGuiding = false;
+    // Whoever removes the dialogue on screen (a release, its parent) ends its hold on the back key. A dialogue
+    // replaced by the next one, or a client going down, leaves the flag alone.
+    layer->onFinalize([this, life = owner(), rootGroup = root.group(), gg = &root] {
+        if (!life.alive() || !rootGroup || replacing_) return;
+        if (!layer_.get()) gg->isGuiding = false;
     });
     build(*layer, o.index.value_or(1));
     return false;
 }
 
 void Story::removeLayers() {
+    replacing_ = true;
     if (auto* old = layer_.get()) {
         old->closed = true;
         old->removeSelf();
     }
     client().globalGroup().storyGroup.remove();
+    replacing_ = false;
     layer_.reset();
 }
 

@@ -100,6 +100,7 @@ private:
 
     platform::Ref<StoryLayer> layer_;
     std::mt19937 random_;
+    bool replacing_ = false;
 };
 
 Story& story();
