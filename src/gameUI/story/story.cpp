@@ -112,7 +112,8 @@ void Story::build(StoryLayer& layer, std::int64_t start) {
     edge->x = u.HALF_W(), edge->y = u.SCREEN_H() - 303;
     layer.name = toolkit::common::newText({.parent = platform::Parent(self), .size = 36});
     toolkit::common::setNewFontColorId(*layer.name, 1004);
-    layer.name->anchorX = 0, layer.name->anchorY = 0.5;
+    frame::reverseUI::setTextAnchorX(*layer.name, 0);
+    layer.name->anchorY = 0.5;
     layer.name->x = 50, layer.name->y = u.SCREEN_H() - 260;
     if (!layer.config || !layer.config->notImgArrow) {
         layer.arrow = frame::newImage(platform::Parent(self), kArrow);
@@ -144,7 +145,8 @@ void Story::build(StoryLayer& layer, std::int64_t start) {
     layer.text = toolkit::common::newText(
         {.parent = platform::Parent(layer.area->content()), .size = kTextSize, .width = kTextWidth});
     toolkit::common::setNewFontColorId(*layer.text, 1003);
-    layer.text->anchorX = 0, layer.text->anchorY = 0;
+    frame::reverseUI::setTextAnchorX(*layer.text, 0);
+    layer.text->anchorY = 0;
     layer.text->x = 50, layer.text->y = 0;
     showContent();
     if (client().globalGroup().loadingCheatMod()) addSkipControl(self, [this] { developerSkip(); });
@@ -210,6 +212,7 @@ void Story::typeLine(StoryLayer& layer, DialogLine& line, const std::string& tex
                                                     },
                                                 .inPlayListener = [this, l = self] { autoScroll(*l); }},
                                                platform::Parent(layer.area->content()));
+    frame::reverseUI::setTextAnchorX(*layer.typed, 0);
     layer.typed->x = 50, layer.typed->y = 0;
 }
 

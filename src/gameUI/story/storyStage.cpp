@@ -6,6 +6,7 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/motion.hpp"
@@ -57,6 +58,11 @@ void addWeather(const Ref<Group>& group, std::int64_t kind) {
     }
 }
 
+// A background stands centred, so flipping it back in a mirrored layer keeps the writing of the picture readable.
+void keepReading(Object& picture) {
+    if (frame::reverseUI::getIsReverse()) picture.xScale = -1;
+}
+
 bool isPlayer(std::int64_t roleType) { return roleType == player; }
 
 }  // namespace
@@ -78,6 +84,7 @@ void Story::changeBg(StoryLayer& layer, const std::optional<DialogBg>& value) {
                 frame::newImage(platform::Parent(group), std::string(kStoryBgFolder) + std::to_string(*n) + ".jpg");
             pic->anchorY = 0;
             pic->x = u.HALF_W(), pic->y = 0;
+            keepReading(*pic);
             addWeather(group, *n);
         }
         return;
@@ -85,6 +92,7 @@ void Story::changeBg(StoryLayer& layer, const std::optional<DialogBg>& value) {
     auto pic = frame::newImage(platform::Parent(group), std::get<std::string>(*value));
     pic->anchorY = 1;
     pic->x = u.HALF_W(), pic->y = u.SCREEN_H() - 280;
+    keepReading(*pic);
 }
 
 Ref<Object> Story::portraitOf(const DialogLine& line) {
