@@ -143,5 +143,19 @@ TEST_F(StoryWireTest, TheRatingPromptLeadsOnFromTheServersAnswer) {
     EXPECT_FALSE(client->globalGroup().isGuiding);
 }
 
+TEST_F(StoryWireTest, TheDeveloperSkipLetsGoOfEverything) {
+    login();  // a role past the opening story
+    auto guideLayer = platform::create<platform::Group>(platform::Parent(client->globalGroup().group()));
+    client->globalGroup().guideGroup = guideLayer;
+    int heard = 0;
+    story::story().new_(
+        {.dialogConfig = std::string(story::kOtherInterlude), .configNum = 11, .listener = {[&] { ++heard; }}});
+    story::story().developerSkip();
+    EXPECT_FALSE(story::story().layer());
+    EXPECT_FALSE(guideLayer);
+    EXPECT_FALSE(client->globalGroup().isGuiding) << "the back key is free again";
+    EXPECT_EQ(heard, 0) << "the listener is not called";
+}
+
 }  // namespace
 }  // namespace ost::gameUI::test
