@@ -221,6 +221,9 @@ void GlobalGroup::clean() {
     auto children = group_->children();
     for (auto& child : children) child->removeSelf();
     guideGroup.reset();
+    storyGroup.reset();
+    storyListener = {};
+    nextGuideListener = {};
     gMask_.reset();
     gPower_.reset();
     gSkeleton_.reset();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "base/callback.hpp"
 #include "frame/hooks.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
@@ -56,8 +57,14 @@ public:
     platform::Ref<platform::Group> antiAddictPop;
     /// The guide layer, removed by every release.
     platform::Ref<platform::Group> guideGroup;
-    /// True while a guide step runs.
+    /// True while a guide step or a story dialogue runs.
     bool isGuiding = false;
+    /// The story layer on screen, removed by every release.
+    platform::Ref<platform::Group> storyGroup;
+    /// Set by the screens that start a prompt dialogue: what a declining answer calls, and what the Ramadan
+    /// invitation's acceptance continues with.
+    Callback<> storyListener;
+    Callback<> nextGuideListener;
 
     /// Shows the full-screen touch blocker in front, making it when needed.
     void show_mask();

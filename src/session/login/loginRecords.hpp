@@ -31,8 +31,9 @@ JSON_FIELDS(ServerEntry, id, name, state, auditServer, socket)
 
 struct ServerListRoot {
     std::vector<ServerEntry> servers;  ///< the first is the server that a login goes to
+    std::string updateurl;             ///< the app's store page
 };
-JSON_FIELDS(ServerListRoot, servers)
+JSON_FIELDS(ServerListRoot, servers, updateurl)
 
 /// The server list (the SDK's route at start, then the answer of the last 9004).
 struct ServerList {
