@@ -1,0 +1,28 @@
+#include "scene/homeScene/samples.hpp"
+
+#include "scene/homeScene/newHomeScene.hpp"
+
+namespace ost::scene::homeScene {
+
+namespace {
+
+// The levy view as the residence building opens it.
+void buildLevyView(platform::Group& screen) {
+    auto view = newHomeScene::new_();
+    screen.insert(view.lock());
+    view->showLevyInfo();
+}
+
+void buildLevyViewPlain(platform::Group& screen) { screen.insert(newHomeScene::new_().lock()); }
+
+}  // namespace
+
+const std::vector<Sample>& samples() {
+    static const std::vector<Sample> list{
+        {LevyView::kName, buildLevyViewPlain},
+        {"scene.homeScene.newHomeScene.levyInfo", buildLevyView},
+    };
+    return list;
+}
+
+}  // namespace ost::scene::homeScene

@@ -1,0 +1,145 @@
+// The residence's levy rules and its levy view: the stock texts and colours by the clock, the army's food plan of a
+// one-key levy, and the presses that do not reach the server (restore offers, the lack of food) and the back key.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "frame/client.hpp"
+#include "gameUI/gameUiFixture.hpp"
+#include "scene/homeScene/Logic/homeSceneLogic.hpp"
+#include "scene/homeScene/governmentScene.hpp"
+#include "scene/homeScene/homeSceneHooks.hpp"
+#include "scene/homeScene/newHomeScene.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+
+namespace ost::scene::homeScene::test {
+namespace {
+
+namespace logic = homeSceneLogic;
+constexpr std::int64_t kNow = 1'800'000'000;
+
+TEST(ArmyPlan, TheFoodOfThePressPaysForTheSoldiers) {
+    struct Case {
+        std::int64_t food, farm, p3, stock, p4, levies, last;
+    };
+    const Case cases[] = {
+        {500, 2, 1000, 5, 800, 4, 100},                                   // 2500 food: three full levies and one of 100
+        {0, 0, 1000, 3, 800, 0, 0},                                       // nothing to pay with
+        {1, 0, 1000, 3, 800, 1, 1},     {8000, 0, 1000, 3, 800, 3, 800},  // the stock caps the plan
+        {1600, 0, 0, 5, 800, 2, 800},                                     // food exactly for two
+        {500, 2, 1000, 4, 0, 4, 0},  // no soldiers per levy: every planned levy yields 0
+        {500, 2, 1000, 0, 800, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto plan = logic::planArmyLevies(c.food, c.farm, c.p3, c.stock, c.p4);
+        EXPECT_EQ(plan.levies, c.levies) << c.food << " " << c.p4;
+        EXPECT_EQ(plan.lastValue, c.last) << c.food << " " << c.p4;
+    }
+}
+
+struct HomeSceneTest : gameUI::test::GameUiFixture {
+    std::int64_t p2 = 0, p4 = 1000;
+    std::vector<std::string> prompts;
+    HomeSceneHooks hooks;
+    std::vector<ItemUseRequest> useRequests;
+    std::vector<ShortItemRequest> shortRequests;
+
+    HomeSceneTest() {
+        client->hooks().common.prompt = [this](std::string_view t) { prompts.emplace_back(t); };
+        hooks.itemUsePopup = [this](ItemUseRequest r) { useRequests.push_back(std::move(r)); };
+        hooks.showShortItemDialog = [this](ShortItemRequest r) { shortRequests.push_back(std::move(r)); };
+        client->provide(hooks);
+    }
+
+    /// A level-1 role (cap 3) whose levy clocks stand `ago` seconds back; the cool-down is 60 s while P2 is 0.
+    void login(std::array<std::int64_t, 3> ago, std::int64_t food, std::string items = "[]") {
+        sessionHooks.attributeTotals = [this] {
+            session::AttributeTotals t;
+            t.attrs[1] = p2;
+            t.attrs[3] = p4;
+            return t;
+        };
+        client->provide(sessionHooks);
+        auto record = parseJson(fmt::format(
+            R"({{"SysTime": {}, "RoleItem": {}, "RoleData": {{"Lv": 1, "Food": {}, "power": 0,
+                "LevyTimeUTC": [{}, {}, {}]}}}})",
+            kNow, items, food, kNow - ago[0], kNow - ago[1], kNow - ago[2]));
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+        client->serverClock().sync(kNow);
+        client->mod<session::RoleMod>().setRolePower(true);
+    }
+    std::string text(std::string_view key) { return std::string(client->dictionaries().langFile(key)); }
+};
+
+TEST_F(HomeSceneTest, StockShowsCountsInWhiteAndTheCountdownInRed) {
+    login({600, 90, 15}, 300);
+    EXPECT_EQ(logic::getTextTimes(1), "3/3");  // far past the cap
+    EXPECT_EQ(logic::getTextTimes(2), "1/3");
+    EXPECT_EQ(logic::getTextTimes(3), "00:00:45");
+    EXPECT_FALSE(logic::notGetAward(1));
+    EXPECT_TRUE(logic::notGetAward(3));
+    EXPECT_EQ(std::get<int>(logic::getTextColor(1).value), 1001);
+    EXPECT_EQ(std::get<int>(logic::getTextColor(3).value), 1015);
+
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    EXPECT_EQ(view->buttons[0]->countText->text(), "3/3");
+    EXPECT_TRUE(view->buttons[0]->bubble->isVisible);
+    EXPECT_FALSE(view->buttons[2]->bubble->isVisible);
+    // The view's own timer keeps the countdown going, and shows the levy when it comes.
+    client->serverClock().sync(kNow + 45);
+    frames(65);
+    EXPECT_EQ(view->buttons[2]->countText->text(), "1/3");
+    EXPECT_TRUE(view->buttons[2]->bubble->isVisible);
+}
+
+TEST_F(HomeSceneTest, TheArmyYieldIsTheFoodHeldUpToP4AndNoFoodSendsNothing) {
+    login({600, 600, 600}, 300);
+    EXPECT_EQ(logic::getAddValue(3), 300);
+    EXPECT_EQ(logic::getShowValue(3), "Soldiers per levy: 300");
+    EXPECT_EQ(logic::getMyValue(3), "Total charm: 1,000");
+    login({600, 600, 600}, 0);
+    EXPECT_TRUE(logic::notGetRes(3));
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    view->press(3);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], text("HomeScene_ManageAssetsDialog_Button_Manage_LackFood"));
+}
+
+TEST_F(HomeSceneTest, AnEmptyLevyOffersTheRestoreItemNeverALevy) {
+    login({10, 10, 10}, 300);
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    tapOn(*view->buttons[0]->face);
+    frames(2);
+    ASSERT_EQ(shortRequests.size(), 1u);  // none held: the bag's dialog for item 508
+    EXPECT_EQ(shortRequests[0].itemId, kRestoreItem);
+    EXPECT_TRUE(useRequests.empty());
+
+    login({10, 10, 10}, 300, R"([{"ItemId": 508, "Num": 7}])");
+    auto view2 = newHomeScene::new_();
+    screen->insert(view2.lock());
+    view2->press(2);
+    ASSERT_EQ(useRequests.size(), 1u);
+    EXPECT_EQ(useRequests[0].limite_count, 3);  // never more than the cap
+    // A levy came back before the player confirmed: nothing is sent.
+    client->serverClock().sync(kNow + 60);
+    useRequests[0].onConfirm(1);
+    EXPECT_EQ(prompts.back(), text("HomeScene_ManageAssetsDialog_Button_Recover_AldUpdate"));
+}
+
+TEST_F(HomeSceneTest, TheBackKeyClosesTheLevyView) {
+    login({600, 600, 600}, 300);
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    frames(2);
+    backKey();
+    frames(2);
+    EXPECT_FALSE(view.exists());
+}
+
+}  // namespace
+}  // namespace ost::scene::homeScene::test
