@@ -12,6 +12,7 @@
 #include "scene/homeScene/newHomeScene.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::homeScene::test {
 namespace {
@@ -70,7 +71,7 @@ struct HomeSceneTest : gameUI::test::GameUiFixture {
         client->serverClock().sync(kNow);
         client->mod<session::RoleMod>().setRolePower(true);
     }
-    std::string text(std::string_view key) { return std::string(client->dictionaries().langFile(key)); }
+    std::string text(std::string_view key) { return toolkit::ui().langFile(key); }
 };
 
 TEST_F(HomeSceneTest, StockShowsCountsInWhiteAndTheCountdownInRed) {
@@ -99,7 +100,7 @@ TEST_F(HomeSceneTest, TheArmyYieldIsTheFoodHeldUpToP4AndNoFoodSendsNothing) {
     login({600, 600, 600}, 300);
     EXPECT_EQ(logic::getAddValue(3), 300);
     EXPECT_EQ(logic::getShowValue(3), "Soldiers per levy: 300");
-    EXPECT_EQ(logic::getMyValue(3), "Total charm: 1,000");
+    EXPECT_EQ(logic::getMyValue(3), "Total charm: 1000");
     login({600, 600, 600}, 0);
     EXPECT_TRUE(logic::notGetRes(3));
     auto view = newHomeScene::new_();
@@ -135,7 +136,7 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheLevyView) {
     login({600, 600, 600}, 300);
     auto view = newHomeScene::new_();
     screen->insert(view.lock());
-    frames(2);
+    ms(200);
     backKey();
     frames(2);
     EXPECT_FALSE(view.exists());

@@ -261,6 +261,7 @@ void ManageAssetsDialog::close() {
             t.reset();
         }
     if (option.callBackFunc) option.callBackFunc();
+    toolkit::common::cleanGroups(Ref<platform::Object>(shared_from_this()), 1);
 }
 
 namespace manageAssetsDialog {

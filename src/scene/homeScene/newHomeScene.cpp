@@ -205,7 +205,9 @@ platform::Ref<LevyView> new_() {
         {.title = gameUI::gameUi::BoardTitle{.strs = text("PlaceMap_MainScene_Text_HomeName")},
          .group = view,
          .isMask = false,
-         .closeListener = [](const platform::TouchEvent*) {
+         .closeListener = [v = Ref<LevyView>(view)](const platform::TouchEvent*) {
+             if (auto* raw = v.get()) raw->waitingLabels = {};
+             toolkit::common::cleanGroups(v, 1);
              frame::mod<modules::ManageAssetsMod>().loginTimeDataHandler(modules::ManageAssetsMod::kTimerKey);
          }});
     return view;

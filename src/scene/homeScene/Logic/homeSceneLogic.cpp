@@ -11,6 +11,7 @@
 #include "modules/court/manageAssetsMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::homeScene {
 
@@ -22,7 +23,7 @@ constexpr std::array<LevyKind, 3> kKinds{{
     {3, "HomeScene_ManageAssetsDialog_Title_Army", 4, 4, 1, "collect_soldier", 6, "Soldier"},
 }};
 
-std::string text(std::string_view key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); }
+std::string text(std::string_view key) { return toolkit::ui().langFile(key); }
 
 std::string fill(std::string_view key, std::int64_t value) {
     auto& c = *frame::Client::current();
