@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "scene/homeScene/homeScene.hpp"
+#include "scene/homeScene/samples.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
 #include "scene/homeScene/governmentScene.hpp"
@@ -40,13 +46,16 @@ TEST(ArmyPlan, TheFoodOfThePressPaysForTheSoldiers) {
 }
 
 struct HomeSceneTest : gameUI::test::GameUiFixture {
+    using GameUiFixture::GameUiFixture;
     std::int64_t p2 = 0, p4 = 1000;
     std::vector<std::string> prompts;
     HomeSceneHooks hooks;
     std::vector<ItemUseRequest> useRequests;
     std::vector<ShortItemRequest> shortRequests;
 
-    HomeSceneTest() {
+    HomeSceneTest() { lend(); }
+    explicit HomeSceneTest(std::unique_ptr<platform::Screen> s) : GameUiFixture(std::move(s)) { lend(); }
+    void lend() {
         client->hooks().common.prompt = [this](std::string_view t) { prompts.emplace_back(t); };
         hooks.itemUsePopup = [this](ItemUseRequest r) { useRequests.push_back(std::move(r)); };
         hooks.showShortItemDialog = [this](ShortItemRequest r) { shortRequests.push_back(std::move(r)); };
@@ -140,6 +149,41 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheLevyView) {
     backKey();
     frames(2);
     EXPECT_FALSE(view.exists());
+}
+
+std::unique_ptr<platform::Screen> offscreen() {
+    const auto tmp = std::filesystem::temp_directory_path();
+    platform::ScreenOptions o;
+    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+    o.folders = {gameUI::test::GameUiFixture::resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
+    return platform::openScreen(o);
+}
+
+// Every screen of the residence opens and draws, in English, Chinese and mirrored Arabic; the pictures land in the
+// build folder for a look.
+struct HomeShots : HomeSceneTest {
+    HomeShots() : HomeSceneTest(offscreen()) {}
+};
+
+TEST_F(HomeShots, EveryScreenDraws) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        lend();
+        login({600, 90, 15}, 300);
+        const auto shot = [&](std::string_view name) {
+            ms(900);
+            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(name) + "." + lang + ".png");
+            EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+        };
+        for (const auto& sample : samples()) {
+            auto group = platform::create<platform::Group>(platform::Parent(screen));
+            sample.build(*group);
+            shot(sample.name);
+            group.remove();
+            frames(2);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scene/homeScene/samples.hpp"
 
+#include "scene/homeScene/manageAssetsDialog.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 
 namespace ost::scene::homeScene {
@@ -15,12 +16,15 @@ void buildLevyView(platform::Group& screen) {
 
 void buildLevyViewPlain(platform::Group& screen) { screen.insert(newHomeScene::new_().lock()); }
 
+void buildManageAssets(platform::Group& screen) { screen.insert(manageAssetsDialog::new_().lock()); }
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
         {LevyView::kName, buildLevyViewPlain},
         {"scene.homeScene.newHomeScene.levyInfo", buildLevyView},
+        {ManageAssetsDialog::kName, buildManageAssets},
     };
     return list;
 }
