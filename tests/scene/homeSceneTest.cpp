@@ -6,18 +6,18 @@
 
 #include "frame/client.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/gameUiFixture.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/scenes/scene_manager.hpp"
-#include "scene/homeScene/homeScene.hpp"
-#include "scene/homeScene/samples.hpp"
-#include "support/keep_gl_loaded.hpp"
-#include "gameUI/gameUiFixture.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
 #include "scene/homeScene/governmentScene.hpp"
+#include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
+#include "scene/homeScene/samples.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::homeScene::test {

@@ -81,12 +81,18 @@ Ref<toolkit::myWidget::Button> answerButton(Group& parent, const std::string& te
                                       .y = y,
                                       .onRelease = [onTap = std::move(onTap)] { onTap(); }});
     auto label = toolkit::common::createText(Parent(button), text, -170, 0, 28, 20, 1);
-    if (label->width() > 120) label->xScale = label->yScale = 120 / label->width();
+    if (label->width() > 120) {
+        const double f = 120 / label->width();
+        label->xScale *= f, label->yScale *= f;
+    }
     auto img = frame::reLib().newImageRect(Parent(button), icon, {60, 60});
     img->x = 10;
     auto amount = toolkit::common::createText(
         Parent(button), fill("Public_Plus_Type", frame::TextArg(abbreviate(reward))), 45, 0, 28, 1007, 1);
-    if (amount->width() > 110) amount->xScale = amount->yScale = 110 / amount->width();
+    if (amount->width() > 110) {
+        const double f = 110 / amount->width();
+        amount->xScale *= f, amount->yScale *= f;
+    }
     return button;
 }
 

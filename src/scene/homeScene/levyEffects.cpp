@@ -129,7 +129,10 @@ void addYieldRow(Group& popup, int kind, double y) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto t = toolkit::common::createText(Parent(row), lines[i].text, -190, top + step * double(i), lines[i].size,
                                              lines[i].colour, 1);
-        if (t->width() > 475) t->xScale = t->yScale = 475 / t->width();
+        if (t->width() > 475) {
+            const double f = 475 / t->width();
+            t->xScale *= f, t->yScale *= f;
+        }
     }
 }
 

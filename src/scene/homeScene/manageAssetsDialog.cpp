@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "frame/deadlines.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/frames.hpp"
@@ -307,16 +308,16 @@ Ref<ManageAssetsDialog> new_(ManageAssetsOptions options) {
             Parent(dialog),
             fill("HomeScene_ManageAssetsDialog_OneKey_Condition", frame::TextArgMap{{"office", office}}), 40, panel->y,
             30, 13, 1);
+        // Shrunk in steps of 2 until it fits the panel.
+        const double natural = t->width();
         double size = 30;
-        while (t->width() > u.SCREEN_W() - 80 && size > 12) {
-            size -= 2;
-            t->xScale = t->yScale = size / 30;
-            if (t->width() * t->xScale <= u.SCREEN_W() - 80) break;
-        }
+        while (size > 12 && natural * size / 30 > u.SCREEN_W() - 80) size -= 2;
+        t->xScale *= size / 30, t->yScale *= size / 30;
         dialog->oneKeyCondition = t;
     }
     for (int k = 1; k <= 3; ++k) dialog->sceneTimeDataHandler(k);
     dialog->updataColor();
+    if (u.isReverse()) frame::reverseUI::reverseUI(*dialog);
     return dialog;
 }
 

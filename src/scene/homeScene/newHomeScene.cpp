@@ -4,6 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/figures.hpp"
@@ -210,6 +211,7 @@ platform::Ref<LevyView> new_() {
              toolkit::common::cleanGroups(v, 1);
              frame::mod<modules::ManageAssetsMod>().loginTimeDataHandler(modules::ManageAssetsMod::kTimerKey);
          }});
+    if (u.isReverse()) frame::reverseUI::reverseUI(*view);
     return view;
 }
 
