@@ -63,7 +63,8 @@ struct HomeSceneTest : gameUI::test::GameUiFixture {
     }
 
     /// A level-1 role (cap 3) whose levy clocks stand `ago` seconds back; the cool-down is 60 s while P2 is 0.
-    void login(std::array<std::int64_t, 3> ago, std::int64_t food, std::string items = "[]") {
+    void login(std::array<std::int64_t, 3> ago, std::int64_t food, std::string items = "[]", std::int64_t level = 1,
+               std::int64_t govAgo = 0) {
         sessionHooks.attributeTotals = [this] {
             session::AttributeTotals t;
             t.attrs[1] = p2;
@@ -72,9 +73,9 @@ struct HomeSceneTest : gameUI::test::GameUiFixture {
         };
         client->provide(sessionHooks);
         auto record = parseJson(fmt::format(
-            R"({{"SysTime": {}, "RoleItem": {}, "RoleData": {{"Lv": 1, "Food": {}, "power": 0,
-                "LevyTimeUTC": [{}, {}, {}]}}}})",
-            kNow, items, food, kNow - ago[0], kNow - ago[1], kNow - ago[2]));
+            R"({{"SysTime": {}, "RoleItem": {}, "RoleData": {{"Lv": {}, "Food": {}, "power": 0, "Exp": 300,
+                "GovTimeUTC": {}, "GovEvenId": 4, "LevyTimeUTC": [{}, {}, {}]}}}})",
+            kNow, items, level, food, kNow - govAgo, kNow - ago[0], kNow - ago[1], kNow - ago[2]));
         client->mod<session::DataMod>().init(std::move(record->as_object()));
         client->events().dispatchEvent("__login");
         client->serverClock().sync(kNow);
@@ -151,6 +152,54 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheLevyView) {
     EXPECT_FALSE(view.exists());
 }
 
+TEST_F(HomeSceneTest, AffairAnswersBringTheRanksShareOfThePowerOrItsMerit) {
+    p2 = 20000;
+    login({0, 0, 0}, 0, "[]", 5);
+    EXPECT_EQ(GovernmentScene::firstReward(2), 15000);  // 5000 + 0.5 x 20,000
+    EXPECT_EQ(GovernmentScene::firstReward(205), 1);
+    EXPECT_EQ(GovernmentScene::secondReward(), 5);
+}
+
+struct GovernmentTest : HomeSceneTest {
+    GovernmentTest() { defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>()); }
+    GovernmentScene* open() {
+        EXPECT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+        ms(100);
+        EXPECT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+        ms(100);
+        return dynamic_cast<GovernmentScene*>(platform.scenes().scene(GovernmentScene::kName));
+    }
+};
+
+TEST_F(GovernmentTest, NoReadyAffairShowsTheCountdownUntilTheNextOneComes) {
+    login({0, 0, 0}, 0, "[]", 5, 1000);  // 800 s before the next affair
+    auto* gov = open();
+    ASSERT_NE(gov, nullptr);
+    ASSERT_TRUE(gov->noAchievementView.exists());
+    EXPECT_FALSE(gov->achievementView.exists());
+    EXPECT_EQ(gov->noAchievementView->countdown->text(), "00:13:20");
+    gov->noAchievementView->useButton->release();  // none of item 509 held: the bag's dialog
+    ASSERT_EQ(shortRequests.size(), 1u);
+    EXPECT_EQ(shortRequests[0].itemId, 509);
+    client->serverClock().sync(kNow + 800);
+    ms(2100);
+    ASSERT_TRUE(gov->achievementView.exists());
+    EXPECT_EQ(gov->achievementView->rewards[1], 5);
+    EXPECT_EQ(gov->achievementView->txtAchieveNum->text(), "Affairs waiting: 1/7");
+}
+
+TEST_F(GovernmentTest, ReadyAffairsShowAtOnceAndTheBackKeyLeavesTheOverlay) {
+    login({0, 0, 0}, 0, "[]", 5, 1800 * 3);
+    auto* gov = open();
+    ASSERT_NE(gov, nullptr);
+    ASSERT_TRUE(gov->achievementView.exists());
+    EXPECT_EQ(gov->achievementView->txtAchieveNum->text(), "Affairs waiting: 3/7");
+    EXPECT_EQ(gov->achievementView->transGroup->alpha, 1);
+    backKey();
+    ms(200);
+    EXPECT_TRUE(platform.scenes().overlayName().empty());
+}
+
 std::unique_ptr<platform::Screen> offscreen() {
     const auto tmp = std::filesystem::temp_directory_path();
     platform::ScreenOptions o;
@@ -166,11 +215,12 @@ struct HomeShots : HomeSceneTest {
     HomeShots() : HomeSceneTest(offscreen()) {}
 };
 
+
 TEST_F(HomeShots, EveryScreenDraws) {
     for (const std::string lang : {"en", "zh-cn", "ar"}) {
         restart(lang);
         lend();
-        login({600, 90, 15}, 300);
+        login({600, 90, 15}, 300, "[]", 5, 1800 * 3);
         const auto shot = [&](std::string_view name) {
             ms(900);
             const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(name) + "." + lang + ".png");
@@ -183,6 +233,14 @@ TEST_F(HomeShots, EveryScreenDraws) {
             group.remove();
             frames(2);
         }
+        defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
+        ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+        shot(HomeScene::kName);
+        ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+        shot(GovernmentScene::kName);
+        platform.scenes().hideOverlay();
+        platform.scenes().removeScene(GovernmentScene::kName);
+        platform.scenes().removeScene(HomeScene::kName);
     }
 }
 
