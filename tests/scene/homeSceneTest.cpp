@@ -158,6 +158,11 @@ TEST_F(HomeSceneTest, AffairAnswersBringTheRanksShareOfThePowerOrItsMerit) {
     EXPECT_EQ(GovernmentScene::firstReward(2), 15000);  // 5000 + 0.5 x 20,000
     EXPECT_EQ(GovernmentScene::firstReward(205), 1);
     EXPECT_EQ(GovernmentScene::secondReward(), 5);
+    // A miracle shows its first reward in parts: tenths of a resource, thirds of anything else.
+    EXPECT_EQ(splitMiracleReward(2, 15000).Num, 1500);
+    EXPECT_EQ(splitMiracleReward(2, 15000).times, 10);
+    EXPECT_EQ(splitMiracleReward(5, 30).Num, 10);
+    EXPECT_EQ(splitMiracleReward(5, 30).times, 3);
 }
 
 struct GovernmentTest : HomeSceneTest {
@@ -214,7 +219,6 @@ std::unique_ptr<platform::Screen> offscreen() {
 struct HomeShots : HomeSceneTest {
     HomeShots() : HomeSceneTest(offscreen()) {}
 };
-
 
 TEST_F(HomeShots, EveryScreenDraws) {
     for (const std::string lang : {"en", "zh-cn", "ar"}) {

@@ -98,6 +98,11 @@ Ref<toolkit::myWidget::Button> answerButton(Group& parent, const std::string& te
 
 }  // namespace
 
+MiracleSplit splitMiracleReward(std::int64_t itemId, std::int64_t num) {
+    const int times = itemId >= 2 && itemId <= 4 ? 10 : 3;
+    return {itemId, num / times, times};
+}
+
 void AffairView::updateEventTime() {
     txtAchieveNum->setText(
         fill("GovernmentScene_GovernmentScene_Content_WatingAffairs",
@@ -235,12 +240,12 @@ void GovernmentScene::refreshAffairView() {
     if (gov().getGovNum() > 0) {
         const bool first = firstView_;
         firstView_ = false;
-        if (first) return showAffairView(true);
+        if (first) return createAffairView(true);
         if (achievementView.exists()) frame::reLib().to(achievementView->transGroup, {.alpha = 0, .time = 10});
-        frame::reLib().delayedCall(kLaterViewDelayMs, [this] { showAffairView(false); }, {.owner = group->owner()});
+        frame::reLib().delayedCall(kLaterViewDelayMs, [this] { createAffairView(false); }, {.owner = group->owner()});
         return;
     }
-    showNoAffairView();
+    createNoAffairView();
 }
 
 void GovernmentScene::armAffairTimer() {
@@ -269,7 +274,7 @@ void GovernmentScene::armAffairTimer() {
                                owned<>(owner, tick));
 }
 
-void GovernmentScene::showAffairView(bool first) {
+void GovernmentScene::createAffairView(bool first) {
     if (!group.exists()) return;
     toolkit::common::cleanGroups(achievementView, 1);
     toolkit::common::cleanGroups(noAchievementView, 1);
@@ -309,7 +314,7 @@ void GovernmentScene::showAffairView(bool first) {
     frame::Client::current()->globalGroup().hide_mask();
 }
 
-void GovernmentScene::showNoAffairView() {
+void GovernmentScene::createNoAffairView() {
     frame::Client::current()->globalGroup().hide_mask();
     if (!group.exists()) return;
     toolkit::common::cleanGroups(achievementView, 1);
@@ -409,9 +414,9 @@ void GovernmentScene::updateEvent(const json::value& remainList, bool miracleTri
     if (mTimer) frame::reLib().cancel(*mTimer);
     if (miracleTrigger && !gains.empty()) {
         auto part = gains.front();
-        const bool resource = part.ItemId >= 2 && part.ItemId <= 4;
-        const int times = resource ? 10 : 3;
-        part.Num /= times;
+        const auto split = splitMiracleReward(part.ItemId, part.Num);
+        const int times = split.times;
+        part.Num = split.Num;
         toolkit::common::cleanGroups(miracle, 1);
         miracle = showGodTime(*group, {0, -10});
         json::value one = toJson(std::vector<modules::RewardEntry>{part});

@@ -20,6 +20,14 @@
 
 namespace ost::scene::homeScene {
 
+/// A miracle's reward as it is shown: its first entry in equal parts, ten for silver, food or soldiers, else three.
+struct MiracleSplit {
+    std::int64_t ItemId = 0;
+    std::int64_t Num = 0;  ///< of one part
+    int times = 0;
+};
+MiracleSplit splitMiracleReward(std::int64_t itemId, std::int64_t num);
+
 struct GovernmentParams {
     std::optional<std::int64_t> mainTaskId;
 };
@@ -82,8 +90,8 @@ private:
     void setAffairBackground(int n);
     void refreshAffairView();
     void armAffairTimer();
-    void showAffairView(bool first);
-    void showNoAffairView();
+    void createAffairView(bool first);
+    void createNoAffairView();
     void settle(int option);
     void useRestoreItem();
     double panelTop() const;

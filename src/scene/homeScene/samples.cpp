@@ -2,6 +2,8 @@
 
 #include "scene/homeScene/manageAssetsDialog.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
+#include "scene/homeScene/resourceControl.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::homeScene {
 
@@ -18,6 +20,13 @@ void buildLevyViewPlain(platform::Group& screen) { screen.insert(newHomeScene::n
 
 void buildManageAssets(platform::Group& screen) { screen.insert(manageAssetsDialog::new_().lock()); }
 
+// The guide's card of the farm levy, as its step shows it.
+void buildAssetsCard(platform::Group& screen) {
+    auto card = resourceControl::createAssetsGroup(2);
+    screen.insert(card.lock());
+    card->y = toolkit::ui().HALF_H();
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
@@ -25,6 +34,7 @@ const std::vector<Sample>& samples() {
         {LevyView::kName, buildLevyViewPlain},
         {"scene.homeScene.newHomeScene.levyInfo", buildLevyView},
         {ManageAssetsDialog::kName, buildManageAssets},
+        {"scene.homeScene.resourceControl", buildAssetsCard},
     };
     return list;
 }
