@@ -48,7 +48,7 @@ Ref<AssetsCard> createAssetsGroup(int kind) {
                                   .text = u.langFile("HomeScene_ManageAssetsDialog_Button_Manage"),
                                   .fontSize = 26});
     gameUI::gameUi::createLightBox(
-        {.width = 714, .height = 352, .other_bg = card, .otherBgPos = Vec2{0, -165}, .isFront = true}, Parent(group));
+        {.width = 714, .height = 352, .other_bg = card, .otherBgPos = Vec2{0, 0}, .isFront = true}, Parent(group));
     return group;
 }
 
