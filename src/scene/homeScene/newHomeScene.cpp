@@ -186,10 +186,11 @@ platform::Ref<LevyView> new_() {
                                               }});
     view->insert(steward.lock());
     steward->x = u.HALF_W() + 200;
-    steward->y = u.SCREEN_H() - steward->height() / 2 + 200;
+    // The steward stands 200 below the screen's edge, but never so far that a short figure leaves the screen.
+    steward->y = std::min(u.SCREEN_H() - steward->height() / 2 + 200, u.SCREEN_H() - steward->height() / 2);
     view->steward = steward;
-    addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"), {steward->x + 30, steward->y - 570}, {200, 140},
-              false);
+    auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"),
+                            {steward->x + 30, std::max(steward->y - 570, u.SCREEN_H() - 100)}, {200, 140}, false);
 
     const double layoutBottom = u.SCREEN_H() - u.client().layout().BOTTOM_MOVE_Y;
     auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");
@@ -199,6 +200,9 @@ platform::Ref<LevyView> new_() {
         const Vec2 off = kButtonOffsets[kind - 1];
         view->buttons[kind - 1] = createLevyButton(*view, kind, {area->x + off.x, area->y + off.y});
     }
+    // The steward and his words stay in front of the levy picture that fills the bottom of the screen.
+    steward->toFront();
+    speech->toFront();
     view->update();
     frame::reLib().delayedCall(1000, [raw = view.get()] { raw->update(); }, {.iterations = 0, .owner = view->owner()});
 
