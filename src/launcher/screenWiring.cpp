@@ -8,8 +8,11 @@
 #include "gameUI/samples/iconSamples.hpp"
 #include "gameUI/samples/rewardSamples.hpp"
 #include "gameUI/samples/shopSamples.hpp"
+#include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/homeScene/homeScene.hpp"
+#include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "scene/login/serviceAgreement.hpp"
@@ -78,6 +81,7 @@ void Wiring::addScreens() {
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);
+    scene::homeScene::defineHomeScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -89,6 +93,8 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::shopSamples());
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
+    catalogue.addSamples(scenes, scene::homeScene::samples());
+    catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

@@ -73,6 +73,7 @@ Wiring::Wiring(App& app)
     login_ = makeLoginHooks();
     connectFeatures();
     lendGameUi();
+    lendSceneHooks();
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);

@@ -15,6 +15,7 @@
 #include "frame/tools/timeUtils.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "gameUI/story/promptDialogs.hpp"
 #include "launcher/app.hpp"
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
@@ -23,6 +24,7 @@
 #include "modules/court/courtHooks.hpp"
 #include "modules/economy/economyHooks.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "scene/homeScene/homeSceneHooks.hpp"
 #include "sdks/file/archiveFile.hpp"
 #include "sdks/net/platformServices.hpp"
 #include "sdks/sdkServices.hpp"
@@ -61,6 +63,7 @@ public:
     const modules::CourtHooks& court() const { return court_; }
     const modules::CampaignHooks& campaign() const { return campaign_; }
     const gameUI::GameUiHooks& gameUi() const { return gameUi_; }
+    const scene::homeScene::HomeSceneHooks& homeScene() const { return home_; }
     const modules::ItemHolders& itemHolders() const { return holders_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
     toolkit::Ui& ui() { return *ui_; }
@@ -87,6 +90,8 @@ private:
     void lendItemHolders();
     /// The shared game UI's hooks, and the sprites and figures it draws with.
     void lendGameUi();
+    /// The residence's and the story's hooks.
+    void lendSceneHooks();
     /// The figure builder of the run, made on first use when there is something to draw on.
     toolkit::SkeletonAnim* skeletons();
     /// Makes the court's ministers take part in the session's logins (its login order runs from them).
@@ -134,6 +139,8 @@ private:
     modules::ItemHolders holders_;
     gameUI::GameUiHooks gameUi_;
     gameUI::ScreenJump screenJump_;
+    scene::homeScene::HomeSceneHooks home_;
+    gameUI::story::StoryHooks story_;
     std::optional<session::SceneRequest> lastScene_;
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;

@@ -45,6 +45,7 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(modules::missingHooks(wiring->court()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->campaign()), std::vector<std::string>{});
     EXPECT_EQ(gameUI::missingHooks(wiring->gameUi()), std::vector<std::string>{});
+    EXPECT_EQ(scene::homeScene::missingHooks(wiring->homeScene()), std::vector<std::string>{});
     EXPECT_EQ(&gameUI::gameUiHooks(), &wiring->gameUi()) << "the shared game UI reaches the game";
     EXPECT_NE(app->client().provided<toolkit::MySprite>(), nullptr) << "icons and lights share the run's sprites";
     EXPECT_EQ(&session::loginHooks(app->client()), &wiring->login()) << "the hooks are lent to the client";

@@ -66,6 +66,7 @@ void MusicMod::fetchVoice(SoundRequest request, FetchOptions options) {
 
 void MusicMod::downloadNewbieVoice() {
     if (!client().data().read("tables/TcStoryInterlude.json")) return;  // no opening story is shipped
+    if (!client().provided<NetServices>()) return;                      // a client without a network fetches nothing
     auto voices = std::make_shared<std::vector<std::pair<std::string, std::string>>>();
     for (const auto& entry : mod<DataMod>().getTcData("TcStoryInterlude").rows) {
         const auto* story = entry.if_object();

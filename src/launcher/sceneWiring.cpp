@@ -1,0 +1,50 @@
+// The screens' calls into features that live in other families: the residence's item-use popup, short-item dialog,
+// reward flights and jumps, and the story's guide starts and store page.
+
+#include "gameUI/effects/rewardFlights.hpp"
+#include "gameUI/gameUi/itemUsePopup.hpp"
+#include "gameUI/gameUi/shortage.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
+#include "launcher/wiring.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "platform/native/open_url.hpp"
+
+namespace ost::launcher {
+
+void Wiring::lendSceneHooks() {
+    home_.itemUsePopup = [this](scene::homeScene::ItemUseRequest r) {
+        gameUI::gameUi::IconItem item;
+        item.ItemId = r.itemId;
+        item.Num = client_.mod<modules::ItemMod>().getItemCount(r.itemId);
+        gameUI::gameUi::itemUsePopup({.item = item,
+                                      .limite_count = r.limite_count > 0 ? std::optional(r.limite_count) : std::nullopt,
+                                      .listener = std::move(r.onConfirm),
+                                      .parent = r.parent,
+                                      .isScale = r.isScale,
+                                      .otherBoxOffY = r.otherBoxOffY});
+    };
+    home_.showShortItemDialog = [](scene::homeScene::ShortItemRequest r) {
+        auto group = gameUI::gameUi::showShortItemDialog();
+        if (auto parent = r.parent.lock(); parent && group) parent->insert(group.lock());
+        if (r.listener) r.listener();
+    };
+    home_.show_fly_item = [](const platform::Ref<platform::Group>& parent, const json::value& rewards) {
+        std::vector<gameUI::effects::FlyItem> items;
+        for (const auto& e : fromJson<std::vector<modules::RewardEntry>>(rewards))
+            items.push_back({.ItemId = e.ItemId, .Num = e.Num, .Id = e.Id});
+        gameUI::effects::show_fly_item({.tempAddItem = std::move(items), .group = parent});
+    };
+    // The jump router comes with the hub's router; the residence's own jump opens its dialog meanwhile.
+    home_.skip = [](std::string_view jumpId) {
+        if (jumpId == "MANAGEASSETS_DIALOG") gameUI::skipScene::show(gameUI::skipScene::MANAGEASSETS_DIALOG);
+    };
+    home_.judgeIsIphoneX = [this] { return app_.launcher().judgeIsIphoneX(); };
+    client_.provide(home_);
+
+    // The guide runner comes with the guides: a prompt's guide start does nothing until then.
+    story_.createGuide = [](const std::string&, std::int64_t) {};
+    story_.openUrl = [](const std::string& address) { (void)platform::UrlOpener().open(address); };
+    client_.provide(story_);
+}
+
+}  // namespace ost::launcher

@@ -1,0 +1,142 @@
+#include "scene/homeScene/homeScene.hpp"
+
+#include "frame/client.hpp"
+#include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/gameUi/board.hpp"
+#include "gameUI/gameUi/figures.hpp"
+#include "modules/court/manageAssetsMod.hpp"
+#include "modules/economy/governmentMod.hpp"
+#include "platform/display/shapes.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "scene/homeScene/governmentScene.hpp"
+#include "scene/homeScene/homeSceneHooks.hpp"
+#include "scene/homeScene/levyEffects.hpp"
+#include "session/music/musicMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::homeScene {
+
+using platform::Group;
+using platform::Parent;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+struct FigureSpec {
+    const char* npc;
+    double scale, touchScale;
+    const char* nameKey;
+    const char* bubbleKey;
+    Vec2 feet;  ///< y counts up from the screen's bottom
+    bool mirrored;
+};
+constexpr FigureSpec kFigures[2] = {
+    {"3", 0.71, 0.46, "HomeScene_HomeScene_Role_name_1", "HomeScene_HomeScene_Dialog_Chamberlain", {130, 135}, false},
+    {"4", 0.67, 0.65, "HomeScene_HomeScene_Role_name_2", "HomeScene_HomeScene_Dialog_BodyGuard", {440, 110}, true},
+};
+
+bool figureReady(int which) {
+    if (which == 0) return frame::mod<modules::ManageAssetsMod>().getManageSingleCd().value_or(false);
+    return frame::mod<modules::GovernmentMod>().getGovernmentSingleCd();
+}
+
+void figureTapped(int which) {
+    if (which == 0) {
+        if (const auto& skip = homeSceneHooks().skip) skip("MANAGEASSETS_DIALOG");
+        return;
+    }
+    frame::reLib().showOverlay(HomeScene::kGovernmentScene, {.isModal = true});
+}
+
+}  // namespace
+
+void HomeScene::onCreate(Group& view) { content_ = platform::create<Group>(Parent(view)); }
+
+void HomeScene::onShow(platform::ScenePhase phase) {
+    if (phase != platform::ScenePhase::Did) return;
+    build();
+    redBall_ = frame::Client::current()->events().addEventListener<session::RedBallEvent>(
+        "updateRedBall",
+        [this](session::RedBallEvent& e) {
+            if (e.key != "home" || !e.subKey || (*e.subKey != 1 && *e.subKey != 2)) return;
+            const int which = int(*e.subKey) - 1;
+            if (bubbles[which].exists()) bubbles[which]->isVisible = figureReady(which);
+        },
+        group_->owner());
+    if (auto* music = &frame::mod<session::MusicMod>()) music->play("bgm", "home");
+}
+
+void HomeScene::onHide(platform::ScenePhase phase) {
+    if (phase == platform::ScenePhase::Will) frame::mod<session::MusicMod>().stopVoice();
+    if (phase == platform::ScenePhase::Did)
+        frame::Client::current()->events().removeEventListener("updateRedBall", redBall_);
+}
+
+void HomeScene::refreshBubbles() {
+    for (int i = 0; i < 2; ++i)
+        if (bubbles[i].exists()) bubbles[i]->isVisible = figureReady(i);
+}
+
+void HomeScene::build() {
+    auto& u = ui();
+    const bool rtl = u.isReverse();
+    group_ = platform::create<Group>(Parent(content_));
+    gameUI::gameUi::createBoardBg(
+        {.title = gameUI::gameUi::BoardTitle{.strs = u.langFile("PlaceMap_MainScene_Text_HomeName")},
+         .group = group_,
+         .isMask = false,
+         .isShadow = true,
+         .isYellowShadow = false,
+         .closeListener = [](const platform::TouchEvent*) { frame::reLib().gotoScene(kMainScene); },
+         .notAutoDelete = true});
+    auto bg = frame::reLib().newImageRect(Parent(group_), "assets/unpack/bg/bg256.jpg", {750, 1624});
+    bg->x = u.HALF_W(), bg->y = u.SCREEN_H() + 200 - 812;
+    if (rtl) bg->xScale = -1;
+    bg->toBack();
+    for (int which = 0; which < 2; ++which) addFigure(which);
+    auto front = frame::newImage(Parent(group_), "assets/unpack/system/home/bg1.png");
+    front->x = u.HALF_W(), front->y = u.SCREEN_H() + 190 - front->height() / 2;
+    if (rtl) front->xScale = -1;
+    for (auto& b : bubbles) b->toFront();
+    if (rtl) frame::reverseUI::reverseUI(*group_);
+}
+
+void HomeScene::addFigure(int which) {
+    auto& u = ui();
+    const auto& spec = kFigures[which];
+    const double s = u.SCREEN_H() / 1334;
+    auto figure = gameUI::gameUi::createNPC({.nId = spec.npc,
+                                             .isSkeleton = true,
+                                             .imgScale = spec.scale * s,
+                                             .isFlip = true,
+                                             .isBlinking = true,
+                                             .listener = [which] { figureTapped(which); }});
+    group_->insert(figure.lock());
+    figure->x = spec.feet.x;
+    figure->y = u.SCREEN_H() - spec.feet.y - figure->height() / 2;
+    figures[which] = figure;
+    auto plate = figure->createTouchBtn({.npcName = u.langFile(spec.nameKey),
+                                         .x = spec.feet.x,
+                                         .y = u.SCREEN_H() - spec.feet.y - 750 * s,
+                                         .width = 300});
+    (void)plate;
+    const double head = u.SCREEN_H() - spec.feet.y - figure->height();
+    bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey),
+                               {spec.feet.x + (spec.mirrored ? -40 : 60), head - 30 - 68}, {306, 136}, spec.mirrored);
+    gameUI::gameUi::changeImageState({.target = bubbles[which], .yOffSet = 10});
+    bubbles[which]->isVisible = figureReady(which);
+}
+
+void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+    scenes.define(HomeScene::kName, [] { return std::make_unique<HomeScene>(); });
+    catalogue.add(HomeScene::kName, frame::ScreenKind::Scene);
+    scenes.define(GovernmentScene::kName, [] { return std::make_unique<GovernmentScene>(); });
+    catalogue.add(GovernmentScene::kName, frame::ScreenKind::Overlay);
+}
+
+}  // namespace ost::scene::homeScene

@@ -1,0 +1,252 @@
+// The residence's levy rules and its levy view: the stock texts and colours by the clock, the army's food plan of a
+// one-key levy, and the presses that do not reach the server (restore offers, the lack of food) and the back key.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "frame/client.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "gameUI/gameUiFixture.hpp"
+#include "platform/display/screen.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "scene/homeScene/Logic/homeSceneLogic.hpp"
+#include "scene/homeScene/governmentScene.hpp"
+#include "scene/homeScene/homeScene.hpp"
+#include "scene/homeScene/homeSceneHooks.hpp"
+#include "scene/homeScene/newHomeScene.hpp"
+#include "scene/homeScene/samples.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "support/keep_gl_loaded.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::homeScene::test {
+namespace {
+
+namespace logic = homeSceneLogic;
+constexpr std::int64_t kNow = 1'800'000'000;
+
+TEST(ArmyPlan, TheFoodOfThePressPaysForTheSoldiers) {
+    struct Case {
+        std::int64_t food, farm, p3, stock, p4, levies, last;
+    };
+    const Case cases[] = {
+        {500, 2, 1000, 5, 800, 4, 100},                                   // 2500 food: three full levies and one of 100
+        {0, 0, 1000, 3, 800, 0, 0},                                       // nothing to pay with
+        {1, 0, 1000, 3, 800, 1, 1},     {8000, 0, 1000, 3, 800, 3, 800},  // the stock caps the plan
+        {1600, 0, 0, 5, 800, 2, 800},                                     // food exactly for two
+        {500, 2, 1000, 4, 0, 4, 0},  // no soldiers per levy: every planned levy yields 0
+        {500, 2, 1000, 0, 800, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto plan = logic::planArmyLevies(c.food, c.farm, c.p3, c.stock, c.p4);
+        EXPECT_EQ(plan.levies, c.levies) << c.food << " " << c.p4;
+        EXPECT_EQ(plan.lastValue, c.last) << c.food << " " << c.p4;
+    }
+}
+
+struct HomeSceneTest : gameUI::test::GameUiFixture {
+    using GameUiFixture::GameUiFixture;
+    std::int64_t p2 = 0, p4 = 1000;
+    std::vector<std::string> prompts;
+    HomeSceneHooks hooks;
+    std::vector<ItemUseRequest> useRequests;
+    std::vector<ShortItemRequest> shortRequests;
+
+    HomeSceneTest() { lend(); }
+    explicit HomeSceneTest(std::unique_ptr<platform::Screen> s) : GameUiFixture(std::move(s)) { lend(); }
+    void lend() {
+        client->hooks().common.prompt = [this](std::string_view t) { prompts.emplace_back(t); };
+        hooks.itemUsePopup = [this](ItemUseRequest r) { useRequests.push_back(std::move(r)); };
+        hooks.showShortItemDialog = [this](ShortItemRequest r) { shortRequests.push_back(std::move(r)); };
+        client->provide(hooks);
+    }
+
+    /// A level-1 role (cap 3) whose levy clocks stand `ago` seconds back; the cool-down is 60 s while P2 is 0.
+    void login(std::array<std::int64_t, 3> ago, std::int64_t food, std::string items = "[]", std::int64_t level = 1,
+               std::int64_t govAgo = 0) {
+        sessionHooks.attributeTotals = [this] {
+            session::AttributeTotals t;
+            t.attrs[1] = p2;
+            t.attrs[3] = p4;
+            return t;
+        };
+        client->provide(sessionHooks);
+        auto record = parseJson(fmt::format(
+            R"({{"SysTime": {}, "RoleItem": {}, "RoleData": {{"Lv": {}, "Food": {}, "power": 0, "Exp": 300,
+                "GovTimeUTC": {}, "GovEvenId": 4, "LevyTimeUTC": [{}, {}, {}]}}}})",
+            kNow, items, level, food, kNow - govAgo, kNow - ago[0], kNow - ago[1], kNow - ago[2]));
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+        client->serverClock().sync(kNow);
+        client->mod<session::RoleMod>().setRolePower(true);
+    }
+    std::string text(std::string_view key) { return toolkit::ui().langFile(key); }
+};
+
+TEST_F(HomeSceneTest, StockShowsCountsInWhiteAndTheCountdownInRed) {
+    login({600, 90, 15}, 300);
+    EXPECT_EQ(logic::getTextTimes(1), "3/3");  // far past the cap
+    EXPECT_EQ(logic::getTextTimes(2), "1/3");
+    EXPECT_EQ(logic::getTextTimes(3), "00:00:45");
+    EXPECT_FALSE(logic::notGetAward(1));
+    EXPECT_TRUE(logic::notGetAward(3));
+    EXPECT_EQ(std::get<int>(logic::getTextColor(1).value), 1001);
+    EXPECT_EQ(std::get<int>(logic::getTextColor(3).value), 1015);
+
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    EXPECT_EQ(view->buttons[0]->countText->text(), "3/3");
+    EXPECT_TRUE(view->buttons[0]->bubble->isVisible);
+    EXPECT_FALSE(view->buttons[2]->bubble->isVisible);
+    // The view's own timer keeps the countdown going, and shows the levy when it comes.
+    client->serverClock().sync(kNow + 45);
+    frames(65);
+    EXPECT_EQ(view->buttons[2]->countText->text(), "1/3");
+    EXPECT_TRUE(view->buttons[2]->bubble->isVisible);
+}
+
+TEST_F(HomeSceneTest, TheArmyYieldIsTheFoodHeldUpToP4AndNoFoodSendsNothing) {
+    login({600, 600, 600}, 300);
+    EXPECT_EQ(logic::getAddValue(3), 300);
+    EXPECT_EQ(logic::getShowValue(3), "Soldiers per levy: 300");
+    EXPECT_EQ(logic::getMyValue(3), "Total charm: 1000");
+    login({600, 600, 600}, 0);
+    EXPECT_TRUE(logic::notGetRes(3));
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    view->press(3);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], text("HomeScene_ManageAssetsDialog_Button_Manage_LackFood"));
+}
+
+TEST_F(HomeSceneTest, AnEmptyLevyOffersTheRestoreItemNeverALevy) {
+    login({10, 10, 10}, 300);
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    tapOn(*view->buttons[0]->face);
+    frames(2);
+    ASSERT_EQ(shortRequests.size(), 1u);  // none held: the bag's dialog for item 508
+    EXPECT_EQ(shortRequests[0].itemId, kRestoreItem);
+    EXPECT_TRUE(useRequests.empty());
+
+    login({10, 10, 10}, 300, R"([{"ItemId": 508, "Num": 7}])");
+    auto view2 = newHomeScene::new_();
+    screen->insert(view2.lock());
+    view2->press(2);
+    ASSERT_EQ(useRequests.size(), 1u);
+    EXPECT_EQ(useRequests[0].limite_count, 3);  // never more than the cap
+    // A levy came back before the player confirmed: nothing is sent.
+    client->serverClock().sync(kNow + 60);
+    useRequests[0].onConfirm(1);
+    EXPECT_EQ(prompts.back(), text("HomeScene_ManageAssetsDialog_Button_Recover_AldUpdate"));
+}
+
+TEST_F(HomeSceneTest, TheBackKeyClosesTheLevyView) {
+    login({600, 600, 600}, 300);
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    ms(200);
+    backKey();
+    frames(2);
+    EXPECT_FALSE(view.exists());
+}
+
+TEST_F(HomeSceneTest, AffairAnswersBringTheRanksShareOfThePowerOrItsMerit) {
+    p2 = 20000;
+    login({0, 0, 0}, 0, "[]", 5);
+    EXPECT_EQ(GovernmentScene::firstReward(2), 15000);  // 5000 + 0.5 x 20,000
+    EXPECT_EQ(GovernmentScene::firstReward(205), 1);
+    EXPECT_EQ(GovernmentScene::secondReward(), 5);
+    // A miracle shows its first reward in parts: tenths of a resource, thirds of anything else.
+    EXPECT_EQ(splitMiracleReward(2, 15000).Num, 1500);
+    EXPECT_EQ(splitMiracleReward(2, 15000).times, 10);
+    EXPECT_EQ(splitMiracleReward(5, 30).Num, 10);
+    EXPECT_EQ(splitMiracleReward(5, 30).times, 3);
+}
+
+struct GovernmentTest : HomeSceneTest {
+    GovernmentTest() { defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>()); }
+    GovernmentScene* open() {
+        EXPECT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+        ms(100);
+        EXPECT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+        ms(100);
+        return dynamic_cast<GovernmentScene*>(platform.scenes().scene(GovernmentScene::kName));
+    }
+};
+
+TEST_F(GovernmentTest, NoReadyAffairShowsTheCountdownUntilTheNextOneComes) {
+    login({0, 0, 0}, 0, "[]", 5, 1000);  // 800 s before the next affair
+    auto* gov = open();
+    ASSERT_NE(gov, nullptr);
+    ASSERT_TRUE(gov->noAchievementView.exists());
+    EXPECT_FALSE(gov->achievementView.exists());
+    EXPECT_EQ(gov->noAchievementView->countdown->text(), "00:13:20");
+    gov->noAchievementView->useButton->release();  // none of item 509 held: the bag's dialog
+    ASSERT_EQ(shortRequests.size(), 1u);
+    EXPECT_EQ(shortRequests[0].itemId, 509);
+    client->serverClock().sync(kNow + 800);
+    ms(2100);
+    ASSERT_TRUE(gov->achievementView.exists());
+    EXPECT_EQ(gov->achievementView->rewards[1], 5);
+    EXPECT_EQ(gov->achievementView->txtAchieveNum->text(), "Affairs waiting: 1/7");
+}
+
+TEST_F(GovernmentTest, ReadyAffairsShowAtOnceAndTheBackKeyLeavesTheOverlay) {
+    login({0, 0, 0}, 0, "[]", 5, 1800 * 3);
+    auto* gov = open();
+    ASSERT_NE(gov, nullptr);
+    ASSERT_TRUE(gov->achievementView.exists());
+    EXPECT_EQ(gov->achievementView->txtAchieveNum->text(), "Affairs waiting: 3/7");
+    EXPECT_EQ(gov->achievementView->transGroup->alpha, 1);
+    backKey();
+    ms(200);
+    EXPECT_TRUE(platform.scenes().overlayName().empty());
+}
+
+std::unique_ptr<platform::Screen> offscreen() {
+    const auto tmp = std::filesystem::temp_directory_path();
+    platform::ScreenOptions o;
+    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+    o.folders = {gameUI::test::GameUiFixture::resources(), tmp, tmp};
+    ost::test::keepGlLoaded();
+    return platform::openScreen(o);
+}
+
+// Every screen of the residence opens and draws, in English, Chinese and mirrored Arabic; the pictures land in the
+// build folder for a look.
+struct HomeShots : HomeSceneTest {
+    HomeShots() : HomeSceneTest(offscreen()) {}
+};
+
+TEST_F(HomeShots, EveryScreenDraws) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        lend();
+        login({600, 90, 15}, 300, "[]", 5, 1800 * 3);
+        const auto shot = [&](std::string_view name) {
+            ms(900);
+            const auto file = std::filesystem::path(OST_BUILD_DIR) / (std::string(name) + "." + lang + ".png");
+            EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
+        };
+        for (const auto& sample : samples()) {
+            auto group = platform::create<platform::Group>(platform::Parent(screen));
+            sample.build(*group);
+            shot(sample.name);
+            group.remove();
+            frames(2);
+        }
+        defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
+        ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+        shot(HomeScene::kName);
+        ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+        shot(GovernmentScene::kName);
+        platform.scenes().hideOverlay();
+        platform.scenes().removeScene(GovernmentScene::kName);
+        platform.scenes().removeScene(HomeScene::kName);
+    }
+}
+
+}  // namespace
+}  // namespace ost::scene::homeScene::test
