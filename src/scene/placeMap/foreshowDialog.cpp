@@ -110,15 +110,17 @@ Ref<platform::Object> buildCard(std::int64_t id, double width) {
     const double top = bandCentre - kBand.height / 2, left = mid - kBand.width / 2 + kTextLeft;
 
     const double nameSize = fitSize(row->Name, kNameLargest, kNameWidth, 1);
-    auto name = toolkit::txtWgt::newStrokeText({.parent = card,
-                                                .text = row->Name,
-                                                .fontSize = nameSize,
-                                                .color2 = 8,
-                                                .gradientColor1 = 103,
-                                                .gradientColor2 = 104,
-                                                .difxy = 2});
-    toolkit::common::setAnchor(*name.group(), 0, 0);
-    name.group()->x = left, name.group()->y = top + kNameTop;
+    toolkit::txtWgt::newStrokeText({.parent = card,
+                                    .text = row->Name,
+                                    .x = left,
+                                    .y = top + kNameTop,
+                                    .fontSize = nameSize,
+                                    .anchorX = 0,
+                                    .anchorY = 0,
+                                    .color2 = 8,
+                                    .gradientColor1 = 103,
+                                    .gradientColor2 = 104,
+                                    .difxy = 2});
     addRequirement(*card, *row, left, top + kRequirementTop);
     addHint(*card, *row, left, top + kHintTop);
     return card;
