@@ -3,6 +3,7 @@
 #include "base/json.hpp"
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "modules/economy/foreshowMod.hpp"
@@ -189,6 +190,8 @@ Ref<Group> new_(Group* /*parent*/) {
         fill->x = ui().HALF_W(), fill->y = screenH - notch / 2;
     }
     gameUI::gameUi::newButtomShade(Parent(group));
+    // A right-to-left language reads the whole board mirrored; its texts are flipped back as they are made.
+    frame::reverseUI::reverseUI(*group);
     return group;
 }
 

@@ -1,5 +1,6 @@
 #include "scene/placeMap/hubBarsSamples.hpp"
 
+#include "frame/tools/reverseUI.hpp"
 #include "scene/placeMap/bottomBar.hpp"
 #include "scene/placeMap/foreshowDialog.hpp"
 #include "scene/placeMap/hubBars.hpp"
@@ -22,14 +23,23 @@ void sampleMailToDiplomacy(platform::Group& screen) {
     bar->mailToDiplomacy({});
 }
 
+/// The bars stand on the main map, which mirrors itself as a whole in right-to-left languages.
+template <void (*build)(platform::Group&)>
+void mirrored(platform::Group& screen) {
+    build(screen);
+    frame::reverseUI::reverseUI(screen);
+}
+
 void sampleForeshowDialog(platform::Group& screen) { screen.insert(foreshowDialog::new_(&screen).lock()); }
 
 }  // namespace
 
 const std::vector<toolkit::samples::Sample>& barSamples() {
     static const std::vector<toolkit::samples::Sample> list{
-        {"scene.placeMap.hubBars", sampleHubBars},     {"scene.placeMap.topBar", sampleTopBar},
-        {"scene.placeMap.bottomBar", sampleBottomBar}, {"scene.placeMap.mailToDiplomacy", sampleMailToDiplomacy},
+        {"scene.placeMap.hubBars", mirrored<sampleHubBars>},
+        {"scene.placeMap.topBar", mirrored<sampleTopBar>},
+        {"scene.placeMap.bottomBar", mirrored<sampleBottomBar>},
+        {"scene.placeMap.mailToDiplomacy", mirrored<sampleMailToDiplomacy>},
         {foreshowDialog::kName, sampleForeshowDialog},
     };
     return list;
