@@ -1,10 +1,13 @@
 #include "scene/placeMap/hubBarsSamples.hpp"
 
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "scene/placeMap/bottomBar.hpp"
 #include "scene/placeMap/foreshowDialog.hpp"
 #include "scene/placeMap/hubBars.hpp"
 #include "scene/placeMap/topBar.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {
 
@@ -20,7 +23,8 @@ void sampleBottomBar(platform::Group& screen) { screen.insert(newBottomBar().loc
 void sampleMailToDiplomacy(platform::Group& screen) {
     auto bar = newBottomBar();
     screen.insert(bar.lock());
-    bar->mailToDiplomacy({});
+    // As the mail tap does, the touch blocker goes once the change has played.
+    bar->mailToDiplomacy([] { toolkit::ui().client().globalGroup().hide_mask(); });
 }
 
 /// The bars stand on the main map, which mirrors itself as a whole in right-to-left languages.
