@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frame/globalGroup.hpp"
+#include "gameUI/router/screenJump.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/text/text.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -120,6 +121,19 @@ TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey
         screens.gotoScene("scene.elsewhere");  // leaves the board for the next round
         frames(1);
     }
+}
+
+TEST_F(WiringTest, ScreensOpenedByNameBelowTheLauncherGoThroughTheBoardToo) {
+    const auto* jump = app->client().provided<gameUI::ScreenJump>();
+    ASSERT_TRUE(jump && jump->open);
+    int closed = 0;
+    ASSERT_TRUE(jump->open({.name = "scene.nowhere", .onClose = [&] { ++closed; }}));
+    frames(1);
+    EXPECT_EQ(wiring->screens().currentName(), "scene.nowhere");
+    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    frames(2);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(WiringTest, AScreenOfItsOwnOpensDirectly) {

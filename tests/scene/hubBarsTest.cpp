@@ -176,6 +176,7 @@ TEST_F(HubBarsTest, MailTurnsIntoDiplomacyWithTouchesBlockedUntilItsLightHasPlay
     bool ended = false;
     bar->mailToDiplomacy([&] { ended = true; });
     EXPECT_TRUE(holds(textsOf(*bar), "Diplomacy"));
+    ASSERT_TRUE(client->globalGroup().gMask());
     EXPECT_TRUE(client->globalGroup().gMask()->isVisible);
     ms(1000);
     EXPECT_FALSE(ended);
@@ -372,7 +373,9 @@ TEST_F(HubBarsTest, EverySampleBuilds) {
     for (const auto& sample : barSamples()) {
         auto g = platform::create<platform::Group>(platform.stage());
         sample.build(*g);
-        frames(2);
+        ms(2000);
+        const auto mask = client->globalGroup().gMask();
+        EXPECT_FALSE(mask && mask->isVisible) << sample.name << " leaves every touch blocked";
         EXPECT_GT(g->numChildren(), 0) << sample.name;
         expectPictures(*g, std::string(sample.name));
         g.remove();

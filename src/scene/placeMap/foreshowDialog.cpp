@@ -3,6 +3,7 @@
 #include "base/json.hpp"
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "modules/economy/foreshowMod.hpp"
@@ -110,15 +111,17 @@ Ref<platform::Object> buildCard(std::int64_t id, double width) {
     const double top = bandCentre - kBand.height / 2, left = mid - kBand.width / 2 + kTextLeft;
 
     const double nameSize = fitSize(row->Name, kNameLargest, kNameWidth, 1);
-    auto name = toolkit::txtWgt::newStrokeText({.parent = card,
-                                                .text = row->Name,
-                                                .fontSize = nameSize,
-                                                .color2 = 8,
-                                                .gradientColor1 = 103,
-                                                .gradientColor2 = 104,
-                                                .difxy = 2});
-    toolkit::common::setAnchor(*name.group(), 0, 0);
-    name.group()->x = left, name.group()->y = top + kNameTop;
+    toolkit::txtWgt::newStrokeText({.parent = card,
+                                    .text = row->Name,
+                                    .x = left,
+                                    .y = top + kNameTop,
+                                    .fontSize = nameSize,
+                                    .anchorX = 0,
+                                    .anchorY = 0,
+                                    .color2 = 8,
+                                    .gradientColor1 = 103,
+                                    .gradientColor2 = 104,
+                                    .difxy = 2});
     addRequirement(*card, *row, left, top + kRequirementTop);
     addHint(*card, *row, left, top + kHintTop);
     return card;
@@ -187,6 +190,8 @@ Ref<Group> new_(Group* /*parent*/) {
         fill->x = ui().HALF_W(), fill->y = screenH - notch / 2;
     }
     gameUI::gameUi::newButtomShade(Parent(group));
+    // A right-to-left language reads the whole board mirrored; its texts are flipped back as they are made.
+    frame::reverseUI::reverseUI(*group);
     return group;
 }
 

@@ -1,9 +1,13 @@
 #include "scene/placeMap/hubBarsSamples.hpp"
 
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "scene/placeMap/bottomBar.hpp"
 #include "scene/placeMap/foreshowDialog.hpp"
 #include "scene/placeMap/hubBars.hpp"
 #include "scene/placeMap/topBar.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {
 
@@ -19,7 +23,15 @@ void sampleBottomBar(platform::Group& screen) { screen.insert(newBottomBar().loc
 void sampleMailToDiplomacy(platform::Group& screen) {
     auto bar = newBottomBar();
     screen.insert(bar.lock());
-    bar->mailToDiplomacy({});
+    // As the mail tap does, the touch blocker goes once the change has played.
+    bar->mailToDiplomacy([] { toolkit::ui().client().globalGroup().hide_mask(); });
+}
+
+/// The bars stand on the main map, which mirrors itself as a whole in right-to-left languages.
+template <void (*build)(platform::Group&)>
+void mirrored(platform::Group& screen) {
+    build(screen);
+    frame::reverseUI::reverseUI(screen);
 }
 
 void sampleForeshowDialog(platform::Group& screen) { screen.insert(foreshowDialog::new_(&screen).lock()); }
@@ -28,8 +40,10 @@ void sampleForeshowDialog(platform::Group& screen) { screen.insert(foreshowDialo
 
 const std::vector<toolkit::samples::Sample>& barSamples() {
     static const std::vector<toolkit::samples::Sample> list{
-        {"scene.placeMap.hubBars", sampleHubBars},     {"scene.placeMap.topBar", sampleTopBar},
-        {"scene.placeMap.bottomBar", sampleBottomBar}, {"scene.placeMap.mailToDiplomacy", sampleMailToDiplomacy},
+        {"scene.placeMap.hubBars", mirrored<sampleHubBars>},
+        {"scene.placeMap.topBar", mirrored<sampleTopBar>},
+        {"scene.placeMap.bottomBar", mirrored<sampleBottomBar>},
+        {"scene.placeMap.mailToDiplomacy", mirrored<sampleMailToDiplomacy>},
         {foreshowDialog::kName, sampleForeshowDialog},
     };
     return list;

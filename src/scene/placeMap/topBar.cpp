@@ -33,7 +33,7 @@ constexpr const char* kVipLabel = "个人信息";
 // The role block's layout, from its top-left corner.
 constexpr Vec2 kHeadCentre{66, 62};
 constexpr double kGradientHeight = 75, kGradientShare = 0.7, kPowerIconScale = 0.7;
-constexpr double kTextX = 132, kRankY = 42, kPowerY = 84, kPowerTextGap = 24;
+constexpr double kTextX = 132, kRankY = 42, kPowerY = 84, kPowerTextGap = 8, kStripInset = 10;
 constexpr double kVipPlateBelow = 46;
 constexpr double kAvatarScale = 0.88, kAvatarMaskX = -5, kAvatarMaskY = -10;
 constexpr std::int64_t kAvatarMask = 2;
@@ -50,11 +50,15 @@ std::string powerText() {
     return frame::number::dealNumber(ui().client().dictionaries(), double(role().getRolePower(-1)));
 }
 
-Ref<toolkit::myUi::OutlineText> goldStroke(Group& parent, const std::string& text, double size) {
+Ref<toolkit::myUi::OutlineText> goldStroke(Group& parent, const std::string& text, double size, Vec2 at = {},
+                                           double anchorX = 0.5) {
     return toolkit::txtWgt::newStrokeText(
                {.parent = Ref<Group>(std::static_pointer_cast<Group>(parent.shared_from_this())),
                 .text = text,
+                .x = at.x,
+                .y = at.y,
                 .fontSize = size,
+                .anchorX = anchorX,
                 .color1 = 3,
                 .color2 = 8,
                 .gradientColor1 = 103,
@@ -68,7 +72,7 @@ void drawBlock(TopBar& bar, Group& block) {
     auto strip =
         frame::reLib().newImageRect(Parent(block), kGradient, {frameImg->width() * kGradientShare, kGradientHeight});
     toolkit::common::setAnchor(*strip, 0, 0.5);
-    strip->x = kTextX - 20, strip->y = (kRankY + kPowerY) / 2;
+    strip->x = frameImg->width() * (1 - kGradientShare) - kStripInset, strip->y = (kRankY + kPowerY) / 2;
     strip->toBack();
     auto icon = frame::newImage(Parent(block), kPowerIcon);
     icon->xScale = icon->yScale = kPowerIconScale;
@@ -77,9 +81,9 @@ void drawBlock(TopBar& bar, Group& block) {
     // The power is reckoned again, so the bar never shows a stale figure; bars built earlier hear it too.
     role().setRolePower();
     const auto power = role().getRolePower();
-    bar.txtPower = goldStroke(block, frame::number::dealNumber(ui().client().dictionaries(), double(power)), 22);
-    toolkit::common::setAnchor(*bar.txtPower, 0, 0.5);
-    bar.txtPower->x = kTextX + kPowerTextGap + 4, bar.txtPower->y = kPowerY;
+    const double powerX = kTextX + icon->width() * kPowerIconScale + kPowerTextGap;
+    bar.txtPower = goldStroke(block, frame::number::dealNumber(ui().client().dictionaries(), double(power)), 22,
+                              {powerX, kPowerY}, 0);
 
     bar.txtLv = toolkit::common::newText({.parent = Parent(block), .text = rankName(role().number("Lv")), .size = 22});
     toolkit::common::setNewFontColorId(*bar.txtLv, 5);
@@ -114,8 +118,7 @@ void TopBar::buildHead() {
 void TopBar::updateVip(std::int64_t /*vipLv*/) {
     txtVip.remove();
     if (!headGroup) return;
-    txtVip = goldStroke(*headGroup, kVipLabel, 16);
-    txtVip->y = kVipPlateBelow;
+    txtVip = goldStroke(*headGroup, kVipLabel, 16, {0, kVipPlateBelow});
 }
 
 void TopBar::applyPromotionRule() {
