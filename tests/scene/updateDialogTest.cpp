@@ -43,7 +43,8 @@ struct UpdateDialogTest : LoginScreensFixture {
         if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(&root)) found.push_back(b);
         if (auto* g = dynamic_cast<platform::Group*>(&root))
             for (int i = 0; i < g->numChildren(); ++i)
-                for (auto* b : buttons(*g->child(i))) found.push_back(b);
+                if (auto* child = g->child(i))
+                    for (auto* b : buttons(*child)) found.push_back(b);
         return found;
     }
 };

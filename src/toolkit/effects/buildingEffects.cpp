@@ -121,9 +121,10 @@ void Animations::buildingStrikeEffect(HammerOptions o) {
     const auto parent = o.parent ? o.parent : root();
     auto& marks = parent->state<HammerMarks>();
     if (!marks.hammerImg) {
-        auto slot = marks.listener;
+        // The animation's end reaches the slot weakly: the slot's listener holds the animation's play in turn.
+        std::weak_ptr<Listener> slot = marks.listener;
         auto onEnd = guarded([slot] {
-            if (*slot) (*slot)();
+            if (auto listener = slot.lock(); listener && *listener) (*listener)();
         });
         EffectSprite sprite = services_.sprite ? services_.sprite("hammer_hit", o.playTime, onEnd) : EffectSprite{};
         if (auto shared = sprite.object.lock()) {
@@ -160,11 +161,14 @@ void Animations::buildingStrikeEffect(HammerOptions o) {
         };
         r->fades.push_back(to(hammer, std::move(t)));
     };
-    auto strike = [hammer, run, o, fade, play](bool right, double wait) {
+    // The strike chain holds its run weakly: the run is kept by the hammer's listener slot alone, so nothing cycles.
+    auto strike = [hammer, weak, o, fade, play](bool right, double wait) {
+        auto r = weak.lock();
+        if (!r) return;
         hammer->x = o.x + (right ? kQuarterW : -kQuarterW);
         hammer->y = o.y - kHighH;
         hammer->xScale = right ? -o.scale : o.scale;
-        ++run->strikes;
+        ++r->strikes;
         fade(1, kStrikeFadeMs, wait, [play] {
             if (play) play();
         });
