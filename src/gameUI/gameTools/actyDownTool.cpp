@@ -17,19 +17,19 @@ namespace {
 /// The counts of one call, shared by its downloads.
 struct PicsRun {
     DownActyPicsOptions o;
-    int toDo = 0, done = 0, succeeded = 0;
+    int fetching = 0, done = 0, succeeded = 0;  ///< downloads started, ended, and ended well
 
     void finish() const {
         if (!o.notPrompt)
             toolkit::common::prompt(toolkit::ui().langFile(
-                succeeded >= toDo ? "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Sucess"
-                                  : "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Fail"));
+                succeeded >= fetching ? "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Sucess"
+                                      : "Modules_UniversalActiviesMod_HandlePicData_Prompt_Txt_Fail"));
         if (o.finishListener) o.finishListener();
     }
     void ended(bool ok) {
         ++done;
         if (ok) ++succeeded;
-        if (done == toDo) finish();
+        if (done == fetching) finish();
     }
 };
 
@@ -74,7 +74,7 @@ void ActyDownTool::downActyPics(DownActyPicsOptions options) {
     const std::string folder = actyVersionFolder(o.actyName, o.actyId, o.version);
     const std::string remote = o.cdnUrl.value_or(mod<modules::ItemMod>().getUniversalItemBaseUrl().value_or("")) +
                                "active/active" + o.actyId + "/";
-    run->toDo = int(o.resList.size());
+    run->fetching = int(o.resList.size());
     if (safeFolder) {
         files.createDir(o.actyName);
         files.createDir(folder);
@@ -84,7 +84,7 @@ void ActyDownTool::downActyPics(DownActyPicsOptions options) {
     for (const auto& name : o.resList) {
         const std::string local = folder + "/" + name;
         if (safeFolder && isSinglePathComponent(name) && files.isFileExist(local)) {
-            --run->toDo;
+            --run->fetching;
             continue;
         }
         if (!safeFolder || !isSinglePathComponent(name)) {
@@ -96,7 +96,7 @@ void ActyDownTool::downActyPics(DownActyPicsOptions options) {
         common.downloadItemPic(remote + name, local, Callback<>([run] { run->ended(false); }, owner()),
                                Callback<>([run] { run->ended(true); }, owner()));
     }
-    if (run->toDo <= 0 && o.finishListener) o.finishListener();
+    if (run->fetching <= 0 && o.finishListener) o.finishListener();
     if (o.beginListener) o.beginListener();
 }
 

@@ -27,8 +27,7 @@ struct InfoAnswer {
 };
 JSON_FIELDS(InfoAnswer, BossSingleUTC, BossGlobalUTC, BossSingleComplete, DamageRankAward, BossGlobalDead)
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct MinisterRequest {
     std::int64_t CounsellorId = 0;

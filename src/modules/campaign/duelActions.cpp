@@ -19,8 +19,7 @@ constexpr std::int64_t kBookExpItem = 1006;
 constexpr std::int64_t kPrizeItem = 510;
 constexpr std::int64_t kGoldEffect = 2;
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct BattleRequest {
     std::int64_t CounsellorId = 0;

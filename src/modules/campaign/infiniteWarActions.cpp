@@ -9,8 +9,7 @@ namespace ost::modules {
 
 namespace {
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct TrackRequest {
     std::int64_t StrongholdType = 0;

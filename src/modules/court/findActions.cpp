@@ -9,8 +9,7 @@ namespace ost::modules {
 
 namespace {
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct VisitDataRecord {
     std::optional<std::int64_t> Vitality;

@@ -18,8 +18,7 @@ JSON_FIELDS(MarriageQueryAnswer, ApplyList, AnimationList, ApplyCount)
 
 namespace {
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct ChildRequest {
     std::int64_t ChildId = 0;

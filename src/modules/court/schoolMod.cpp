@@ -18,8 +18,7 @@ namespace {
 
 constexpr double kLearnSoundGapMs = 200;
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct SeatRequest {
     std::vector<SeatChoice> PositionAndMinisterId;

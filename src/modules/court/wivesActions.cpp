@@ -11,8 +11,7 @@ namespace ost::modules {
 
 namespace {
 
-struct Empty {};
-JSON_FIELDS(Empty)
+using Empty = session::NoFields;
 
 struct CallRequest {
     std::int64_t cTime = 0;

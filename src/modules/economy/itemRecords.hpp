@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "session/net/netProtocol.hpp"
 
 namespace ost::modules {
 
-/// The request of an action that sends no fields of its own.
-struct NoFields {};
-JSON_FIELDS(NoFields)
-inline constexpr NoFields kNoFields{};
+using session::kNoFields;
+using session::NoFields;
 
 /// Fixed item ids: the role's resources and the beauties' star experience.
 namespace itemId {

@@ -25,6 +25,11 @@
 
 namespace ost::session {
 
+/// The request of an action that sends no fields of its own.
+struct NoFields {};
+JSON_FIELDS(NoFields)
+inline constexpr NoFields kNoFields{};
+
 struct DistributeParams {
     ActionId actionId = 0;
     json::object data;
