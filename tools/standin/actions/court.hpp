@@ -94,6 +94,11 @@ Target<Record> targetOf(Call& call, std::map<std::int64_t, Record> Court::*recor
 /// when one is short.
 bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain);
 
+/// The whole number under `key`, 0 when absent or not a number.
+std::int64_t numberOf(const json::object& o, std::string_view key);
+/// A cool-down constant of the design tables in seconds, at least 1 so that nothing divides by 0.
+std::int64_t cooldownOf(const Call& call, std::string_view constant);
+
 /// A newly met minister, with its books at level 1; nullopt for an id without a row.
 std::optional<Minister> recruit(const Call& call, std::int64_t counsellorId);
 

@@ -11,7 +11,9 @@ namespace ost::standin::actions {
 namespace {
 
 using court::Beauty;
+using court::cooldownOf;
 using court::Court;
+using court::numberOf;
 using game::done;
 using game::refused;
 
@@ -34,17 +36,7 @@ struct VipRow {
 };
 JSON_FIELDS(VipRow, Level, MaxVigor)
 
-std::int64_t numberOf(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-
-std::int64_t vigorCd(const Call& call) {
-    std::int64_t cd = 0;
-    jsondetail::readInteger(call.tables.constant("VigorCd"), cd);
-    return std::max<std::int64_t>(cd, 1);
-}
+std::int64_t vigorCd(const Call& call) { return cooldownOf(call, "VigorCd"); }
 
 std::int64_t maxVigor(const Call& call, const json::object& roleData) {
     const std::int64_t vip = numberOf(roleData, "VipLv");

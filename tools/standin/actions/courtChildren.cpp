@@ -83,17 +83,7 @@ struct VipRow {
 };
 JSON_FIELDS(VipRow, Level, ChildMaxVitality)
 
-std::int64_t numberOf(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-
-std::int64_t vitalityCd(const Call& call) {
-    std::int64_t cd = 0;
-    jsondetail::readInteger(call.tables.constant("ChildrenRecoveryVitalityCd"), cd);
-    return std::max<std::int64_t>(cd, 1);
-}
+std::int64_t vitalityCd(const Call& call) { return cooldownOf(call, "ChildrenRecoveryVitalityCd"); }
 
 std::int64_t maxVitality(const Call& call, const Role& role) {
     const std::int64_t vip = numberOf(game::roleRecord(call, role).at("RoleData").as_object(), "VipLv");
@@ -149,6 +139,7 @@ namespace actions {
 namespace {
 
 using court::ChildRecord;
+using court::numberOf;
 using court::Nursery;
 using court::Partner;
 using game::done;

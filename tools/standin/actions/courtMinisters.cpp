@@ -92,6 +92,18 @@ bool unlockMinister(const Call& call, Court& court, std::int64_t id) {
     return true;
 }
 
+std::int64_t numberOf(const json::object& o, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
+    return n;
+}
+
+std::int64_t cooldownOf(const Call& call, std::string_view constant) {
+    std::int64_t cd = 0;
+    jsondetail::readInteger(call.tables.constant(std::string(constant)), cd);
+    return std::max<std::int64_t>(cd, 1);
+}
+
 json::object notLoggedIn(const Call& call) { return game::refused(call, "请先登录", "Log in first."); }
 
 bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain) {
