@@ -15,7 +15,7 @@ std::string_view screenOf(int jumpId) {
     }
 }
 
-bool show(int jumpId, JumpParams params) {
+bool show(int jumpId, JumpParams params, std::optional<MainTask> /*mainTask*/) {
     const auto name = screenOf(jumpId);
     if (name.empty()) return false;
     return frame::reLib().showOverlay(name, {.params = params});

@@ -1,24 +1,94 @@
 #pragma once
-// Jumps by id: the fixed places that dialogs send the player to, each opened by its screen's name.
+// Jumps by id: one number opens any feature screen. Task boards, short-resource dialogs, locked buildings, the hub's
+// bars and activity panels hand over an id (often a design table's `Redirect`), optional parameters for the screen
+// and the current main task. The router keeps no state between calls.
+//
+// The screens that a jump opens take `JumpParams` as their scene parameters (`platform::SceneWith<JumpParams>`);
+// a view inserted into the current screen is built from the same struct.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "platform/display/object.hpp"
 
 namespace ost::gameUI::skipScene {
 
-/// The jump ids that the shared dialogs use.
-enum JumpId : int { MANAGEASSETS_DIALOG = 9, KNAPSACK_SCENE = 14 };
+/// The jump ids (the `jump` constants of the enum table).
+enum JumpId : int {
+    WORSHIP_SCENE = 1,
+    SCHOOL_SCENE = 2,
+    CHAPTER_SCENE = 3,
+    HOME_SCENE = 4,
+    COURTMAIN_SCENE = 5,
+    RANKENTRANCE_DIALOG = 6,
+    TRIBUTE_SCENE = 7,
+    FIND_SCENE = 8,
+    MANAGEASSETS_DIALOG = 9,
+    GOVERNMENT_SCENE = 10,
+    CHILDREN_SCENE = 11,
+    WIVE_SCENE = 12,
+    MINISTER_SCENE = 13,
+    KNAPSACK_SCENE = 14,
+    DAILYTASK_SCENE = 15,
+    ACHIEVE_SCENE = 16,
+    STORE_SCENE = 17,
+    UPOFFICER_SCENE = 18,
+    MARRIAGE_SCENE = 19,
+    WELFARE_SCENE = 20,
+    ALLIANCE_SCENE = 21,
+    SIGN_SCENE = 22,
+    INSTANCE_SCENE = 23,
+    HAREM_SCENE = 24,
+    ENTRANCE = 25,
+    FEASTSCENE_COMPONENT = 26,
+    RECHARGEACTIVITY_SCENE = 27,
+    CASHGIFT = 28,
+    INSTANCECREDITS_DIALOG = 29,
+    ALLIANCEWAR_SCENE = 30,
+    FEAST_SCENE = 31,
+    INFINITEWAR_SCENE = 32,
+    CROSSALLIANCEWAR_SCENE = 33,
+    CROSSFEAST_SCENE = 34,
+};
 
-/// What a jump hands to the screen it opens.
+/// What a jump hands to the screen it opens. The router itself reads `gParent`, `callBackFunc`, `listener` and
+/// `roomId`; every other field passes through to the screen. Absent fields are ones the caller did not give.
 struct JumpParams {
-    std::optional<int> itemTyp;  ///< the bag's page: 1 silver, 2 soldiers, 3 food
+    platform::Ref<platform::Group> gParent;  ///< where an inserted view goes, where the rules allow it
+    std::function<void()> callBackFunc;      ///< the courtyard's and the credits store's close listener
+    std::function<void()> listener;          ///< the courtyard's listener
+    std::optional<std::int64_t> roomId;      ///< the courtyard's room
+
+    std::optional<int> openType;             ///< how the screen was opened: 1 scene, 2 overlay, 3 inserted view
+    std::optional<int> previousScene;        ///< visits: where they were opened from
+    std::optional<int> itemTyp;              ///< the bag's page: 1 silver, 2 soldiers, 3 food
+    std::optional<int> tabIndex;             ///< the tab to open on
+    std::optional<int> defaultTab;           ///< the ministers' detail tab to open on
+    std::optional<std::int64_t> ministerId;  ///< the minister to show (also the main task's `SpecNum`)
+    std::optional<bool> crossService;        ///< the ministers' screen opened from another screen
+    std::optional<std::string> popType;      ///< the ministers' pop-up to open at once ("break", ...)
+    std::optional<bool> isShow;              ///< beauties: show the meeting at once
+    std::optional<bool> isMainTaskMinisterBookGuide;
+    std::optional<bool> mainTaskPowerUpGuide;
+    std::optional<bool> isWifeMeetGuide;
+    std::optional<std::int64_t> taskTyp;     ///< the main task's `MainTaskType`
+    std::optional<std::int64_t> mainTaskId;  ///< the main task's `MainTaskId`
+};
+
+/// The main-task fields that a jump writes into the screen's parameters.
+struct MainTask {
+    std::int64_t MainTaskId = 0;
+    std::int64_t MainTaskType = 0;
+    std::int64_t SpecNum = 0;
 };
 
 /// The screen name of a jump id; empty for an unknown id.
 std::string_view screenOf(int jumpId);
 
 /// Opens the screen of `jumpId`; false when the id is unknown or the screen could not be opened.
-bool show(int jumpId, JumpParams params = {});
+bool show(int jumpId, JumpParams params = {}, std::optional<MainTask> mainTask = std::nullopt);
 
 }  // namespace ost::gameUI::skipScene
