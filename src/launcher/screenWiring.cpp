@@ -78,6 +78,7 @@ void Wiring::addScreens() {
         return screens_.showOverlay(r.name, std::move(options), std::move(r.onClose));
     };
     client_.provide(screenJump_);
+    client_.provide(jumpViews_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);

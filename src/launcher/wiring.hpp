@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/tools/timeUtils.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/story/promptDialogs.hpp"
@@ -139,6 +140,7 @@ private:
     modules::ItemHolders holders_;
     gameUI::GameUiHooks gameUi_;
     gameUI::ScreenJump screenJump_;
+    gameUI::skipScene::JumpViews jumpViews_;  // the views that jumps insert, added by each screen folder
     scene::homeScene::HomeSceneHooks home_;
     gameUI::story::StoryHooks story_;
     std::optional<session::SceneRequest> lastScene_;

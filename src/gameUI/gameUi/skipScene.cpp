@@ -4,6 +4,15 @@
 
 namespace ost::gameUI::skipScene {
 
+void JumpViews::define(std::string name, Builder build) {
+    builders_.insert_or_assign(std::move(name), std::move(build));
+}
+
+const JumpViews::Builder* JumpViews::find(std::string_view name) const {
+    const auto it = builders_.find(name);
+    return it == builders_.end() ? nullptr : &it->second;
+}
+
 std::string_view screenOf(int jumpId) {
     switch (jumpId) {
         case MANAGEASSETS_DIALOG:

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,21 @@ struct MainTask {
     std::int64_t MainTaskId = 0;
     std::int64_t MainTaskType = 0;
     std::int64_t SpecNum = 0;
+};
+
+/// The views that jumps insert into the current screen, by module name ("homeScene.newHomeScene"). The launcher
+/// lends one (`client.provide`); each screen folder's define function adds its views.
+class JumpViews {
+public:
+    /// Builds the view from the jump's parameters; an empty reference when there is nothing to show.
+    using Builder = std::function<platform::Ref<platform::Group>(const JumpParams&)>;
+
+    void define(std::string name, Builder build);
+    /// The builder of `name`; nullptr when no screen folder defined it.
+    const Builder* find(std::string_view name) const;
+
+private:
+    std::map<std::string, Builder, std::less<>> builders_;
 };
 
 /// The screen name of a jump id; empty for an unknown id.
