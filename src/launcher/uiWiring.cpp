@@ -3,8 +3,11 @@
 // common prompt is the toolkit's toast.
 
 #include "frame/globalGroup.hpp"
+#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/gameUi/motion.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "platform/controls/button.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/settings/settingMod.hpp"
@@ -13,6 +16,12 @@
 namespace ost::launcher {
 
 namespace {
+
+constexpr double kPowerBurstScale = 1.5;
+constexpr double kCheatSize = 72, kCheatFontSize = 24;
+constexpr Color kCheatFill{0.55, 0.08, 0.08, 0.85};  // deep red
+constexpr int kPowerDigits = 3;                      // the digit style of the power roll
+constexpr double kDigitAdvance = 25;                 // the roll's digit spacing
 
 /// Starts a light made by the sprite registry: a frame sprite or its stretched form.
 void playLight(platform::Object& light) {
@@ -56,6 +65,55 @@ void Wiring::lendFrameHooks() {
     hooks.root.playSound = [this](std::string_view set, std::string_view name) { ui_->play(set, name); };
     hooks.root.skeleton = [this](platform::Group& parent, const frame::SkeletonFigure& figure) {
         return playFigure(parent, figure);
+    };
+    hooks.root.bottomShade = [](platform::Group& parent, double y, double height) {
+        gameUI::gameUi::newButtomShade(platform::Parent(parent), {.y = y, .height = height});
+    };
+    hooks.root.openCustomerService = [this] { sdk_->online(); };
+    // On test builds the cheat button opens the developer panel over the game.
+    hooks.root.cheatPanel = [this](platform::Group& parent) {
+        auto button = platform::create<platform::Button>(
+            parent, platform::ButtonOptions{.shape = platform::ButtonShape::Circle,
+                                            .fillColor = {kCheatFill, std::nullopt},
+                                            .size = Size{kCheatSize, kCheatSize},
+                                            .label = "Dev",
+                                            .fontSize = kCheatFontSize,
+                                            .onRelease = [this](const platform::ButtonEvent&) {
+                                                screens_.showOverlay(std::string(Launcher::kDebugScene),
+                                                                     {.isModal = true});
+                                            }});
+        button->anchorX = button->anchorY = 0;
+        return platform::Ref<platform::Object>(button);
+    };
+    lendPowerRoll(hooks.root);
+}
+
+// The power-up notice: the role's power against the remembered base, the "power_up" burst and the digit roll.
+void Wiring::lendPowerRoll(frame::GlobalGroupHooks& root) {
+    root.basePower = [this] { return client_.mod<session::RoleMod>().getBasePower(); };
+    root.rolePower = [this] { return client_.mod<session::RoleMod>().getRolePower(); };
+    root.setBasePower = [this](std::int64_t power) { client_.mod<session::RoleMod>().setBasePower(power); };
+    root.powerSprite = [this](platform::Group& parent, double ms) {
+        auto burst = sprites_->createSprite({.sprName = "power_up", .time = ms});
+        if (auto* shown = burst.get()) {
+            parent.insert(shown->shared_from_this());
+            shown->xScale = shown->yScale = kPowerBurstScale;
+            playLight(*shown);
+        }
+    };
+    root.numberRoll = [](platform::Group& parent, std::int64_t from, std::int64_t to, double ms, double x, double y,
+                         std::function<void()> done) {
+        auto roll = gameUI::gameUi::animations().imgNumEffect({.beginNum = double(from),
+                                                               .endNum = double(to),
+                                                               .numTyp = kPowerDigits,
+                                                               .time = ms,
+                                                               .onEnd = std::move(done)});
+        if (auto* shown = roll.get()) {
+            parent.insert(shown->shared_from_this());
+            const auto digits = double(std::to_string(std::max(from, to)).size());
+            shown->x = x - digits * kDigitAdvance * shown->xScale / 2, shown->y = y;
+        }
+        return platform::Ref<platform::Object>(roll);
     };
 }
 

@@ -101,6 +101,7 @@ private:
     void installToolkit();
     /// The frame's calls upwards that the toolkit and the records answer: the toast, the nickname, sounds.
     void lendFrameHooks();
+    void lendPowerRoll(frame::GlobalGroupHooks& root);
     /// A skeletal figure of the login background, playing in `parent`; gives the function that plays it again.
     std::function<void()> playFigure(platform::Group& parent, const frame::SkeletonFigure& figure);
     /// The developer panel's scene, the login screens, and every layer's samples in the catalogue.

@@ -251,6 +251,10 @@ const std::vector<EffectCase>& cases() {
          1000},
         {"punishEffect",
          [](Animations& a, const ObjectRef& t) { return a.punishEffect({.target = t, .x1 = 10, .x2 = -20}), t; }, 300},
+        {"blurAnimation", [](Animations& a, const ObjectRef& t) { return a.blurAnimation({.target = t}), t; }, 1000},
+        {"blurAnimation_loop",
+         [](Animations& a, const ObjectRef& t) { return a.blurAnimation({.target = t, .isLoop = true}), t; }, 0},
+        {"stageFogOfWar", [](Animations& a, const ObjectRef& t) { return a.stageFogOfWar(t), t; }, 0},
         {"createLoding",
          [](Animations& a, const ObjectRef& t) {
              auto spinner = a.createLoding();

@@ -58,11 +58,12 @@ TEST_F(MySpriteTest, TheTableHoldsEveryAnimationOfTheGame) {
         }
         EXPECT_EQ(def.imgPath.empty(), false) << name;
     }
-    EXPECT_EQ(sprites.spriteDefs().size(), 318u);
+    // The registry's table and the building strike's hammer.
+    EXPECT_EQ(sprites.spriteDefs().size(), 319u);
     EXPECT_EQ(named, 15);
-    EXPECT_EQ(sequences, 385);
+    EXPECT_EQ(sequences, 386);
     EXPECT_EQ(loops, 233);
-    EXPECT_EQ(once, 152);
+    EXPECT_EQ(once, 153);
     EXPECT_EQ(sprites.find("start_click")->imgPath, "assets/login/effect/start_click.png");
     EXPECT_EQ(sprites.find("title408"), nullptr);
 }

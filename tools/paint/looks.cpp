@@ -447,8 +447,17 @@ std::vector<double> placeInMotion(const ArtEntry& e) {
     return place;
 }
 
-// A frame of a pack of still pictures: its own emoji, upright, on a soft glow.
+// Plain ASCII (a digit, a sign) is lettered rather than drawn as an emoji.
+bool isLettering(const std::string& glyph) {
+    return std::all_of(glyph.begin(), glyph.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// A frame of a pack of still pictures: its own emoji, upright, on a soft glow; lettering fills the frame, rimmed.
 void paintPackFrame(cairo_t* cr, const Variant& v, const std::string& emoji, double fw, double fh) {
+    if (isLettering(emoji)) {
+        drawLabel(cr, emoji, 0, 0, fw, fh, v.light, fh, true);
+        return;
+    }
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
     cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.5);

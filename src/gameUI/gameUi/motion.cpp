@@ -7,9 +7,15 @@
 #include "frame/module.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/gameUi/board.hpp"
+#include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUiHooks.hpp"
+#include "platform/display/sprite.hpp"
 #include "session/system/loginProcessMod.hpp"
 #include "toolkit/ui/colors.hpp"
+#include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::gameUi {
@@ -31,6 +37,40 @@ void flyBought(const toolkit::StoreFlight& f) {
                           .childNum = f.childNum});
 }
 
+// A frame animation of the run's sprites for the effects: one pass of `time`, staying on its last frame.
+toolkit::EffectSprite effectSprite(std::string_view name, double time, std::function<void()> onEnd) {
+    auto object = mySprite().createSprite({.sprName = std::string(name), .time = time, .autoRemove = false});
+    auto* sprite = dynamic_cast<toolkit::FrameSprite*>(object.get());
+    if (!sprite) return {};
+    if (onEnd) sprite->onComplete = [onEnd = std::move(onEnd)](const platform::SpriteEvent&) { onEnd(); };
+    const platform::Ref<platform::Object> played = object;
+    return {.object = object, .play = [played] {
+                if (auto* s = dynamic_cast<platform::Sprite*>(played.get())) s->play();
+            }};
+}
+
+// A frame of a packed picture set, cut into `parent`.
+toolkit::ObjectRef packFrame(const platform::Ref<platform::Group>& parent, std::string_view pack,
+                             std::string_view frame) {
+    auto picture = toolkit::packImg::create(platform::Parent(parent), pack, frame, true);
+    return picture ? toolkit::ObjectRef(picture->picture) : toolkit::ObjectRef{};
+}
+
+// The head of a speaking minister, on top of the stage for the caller to move.
+toolkit::ObjectRef ministerHead(int masterId) { return createAvatar({.ctype = "minister", .cid = masterId}); }
+
+// An item's bare picture, on top of the stage for the caller to move.
+toolkit::ObjectRef itemPicture(std::int64_t itemId) {
+    IconItem item;
+    item.ItemId = itemId;
+    return getItemImage({.item = item, .needBg = false});
+}
+
+// The barrage's lines of men's or women's voices.
+std::vector<std::string> barrageLines(bool woman) {
+    return toolkit::ui().client().dictionaries().langSeries(woman ? "Effects_Barrage_Woman_" : "Effects_Barrage_Man_");
+}
+
 class MotionMod : public frame::Module {
 public:
     toolkit::Animations& get() { return *animations_; }
@@ -43,8 +83,14 @@ private:
             .scheduler = ui.scheduler(),
             .root = ui.root(),
             .playSound = [&ui](std::string_view kind, std::string_view name) { ui.play(kind, name); },
+            .itemImage = itemPicture,
             .color = [](int id) { return toolkit::toColor(toolkit::Colour(id)); },
+            .texts = &ui.client().dictionaries(),
             .storeEffect = [](const toolkit::StoreFlight& f) { flyBought(f); },
+            .head = ministerHead,
+            .barrageMsg = barrageLines,
+            .packImage = packFrame,
+            .sprite = effectSprite,
             .isReverse = [&ui] { return ui.isReverse(); },
             .storeMainX =
                 [this](double x) {

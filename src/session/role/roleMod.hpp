@@ -100,6 +100,8 @@ public:
     void setRoleVIPLv(std::optional<std::int64_t> level);
     void setRolePower(bool quiet = false);
     void setBasePower();
+    /// Remembers `power` as the base that the next power-up notice counts from.
+    void setBasePower(std::int64_t power) { basePower_ = power; }
     void setLoginStatus(bool flag) { loginStatus_ = flag; }
     void setIsUnlockVisit() { visitUnlocked_ = 0; }
     void updateResource(const std::string& key, std::int64_t value);

@@ -368,6 +368,8 @@ std::vector<std::string> frameNameList(const std::string& prefix, const std::vec
     return names;
 }
 
+constexpr double kHammerHitMs = 800;
+
 std::map<std::string, SpriteDef> makeSpriteDefs() {
     std::map<std::string, SpriteDef> defs;
     for (const auto& g : loopingEntries())
@@ -376,6 +378,8 @@ std::map<std::string, SpriteDef> makeSpriteDefs() {
         for (const char* n : g.names) defs[n] = byRule(n, g.time, kOnce);
     applyExceptions(defs);
     addNamedSequenceEntries(defs);
+    // The building strike's hammer, which the effects library plays beside the registry's own animations.
+    defs["hammer_hit"] = byRule("hammer_hit", kHammerHitMs, kOnce);
     return defs;
 }
 
