@@ -41,25 +41,15 @@ std::int64_t stageHp(const Call& call, std::int64_t stage) {
     return 0;
 }
 
-struct Context {
-    Role role;
-    Boss boss;
-};
+using Context = court::FeatureContext<Boss>;
 
 std::optional<Context> contextOf(Call& call, json::object& refusal) {
-    const auto role = game::roleOf(call);
-    if (!role) {
-        refusal = court::notLoggedIn(call);
-        return std::nullopt;
-    }
-    Context c{*role, fromJson<Boss>(game::stateOf(call, *role, kFeature))};
-    if (c.boss.HP < 0) c.boss.HP = stageHp(call, c.boss.Stage);
+    auto c = court::featureOf<Boss>(call, kFeature, refusal);
+    if (c && c->state.HP < 0) c->state.HP = stageHp(call, c->state.Stage);
     return c;
 }
 
-void save(Call& call, const Context& c) {
-    call.store.setFeatureState(c.role.roleId, kFeature, toJson(c.boss).as_object());
-}
+void save(Call& call, const Context& c) { court::saveFeature(call, kFeature, c); }
 
 json::object windows(const Call& call) {
     return {{"BossSingleUTC", json::array{call.now + kHour, call.now - kHour}},
@@ -67,11 +57,11 @@ json::object windows(const Call& call) {
 }
 
 json::object bossState(const Call& call, const Context& c) {
-    const std::int64_t max = stageHp(call, c.boss.Stage);
+    const std::int64_t max = stageHp(call, c.state.Stage);
     json::object attacks;
-    for (const auto& [id, value] : c.boss.Attacked) attacks[std::to_string(id)] = value;
-    return {{"BossId", max ? c.boss.Stage : 0},
-            {"BossHP", max ? c.boss.HP : 0},
+    for (const auto& [id, value] : c.state.Attacked) attacks[std::to_string(id)] = value;
+    return {{"BossId", max ? c.state.Stage : 0},
+            {"BossHP", max ? c.state.HP : 0},
             {"BossHPMax", max},
             {"CounsellorAttackData", attacks},
             {"DamageRank", json::array{}},
@@ -110,21 +100,21 @@ json::object attack(Call& call) {
     const std::int64_t id = call.number("CounsellorId");
     const auto court = court::courtOf(call, c->role);
     const auto minister = court.Counsellors.find(id);
-    if (minister == court.Counsellors.end() || c->boss.Attacked.contains(id))
+    if (minister == court.Counsellors.end() || c->state.Attacked.contains(id))
         return refused(call, "该门客不能出战", "That minister cannot attack");
-    if (stageHp(call, c->boss.Stage) == 0) return done({{"BossStasus", 1}});
-    c->boss.Attacked[id] = 1;
-    c->boss.HP = std::max<std::int64_t>(c->boss.HP - minister->second.Lv * kHitPerLevel, 0);
-    if (c->boss.HP == 0) {
-        ++c->boss.Stage;
-        c->boss.HP = stageHp(call, c->boss.Stage);
+    if (stageHp(call, c->state.Stage) == 0) return done({{"BossStasus", 1}});
+    c->state.Attacked[id] = 1;
+    c->state.HP = std::max<std::int64_t>(c->state.HP - minister->second.Lv * kHitPerLevel, 0);
+    if (c->state.HP == 0) {
+        ++c->state.Stage;
+        c->state.HP = stageHp(call, c->state.Stage);
     }
-    c->boss.Credits += 3;
-    c->boss.Score += 3;
+    c->state.Credits += 3;
+    c->state.Score += 3;
     save(call, *c);
     auto out = bossState(call, *c);
-    out["RemainList"] = json::array{json::object{{"ItemId", kCreditsItem}, {"Num", c->boss.Credits}},
-                                    json::object{{"ItemId", kScoreItem}, {"Num", c->boss.Score}}};
+    out["RemainList"] = json::array{json::object{{"ItemId", kCreditsItem}, {"Num", c->state.Credits}},
+                                    json::object{{"ItemId", kScoreItem}, {"Num", c->state.Score}}};
     return done(out);
 }
 
@@ -133,7 +123,7 @@ json::object restore(Call& call) {
     auto c = contextOf(call, refusal);
     if (!c) return refusal;
     const std::int64_t gold = game::itemCount(call, c->role, 1);
-    if (!c->boss.Attacked.erase(call.number("CounsellorId"))) return refused(call, "无需恢复", "Nothing to restore");
+    if (!c->state.Attacked.erase(call.number("CounsellorId"))) return refused(call, "无需恢复", "Nothing to restore");
     if (gold < kRestoreGold) return refused(call, "元宝不足", "Not enough gold");
     json::array remain{game::setItemCount(call, c->role, 1, gold - kRestoreGold)};
     save(call, *c);
@@ -148,7 +138,7 @@ json::object ranks(Call& call) {
     if (!c) return refusal;
     return done({{"ScoreRank", json::array{}},
                  {"KillRank", json::array{}},
-                 {"RoleScore", c->boss.Score},
+                 {"RoleScore", c->state.Score},
                  {"RoleScoreRank", 1},
                  {"DamageRank", json::array{}},
                  {"RoleRank", 1},
@@ -160,7 +150,7 @@ json::object storeList(Call& call) {
     json::object refusal;
     auto c = contextOf(call, refusal);
     if (!c) return refusal;
-    return done({{"RoleScore", c->boss.Credits}, {"ItemList", json::array{}}});
+    return done({{"RoleScore", c->state.Credits}, {"ItemList", json::array{}}});
 }
 
 json::object box(Call& call) {

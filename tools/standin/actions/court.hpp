@@ -90,6 +90,31 @@ Target<Record> targetOf(Call& call, std::map<std::int64_t, Record> Court::*recor
     return t;
 }
 
+/// A request's role with the stored state of one of its features.
+template <class State>
+struct FeatureContext {
+    Role role;
+    State state;
+};
+
+/// The role and its `feature` state read as `State`; nothing (and `refusal` set) when the request comes before the
+/// login.
+template <class State>
+std::optional<FeatureContext<State>> featureOf(Call& call, const std::string& feature, json::object& refusal) {
+    const auto role = game::roleOf(call);
+    if (!role) {
+        refusal = notLoggedIn(call);
+        return std::nullopt;
+    }
+    return FeatureContext<State>{*role, fromJson<State>(game::stateOf(call, *role, feature))};
+}
+
+/// Stores the feature state of the context's role.
+template <class State>
+void saveFeature(Call& call, const std::string& feature, const FeatureContext<State>& c) {
+    call.store.setFeatureState(c.role.roleId, feature, toJson(c.state).as_object());
+}
+
 /// Takes the items of a cost list {item id, count}, adding each new total to `remain`; false, and nothing taken,
 /// when one is short.
 bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain);

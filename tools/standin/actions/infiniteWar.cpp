@@ -30,32 +30,22 @@ double freshSoldiers(const Call& call, std::int64_t n) {
     return std::floor(g[0] + g[1] * std::pow(g[2], double(n)));
 }
 
-struct Context {
-    Role role;
-    War war;
-};
+using Context = court::FeatureContext<War>;
 
 std::optional<Context> contextOf(Call& call, json::object& refusal) {
-    const auto role = game::roleOf(call);
-    if (!role) {
-        refusal = court::notLoggedIn(call);
-        return std::nullopt;
-    }
-    Context c{*role, fromJson<War>(game::stateOf(call, *role, kFeature))};
-    if (c.war.Soldiers < 0) c.war.Soldiers = freshSoldiers(call, c.war.Stronghold);
+    auto c = court::featureOf<War>(call, kFeature, refusal);
+    if (c && c->state.Soldiers < 0) c->state.Soldiers = freshSoldiers(call, c->state.Stronghold);
     return c;
 }
 
-void save(Call& call, const Context& c) {
-    call.store.setFeatureState(c.role.roleId, kFeature, toJson(c.war).as_object());
-}
+void save(Call& call, const Context& c) { court::saveFeature(call, kFeature, c); }
 
 json::object overview(Call& call) {
     json::object refusal;
     auto c = contextOf(call, refusal);
     if (!c) return refusal;
     save(call, *c);
-    return done({{"StrongholdInfo", json::array{json::array{c->war.Stronghold, c->war.Soldiers}, json::array{}}},
+    return done({{"StrongholdInfo", json::array{json::array{c->state.Stronghold, c->state.Soldiers}, json::array{}}},
                  {"TopRole", json::array{}},
                  {"AnnouncementList", json::array{}},
                  {"IsUnlockOneKey", 0},
@@ -65,15 +55,15 @@ json::object overview(Call& call) {
 /// Attacks the current stronghold with what the role has; true when it fell.
 bool attackOnce(Call& call, Context& c, json::array& remain) {
     const std::int64_t held = game::itemCount(call, c.role, kSoldierItem);
-    const double need = std::floor(c.war.Soldiers * kLossShare);
+    const double need = std::floor(c.state.Soldiers * kLossShare);
     if (double(held) >= need) {
         remain = {game::setItemCount(call, c.role, kSoldierItem, held - std::int64_t(need))};
-        ++c.war.Stronghold;
-        c.war.Soldiers = freshSoldiers(call, c.war.Stronghold);
+        ++c.state.Stronghold;
+        c.state.Soldiers = freshSoldiers(call, c.state.Stronghold);
         return true;
     }
     remain = {game::setItemCount(call, c.role, kSoldierItem, 0)};
-    c.war.Soldiers = std::max(c.war.Soldiers - double(held) / kLossShare, 1.0);
+    c.state.Soldiers = std::max(c.state.Soldiers - double(held) / kLossShare, 1.0);
     return false;
 }
 
@@ -86,7 +76,7 @@ json::object attack(Call& call) {
     json::array remain;
     const bool fell = attackOnce(call, *c, remain);
     save(call, *c);
-    return done({{"RemainEnemy", fell ? 0.0 : c->war.Soldiers}, {"IsUnlockOneKey", 0}, {"RemainList", remain}});
+    return done({{"RemainEnemy", fell ? 0.0 : c->state.Soldiers}, {"IsUnlockOneKey", 0}, {"RemainList", remain}});
 }
 
 json::object attackMany(Call& call) {
@@ -95,14 +85,14 @@ json::object attackMany(Call& call) {
     if (!c) return refusal;
     const std::int64_t count = call.number("AttackNum");
     if (call.number("StrongholdType") != 0 || count < 1) return refused(call, "参数错误", "Nothing to attack");
-    double need = 0, soldiers = c->war.Soldiers;
-    for (std::int64_t i = 0; i < count; ++i, soldiers = freshSoldiers(call, c->war.Stronghold + i))
+    double need = 0, soldiers = c->state.Soldiers;
+    for (std::int64_t i = 0; i < count; ++i, soldiers = freshSoldiers(call, c->state.Stronghold + i))
         need += std::floor(soldiers * kLossShare);
     const std::int64_t held = game::itemCount(call, c->role, kSoldierItem);
     if (double(held) < need) return refused(call, "兵力不足", "Not enough soldiers");
     json::array remain{game::setItemCount(call, c->role, kSoldierItem, held - std::int64_t(need))};
-    c->war.Stronghold += count;
-    c->war.Soldiers = freshSoldiers(call, c->war.Stronghold);
+    c->state.Stronghold += count;
+    c->state.Soldiers = freshSoldiers(call, c->state.Stronghold);
     save(call, *c);
     return done({{"RemainList", remain}});
 }
