@@ -137,12 +137,13 @@ Ref<gameUI::gameUi::RoleFigure> UpOfficerScene::newFigure() {
                                                       .compareHeight = 1334 - topHeight_ - kPanel,
                                                       .fashionScale = 0.55});
     cardLayer->insert(figure.lock());
-    toolkit::common::setAnchor(*figure, 1, 0);
     figure->setAdapt();
+    // Anchored at its top right: the figure's right edge 10 in from the screen's, its top under the title strip.
     const auto fashion = figure->getFasionId();
     const double offsetX = fashion == 414 ? ui().HALF_W() - 140 : 0;
-    figure->x = ui().SCREEN_W() - 10 + offsetX;
-    figure->y = topBottom_;
+    const Rect bounds = figure->contentBounds();
+    figure->x += ui().SCREEN_W() - 10 + offsetX - bounds.xMax;
+    figure->y += topBottom_ - bounds.yMin;
     return figure;
 }
 
@@ -219,7 +220,8 @@ void UpOfficerScene::buildExperience() {
     auto icon = frame::newImage(Parent(cardLayer), "assets/unpack/icon/props/icon/5.png");
     icon->xScale = icon->yScale = 0.4;
     icon->x = progressExp->x, icon->y = progressExp->y;
-    txtExp = text(*cardLayer, "", 25, 20, progressExp->x + icon->width() * 0.4 / 2 + 10, progressExp->y, 0);
+    // Light on the dark track, so that the figures read.
+    txtExp = text(*cardLayer, "", 25, 1001, progressExp->x + icon->width() * 0.4 / 2 + 10, progressExp->y, 0);
     auto faceBtn =
         gameUI::gameUi::getButtonImage({.action = std::string("lv_up"), .color = gameUI::gameUi::FaceColor::purple});
     btnLevelUp = toolkit::myWidget::newButton(
@@ -306,6 +308,11 @@ void UpOfficerScene::buildAttributes() {
                                                 .leftText = {.colorId = toolkit::Colour(6)},
                                                 .rightText = {.colorId = toolkit::Colour(20)}});
     attributeLayer->insert(txtAttri.lock());
+    // The pairs are set as this screen's other texts are, so that they read the right way in a mirrored language.
+    for (auto& [row, label] : txtAttri->txtLeft)
+        if (label) toolkit::common::setTextAnchorX(*label, 0);
+    for (auto& [row, value] : txtAttri->txtRight)
+        if (value) toolkit::common::setTextAnchorX(*value, 1);
 }
 
 void UpOfficerScene::updateAttribute(const std::vector<std::string>& values, std::optional<std::int64_t> power) {

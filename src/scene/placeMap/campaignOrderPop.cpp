@@ -37,6 +37,7 @@ constexpr std::array<std::array<int, 3>, 4> kPictures{{{1, 2, 3}, {4, 5, 3}, {6,
 double halfW() { return ui().HALF_W(); }
 
 struct PopState {
+    Ref<toolkit::myWidget::TabBar> tabs;
     Ref<platform::Text> tip;
     Ref<toolkit::myWidget::CustomScrollView> scroll;
     Ref<Group> page;
@@ -76,8 +77,11 @@ void stroked(Group& parent, const std::string& text, double size, double x, doub
 void nameTag(Group& page, const std::string& caption, double x, double y) {
     auto tag = platform::create<Group>(Parent(page));
     tag->x = x, tag->y = y;
-    frame::newImage(Parent(tag), "assets/unpack/image9/image49.png");
-    plain(*tag, caption, 24, {}, 0, 0, 126.0);
+    auto plate = frame::newImage(Parent(tag), "assets/unpack/image9/image49.png");
+    auto text = plain(*tag, caption, 24, {}, 0, 0, 126.0);
+    // The plate reaches a little beyond its caption.
+    const double need = text->width() + 24;
+    if (plate->width() < need) plate->xScale = need / plate->width();
 }
 
 void actionCaptions(Group& page, double y) {
@@ -167,6 +171,21 @@ Ref<Group> illustration(int tab) {
     return page;
 }
 
+void showTab(gameUI::gameUi::PopupBox& popup, int index) {
+    auto* box = &popup;
+    auto& state = box->state<PopState>();
+    if (!state.scroll || index < 1 || index > 4) return;
+    state.page.remove();
+    const std::string tip =
+        fill(index == 4 ? "MaintaskScene_ZhengZhanLingPop_Tip2" : "MaintaskScene_ZhengZhanLingPop_Tip1",
+             frame::TextArgMap{{"name", state.itemName}});
+    state.tip->setText(tip);
+    state.tip->setFontSize(toolkit::common::reduceFontSize({.label = tip, .size = 22, .limitWidth = kTipWidth}));
+    state.page = illustration(index);
+    state.scroll->insert(state.page.lock());
+    state.scroll->scrollToPosition({.y = 0, .time = 100});
+}
+
 void buildFrame(gameUI::gameUi::PopupBox& box, PopState& state) {
     auto body = Ref<Group>(box.otherBox);
     for (auto [path, corner] :
@@ -195,8 +214,9 @@ void buildFrame(gameUI::gameUi::PopupBox& box, PopState& state) {
                                               ui().langFile("AllianceScene_AllianceJoin_Text_AllianceInstance")},
                                    .tabSizeType = 4,
                                    .selectFunc = [box = gameUI::gameUi::selfOf(box)](int i) {
-                                       if (auto* b = box.get()) selectTab(*b, i);
+                                       if (auto* b = box.get()) showTab(*b, i);
                                    }});
+    state.tabs = tabs;
     state.scroll = toolkit::myWidget::customScrollView({.left = 15 - halfW(),
                                                         .top = bannerBottom + kScrollBelowBanner,
                                                         .width = kWidth,
@@ -211,6 +231,7 @@ void buildFrame(gameUI::gameUi::PopupBox& box, PopState& state) {
     shade->setFillGradient({0, 0, 0, 0}, {0, 0, 0, 1});  // transparent at the top, black at the line
     shade->y = shadeLine->y - 20;
     state.tip = plain(*body, "", 22, 1001, 0, bottom - kTipAboveBottom);
+    if (box.otherBox->btnClose) box.otherBox->btnClose->toFront();
     tabs->selectIndex(1);
 }
 
@@ -219,17 +240,7 @@ void buildFrame(gameUI::gameUi::PopupBox& box, PopState& state) {
 void selectTab(Group& popup, int index) {
     auto* box = dynamic_cast<gameUI::gameUi::PopupBox*>(&popup);
     if (!box || index < 1 || index > 4) return;
-    auto& state = box->state<PopState>();
-    if (!state.scroll) return;
-    state.page.remove();
-    const std::string tip =
-        fill(index == 4 ? "MaintaskScene_ZhengZhanLingPop_Tip2" : "MaintaskScene_ZhengZhanLingPop_Tip1",
-             frame::TextArgMap{{"name", state.itemName}});
-    state.tip->setText(tip);
-    state.tip->setFontSize(toolkit::common::reduceFontSize({.label = tip, .size = 22, .limitWidth = kTipWidth}));
-    state.page = illustration(index);
-    state.scroll->insert(state.page.lock());
-    state.scroll->scrollToPosition({.y = 0, .time = 100});
+    if (auto tabs = box->state<PopState>().tabs) tabs->selectIndex(index);
 }
 
 Ref<Group> new_(Group& parent) {

@@ -5,10 +5,12 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
+#include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "platform/display/sprite.hpp"
 #include "scene/placeMap/mainTaskDialog.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -90,12 +92,19 @@ void drawIcons(const std::shared_ptr<Banner>& b, Group& parent) {
         icon->xScale = icon->yScale = kIconScale;
         icon->x = x;
         icon->isVisible = false;
-        auto light = gameUI::gameUi::playSprite(*b->icons, "light2", kLightScale, {}, false);
-        if (light) light->x = x, light->isVisible = false;
+        auto light = platform::Ref<platform::Object>(
+            gameUI::gameUi::mySprite().createSprite({.sprName = "light2", .loopCount = 1}));
+        if (light) {
+            b->icons->insert(light.lock());
+            light->xScale = light->yScale = kLightScale;
+            light->x = x, light->isVisible = false;
+        }
         frame::reLib().delayedCall(i * kRevealStepMs,
                                    [icon = Ref<gameUI::gameUi::ItemIcon>(icon), light] {
                                        if (icon) icon->isVisible = true;
+                                       // The flash plays once as its icon shows, and goes.
                                        if (light) light->isVisible = true;
+                                       if (auto* sprite = dynamic_cast<platform::Sprite*>(light.get())) sprite->play();
                                    },
                                    {.owner = b->icons->owner()});
         if (entry.ItemId == kMinisterItem) showMinisterUnlock(parent, entry.Id.value_or(0));

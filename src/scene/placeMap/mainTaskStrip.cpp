@@ -45,8 +45,12 @@ void buildTitle(TaskStrip& strip) {
     toolkit::common::setAnchor(*bg, 0, 0.5);
     strip.taskYellow = gameUI::gameUi::playSprite(*strip.gRight, "task_yellow", 1, {}, false);
     strip.taskBlue = gameUI::gameUi::playSprite(*strip.gRight, "task_blue", 1, {}, false);
-    for (const auto& sprite : {strip.taskYellow, strip.taskBlue})
-        if (sprite) sprite->x = bg->width() / 2 + kSpriteOffset;
+    // The glows shine around the plate, behind it, so that the title stays readable.
+    for (const auto& sprite : {strip.taskYellow, strip.taskBlue}) {
+        if (!sprite) continue;
+        sprite->x = bg->width() / 2 + kSpriteOffset;
+        sprite->toBack();
+    }
     strip.text = toolkit::common::newText({.parent = Parent(strip.gRight), .text = "", .size = kTextSize});
     toolkit::common::setNewFontColorId(*strip.text, 0);
     toolkit::common::setAnchor(*strip.text, 0, 0.5);

@@ -1,5 +1,7 @@
 // The update-reward dialog: claim the reward for the installed version, or go and install the new one.
 
+#include <array>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
@@ -32,7 +34,8 @@ namespace {
 
 constexpr double kTitleY = -300, kOrnamentGap = 20, kRise = 300, kRiseMs = 600, kRiseDelay = 100, kRibbonMs = 500;
 constexpr double kLetterTextY = -120, kLetterWidth = 470, kBarY = 30, kIconScale = 0.45, kIconGap = 80;
-constexpr double kButtonY = 300;
+constexpr double kButtonY = 300, kRibbonY = -250;
+constexpr std::array<double, 3> kRibbonX{-250, 0, 250};
 constexpr Size kBar{540, 182}, kBox{640, 760};
 constexpr int kPerRow = 4;
 
@@ -107,8 +110,8 @@ void animate(Group& body, const Ref<Group>& paper) {
                                auto ribbon = frame::newImage(
                                    Parent(*b), "assets/unpack/system/update_prize/ribbon" + std::to_string(i) + ".png");
                                ribbon->alpha = 0;
-                               ribbon->y = -60 + 90 * (i - 1);
-                               ribbon->x = i == 2 ? 0 : (i == 1 ? -200 : 200);
+                               // On the letter's top edge: its two corners and its middle.
+                               ribbon->x = kRibbonX[std::size_t(i - 1)], ribbon->y = kRibbonY;
                                frame::reLib().to(ribbon, {.alpha = 1, .time = kRibbonMs, .onComplete = [body, i] {
                                                               auto* bb = body.get();
                                                               if (!bb || i != 3) return;
