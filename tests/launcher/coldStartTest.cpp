@@ -255,5 +255,21 @@ TEST_F(ColdStartTest, TheTaskStripClaimsACompletedTaskWithItsBanner) {
     EXPECT_FALSE(banner()) << "the back key closes the banner";
 }
 
+// Going from the first task's board marks the beauty guides as seen at the stand-in, and the board stays open
+// under the screen that the jump opens.
+TEST_F(ColdStartTest, GoingFromTheFirstTaskMarksTheBeautyGuidesSeen) {
+    loginToMainMap();
+    auto& c = app->client();
+    auto& role = c.mod<session::RoleMod>();
+    ASSERT_FALSE(role.judgeIsGuided(5));
+    auto* map = dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(LoginMod::kMainScene));
+    ASSERT_NE(map, nullptr);
+    auto board = scene::placeMap::mainTaskDialog::createTaskBoard(*map->sceneGroup());
+    scene::placeMap::mainTaskDialog::boardOf(*board)->go();
+    ASSERT_TRUE(until([&] { return role.judgeIsGuided(5) && role.judgeIsGuided(8); }));
+    EXPECT_TRUE(board.exists());
+    EXPECT_TRUE(c.mod<modules::MainTaskMod>().getIsDialogCreate());
+}
+
 }  // namespace
 }  // namespace ost::launcher

@@ -373,7 +373,7 @@ void UpOfficerScene::onCreate(Group& view) {
                                                    .y = kBlockerAt.y + layout().TOP_MOVE_Y,
                                                    .width = kBlocker.width,
                                                    .height = kBlocker.height,
-                                                   .alpha = 0,
+                                                   .alpha = 0.01,
                                                    .parent = Parent(root)});
     frame::reLib().delayedCall(kBlockerMs, [blocker]() mutable { blocker.remove(); }, {.owner = root->owner()});
     guideStep(2);
