@@ -75,11 +75,14 @@ TaskBoard* boardOf(platform::Object& popup) {
     return box ? &box->state<TaskBoard>() : nullptr;
 }
 
-void TaskBoard::updateTitle(const modules::MainTaskProgress& progress, const modules::TcMainTaskRow& task) {
+void TaskBoard::updateTitle(const BoardRecord& record) {
+    const auto& progress = record.tSeverData;
+    const auto& task = record.tPresentCfg;
     title->setText(fill("Public_Title_Type", frame::TextArgMap{{"index", progress.taskId}, {"str", task.Name}}));
 }
 
-void TaskBoard::updateType(const modules::TcMainTaskRow& task) {
+void TaskBoard::updateType(const BoardRecord& record) {
+    const auto& task = record.tPresentCfg;
     const auto& types = tasks().getMainTaskTypeData();
     const auto it = types.find(task.MainTaskType);
     desc->setText(it == types.end() ? std::string() : replaceDesc(it->second, task));
@@ -88,7 +91,9 @@ void TaskBoard::updateType(const modules::TcMainTaskRow& task) {
         desc->setFontSize(desc->fontSize() - 1);
 }
 
-void TaskBoard::updateProcess(const modules::MainTaskProgress& progress, const modules::TcMainTaskRow& task) {
+void TaskBoard::updateProcess(const BoardRecord& record) {
+    const auto& progress = record.tSeverData;
+    const auto& task = record.tPresentCfg;
     process.remove();
     auto& role = frame::mod<session::RoleMod>();
     const bool ranks = task.MainTaskType == modules::MainTaskMod::kRoleLevel;
@@ -107,7 +112,8 @@ void TaskBoard::updateProcess(const modules::MainTaskProgress& progress, const m
     process = line;
 }
 
-void TaskBoard::updateAward(const modules::TcMainTaskRow& task) {
+void TaskBoard::updateAward(const BoardRecord& record) {
+    const auto& task = record.tPresentCfg;
     awards.remove();
     awards = platform::create<Group>(Parent(popup->otherBox));
     double x = 0;
@@ -122,8 +128,8 @@ void TaskBoard::updateAward(const modules::TcMainTaskRow& task) {
     awards->y = inner->y;
 }
 
-void TaskBoard::updateButton(const modules::MainTaskProgress& progress, const modules::TcMainTaskRow& task) {
-    const bool claimable = progress.taskNum >= task.RequireNum;
+void TaskBoard::updateButton(const BoardRecord& record) {
+    const bool claimable = record.tSeverData.taskNum >= record.tPresentCfg.RequireNum;
     claimButton->isVisible = claimable;
     goButton->isVisible = !claimable;
 }
@@ -134,13 +140,13 @@ void TaskBoard::update() {
     // to show, and the claim closes the board.
     const auto* task = tasks().currentTask();
     if (!task) return;
-    const auto progress = tasks().getMainTaskSeverData();
-    updateTitle(progress, *task);
-    updateType(*task);
-    updateProcess(progress, *task);
-    updateAward(*task);
-    updateButton(progress, *task);
-    if (progress.taskId == kFirstTask && !frame::mod<session::RoleMod>().judgeIsGuided(kBeautyGuide))
+    const BoardRecord record{tasks().getMainTaskSeverData(), *task};
+    updateTitle(record);
+    updateType(record);
+    updateProcess(record);
+    updateAward(record);
+    updateButton(record);
+    if (record.tSeverData.taskId == kFirstTask && !frame::mod<session::RoleMod>().judgeIsGuided(kBeautyGuide))
         gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide, .stepName = kFirstTaskChain, .step = 2});
 }
 

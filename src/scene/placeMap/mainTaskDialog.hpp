@@ -13,6 +13,7 @@
 //   it is due.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "gameUI/gameUi/popups.hpp"
@@ -29,6 +30,13 @@ inline constexpr const char* kBannerName = "scene.placeMap.mainTaskDialog.banner
 
 /// The description of a task type, its placeholders filled for `task`.
 std::string replaceDesc(const modules::TcMainTaskTypeNameRow& type, const modules::TcMainTaskRow& task);
+
+/// What the strip shows: the progress, the current task's row, and whether the chain has ended.
+struct StripRecord {
+    modules::MainTaskProgress tSeverData;
+    std::optional<modules::TcMainTaskRow> taskCfg;
+    bool isFinish = false;
+};
 
 /// The strip on the map.
 class TaskStrip : public platform::Group {
@@ -52,6 +60,12 @@ platform::Ref<TaskStrip> new_(platform::Group& sceneGroup);
 /// Sets the strip's title part back to its full width.
 void showGRight();
 
+/// What the board's update methods read: the progress and the current task's row.
+struct BoardRecord {
+    modules::MainTaskProgress tSeverData;
+    modules::TcMainTaskRow tPresentCfg;
+};
+
 /// The task board: a framed popup with the methods that bring it up to date.
 class TaskBoard {
 public:
@@ -66,11 +80,11 @@ public:
 
     /// Re-reads the module and redraws title, description, progress, awards and button.
     void update();
-    void updateTitle(const modules::MainTaskProgress& progress, const modules::TcMainTaskRow& task);
-    void updateType(const modules::TcMainTaskRow& task);
-    void updateProcess(const modules::MainTaskProgress& progress, const modules::TcMainTaskRow& task);
-    void updateAward(const modules::TcMainTaskRow& task);
-    void updateButton(const modules::MainTaskProgress& progress, const modules::TcMainTaskRow& task);
+    void updateTitle(const BoardRecord& record);
+    void updateType(const BoardRecord& record);
+    void updateProcess(const BoardRecord& record);
+    void updateAward(const BoardRecord& record);
+    void updateButton(const BoardRecord& record);
     /// The go (or confirm) button.
     void go();
     /// The claim button.

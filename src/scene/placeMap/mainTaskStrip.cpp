@@ -90,9 +90,10 @@ void open(Ref<Group> scene) {
 }  // namespace
 
 void TaskStrip::refresh() {
-    const auto& progress = tasks().getMainTaskSeverData();
-    const auto* task = tasks().currentTask();
-    if (!task) {
+    StripRecord record{.tSeverData = tasks().getMainTaskSeverData()};
+    if (const auto* task = tasks().currentTask()) record.taskCfg = *task;
+    record.isFinish = !record.taskCfg;
+    if (record.isFinish) {
         if (!frame::mod<session::RedPointMod>().getRedPoint("InfiniteBattleSpoils"))
             frame::reLib().to(gRight, {.xScale = kNarrowScale, .time = kNarrowMs});
         if (taskYellow) taskYellow->isVisible = false;
@@ -100,10 +101,10 @@ void TaskStrip::refresh() {
         text->setText(ui().langFile("MainTaskScene_MainTaskDialog_FinishText2"));
         if (light) light->isVisible = false;
     } else {
-        const bool claimable = progress.taskNum >= task->RequireNum;
+        const bool claimable = record.tSeverData.taskNum >= record.taskCfg->RequireNum;
         if (taskYellow) taskYellow->isVisible = claimable;
         if (taskBlue) taskBlue->isVisible = !claimable;
-        text->setText(numberedTitle(progress.taskId, task->Name));
+        text->setText(numberedTitle(record.tSeverData.taskId, record.taskCfg->Name));
         if (light) light->isVisible = claimable;
     }
     text->setFontSize(toolkit::common::reduceFontSize(
