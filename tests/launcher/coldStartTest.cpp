@@ -10,11 +10,19 @@
 
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
+#include "gameUI/router/screenJump.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/campaign/mainTaskMod.hpp"
+#include "modules/court/manageAssetsMod.hpp"
+#include "modules/court/ministerMod.hpp"
 #include "platform/text/text.hpp"
+#include "scene/character/upOfficerScene.hpp"
 #include "scene/login/loginScene.hpp"
+#include "scene/placeMap/mainScene.hpp"
+#include "scene/placeMap/mainTaskDialog.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
+#include "session/role/roleMod.hpp"
 #include "standin/standin.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -183,6 +191,84 @@ TEST_F(ColdStartTest, AFrozenAccountShowsTheFrozenDialog) {
     for (int i = 0; i < 60; ++i) platform.step();
     EXPECT_EQ(scene(), LoginMod::kLoginScene) << "no hub after a frozen login";
     toolkit::uiManager::NetPopup::boxes().frozen.remove();
+}
+
+// The rank card promotes against the stand-in once the merit is there: the server raises the rank, the card shows
+// the new one and the rank's minister joins the court.
+TEST_F(ColdStartTest, TheRankCardPromotesOnceTheMeritIsThere) {
+    loginToMainMap();
+    auto& c = app->client();
+    auto& role = c.mod<session::RoleMod>();
+    const std::int64_t need = role.getOffcierCfg(2)->Exp;
+    const auto rid = c.runtime().rid.value_or(0);
+    const auto stored = [&] {
+        return server.withStore([rid](standin::Store& s) { return s.featureState(rid, "role"); });
+    };
+    auto record = stored();
+    ASSERT_TRUE(record) << "the stand-in keeps the role's record";
+    (*record)["RoleData"].as_object()["Exp"] = need;
+    server.withStore([&](standin::Store& s) { s.setFeatureState(rid, "role", *record); });
+    role.setRoleData("Exp", need);
+    const auto ministers = c.mod<modules::MinisterMod>().get_minister_UnLock().size();
+
+    using scene::character::UpOfficerScene;
+    ASSERT_TRUE(gameUI::openScreen({.name = UpOfficerScene::kName, .mode = gameUI::ScreenMode::ModalOverlay}));
+    for (int i = 0; i < 40; ++i) platform.step();
+    auto* card = dynamic_cast<UpOfficerScene*>(platform.scenes().scene(UpOfficerScene::kName));
+    ASSERT_NE(card, nullptr);
+    card->openUpgradePopup();
+    card->onPromote();
+    ASSERT_TRUE(until([&] { return role.number("Lv") == 2; })) << "the promotion was not answered";
+    EXPECT_EQ(card->txtLv->text(), role.getOffice(2));
+    EXPECT_EQ(c.mod<modules::MinisterMod>().get_minister_UnLock().size(), ministers + 1);
+    EXPECT_EQ((*stored())["RoleData"].as_object()["Lv"], 2);
+}
+
+// A levy completes the first main task; a tap on the strip claims it at the stand-in and shows the award banner,
+// and the strip moves on to the next task.
+TEST_F(ColdStartTest, TheTaskStripClaimsACompletedTaskWithItsBanner) {
+    loginToMainMap();
+    auto& c = app->client();
+    auto& tasks = c.mod<modules::MainTaskMod>();
+    ASSERT_EQ(tasks.getMainTaskSeverData().taskId, 1);
+    ASSERT_EQ(tasks.getTaskStatus().first, modules::MainTaskStatus::NOT_FINISH);
+    c.mod<modules::ManageAssetsMod>().collect(1);  // trade silver, as the task asks
+    ASSERT_TRUE(until([&] { return tasks.getTaskStatus().first == modules::MainTaskStatus::CLAIM; }));
+    auto* map = dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(LoginMod::kMainScene));
+    ASSERT_NE(map, nullptr);
+    auto* strip = dynamic_cast<scene::placeMap::mainTaskDialog::TaskStrip*>(map->taskStrip().get());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->light->isVisible) << "a claimable task glows";
+    strip->onTap();
+    ASSERT_TRUE(until([&] { return tasks.getMainTaskSeverData().taskId == 2; })) << "the claim was not answered";
+    const auto banner = [&] {
+        for (const auto& child : map->sceneGroup()->children())
+            if (child->name == scene::placeMap::mainTaskDialog::kBannerName) return child;
+        return std::shared_ptr<platform::Object>();
+    };
+    ASSERT_TRUE(banner()) << "the award banner shows";
+    EXPECT_FALSE(strip->light->isVisible);
+    for (int i = 0; i < 60; ++i) platform.step();
+    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    for (int i = 0; i < 5; ++i) platform.step();
+    EXPECT_FALSE(banner()) << "the back key closes the banner";
+}
+
+// Going from the first task's board marks the beauty guides as seen at the stand-in, and the board stays open
+// under the screen that the jump opens.
+TEST_F(ColdStartTest, GoingFromTheFirstTaskMarksTheBeautyGuidesSeen) {
+    loginToMainMap();
+    auto& c = app->client();
+    auto& role = c.mod<session::RoleMod>();
+    ASSERT_FALSE(role.judgeIsGuided(5));
+    auto* map = dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(LoginMod::kMainScene));
+    ASSERT_NE(map, nullptr);
+    auto board = scene::placeMap::mainTaskDialog::createTaskBoard(*map->sceneGroup());
+    scene::placeMap::mainTaskDialog::boardOf(*board)->go();
+    ASSERT_TRUE(until([&] { return role.judgeIsGuided(5) && role.judgeIsGuided(8); }));
+    EXPECT_TRUE(board.exists());
+    EXPECT_TRUE(c.mod<modules::MainTaskMod>().getIsDialogCreate());
 }
 
 }  // namespace

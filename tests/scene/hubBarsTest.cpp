@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/globalGroup.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/ministerMod.hpp"
@@ -234,6 +235,7 @@ TEST_F(HolderTest, HolderTravelsWithTheListedScenes) {
 
 struct QueueTest : HubBarsTest {
     EntryPopupHooks hooks;
+    gameUI::guide::GuideRunner guides;
     std::vector<std::string> log;
     std::function<void()> boardClose, ministersEnd;
     int boards = 0, updates = 0;
@@ -259,8 +261,10 @@ struct QueueTest : HubBarsTest {
             log.push_back("story " + config + " " + std::to_string(n));
         };
         hooks.isNoviceChain = [](const std::string& name) { return name == "story" || name == "collectGuide"; };
-        hooks.createGuide = [this](const GuideRequest& g) { log.push_back("guide " + g.stepName); };
+        guides.createGuide = [this](gameUI::guide::GuideRequest g) { log.push_back("guide " + g.stepName); };
+        guides.shown = [] { return nullptr; };
         client->provide(hooks);
+        client->provide(guides);
     }
     /// Taps the middle of the text that reads `text`.
     void tapText(const platform::Object& root, const std::string& text) {
@@ -311,6 +315,7 @@ TEST_F(QueueTest, ANoviceGetsOnlyTheStoryAndASkipMovesOnToTheGuide) {
                     "RoleBase": {"Nickname": "Lord Wen", "Avatar": 2, "ChatAvatar": 2, "Figure": 0}})");
     installRoot();
     client->provide(hooks);
+    client->provide(guides);
     client->mod<modules::MainTaskMod>().setIsDialogCreate(true);
     runPopQueue(screen());
     EXPECT_EQ(log, (std::vector<std::string>{"story TcStoryInterlude 1"}));

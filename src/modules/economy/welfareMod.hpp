@@ -59,6 +59,8 @@ public:
     bool isSet() const { return isSet_; }
     /// What the dialog shows; empty before the first `isShow` of a login.
     const UpdatePrize& tUpdate() const { return prize_; }
+    /// Puts a record in place of the one `isShow` worked out (the catalogue's samples and tests).
+    void setTUpdate(UpdatePrize prize) { prize_ = std::move(prize); }
     void action17601(Callback<> done = {});
     void init();
 

@@ -2,9 +2,12 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "scene/placeMap/mainTaskDialog.hpp"
 #include "session/role/roleMod.hpp"
+#include "toolkit/effects/mapMotion.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {
@@ -31,10 +34,31 @@ platform::Ref<Group> selfRef(Group& g) {
     return platform::Ref<Group>(std::static_pointer_cast<Group>(g.shared_from_this()));
 }
 
+void noviceGuide(const std::string& chain, std::int64_t step) {
+    gameUI::guide::createGuide({.guideType = gameUI::guide::kNoviceGuide, .stepName = chain, .step = step});
+}
+
 // The novice status, as the role's `LastStatus` gives it.
 std::string statusName() { return role().getStatus().first; }
 
 bool isNovice() { return !role().judgeIsGuided(kNoviceGuide) && statusName() != "over" && role().number("Lv") == 1; }
+
+}  // namespace
+
+void lockMap(Group& scene, bool locked) {
+    auto& state = scene.state<EntryPopupState>();
+    state.isNotEnable = locked;
+    if (state.mainGroup) toolkit::moveMapState(*state.mainGroup).isNotEnable = locked;
+}
+
+void moveMap(Group& scene, double x) {
+    auto& state = scene.state<EntryPopupState>();
+    state.mapX = x;
+    if (!state.mainGroup) return;
+    if (const auto& moveToPos = toolkit::moveMapState(*state.mainGroup).moveToPos) moveToPos(x);
+}
+
+namespace {
 
 Step storyStep(platform::Ref<Group> scene) {
     return [scene](Next next) {
@@ -43,9 +67,8 @@ Step storyStep(platform::Ref<Group> scene) {
         h.story("TcStoryInterlude", 1, [scene] {
             role().action10018("collectGuide", 0,
                                {[scene] {
-                                    if (const auto& guide = hooks().createGuide)
-                                        guide({.guideType = "noviceGuide", .stepName = "collectGuide", .step = 0});
-                                    if (auto* s = scene.get()) s->state<EntryPopupState>().isNotEnable = true;
+                                    noviceGuide("collectGuide", 0);
+                                    if (auto* s = scene.get()) lockMap(*s);
                                 },
                                 scene ? scene->owner() : Owner()});
         });
@@ -56,14 +79,12 @@ Step noviceGuideStep(platform::Ref<Group> scene) {
     return [scene](Next next) {
         const auto& h = hooks();
         const auto [name, step] = role().getStatus();
-        const bool applies =
-            h.isNoviceChain && h.isNoviceChain(name) && name != "upLv" && name != "over" && h.createGuide;
+        const bool applies = h.isNoviceChain && h.isNoviceChain(name) && name != "upLv" && name != "over";
         auto* s = scene.get();
         if (!applies || !s) return next();
-        auto& state = s->state<EntryPopupState>();
-        if (name == "minister") state.mapX = kMinisterGuideMapX;
-        h.createGuide({.guideType = "noviceGuide", .stepName = name, .step = step > 0 ? 1 : 0});
-        state.isNotEnable = true;
+        if (name == "minister") moveMap(*s, kMinisterGuideMapX);
+        noviceGuide(name, step > 0 ? 1 : 0);
+        lockMap(*s);
     };
 }
 
@@ -77,9 +98,14 @@ Step mainTaskStep(platform::Ref<Group> scene) {
             state.gMainTaskDialog.update();
             return;
         }
-        const auto& h = hooks();
-        if (!h.createTaskBoard) return next();
-        state.gMainTaskDialog = h.createTaskBoard(*s, next);
+        if (const auto& make = hooks().createTaskBoard) {
+            state.gMainTaskDialog = make(*s, next);
+            return;
+        }
+        auto board = mainTaskDialog::createTaskBoard(*s, next);
+        state.gMainTaskDialog = {.group = board, .update = [board] {
+                                     if (auto* b = board.get()) mainTaskDialog::boardOf(*b)->update();
+                                 }};
     };
 }
 
@@ -123,11 +149,15 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
     state.popQueue.emplace();
     auto& queue = *state.popQueue;
     const auto self = selfRef(scene);
+    // The level-up guide closes the novice steps and opens the ordinary ones: the chain that leads to the first
+    // promotion starts on any arrival once it is due.
     if (isNovice()) {
         queue.add(storyStep(self));
         queue.add(noviceGuideStep(self));
+        queue.add(levelUpGuideStep());
     } else {
         // Arriving from the login road adds nothing of its own before the ordinary steps.
+        queue.add(levelUpGuideStep());
         queue.add(mainTaskStep(self));
         queue.add(ministerUnlockStep(self));
         queue.add(wivesUnlockStep(self));

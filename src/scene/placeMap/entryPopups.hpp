@@ -6,26 +6,22 @@
 // A step receives its continuation; it calls it at once (nothing to show), later (when what it showed is done) or
 // never (a guide takes over). A run that a step holds ignores later starts until one carries `isSkip`.
 //
-// The story, the guides, the main task board, the minister unlock show and the anti-addiction panel belong to
-// features of their own; they arrive through `EntryPopupHooks`, and a step whose hook is empty has nothing to show.
+// The story, the minister unlock show, the anti-addiction panel and the hub's notices belong to features of their
+// own; they arrive through `EntryPopupHooks`, and a step whose hook is empty has nothing to show. Guide steps go to
+// the guide runner (`gameUI::guide`); the main task board is the hub's own.
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "frame/utils/tableUtils.hpp"
 #include "platform/display/object.hpp"
 #include "scene/placeMap/hubBars.hpp"
+#include "session/account/noticeMod.hpp"
 
 namespace ost::scene::placeMap {
-
-/// A guide step to draw, as the guide runner takes it.
-struct GuideRequest {
-    std::string guideType;  ///< "noviceGuide" or "otherGuide"
-    std::string stepName;   ///< the chain
-    std::int64_t step = 0;
-};
 
 /// The main task board as the queue sees it: the board, and its refresh when it has one.
 struct TaskBoard {
@@ -37,11 +33,9 @@ struct TaskBoard {
 struct EntryPopupHooks {
     /// Plays a story dialogue of `dialogConfig`, number `configNum`; `ended` runs after its last line.
     std::function<void(const std::string& dialogConfig, std::int64_t configNum, std::function<void()> ended)> story;
-    /// Draws a guide step in the root group's guide layer.
-    std::function<void(const GuideRequest&)> createGuide;
     /// Whether a status name is a chain of the novice guide.
     std::function<bool(const std::string& name)> isNoviceChain;
-    /// Builds the main task board into the scene; `onClose` runs when it closes.
+    /// Builds the main task board into the scene; `onClose` runs when it closes. Empty: the hub's own board.
     std::function<TaskBoard(platform::Group& scene, std::function<void()> onClose)> createTaskBoard;
     /// Plays the unlock show of the ministers into the scene; `ended` runs when it has played.
     std::function<void(platform::Group& scene, const std::vector<std::int64_t>& ministers, std::function<void()> ended)>
@@ -50,6 +44,15 @@ struct EntryPopupHooks {
     std::function<bool()> isYoung;
     /// Builds the anti-addiction panel into the root group and opens its rules popup.
     std::function<platform::Ref<platform::Object>(platform::Group& root)> antiAddiction;
+
+    // The hub's notices, each given the record of the announcements step; each calls its `listener` when the player
+    // has dismissed it (or at once when it has nothing to show).
+    /// The announcement dialog, for an answer that carries `Announcements`.
+    std::function<void(const session::InAppNoticeParams&)> inAppNotice;
+    /// The cash gift notice, the unverified-payment notice and the leftover-item dialog.
+    std::function<void(const session::InAppNoticeParams&)> cashGiftDialog, unverifiedDialog, itemDialog;
+    /// The unlock announcement of a system, then `listener` (for system 4, the visit introduction).
+    std::function<void(platform::Group& scene, std::int64_t sysId, std::function<void()> listener)> announceUnlocks;
 };
 
 /// The queue's state on the map's scene group: the running queue and the main task board while it is open.
@@ -60,7 +63,26 @@ struct EntryPopupState {
     bool isNotEnable = false;
     /// The map's x, moved so that a guide's target is on screen.
     std::optional<double> mapX;
+    /// The map's draggable group, which the steps lock and move; set by the map when it is built.
+    platform::Ref<platform::Group> mainGroup;
 };
+
+/// Locks the map against drags while a guide leads the player, or frees it.
+void lockMap(platform::Group& scene, bool locked = true);
+/// Moves the map to `x`, so that a guide's target is on screen.
+void moveMap(platform::Group& scene, double x);
+
+/// The level-up starter: when the role has earned the next rank and the novice guide stands at the start of its
+/// level-up chain, starts that chain (on the head of the top bar). True when it started.
+bool startLevelUpGuide();
+
+/// The steps that the map defines beside its lists, by name: "levelUpGuide", "binding", "relicPoster", "wifeGuide",
+/// "wifeCompetitionMark", "firstMainTaskGuide", "announcements", "notices" (cash gift, unverified payment and
+/// leftover items, from the record of the announcements step) and "visitUnlock". No list holds them but the
+/// level-up guide.
+/// The level-up starter as a step: it holds the queue while the chain it started leads the player.
+frame::Queue::Step levelUpGuideStep();
+std::map<std::string, frame::Queue::Step> furtherSteps(platform::Group& scene, bool isLogin = false);
 
 /// Shows the beauties unlocked since the last show, one after another, then runs `listener`; at once when there are
 /// none. Returns the show, or nothing when there was none.

@@ -21,7 +21,9 @@
 #include "platform/display/image.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/placeMap/buildingTable.hpp"
+#include "scene/placeMap/entryPopups.hpp"
 #include "scene/placeMap/hubBars.hpp"
+#include "scene/placeMap/mainTaskDialog.hpp"
 #include "scene/placeMap/mapLife.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/music/musicMod.hpp"
@@ -45,6 +47,7 @@ constexpr const char* kPlate = "assets/unpack/image9/image49.png";
 constexpr const char* kArrow = "assets/unpack/other/arrow/16.png";
 constexpr double kPlateHeight = 47, kPlatePad = 100, kPlateBob = 15;
 constexpr std::int64_t kAllianceSys = 6, kInfiniteWarSys = 15;
+constexpr double kStripLeft = 10, kStripAboveBottom = 230;
 
 frame::Client& client() { return toolkit::ui().client(); }
 toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
@@ -72,6 +75,7 @@ void MainScene::onCreate(Group& view) {
                   .mapWidth = kMapWidth,
                   .flashTimer = &fightLightTimer1_});
     buildBuildings();
+    buildTaskStrip();
     client().events().addEventListener<toolkit::common::RedBallEvent>(
         "updateRedBall", [this](toolkit::common::RedBallEvent& e) { onRedBall(e); }, visit_->owner());
     auto shade = gameUI::gameUi::newButtomShade(*sceneGroup_, {.y = client().layout().TOP_MOVE_Y + 40, .height = 30});
@@ -90,6 +94,7 @@ void MainScene::buildLayers(Group& view) {
     client().globalGroup().boardCount = 0;
     sceneGroup2_ = platform::create<Group>(*root_);
     mainGroup_ = platform::create<Group>(*sceneGroup_);
+    sceneGroup_->state<EntryPopupState>().mainGroup = mainGroup_;
     cloudLayer_ = platform::create<Group>(*sceneGroup_);
     leftGroup_ = platform::create<Group>(*sceneGroup_);
     rightGroup_ = platform::create<Group>(*sceneGroup_);
@@ -107,6 +112,18 @@ void MainScene::buildMap() {
     m.isNotEnable = client().globalGroup().guideGroup.exists();
     anim().attachMoveMap(mainGroup_);
     frame::reverseUI::reverseUI(*mainGroup_, true);
+}
+
+// The main task strip at the lower left, above the map and below the bars.
+void MainScene::buildTaskStrip() {
+    auto holder = platform::create<Group>(*sceneGroup_);
+    auto strip = mainTaskDialog::new_(*sceneGroup_);
+    holder->insert(strip.lock());
+    strip->addTouch(*strip);
+    const Rect bounds = strip->contentBounds();
+    strip->x = kStripLeft - bounds.xMin;
+    strip->y = screenH() - kStripAboveBottom + client().layout().BOTTOM_MOVE_Y;
+    taskStrip_ = strip;
 }
 
 void MainScene::buildArrows() {

@@ -65,6 +65,8 @@ public:
     /// Red markers by red-point key.
     const std::map<std::string, platform::Ref<platform::Group>>& tRedList() const { return tRedList_; }
     const std::map<int, LockMarker>& lockList() const { return lockList_; }
+    /// The main task strip at the lower left.
+    platform::Ref<platform::Group> taskStrip() const { return taskStrip_; }
 
     const MainSceneParams& params() const { return params_; }
 
@@ -83,6 +85,7 @@ private:
     void buildLayers(platform::Group& view);
     void buildMap();
     void buildArrows();
+    void buildTaskStrip();
     void buildBuildings();
     void buildBuilding(const struct BuildingRow& row, int i, const std::vector<std::int64_t>& locked);
     void addRedMarker(const BuildingRow& row, const platform::Ref<platform::Group>& plate);
@@ -95,7 +98,7 @@ private:
     void hidePirate();
 
     platform::Ref<platform::Group> root_, sceneGroup_, sceneGroup2_, mainGroup_, textGroup_, cloudLayer_;
-    platform::Ref<platform::Group> leftGroup_, rightGroup_, activeGroup_;
+    platform::Ref<platform::Group> leftGroup_, rightGroup_, activeGroup_, taskStrip_;
     std::vector<BuiltBuilding> buildings_;
     std::map<std::string, platform::Ref<platform::Group>> tRedList_;
     std::map<int, LockMarker> lockList_;

@@ -1,0 +1,483 @@
+// The hub's main task views, the rank overlay, the campaign-order pop-up, the reward dialogs and the entry queue's
+// further steps, on a headless client with the shipped content. What needs the server is played in the journeys.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "gameUI/gameUiFixture.hpp"
+#include "gameUI/gameUiHooks.hpp"
+#include "gameUI/guide/guide.hpp"
+#include "modules/campaign/mainTaskMod.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "modules/economy/vedioMod.hpp"
+#include "modules/economy/welfareMod.hpp"
+#include "platform/scenes/scene_manager.hpp"
+#include "scene/character/upOfficerScene.hpp"
+#include "scene/placeMap/campaignOrderPop.hpp"
+#include "scene/placeMap/entryPopups.hpp"
+#include "scene/placeMap/hubRewards.hpp"
+#include "scene/placeMap/hubTaskSamples.hpp"
+#include "scene/placeMap/mainScene.hpp"
+#include "scene/placeMap/mainTaskDialog.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/effects/mapMotion.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::placeMap {
+namespace {
+
+bool holds(const std::vector<std::string>& texts, std::string_view text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+struct HubTasksTest : gameUI::test::GameUiFixture {
+    gameUI::guide::GuideRunner guides;
+    std::vector<gameUI::guide::GuideRequest> guideLog;
+    std::optional<gameUI::guide::GuideRequest> onShow;
+    std::vector<std::string> redBalls;
+
+    HubTasksTest() {
+        guides.createGuide = [this](gameUI::guide::GuideRequest r) { guideLog.push_back(std::move(r)); };
+        guides.shown = [this]() -> const gameUI::guide::GuideRequest* { return onShow ? &*onShow : nullptr; };
+        login();
+    }
+
+    /// A role at `level` with `exp`, on main task `taskId` with progress `taskNum`, at novice status `status`.
+    void login(std::int64_t level = 3, std::int64_t exp = 0, std::int64_t taskId = 2, std::int64_t taskNum = 0,
+               std::string status = "over-0") {
+        auto record = parseJson(fmt::format(
+            R"({{"SysTime": {}, "RoleData": {{"Lv": {}, "Exp": {}, "Gold": 500, "power": 0, "LastStatus": "{}",
+                "DayVedioTimes": 0, "VedioRewardStatus": 0}},
+                "RoleBase": {{"Nickname": "Lord Wen", "ShowId": 700123, "Avatar": 2, "Figure": 0, "IsBinding": 0}},
+                "MainTask": {{"TaskId": {}, "TaskNum": {}}}}})",
+            kNow, level, exp, status, taskId, taskNum));
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+        client->serverClock().sync(kNow);
+        client->provide(guides);
+        client->events().addEventListener<toolkit::common::RedBallEvent>(
+            "updateRedBall",
+            [this](toolkit::common::RedBallEvent& e) { redBalls.push_back(e.key + (e.isShow ? "+" : "-")); });
+    }
+    modules::MainTaskMod& tasks() { return client->mod<modules::MainTaskMod>(); }
+    session::RoleMod& role() { return client->mod<session::RoleMod>(); }
+    std::string text(std::string_view key) { return toolkit::ui().langFile(key); }
+    const modules::TcMainTaskRow& row(std::int64_t id) { return tasks().getMainTaskData().at(id); }
+    /// A guide layer on screen that shows a record of `chain`.
+    void guideOn(const std::string& chain) {
+        auto& root = client->globalGroup();
+        root.guideGroup = platform::create<platform::Group>(platform::Parent(*root.group()));
+        root.isGuiding = true;
+        onShow = gameUI::guide::GuideRequest{.guideType = gameUI::guide::kNoviceGuide, .stepName = chain};
+    }
+    std::string numbered(std::int64_t id) { return fmt::format("{}. {}", id, row(id).Name); }
+};
+
+// ---- Descriptions
+
+TEST_F(HubTasksTest, DescriptionsFillTheRequirementAndTheSubjectByTaskType) {
+    const auto& types = tasks().getMainTaskTypeData();
+    auto describe = [&](modules::TcMainTaskRow task) {
+        return mainTaskDialog::replaceDesc(types.at(task.MainTaskType), task);
+    };
+    // A rank requirement reads as the office's title.
+    EXPECT_EQ(describe({.MainTaskType = 1, .RequireNum = 4}), "Reach the office of " + role().getOffice(4));
+    // A minister subject reads as the minister's name; one without a row stays the raw number.
+    const std::string named = describe({.MainTaskType = 2, .RequireNum = 5, .SpecNum = 1});
+    EXPECT_EQ(named.find("spec_num"), std::string::npos) << named;
+    EXPECT_NE(named.find('5'), std::string::npos) << named;
+    EXPECT_EQ(describe({.MainTaskType = 2, .RequireNum = 5, .SpecNum = 9999}), "Raise 9999 to level 5");
+    // A stage victory names the chapter (numbered) and its section; section 0 is the chapter's boss.
+    const std::string stage = describe({.MainTaskType = 9, .RequireNum = 2});
+    EXPECT_EQ(stage.find('#'), std::string::npos) << stage;
+    EXPECT_NE(stage.find("1. "), std::string::npos) << stage;
+}
+
+// ---- The strip
+
+TEST_F(HubTasksTest, TheStripShowsTheTaskAndGlowsExactlyWhenItCanBeClaimed) {
+    const auto need = row(2).RequireNum;
+    struct Case {
+        std::int64_t num;
+        bool claimable;
+    };
+    for (const Case c : {Case{0, false}, Case{need, true}, Case{need + 1, true}}) {
+        login(3, 0, 2, c.num);
+        auto strip = mainTaskDialog::new_(*screen);
+        screen->insert(strip.lock());
+        EXPECT_EQ(strip->text->text(), numbered(2));
+        EXPECT_EQ(strip->taskYellow->isVisible, c.claimable) << c.num;
+        EXPECT_EQ(strip->taskBlue->isVisible, !c.claimable) << c.num;
+        EXPECT_EQ(strip->light->isVisible, c.claimable) << c.num;
+        strip.remove();
+    }
+    // It follows the module: progress that an answer brings shows at once.
+    login(3, 0, 2, 0);
+    auto strip = mainTaskDialog::new_(*screen);
+    screen->insert(strip.lock());
+    tasks().setMainTaskServerData({.mainTask = need});
+    EXPECT_TRUE(strip->light->isVisible);
+}
+
+TEST_F(HubTasksTest, AtTheEndOfTheChainTheStripSaysSoAndNarrowsUnlessTheWarSpoilsWait) {
+    for (bool spoils : {false, true}) {
+        login(3, 0, 99999, 0);
+        client->mod<session::RedPointMod>().setRedPoint("InfiniteBattleSpoils", spoils ? 1 : 0);
+        auto strip = mainTaskDialog::new_(*screen);
+        screen->insert(strip.lock());
+        ms(600);
+        EXPECT_EQ(strip->text->text(), text("MainTaskScene_MainTaskDialog_FinishText2"));
+        EXPECT_FALSE(strip->light->isVisible);
+        EXPECT_DOUBLE_EQ(strip->gRight->xScale, spoils ? 1 : 0.01) << spoils;
+        mainTaskDialog::showGRight();
+        EXPECT_DOUBLE_EQ(strip->gRight->xScale, 1);
+        strip.remove();
+    }
+}
+
+TEST_F(HubTasksTest, TappingTheStripDuringTheTaskGuideTakesTheLayerAwayAndFreesTheMap) {
+    login(3, 0, 2, 0, "upLv-0");  // the level-up chain's start is saved already: no request goes out
+    auto map = platform::create<platform::Group>(platform::Parent(*screen));
+    screen->state<EntryPopupState>().mainGroup = map;
+    toolkit::moveMapState(*map).isNotEnable = true;
+    guideOn("task");
+    auto strip = mainTaskDialog::new_(*screen);
+    screen->insert(strip.lock());
+    strip->onTap();
+    // Not merely hidden: the layer and the flag go, so the back key and the map work again.
+    EXPECT_FALSE(client->globalGroup().guideGroup);
+    EXPECT_FALSE(client->globalGroup().isGuiding);
+    EXPECT_FALSE(toolkit::moveMapState(*map).isNotEnable);
+    EXPECT_TRUE(client->mod<modules::MainTaskMod>().getIsDialogCreate());  // then the board opens
+}
+
+TEST_F(HubTasksTest, TheLevelUpGuideStartsOnlyWhenTheRankIsEarnedAndTheChainWaitsAtItsStart) {
+    const std::int64_t next = role().getOffcierCfg(2)->Exp;
+    struct Case {
+        std::int64_t exp;
+        const char* status;
+        bool starts;
+    };
+    for (const Case c : {Case{next, "upLv-0", true}, Case{next + 5, "upLv-0", true}, Case{next - 1, "upLv-0", false},
+                         Case{next, "upLv-2", false}, Case{next, "task-1", false}}) {
+        login(1, c.exp, 2, 0, c.status);
+        guideLog.clear();
+        EXPECT_EQ(startLevelUpGuide(), c.starts) << c.exp << " " << c.status;
+        ASSERT_EQ(guideLog.size(), c.starts ? 1u : 0u);
+        if (c.starts) {
+            EXPECT_EQ(guideLog[0].stepName, "upLv");
+        }
+    }
+    // On arrival the queue runs it and holds while the chain leads the player.
+    login(1, next, 2, 0, "upLv-0");
+    guideLog.clear();
+    runPopQueue(*screen);
+    ASSERT_EQ(guideLog.size(), 1u);
+    EXPECT_EQ(guideLog[0].stepName, "upLv");
+}
+
+// ---- The board
+
+TEST_F(HubTasksTest, TheBoardShowsGoOrClaimByProgressAndIgnoresAnUpdateWithoutATask) {
+    const auto need = row(2).RequireNum;
+    auto box = mainTaskDialog::createTaskBoard(*screen);
+    auto* board = mainTaskDialog::boardOf(*box);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(tasks().getIsDialogCreate());
+    EXPECT_EQ(board->title->text(), numbered(2));
+    EXPECT_TRUE(board->goButton->isVisible);
+    EXPECT_FALSE(board->claimButton->isVisible);
+    EXPECT_EQ(board->awards->numChildren(), int(row(2).AwardItem.size()));
+    tasks().setMainTaskServerData({.mainTask = need});  // progress equal to the requirement can be claimed
+    EXPECT_FALSE(board->goButton->isVisible);
+    EXPECT_TRUE(board->claimButton->isVisible);
+
+    // A claim that ends the chain announces a task that has no row before its answer closes the board: the board
+    // keeps what it shows.
+    const std::string title = board->title->text();
+    login(3, 0, 99999, 0);
+    client->events().dispatchEvent("updateMainTask");
+    EXPECT_EQ(board->title->text(), title);
+
+    // Its close button clears the flag and calls the listener.
+    bool closed = false;
+    login(3, 0, 2, 0);
+    auto second = mainTaskDialog::createTaskBoard(*screen, [&] { closed = true; });
+    ms(300);
+    backKey();
+    ms(400);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(tasks().getIsDialogCreate());
+    EXPECT_FALSE(second.exists());
+}
+
+TEST_F(HubTasksTest, AtTheEndOfTheChainTheBoardOffersOnlyAConfirmThatClosesItForGood) {
+    login(3, 0, 99999, 0);
+    bool closed = false;
+    auto box = mainTaskDialog::createTaskBoard(*screen, [&] { closed = true; });
+    auto* board = mainTaskDialog::boardOf(*box);
+    EXPECT_TRUE(holds(textsIn(*box), text("MainTaskScene_MainTaskDialog_FinishText")));
+    EXPECT_FALSE(board->claimButton);
+    board->go();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(box.exists());
+    EXPECT_FALSE(tasks().getIsDialogCreate());
+}
+
+TEST_F(HubTasksTest, GoDuringTheFirstTaskGuideClosesTheBoardAndAGuideHintLeavesTheFlagSet) {
+    guideOn("mainTaskFirstGuid");
+    auto box = mainTaskDialog::createTaskBoard(*screen);
+    onShow.reset();
+    mainTaskDialog::boardOf(*box)->go();
+    EXPECT_FALSE(box.exists());
+    EXPECT_FALSE(tasks().getIsDialogCreate());
+
+    // The campaign order's task opens the pop-up in the board's place and keeps the flag for the next arrival.
+    std::int64_t orderTask = 0;
+    for (const auto& [id, r] : tasks().getMainTaskData())
+        if (r.MainTaskType == 5 && r.SpecNum == campaignOrderPop::kCampaignOrder) orderTask = id;
+    ASSERT_NE(orderTask, 0) << "the table has a task that uses the campaign order";
+    login(5, 0, orderTask, 0);
+    auto board = mainTaskDialog::createTaskBoard(*screen);
+    mainTaskDialog::boardOf(*board)->go();
+    EXPECT_FALSE(board.exists());
+    EXPECT_TRUE(tasks().getIsDialogCreate());
+    EXPECT_TRUE(holds(textsIn(*screen), text("MaintaskScene_ZhengZhanLingPop_Title")));
+}
+
+// ---- The award banner
+
+TEST_F(HubTasksTest, TheBannerOpensFrameByFrameThenShowsTheGainsAndStartsTheMinisterShow) {
+    std::vector<std::vector<std::int64_t>> shows;
+    gameUI::GameUiHooks hooks;
+    hooks.ministerUnlockAnimation = [&](const std::vector<std::int64_t>& ids) {
+        shows.push_back(ids);
+        return platform::Ref<platform::Object>(platform::create<platform::Group>(platform.stage()));
+    };
+    client->provide(hooks);
+    client->mod<modules::ItemMod>().tempItemData() = {{.ItemId = 2, .Num = 3000}, {.ItemId = 1000, .Num = 0, .Id = 7}};
+    bool closed = false;
+    auto banner = mainTaskDialog::showAwardBanner(*screen, [&] { closed = true; });
+    frames(5);
+    EXPECT_TRUE(shows.empty());  // still growing: 87 + 17 steps of 10
+    frames(15);
+    ASSERT_EQ(shows.size(), 1u);
+    EXPECT_EQ(shows[0], std::vector<std::int64_t>{7});
+    ms(300);  // the icons show one after another
+    backKey();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(banner.exists());
+    EXPECT_TRUE(back.judgeIsEmpty());
+}
+
+TEST_F(HubTasksTest, ABannerWithoutGainsStillOpensAndShowsItsTitle) {
+    client->mod<modules::ItemMod>().tempItemData().clear();
+    auto banner = mainTaskDialog::showAwardBanner(*screen);
+    frames(20);
+    EXPECT_TRUE(holds(textsIn(*banner), text("MainTaskScene_MainTaskDialog_Title_Reward")));
+}
+
+// ---- The campaign-order pop-up
+
+TEST_F(HubTasksTest, TheCampaignOrderTabsReplaceTheIllustrationAndTheTipChangesOnlyForTheAlliance) {
+    auto pop = campaignOrderPop::new_(*screen);
+    auto tip = [&] {
+        for (const auto& t : textsIn(*pop))
+            if (t.find("campaign order") != std::string::npos || t.find("raid") != std::string::npos) return t;
+        return std::string();
+    };
+    const std::string first = tip();
+    EXPECT_FALSE(first.empty());
+    campaignOrderPop::selectTab(*pop, 2);
+    EXPECT_EQ(tip(), first);
+    EXPECT_TRUE(holds(textsIn(*pop), text("InstanceScene_InstanceScene_Btn_HuntingGrounds")));
+    campaignOrderPop::selectTab(*pop, 4);
+    EXPECT_NE(tip(), first);
+    EXPECT_TRUE(holds(textsIn(*pop), "VIP8"));
+    EXPECT_FALSE(holds(textsIn(*pop), "99"));
+}
+
+// ---- The rank overlay
+
+TEST_F(HubTasksTest, TheExperienceRuleAndTheFriendLimitFollowTheRankTable) {
+    const std::int64_t next = role().getOffcierCfg(4)->Exp;
+    login(3, next);
+    EXPECT_TRUE(character::expRule().canPromote());  // exactly the next rank's experience
+    login(3, next - 1);
+    EXPECT_FALSE(character::expRule().canPromote());
+    login(18, 400000);
+    const auto top = character::expRule();
+    EXPECT_FALSE(top.hasNext);
+    EXPECT_EQ(top.need, 400000);  // the highest rank shows Exp / Exp
+    // 50 at the rank that opens chat, 10 more a rank.
+    EXPECT_EQ(character::friendLimit(3), 50);
+    EXPECT_EQ(character::friendLimit(7), 90);
+}
+
+struct RankOverlayTest : HubTasksTest {
+    RankOverlayTest() {
+        character::defineCharacterScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
+    }
+    character::UpOfficerScene* open() {
+        EXPECT_TRUE(platform.scenes().showOverlay(character::UpOfficerScene::kName, {.isModal = true}));
+        frames(2);
+        return dynamic_cast<character::UpOfficerScene*>(platform.scenes().scene(character::UpOfficerScene::kName));
+    }
+};
+
+TEST_F(RankOverlayTest, TheCardShowsTheRoleAndTheEffectOnlyWhenPromotionIsDue) {
+    login(3, role().getOffcierCfg(4)->Exp);
+    auto* overlay = open();
+    ASSERT_TRUE(overlay);
+    const auto texts = textsIn(*overlay->root);
+    EXPECT_TRUE(holds(texts, "Lord Wen"));
+    EXPECT_TRUE(holds(texts, "ID: 700123"));  // a numeric id reads as its digits
+    EXPECT_TRUE(overlay->upgradeEffect && overlay->upgradeEffect->isVisible);
+    platform.scenes().hideOverlay();
+    login(3, 0);
+    overlay = open();
+    EXPECT_FALSE(overlay->upgradeEffect->isVisible);
+}
+
+TEST_F(RankOverlayTest, ThePopupComparesTheRanksWithTheFriendRowOnceChatIsOpen) {
+    for (auto [level, friends] : {std::pair{2, false}, std::pair{3, true}}) {
+        login(level, 0);
+        auto* overlay = open();
+        overlay->openUpgradePopup();
+        const auto texts = textsIn(*overlay->popupCompare);
+        EXPECT_EQ(holds(texts, text("Character_upOfficerScene_Text_FriendsMax")), friends) << level;
+        EXPECT_TRUE(holds(texts, role().getOffice(level + 1)));
+        // Too little experience: the tip, the light off, and no request.
+        overlay->onPromote();
+        EXPECT_TRUE(holds(textsIn(platform.stage().root()), text("Character_upOfficerScene_Text_LackExpTips")));
+        EXPECT_FALSE(overlay->btnPromote->lightEffect && overlay->btnPromote->lightEffect->isVisible);
+        platform.scenes().hideOverlay();
+    }
+}
+
+TEST_F(RankOverlayTest, AtTheHighestRankThePopupShowsItsMaxFormAndThePromotionIsDisabled) {
+    login(18, 400000);
+    auto* overlay = open();
+    overlay->openUpgradePopup();
+    EXPECT_TRUE(holds(textsIn(*overlay->imgPopupBg), text("Public_Max")));
+    EXPECT_FALSE(overlay->btnPromote->enabled());
+    overlay->onPromote();
+    EXPECT_FALSE(holds(textsIn(platform.stage().root()), text("Character_upOfficerScene_Text_LackExpTips")));
+}
+
+TEST_F(RankOverlayTest, ClosingHidesTheOverlayAndTellsTheMapToSkip) {
+    bool skip = false;
+    client->events().addEventListener<BackToMainSceneEvent>("backToMainScene",
+                                                            [&](BackToMainSceneEvent& e) { skip = e.isSkip; });
+    auto* overlay = open();
+    overlay->close();
+    frames(2);
+    EXPECT_TRUE(skip);
+    EXPECT_TRUE(platform.scenes().overlayName().empty());
+}
+
+// ---- The reward dialogs
+
+TEST_F(HubTasksTest, TheVideoDialogFollowsTheStatusAndTheRedPoint) {
+    auto dialog = adsDialog::new_();
+    screen->insert(dialog.lock());
+    EXPECT_TRUE(dialog->watch->isVisible);
+    EXPECT_FALSE(dialog->claim->isVisible);
+    EXPECT_EQ(dialog->stateLine->text(), text("PlaceMap_AdsDialog_Text_Tips2"));
+    EXPECT_EQ(redBalls.back(), "vedio+");
+
+    // All five watched and claimed: 0 left, Watch grey, the last reward still shown, the red point off.
+    auto& data = client->mod<session::DataMod>().liveTbData();
+    data["RoleData"].as_object()["DayVedioTimes"] = 5;
+    client->mod<modules::VedioMod>().init();
+    const int icons = dialog->icons->numChildren();
+    dialog->update();
+    EXPECT_EQ(dialog->icons->numChildren(), icons);
+    EXPECT_EQ(dialog->countLine->text(), "Videos left today: 0/5");
+    EXPECT_EQ(dialog->stateLine->text(), text("PlaceMap_AdsDialog_Text_Tips4"));
+    EXPECT_FALSE(dialog->watch->enabled());
+    EXPECT_EQ(redBalls.back(), "vedio-");
+
+    // A reward waiting: only Claim.
+    data["RoleData"].as_object()["DayVedioTimes"] = 2;
+    data["RoleData"].as_object()["VedioRewardStatus"] = 1;
+    client->mod<modules::VedioMod>().init();
+    dialog->updateBtn();
+    EXPECT_FALSE(dialog->watch->isVisible);
+    EXPECT_TRUE(dialog->claim->isVisible);
+}
+
+TEST_F(HubTasksTest, TheBindingDialogIgnoresTheBackKeyAndTheSocialDialogClosesOnceByIt) {
+    bool closed = false;
+    auto binding = bindingDialog::new_(*screen, [&] { closed = true; });
+    ms(300);
+    backKey();
+    ms(300);
+    EXPECT_TRUE(binding.exists());
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(holds(textsIn(*binding), text("PlaceMap_BindingDialog_Txt_Button")));
+    binding.remove();
+
+    int below = 0;
+    const Token entry = back.addEvent([&] { ++below; });
+    auto social = fbLikeDialog::new_([](const std::string&) { return true; });
+    screen->insert(social.lock());
+    ms(300);
+    backKey();
+    ms(300);
+    EXPECT_FALSE(social.exists());
+    EXPECT_EQ(below, 0);
+    backKey();
+    EXPECT_EQ(below, 1);
+    back.removeEvent(entry);
+}
+
+TEST_F(HubTasksTest, TheUpdateButtonOpensOnlyAWebAddressAndThenQuits) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    for (const Case c : {Case{"https://example.org/ostravel", true}, Case{"file:///etc/passwd", false},
+                         Case{"https://x.org/a b; rm -rf ~", false}}) {
+        client->mod<modules::UpdatePrizeMod>().setTUpdate({.url = c.url, .version = 1.3, .state = 2, .server = "S1"});
+        std::vector<std::string> opened;
+        int quits = 0;
+        auto dialog = updatePrizeDialog::new_(
+            {.openUrl = [&](const std::string& u) { return opened.push_back(u), true; }, .exitApp = [&] { ++quits; }});
+        screen->insert(dialog.lock());
+        ms(300);
+        auto texts = textsIn(*dialog);
+        ASSERT_TRUE(holds(texts, text("PlaceMap_UpdatePrizeDialog_Btn_GoUpdate")));
+        std::vector<const platform::Object*> walk{dialog.get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& ch : g->children()) walk.push_back(ch.get());
+            if (auto* b = dynamic_cast<const toolkit::myWidget::Button*>(walk[i]))
+                const_cast<toolkit::myWidget::Button*>(b)->release();
+        }
+        EXPECT_EQ(opened.size(), c.opened ? 1u : 0u) << c.url;
+        EXPECT_EQ(quits, 1) << c.url;
+        dialog.remove();
+    }
+}
+
+TEST_F(HubTasksTest, EverySampleBuildsWithItsPicturesAndTexts) {
+    for (const auto& sample : hubTaskSamples()) {
+        auto g = platform::create<platform::Group>(platform.stage());
+        sample.build(*g);
+        ms(1500);
+        EXPECT_GT(g->numChildren(), 0) << sample.name;
+        g.remove();
+        frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace ost::scene::placeMap
