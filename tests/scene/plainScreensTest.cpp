@@ -1,0 +1,98 @@
+// The plain screens' own rules: which bag page an item belongs to, the page a jump opens on, the days of the
+// sign-in cycle on screen, what is left of a store good and where a daily task stands.
+
+#include <gtest/gtest.h>
+
+#include "gameUI/gameUiFixture.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "scene/dailyTaskScene/dailyTaskScene.hpp"
+#include "scene/knapsackScene/knapsackScene.hpp"
+#include "scene/signScene/signScene.hpp"
+#include "scene/storeScene/storeScene.hpp"
+#include "session/login/dataMod.hpp"
+
+namespace ost::scene::test {
+namespace {
+
+struct PlainScreensTest : gameUI::test::GameUiFixture {
+    void login(const std::string& items) {
+        auto record = parseJson(R"({"SysTime": 1800000000, "RoleItem": )" + items + R"(, "RoleData": {"Lv": 1}})");
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+    }
+};
+
+TEST_F(PlainScreensTest, APouchBelongsToThePageOfTheOneResourceItYields) {
+    EXPECT_EQ(knapsackScene::resourceOf(601), 2);    // silver
+    EXPECT_EQ(knapsackScene::resourceOf(603), 3);    // food
+    EXPECT_EQ(knapsackScene::resourceOf(604), 4);    // soldiers
+    EXPECT_EQ(knapsackScene::resourceOf(302), std::nullopt);  // a chest of gold is no resource page's
+    EXPECT_EQ(knapsackScene::resourceOf(301), std::nullopt);  // mixed outcomes
+    EXPECT_EQ(knapsackScene::resourceOf(508), std::nullopt);  // no box at all
+    EXPECT_TRUE(knapsackScene::isBox(301));
+    EXPECT_FALSE(knapsackScene::isBox(508));
+
+    login(R"([{"ItemId": 601, "Num": 2}, {"ItemId": 604, "Num": 1}, {"ItemId": 301, "Num": 3},
+              {"ItemId": 508, "Num": 0}, {"ItemId": 2, "Num": 900}])");
+    const auto ids = [](int page) {
+        std::vector<std::int64_t> out;
+        for (const auto& r : knapsackScene::itemsOf(page)) out.push_back(r.ItemId);
+        return out;
+    };
+    EXPECT_EQ(ids(knapsackScene::kAll), (std::vector<std::int64_t>{301, 601, 604}));  // no resource, nothing empty
+    EXPECT_EQ(ids(knapsackScene::kSilver), (std::vector<std::int64_t>{601}));
+    EXPECT_EQ(ids(knapsackScene::kSoldiers), (std::vector<std::int64_t>{604}));
+    EXPECT_TRUE(ids(knapsackScene::kFood).empty());
+}
+
+TEST(PlainScreenRules, TheJumpsItemTypeChoosesTheBagPage) {
+    EXPECT_EQ(knapsackScene::pageOf(std::nullopt), knapsackScene::kAll);
+    EXPECT_EQ(knapsackScene::pageOf(1), knapsackScene::kSilver);
+    EXPECT_EQ(knapsackScene::pageOf(2), knapsackScene::kSoldiers);
+    EXPECT_EQ(knapsackScene::pageOf(3), knapsackScene::kFood);
+    EXPECT_EQ(knapsackScene::pageOf(0), knapsackScene::kAll);
+    EXPECT_EQ(knapsackScene::pageOf(4), knapsackScene::kAll);
+}
+
+TEST(PlainScreenRules, TheSignInCycleOnScreenMovesOnTheDayAfterItsLastSignIn) {
+    struct Case {
+        std::int64_t signedCount, day;
+        bool signedToday;
+        std::int64_t count;
+    };
+    const Case cases[] = {
+        {0, 1, false, 1},   {5, 1, true, 1},    {5, 6, false, 6},   {21, 21, true, 21},  // the finished cycle
+        {21, 1, false, 22},                                                              // the next day: a new one
+        {22, 1, true, 22},  {43, 1, false, 43}, {42, 21, true, 42},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(signScene::countOfDay(c.signedCount, c.day, c.signedToday), c.count)
+            << c.signedCount << " day " << c.day;
+}
+
+TEST(PlainScreenRules, ADailyTaskIsClaimableFromItsCountUntilClaimed) {
+    modules::DailyTask t{.RequireNum = 10, .CurrentNum = 9};
+    EXPECT_EQ(dailyTaskScene::stateOf(t), dailyTaskScene::TaskState::InProgress);
+    t.CurrentNum = 10;
+    EXPECT_EQ(dailyTaskScene::stateOf(t), dailyTaskScene::TaskState::Claimable);
+    t.CurrentNum = 14;
+    EXPECT_EQ(dailyTaskScene::stateOf(t), dailyTaskScene::TaskState::Claimable);
+    t.IsGetAward = 1;
+    EXPECT_EQ(dailyTaskScene::stateOf(t), dailyTaskScene::TaskState::Claimed);
+}
+
+TEST_F(PlainScreensTest, AStoreGoodHasItsLimitLessWhatWasBoughtAndNeverBelowNothing) {
+    login("[]");
+    auto& store = client->mod<modules::StoreMod>();
+    const modules::StoreItem limited{.StoreItemId = 2, .Limit = 5}, free{.StoreItemId = 1, .Limit = 0};
+    EXPECT_EQ(storeScene::leftToBuy(limited, 9001), 5);
+    store.setRoleBuyRecord(9001, 2, 3);
+    EXPECT_EQ(storeScene::leftToBuy(limited, 9001), 2);
+    EXPECT_EQ(storeScene::leftToBuy(limited, 9101), 5);  // another sale counts apart
+    store.setRoleBuyRecord(9001, 2, 7);
+    EXPECT_EQ(storeScene::leftToBuy(limited, 9001), 0);
+    EXPECT_EQ(storeScene::leftToBuy(free, 9001), std::nullopt);
+}
+
+}  // namespace
+}  // namespace ost::scene::test
