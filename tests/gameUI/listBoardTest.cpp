@@ -39,24 +39,25 @@ struct ListBoardTest : GameUiFixture {
 
     /// Tab 1 holds `held` rows whose button spends one; tab 2 one row without a button.
     platform::Ref<ListBoard> open(int tabIndex = 1) {
-        auto board = newListBoard({.title = "Bag",
-                                   .tabs = {"All", "Silver"},
-                                   .tabIndex = tabIndex,
-                                   .rows =
-                                       [this](ListBoard& self, int tab) {
-                                           asked.push_back(tab);
-                                           std::vector<ListRow> rows;
-                                           if (tab == 2) return std::vector<ListRow>{{.title = "Pouch", .state = "Used"}};
-                                           for (std::int64_t i = 0; i < held; ++i)
-                                               rows.push_back({.title = "Chest", .buttonText = "Use", .onButton = [this, b = self.self()] {
-                                                                   ++presses;
-                                                                   --held;
-                                                                   b->refresh();
-                                                               }});
-                                           return rows;
-                                       },
-                                   .emptyText = "Nothing here",
-                                   .onClose = [this] { ++closes; }});
+        auto board = newListBoard(
+            {.title = "Bag",
+             .tabs = {"All", "Silver"},
+             .tabIndex = tabIndex,
+             .rows =
+                 [this](ListBoard& self, int tab) {
+                     asked.push_back(tab);
+                     std::vector<ListRow> rows;
+                     if (tab == 2) return std::vector<ListRow>{{.title = "Pouch", .state = "Used"}};
+                     for (std::int64_t i = 0; i < held; ++i)
+                         rows.push_back({.title = "Chest", .buttonText = "Use", .onButton = [this, b = self.self()] {
+                                             ++presses;
+                                             --held;
+                                             b->refresh();
+                                         }});
+                     return rows;
+                 },
+             .emptyText = "Nothing here",
+             .onClose = [this] { ++closes; }});
         screen->insert(board.lock());
         ms(100);
         return board;

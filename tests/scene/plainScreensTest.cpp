@@ -23,9 +23,9 @@ struct PlainScreensTest : gameUI::test::GameUiFixture {
 };
 
 TEST_F(PlainScreensTest, APouchBelongsToThePageOfTheOneResourceItYields) {
-    EXPECT_EQ(knapsackScene::resourceOf(601), 2);    // silver
-    EXPECT_EQ(knapsackScene::resourceOf(603), 3);    // food
-    EXPECT_EQ(knapsackScene::resourceOf(604), 4);    // soldiers
+    EXPECT_EQ(knapsackScene::resourceOf(601), 2);             // silver
+    EXPECT_EQ(knapsackScene::resourceOf(603), 3);             // food
+    EXPECT_EQ(knapsackScene::resourceOf(604), 4);             // soldiers
     EXPECT_EQ(knapsackScene::resourceOf(302), std::nullopt);  // a chest of gold is no resource page's
     EXPECT_EQ(knapsackScene::resourceOf(301), std::nullopt);  // mixed outcomes
     EXPECT_EQ(knapsackScene::resourceOf(508), std::nullopt);  // no box at all

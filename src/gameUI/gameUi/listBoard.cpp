@@ -24,14 +24,14 @@ constexpr double kRowPanelHeight = 160, kRowPanelCorner = 15;
 constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
 constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
-constexpr double kTextWidthWithButton = 320, kTextWidthAlone = 480;
-constexpr double kAwardTop = 128, kAwardScale = 0.36, kAwardPitch = 62;
-constexpr double kButtonFromRight = 100, kButtonFontSize = 26, kStateSize = 26;
+constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
+constexpr double kAwardTop = 137, kAwardScale = 0.3, kAwardPitch = 54;
+constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 constexpr double kListGap = 10, kBottomGap = 20, kEmptySize = 30;
 constexpr int kTitleColour = 1004, kTextColour = 22, kStateColour = 1007;
 
-Ref<platform::Text> leftText(Group& parent, const std::string& text, double size, int colour, double x,
-                             double y, double width) {
+Ref<platform::Text> leftText(Group& parent, const std::string& text, double size, int colour, double x, double y,
+                             double width) {
     auto t = toolkit::common::newText({.parent = Parent(parent), .text = text, .size = size, .width = width});
     toolkit::common::setNewFontColorId(*t, colour);
     toolkit::common::setAnchor(*t, 0, 0);
@@ -105,18 +105,18 @@ void ListBoard::redraw() {
         list->reDrawList(total, true);
         return;
     }
-    list = toolkit::myWidget::drawScrollList(
-        {.top = listTop_,
-         .left = 0,
-         .width = ui().SCREEN_W(),
-         .height = std::max(kRowHeight, ui().SCREEN_H() - listTop_ - kBottomGap),
-         .totalMember = total,
-         .drawViewG = [this](int position, platform::ScrollView& view,
-                             std::optional<int>) { return buildRow(position, view); },
-         .rowHeight = kRowHeight,
-         .addY = 0,
-         .backgroundColor = {0, 0, 0, 0},
-         .rightPadding = 0});
+    list =
+        toolkit::myWidget::drawScrollList({.top = listTop_,
+                                           .left = 0,
+                                           .width = ui().SCREEN_W(),
+                                           .height = std::max(kRowHeight, ui().SCREEN_H() - listTop_ - kBottomGap),
+                                           .totalMember = total,
+                                           .drawViewG = [this](int position, platform::ScrollView& view,
+                                                               std::optional<int>) { return buildRow(position, view); },
+                                           .rowHeight = kRowHeight,
+                                           .addY = 0,
+                                           .backgroundColor = {0, 0, 0, 0},
+                                           .rightPadding = 0});
     insert(list.lock());
 }
 
@@ -152,7 +152,7 @@ void ListBoard::addRowText(Group& row, const ListRow& data, double left) {
     const double titleSize = toolkit::common::reduceFontSize(
         {.label = data.title, .size = kTitleSize, .limitWidth = width, .limitRow = 1, .reduceNum = 2});
     leftText(row, data.title, titleSize, kTitleColour, left + kTextLeft, kTitleTop, 0);
-    const double textTop = data.awards.empty() ? kTextTop : kTextTop - 4;
+    const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
     const double textSize = toolkit::common::reduceFontSize(
         {.label = data.text, .size = kTextSize, .limitWidth = width, .limitRow = 2, .reduceNum = 2});
     leftText(row, data.text, textSize, kTextColour, left + kTextLeft, textTop, width);
@@ -174,17 +174,18 @@ void ListBoard::addRowButton(Group& row, const ListRow& data, platform::ScrollVi
                                         kStateColour);
         return;
     }
-    auto button = toolkit::myWidget::newButton(
-        {.parent = Ref<Group>(std::static_pointer_cast<Group>(row.shared_from_this())),
-         .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn2),
-         .x = right - kButtonFromRight,
-         .y = kRowHeight / 2,
-         .text = data.buttonText,
-         .fontSize = kButtonFontSize,
-         .onRelease = [action = data.onButton] {
-             if (action) action();
-         },
-         .view = Ref<platform::Object>(view.shared_from_this())});
+    auto button =
+        toolkit::myWidget::newButton({.parent = Ref<Group>(std::static_pointer_cast<Group>(row.shared_from_this())),
+                                      .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn2),
+                                      .x = right - kButtonFromRight,
+                                      .y = kRowHeight / 2,
+                                      .text = data.buttonText,
+                                      .fontSize = kButtonFontSize,
+                                      .onRelease =
+                                          [action = data.onButton] {
+                                              if (action) action();
+                                          },
+                                      .view = Ref<platform::Object>(view.shared_from_this())});
     if (data.buttonGray) toolkit::common::fillGrey(*button);
 }
 

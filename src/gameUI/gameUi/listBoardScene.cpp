@@ -1,5 +1,6 @@
 #include "gameUI/gameUi/listBoardScene.hpp"
 
+#include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/gameUi/board.hpp"
 
@@ -22,6 +23,9 @@ void ViewScene::onHide(platform::ScenePhase phase) {
 void ViewScene::close() {
     if (leaving_) return;
     leaving_ = true;
+    // The view also goes when the whole client is taken down; there is nothing to close then.
+    const auto* client = frame::Client::current();
+    if (!client || !client->hasReLib()) return;
     auto& lib = frame::reLib();
     const auto* scenes = lib.scenes();
     if (!scenes) return;

@@ -40,8 +40,8 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::Achievement& a) {
     }
     const auto& next = stages.front();
     row.text += "\n" + fill("AchieveScene_Txt_Progress", {{"have", std::min(a.CurrentNum, next.RequireNum)},
-                                                         {"need", next.RequireNum},
-                                                         {"stage", next.Stage}});
+                                                          {"need", next.RequireNum},
+                                                          {"stage", next.Stage}});
     for (const auto& pair : modules::readAwardPairs(next.AwardItem))
         row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
     if (!row.awards.empty()) {
@@ -86,8 +86,9 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
 }
 
 void defineAchieveScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
-    gameUI::gameUi::defineViewScene(scenes, catalogue, kName, frame::ScreenKind::Overlay,
-                                    [](const gameUI::skipScene::JumpParams& p) { return Ref<platform::Group>(new_(p)); });
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, kName, frame::ScreenKind::Overlay,
+        [](const gameUI::skipScene::JumpParams& p) { return Ref<platform::Group>(new_(p)); });
 }
 
 }  // namespace ost::scene::achieveScene

@@ -73,6 +73,10 @@ ListRow boxRow(const Ref<ListBoard>& board, const modules::ActivityBox& box) {
                 .text = fill("DailyTaskScene_Txt_BoxNeed", {{"need", box.RequireActivity}})};
     for (const auto& award : tasks().updateBoxAwardData(groups, box.ActivityAwardId))
         row.awards.push_back(modules::ItemRecord{.ItemId = award.itemId, .Num = award.amount});
+    if (!row.awards.empty()) {
+        row.item = row.awards.front();
+        row.awards.erase(row.awards.begin());
+    }
     if (box.IsGetAward != 0) {
         row.state = ui().langFile("DailyTaskScene_Txt_Claimed");
         return row;
@@ -99,8 +103,8 @@ std::vector<ListRow> rowsOf(ListBoard& board, int tab) {
 
 void addPoints(ListBoard&, platform::Group& header, int) {
     toolkit::common::createText(platform::Parent(header),
-                                fill("DailyTaskScene_Txt_Points", {{"num", tasks().getRoleActivity()}}),
-                                ui().HALF_W(), kPointsY, kPointsSize, 1010);
+                                fill("DailyTaskScene_Txt_Points", {{"num", tasks().getRoleActivity()}}), ui().HALF_W(),
+                                kPointsY, kPointsSize, 1010);
 }
 
 }  // namespace

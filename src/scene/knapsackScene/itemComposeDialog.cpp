@@ -4,6 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
+#include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "modules/economy/itemMod.hpp"
@@ -20,12 +21,10 @@ using toolkit::ui;
 
 namespace {
 
-constexpr double kIconY = -120, kNameY = -20, kOutputY = 30, kWaysY = 110, kWayPitch = 190, kNoWayY = 110;
+constexpr double kIconY = -80, kNameY = 20, kOutputY = 65, kNamedY = 115, kWaysY = 190, kWayPitch = 190;
 constexpr double kTextWidth = 520;
 
-std::string jumpLabel(std::int64_t jumpId) {
-    return ui().langFile("ItemComposeDialog_Jump_" + std::to_string(jumpId));
-}
+std::string jumpLabel(std::int64_t jumpId) { return ui().langFile("ItemComposeDialog_Jump_" + std::to_string(jumpId)); }
 
 }  // namespace
 
@@ -34,16 +33,18 @@ Ref<gameUI::gameUi::PopupBox> showShortItemDialog(ShortItemOptions o) {
     const std::int64_t heldBefore = items.getItemCount(o.itemId);
     auto parent = o.parent ? o.parent : Ref<Group>(frame::Client::current()->globalGroup().group());
     auto self = std::make_shared<Ref<gameUI::gameUi::PopupBox>>();
-    auto box = gameUI::gameUi::createPopupBoxBg(
-        {.parent = parent,
-         .title = ui().langFile("ItemComposeDialog_Title"),
-         .closeListener = [listener = o.listener, id = o.itemId, heldBefore] {
-             if (listener && frame::mod<modules::ItemMod>().getItemCount(id) > heldBefore) listener();
-         }});
+    auto box = gameUI::gameUi::createPopupBoxBg({.parent = parent,
+                                                 .bottom_bg = {.width = 650, .height = 560, .isVisible = true},
+                                                 .title = ui().langFile("ItemComposeDialog_Title"),
+                                                 .closeListener = [listener = o.listener, id = o.itemId, heldBefore] {
+                                                     if (listener &&
+                                                         frame::mod<modules::ItemMod>().getItemCount(id) > heldBefore)
+                                                         listener();
+                                                 }});
     *self = box;
     auto content = Ref<Group>(box->otherBox);
-    auto icon = gameUI::gameUi::getItemImage({.item = gameUI::gameUi::IconItem({.ItemId = o.itemId, .Num = heldBefore}),
-                                              .isShowNum = true});
+    auto icon = gameUI::gameUi::getItemImage(
+        {.item = gameUI::gameUi::IconItem({.ItemId = o.itemId, .Num = heldBefore}), .isShowNum = true});
     content->insert(icon.lock());
     icon->y = kIconY;
     const auto* cfg = items.getItemCfg(o.itemId);
@@ -55,9 +56,24 @@ Ref<gameUI::gameUi::PopupBox> showShortItemDialog(ShortItemOptions o) {
                                             .align = platform::TextAlign::Center});
     toolkit::common::setNewFontColorId(*output, 22);
     output->y = kOutputY;
-    const auto ways = items.getItemJumpAndNoJumo(o.itemId).first;
+    const auto [ways, named] = items.getItemJumpAndNoJumo(o.itemId);
+    if (!named.empty()) {
+        // Places that may have it but are not offered as a way out: named for the player to look.
+        std::string places;
+        for (const auto& n : named) places += (places.empty() ? "" : ", ") + jumpLabel(n.sceneId);
+        auto line = toolkit::common::newText(
+            {.parent = Parent(content),
+             .text = frame::sharpReplace(ui().langFile("ItemComposeDialog_Named"),
+                                         frame::TextArgMap{{"places", places}}, ui().langCode()),
+             .size = 24,
+             .width = kTextWidth,
+             .align = platform::TextAlign::Center});
+        toolkit::common::setNewFontColorId(*line, 1004);
+        line->y = kNamedY;
+    }
     if (ways.empty()) {
-        toolkit::common::createText(Parent(content), ui().langFile("ItemComposeDialog_NoWay"), 0, kNoWayY, 26, 1008);
+        if (named.empty())
+            toolkit::common::createText(Parent(content), ui().langFile("ItemComposeDialog_NoWay"), 0, kWaysY, 26, 1008);
         return box;
     }
     double x = -kWayPitch * double(ways.size() - 1) / 2;
@@ -72,9 +88,9 @@ Ref<gameUI::gameUi::PopupBox> showShortItemDialog(ShortItemOptions o) {
              .onRelease = [self, way, click = o.clickListener] {
                  if (auto* b = self->get()) b->onClose();
                  if (click) click();
-                 gameUI::skipScene::show(int(way.sceneId),
-                                         {.tabIndex = way.tabIndex > 0 ? std::optional<int>(int(way.tabIndex))
-                                                                       : std::nullopt});
+                 gameUI::skipScene::show(
+                     int(way.sceneId),
+                     {.tabIndex = way.tabIndex > 0 ? std::optional<int>(int(way.tabIndex)) : std::nullopt});
              }});
         x += kWayPitch;
     }

@@ -59,23 +59,22 @@ void showGains(const Ref<ListBoard>& board) {
 void openBox(const Ref<ListBoard>& board, const modules::ItemRecord& record) {
     auto& items = frame::mod<modules::ItemMod>();
     const auto* cfg = items.getItemCfg(record.ItemId);
-    gameUI::gameUi::itemUsePopup(
-        {.item = gameUI::gameUi::IconItem(record),
-         .limite_count = std::min(record.Num, kMostAtOnce),
-         .listener =
-             [board, id = record.ItemId, type = cfg ? cfg->ItemType : 0](std::int64_t count) {
-                 if (!board) return;
-                 frame::mod<modules::ItemMod>().action10391(
-                     type, id, count, {[board](const json::value&) { showGains(board); }, board->owner()});
-             },
-         .parent = Ref<platform::Group>(board)});
+    gameUI::gameUi::itemUsePopup({.item = gameUI::gameUi::IconItem(record),
+                                  .limite_count = std::min(record.Num, kMostAtOnce),
+                                  .listener =
+                                      [board, id = record.ItemId, type = cfg ? cfg->ItemType : 0](std::int64_t count) {
+                                          if (!board) return;
+                                          frame::mod<modules::ItemMod>().action10391(
+                                              type, id, count,
+                                              {[board](const json::value&) { showGains(board); }, board->owner()});
+                                      },
+                                  .parent = Ref<platform::Group>(board)});
 }
 
 ListRow rowOf(const Ref<ListBoard>& board, const modules::ItemRecord& record) {
     const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(record.ItemId);
-    ListRow row{.item = gameUI::gameUi::IconItem(record),
-                .title = cfg ? cfg->Name : "",
-                .text = cfg ? cfg->Describe : ""};
+    ListRow row{
+        .item = gameUI::gameUi::IconItem(record), .title = cfg ? cfg->Name : "", .text = cfg ? cfg->Describe : ""};
     if (isBox(record.ItemId)) {
         row.buttonText = ui().langFile("Public_Use");
         row.onButton = [board, record] { openBox(board, record); };

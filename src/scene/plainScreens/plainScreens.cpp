@@ -29,9 +29,7 @@ void shortItem(Group& screen) { itemComposeDialog::showShortItemDialog({.parent 
 
 void dailyBoxes(Group& screen) { screen.insert(dailyTaskScene::new_({.tabIndex = dailyTaskScene::kBoxes}).lock()); }
 
-void signCumulative(Group& screen) {
-    screen.insert(signScene::signView({.tabIndex = signScene::kCumulative}).lock());
-}
+void signCumulative(Group& screen) { screen.insert(signScene::signView({.tabIndex = signScene::kCumulative}).lock()); }
 
 void welfareCards(Group& screen) { screen.insert(welfareScene::new_({.tabIndex = welfareScene::kCards}).lock()); }
 
@@ -50,12 +48,9 @@ void definePlainScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& c
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
-        {"knapsackScene.knapsackScene.food", bagFood},
-        {itemComposeDialog::kName, shortItem},
-        {"storeScene.storeScene.packs", storePacks},
-        {"scene.dailyTaskScene.dailyTaskScene.boxes", dailyBoxes},
-        {"signScene.signScene.cumulative", signCumulative},
-        {"scene.welfareScene.welfareScene.cards", welfareCards},
+        {"knapsackScene.knapsackScene.food", bagFood},      {itemComposeDialog::kName, shortItem},
+        {"storeScene.storeScene.packs", storePacks},        {"scene.dailyTaskScene.dailyTaskScene.boxes", dailyBoxes},
+        {"signScene.signScene.cumulative", signCumulative}, {"scene.welfareScene.welfareScene.cards", welfareCards},
     };
     return list;
 }

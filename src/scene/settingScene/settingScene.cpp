@@ -21,17 +21,19 @@ using toolkit::ui;
 
 namespace {
 
-constexpr double kLabelX = 60, kSliderX = 440, kFirstY = 40, kPitch = 70, kLabelSize = 28, kSliderWidth = 300;
+constexpr double kLabelX = 50, kSliderX = 500, kFirstY = 40, kPitch = 70, kLabelSize = 26, kSliderWidth = 220;
 constexpr double kPercent = 100;
 
 session::MusicMod& music() { return frame::mod<session::MusicMod>(); }
 session::SettingMod& settings() { return frame::mod<session::SettingMod>(); }
 
 void addVolume(platform::Group& header, const char* key, const char* label, double y) {
-    auto text = toolkit::common::createText(platform::Parent(header), ui().langFile(label), kLabelX, y, kLabelSize,
-                                            1010, 1);
+    auto text =
+        toolkit::common::createText(platform::Parent(header), ui().langFile(label), kLabelX, y, kLabelSize, 1010, 1);
     (void)text;
     const std::string archiveKey = key;
+    // Read first: the slider reports its starting value, which would overwrite the stored one.
+    const double stored = music().getVolume(key).value_or(1) * kPercent;
     auto slider = toolkit::common::createMySlider(
         {.minNum = 0,
          .barWidth = kSliderWidth,
@@ -42,7 +44,7 @@ void addVolume(platform::Group& header, const char* key, const char* label, doub
              music().setVolume(archiveKey, value / kPercent);
          }}},
         platform::Parent(header));
-    slider->setCurValue(music().getVolume(key).value_or(1) * kPercent);
+    slider->setCurValue(stored);
 }
 
 void addVolumes(ListBoard&, platform::Group& header, int) {
@@ -62,7 +64,8 @@ ListRow figureRow(const Ref<ListBoard>& board) {
 }
 
 ListRow languageRow(const Ref<ListBoard>& board, const std::string& code) {
-    ListRow row{.title = ui().langFile("SettingScene_Lang_" + code), .text = ui().langFile("SettingScene_Txt_Language")};
+    ListRow row{.title = ui().langFile("SettingScene_Lang_" + code),
+                .text = ui().langFile("SettingScene_Txt_Language")};
     if (code == ui().langCode()) {
         row.state = ui().langFile("SettingScene_Txt_InUse");
         return row;

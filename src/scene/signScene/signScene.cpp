@@ -111,13 +111,14 @@ std::vector<ListRow> rowsOf(ListBoard& board, int tab) {
 }
 
 void addHeader(ListBoard&, platform::Group& header, int) {
-    toolkit::common::createText(platform::Parent(header),
-                                fill("SignScene_Txt_Count", {{"num", SignMod::cycleDay(signedCount())},
-                                                             {"max", SignMod::kCycleDays}}),
-                                ui().HALF_W(), kCountY, kCountSize, 1010);
+    toolkit::common::createText(
+        platform::Parent(header),
+        fill("SignScene_Txt_Count", {{"num", SignMod::cycleDay(signedCount())}, {"max", SignMod::kCycleDays}}),
+        ui().HALF_W(), kCountY, kCountSize, 1010);
     const auto type = sign().getSignInfo().CheckTypeId;
     const auto* row = type ? data().findTcRow<SignTypeRow>("TcSignInType", {{"Id", *type}}) : nullptr;
-    if (row) toolkit::common::createText(platform::Parent(header), row->Dialog, ui().HALF_W(), kDialogY, kDialogSize, 1002);
+    if (row)
+        toolkit::common::createText(platform::Parent(header), row->Dialog, ui().HALF_W(), kDialogY, kDialogSize, 1002);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ std::string fill(std::string_view key, const frame::TextArgMap& args) {
 }
 
 std::string packName(std::int64_t nameId) {
-    const auto* row =
-        frame::mod<session::DataMod>().findTcRow<modules::GiftRow>("TcGift", {{"Id", nameId}});
+    const auto* row = frame::mod<session::DataMod>().findTcRow<modules::GiftRow>("TcGift", {{"Id", nameId}});
     return row ? row->PackName : "";
 }
 
@@ -46,7 +45,7 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::GiftEntry& entry) {
     ListRow row{.title = packName(entry.NameId),
                 .text = fill("StoreScene_CashGift_Txt_Price",
                              {{"price", entry.Price}, {"num", bought}, {"limit", entry.Limit}})};
-    for (const auto& item : entry.ItemList) row.awards.emplace_back(item);
+    for (std::size_t i = 1; i < entry.ItemList.size(); ++i) row.awards.emplace_back(entry.ItemList[i]);
     if (!entry.ItemList.empty()) row.item = gameUI::gameUi::IconItem(entry.ItemList.front());
     if (entry.Limit != 0 && bought >= entry.Limit) {
         row.state = ui().langFile("StoreScene_Txt_SoldOut");
@@ -58,8 +57,8 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::GiftEntry& entry) {
 }
 
 void addCountdown(ListBoard& board, platform::Group& header) {
-    auto text = toolkit::common::createText(platform::Parent(header), "", ui().HALF_W(), kCountdownY,
-                                            kCountdownSize, 1010);
+    auto text =
+        toolkit::common::createText(platform::Parent(header), "", ui().HALF_W(), kCountdownY, kCountdownSize, 1010);
     Ref<platform::Text> line = text;
     store().getGiftCdTime(
         [line](const std::string& left, bool) {
@@ -101,9 +100,8 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
          .emptyText = ui().langFile("StoreScene_CashGift_Txt_None"),
          .onClose = params.callBackFunc});
     board->name = kName;
-    board->onFinalize([] {
-        frame::Client::current()->timerListener().removeListenerByKey(modules::StoreMod::kCountdownKey);
-    });
+    board->onFinalize(
+        [] { frame::Client::current()->timerListener().removeListenerByKey(modules::StoreMod::kCountdownKey); });
     fetch(*board);
     return board;
 }

@@ -36,7 +36,11 @@ void showBought(const Ref<ListBoard>& board) {
     auto* b = board.get();
     if (!b) return;
     b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
-    b->refresh();
+    // A purchase leaves the buy counts alone: they come again with the store's list.
+    store().netStoreData(false, {[board] {
+                                     if (auto* again = board.get()) again->refresh();
+                                 },
+                                 b->owner()});
 }
 
 void buy(const Ref<ListBoard>& board, const modules::StoreItem& good) {
@@ -83,13 +87,13 @@ std::optional<std::int64_t> leftToBuy(const modules::StoreItem& good, std::int64
 }
 
 Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
-    auto board = gameUI::gameUi::newListBoard({.title = ui().langFile("StoreScene_Title"),
-                                               .tabs = {ui().langFile("StoreScene_Tab_Goods"),
-                                                        ui().langFile("StoreScene_Tab_Packs")},
-                                               .tabIndex = params.tabIndex.value_or(kGoods),
-                                               .rows = rowsOf,
-                                               .emptyText = ui().langFile("StoreScene_Txt_Empty"),
-                                               .onClose = params.callBackFunc});
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = ui().langFile("StoreScene_Title"),
+         .tabs = {ui().langFile("StoreScene_Tab_Goods"), ui().langFile("StoreScene_Tab_Packs")},
+         .tabIndex = params.tabIndex.value_or(kGoods),
+         .rows = rowsOf,
+         .emptyText = ui().langFile("StoreScene_Txt_Empty"),
+         .onClose = params.callBackFunc});
     board->name = kViewName;
     // The goods come with the store's own request; the packs with theirs.
     auto self = board->self();

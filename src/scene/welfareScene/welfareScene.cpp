@@ -61,14 +61,15 @@ ListRow stageRow(const Ref<ListBoard>& board, const modules::VipStep& step) {
 
 ListRow cardRow(const Ref<ListBoard>& board, int card) {
     const auto kind = cardKind(card);
-    ListRow row{.picture = "assets/unpack/icon/props/icon/" + std::to_string(modules::itemId::kGold) + ".png",
-                .title = ui().langFile("WelfareScene_Txt_Card" + std::to_string(card))};
+    ListRow row{.title = ui().langFile("WelfareScene_Txt_Card" + std::to_string(card))};
     const auto stage = cards().stage(card);
     if (stage == modules::cardStage::kNotOwned) {
         const auto price = cards().getCardPrice(kind);
-        row.text = price ? fill("WelfareScene_Txt_CardPrice", {{"price", price->priceText.empty()
-                                                                            ? frame::TextArg(price->amount)
-                                                                            : frame::TextArg(price->priceText)}})
+        // The price is known once the store's product list has come.
+        const bool known = price && (price->amount > 0 || !price->priceText.empty());
+        row.text = known ? fill("WelfareScene_Txt_CardPrice",
+                                {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
+                                                                    : frame::TextArg(price->priceText)}})
                          : "";
         row.buttonText = ui().langFile("WelfareScene_Btn_Buy");
         row.onButton = [board, kind] {
@@ -133,8 +134,9 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
 }
 
 void defineWelfareScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
-    gameUI::gameUi::defineViewScene(scenes, catalogue, kName, frame::ScreenKind::Overlay,
-                                    [](const gameUI::skipScene::JumpParams& p) { return Ref<platform::Group>(new_(p)); });
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, kName, frame::ScreenKind::Overlay,
+        [](const gameUI::skipScene::JumpParams& p) { return Ref<platform::Group>(new_(p)); });
 }
 
 }  // namespace ost::scene::welfareScene
