@@ -6,10 +6,15 @@
 #include "gameUI/gameUiFixture.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/dailyTaskScene/dailyTaskScene.hpp"
+#include "scene/knapsackScene/itemComposeDialog.hpp"
 #include "scene/knapsackScene/knapsackScene.hpp"
+#include "scene/settingScene/settingScene.hpp"
 #include "scene/signScene/signScene.hpp"
 #include "scene/storeScene/storeScene.hpp"
+#include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/music/musicMod.hpp"
+#include "toolkit/ui/myWidget.hpp"
 
 namespace ost::scene::test {
 namespace {
@@ -92,6 +97,62 @@ TEST_F(PlainScreensTest, AStoreGoodHasItsLimitLessWhatWasBoughtAndNeverBelowNoth
     store.setRoleBuyRecord(9001, 2, 7);
     EXPECT_EQ(storeScene::leftToBuy(limited, 9001), 0);
     EXPECT_EQ(storeScene::leftToBuy(free, 9001), std::nullopt);
+}
+
+/// The button below `root` whose label reads `label`.
+toolkit::myWidget::Button* buttonLabelled(platform::Object& root, const std::string& label) {
+    if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(&root)) {
+        const auto texts = gameUI::test::GameUiFixture::textsIn(*b);
+        if (std::find(texts.begin(), texts.end(), label) != texts.end()) return b;
+    }
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (auto* found = buttonLabelled(*c, label)) return found;
+    return nullptr;
+}
+
+TEST_F(PlainScreensTest, TheShortItemDialogReportsBackOnlyWhenTheItemWasObtained) {
+    login("[]");
+    int obtained = 0, followed = 0;
+    const auto open = [&](std::int64_t item) {
+        auto box = itemComposeDialog::showShortItemDialog(
+            {.parent = screen, .itemId = item, .listener = [&] { ++obtained; }, .clickListener = [&] { ++followed; }});
+        ms(300);
+        return box;
+    };
+    auto box = open(508);
+    box->onClose();
+    ms(300);
+    EXPECT_FALSE(box.exists());
+    EXPECT_EQ(obtained, 0);  // closed empty-handed
+
+    box = open(508);
+    client->mod<modules::ItemMod>().saveAward({.ItemId = 508, .Num = 1});
+    backKey();
+    ms(300);
+    EXPECT_FALSE(box.exists());
+    EXPECT_EQ(obtained, 1);
+
+    box = open(583);  // sold as a jump: its way out is a button
+    auto* way = buttonLabelled(*box->otherBox.lock(), "Endless war");
+    ASSERT_NE(way, nullptr);
+    way->release();
+    ms(300);
+    EXPECT_EQ(followed, 1);
+    EXPECT_FALSE(box.exists());
+}
+
+TEST_F(PlainScreensTest, OpeningTheSettingsKeepsTheStoredVolumes) {
+    login("[]");
+    auto& archive = client->mod<session::ArchiveMod>();
+    archive.set(settingScene::kMusicVolume, 0.6);
+    archive.set(settingScene::kVoiceVolume, 0.25);
+    auto board = settingScene::new_();
+    screen->insert(board.lock());
+    ms(100);
+    auto& music = client->mod<session::MusicMod>();
+    EXPECT_DOUBLE_EQ(music.getVolume(settingScene::kMusicVolume).value_or(-1), 0.6);
+    EXPECT_DOUBLE_EQ(music.getVolume(settingScene::kVoiceVolume).value_or(-1), 0.25);
 }
 
 }  // namespace

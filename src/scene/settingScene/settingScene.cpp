@@ -4,6 +4,7 @@
 #include "frame/globalGroup.hpp"
 #include "gameUI/gameUi/listBoardScene.hpp"
 #include "scene/account/accountDialog.hpp"
+#include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/settings/settingMod.hpp"
@@ -116,6 +117,10 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
                                                .headerHeight = 2 * kPitch + 20,
                                                .onClose = params.callBackFunc});
     board->name = kName;
+    // What the player changed here is written when the settings close, so that it outlives the session.
+    board->onFinalize([] {
+        if (auto* client = frame::Client::current()) client->mod<session::ArchiveMod>().save();
+    });
     return board;
 }
 
