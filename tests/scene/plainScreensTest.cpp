@@ -134,7 +134,7 @@ TEST_F(PlainScreensTest, TheShortItemDialogReportsBackOnlyWhenTheItemWasObtained
     EXPECT_EQ(obtained, 1);
 
     box = open(583);  // sold as a jump: its way out is a button
-    auto* way = buttonLabelled(*box->otherBox.lock(), "Endless war");
+    auto* way = buttonLabelled(*box, "Endless war");
     ASSERT_NE(way, nullptr);
     way->release();
     ms(300);

@@ -4,6 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
@@ -21,10 +22,19 @@ using toolkit::ui;
 
 namespace {
 
-constexpr double kIconY = -80, kNameY = 20, kOutputY = 65, kNamedY = 115, kWaysY = 190, kWayPitch = 190;
+constexpr double kIconY = -80, kNameY = 20, kOutputY = 62, kNamedY = 125, kWaysY = 190, kWayPitch = 190;
 constexpr double kTextWidth = 520;
 
 std::string jumpLabel(std::int64_t jumpId) { return ui().langFile("ItemComposeDialog_Jump_" + std::to_string(jumpId)); }
+
+// Its texts are made to read right inside a mirrored screen; on a screen that is not mirrored the dialog mirrors
+// itself, so that they read right there too.
+void mirrorOnPlainParent(platform::Object& box) {
+    if (!frame::reverseUI::getIsReverse()) return;
+    double scale = 1;
+    for (const platform::Object* at = box.parent(); at; at = at->parent()) scale *= at->xScale;
+    if (scale > 0) frame::reverseUI::reverseUI(box, box.x != 0);
+}
 
 }  // namespace
 
@@ -33,16 +43,17 @@ Ref<gameUI::gameUi::PopupBox> showShortItemDialog(ShortItemOptions o) {
     const std::int64_t heldBefore = items.getItemCount(o.itemId);
     auto parent = o.parent ? o.parent : Ref<Group>(frame::Client::current()->globalGroup().group());
     auto self = std::make_shared<Ref<gameUI::gameUi::PopupBox>>();
-    auto box = gameUI::gameUi::createPopupBoxBg({.parent = parent,
-                                                 .bottom_bg = {.width = 650, .height = 560, .isVisible = true},
-                                                 .title = ui().langFile("ItemComposeDialog_Title"),
-                                                 .closeListener = [listener = o.listener, id = o.itemId, heldBefore] {
-                                                     if (listener &&
-                                                         frame::mod<modules::ItemMod>().getItemCount(id) > heldBefore)
-                                                         listener();
-                                                 }});
+    auto content = platform::create<Group>(ui().stage());
+    auto box = gameUI::gameUi::createPopupBoxBgAdd(
+        {.parent = parent,
+         .bottom_bg = {.width = 650, .height = 560},
+         .other_bg = content,
+         .title = ui().langFile("ItemComposeDialog_Title"),
+         .closeListener = [listener = o.listener, id = o.itemId, heldBefore] {
+             if (listener && frame::mod<modules::ItemMod>().getItemCount(id) > heldBefore) listener();
+         }});
     *self = box;
-    auto content = Ref<Group>(box->otherBox);
+    mirrorOnPlainParent(*box);
     auto icon = gameUI::gameUi::getItemImage(
         {.item = gameUI::gameUi::IconItem({.ItemId = o.itemId, .Num = heldBefore}), .isShowNum = true});
     content->insert(icon.lock());
