@@ -39,9 +39,10 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::Achievement& a) {
         return row;
     }
     const auto& next = stages.front();
-    row.text += "\n" + fill("AchieveScene_Txt_Progress", {{"have", std::min(a.CurrentNum, next.RequireNum)},
-                                                          {"need", next.RequireNum},
-                                                          {"stage", next.Stage}});
+    row.text =
+        fill("AchieveScene_Txt_Progress",
+             {{"have", std::min(a.CurrentNum, next.RequireNum)}, {"need", next.RequireNum}, {"stage", next.Stage}}) +
+        "  " + a.AchievementDescribe;
     for (const auto& pair : modules::readAwardPairs(next.AwardItem))
         row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
     if (!row.awards.empty()) {
