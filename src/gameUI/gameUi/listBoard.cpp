@@ -25,7 +25,7 @@ constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
 constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
 constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
-constexpr double kAwardTop = 137, kAwardScale = 0.3, kAwardPitch = 54;
+constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 constexpr double kListGap = 10, kBottomGap = 20, kEmptySize = 30;
 constexpr int kTitleColour = 1004, kTextColour = 22, kStateColour = 1007;
