@@ -8,6 +8,7 @@
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/native/open_url.hpp"
+#include "scene/knapsackScene/itemComposeDialog.hpp"
 
 namespace ost::launcher {
 
@@ -24,9 +25,8 @@ void Wiring::lendSceneHooks() {
                                       .otherBoxOffY = r.otherBoxOffY});
     };
     home_.showShortItemDialog = [](scene::homeScene::ShortItemRequest r) {
-        auto group = gameUI::gameUi::showShortItemDialog();
-        if (auto parent = r.parent.lock(); parent && group) parent->insert(group.lock());
-        if (r.listener) r.listener();
+        scene::itemComposeDialog::showShortItemDialog(
+            {.parent = r.parent, .itemId = r.itemId, .listener = std::move(r.listener)});
     };
     home_.show_fly_item = [](const platform::Ref<platform::Group>& parent, const json::value& rewards) {
         std::vector<gameUI::effects::FlyItem> items;

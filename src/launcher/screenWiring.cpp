@@ -20,6 +20,7 @@
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/hubTaskSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "scene/plainScreens/plainScreens.hpp"
 #include "sdks/views/samples.hpp"
 #include "session/login/loginMod.hpp"
 #include "toolkit/samples/samples.hpp"
@@ -86,6 +87,7 @@ void Wiring::addScreens() {
     scene::placeMap::defineMainScene(scenes, catalogue);
     scene::homeScene::defineHomeScenes(scenes, catalogue);
     scene::character::defineCharacterScenes(scenes, catalogue);
+    scene::plainScreens::definePlainScenes(scenes, catalogue, jumpViews_);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -99,6 +101,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::placeMap::hubTaskSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
+    catalogue.addSamples(scenes, scene::plainScreens::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.

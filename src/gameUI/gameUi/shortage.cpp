@@ -174,11 +174,10 @@ Ref<Group> showShortItemDialog() {
 namespace {
 
 void openCashGift(const Ref<Group>& parent, std::function<void()> rechargeListener) {
-    struct CashGiftParams {
-        std::function<void()> rechargeBackListener;
-    };
     (void)parent;  // the gift screen is an overlay above the current scene
-    frame::reLib().showOverlay("storeScene.cashGift", {.params = CashGiftParams{std::move(rechargeListener)}});
+    // The gift screen takes a jump's parameters; its close listener is the caller's recharge listener.
+    frame::reLib().showOverlay("storeScene.cashGift",
+                               {.params = skipScene::JumpParams{.callBackFunc = std::move(rechargeListener)}});
 }
 
 void addDiamondContent(Group& content, const std::string& text) {

@@ -55,6 +55,8 @@ public:
     void refreshSignTime();
     SignRecord& getSignInfo() { return record_; }
     bool isRedPoint();
+    /// True until the player has signed in today (server zone), also when the record holds no sign-in.
+    bool signedBeforeToday() const;
     /// The state of the day: from the server the first time in a login, then as held.
     void action11501(Callback<> done = {});
     void action11502(Callback<const SignInAnswer&> done = {});
@@ -67,7 +69,6 @@ protected:
     void onLogin(frame::Event&) override { init(); }
 
 private:
-    bool signedBeforeToday() const;
     double zoneHours() const;
 
     SignRecord record_;

@@ -29,7 +29,7 @@ struct ItemUseRequest {
 struct ShortItemRequest {
     platform::Ref<platform::Group> parent;
     std::int64_t itemId = 0;
-    /// Runs when the dialog closes; may be empty.
+    /// Runs when the dialog closes after the item was obtained; may be empty.
     std::function<void()> listener;
 };
 

@@ -1,0 +1,144 @@
+#include "scene/dailyTaskScene/dailyTaskScene.hpp"
+
+#include "frame/client.hpp"
+#include "frame/tools/translate.hpp"
+#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/gameUi/rewardPrompt.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::dailyTaskScene {
+
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+constexpr double kPointsY = 30, kPointsSize = 28;
+
+modules::DailyTaskMod& tasks() { return frame::mod<modules::DailyTaskMod>(); }
+
+std::string fill(std::string_view key, const frame::TextArgMap& args) {
+    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
+}
+
+void showClaimed(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
+    tasks().updateRedPoint();
+    b->refresh();
+}
+
+std::vector<gameUI::gameUi::IconItem> awardsOf(const json::value& pairs) {
+    std::vector<gameUI::gameUi::IconItem> out;
+    for (const auto& pair : modules::readAwardPairs(pairs)) out.push_back(gameUI::gameUi::IconItem::fromAward(pair));
+    return out;
+}
+
+ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
+    ListRow row{.title = task.Instruction,
+                .text = fill("DailyTaskScene_Txt_Progress", {{"have", std::min(task.CurrentNum, task.RequireNum)},
+                                                             {"need", task.RequireNum},
+                                                             {"points", task.AwardActivity}}),
+                .awards = awardsOf(task.AwardItem)};
+    if (!row.awards.empty()) row.item = row.awards.front();
+    row.awards.erase(row.awards.begin(), row.awards.begin() + std::min<std::ptrdiff_t>(1, row.awards.size()));
+    switch (stateOf(task)) {
+        case TaskState::Claimable:
+            row.buttonText = ui().langFile("DailyTaskScene_Btn_Claim");
+            row.onButton = [board, id = task.TaskId] {
+                tasks().action11302(id, {[board](const auto&, const auto&) { showClaimed(board); }, board->owner()});
+            };
+            break;
+        case TaskState::InProgress:
+            if (task.Redirect == 0) break;
+            row.buttonText = ui().langFile("DailyTaskScene_Btn_Go");
+            row.onButton = [jump = task.Redirect] { gameUI::skipScene::show(int(jump)); };
+            break;
+        case TaskState::Claimed:
+            row.state = ui().langFile("DailyTaskScene_Txt_Claimed");
+            break;
+    }
+    return row;
+}
+
+ListRow boxRow(const Ref<ListBoard>& board, const modules::ActivityBox& box) {
+    std::map<std::int64_t, std::vector<std::vector<modules::BoxAward>>> groups{
+        {box.ActivityAwardId, tasks().boxGroups(box.ActivityAwardId)}};
+    ListRow row{.title = fill("DailyTaskScene_Txt_Box", {{"num", box.ActivityAwardId}}),
+                .text = fill("DailyTaskScene_Txt_BoxNeed", {{"need", box.RequireActivity}})};
+    for (const auto& award : tasks().updateBoxAwardData(groups, box.ActivityAwardId))
+        row.awards.push_back(modules::ItemRecord{.ItemId = award.itemId, .Num = award.amount});
+    if (!row.awards.empty()) {
+        row.item = row.awards.front();
+        row.awards.erase(row.awards.begin());
+    }
+    if (box.IsGetAward != 0) {
+        row.state = ui().langFile("DailyTaskScene_Txt_Claimed");
+        return row;
+    }
+    const bool reached = tasks().getRoleActivity() >= box.RequireActivity;
+    row.buttonText = ui().langFile("DailyTaskScene_Btn_Claim");
+    row.buttonGray = !reached;
+    row.onButton = [board, id = box.ActivityAwardId, reached] {
+        if (!reached) return (void)toolkit::common::prompt(ui().langFile("DailyTaskScene_Prompt_NotEnoughPoints"));
+        tasks().action11303(id, {[board](const json::value&) { showClaimed(board); }, board->owner()});
+    };
+    return row;
+}
+
+std::vector<ListRow> rowsOf(ListBoard& board, int tab) {
+    std::vector<ListRow> rows;
+    if (tab == kBoxes) {
+        for (const auto& [id, box] : tasks().getActivityAwardServerData()) rows.push_back(boxRow(board.self(), box));
+        return rows;
+    }
+    for (const auto& task : tasks().sortTable()) rows.push_back(taskRow(board.self(), task));
+    return rows;
+}
+
+void addPoints(ListBoard&, platform::Group& header, int) {
+    toolkit::common::createText(platform::Parent(header),
+                                fill("DailyTaskScene_Txt_Points", {{"num", tasks().getRoleActivity()}}), ui().HALF_W(),
+                                kPointsY, kPointsSize, 1010);
+}
+
+}  // namespace
+
+TaskState stateOf(const modules::DailyTask& task) {
+    if (task.IsGetAward > 0) return TaskState::Claimed;
+    return task.CurrentNum >= task.RequireNum ? TaskState::Claimable : TaskState::InProgress;
+}
+
+Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = ui().langFile("DailyTaskScene_Title"),
+         .tabs = {ui().langFile("DailyTaskScene_Tab_Tasks"), ui().langFile("DailyTaskScene_Tab_Boxes")},
+         .tabIndex = params.tabIndex.value_or(kTasks),
+         .rows = rowsOf,
+         .header = addPoints,
+         .headerHeight = 60,
+         .emptyText = ui().langFile("DailyTaskScene_Txt_Empty"),
+         .onClose = params.callBackFunc});
+    board->name = kName;
+    // Opened without the query having answered (from the catalogue): ask now and show the answer.
+    if (tasks().getDailyTaskServerData().empty()) {
+        auto self = board->self();
+        tasks().action11301({[self] {
+                                 if (auto* b = self.get()) b->refresh();
+                             },
+                             self->owner()});
+    }
+    return board;
+}
+
+void defineDailyTaskScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+    auto build = [](const gameUI::skipScene::JumpParams& p) { return Ref<platform::Group>(new_(p)); };
+    gameUI::gameUi::defineViewScene(scenes, catalogue, kName, frame::ScreenKind::Scene, build);
+}
+
+}  // namespace ost::scene::dailyTaskScene

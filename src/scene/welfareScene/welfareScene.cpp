@@ -1,0 +1,142 @@
+#include "scene/welfareScene/welfareScene.hpp"
+
+#include "frame/client.hpp"
+#include "frame/tools/translate.hpp"
+#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/gameUi/rewardPrompt.hpp"
+#include "modules/economy/vipWelfareMod.hpp"
+#include "modules/economy/welfCardMod.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::welfareScene {
+
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using modules::VipStage;
+using modules::WelfCardMod;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+modules::WelfareMod& ladder() { return frame::mod<modules::WelfareMod>(); }
+WelfCardMod& cards() { return frame::mod<WelfCardMod>(); }
+
+std::string fill(std::string_view key, const frame::TextArgMap& args) {
+    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
+}
+
+void showClaimed(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
+    b->refresh();
+}
+
+ListRow stageRow(const Ref<ListBoard>& board, const modules::VipStep& step) {
+    ListRow row{.title = step.Vip == 0 ? ui().langFile("WelfareScene_Txt_FirstRecharge")
+                                       : fill("WelfareScene_Txt_Vip", {{"lv", step.Vip}}),
+                .text = fill("WelfareScene_Txt_Require", {{"num", step.VipRechargeRequire}})};
+    for (const auto& pair : step.AwardItem) row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
+    if (!row.awards.empty()) {
+        row.item = row.awards.front();
+        row.awards.erase(row.awards.begin());
+    }
+    switch (step.Stage) {
+        case VipStage::Claimable:
+            row.buttonText = ui().langFile("WelfareScene_Btn_Claim");
+            row.onButton = [board, vip = step.Vip] {
+                ladder().action11503(vip, {[board] { showClaimed(board); }, board->owner()});
+            };
+            break;
+        case VipStage::Claimed:
+            row.state = ui().langFile("WelfareScene_Txt_Claimed");
+            break;
+        case VipStage::Unreached:
+            row.state = ui().langFile("WelfareScene_Txt_Unreached");
+            break;
+    }
+    return row;
+}
+
+ListRow cardRow(const Ref<ListBoard>& board, int card) {
+    const auto kind = cardKind(card);
+    ListRow row{.title = ui().langFile("WelfareScene_Txt_Card" + std::to_string(card))};
+    const auto stage = cards().stage(card);
+    if (stage == modules::cardStage::kNotOwned) {
+        const auto price = cards().getCardPrice(kind);
+        // The price is known once the store's product list has come.
+        const bool known = price && (price->amount > 0 || !price->priceText.empty());
+        row.text = known ? fill("WelfareScene_Txt_CardPrice",
+                                {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
+                                                                    : frame::TextArg(price->priceText)}})
+                         : "";
+        row.buttonText = ui().langFile("WelfareScene_Btn_Buy");
+        row.onButton = [board, kind] {
+            cards().rechargeCard(kind, {[board] {
+                                            if (auto* b = board.get()) b->refresh();
+                                        },
+                                        board->owner()});
+        };
+        return row;
+    }
+    row.text = fill("WelfareScene_Txt_CardUntil", {{"date", cards().showDeadLineTime(card)}});
+    if (stage == modules::cardStage::kClaimable) {
+        row.buttonText = ui().langFile("WelfareScene_Btn_Claim");
+        row.onButton = [board, card] {
+            cards().action11505(card, {[board](const json::value&) { showClaimed(board); }, board->owner()});
+        };
+    } else {
+        row.state = ui().langFile("WelfareScene_Txt_ClaimedToday");
+    }
+    return row;
+}
+
+std::vector<ListRow> rowsOf(ListBoard& board, int tab) {
+    std::vector<ListRow> rows;
+    if (tab == kCards) {
+        for (int card : {WelfCardMod::kMonth, WelfCardMod::kSuperMonth, WelfCardMod::kYear})
+            rows.push_back(cardRow(board.self(), card));
+        return rows;
+    }
+    for (const auto& step : ladder().getVipData()) rows.push_back(stageRow(board.self(), step));
+    return rows;
+}
+
+}  // namespace
+
+std::string_view cardKind(int card) {
+    switch (card) {
+        case WelfCardMod::kMonth:
+            return "monthCard";
+        case WelfCardMod::kSuperMonth:
+            return "supermonthCard";
+        default:
+            return "yearCard";
+    }
+}
+
+Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = ui().langFile("WelfareScene_Title"),
+         .tabs = {ui().langFile("WelfareScene_Tab_Vip"), ui().langFile("WelfareScene_Tab_Cards")},
+         .tabIndex = params.tabIndex.value_or(kVip),
+         .rows = rowsOf,
+         .onClose = params.callBackFunc});
+    board->name = kName;
+    auto self = board->self();
+    auto refresh = [self] {
+        if (auto* b = self.get()) b->refresh();
+    };
+    ladder().action11512({refresh, self->owner()});
+    cards().action11504({[refresh](const json::value&) { refresh(); }, self->owner()});
+    return board;
+}
+
+void defineWelfareScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, kName, frame::ScreenKind::Overlay,
+        [](const gameUI::skipScene::JumpParams& p) { return Ref<platform::Group>(new_(p)); });
+}
+
+}  // namespace ost::scene::welfareScene

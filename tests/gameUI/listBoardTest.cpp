@@ -1,0 +1,132 @@
+// The plain list board: the rows of the current tab, a row's button, a refresh after an action, and its closing by
+// the back key or with its parent, which runs the caller's close listener once and counts the board out.
+
+#include <gtest/gtest.h>
+
+#include "gameUI/gameUi/listBoard.hpp"
+#include "gameUI/gameUiHooks.hpp"
+#include "gameUiFixture.hpp"
+#include "toolkit/ui/myWidget.hpp"
+
+namespace ost::gameUI::test {
+namespace {
+
+using namespace gameUi;
+
+toolkit::myWidget::Button* firstButton(platform::Object& root) {
+    if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(&root)) return b;
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (auto* found = firstButton(*c)) return found;
+    return nullptr;
+}
+
+struct ListBoardTest : GameUiFixture {
+    GameUiHooks hooks;
+    std::vector<int> asked;
+    int presses = 0, closes = 0, backToMain = 0;
+    std::int64_t held = 2;
+
+    ListBoardTest() {
+        hooks.currentScene = [] { return std::string(kMainScene); };
+        hooks.previousScene = [] { return std::string(); };
+        hooks.pollRedPoints = [](std::function<void()>) {};
+        hooks.isIphoneX = [] { return false; };
+        client->provide(hooks);
+        client->events().addEventListener("backToMainScene", [this] { ++backToMain; });
+        frame::globalGroup().boardCount = 0;
+    }
+
+    /// Tab 1 holds `held` rows whose button spends one; tab 2 one row without a button.
+    platform::Ref<ListBoard> open(int tabIndex = 1) {
+        auto board = newListBoard(
+            {.title = "Bag",
+             .tabs = {"All", "Silver"},
+             .tabIndex = tabIndex,
+             .rows =
+                 [this](ListBoard& self, int tab) {
+                     asked.push_back(tab);
+                     std::vector<ListRow> rows;
+                     if (tab == 2) return std::vector<ListRow>{{.title = "Pouch", .state = "Used"}};
+                     for (std::int64_t i = 0; i < held; ++i)
+                         rows.push_back({.title = "Chest", .buttonText = "Use", .onButton = [this, b = self.self()] {
+                                             ++presses;
+                                             --held;
+                                             b->refresh();
+                                         }});
+                     return rows;
+                 },
+             .emptyText = "Nothing here",
+             .onClose = [this] { ++closes; }});
+        screen->insert(board.lock());
+        ms(100);
+        return board;
+    }
+};
+
+TEST_F(ListBoardTest, ShowsTheRowsOfTheTabAndRedrawsThemAfterAnAction) {
+    auto board = open();
+    ASSERT_EQ(board->rows().size(), 2u);
+    EXPECT_FALSE(board->emptyMessage->isVisible);
+    auto* button = firstButton(*board->list->tItems[0].lock());
+    ASSERT_NE(button, nullptr);
+    button->release();
+    frames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(board->rows().size(), 1u);  // asked again after the action
+    EXPECT_EQ(board->list->totalMember(), 1);
+    firstButton(*board->list->tItems[0].lock())->release();
+    frames(2);
+    EXPECT_TRUE(board->rows().empty());
+    EXPECT_TRUE(board->emptyMessage->isVisible);
+
+    board->tabBar->selectIndex(2);
+    frames(1);
+    EXPECT_EQ(board->tab(), 2);
+    EXPECT_EQ(asked.back(), 2);
+    ASSERT_EQ(board->rows().size(), 1u);
+    EXPECT_EQ(firstButton(*board->list->tItems[0].lock()), nullptr);  // a state in place of the button
+}
+
+TEST_F(ListBoardTest, OpensOnTheGivenTabAndOnTheFirstForOneItDoesNotHave) {
+    for (auto [given, shown] : {std::pair{2, 2}, {1, 1}, {0, 1}, {3, 1}}) {
+        auto board = open(given);
+        EXPECT_EQ(board->tab(), shown) << given;
+        EXPECT_EQ(asked.back(), shown) << given;
+        board.remove();
+        frames(1);
+    }
+}
+
+TEST_F(ListBoardTest, TheBackKeyTakesTheWholeBoardAndTellsTheCallerOnce) {
+    auto board = open();
+    EXPECT_EQ(frame::globalGroup().boardCount, 1);
+    backKey();
+    frames(2);
+    EXPECT_FALSE(board.exists());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(frame::globalGroup().boardCount, 0);
+    EXPECT_EQ(backToMain, 1);
+    expectNothingLeft("list board");
+}
+
+TEST_F(ListBoardTest, GoingWithItsParentCountsAsClosed) {
+    auto holder = platform::create<platform::Group>(platform::Parent(screen));
+    auto board = open();
+    holder->insert(board.lock());
+    holder.remove();
+    frames(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(frame::globalGroup().boardCount, 0);
+}
+
+TEST_F(ListBoardTest, IsMirroredForArabic) {
+    restart("ar");
+    client->provide(hooks);
+    frame::globalGroup().boardCount = 0;
+    auto board = open();
+    EXPECT_EQ(board->xScale, -1);
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
