@@ -11,6 +11,8 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -79,10 +81,12 @@ void Wiring::addScreens() {
     };
     client_.provide(screenJump_);
     client_.provide(jumpViews_);
+    client_.provide(app_.physics());  // the chapter map runs it while its battles show
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);
     scene::homeScene::defineHomeScenes(scenes, catalogue);
+    scene::chapterScene::defineChapterScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -95,6 +99,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
+    catalogue.addSamples(scenes, scene::chapterScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
