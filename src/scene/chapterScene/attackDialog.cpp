@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
@@ -19,6 +21,7 @@
 #include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/packImg.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/replaceMulText.hpp"
 
@@ -37,6 +40,10 @@ constexpr const char* kPushKey = "stageOneKeyPush";
 constexpr double kHeadX = -250, kHeadY = -95, kInfoX = -120;
 constexpr double kBandY = 50, kCheckY = 140, kAttackY = 200;
 constexpr int kPhases = 8;
+// The "stage" pack draws every frame in one cell; the track's markers are shown at this share of it.
+constexpr double kMarkerScale = 0.45;
+
+double shownWidth(const Object& o) { return o.width() * std::abs(o.xScale); }
 
 modules::StageMod& campaign() { return frame::mod<modules::StageMod>(); }
 
@@ -71,7 +78,7 @@ void showPushResult(const Ref<CastleGroup>& castles, const Ref<Group>& parent) {
         ui().back().enableBack();
     }};
     auto box = campaign().getCanPushSuccessfully() ? battleEndDialog::showWinView(std::move(view))
-                                                : battleEndDialog::showOnePushFailureView(std::move(view));
+                                                   : battleEndDialog::showOnePushFailureView(std::move(view));
     if (parent.exists()) parent->insert(box.lock());
     ui().back().disableBack();
 }
@@ -98,12 +105,17 @@ Ref<PhaseTrack> createPhaseTrack(PhaseTrackOptions o) {
                                                  .bgPath = "assets/unpack/progress/progress10.png",
                                                  .cornerWidth = 10});
     track->bar->anchorX = 0, track->bar->x = track->barX;
-    if (auto castle = packFrame(*track, "icon_6")) castle->x = track->barX + track->bar->width(), castle->y = -8;
+    if (auto castle = packFrame(*track, "icon_6")) {
+        castle->x = track->barX + track->bar->width(), castle->y = -8;
+        castle->xScale = castle->yScale = kMarkerScale * 1.4;
+    }
     const bool guide = campaign().getIsGuide();
     const int first = guide ? kPhases : 1;
     for (int i = first; i <= kPhases; ++i) {
         auto enemy = packFrame(*track, "icon_5_1");
         auto fight = packFrame(*track, "icon_7");
+        for (auto* marker : {enemy.get(), fight.get()})
+            if (marker) marker->xScale = marker->yScale = kMarkerScale;
         if (enemy) enemy->x = track->barX + (i - 1) * o.space + 70, enemy->isVisible = false;
         if (fight) {
             fight->x = guide ? enemy->x - 20 : track->barX + (i - 1) * o.space + 50;
@@ -113,7 +125,7 @@ Ref<PhaseTrack> createPhaseTrack(PhaseTrackOptions o) {
         track->fights.push_back(fight);
     }
     track->player = packFrame(*track, "icon_5_2");
-    if (track->player) track->player->x = track->barX + 10;
+    if (auto* p = track->player.get()) p->x = track->barX + 10, p->xScale = p->yScale = kMarkerScale;
     return track;
 }
 
@@ -125,7 +137,7 @@ void PhaseTrack::update(std::int64_t phase) {
     }
     if (phase >= 1 && phase <= n) {
         if (auto* marker = enemies[std::size_t(phase - 1)].get()) {
-            const double x = marker->x - marker->width();
+            const double x = marker->x - shownWidth(*marker);
             if (auto* p = player.get()) p->x = x;
             bar->setBarScale(std::clamp((x - barX - 20) / width, 0.0, 1.0));
         }
@@ -141,7 +153,7 @@ void PhaseTrack::update(std::int64_t phase) {
 
 void AttackDialog::setup(AttackDialogOptions options) {
     o_ = std::move(options);
-    pushOff_ = frame::mod<session::DataMod>().getIsCompatible(kPushKey);
+    pushOff_ = frame::mod<session::CompatibleMod>().getIsCompatible(kPushKey);
     auto self = Ref<AttackDialog>(std::static_pointer_cast<AttackDialog>(shared_from_this()));
     build(toolkit::codePromptWgt::getParams(
         toolkit::codePromptWgt::PromptType::whitePromptWgt,
@@ -211,8 +223,8 @@ void AttackDialog::addCheckRow() {
                                                    if (self.exists()) self->updateAttackDialog();
                                                }});
     checkRow->insert(box.lock());
-    auto label = toolkit::common::createText(Parent(checkRow), ui().langFile("ChapterScene_ChapterScene_Text_OneKeyPush"),
-                                             0, 0, 28, 1004, 1);
+    auto label = toolkit::common::createText(
+        Parent(checkRow), ui().langFile("ChapterScene_ChapterScene_Text_OneKeyPush"), 0, 0, 28, 1004, 1);
     const double total = box->width() + 10 + label->width();
     box->x = -total / 2 + box->width() / 2;
     label->x = box->x + box->width() / 2 + 10;
@@ -271,7 +283,8 @@ void AttackDialog::updateInfo() {
     auto line = toolkit::translate::createReplaceMulText(
         {.text = ui().langFile("ChapterScene_ChapterScene_OnePush2"),
          .tValue = {{"num",
-                     {.str = ui().langFile(lossKey(grade)), .fontFamily = toolkit::translate::MulStyle{.color = colour}}}},
+                     {.str = ui().langFile(lossKey(grade)),
+                      .fontFamily = toolkit::translate::MulStyle{.color = colour}}}},
          .txtWidth = 430,
          .color = 1004,
          .fontSize = 22},
@@ -307,16 +320,15 @@ void AttackDialog::attackPressed() {
 
 // The push's own road: the section's story when unplayed, the dust over the castle, the push itself and its result.
 void AttackDialog::oneKeyPush() {
-    gameUI::story::playSectionInterlude({[castles = o_.castles, parent = o_.resultParent] {
-                                             if (!castles.exists()) return;
-                                             castles->showFightAnimation([castles, parent] {
-                                                 if (!castles.exists()) return;
-                                                 campaign().action10208(
-                                                     {[castles, parent] { showPushResult(castles, parent); },
-                                                      castles->owner()});
-                                             });
-                                         },
-                                         o_.castles.exists() ? o_.castles->owner() : Owner{}});
+    gameUI::story::playSectionInterlude(
+        {[castles = o_.castles, parent = o_.resultParent] {
+             if (!castles.exists()) return;
+             castles->showFightAnimation([castles, parent] {
+                 if (!castles.exists()) return;
+                 campaign().action10208({[castles, parent] { showPushResult(castles, parent); }, castles->owner()});
+             });
+         },
+         o_.castles.exists() ? o_.castles->owner() : Owner{}});
 }
 
 Ref<AttackDialog> showAttackDialog(AttackDialogOptions options) {

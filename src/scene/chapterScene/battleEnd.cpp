@@ -77,11 +77,11 @@ Ref<Group> expBlock(double boxWidth) {
     bar->setBarScale(info.need > 0 ? std::clamp(before / double(info.need), 0.0, 1.0) : 1.0);
     const auto office = frame::mod<session::RoleMod>().getOffice(frame::mod<session::RoleMod>().number("Lv"));
     toolkit::common::createText(Parent(block), office, barLeft, bar->y - 40, 30, 1001, 1);
-    toolkit::common::createText(Parent(block), u.langFile("ChapterScene_BattleEndDialog_Txt_EXP"), barLeft,
-                                bar->y + 40, 30, 1001, 1);
+    toolkit::common::createText(Parent(block), u.langFile("ChapterScene_BattleEndDialog_Txt_EXP"), barLeft, bar->y + 40,
+                                30, 1001, 1);
     const double right = barLeft + bar->width();
-    auto needText = toolkit::common::createText(Parent(block), "/" + shortNumber(info.need), right, bar->y + 40, 30,
-                                                1001, 2);
+    auto needText =
+        toolkit::common::createText(Parent(block), "/" + shortNumber(info.need), right, bar->y + 40, 30, 1001, 2);
     auto expText = toolkit::common::createText(Parent(block), std::to_string(info.exp - info.gain),
                                                right - needText->width(), bar->y + 40, 30, 1001, 2);
     gameUI::gameUi::animations().numEffect(
@@ -179,8 +179,7 @@ Ref<BattleEndBox> showFailureView(ViewOptions options) {
     auto& u = ui();
     BattleEndBoxOptions o;
     o.listener = options.listener;
-    o.isSuccess = false, o.box_bg = "assets/unpack/other/other99.png", o.box_bg_offsetX = -60,
-    o.box_bg_offsetY = -22;
+    o.isSuccess = false, o.box_bg = "assets/unpack/other/other99.png", o.box_bg_offsetX = -60, o.box_bg_offsetY = -22;
     o.height = 420, o.title = u.langFile("InstanceScene_InstanceBattleEndDialog_Txt_PopTitle"), o.title_offsetY = 55;
     o.isCountdown = false, o.isTapDes = false;
     auto content = platform::create<Group>(toolkit::ui().stage());
@@ -200,8 +199,7 @@ Ref<BattleEndBox> showFailureView(ViewOptions options) {
 Ref<BattleEndBox> showOnePushFailureView(ViewOptions options) {
     auto& u = ui();
     auto o = withListener(options, true);
-    o.isSuccess = false, o.box_bg = "assets/unpack/other/other99.png", o.box_bg_offsetX = -60,
-    o.box_bg_offsetY = -22;
+    o.isSuccess = false, o.box_bg = "assets/unpack/other/other99.png", o.box_bg_offsetX = -60, o.box_bg_offsetY = -22;
     o.height = 450, o.title = u.langFile("InstanceScene_InstanceBattleEndDialog_Txt_PopTitle"), o.title_offsetY = 55;
     o.isEffect = true, o.isLine = true, o.item_scale = 0.5, o.item_offsetY = 60;
     o.isCountdown = false, o.isShowCountdown = false, o.isTapDes = false;

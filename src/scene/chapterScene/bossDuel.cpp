@@ -8,6 +8,7 @@
 #include "gameUI/effects/battleEffects.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
+#include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/fightMinisters.hpp"
 #include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/figuresSkeleton.hpp"
@@ -24,10 +25,11 @@
 #include "session/role/roleMod.hpp"
 #include "toolkit/effects/animations.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myUiText.hpp"
-#include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::chapterScene {
@@ -164,37 +166,13 @@ void BossDuel::buildArmies() {
             const int i = enemy ? kDuelSoldiers + 1 - n : n;
             const Vec2 place = duelSoldierPlace(i, enemy);
             Vec2 start = place;
-            if (isFirstTime) start = enemy ? Vec2{place.x + shift, place.y - shift / 1.732}
-                                           : Vec2{place.x - shift, place.y + shift / 1.732};
+            if (isFirstTime)
+                start = enemy ? Vec2{place.x + shift, place.y - shift / 1.732}
+                              : Vec2{place.x - shift, place.y + shift / 1.732};
             armies[side].push_back(newSoldier(*armyGroup, enemy ? "enemy" : "common", place, start));
         }
         if (enemy) std::reverse(armies[side].begin(), armies[side].end());
     }
-}
-
-void BossDuel::marchIn(int side, std::function<void()> done) {
-    for (auto& army : armies)
-        for (auto& s : army) s->changeStatus("walk");
-    auto self = selfOf(*this);
-    steps_[side] = ui().scheduler().everyFrame(
-        [self, side, done](double) {
-            if (!self.exists()) return;
-            auto& d = *self;
-            const double dx = side == 0 ? kMarchDx : -kMarchDx, dy = side == 0 ? -kMarchDy : kMarchDy;
-            bool passed = false;
-            for (auto& s : d.armies[side]) {
-                s->x += dx, s->y += dy;
-                const bool over = side == 0 ? (s->x >= s->finalPos.x || s->y <= s->finalPos.y)
-                                            : (s->x <= s->finalPos.x || s->y >= s->finalPos.y);
-                passed = passed || over;
-            }
-            if (!passed) return;
-            for (auto& s : d.armies[side]) s->x = s->finalPos.x, s->y = s->finalPos.y, s->changeStatus("stand");
-            ui().scheduler().removeEveryFrame(d.steps_[side]);
-            d.steps_[side] = {};
-            if (++d.arrivedSides_ == 2) DuelChoreography::bothArmiesStand(d, done);
-        },
-        owner());
 }
 
 // The duel's choreography: generals, hint, blow, banner, charge and result, each step handing on to the next.
@@ -215,8 +193,10 @@ struct DuelChoreography {
             dust->x = 6, dust->y = 6, dust->isVisible = false;
             if (auto* s = frameSprite(g->dustBoss)) s->play();
         }
-        g->general = gameUI::gameUi::mySprite().createSprite(
-            {.sprName = "bossChapter", .strIndex = boss ? "enemyGeneral_stand" : "myGeneral_stand", .autoRemove = false});
+        g->general =
+            gameUI::gameUi::mySprite().createSprite({.sprName = "bossChapter",
+                                                     .strIndex = boss ? "enemyGeneral_stand" : "myGeneral_stand",
+                                                     .autoRemove = false});
         if (auto* s = g->general.get()) g->insert(s->shared_from_this());
         g->play(boss ? "enemyGeneral_stand" : "myGeneral_stand");
         g->headGroup = platform::create<Group>(Parent(g));
@@ -273,17 +253,17 @@ struct DuelChoreography {
         g->play("myGeneral_walk");
         g->showDust(true);
         auto self = selfOf(d);
-        frame::reLib().to(g, {.x = kOwnPost.x, .y = kOwnPost.y, .time = 400, .onComplete = [self, g, isReplacement,
-                                                                                           onArrive] {
-                                  if (!self.exists() || !g.exists()) return;
-                                  g->play("myGeneral_stand");
-                                  g->showDust(false);
-                                  if (!isReplacement) {
-                                      g->isArrive = true;
-                                      arrivalCheck(*self);
-                                  }
-                                  if (onArrive) onArrive();
-                              }});
+        frame::reLib().to(
+            g, {.x = kOwnPost.x, .y = kOwnPost.y, .time = 400, .onComplete = [self, g, isReplacement, onArrive] {
+                    if (!self.exists() || !g.exists()) return;
+                    g->play("myGeneral_stand");
+                    g->showDust(false);
+                    if (!isReplacement) {
+                        g->isArrive = true;
+                        arrivalCheck(*self);
+                    }
+                    if (onArrive) onArrive();
+                }});
         return g;
     }
 
@@ -443,20 +423,20 @@ struct DuelChoreography {
         ui().play("common", "attack_boss");
         own->play("myGeneral_atk");
         auto self = selfOf(d);
-        if (boss) boss->play("enemyGeneral_atk", [self] {
-            if (!self.exists()) return;
-            self->changeHP(double(self->power));
-            result(*self);
-        });
-        frame::delayedCall(
-            50,
-            [self, own, boss] {
+        if (boss)
+            boss->play("enemyGeneral_atk", [self] {
                 if (!self.exists()) return;
-                gameUI::gameUi::animations().apply22({.target = self});
-                if (own) playAt(*self->armyGroup, "self_attack", {own->x, own->y - 15});
-                if (boss) playAt(*self->armyGroup, "boss_attack", {boss->x, boss->y - 15});
-            },
-            {.owner = d.owner()});
+                self->changeHP(double(self->power));
+                result(*self);
+            });
+        frame::delayedCall(50,
+                           [self, own, boss] {
+                               if (!self.exists()) return;
+                               gameUI::gameUi::animations().apply22({.target = self});
+                               if (own) playAt(*self->armyGroup, "self_attack", {own->x, own->y - 15});
+                               if (boss) playAt(*self->armyGroup, "boss_attack", {boss->x, boss->y - 15});
+                           },
+                           {.owner = d.owner()});
     }
 
     static int blowResult() {
@@ -600,9 +580,9 @@ struct DuelChoreography {
              .recoverListener =
                  [self](std::int64_t id, std::function<void()> done) {
                      campaign().action10203(id, {[done](const modules::StageAnswer&) {
-                                                  if (done) done();
-                                              },
-                                              self.exists() ? self->owner() : Owner{}});
+                                                     if (done) done();
+                                                 },
+                                                 self.exists() ? self->owner() : Owner{}});
                  },
              .closeListener =
                  [self] {
@@ -630,12 +610,39 @@ struct DuelChoreography {
                 copy.get());
             return *replacement;
         };
-        if (d.gOwnGeneral) return quit(d, d.gOwnGeneral, [] {}, [enter] { enter(); });
+        if (d.gOwnGeneral)
+            return quit(
+                d, d.gOwnGeneral, [] {}, [enter] { enter(); });
         d.gOwnGeneral = enter();
     }
 };
 
 // --- The duel's own parts.
+
+void BossDuel::marchIn(int side, std::function<void()> done) {
+    for (auto& army : armies)
+        for (auto& s : army) s->changeStatus("walk");
+    auto self = selfOf(*this);
+    steps_[side] = ui().scheduler().everyFrame(
+        [self, side, done](double) {
+            if (!self.exists()) return;
+            auto& d = *self;
+            const double dx = side == 0 ? kMarchDx : -kMarchDx, dy = side == 0 ? -kMarchDy : kMarchDy;
+            bool passed = false;
+            for (auto& s : d.armies[side]) {
+                s->x += dx, s->y += dy;
+                const bool over = side == 0 ? (s->x >= s->finalPos.x || s->y <= s->finalPos.y)
+                                            : (s->x <= s->finalPos.x || s->y >= s->finalPos.y);
+                passed = passed || over;
+            }
+            if (!passed) return;
+            for (auto& s : d.armies[side]) s->x = s->finalPos.x, s->y = s->finalPos.y, s->changeStatus("stand");
+            ui().scheduler().removeEveryFrame(d.steps_[side]);
+            d.steps_[side] = {};
+            if (++d.arrivedSides_ == 2) DuelChoreography::bothArmiesStand(d, done);
+        },
+        owner());
+}
 
 void BossDuel::setup(BossDuelOptions options) {
     auto& u = ui();
@@ -714,8 +721,8 @@ void BossDuel::changeHP(std::optional<double> damage) {
         curBlood = bloodAfter(curBlood, *damage);
         bloodBar->playMove(fullBlood > 0 ? std::clamp(curBlood / fullBlood, 0.0, 1.0) : 0, 200, kBlood);
     }
-    bloodText->setText(fill("Public_Proportion_Type",
-                            frame::TextArgMap{{"have", frame::TextArg(curBlood)}, {"need", frame::TextArg(fullBlood)}}));
+    bloodText->setText(fill("Public_Proportion_Type", frame::TextArgMap{{"have", frame::TextArg(curBlood)},
+                                                                        {"need", frame::TextArg(fullBlood)}}));
 }
 
 void BossDuel::buildCommandBar() {
@@ -741,7 +748,8 @@ void BossDuel::buildCommandBar() {
     };
     const Side sides[] = {
         {&gQuit, &btnQuit, 0, 1, "atk_1", "ChapterScene_BossBattleDialog_CreateBottomGroup_Btn_Change"},
-        {&gAttack, &btnFight, u.SCREEN_W(), -1, "atk_2", "ChapterScene_BossBattleDialog_CreateBottomGroup_Btn_Fighting"},
+        {&gAttack, &btnFight, u.SCREEN_W(), -1, "atk_2",
+         "ChapterScene_BossBattleDialog_CreateBottomGroup_Btn_Fighting"},
     };
     for (const auto& side : sides) {
         auto g = platform::create<Group>(Parent(bottomGroup));
@@ -771,8 +779,8 @@ void BossDuel::buildCommandBar() {
                                                 .difxy = 3,
                                                 .gradient = true,
                                                 .gradientColor1 = 36,
-                                                .gradientColor2 = 3});
-        g->insert(label.lock());
+                                                .gradientColor2 = 3},
+                                               Parent(g));
         label->x = x, label->y = y + 60;
         *side.group = g;
     }
@@ -869,9 +877,9 @@ void BossDuel::fight() {
     }
     auto self = selfOf(*this);
     s.action10207(atkMinister->record.CounsellorId, {[self](const modules::StageAnswer&) {
-                                                          if (self.exists()) DuelChoreography::blowAnswered(*self);
-                                                      },
-                                                      owner()});
+                                                         if (self.exists()) DuelChoreography::blowAnswered(*self);
+                                                     },
+                                                     owner()});
 }
 
 void BossDuel::closeDuel() {

@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kPack = "stage";
 constexpr double kFlagAbove = 20, kFloat = 15;
+// The "stage" pack draws every frame in one cell: buildings are shown larger and flags smaller than it.
+constexpr double kBuildingScale = 1.6, kFlagScale = 0.55;
 
 Ref<Object> packFrame(platform::Group& parent, const std::string& frame) {
     auto picture = toolkit::packImg::create(Parent(parent), kPack, frame);
@@ -48,8 +50,9 @@ double flagOffset(std::int64_t cid) {
 void CastleMarker::build(const CastleCfg& castle) {
     cfg = castle;
     building = packFrame(*this, "building_" + std::to_string(castle.cid));
-    const double top = building ? -building->height() / 2 : 0;
-    const double bottom = building ? building->height() / 2 : 0;
+    if (auto* b = building.get()) b->xScale = b->yScale = kBuildingScale;
+    const double half = building ? building->height() * kBuildingScale / 2 : 0;
+    const double top = -half, bottom = half;
     sprite = gameUI::gameUi::mySprite().createSprite({.sprName = "particle_2", .autoRemove = false});
     if (auto* s = sprite.get()) {
         insert(s->shared_from_this());
@@ -59,7 +62,8 @@ void CastleMarker::build(const CastleCfg& castle) {
         *flag = packFrame(*this, flag == &imgMine ? "icon_1" : "icon_2");
         if (auto* f = flag->get()) {
             f->anchorY = 1;
-            f->x = flagOffset(castle.cid), f->y = top - kFlagAbove + f->height();
+            f->xScale = f->yScale = kFlagScale;
+            f->x = flagOffset(castle.cid), f->y = top - kFlagAbove + f->height() * kFlagScale;
         }
     }
     castleName = gameUI::gameUi::createBuildingName({.name = castle.name}, Parent(*this));
@@ -91,7 +95,7 @@ void CastleMarker::updateStatus(int newStatus, bool noAnimation) {
 void CastleMarker::conquer() {
     if (auto* flag = imgMine.get()) {
         auto shine = gameUI::gameUi::playSprite(*this, "shining");
-        if (auto* s = shine.get()) s->x = flag->x, s->y = flag->y - flag->height() / 2;
+        if (auto* s = shine.get()) s->x = flag->x, s->y = flag->y - flag->height() * kFlagScale / 2;
         flag->isVisible = false;
     }
     frame::delayedCall(
@@ -99,12 +103,14 @@ void CastleMarker::conquer() {
         [this] {
             auto* flag = imgMine.get();
             if (!flag) return;
-            flag->xScale = flag->yScale = 1.2;
+            flag->xScale = flag->yScale = 1.2 * kFlagScale;
             flag->isVisible = true;
-            frame::reLib().to(imgMine, {.xScale = 1, .yScale = 1, .time = 50, .tag = kConquestTag, .onComplete = [this] {
-                                            if (auto* s = sprite.get()) s->removeSelf();
-                                            sprite.reset();
-                                        }});
+            frame::reLib().to(
+                imgMine,
+                {.xScale = kFlagScale, .yScale = kFlagScale, .time = 50, .tag = kConquestTag, .onComplete = [this] {
+                     if (auto* s = sprite.get()) s->removeSelf();
+                     sprite.reset();
+                 }});
         },
         {.owner = owner()});
 }

@@ -35,6 +35,7 @@
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/packImg.hpp"
+#include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -168,8 +169,8 @@ void ChapterScene::changeChapter() {
         if (board.exists() && board->titleText.exists() && chapterCfg) {
             const auto title = frame::reverseUI::getStageTitle(chapterCfg->ChapterId, chapterCfg->Name);
             board->titleText->setText(title);
-            board->titleText->setSize(toolkit::common::reduceFontSize(
-                {.label = title, .size = 30, .limitWidth = 236, .reduceNum = 2}));
+            board->titleText->setSize(
+                toolkit::common::reduceFontSize({.label = title, .size = 30, .limitWidth = 236, .reduceNum = 2}));
         }
         createCastleGroup();
         blocker.remove();
@@ -229,13 +230,13 @@ void ChapterScene::castleReleased(std::int64_t position, std::int64_t section) {
         return openAttackDialog(*marker, int(section));
     }
     if (s.getStageData().PlayAnimation == 0) {
-        gameUI::story::story().new_({.dialogConfig = "TcSectionInterlude",
-                                     .configNum = s.getConfigNum(),
-                                     .listener = {[this] {
-                                                      campaign().action10204({[this] { bossAttack(kBossPosition); },
-                                                                           mainGroup->owner()});
-                                                  },
-                                                  mainGroup->owner()}});
+        gameUI::story::story().new_(
+            {.dialogConfig = "TcSectionInterlude",
+             .configNum = s.getConfigNum(),
+             .listener = {[this] {
+                              campaign().action10204({[this] { bossAttack(kBossPosition); }, mainGroup->owner()});
+                          },
+                          mainGroup->owner()}});
         return;
     }
     bossAttack(kBossPosition);
@@ -261,7 +262,7 @@ void ChapterScene::openAttackDialog(CastleMarker& marker, int target) {
         mainGroup->insert(dialog.lock());
         if (target < 0 && gameUI::guide::hasLayer()) showGuide("stage", 3);
     };
-    if (frame::mod<session::DataMod>().getIsCompatible("stageOneKeyPush")) return open();
+    if (frame::mod<session::CompatibleMod>().getIsCompatible("stageOneKeyPush")) return open();
     campaign().action10209({[open](const modules::OneKeyPushCfg&) { open(); }, mainGroup->owner()});
 }
 
@@ -353,24 +354,21 @@ void ChapterScene::createBottomBar() {
         auto icon = toolkit::packImg::create(std::nullopt, "stage", s.frame);
         auto face = gameUI::gameUi::getButtonImage(
             {.action = icon ? Ref<Object>(icon->picture) : Ref<Object>(), .typ = gameUI::gameUi::FaceTyp::plain});
-        auto btn = toolkit::myWidget::newButton({.parent = bar,
-                                                 .default_ = Ref<Object>(face),
-                                                 .x = x,
-                                                 .y = y,
-                                                 .onRelease = [this, right = s.right] {
-                                                     if (right)
-                                                         openCannonDialog();
-                                                     else
-                                                         openMapDialog();
-                                                 }});
+        auto btn = toolkit::myWidget::newButton(
+            {.parent = bar, .default_ = Ref<Object>(face), .x = x, .y = y, .onRelease = [this, right = s.right] {
+                 if (right)
+                     openCannonDialog();
+                 else
+                     openMapDialog();
+             }});
         auto label = toolkit::myUi::strokeText({.str = u.langFile(s.label),
                                                 .size = 30,
                                                 .color1 = 5,
                                                 .difxy = 3,
                                                 .gradient = true,
                                                 .gradientColor1 = 36,
-                                                .gradientColor2 = 3});
-        bar->insert(label.lock());
+                                                .gradientColor2 = 3},
+                                               Parent(bar));
         label->x = x, label->y = y + 50;
         if (!s.right) {
             mapBadge = gameUI::gameUi::playSprite(*bar, "up_lv", 0.75, 0);
@@ -395,9 +393,10 @@ void ChapterScene::openCannonDialog() {
 }
 
 void ChapterScene::openMapDialog(std::function<void()> closeListener) {
-    auto map = mapDialog::new_({.updateMapRedBall = [this, badge = mapBadge] {
-                                    if (badge.exists()) updateMapRedBall();
-                                },
+    auto map = mapDialog::new_({.updateMapRedBall =
+                                    [this, badge = mapBadge] {
+                                        if (badge.exists()) updateMapRedBall();
+                                    },
                                 .closeListener = std::move(closeListener)});
     mainGroup->insert(map.lock());
 }

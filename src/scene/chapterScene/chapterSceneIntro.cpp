@@ -16,8 +16,8 @@
 #include "session/role/roleMod.hpp"
 #include "toolkit/effects/animations.hpp"
 #include "toolkit/ui/common.hpp"
-#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::chapterScene {
@@ -66,33 +66,33 @@ void bothArrived(const std::shared_ptr<IntroState>& st) {
         sprite->setSequence("explosion");
         sprite->play();
     }
-    frame::delayedCall(
-        kFlowDelayMs,
-        [st, blast] {
-            if (auto* s = dynamic_cast<toolkit::FrameSprite*>(blast.get())) s->setSequence("flow"), s->play();
-            auto stamp = platform::create<Group>(Parent(st->intro));
-            stamp->x = ui().HALF_W(), stamp->y = ui().HALF_H();
-            gameUI::gameUi::animations().apply8({.target = stamp, .listener = [st] {
-                                                     if (!st->intro.exists()) return;
-                                                     st->bossInfo->isVisible = st->playerInfo->isVisible = true;
-                                                     auto& ui_ = ui();
-                                                     auto light =
-                                                         frame::newImage(Parent(st->intro), "assets/unpack/other/light/7.png");
-                                                     light->x = ui_.HALF_W(), light->y = ui_.SCREEN_H() - 46;
-                                                     toolkit::common::createText(
-                                                         Parent(st->intro),
-                                                         ui_.langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip"),
-                                                         ui_.HALF_W(), light->y, 25, 18);
-                                                     st->intro->child(0)->addTap([st](const platform::TapEvent&) {
-                                                         ui().back().enableBack();
-                                                         auto done = st->done;
-                                                         st->intro.remove();
-                                                         if (done) done();
-                                                         return true;
-                                                     });
-                                                 }});
-        },
-        {.owner = st->intro->owner()});
+    frame::delayedCall(kFlowDelayMs,
+                       [st, blast] {
+                           if (auto* s = dynamic_cast<toolkit::FrameSprite*>(blast.get()))
+                               s->setSequence("flow"), s->play();
+                           auto stamp = platform::create<Group>(Parent(st->intro));
+                           stamp->x = ui().HALF_W(), stamp->y = ui().HALF_H();
+                           gameUI::gameUi::animations().apply8(
+                               {.target = stamp, .listener = [st] {
+                                    if (!st->intro.exists()) return;
+                                    st->bossInfo->isVisible = st->playerInfo->isVisible = true;
+                                    auto& ui_ = ui();
+                                    auto light = frame::newImage(Parent(st->intro), "assets/unpack/other/light/7.png");
+                                    light->x = ui_.HALF_W(), light->y = ui_.SCREEN_H() - 46;
+                                    toolkit::common::createText(
+                                        Parent(st->intro),
+                                        ui_.langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip"),
+                                        ui_.HALF_W(), light->y, 25, 18);
+                                    st->intro->child(0)->addTap([st](const platform::TapEvent&) {
+                                        ui().back().enableBack();
+                                        auto done = st->done;
+                                        st->intro.remove();
+                                        if (done) done();
+                                        return true;
+                                    });
+                                }});
+                       },
+                       {.owner = st->intro->owner()});
 }
 
 void arrive(const std::shared_ptr<IntroState>& st) {
@@ -137,22 +137,24 @@ Ref<Group> createBossIntro(std::function<void()> done) {
     const auto count = std::int64_t(ministers.get_minister_UnLock().size());
     frame::reLib().to(bossImg, {.x = -170, .time = kSlideMs, .onComplete = [st, boss, &dict] {
                                     if (!st->intro.exists()) return;
-                                    st->bossInfo = infoLine(*st->stageGroup, boss.BossName,
-                                                            frame::number::dealNumber(dict, double(boss.BossBlood)), "");
+                                    st->bossInfo =
+                                        infoLine(*st->stageGroup, boss.BossName,
+                                                 frame::number::dealNumber(dict, double(boss.BossBlood)), "");
                                     st->bossInfo->x = -170, st->bossInfo->y = -80;
                                     arrive(st);
                                 }});
-    frame::reLib().to(player, {.x = 220, .time = kSlideMs, .onComplete = [st, &ministers, &dict, &c, count, &role] {
-                                   if (!st->intro.exists()) return;
-                                   const auto text = frame::sharpReplace(
-                                       ui().langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_MinisterNum"),
-                                       frame::TextArg(count), c.langCode(), &c.log());
-                                   st->playerInfo = infoLine(
-                                       *st->stageGroup, role.getNickName(),
-                                       frame::number::dealNumber(dict, double(ministers.getAllMinisterCombatPower())), text);
-                                   st->playerInfo->x = 220, st->playerInfo->y = 330;
-                                   arrive(st);
-                               }});
+    frame::reLib().to(
+        player, {.x = 220, .time = kSlideMs, .onComplete = [st, &ministers, &dict, &c, count, &role] {
+                     if (!st->intro.exists()) return;
+                     const auto text = frame::sharpReplace(
+                         ui().langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_MinisterNum"),
+                         frame::TextArg(count), c.langCode(), &c.log());
+                     st->playerInfo =
+                         infoLine(*st->stageGroup, role.getNickName(),
+                                  frame::number::dealNumber(dict, double(ministers.getAllMinisterCombatPower())), text);
+                     st->playerInfo->x = 220, st->playerInfo->y = 330;
+                     arrive(st);
+                 }});
     return st->intro;
 }
 

@@ -2,9 +2,9 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/screenCatalogue.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/scenes/scene_manager.hpp"
-#include "frame/screenCatalogue.hpp"
 #include "scene/chapterScene/attackDialog.hpp"
 #include "scene/chapterScene/battleEnd.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
@@ -57,9 +57,8 @@ void buildCastles(Group& screen) {
 void buildAttackDialog(Group& screen) {
     auto castles = castlesOn(screen);
     const auto cfgs = castleCfgs(campaign(), campaign().getStageData().Chapter);
-    auto dialog = showAttackDialog({.castle = cfgs.empty() ? CastleCfg{} : cfgs.front(),
-                                    .castles = castles,
-                                    .resultParent = self(screen)});
+    auto dialog = showAttackDialog(
+        {.castle = cfgs.empty() ? CastleCfg{} : cfgs.front(), .castles = castles, .resultParent = self(screen)});
     screen.insert(dialog.lock());
 }
 

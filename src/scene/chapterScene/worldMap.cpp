@@ -79,8 +79,7 @@ CityFlag cityFlag(const modules::TcCityRow& city, std::int64_t chapter) {
     return CityFlag::none;
 }
 
-AwardRowState awardRowState(const modules::CityAward& row, std::int64_t c, std::int64_t lastChapter,
-                            double bossBlood) {
+AwardRowState awardRowState(const modules::CityAward& row, std::int64_t c, std::int64_t lastChapter, double bossBlood) {
     if (row.isGet == 1) return AwardRowState::completed;
     if (row.Chapter < c || (c == lastChapter && bossBlood == 0)) return AwardRowState::claimable;
     if (row.Chapter == c) return AwardRowState::forward;
@@ -93,20 +92,21 @@ void WorldMap::setup(WorldMapOptions options) {
     toolkit::myUi::createMaskLayer({.alpha = 0.7, .parent = Parent(*this)});
     createWorldMap();
     auto self = selfOf(*this);
-    gameUI::gameUi::createBoardBg({.title = gameUI::gameUi::BoardTitle{.strs = ui().langFile("ChapterScene_MapDialog_Title")},
-                                   .group = platform::create<Group>(Parent(*this)),
-                                   .isMask = false,
-                                   .isShadow = true,
-                                   .isYellowShadow = false,
-                                   .closeListener =
-                                       [self](const platform::TouchEvent*) {
-                                           if (!self.exists()) return;
-                                           frame::reLib().cancel(self->reorderTimer);
-                                           auto close = self->o_.closeListener;
-                                           self.remove();
-                                           if (close) close();
-                                       },
-                                   .notAutoDelete = true});
+    gameUI::gameUi::createBoardBg(
+        {.title = gameUI::gameUi::BoardTitle{.strs = ui().langFile("ChapterScene_MapDialog_Title")},
+         .group = platform::create<Group>(Parent(*this)),
+         .isMask = false,
+         .isShadow = true,
+         .isYellowShadow = false,
+         .closeListener =
+             [self](const platform::TouchEvent*) {
+                 if (!self.exists()) return;
+                 frame::reLib().cancel(self->reorderTimer);
+                 auto close = self->o_.closeListener;
+                 self.remove();
+                 if (close) close();
+             },
+         .notAutoDelete = true});
     // However the map goes, the badge of the chapter map follows the red points polled then.
     onFinalize([refresh = o_.updateMapRedBall] {
         auto* client = frame::Client::current();
@@ -122,12 +122,11 @@ void WorldMap::createWorldMap() {
     const double s = u.SCREEN_H() / kWorldMapHeight;
     map = platform::create<Group>(Parent(*this));
     if (u.isReverse()) frame::reverseUI::reverseUI(*map);
-    auto bg = toolkit::bgWgt::createBigBg({.tBgPath = {"assets/unpack/bg/stage/map/map_1.jpg",
-                                                       "assets/unpack/bg/stage/map/map_2.jpg",
-                                                       "assets/unpack/bg/stage/map/map_3.jpg",
-                                                       "assets/unpack/bg/stage/map/map_4.jpg"},
-                                           .anchorX = 0,
-                                           .anchorY = 0});
+    auto bg = toolkit::bgWgt::createBigBg(
+        {.tBgPath = {"assets/unpack/bg/stage/map/map_1.jpg", "assets/unpack/bg/stage/map/map_2.jpg",
+                     "assets/unpack/bg/stage/map/map_3.jpg", "assets/unpack/bg/stage/map/map_4.jpg"},
+         .anchorX = 0,
+         .anchorY = 0});
     map->insert(bg.lock());
     auto& mm = toolkit::moveMapState(*map);
     mm.contentWidth = kWorldMapWidth * s;
@@ -154,16 +153,19 @@ void WorldMap::createWorldMap() {
 void WorldMap::addCity(const modules::TcCityRow& city, double& focusX) {
     auto self = selfOf(*this);
     const auto chapter = campaign().getStageData().Chapter;
-    auto picture = frame::newImage(Parent(map), fmt::format("assets/unpack/system/stage/map_building_{}.png", city.CityImg));
+    auto picture =
+        frame::newImage(Parent(map), fmt::format("assets/unpack/system/stage/map_building_{}.png", city.CityImg));
     picture->x = coord(city.CityCoordinate, 0), picture->y = coord(city.CityCoordinate, 1);
     const bool capital = city.CityId == 1;
     if (!capital) picture->alpha = 0.01;
     const double bottom = picture->y + picture->height() / 2;
     auto name = toolkit::common::createText(Parent(names_), city.Name, picture->x, bottom + 15 + 23, 25, 1);
-    auto plate = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image49.png", .cornerWidth = 30, .cornerHeight = 20,
-         .width = name->width() + 100, .height = 47},
-        Parent(plates_));
+    auto plate = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image49.png",
+                                                             .cornerWidth = 30,
+                                                             .cornerHeight = 20,
+                                                             .width = name->width() + 100,
+                                                             .height = 47},
+                                                            Parent(plates_));
     plate->x = name->x, plate->y = name->y;
     auto red = frame::newImage(Parent(names_), "assets/unpack/other/red.png");
     red->x = plate->x + plate->width() / 2 - 30, red->y = plate->y - plate->height() / 2 + 5;
@@ -181,7 +183,8 @@ void WorldMap::addCity(const modules::TcCityRow& city, double& focusX) {
                                                       : nullptr;
     if (flagFrame) {
         if (auto f = packFrame(*map, flagFrame))
-            f->x = picture->x + coord(city.FlagPos, 0), f->y = picture->y - picture->height() / 2 + coord(city.FlagPos, 1);
+            f->x = picture->x + coord(city.FlagPos, 0),
+            f->y = picture->y - picture->height() / 2 + coord(city.FlagPos, 1);
     }
     if (flag == CityFlag::enemy) {
         if (auto* s = dynamic_cast<platform::Sprite*>(particles.get())) s->isVisible = true, s->play();
@@ -216,35 +219,37 @@ void WorldMap::showCountryPopup(std::int64_t city) {
         if (c.CityId == city) row = &c;
     if (!row) return;
     auto content = platform::create<Group>(u.stage());
-    auto inner = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image150.png", .cornerWidth = 50, .cornerHeight = 50, .width = 690,
-         .height = 794},
-        Parent(content));
+    auto inner = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image150.png",
+                                                             .cornerWidth = 50,
+                                                             .cornerHeight = 50,
+                                                             .width = 690,
+                                                             .height = 794},
+                                                            Parent(content));
     inner->y = 40;
     auto head = frame::newImage(Parent(content), "assets/unpack/other/head_bg/head_bg_1.png");
     head->x = -260, head->y = -430;
     if (auto h = packFrame(*content, "city_head_1")) h->x = head->x, h->y = head->y;
     toolkit::common::createText(Parent(content), row->Name, -190, -450, 30, 1004, 1);
-    toolkit::common::createText(Parent(content),
-                                fill("StageScene_WorldMap_Text_ChapterRange",
-                                     frame::TextArgMap{{"minNum", frame::TextArg(first(*row))},
-                                                       {"maxNum", frame::TextArg(last(*row))}}),
-                                -190, -410, 26, 1009, 1);
+    toolkit::common::createText(
+        Parent(content),
+        fill("StageScene_WorldMap_Text_ChapterRange",
+             frame::TextArgMap{{"minNum", frame::TextArg(first(*row))}, {"maxNum", frame::TextArg(last(*row))}}),
+        -190, -410, 26, 1009, 1);
     rewardData = campaign().getCityAwardData(city);
     modules::StageMod::sortCityAwardsData(rewardData);
     auto self = selfOf(*this);
-    listG = toolkit::myWidget::drawScrollList({.width = kListWidth,
-                                               .height = kListHeight,
-                                               .x = 0,
-                                               .y = 40,
-                                               .totalMember = int(rewardData.size()),
-                                               .drawViewG =
-                                                   [self](int position, platform::ScrollView&, std::optional<int> data) {
-                                                       if (!self.exists()) return Ref<Object>();
-                                                       return Ref<Object>(self->createAwardRow(
-                                                           std::size_t(data.value_or(position) - 1)));
-                                                   },
-                                               .rowHeight = kRowHeight});
+    listG = toolkit::myWidget::drawScrollList(
+        {.width = kListWidth,
+         .height = kListHeight,
+         .x = 0,
+         .y = 40,
+         .totalMember = int(rewardData.size()),
+         .drawViewG =
+             [self](int position, platform::ScrollView&, std::optional<int> data) {
+                 if (!self.exists()) return Ref<Object>();
+                 return Ref<Object>(self->createAwardRow(std::size_t(data.value_or(position) - 1)));
+             },
+         .rowHeight = kRowHeight});
     content->insert(listG.lock());
     auto tip = toolkit::common::newText({.parent = Parent(content),
                                          .text = u.langFile("StageScene_WorldMap_Text_BottomTip"),
@@ -257,7 +262,8 @@ void WorldMap::showCountryPopup(std::int64_t city) {
         {.parent = self,
          .maskHeight = u.SCREEN_H() + 100,
          .offsetY = 50,
-         .bottom_bg = {.bgType = 20, .cornerWidth = 115, .cornerHeight = 112, .width = u.SCREEN_W() - 10, .height = 1084},
+         .bottom_bg =
+             {.bgType = 20, .cornerWidth = 115, .cornerHeight = 112, .width = u.SCREEN_W() - 10, .height = 1084},
          .other_bg = content,
          .title = u.langFile("ChapterScene_MapDialog_Title_CountryPopUp")});
     if (gameUI::guide::isShowing(kCityGuide)) {
@@ -275,10 +281,12 @@ Ref<Group> WorldMap::createAwardRow(std::size_t index) {
     auto row = platform::create<Group>(u.stage());
     toolkit::myWidget::scrollRow(*row).id = std::to_string(data.Chapter);
     const double cx = kListWidth / 2 - 12, cy = kRowHeight / 2;
-    auto bg = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image156.png", .cornerWidth = 30, .cornerHeight = 30, .width = 666,
-         .height = 140},
-        Parent(row));
+    auto bg = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image156.png",
+                                                          .cornerWidth = 30,
+                                                          .cornerHeight = 30,
+                                                          .width = 666,
+                                                          .height = 140},
+                                                         Parent(row));
     bg->x = cx, bg->y = cy;
     auto header = platform::create<platform::Rectangle>(Parent(row), 650, 35);
     toolkit::common::setNewFontColorId(*header, toolkit::Colour(toolkit::Rgb{235, 231, 217}));
@@ -287,17 +295,16 @@ Ref<Group> WorldMap::createAwardRow(std::size_t index) {
                                 fill("ChapterScene_MapDialog_Text_ChapterLevel", frame::TextArg(data.Chapter)),
                                 cx - 310, header->y, 28, 1003, 1);
     auto& s = campaign();
-    const auto rows = std::int64_t(
-        frame::mod<session::DataMod>().getTcData<modules::TcCountryAwardsRow>("TcCountryAwards").size());
-    const auto state = awardRowState(data, s.getStageData().Chapter, rows,
-                                     s.getStageData().BossBlood);
-    const char* statusKey = state == AwardRowState::claimable  ? "ChapterScene_MapDialog_Text_Available"
+    const auto rows =
+        std::int64_t(frame::mod<session::DataMod>().getTcData<modules::TcCountryAwardsRow>("TcCountryAwards").size());
+    const auto state = awardRowState(data, s.getStageData().Chapter, rows, s.getStageData().BossBlood);
+    const char* statusKey = state == AwardRowState::claimable   ? "ChapterScene_MapDialog_Text_Available"
                             : state == AwardRowState::locked    ? "Public_Locked"
                             : state == AwardRowState::completed ? "Public_Completed"
                                                                 : nullptr;
     const int statusColour = state == AwardRowState::locked ? 1003 : 1007;
-    auto status = toolkit::common::createText(Parent(row), statusKey ? u.langFile(statusKey) : "", cx + 310,
-                                              header->y, 28, statusColour, 2);
+    auto status = toolkit::common::createText(Parent(row), statusKey ? u.langFile(statusKey) : "", cx + 310, header->y,
+                                              28, statusColour, 2);
     double x = cx - 270;
     for (auto country : data.CountryUnlock) {
         auto frameIcon = gameUI::gameUi::getItemImage({});
@@ -313,9 +320,10 @@ Ref<Group> WorldMap::createAwardRow(std::size_t index) {
     }
     for (const auto& pair : data.Rewards) {
         if (pair.size() < 2) continue;
-        auto icon = gameUI::gameUi::getItemImage(
-            {.item = gameUI::gameUi::IconItem(modules::ItemRecord{pair[0], pair[1]}), .isShowNum = true,
-             .isShowDetail = true});
+        auto icon =
+            gameUI::gameUi::getItemImage({.item = gameUI::gameUi::IconItem(modules::ItemRecord{pair[0], pair[1]}),
+                                          .isShowNum = true,
+                                          .isShowDetail = true});
         row->insert(icon.lock());
         icon->xScale = icon->yScale = 0.5, icon->x = x, icon->y = cy + 15;
         x += 90;
@@ -353,18 +361,19 @@ Ref<Group> WorldMap::createAwardRow(std::size_t index) {
 void WorldMap::claim(std::int64_t chapter) {
     auto self = selfOf(*this);
     campaign().action10205(chapter, {[self, chapter](const modules::CityAwardAnswer& answer) {
-                                      if (!self.exists()) return;
-                                      cityGuideStep(4);
-                                      for (auto& r : self->rewardData)
-                                          if (r.Chapter == chapter) r.isGet = 1;
-                                      campaign().setCityAwardGetData(chapter);
-                                      if (auto* red = self->tRedList[self->cityId].get())
-                                          red->isVisible = campaign().isMapCityRed()[self->cityId] == 1;
-                                      if (!answer.UnlockCountry.empty()) self->showEnvoyPopup(answer.UnlockCountry.front());
-                                      gameUI::effects::show_fly_item({.group = Ref<Group>(self)});
-                                      self->markClaimed(chapter);
-                                  },
-                                  owner()});
+                                         if (!self.exists()) return;
+                                         cityGuideStep(4);
+                                         for (auto& r : self->rewardData)
+                                             if (r.Chapter == chapter) r.isGet = 1;
+                                         campaign().setCityAwardGetData(chapter);
+                                         if (auto* red = self->tRedList[self->cityId].get())
+                                             red->isVisible = campaign().isMapCityRed()[self->cityId] == 1;
+                                         if (!answer.UnlockCountry.empty())
+                                             self->showEnvoyPopup(answer.UnlockCountry.front());
+                                         gameUI::effects::show_fly_item({.group = Ref<Group>(self)});
+                                         self->markClaimed(chapter);
+                                     },
+                                     owner()});
 }
 
 void WorldMap::markClaimed(std::int64_t chapter) {
@@ -380,18 +389,18 @@ void WorldMap::markClaimed(std::int64_t chapter) {
         }
     }
     auto self = selfOf(*this);
-    reorderTimer = frame::delayedCall(
-        kReorderMs,
-        [self, chapter] {
-            if (!self.exists()) return;
-            modules::StageMod::sortCityAwardsData(self->rewardData);
-            if (!self->listG.exists()) return;
-            std::vector<std::string> order;
-            for (const auto& r : self->rewardData) order.push_back(std::to_string(r.Chapter));
-            self->rowParts_.erase(chapter);
-            self->listG->refreshAndReorder(order, std::to_string(chapter));
-        },
-        {.owner = owner()});
+    reorderTimer = frame::delayedCall(kReorderMs,
+                                      [self, chapter] {
+                                          if (!self.exists()) return;
+                                          modules::StageMod::sortCityAwardsData(self->rewardData);
+                                          if (!self->listG.exists()) return;
+                                          std::vector<std::string> order;
+                                          for (const auto& r : self->rewardData)
+                                              order.push_back(std::to_string(r.Chapter));
+                                          self->rowParts_.erase(chapter);
+                                          self->listG->refreshAndReorder(order, std::to_string(chapter));
+                                      },
+                                      {.owner = owner()});
 }
 
 // --- The envoy of an unlocked country.
@@ -404,22 +413,27 @@ void WorldMap::showEnvoyPopup(std::int64_t countryId) {
         if (c.Id == countryId) country = &c;
     auto group = platform::create<Group>(Parent(*this));
     enevyUnlock = group;
-    toolkit::myUi::createMaskLayer({.alpha = 0.8, .parent = Parent(group), .maskListener = [group] { group.remove(); }});
+    toolkit::myUi::createMaskLayer(
+        {.alpha = 0.8, .parent = Parent(group), .maskListener = [group] { group.remove(); }});
     const double bottom = u.SCREEN_H();
     auto envoy = gameUI::gameUi::createNPC(
         {.nId = std::to_string(country ? country->NpcId : 0), .isSkeleton = true, .imgScale = u.SCREEN_H() / 1334});
     group->insert(envoy.lock());
     envoy->x = u.HALF_W(), envoy->y = bottom - 150 - envoy->height() / 2, envoy->alpha = 0;
     frame::reLib().to(envoy, {.alpha = 1, .time = 1000});
-    auto panel = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image3.png", .cornerWidth = 100, .cornerHeight = 100, .width = 750,
-         .height = 334},
-        Parent(group));
+    auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image3.png",
+                                                             .cornerWidth = 100,
+                                                             .cornerHeight = 100,
+                                                             .width = 750,
+                                                             .height = 334},
+                                                            Parent(group));
     panel->x = u.HALF_W(), panel->y = bottom - 167;
-    auto inner = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image150.png", .cornerWidth = 50, .cornerHeight = 50, .width = 730,
-         .height = 314},
-        Parent(group));
+    auto inner = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image150.png",
+                                                             .cornerWidth = 50,
+                                                             .cornerHeight = 50,
+                                                             .width = 730,
+                                                             .height = 314},
+                                                            Parent(group));
     inner->x = panel->x, inner->y = panel->y;
     auto line = frame::reLib().newImageRect(Parent(group), "assets/unpack/other/line/line2.png", {750, 8});
     line->x = u.HALF_W(), line->y = panel->y - 167;
@@ -431,20 +445,21 @@ void WorldMap::showEnvoyPopup(std::int64_t countryId) {
     toolkit::common::setNewFontColorId(*text, 1004);
     text->anchorX = 0.5, text->anchorY = 0, text->x = u.HALF_W(), text->y = panel->y - 90, text->alpha = 0;
     auto self = selfOf(*this);
-    auto btn = toolkit::myWidget::newButton({.parent = group,
-                                             .default_ = "assets/unpack/button/btn2.png",
-                                             .x = u.HALF_W(),
-                                             .y = bottom - 70,
-                                             .text = u.langFile("TributeScene_TributeScene_Text_BtnOk"),
-                                             .onRelease = [group] {
-                                                 frame::mod<modules::TributeMod>().action12001(
-                                                     {[group](const modules::CountryListAnswer&) {
-                                                          gameUI::openScreen({.name = "scene.tributeScene.tributeScene",
-                                                                              .mode = gameUI::ScreenMode::ModalOverlay});
-                                                          group.remove();
-                                                      },
-                                                      group.exists() ? group->owner() : Owner{}});
-                                             }});
+    auto btn =
+        toolkit::myWidget::newButton({.parent = group,
+                                      .default_ = "assets/unpack/button/btn2.png",
+                                      .x = u.HALF_W(),
+                                      .y = bottom - 70,
+                                      .text = u.langFile("TributeScene_TributeScene_Text_BtnOk"),
+                                      .onRelease = [group] {
+                                          frame::mod<modules::TributeMod>().action12001(
+                                              {[group](const modules::CountryListAnswer&) {
+                                                   gameUI::openScreen({.name = "scene.tributeScene.tributeScene",
+                                                                       .mode = gameUI::ScreenMode::ModalOverlay});
+                                                   group.remove();
+                                               },
+                                               group.exists() ? group->owner() : Owner{}});
+                                      }});
     btn->isVisible = false;
     frame::reLib().to(text, {.alpha = 1, .time = 500, .onComplete = [btn] {
                                  if (btn.exists()) btn->isVisible = true;

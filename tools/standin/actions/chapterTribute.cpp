@@ -31,8 +31,8 @@ json::object countries(Call& call) {
                     if (std::find(unlocked.begin(), unlocked.end(), id) == unlocked.end()) unlocked.push_back(id);
     json::array list;
     for (auto id : unlocked)
-        list.push_back(json::object{{"Country", id}, {"TributeTimes", 0}, {"LastTributeRefrshTimeUnix", 0},
-                                    {"Flag", 0}, {"HasMaidNum", 0}});
+        list.push_back(json::object{
+            {"Country", id}, {"TributeTimes", 0}, {"LastTributeRefrshTimeUnix", 0}, {"Flag", 0}, {"HasMaidNum", 0}});
     return game::done({{"Countrys", std::move(list)}});
 }
 
