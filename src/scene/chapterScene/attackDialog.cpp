@@ -208,8 +208,8 @@ void AttackDialog::addTrackBand() {
                                              -320, kBandY, 28, 1004, 1);
     toolkit::common::setTextSize(*label, 200);
     track = createPhaseTrack({.width = 570, .space = 65});
-    track->x = 30 + 300 - 285, track->y = kBandY;
-    track->xScale = track->yScale = 0.82;
+    track->x = 85, track->y = kBandY;
+    track->xScale = track->yScale = 0.78;
     add(track);
 }
 
@@ -276,9 +276,9 @@ void AttackDialog::updateInfo() {
     toolkit::common::setTextSize(*nameText, 390);
     forceText->setText(s.getPower(phase));
     soldierText->setText(s.getSoldier(phase));
-    if (pushOff_) return;
     if (lossLine) lossLine->removeSelf();
     const auto grade = s.getDamage(phase);
+    if (pushOff_ || lossKey(grade).empty()) return;
     const auto colour = modules::StageMod::getDamageColor(grade).value_or(1004);
     auto line = toolkit::translate::createReplaceMulText(
         {.text = ui().langFile("ChapterScene_ChapterScene_OnePush2"),

@@ -35,6 +35,7 @@ constexpr double kSlideMs = 500, kFlowDelayMs = 550;
 struct IntroState {
     int arrived = 0;
     Ref<Group> intro, stageGroup, bossInfo, playerInfo;
+    Ref<Object> background;
     std::function<void()> done;
 };
 
@@ -83,13 +84,14 @@ void bothArrived(const std::shared_ptr<IntroState>& st) {
                                         Parent(st->intro),
                                         ui_.langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip"),
                                         ui_.HALF_W(), light->y, 25, 18);
-                                    st->intro->child(0)->addTap([st](const platform::TapEvent&) {
-                                        ui().back().enableBack();
-                                        auto done = st->done;
-                                        st->intro.remove();
-                                        if (done) done();
-                                        return true;
-                                    });
+                                    if (auto* bg = st->background.get())
+                                        bg->addTap([st](const platform::TapEvent&) {
+                                            ui().back().enableBack();
+                                            auto done = st->done;
+                                            st->intro.remove();
+                                            if (done) done();
+                                            return true;
+                                        });
                                 }});
                        },
                        {.owner = st->intro->owner()});
@@ -113,6 +115,7 @@ Ref<Group> createBossIntro(std::function<void()> done) {
     bg->x = u.HALF_W(), bg->y = u.HALF_H();
     bg->isHitTestable = true;
     bg->addTouch([](const platform::TouchEvent&) { return true; });
+    st->background = bg;
     st->stageGroup = platform::create<Group>(Parent(st->intro));
     st->stageGroup->x = u.HALF_W(), st->stageGroup->y = u.HALF_H();
     if (auto mask = frame::reLib().newMask("assets/unpack/other/mask/mask17.jpg")) {
@@ -130,13 +133,10 @@ Ref<Group> createBossIntro(std::function<void()> done) {
     auto& role = frame::mod<session::RoleMod>();
     auto player = gameUI::gameUi::createRoleAndCloth({.lv = role.number("Lv"), .fashionScale = 0.6});
     st->stageGroup->insert(player.lock());
-    player->x = 820, player->y = 200;
-    auto& ministers = frame::mod<modules::MinisterMod>();
-    auto& dict = frame::Client::current()->dictionaries();
-    auto& c = *frame::Client::current();
-    const auto count = std::int64_t(ministers.get_minister_UnLock().size());
-    frame::reLib().to(bossImg, {.x = -170, .time = kSlideMs, .onComplete = [st, boss, &dict] {
+    player->x = 820, player->y = 120;
+    frame::reLib().to(bossImg, {.x = -170, .time = kSlideMs, .onComplete = [st, boss] {
                                     if (!st->intro.exists()) return;
+                                    const auto& dict = frame::Client::current()->dictionaries();
                                     st->bossInfo =
                                         infoLine(*st->stageGroup, boss.BossName,
                                                  frame::number::dealNumber(dict, double(boss.BossBlood)), "");
@@ -144,17 +144,21 @@ Ref<Group> createBossIntro(std::function<void()> done) {
                                     arrive(st);
                                 }});
     frame::reLib().to(
-        player, {.x = 220, .time = kSlideMs, .onComplete = [st, &ministers, &dict, &c, count, &role] {
-                     if (!st->intro.exists()) return;
-                     const auto text = frame::sharpReplace(
-                         ui().langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_MinisterNum"),
-                         frame::TextArg(count), c.langCode(), &c.log());
-                     st->playerInfo =
-                         infoLine(*st->stageGroup, role.getNickName(),
-                                  frame::number::dealNumber(dict, double(ministers.getAllMinisterCombatPower())), text);
-                     st->playerInfo->x = 220, st->playerInfo->y = 330;
-                     arrive(st);
-                 }});
+        player,
+        {.x = 220, .time = kSlideMs, .onComplete = [st] {
+             if (!st->intro.exists()) return;
+             auto& c = *frame::Client::current();
+             auto& ministers = frame::mod<modules::MinisterMod>();
+             const auto count = std::int64_t(ministers.get_minister_UnLock().size());
+             const auto text =
+                 frame::sharpReplace(ui().langFile("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_MinisterNum"),
+                                     frame::TextArg(count), c.langCode(), &c.log());
+             st->playerInfo = infoLine(
+                 *st->stageGroup, frame::mod<session::RoleMod>().getNickName(),
+                 frame::number::dealNumber(c.dictionaries(), double(ministers.getAllMinisterCombatPower())), text);
+             st->playerInfo->x = 220, st->playerInfo->y = 230;
+             arrive(st);
+         }});
     return st->intro;
 }
 

@@ -54,7 +54,16 @@ void buildCastles(Group& screen) {
     if (castles->castle.size() > 1) castles->castle[1]->updateStatus(1, false);
 }
 
-void buildAttackDialog(Group& screen) {
+// The campaign as the server has it: the samples that show its state load it first.
+void withStage(Group& screen, void (*build)(Group&)) {
+    auto shown = self(screen);
+    campaign().requestStageData({[shown, build] {
+                                     if (shown.exists()) build(*shown);
+                                 },
+                                 screen.owner()});
+}
+
+void buildAttackDialogNow(Group& screen) {
     auto castles = castlesOn(screen);
     const auto cfgs = castleCfgs(campaign(), campaign().getStageData().Chapter);
     auto dialog = showAttackDialog(
@@ -62,17 +71,25 @@ void buildAttackDialog(Group& screen) {
     screen.insert(dialog.lock());
 }
 
+void buildAttackDialog(Group& screen) { withStage(screen, buildAttackDialogNow); }
+
 void buildWin(Group& screen) { screen.insert(battleEndDialog::showWinView().lock()); }
 void buildFailure(Group& screen) { screen.insert(battleEndDialog::showFailureView().lock()); }
 void buildPushFailure(Group& screen) { screen.insert(battleEndDialog::showOnePushFailureView().lock()); }
-void buildDuel(Group& screen) { screen.insert(bossBattleDialog::new_({}).lock()); }
+void buildDuel(Group& screen) {
+    withStage(screen, [](Group& g) { g.insert(bossBattleDialog::new_({}).lock()); });
+}
 void buildIntro(Group& screen) { screen.insert(createBossIntro({}).lock()); }
-void buildWorldMap(Group& screen) { screen.insert(mapDialog::new_({}).lock()); }
+void buildWorldMap(Group& screen) {
+    withStage(screen, [](Group& g) { g.insert(mapDialog::new_({}).lock()); });
+}
 
 void buildCityPopup(Group& screen) {
-    auto map = mapDialog::new_({});
-    screen.insert(map.lock());
-    map->showCountryPopup(2);
+    withStage(screen, [](Group& g) {
+        auto map = mapDialog::new_({});
+        g.insert(map.lock());
+        map->showCountryPopup(2);
+    });
 }
 
 void buildEnvoy(Group& screen) {

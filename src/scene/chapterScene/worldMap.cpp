@@ -239,10 +239,10 @@ void WorldMap::showCountryPopup(std::int64_t city) {
     modules::StageMod::sortCityAwardsData(rewardData);
     auto self = selfOf(*this);
     listG = toolkit::myWidget::drawScrollList(
-        {.width = kListWidth,
+        {.top = 40 - kListHeight / 2,
+         .left = -kListWidth / 2,
+         .width = kListWidth,
          .height = kListHeight,
-         .x = 0,
-         .y = 40,
          .totalMember = int(rewardData.size()),
          .drawViewG =
              [self](int position, platform::ScrollView&, std::optional<int> data) {
