@@ -3,6 +3,7 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/chapterScene/attackDialog.hpp"
@@ -40,6 +41,8 @@ Ref<CastleGroup> castlesOn(Group& screen) {
         castles->castle.push_back(marker);
     }
     castles->updateStatus(std::nullopt, true);
+    // As on the chapter map, the castles keep their drawn orientation in a mirrored screen.
+    if (ui().isReverse()) frame::reverseUI::reverseUI(*castles);
     return castles;
 }
 
@@ -98,20 +101,27 @@ void buildEnvoy(Group& screen) {
     map->showEnvoyPopup(1);
 }
 
+// The chapter map mirrors its whole view in a right-to-left language; its dialogs are drawn for that.
+template <void (*Build)(Group&)>
+void inScene(Group& screen) {
+    if (ui().isReverse()) frame::reverseUI::reverseUI(screen);
+    Build(screen);
+}
+
 }  // namespace
 
 const std::vector<Sample>& samples() {
     static const std::vector<Sample> list{
-        {"scene.chapterScene.castle", buildCastles},
-        {AttackDialog::kName, buildAttackDialog},
-        {"scene.chapterScene.battleEndDialog.win", buildWin},
-        {"scene.chapterScene.battleEndDialog.failure", buildFailure},
-        {"scene.chapterScene.battleEndDialog.onePushFailure", buildPushFailure},
-        {BossDuel::kName, buildDuel},
-        {"scene.chapterScene.chapterScene.bossIntro", buildIntro},
-        {WorldMap::kName, buildWorldMap},
-        {"scene.chapterScene.mapDialog.countryPopup", buildCityPopup},
-        {"scene.chapterScene.mapDialog.envoy", buildEnvoy},
+        {"scene.chapterScene.castle", inScene<buildCastles>},
+        {AttackDialog::kName, inScene<buildAttackDialog>},
+        {"scene.chapterScene.battleEndDialog.win", inScene<buildWin>},
+        {"scene.chapterScene.battleEndDialog.failure", inScene<buildFailure>},
+        {"scene.chapterScene.battleEndDialog.onePushFailure", inScene<buildPushFailure>},
+        {BossDuel::kName, inScene<buildDuel>},
+        {"scene.chapterScene.chapterScene.bossIntro", inScene<buildIntro>},
+        {WorldMap::kName, inScene<buildWorldMap>},
+        {"scene.chapterScene.mapDialog.countryPopup", inScene<buildCityPopup>},
+        {"scene.chapterScene.mapDialog.envoy", inScene<buildEnvoy>},
     };
     return list;
 }
