@@ -115,7 +115,7 @@ void DuelSoldier::changeStatus(const std::string& s) {
 }
 
 void DuelGeneral::play(const std::string& sequence, std::function<void()> done) {
-    auto* sp = frameSprite(general);
+    auto* sp = frameSprite(sprite());
     if (!sp) {
         if (done) done();
         return;
@@ -193,11 +193,11 @@ struct DuelChoreography {
             dust->x = 6, dust->y = 6, dust->isVisible = false;
             if (auto* s = frameSprite(g->dustBoss)) s->play();
         }
-        g->general =
+        (boss ? g->enemyGeneral : g->ownGeneral) =
             gameUI::gameUi::mySprite().createSprite({.sprName = "bossChapter",
                                                      .strIndex = boss ? "enemyGeneral_stand" : "myGeneral_stand",
                                                      .autoRemove = false});
-        if (auto* s = g->general.get()) g->insert(s->shared_from_this());
+        if (auto* s = g->sprite().get()) g->insert(s->shared_from_this());
         g->play(boss ? "enemyGeneral_stand" : "myGeneral_stand");
         g->headGroup = platform::create<Group>(Parent(g));
         g->headGroup->y = -130;

@@ -49,7 +49,9 @@ public:
 class DuelGeneral : public platform::Group {
 public:
     explicit DuelGeneral(platform::Stage& stage) : Group(stage) {}
-    platform::Ref<platform::Object> general, dustBoss, head;
+    /// The general's sprite: `ownGeneral` in the player's group, `enemyGeneral` in the boss's.
+    platform::Ref<platform::Object> ownGeneral, enemyGeneral;
+    platform::Ref<platform::Object> dustBoss, head;
     platform::Ref<platform::Group> headGroup;
     bool isArrive = false;
     bool isNeedMove = false;
@@ -57,6 +59,7 @@ public:
     /// Plays a sequence; `done` runs at its end, only for that sequence.
     void play(const std::string& sequence, std::function<void()> done = {});
     void showDust(bool shown);
+    const platform::Ref<platform::Object>& sprite() const { return isBoss ? enemyGeneral : ownGeneral; }
 };
 
 struct BossDuelOptions {
