@@ -1,0 +1,158 @@
+// The chapter map and the boss duel over the whole client and the in-process stand-in: a blow that does not finish
+// the boss sends the next minister in, the next blow wins, and the map turns to the next chapter.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "frame/reLib.hpp"
+#include "launcher/wiring.hpp"
+#include "modules/campaign/stageMod.hpp"
+#include "scene/chapterScene/bossDuel.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/login/loginScene.hpp"
+#include "session/login/createRoleMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "standin/standin.hpp"
+#include "support/temp_dir.hpp"
+
+namespace ost::launcher {
+namespace {
+
+using scene::chapterScene::BossDuel;
+using scene::chapterScene::ChapterScene;
+using session::LoginMod;
+
+struct ChapterSceneFlowTest : testing::Test {
+    ost::test::TempDir dir;
+    ost::test::TempDir serverDir;
+    standin::StandIn server{{.dataDir = serverDir.path()}};
+    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
+    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    platform::Platform platform{{.headless = true, .windowEvents = false}};
+    std::unique_ptr<App> app;
+    std::unique_ptr<Wiring> wiring;
+
+    ChapterSceneFlowTest() {
+        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
+        std::filesystem::create_directories(dir / "docs");
+        frame::Settings s;
+        s.language = "en";
+        s.appId = 1020;
+        s.retailId = 9;
+        s.autoLogin = "device";
+        s.openAppointment = false;
+        s.VERSION = {{"9", "10086"}};
+        const auto host = server.url("/");
+        s.hosts.userCentre = s.hosts.log = s.hosts.gameServer = s.hosts.content = s.hosts.update = host;
+        app = std::make_unique<App>(platform, s, roots);
+        wiring = std::make_unique<Wiring>(*app);
+    }
+    ~ChapterSceneFlowTest() override { wiring.reset(); }
+
+    std::string scene() const { return wiring->screens().currentName(); }
+    bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            platform.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void ms(double t) {
+        for (int i = 0; i < int(t * 60 / 1000); ++i) platform.step();
+    }
+    void loginToMainMap() {
+        app->boot();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+        auto* login = dynamic_cast<scene::LoginScene*>(platform.scenes().scene(LoginMod::kLoginScene));
+        ASSERT_TRUE(until([login] { return login->ready(); }));
+        for (int presses = 0; presses < 3 && !platform.scenes().overlayName().empty(); ++presses) {
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+            ms(500);
+        }
+        const Vec2 centre{app->client().layout().HALF_W, app->client().layout().HALF_H};
+        platform.input().feedTouch(platform::TouchPhase::Began, 0, centre);
+        platform.step();
+        platform.input().feedTouch(platform::TouchPhase::Ended, 0, centre);
+        platform.step();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene; })) << "at " << scene();
+        ASSERT_TRUE(app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, *wiring->lastSceneRequest()));
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
+    }
+    modules::StageMod& stage() { return app->client().mod<modules::StageMod>(); }
+    ChapterScene* chapterScene() {
+        return dynamic_cast<ChapterScene*>(platform.scenes().scene(ChapterScene::kName));
+    }
+    BossDuel* findDuel() {
+        auto* s = chapterScene();
+        if (!s || !s->view()) return nullptr;
+        std::vector<platform::Object*> walk{s->view().get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (auto* d = dynamic_cast<BossDuel*>(walk[i])) return d;
+            if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+                for (auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ChapterSceneFlowTest, ASecondMinisterBeatsTheBossAfterTheFirstFailsAndTheMapTurnsToChapterTwo) {
+    loginToMainMap();
+    const auto rid = app->client().runtime().rid.value_or(0);
+    server.withStore([rid](standin::Store& store) {
+        store.setFeatureState(rid, "campaign",
+                              {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 45000}, {"PlayAnimation", 1}});
+    });
+    bool loaded = false;
+    stage().requestStageData({[&] { loaded = true; }});
+    ASSERT_TRUE(until([&] { return loaded; }));
+    ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+    ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+    ms(500);
+    auto* map = chapterScene();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->gCastle->castle.size(), 6u);
+    EXPECT_EQ(map->gCastle->castle[5]->status, 2) << "the boss castle is the target";
+
+    stage().setIsFirstTime(false);  // no intro: the duel opens in its ready state
+    map->attack(6);
+    BossDuel* duel = nullptr;
+    ASSERT_TRUE(until([&] { return (duel = findDuel()) != nullptr; }));
+    ms(300);
+    ASSERT_TRUE(duel->atkMinister);
+    const auto first = duel->atkMinister->record.CounsellorId;
+    const auto firstPower = duel->power;
+    ASSERT_LT(firstPower, 45000) << "the stand-in's strongest minister does not finish this boss alone";
+
+    duel->fight();
+    ASSERT_TRUE(until([&] { return stage().getStageData().BattleResult.has_value(); }));
+    EXPECT_EQ(*stage().getStageData().BattleResult, modules::BattleResult::kLost);
+    ms(8000);  // banner, charge, clash, retreat and the next general's entry
+    ASSERT_EQ(findDuel(), duel);
+    EXPECT_DOUBLE_EQ(duel->curBlood, 45000 - double(firstPower));
+    ASSERT_TRUE(duel->atkMinister);
+    EXPECT_NE(duel->atkMinister->record.CounsellorId, first) << "the next minister was sent in";
+    EXPECT_TRUE(duel->gOwnGeneral.exists());
+
+    duel->fight();
+    ASSERT_TRUE(until([&] { return stage().getStageData().Chapter == 2; }));
+    EXPECT_EQ(*stage().getStageData().BattleResult, modules::BattleResult::kBossBeaten);
+    ASSERT_TRUE(until([&] { return findDuel() == nullptr; })) << "the win view closed and the duel went";
+    ms(1500);  // the clouds
+    ASSERT_TRUE(map->chapterCfg);
+    EXPECT_EQ(map->chapterCfg->ChapterId, 2);
+    EXPECT_EQ(map->gCastle->castle[0]->status, 2) << "castle 1 of the new chapter is current";
+    EXPECT_TRUE(map->gCastle->castle[0]->enabled);
+
+    map->leaveScene();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; }));
+}
+
+}  // namespace
+}  // namespace ost::launcher
