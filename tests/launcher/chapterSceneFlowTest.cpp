@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "frame/reLib.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/campaign/stageMod.hpp"
+#include "scene/chapterScene/attackDialog.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/login/loginScene.hpp"
@@ -86,9 +88,7 @@ struct ChapterSceneFlowTest : testing::Test {
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
     }
     modules::StageMod& stage() { return app->client().mod<modules::StageMod>(); }
-    ChapterScene* chapterScene() {
-        return dynamic_cast<ChapterScene*>(platform.scenes().scene(ChapterScene::kName));
-    }
+    ChapterScene* chapterScene() { return dynamic_cast<ChapterScene*>(platform.scenes().scene(ChapterScene::kName)); }
     BossDuel* findDuel() {
         auto* s = chapterScene();
         if (!s || !s->view()) return nullptr;
@@ -100,14 +100,47 @@ struct ChapterSceneFlowTest : testing::Test {
         }
         return nullptr;
     }
+    /// A finger's press and release on the middle of an object.
+    void tapOn(const platform::Object& object) {
+        const Rect r = object.contentBounds();
+        const Vec2 at{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+        platform.input().feedTouch(platform::TouchPhase::Began, 0, at);
+        platform.step();
+        platform.input().feedTouch(platform::TouchPhase::Ended, 0, at);
+        platform.step();
+    }
+    template <class T>
+    T* find() {
+        auto* s = chapterScene();
+        if (!s || !s->view()) return nullptr;
+        std::vector<platform::Object*> walk{s->view().get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (auto* d = dynamic_cast<T*>(walk[i]); d && d->exists()) return d;
+            if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+                for (auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    }
+    void enterChapterMap(json::object campaign) {
+        loginToMainMap();
+        const auto rid = app->client().runtime().rid.value_or(0);
+        server.withStore([rid, &campaign](standin::Store& store) { store.setFeatureState(rid, "campaign", campaign); });
+        bool loaded = false;
+        stage().requestStageData({[&] { loaded = true; }});
+        ASSERT_TRUE(until([&] { return loaded; }));
+        ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+        ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+        ms(500);
+    }
 };
 
 TEST_F(ChapterSceneFlowTest, ASecondMinisterBeatsTheBossAfterTheFirstFailsAndTheMapTurnsToChapterTwo) {
     loginToMainMap();
     const auto rid = app->client().runtime().rid.value_or(0);
     server.withStore([rid](standin::Store& store) {
-        store.setFeatureState(rid, "campaign",
-                              {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 45000}, {"PlayAnimation", 1}});
+        store.setFeatureState(
+            rid, "campaign",
+            {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 45000}, {"PlayAnimation", 1}});
     });
     bool loaded = false;
     stage().requestStageData({[&] { loaded = true; }});
@@ -152,6 +185,37 @@ TEST_F(ChapterSceneFlowTest, ASecondMinisterBeatsTheBossAfterTheFirstFailsAndThe
 
     map->leaveScene();
     ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; }));
+}
+
+// A push from the first phase of chapter 3 wins the section's phases in a row; once its view closes, the castles
+// before the new Section show as conquered and the new one takes the taps.
+TEST_F(ChapterSceneFlowTest, AOneKeyPushMovesThePositionAndTheTapsToTheNextCastle) {
+    enterChapterMap({{"Chapter", 3}, {"Section", 1}, {"Phase", 1}, {"BossBlood", 100000}, {"PlayAnimation", 1}});
+    auto* map = chapterScene();
+    ASSERT_NE(map, nullptr);
+    stage().setIsOneKeyPush(1);
+    tapOn(*map->gCastle->castle[0]);
+    scene::chapterScene::AttackDialog* dialog = nullptr;
+    ASSERT_TRUE(until([&] { return (dialog = find<scene::chapterScene::AttackDialog>()) != nullptr; }));
+    ms(400);
+    ASSERT_TRUE(stage().getOneKeyPushCfg().has_value()) << "the preview came before the dialog";
+    EXPECT_TRUE(dialog->castleImg->isVisible) << "one-key push shows the castle";
+    const auto before = stage().getStageData();
+    tapOn(*dialog->btnAttack);
+    ASSERT_TRUE(until([&] {
+        const auto& now = stage().getStageData();
+        return now.Section != before.Section || now.Phase != before.Phase;
+    }));
+    ASSERT_TRUE(until([&] { return !app->client().lasting<frame::BackUtils>().isForbidden(); }))
+        << "the back key returns once the result view has closed";
+    const auto section = stage().getStageData().Section;
+    ms(500);
+    for (std::int64_t k = 1; k < section; ++k) {
+        EXPECT_EQ(map->gCastle->at(k)->status, 1) << k;
+        EXPECT_FALSE(map->gCastle->at(k)->enabled) << k;
+    }
+    EXPECT_TRUE(map->gCastle->at(section)->enabled);
+    EXPECT_EQ(map->gCastle->at(section)->status, 2);
 }
 
 }  // namespace
