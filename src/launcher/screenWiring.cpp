@@ -11,6 +11,7 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chapterScene/battleSamples.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -96,6 +97,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
+    catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())
