@@ -11,6 +11,7 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chapterScene/battleSamples.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/homeScene/homeScene.hpp"
@@ -101,6 +102,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, scene::chapterScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
+    catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

@@ -18,6 +18,7 @@ constexpr const char* kWall = "assets/unpack/system/stage/wall.png";
 constexpr std::array<Vec2, 3> kWallPlaces{{{983, 15}, {524, 282}, {0, 585}}};
 constexpr Vec2 kWallStopKind1{524, 250}, kWallStopOther{-30, 570};
 constexpr double kWaveMs = 150;
+constexpr double kWallSlope = -30;
 constexpr double kSteerFactor = 50;
 constexpr int kSpeedFrames = 10;
 
@@ -90,6 +91,7 @@ void Army::createWall(int kind) {
     imgWall = frame::reLib().newImage(platform::Parent(*this), kWall);
     const Vec2 place = kWallPlaces[std::clamp(kind, 1, 3) - 1];
     imgWall->x = place.x, imgWall->y = place.y;
+    imgWall->rotation = kWallSlope;  // the wall lies across the march, along the field's diagonal
 }
 
 void Army::rollWall(int kind, std::function<void()> onDone) {
@@ -146,6 +148,7 @@ void Army::enter(int side, std::function<void()> onArrived, bool enemiesWalk) {
     auto token = std::make_shared<Token>();
     auto frames = std::make_shared<int>(0);
     auto first = std::make_shared<double>(0);
+    const bool hasCallback = bool(onArrived);
     auto arrive = [this, token, onArrived = std::move(onArrived)](bool standOwn) {
         dropFrame(*token);
         std::erase(soldierEnter, *token);
@@ -153,7 +156,7 @@ void Army::enter(int side, std::function<void()> onArrived, bool enemiesWalk) {
         eachLiving(army, [](Soldier& s, int) { s.stand(); });
         if (onArrived) onArrived();
     };
-    *token = everyFrame([this, side, frames, first, arrive, hasCallback = bool(onArrived)](double now) {
+    *token = everyFrame([this, side, frames, first, arrive, hasCallback](double now) {
         measureSpeed(++*frames, now, *first);
         bool ended = false;
         if (side == 0) {

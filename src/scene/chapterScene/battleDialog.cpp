@@ -238,6 +238,7 @@ void PhaseBattle::guideMarch() {
             if (gArmy->army)
                 for (std::size_t i = 0; i < gArmy->army->size() && i < 20; ++i)
                     if (auto& s = (*gArmy->army)[i]) s->setSurvival(true);
+            guideArrived = true;
             gameUI::guide::setLayerVisible(true);
         });
     });

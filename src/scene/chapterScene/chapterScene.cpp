@@ -19,6 +19,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/chapterScene/armyLayout.hpp"
+#include "scene/chapterScene/artilleryDialog.hpp"
 #include "scene/chapterScene/attackDialog.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
@@ -389,7 +390,7 @@ void ChapterScene::openCannonDialog() {
         toolkit::common::prompt(fill("ChapterScene_ChapterScene_TipsText_CannonUnlock", frame::TextArg(unlock)));
         return;
     }
-    gameUI::openScreen({.name = "scene.chapterScene.artilleryDialog", .mode = gameUI::ScreenMode::Overlay});
+    mainGroup->insert(cannonDialog::new_().lock());
 }
 
 void ChapterScene::openMapDialog(std::function<void()> closeListener) {

@@ -76,6 +76,7 @@ public:
     PhaseSnapshot snapshot;
     bool buttonsEnabled = false;
     bool closed = false;
+    bool guideArrived = false;  ///< the scripted battle's armies stand ready for `startGuideBattle`
 
     // Phases.
     void buildField(std::int64_t phase);

@@ -19,8 +19,8 @@ namespace {
 constexpr double kBlowMs = 500, kRecoverMs = 200, kDeathMs = 450, kFlightMs = 800;
 constexpr double kNoFoe = 100000;
 // The two sides stand on discs of their colours and face each other, so that they are told apart in the melee.
-constexpr Color kMineDisc = Color::rgb255(60, 120, 230, 200);
-constexpr Color kEnemyDisc = Color::rgb255(210, 40, 40, 200);
+constexpr Color kMineDisc = Color::rgb255(40, 110, 255);
+constexpr Color kEnemyDisc = Color::rgb255(230, 30, 30);
 
 struct BodyRow {
     double radius;
@@ -255,8 +255,8 @@ void build(Soldier& s) {
     auto dust = sprites.createSprite({.sprName = "dust", .autoRemove = false, .imgSheet = store.getDustImageSheet()});
     const double halfH = figure ? figure->height() / 2 : 32;
     const bool mine = s.camp == kMine;
-    auto disc = platform::create<platform::Circle>(platform::Parent(s), 17.0);
-    disc->setSize({34, 14});
+    auto disc = platform::create<platform::Circle>(platform::Parent(s), 22.0);
+    disc->setSize({44, 18});
     disc->setFillColor(mine ? kMineDisc : kEnemyDisc);
     disc->y = halfH - 6;
     if (auto obj = dust.lock()) {
