@@ -12,14 +12,17 @@
 #include "frame/utils/backUtils.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/campaign/stageMod.hpp"
+#include "modules/campaign/tributeMod.hpp"
 #include "scene/chapterScene/attackDialog.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/worldMap.hpp"
 #include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/myWidget.hpp"
 
 namespace ost::launcher {
 namespace {
@@ -216,6 +219,49 @@ TEST_F(ChapterSceneFlowTest, AOneKeyPushMovesThePositionAndTheTapsToTheNextCastl
     }
     EXPECT_TRUE(map->gCastle->at(section)->enabled);
     EXPECT_EQ(map->gCastle->at(section)->status, 2);
+}
+
+// At chapter 4 the chapters before it are claimable: chapter 3's award unlocks a country, whose envoy leads after
+// 12001 to the tribute scene; the claimed row moves below the unclaimed ones and the city's red dot follows.
+TEST_F(ChapterSceneFlowTest, ACityAwardIsClaimedOnTheWorldMapAndItsEnvoyLeadsToTheTribute) {
+    enterChapterMap({{"Chapter", 4}, {"Section", 1}, {"Phase", 1}, {"BossBlood", 100000}, {"PlayAnimation", 1}});
+    auto* map = chapterScene();
+    ASSERT_NE(map, nullptr);
+    map->openMapDialog();
+    auto* world = find<scene::chapterScene::WorldMap>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(world->tRedList[2].exists());
+    EXPECT_TRUE(world->tRedList[2]->isVisible) << "chapters 1 to 3 wait to be claimed";
+    world->showCountryPopup(2);
+    ms(300);
+    ASSERT_GE(world->rewardData.size(), 4u);
+    EXPECT_EQ(world->rewardData[0].Chapter, 1);
+    world->claim(3);
+    ASSERT_TRUE(until([&] { return world->enevyUnlock.exists(); })) << "the envoy of the unlocked country";
+    const auto& claimed = stage().getCityAwardGetData();
+    EXPECT_NE(std::find(claimed.begin(), claimed.end(), 3), claimed.end());
+    ms(400);
+    ASSERT_TRUE(world->listG.exists());
+    EXPECT_EQ(world->rewardData.back().Chapter, 3) << "the claimed row moved below the unclaimed ones";
+    for (std::int64_t chapter : {1, 2}) {
+        world->claim(chapter);
+        ASSERT_TRUE(until([&] { return stage().getCityAwardGetData().size() == std::size_t(chapter) + 1; }));
+    }
+    EXPECT_FALSE(world->tRedList[2]->isVisible) << "nothing left to claim in the city";
+    // The envoy's button: 12001, then the tribute scene over the map.
+    auto* envoy = world->enevyUnlock.get();
+    ASSERT_NE(envoy, nullptr);
+    ms(1200);
+    toolkit::myWidget::Button* go = nullptr;
+    for (auto& c : envoy->children())
+        if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(c.get())) go = b;
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(go->isVisible) << "the button shows once the text has faded in";
+    tapOn(*go);
+    ASSERT_TRUE(until([&] { return !world->enevyUnlock.exists(); }));
+    EXPECT_EQ(app->client().mod<modules::TributeMod>().judgeCountryIsUnlock(1), 1) << "12001 answered first";
+    EXPECT_EQ(app->client().mod<modules::TributeMod>().getUnlockCountryNum(), 1) << "the claim counted the country";
+    EXPECT_FALSE(platform.scenes().overlayName().empty()) << "the tribute scene's place over the map";
 }
 
 }  // namespace
