@@ -13,6 +13,7 @@
 #include "launcher/wiring.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "modules/campaign/tributeMod.hpp"
+#include "modules/court/ministerMod.hpp"
 #include "scene/chapterScene/attackDialog.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
@@ -262,6 +263,61 @@ TEST_F(ChapterSceneFlowTest, ACityAwardIsClaimedOnTheWorldMapAndItsEnvoyLeadsToT
     EXPECT_EQ(app->client().mod<modules::TributeMod>().judgeCountryIsUnlock(1), 1) << "12001 answered first";
     EXPECT_EQ(app->client().mod<modules::TributeMod>().getUnlockCountryNum(), 1) << "the claim counted the country";
     EXPECT_FALSE(platform.scenes().overlayName().empty()) << "the tribute scene's place over the map";
+}
+
+// Every minister has fought: no general stands and the fight button sends nothing. A minister recovered with an
+// order then fights from the post, where its general is made first.
+TEST_F(ChapterSceneFlowTest, ARecoveredMinisterFightsEvenWhenNoGeneralIsLeftStanding) {
+    loginToMainMap();
+    json::array fought;
+    for (const auto& m : app->client().mod<modules::MinisterMod>().get_minister_UnLock())
+        fought.push_back(m.CounsellorId);
+    ASSERT_FALSE(fought.empty());
+    const auto rid = app->client().runtime().rid.value_or(0);
+    server.withStore([rid, &fought](standin::Store& store) {
+        store.setFeatureState(rid, "campaign",
+                              {{"Chapter", 1},
+                               {"Section", 6},
+                               {"Phase", 1},
+                               {"BossBlood", 1e9},
+                               {"PlayAnimation", 1},
+                               {"Counsellors", fought}});
+        auto bag = store.featureState(rid, "bag").value_or(json::object{});
+        bag["512"] = json::object{{"ItemId", 512}, {"Num", 1}};
+        store.setFeatureState(rid, "bag", bag);
+    });
+    bool loaded = false;
+    stage().requestStageData({[&] { loaded = true; }});
+    ASSERT_TRUE(until([&] { return loaded; }));
+    ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+    ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+    stage().setIsFirstTime(false);
+    chapterScene()->attack(6);
+    BossDuel* duel = nullptr;
+    ASSERT_TRUE(until([&] { return (duel = findDuel()) != nullptr; }));
+    ms(300);
+    EXPECT_FALSE(duel->gOwnGeneral.exists()) << "no minister can fight";
+    EXPECT_FALSE(duel->atkMinister);
+    duel->fight();
+    ms(500);
+    EXPECT_FALSE(stage().getStageData().BattleResult) << "nothing was sent";
+
+    const auto id = std::int64_t(fought.front().as_int64());
+    bool recovered = false;
+    stage().action10203(id, {[&](const modules::StageAnswer&) { recovered = true; }});
+    ASSERT_TRUE(until([&] { return recovered; }));
+    const modules::BattleMinister* record = nullptr;
+    for (const auto& m : stage().getMinisterData())
+        if (m.record.CounsellorId == id) record = &m;
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->BattleState, 0);
+    duel->updataMinister(*record);
+    duel->fight();
+    ASSERT_TRUE(until([&] { return stage().getStageData().BattleResult.has_value(); }));
+    ms(2500);  // the banner ends and the charge starts
+    ASSERT_TRUE(duel->gOwnGeneral.exists()) << "the general was made at its post for the charge";
+    ms(6000);
+    EXPECT_EQ(findDuel(), duel) << "the failed blow leaves the duel standing";
 }
 
 }  // namespace

@@ -399,7 +399,12 @@ struct DuelChoreography {
 
     static void charge(BossDuel& d) {
         ui().play("common", "minister_shout");
-        if (!d.gOwnGeneral) d.gOwnGeneral = createMyGeneral(d, false, {}, d.atkMinister ? &*d.atkMinister : nullptr);
+        // A minister recovered after the last general fell fights from the post: the general stands there first.
+        if (!d.gOwnGeneral) {
+            d.gOwnGeneral = newGeneral(d, false, kOwnPost);
+            changeMiniterHead(*d.gOwnGeneral,
+                              d.atkMinister ? ministerById(d.atkMinister->record.CounsellorId) : nullptr);
+        }
         auto own = d.gOwnGeneral, boss = d.gEnemyGeneral;
         auto self = selfOf(d);
         own->play("myGeneral_walk");
