@@ -312,7 +312,6 @@ void AttackDialog::attackPressed() {
     gameUI::guide::setLayerVisible(false);
     const bool push = !pushOff_ && campaign().getIsCheckClick();
     auto attack = o_.attack;
-    auto self = Ref<AttackDialog>(std::static_pointer_cast<AttackDialog>(shared_from_this()));
     if (push) oneKeyPush();
     removeSelf();
     if (!push && attack) attack();
