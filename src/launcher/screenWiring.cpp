@@ -11,6 +11,9 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chapterScene/battleSamples.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/character/upOfficerScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
@@ -82,12 +85,14 @@ void Wiring::addScreens() {
     };
     client_.provide(screenJump_);
     client_.provide(jumpViews_);
+    client_.provide(app_.physics());  // the chapter map runs it while its battles show
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);
     scene::homeScene::defineHomeScenes(scenes, catalogue);
     scene::character::defineCharacterScenes(scenes, catalogue);
     scene::plainScreens::definePlainScenes(scenes, catalogue, jumpViews_);
+    scene::chapterScene::defineChapterScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -102,7 +107,9 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::placeMap::hubTaskSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, scene::plainScreens::samples());
+    catalogue.addSamples(scenes, scene::chapterScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
+    catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

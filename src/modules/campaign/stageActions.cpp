@@ -104,13 +104,15 @@ void StageMod::afterFight(const StageAnswer& answer, bool isBoss) {
     reportMilestones();
 }
 
-void StageMod::action10201(std::optional<std::int64_t> useArtillery, Callback<const StageAnswer&> done) {
+void StageMod::action10201(std::optional<std::int64_t> useArtillery, Callback<const StageAnswer&> done,
+                           session::RefusalCallback refused) {
     mod<session::NetProtocol>().action<StageAnswer>(10201, FightRequest{useArtillery},
                                                     {[this, done = std::move(done)](const StageAnswer& a) {
                                                          afterFight(a, false);
                                                          done(a);
                                                      },
-                                                     owner()});
+                                                     owner()},
+                                                    std::move(refused));
 }
 
 void StageMod::requestStageData(Callback<> done) {

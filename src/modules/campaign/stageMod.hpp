@@ -29,6 +29,7 @@
 #include "frame/module.hpp"
 #include "modules/campaign/campaignTables.hpp"
 #include "modules/court/ministerRecords.hpp"
+#include "session/net/netRecords.hpp"
 #include "session/net/netServices.hpp"
 
 namespace ost::modules {
@@ -255,8 +256,10 @@ public:
     std::optional<std::int64_t> isExceedLimit();
 
     // --- Server actions.
-    /// Fights the current phase; `useArtillery` is the number of cannon shots fired, absent when none.
-    void action10201(std::optional<std::int64_t> useArtillery, Callback<const StageAnswer&> done);
+    /// Fights the current phase; `useArtillery` is the number of cannon shots fired, absent when none. `refused`
+    /// runs when the server refuses the fight.
+    void action10201(std::optional<std::int64_t> useArtillery, Callback<const StageAnswer&> done,
+                     session::RefusalCallback refused = {});
     /// Loads the campaign: the chapter map's query.
     void requestStageData(Callback<> done);
     /// Restores a minister for another boss duel.

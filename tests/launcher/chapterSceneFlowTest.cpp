@@ -1,0 +1,324 @@
+// The chapter map and the boss duel over the whole client and the in-process stand-in: a blow that does not finish
+// the boss sends the next minister in, the next blow wins, and the map turns to the next chapter.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "frame/reLib.hpp"
+#include "frame/utils/backUtils.hpp"
+#include "launcher/wiring.hpp"
+#include "modules/campaign/stageMod.hpp"
+#include "modules/campaign/tributeMod.hpp"
+#include "modules/court/ministerMod.hpp"
+#include "scene/chapterScene/attackDialog.hpp"
+#include "scene/chapterScene/bossDuel.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/worldMap.hpp"
+#include "scene/login/loginScene.hpp"
+#include "session/login/createRoleMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "standin/standin.hpp"
+#include "support/temp_dir.hpp"
+#include "toolkit/ui/myWidget.hpp"
+
+namespace ost::launcher {
+namespace {
+
+using scene::chapterScene::BossDuel;
+using scene::chapterScene::ChapterScene;
+using session::LoginMod;
+
+struct ChapterSceneFlowTest : testing::Test {
+    ost::test::TempDir dir;
+    ost::test::TempDir serverDir;
+    standin::StandIn server{{.dataDir = serverDir.path()}};
+    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
+    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    platform::Platform platform{{.headless = true, .windowEvents = false}};
+    std::unique_ptr<App> app;
+    std::unique_ptr<Wiring> wiring;
+
+    ChapterSceneFlowTest() {
+        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
+        std::filesystem::create_directories(dir / "docs");
+        frame::Settings s;
+        s.language = "en";
+        s.appId = 1020;
+        s.retailId = 9;
+        s.autoLogin = "device";
+        s.openAppointment = false;
+        s.VERSION = {{"9", "10086"}};
+        const auto host = server.url("/");
+        s.hosts.userCentre = s.hosts.log = s.hosts.gameServer = s.hosts.content = s.hosts.update = host;
+        app = std::make_unique<App>(platform, s, roots);
+        wiring = std::make_unique<Wiring>(*app);
+    }
+    ~ChapterSceneFlowTest() override { wiring.reset(); }
+
+    std::string scene() const { return wiring->screens().currentName(); }
+    bool until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            platform.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    void ms(double t) {
+        for (int i = 0; i < int(t * 60 / 1000); ++i) platform.step();
+    }
+    void loginToMainMap() {
+        app->boot();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+        auto* login = dynamic_cast<scene::LoginScene*>(platform.scenes().scene(LoginMod::kLoginScene));
+        ASSERT_TRUE(until([login] { return login->ready(); }));
+        for (int presses = 0; presses < 3 && !platform.scenes().overlayName().empty(); ++presses) {
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+            ms(500);
+        }
+        const Vec2 centre{app->client().layout().HALF_W, app->client().layout().HALF_H};
+        platform.input().feedTouch(platform::TouchPhase::Began, 0, centre);
+        platform.step();
+        platform.input().feedTouch(platform::TouchPhase::Ended, 0, centre);
+        platform.step();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene; })) << "at " << scene();
+        ASSERT_TRUE(app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, *wiring->lastSceneRequest()));
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
+    }
+    modules::StageMod& stage() { return app->client().mod<modules::StageMod>(); }
+    ChapterScene* chapterScene() { return dynamic_cast<ChapterScene*>(platform.scenes().scene(ChapterScene::kName)); }
+    BossDuel* findDuel() {
+        auto* s = chapterScene();
+        if (!s || !s->view()) return nullptr;
+        std::vector<platform::Object*> walk{s->view().get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (auto* d = dynamic_cast<BossDuel*>(walk[i])) return d;
+            if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+                for (auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    }
+    /// A finger's press and release on the middle of an object.
+    void tapOn(const platform::Object& object) {
+        const Rect r = object.contentBounds();
+        const Vec2 at{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+        platform.input().feedTouch(platform::TouchPhase::Began, 0, at);
+        platform.step();
+        platform.input().feedTouch(platform::TouchPhase::Ended, 0, at);
+        platform.step();
+    }
+    template <class T>
+    T* find() {
+        auto* s = chapterScene();
+        if (!s || !s->view()) return nullptr;
+        std::vector<platform::Object*> walk{s->view().get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (auto* d = dynamic_cast<T*>(walk[i]); d && d->exists()) return d;
+            if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+                for (auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    }
+    void enterChapterMap(json::object campaign) {
+        loginToMainMap();
+        const auto rid = app->client().runtime().rid.value_or(0);
+        server.withStore([rid, &campaign](standin::Store& store) { store.setFeatureState(rid, "campaign", campaign); });
+        bool loaded = false;
+        stage().requestStageData({[&] { loaded = true; }});
+        ASSERT_TRUE(until([&] { return loaded; }));
+        ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+        ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+        ms(500);
+    }
+};
+
+TEST_F(ChapterSceneFlowTest, ASecondMinisterBeatsTheBossAfterTheFirstFailsAndTheMapTurnsToChapterTwo) {
+    loginToMainMap();
+    const auto rid = app->client().runtime().rid.value_or(0);
+    server.withStore([rid](standin::Store& store) {
+        store.setFeatureState(
+            rid, "campaign",
+            {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 45000}, {"PlayAnimation", 1}});
+    });
+    bool loaded = false;
+    stage().requestStageData({[&] { loaded = true; }});
+    ASSERT_TRUE(until([&] { return loaded; }));
+    ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+    ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+    ms(500);
+    auto* map = chapterScene();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->gCastle->castle.size(), 6u);
+    EXPECT_EQ(map->gCastle->castle[5]->status, 2) << "the boss castle is the target";
+
+    stage().setIsFirstTime(false);  // no intro: the duel opens in its ready state
+    map->attack(6);
+    BossDuel* duel = nullptr;
+    ASSERT_TRUE(until([&] { return (duel = findDuel()) != nullptr; }));
+    ms(300);
+    ASSERT_TRUE(duel->atkMinister);
+    const auto first = duel->atkMinister->record.CounsellorId;
+    const auto firstPower = duel->power;
+    ASSERT_LT(firstPower, 45000) << "the stand-in's strongest minister does not finish this boss alone";
+
+    duel->fight();
+    ASSERT_TRUE(until([&] { return stage().getStageData().BattleResult.has_value(); }));
+    EXPECT_EQ(*stage().getStageData().BattleResult, modules::BattleResult::kLost);
+    ms(8000);  // banner, charge, clash, retreat and the next general's entry
+    ASSERT_EQ(findDuel(), duel);
+    EXPECT_DOUBLE_EQ(duel->curBlood, 45000 - double(firstPower));
+    ASSERT_TRUE(duel->atkMinister);
+    EXPECT_NE(duel->atkMinister->record.CounsellorId, first) << "the next minister was sent in";
+    EXPECT_TRUE(duel->gOwnGeneral.exists());
+
+    duel->fight();
+    ASSERT_TRUE(until([&] { return stage().getStageData().Chapter == 2; }));
+    EXPECT_EQ(*stage().getStageData().BattleResult, modules::BattleResult::kBossBeaten);
+    ASSERT_TRUE(until([&] { return findDuel() == nullptr; })) << "the win view closed and the duel went";
+    ms(1500);  // the clouds
+    ASSERT_TRUE(map->chapterCfg);
+    EXPECT_EQ(map->chapterCfg->ChapterId, 2);
+    EXPECT_EQ(map->gCastle->castle[0]->status, 2) << "castle 1 of the new chapter is current";
+    EXPECT_TRUE(map->gCastle->castle[0]->enabled);
+
+    map->leaveScene();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; }));
+}
+
+// A push from the first phase of chapter 3 wins the section's phases in a row; once its view closes, the castles
+// before the new Section show as conquered and the new one takes the taps.
+TEST_F(ChapterSceneFlowTest, AOneKeyPushMovesThePositionAndTheTapsToTheNextCastle) {
+    enterChapterMap({{"Chapter", 3}, {"Section", 1}, {"Phase", 1}, {"BossBlood", 100000}, {"PlayAnimation", 1}});
+    auto* map = chapterScene();
+    ASSERT_NE(map, nullptr);
+    stage().setIsOneKeyPush(1);
+    tapOn(*map->gCastle->castle[0]);
+    scene::chapterScene::AttackDialog* dialog = nullptr;
+    ASSERT_TRUE(until([&] { return (dialog = find<scene::chapterScene::AttackDialog>()) != nullptr; }));
+    ms(400);
+    ASSERT_TRUE(stage().getOneKeyPushCfg().has_value()) << "the preview came before the dialog";
+    EXPECT_TRUE(dialog->castleImg->isVisible) << "one-key push shows the castle";
+    const auto before = stage().getStageData();
+    tapOn(*dialog->btnAttack);
+    ASSERT_TRUE(until([&] {
+        const auto& now = stage().getStageData();
+        return now.Section != before.Section || now.Phase != before.Phase;
+    }));
+    ASSERT_TRUE(until([&] { return !app->client().lasting<frame::BackUtils>().isForbidden(); }))
+        << "the back key returns once the result view has closed";
+    const auto section = stage().getStageData().Section;
+    ms(500);
+    for (std::int64_t k = 1; k < section; ++k) {
+        EXPECT_EQ(map->gCastle->at(k)->status, 1) << k;
+        EXPECT_FALSE(map->gCastle->at(k)->enabled) << k;
+    }
+    EXPECT_TRUE(map->gCastle->at(section)->enabled);
+    EXPECT_EQ(map->gCastle->at(section)->status, 2);
+}
+
+// At chapter 4 the chapters before it are claimable: chapter 3's award unlocks a country, whose envoy leads after
+// 12001 to the tribute scene; the claimed row moves below the unclaimed ones and the city's red dot follows.
+TEST_F(ChapterSceneFlowTest, ACityAwardIsClaimedOnTheWorldMapAndItsEnvoyLeadsToTheTribute) {
+    enterChapterMap({{"Chapter", 4}, {"Section", 1}, {"Phase", 1}, {"BossBlood", 100000}, {"PlayAnimation", 1}});
+    auto* map = chapterScene();
+    ASSERT_NE(map, nullptr);
+    map->openMapDialog();
+    auto* world = find<scene::chapterScene::WorldMap>();
+    ASSERT_NE(world, nullptr);
+    ASSERT_TRUE(world->tRedList[2].exists());
+    EXPECT_TRUE(world->tRedList[2]->isVisible) << "chapters 1 to 3 wait to be claimed";
+    world->showCountryPopup(2);
+    ms(300);
+    ASSERT_GE(world->rewardData.size(), 4u);
+    EXPECT_EQ(world->rewardData[0].Chapter, 1);
+    world->claim(3);
+    ASSERT_TRUE(until([&] { return world->enevyUnlock.exists(); })) << "the envoy of the unlocked country";
+    const auto& claimed = stage().getCityAwardGetData();
+    EXPECT_NE(std::find(claimed.begin(), claimed.end(), 3), claimed.end());
+    ms(400);
+    ASSERT_TRUE(world->listG.exists());
+    EXPECT_EQ(world->rewardData.back().Chapter, 3) << "the claimed row moved below the unclaimed ones";
+    for (std::int64_t chapter : {1, 2}) {
+        world->claim(chapter);
+        ASSERT_TRUE(until([&] { return stage().getCityAwardGetData().size() == std::size_t(chapter) + 1; }));
+    }
+    EXPECT_FALSE(world->tRedList[2]->isVisible) << "nothing left to claim in the city";
+    // The envoy's button: 12001, then the tribute scene over the map.
+    auto* envoy = world->enevyUnlock.get();
+    ASSERT_NE(envoy, nullptr);
+    ms(1200);
+    toolkit::myWidget::Button* go = nullptr;
+    for (auto& c : envoy->children())
+        if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(c.get())) go = b;
+    ASSERT_NE(go, nullptr);
+    ASSERT_TRUE(go->isVisible) << "the button shows once the text has faded in";
+    tapOn(*go);
+    ASSERT_TRUE(until([&] { return !world->enevyUnlock.exists(); }));
+    EXPECT_EQ(app->client().mod<modules::TributeMod>().judgeCountryIsUnlock(1), 1) << "12001 answered first";
+    EXPECT_EQ(app->client().mod<modules::TributeMod>().getUnlockCountryNum(), 1) << "the claim counted the country";
+    EXPECT_FALSE(platform.scenes().overlayName().empty()) << "the tribute scene's place over the map";
+}
+
+// Every minister has fought: no general stands and the fight button sends nothing. A minister recovered with an
+// order then fights from the post, where its general is made first.
+TEST_F(ChapterSceneFlowTest, ARecoveredMinisterFightsEvenWhenNoGeneralIsLeftStanding) {
+    loginToMainMap();
+    json::array fought;
+    for (const auto& m : app->client().mod<modules::MinisterMod>().get_minister_UnLock())
+        fought.push_back(m.CounsellorId);
+    ASSERT_FALSE(fought.empty());
+    const auto rid = app->client().runtime().rid.value_or(0);
+    server.withStore([rid, &fought](standin::Store& store) {
+        store.setFeatureState(rid, "campaign",
+                              {{"Chapter", 1},
+                               {"Section", 6},
+                               {"Phase", 1},
+                               {"BossBlood", 1e9},
+                               {"PlayAnimation", 1},
+                               {"Counsellors", fought}});
+        auto bag = store.featureState(rid, "bag").value_or(json::object{});
+        bag["512"] = json::object{{"ItemId", 512}, {"Num", 1}};
+        store.setFeatureState(rid, "bag", bag);
+    });
+    bool loaded = false;
+    stage().requestStageData({[&] { loaded = true; }});
+    ASSERT_TRUE(until([&] { return loaded; }));
+    ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+    ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+    stage().setIsFirstTime(false);
+    chapterScene()->attack(6);
+    BossDuel* duel = nullptr;
+    ASSERT_TRUE(until([&] { return (duel = findDuel()) != nullptr; }));
+    ms(300);
+    EXPECT_FALSE(duel->gOwnGeneral.exists()) << "no minister can fight";
+    EXPECT_FALSE(duel->atkMinister);
+    duel->fight();
+    ms(500);
+    EXPECT_FALSE(stage().getStageData().BattleResult) << "nothing was sent";
+
+    const auto id = std::int64_t(fought.front().as_int64());
+    bool recovered = false;
+    stage().action10203(id, {[&](const modules::StageAnswer&) { recovered = true; }});
+    ASSERT_TRUE(until([&] { return recovered; }));
+    const modules::BattleMinister* record = nullptr;
+    for (const auto& m : stage().getMinisterData())
+        if (m.record.CounsellorId == id) record = &m;
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->BattleState, 0);
+    duel->updataMinister(*record);
+    duel->fight();
+    ASSERT_TRUE(until([&] { return stage().getStageData().BattleResult.has_value(); }));
+    ms(2500);  // the banner ends and the charge starts
+    ASSERT_TRUE(duel->gOwnGeneral.exists()) << "the general was made at its post for the charge";
+    ms(6000);
+    EXPECT_EQ(findDuel(), duel) << "the failed blow leaves the duel standing";
+}
+
+}  // namespace
+}  // namespace ost::launcher

@@ -1,0 +1,250 @@
+// The phase battle: the army layout rules, the battle store, the soldiers' fighting rules, the survival marks of the
+// server's result, and the scripted first battle played from the horn to its game over, closed at any moment.
+
+#include <gtest/gtest.h>
+
+#include "frame/client.hpp"
+#include "gameUI/gameUiFixture.hpp"
+#include "modules/campaign/stageMod.hpp"
+#include "scene/chapterScene/army.hpp"
+#include "scene/chapterScene/armyLayout.hpp"
+#include "scene/chapterScene/battleDialog.hpp"
+#include "scene/chapterScene/battleMap.hpp"
+#include "scene/chapterScene/phaseBattle.hpp"
+#include "scene/chapterScene/soldier.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "support/keep_gl_loaded.hpp"
+
+namespace ost::scene::chapterScene::test {
+namespace {
+
+TEST(ArmyLayout, FigureCountsFollowTheSoldiers) {
+    struct Case {
+        bool enemy;
+        double soldiers;
+        std::int64_t phase;
+        ArmyCount want;
+    };
+    const Case cases[] = {
+        {false, 0, 3, {0, 0, 0, 0}},
+        {false, 100000, 3, {12, 12, 0, 0}},
+        {false, 100001, 3, {13, 13, 0, 0}},
+        {false, 4500000, 3, {56, 56, 0, 0}},
+        {false, 4500001, 3, {60, 59, 1, 0}},
+        {false, 48000000, 3, {60, 16, 44, 0}},
+        {false, 48000001, 3, {60, 0, 59, 1}},
+        {false, 700000000, 3, {60, 0, 0, 60}},
+        {false, 0, 7, {0}},
+        {false, 100001, 8, {13}},
+        {false, 10000000, 7, {60}},
+        {true, 150000, 1, {13}},
+        {true, 2500000, 1, {60}},
+        {true, 2550000, 1, {60}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(countArmy(c.enemy, c.soldiers, c.phase), c.want) << c.soldiers << " phase " << c.phase;
+}
+
+TEST(ArmyLayout, KindsTeamsAndPlaces) {
+    for (int slot = 1; slot <= 12; ++slot) EXPECT_EQ(getArmyType(1, slot, 47, 13, 0), "elite") << slot;
+    EXPECT_EQ(getArmyType(2, 1, 47, 13, 0), "elite");
+    EXPECT_EQ(getArmyType(2, 2, 47, 13, 0), "common");
+    EXPECT_EQ(getArmyType(1, 1, 0, 59, 1), "general");
+    EXPECT_EQ(getArmyType(1, 2, 0, 59, 1), "elite");
+    EXPECT_EQ(getTeamPos(12), std::make_pair(1, 12));
+    EXPECT_EQ(getTeamPos(13), std::make_pair(2, 1));
+    EXPECT_EQ(getMapPos(1, 5, 1), (Vec2{256, 799}));
+    EXPECT_EQ(getMapPos(1, 12, 1), (Vec2{316, 869}));
+    EXPECT_EQ(getMapPos(1, 1, 3), (Vec2{650, 200}));
+}
+
+struct BattleTest : gameUI::test::GameUiFixture {
+    BattleTest() {
+        auto record = parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 5, "Soldier": 1000, "Silver": 0,
+            "Nickname": "Li", "power": 0}, "RoleSection": {"ChapterId": 1, "SectionId": 1}})");
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+    }
+    ArmyLayoutMod& store() { return client->mod<ArmyLayoutMod>(); }
+    modules::StageMod& stage() { return client->mod<modules::StageMod>(); }
+
+    platform::Ref<Soldier> figure(const char* camp, int index, Vec2 at, const char* kind = "common") {
+        auto s = soldier::new_({.sType = kind, .index = index, .camp = camp});
+        screen->insert(s.lock());
+        s->x = at.x, s->y = at.y;
+        return s;
+    }
+    int heard(const char* name) {
+        auto count = std::make_shared<int>(0);
+        client->events().addEventListener(name, [count] { ++*count; });
+        counters.push_back(count);
+        return int(counters.size()) - 1;
+    }
+    std::vector<std::shared_ptr<int>> counters;
+};
+
+TEST_F(BattleTest, TheStoreMeasuresSpeedPoolsFiguresAndMarksCannonsPerPosition) {
+    for (auto [rate, speed] : {std::pair{6.0, 4.0}, {10.0, 3.0}, {2.0, 5.5}}) {
+        store().setSpeed(rate);
+        EXPECT_DOUBLE_EQ(store().getSpeed(), speed) << rate;
+    }
+    EXPECT_FALSE(store().getArmyPool("enemy"));
+    auto s = figure(kEnemy, 1, {0, 0}, "enemy");
+    store().setArmyPool(s, "enemy");
+    EXPECT_EQ(store().getArmyPool("enemy").get(), s.get());
+    EXPECT_FALSE(store().getArmyPool("enemy"));
+    store().setIsPlayCannon();
+    EXPECT_TRUE(store().getIsPlayCannon());
+    client->events().dispatchEvent("__login");
+    EXPECT_FALSE(store().getIsPlayCannon());
+    EXPECT_DOUBLE_EQ(store().getSpeed(), 3);
+}
+
+TEST_F(BattleTest, APooledFigureComesBackWithItsIndexAndAFreshTag) {
+    auto first = figure(kMine, 4, {0, 0});
+    const std::string tag = first->tag;
+    first->isVisible = false;
+    store().setArmyPool(first, "common");
+    auto again = soldier::new_({.sType = "common", .index = 9, .camp = kMine});
+    EXPECT_EQ(again.get(), first.get());
+    EXPECT_TRUE(again->isVisible);
+    EXPECT_EQ(again->index, 4);
+    EXPECT_NE(again->tag, tag);
+}
+
+TEST_F(BattleTest, TheNearestFoeWinsAndTheFirstOfEquals) {
+    auto me = figure(kMine, 5, {0, 0});
+    auto far = figure(kEnemy, 1, {100, 0}, "enemy");
+    auto nearA = figure(kEnemy, 2, {0, 30}, "enemy");
+    auto nearB = figure(kEnemy, 3, {30, 0}, "enemy");
+    auto foes = std::make_shared<SoldierList>(SoldierList{far, nearA, nearB});
+    me->setFoeList(foes);  // no foe at index 5: the nearest, the first of two equals
+    EXPECT_EQ(me->target.get(), nearA.get());
+    EXPECT_EQ(me->status, "walk");
+    auto other = figure(kMine, 2, {0, 0});
+    other->setFoeList(foes);  // the foe at its own index
+    EXPECT_EQ(other->target.get(), nearA.get());
+}
+
+TEST_F(BattleTest, BlowsKillOnlyFoesMarkedToFallAndTheLastFallEndsTheFight) {
+    const int over = heard("gameOver"), progress = heard("updateProgress");
+    auto me = figure(kMine, 1, {0, 0});
+    auto tough = figure(kEnemy, 1, {20, 0}, "enemy");
+    tough->setSurvival(true);
+    auto foes = std::make_shared<SoldierList>(SoldierList{tough});
+    me->setFoeList(foes);
+    me->atk();
+    ms(2000);  // three blows
+    EXPECT_TRUE(tough->exists());
+    EXPECT_EQ(*counters[over], 0);
+    tough->setSurvival(false);
+    ms(800);
+    EXPECT_EQ(foes->size(), 0u);
+    ms(500);
+    EXPECT_FALSE(tough->exists());
+    EXPECT_EQ(*counters[progress], 1);
+    EXPECT_GE(*counters[over], 1);
+    EXPECT_EQ(me->status, "cheer");
+}
+
+TEST_F(BattleTest, DyingTwiceReportsOnce) {
+    const int progress = heard("updateProgress");
+    auto s = figure(kEnemy, 1, {0, 0}, "enemy");
+    s->dead();
+    ms(200);
+    s->dead();
+    ms(200);
+    EXPECT_EQ(*counters[progress], 0);
+    ms(100);
+    EXPECT_EQ(*counters[progress], 1);
+    s->changeStatus("walk");  // removed: nothing happens
+    ms(1000);
+    EXPECT_EQ(*counters[progress], 1);
+}
+
+TEST_F(BattleTest, SurvivalMarksFollowTheLossesAndKeepOneFigure) {
+    auto army = army::createArmy(*screen, {});
+    army->army = std::make_shared<SoldierList>();
+    army->data = std::make_shared<SoldierList>();
+    for (int i = 1; i <= 10; ++i) army->army->push_back(figure(kMine, i, {0, 0}));
+    for (int i = 1; i <= 10; ++i) army->data->push_back(figure(kEnemy, i, {0, 0}, i == 1 ? "archer" : "enemy"));
+    const auto marks = [](const SoldierList& list) {
+        int kept = 0;
+        for (const auto& s : list) kept += s->survival;
+        return kept;
+    };
+    auto& role = client->mod<session::RoleMod>();
+    modules::StageAnswer answer;
+    answer.SectionRecord = modules::SectionRecord{.Soldiers = 700};
+    role.setRoleSoldier(600);  // lost 400 of 1000: the first four fall
+    army->setSurvival({.OldEnemySoilder = 1000, .OldMySoldier = 1000}, answer);
+    EXPECT_EQ(marks(*army->army), 6);
+    EXPECT_FALSE((*army->army)[3]->survival);
+    EXPECT_TRUE((*army->army)[4]->survival);
+    EXPECT_EQ(marks(*army->data), 0);
+    role.setRoleSoldier(1);  // nearly all lost: one figure still stands
+    army->setSurvival({.OldEnemySoilder = 1000, .OldMySoldier = 1000}, answer);
+    EXPECT_EQ(marks(*army->army), 1);
+    role.setRoleSoldier(0);  // the own side falls; the enemy lost 300 of 1000, archers always stand
+    army->setSurvival({.OldEnemySoilder = 1000, .OldMySoldier = 1000}, answer);
+    EXPECT_EQ(marks(*army->army), 0);
+    EXPECT_EQ(marks(*army->data), 8);  // positions 4 to 10, and the archer at 1
+}
+
+TEST_F(BattleTest, TheGroundRollsAlongTheDiagonalAndSnapsBack) {
+    auto ground = map::new_();
+    screen->insert(ground.lock());
+    EXPECT_FALSE(ground->getRollStatus());
+    ground->roll();
+    EXPECT_EQ(ground->getRollStatus(), true);
+    const double x0 = ground->first->x;
+    frames(10);
+    EXPECT_NEAR(x0 - ground->first->x, 10 * 1.732 * 3 / 1.2, 1e-6);
+    frames(300);  // 1132 units at 4.33 a frame: snapped back once
+    EXPECT_LT(ground->distanceX, BattleMap::kRollDistance);
+    EXPECT_NEAR(x0 - ground->first->x, ground->distanceX, 1e-6);
+    ground->stopRoll();
+    EXPECT_EQ(ground->getRollStatus(), false);
+    const double x1 = ground->first->x;
+    frames(5);
+    EXPECT_EQ(ground->first->x, x1);
+}
+
+TEST_F(BattleTest, TheScriptedBattleMarchesFightsAndEndsWithTheEnemyGone) {
+    auto dialog = battleDialog::new_({.isGuide = true});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_FALSE(battle->gBottom.skip);  // never in the scripted battle
+    ms(1000);                            // the horn
+    EXPECT_FALSE(battle->buttonsEnabled);
+    for (int i = 0; i < 60 && !battle->guideArrived; ++i) ms(500);
+    ASSERT_TRUE(battle->guideArrived);
+    ASSERT_TRUE(battle->gArmy->army);
+    EXPECT_EQ(battle->gArmy->myArmyNum, 56);
+    EXPECT_TRUE((*battle->gArmy->army)[19]->survival);
+    dialog->startGuideBattle();
+    for (int i = 0; i < 120 && !battle->gameOver; ++i) ms(500);
+    EXPECT_TRUE(battle->gameOver);
+    EXPECT_EQ(battle->gTopHead.enemy.health->xScale, 0);
+    EXPECT_EQ(stage().getGuideData(1)->status, 1);  // the scripted castle is won
+    dialog->close();
+    EXPECT_FALSE(dialog->exists());
+}
+
+TEST_F(BattleTest, ClosingDuringTheHornLeavesNothingRunning) {
+    const std::size_t timers = platform.scheduler().liveTimers();  // the login's own
+    auto dialog = battleDialog::new_({.isGuide = true});
+    screen->insert(dialog.lock());
+    ms(300);
+    backKey();
+    EXPECT_FALSE(dialog->exists());
+    ms(2000);
+    EXPECT_EQ(platform.scheduler().liveTimers(), timers);
+    EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
+    EXPECT_FALSE(back.isForbidden());
+}
+
+}  // namespace
+}  // namespace ost::scene::chapterScene::test
