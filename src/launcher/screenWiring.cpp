@@ -11,6 +11,7 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -18,6 +19,7 @@
 #include "scene/login/serviceAgreement.hpp"
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "scene/placeMap/noticeSamples.hpp"
 #include "sdks/views/samples.hpp"
 #include "session/login/loginMod.hpp"
 #include "toolkit/samples/samples.hpp"
@@ -83,6 +85,7 @@ void Wiring::addScreens() {
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);
     scene::homeScene::defineHomeScenes(scenes, catalogue);
+    scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -94,6 +97,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::shopSamples());
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
+    catalogue.addSamples(scenes, scene::placeMap::noticeSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);

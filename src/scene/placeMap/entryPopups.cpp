@@ -4,6 +4,7 @@
 #include "frame/globalGroup.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "scene/placeMap/noticeSteps.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -127,7 +128,8 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
         queue.add(storyStep(self));
         queue.add(noviceGuideStep(self));
     } else {
-        // Arriving from the login road adds nothing of its own before the ordinary steps.
+        // Arriving from the login road first shows the notices of the login, once.
+        if (options.isLogin) noticeSteps::addAll(queue, self);
         queue.add(mainTaskStep(self));
         queue.add(ministerUnlockStep(self));
         queue.add(wivesUnlockStep(self));
