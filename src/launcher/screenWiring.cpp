@@ -11,6 +11,7 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/account/samples.hpp"
 #include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
@@ -101,6 +102,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
+    catalogue.addSamples(scenes, scene::accountDialog::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())
         catalogue.addSample(scenes, sample.name, frame::ScreenKind::Overlay,

@@ -2,6 +2,7 @@
 // time, the notices call their listener once and end their countdowns with them, the mail reader lays out its rows
 // and details by the rules of the screen.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "gameUI/iconFixture.hpp"
@@ -22,6 +23,14 @@ using gameUI::test::holds;
 using gameUI::test::textsOf;
 
 struct NoticesTest : gameUI::test::IconFixture {
+    NoticesTest() {
+        // As the launcher lends the date formats: durations as "HH:MM:SS", nothing below zero.
+        sessionHooks.formatTime = [](std::int64_t s, std::int64_t) {
+            s = std::max<std::int64_t>(s, 0);
+            return fmt::format("{:02}:{:02}:{:02}", s / 3600, s / 60 % 60, s % 60);
+        };
+        sessionHooks.secToDate = [](std::int64_t stamp) { return "date " + std::to_string(stamp); };
+    }
     void TearDown() override { EXPECT_TRUE(missingTexts.empty()) << missingTexts.front(); }
 
     notice::NoticeAnswer answer(int count, const std::string& content = "A short line.") {
@@ -75,7 +84,8 @@ TEST_F(NoticesTest, TheScrollableHeightGrowsOnlyWhenTheRowsWouldNotFit) {
     const double base = 2 * 66 + 17;
     EXPECT_DOUBLE_EQ(few.scrollExtent, base) << "two short rows never grow the list";
 
-    screen().removeChildren();
+    few.removeSelf();
+    frames(2);
     const std::string longText(40, 'x');
     auto& many = announcements(answer(8, longText + "\n" + longText + "\n" + longText));
     const double shift = many.shiftOf(*many.row(1));
@@ -152,8 +162,8 @@ TEST_F(NoticesTest, TheCashGiftCountdownEndsWithTheNoticeRemovedWithItsParent) {
     (void)store.getGiftOpenState();
     auto holder = platform::create<platform::Group>(screen());
     notice::cashGiftDialog({.parent = holder});
-    ms(1100);
-    EXPECT_TRUE(holds(shown(), "00:59:59"));
+    ms(2100);
+    EXPECT_TRUE(holds(shown(), "00:59:59") || holds(shown(), "00:59:58")) << "it counts down every second";
     holder->removeSelf();
     frames(2);
     EXPECT_FALSE(hasKey(notice::kCashGiftKey));

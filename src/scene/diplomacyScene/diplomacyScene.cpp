@@ -44,7 +44,7 @@ void showFriends(Group& content, DiplomacyView& state) {
 
 void showMail(Group& content, DiplomacyView& state) {
     if (!state.mail) {
-        auto reader = placeMap::mailDialog::new_({.gTop = state.gTop});
+        auto reader = placeMap::mailDialog::new_({.gDiplo = {.gTop = state.gTop}});
         content.insert(reader.lock());
         state.mail = reader;
     }

@@ -205,7 +205,8 @@ Ref<Group> new_(NewOptions options) {
                                                     .other_bg = body,
                                                     .title = tr("PlaceMap_inAppNoticeDialog_Title_Notice"),
                                                     .closeListener =
-                                                        [listener = options.listener] {
+                                                        [self = Ref<Group>(dialog), listener = options.listener] {
+                                                            self.remove();
                                                             if (listener) listener();
                                                         },
                                                     .imgType = gameUI::gameUi::ImgType::popup});

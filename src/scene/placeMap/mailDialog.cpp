@@ -371,14 +371,15 @@ void MailReader::claim(int index) {
 void MailReader::onScroll(const platform::ScrollEvent& event) {
     auto* v = view();
     if (!v) return;
-    if (event.phase == platform::ScrollPhase::LimitReached && event.direction == platform::ScrollDirection::Up)
-        armed_ = true;
-    if (event.phase == platform::ScrollPhase::Ended) armed_ = false;
-    if (!armed_ || loading_) return;
+    // The view reports reaching its end once, on arrival; a pull that starts at the end goes on from there. So the
+    // pull is measured on every move, once a touch.
+    if (event.phase == platform::ScrollPhase::Began) pulled_ = false;
+    if (pulled_ || loading_) return;
+    if (event.phase != platform::ScrollPhase::LimitReached && event.phase != platform::ScrollPhase::Moved) return;
     // How far the content stands past its bottom end; the view lets it go at most `kPullToLoad`.
     const double past = v->scrollHeight() - scrollHeight + v->getContentPosition().y;
     if (past <= -kPullToLoad) {
-        armed_ = false;
+        pulled_ = true;
         loadMore();
     }
 }
@@ -414,7 +415,7 @@ Ref<MailReader> new_(NewOptions options) {
     reader->name = "mailDialog";
     const int count = int(mail().getMailList().size());
     const double barHeight = kBarHeight - u.client().layout().BOTTOM_MOVE_Y;
-    const double top = (options.gTop ? options.gTop->y : 0) + kListBelowTop;
+    const double top = (options.gDiplo.gTop ? options.gDiplo.gTop->y : 0) + kListBelowTop;
     Ref<MailReader> self = reader;
     if (count > 0) {
         reader->glist = toolkit::myWidget::drawScrollList(

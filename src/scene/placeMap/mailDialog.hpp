@@ -69,13 +69,17 @@ private:
     void showOpened(int index);
     void placeRows();
     platform::ScrollView* view() const;
-    bool armed_ = false;    ///< the end of the list was reached during this pull
+    bool pulled_ = false;   ///< this touch has asked for a page
     bool loading_ = false;  ///< a page is under way
 };
 
-struct NewOptions {
+/// What the reader needs of the screen that embeds it.
+struct HostView {
     /// The host's top part; the list starts 157 below its y.
     platform::Ref<platform::Object> gTop;
+};
+struct NewOptions {
+    HostView gDiplo;
 };
 platform::Ref<MailReader> new_(NewOptions options);
 
