@@ -23,8 +23,9 @@ void buildAvatarPanel(platform::Group& screen) {
 
 // The popup of the social panel's switch row.
 void buildSwitchPopup(platform::Group& screen) {
-    const auto dialog = openDialog(screen);
-    if (dialog.group) createSwitchPopup(dialog.group);
+    openDialog(screen);
+    createSwitchPopup(
+        platform::Ref<platform::Group>(std::static_pointer_cast<platform::Group>(screen.shared_from_this())));
 }
 
 }  // namespace
