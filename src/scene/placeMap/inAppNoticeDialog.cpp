@@ -85,14 +85,14 @@ Ref<platform::Object> buildContent(AnnouncementRow& row, const Announcement& a) 
                                                          Parent(box));
     toolkit::common::setFillColor(*bg, toolkit::Colour(306));
     const double left = kHeaderX - kBoxWidth / 2 + kBoxTextIn;
-    auto title = toolkit::txtWgt::newText({.parent = box,
-                                           .text = a.Title,
-                                           .x = left,
-                                           .y = kBoxTitleTop,
-                                           .fontSize = kBoxTitleSize,
-                                           .anchorX = 0,
-                                           .anchorY = 0,
-                                           .color = 1010});
+    toolkit::txtWgt::newText({.parent = box,
+                              .text = a.Title,
+                              .x = left,
+                              .y = kBoxTitleTop,
+                              .fontSize = kBoxTitleSize,
+                              .anchorX = 0,
+                              .anchorY = 0,
+                              .color = 1010});
     auto content = toolkit::txtWgt::newText({.parent = box,
                                              .text = a.Content,
                                              .x = left,
@@ -104,7 +104,6 @@ Ref<platform::Object> buildContent(AnnouncementRow& row, const Announcement& a) 
     const double height = kBoxBase + content->height();
     bg->resetHeight(height);
     bg->x = kHeaderX, bg->y = height / 2;
-    (void)title;
     // The box starts under the header, over its lower edge.
     box->y = kHeaderY + kHeader.height / 2 - kBoxOverlap;
     box->toBack();

@@ -127,7 +127,7 @@ void startRowCountdown(Ref<platform::Text> text, const LeftoverEntry& entry, std
                                                                Callback<>(tick, text->owner()));
 }
 
-Ref<Group> buildRow(const LeftoverEntry& entry, std::size_t k, Ref<Group> dialog, std::function<void()> onGo,
+Ref<Group> buildRow(const LeftoverEntry& entry, std::size_t k, std::function<void()> onGo,
                     Ref<platform::ScrollView> view) {
     auto row = platform::create<Group>(Parent(ui().stage()));
     row->x = kRowX, row->y = kRowTop + double(k - 1) * kRowPitch;
@@ -165,7 +165,7 @@ Ref<Group> buildRow(const LeftoverEntry& entry, std::size_t k, Ref<Group> dialog
         icon->x = x, icon->y = iconsY;
         x += kIconPitch;
     }
-    auto go = toolkit::myWidget::newButton(
+    toolkit::myWidget::newButton(
         {.parent = rowRef,
          .default_ = gameUI::gameUi::getButtonImage(
              {.action = std::string("go"), .color = gameUI::gameUi::FaceColor::green, .scale = kGoScale}),
@@ -173,8 +173,6 @@ Ref<Group> buildRow(const LeftoverEntry& entry, std::size_t k, Ref<Group> dialog
          .y = iconsY,
          .onRelease = [onGo] { onGo(); },
          .view = Ref<platform::Object>(view)});
-    (void)dialog;
-    (void)go;
     return row;
 }
 
@@ -242,7 +240,7 @@ Ref<Group> itemDialog(ItemDialogOptions options) {
             self.remove();
             jump(entry, listener);
         };
-        auto row = buildRow(entry, k, self, onGo, view);
+        auto row = buildRow(entry, k, onGo, view);
         view->insert(row.lock());
     }
     if (size.scrolls) {

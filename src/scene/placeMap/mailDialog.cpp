@@ -150,14 +150,12 @@ void addSignature(MailDetail& detail, double contentBottom) {
     head->x = at.x, head->y = at.y;
     const auto* row =
         frame::mod<session::DataMod>().findTcRow<modules::TcBeautyRow>("TcBeauty", {{"BeautyId", kSignatureWife}});
-    auto name =
-        toolkit::txtWgt::newText({.parent = Ref<Group>(std::static_pointer_cast<Group>(detail.shared_from_this())),
-                                  .text = row ? row->Name : "",
-                                  .x = kSignNameRight,
-                                  .y = at.y + kSignNameDown,
-                                  .fontSize = kSignNameSize,
-                                  .anchorX = 1});
-    (void)name;
+    toolkit::txtWgt::newText({.parent = Ref<Group>(std::static_pointer_cast<Group>(detail.shared_from_this())),
+                              .text = row ? row->Name : "",
+                              .x = kSignNameRight,
+                              .y = at.y + kSignNameDown,
+                              .fontSize = kSignNameSize,
+                              .anchorX = 1});
 }
 
 std::vector<gameUI::gameUi::IconItem> iconsOf(const std::vector<modules::MailAward>& awards) {
