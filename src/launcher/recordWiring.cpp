@@ -1,6 +1,7 @@
 // The session records' hooks: the services they are lent, the SDK, the login road, the screens.
 
 #include "frame/globalGroup.hpp"
+#include "frame/tools/dateFormats.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/antiAddiction.hpp"
@@ -65,6 +66,12 @@ session::SessionHooks Wiring::makeSessionHooks() {
     h.getZeroTime = [this](std::int64_t stamp) { return time_.getZeroTime(stamp); };
     h.dateToSec = [this](const std::string& text) -> std::int64_t {
         return text.empty() ? 0 : time_.timeToZone0(std::string_view(text));
+    };
+    h.secToDate = [this](std::int64_t stamp) {
+        return frame::DateFormats(time_, client_.dictionaries(), client_.log()).secToDate(stamp);
+    };
+    h.formatTime = [this](std::int64_t seconds, std::int64_t maxHours) {
+        return frame::DateFormats(time_, client_.dictionaries(), client_.log()).formatTime(seconds, maxHours);
     };
     h.antiAddictTimer = [this] {
         client_.mod<session::AntiAddictionLogic>().antiAddictTimer(

@@ -11,10 +11,12 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/account/samples.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/character/upOfficerScene.hpp"
+#include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -23,6 +25,7 @@
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/hubTaskSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
 #include "sdks/views/samples.hpp"
 #include "session/login/loginMod.hpp"
@@ -93,6 +96,7 @@ void Wiring::addScreens() {
     scene::character::defineCharacterScenes(scenes, catalogue);
     scene::plainScreens::definePlainScenes(scenes, catalogue, jumpViews_);
     scene::chapterScene::defineChapterScenes(scenes, catalogue);
+    scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -105,12 +109,14 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::placeMap::hubTaskSamples());
+    catalogue.addSamples(scenes, scene::placeMap::noticeSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, scene::plainScreens::samples());
     catalogue.addSamples(scenes, scene::chapterScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
+    catalogue.addSamples(scenes, scene::accountDialog::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())
         catalogue.addSample(scenes, sample.name, frame::ScreenKind::Overlay,

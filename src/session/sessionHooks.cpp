@@ -51,6 +51,8 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(setUniversalItemBaseUrl);
     OST_HOOK(portraitPosition);
     OST_HOOK(dateToSec);
+    OST_HOOK(secToDate);
+    OST_HOOK(formatTime);
 #undef OST_HOOK
     return missing;
 }

@@ -115,6 +115,10 @@ struct SessionHooks {
     std::function<std::int64_t(std::int64_t stamp)> getZeroTime;
     /// A date text of the server's zone to seconds (0 for no text).
     std::function<std::int64_t(const std::string& text)> dateToSec;
+    /// The server's wall-clock date and time of a stamp, "YYYY-MM-DD HH:MM:SS".
+    std::function<std::string(std::int64_t stamp)> secToDate;
+    /// A duration as "HH:MM:SS", or days and hours once the hours pass `maxHours`.
+    std::function<std::string(std::int64_t seconds, std::int64_t maxHours)> formatTime;
 };
 
 /// The hooks lent to `client`; empty ones when none were lent.

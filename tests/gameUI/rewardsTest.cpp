@@ -7,6 +7,7 @@
 #include "gameUI/gameUi/battleResult.hpp"
 #include "gameUI/gameUi/commaText.hpp"
 #include "gameUI/gameUi/fightMinisters.hpp"
+#include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/itemUsePopup.hpp"
 #include "gameUI/gameUi/ministerBadges.hpp"
 #include "gameUI/gameUi/rewardPrompt.hpp"
@@ -289,10 +290,32 @@ TEST_F(RewardsTest, AStarRowShowsTiersOfFive) {
         EXPECT_EQ(row->isVisible, c.shown == ministerUI::StarsShown::row) << c.n;
     }
     auto halo = ministerUI::getHaloIcon({.counsellorType = 1, .haloNum = 1, .parent = parent});
+    const auto* picture = dynamic_cast<const platform::Image*>(halo->picture.get());
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->hasPicture()) << "the halo is a frame of the minister pack";
     halo->update(0);
     EXPECT_TRUE(halo->isVisible);
     halo->update(26);
     EXPECT_FALSE(halo->isVisible);
+}
+
+TEST_F(RewardsTest, TheBeautiesStarRowCentresItsStarsAroundTheGroupsPlace) {
+    struct Case {
+        int num;
+        std::vector<double> xs;
+    };
+    for (const auto& c : {Case{3, {-5, 0, 5}}, Case{2, {-2.5, 2.5}}, Case{0, {}}}) {
+        auto row = createStar({.num = c.num, .scale = 0.5, .x = 40, .y = 7});
+        std::vector<double> xs;
+        for (const auto& star : row->children()) {
+            xs.push_back(star->x);
+            EXPECT_DOUBLE_EQ(star->xScale, 0.5);
+        }
+        EXPECT_EQ(xs, c.xs) << c.num;
+        EXPECT_DOUBLE_EQ(row->x, 40);
+        EXPECT_DOUBLE_EQ(row->y, 7);
+        row.remove();
+    }
 }
 
 TEST_F(RewardsTest, MemberInfoShowsZerosUntilUpdated) {

@@ -35,7 +35,8 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     std::vector<Mail> fresh;
     mail.action12111(0, {[&](const std::vector<Mail>& page) { fresh = page; }});
     settle();
-    ASSERT_EQ(fresh.size(), 1u);
+    ASSERT_EQ(fresh.size(), std::size_t(MailMod::kPageSize)) << "the gazettes fill the first page";
+    EXPECT_EQ(fresh[0].MailId, 1) << "the welcome mail is the newest";
     EXPECT_TRUE(redPoint("mail"));
     MailContent opened;
     mail.action12112(fresh[0].MailId, {[&](const MailContent& c) { opened = c; }});
@@ -68,7 +69,7 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     EXPECT_EQ(count(1), 200);
     mod<MailMod>().action12111(0);
     settle();
-    ASSERT_EQ(mod<MailMod>().getMailList().size(), 1u);
+    ASSERT_EQ(mod<MailMod>().getMailList().size(), std::size_t(MailMod::kPageSize));
     EXPECT_EQ(mod<MailMod>().getMailList()[0].IsReceive, 1);
 
     login("device-b");
@@ -76,7 +77,7 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     EXPECT_TRUE(redPoint("mail"));
     mod<MailMod>().action12111(0);
     settle();
-    ASSERT_EQ(mod<MailMod>().getMailList().size(), 1u);
+    ASSERT_EQ(mod<MailMod>().getMailList().size(), std::size_t(MailMod::kPageSize));
     EXPECT_EQ(mod<MailMod>().getMailList()[0].IsReceive, 0);
 }
 

@@ -288,6 +288,8 @@ struct QueueTest : HubBarsTest {
 TEST_F(QueueTest, OrdinaryStepsRunOneAfterAnotherAndTheAntiAddictionPanelOnlyOnce) {
     client->mod<modules::MainTaskMod>().setIsDialogCreate(true);
     client->mod<modules::MinisterMod>().newUnLock_add(3);
+    // This login has shown its announcements already: the notices go on at once.
+    client->mod<session::DataMod>().liveTbData()["RoleData"].as_object()["isShowInAppNotice"] = true;
     runPopQueue(screen(), {.isLogin = true});
     EXPECT_EQ(log, (std::vector<std::string>{"board"}));
     runPopQueue(screen());  // a start while the board holds the queue changes nothing

@@ -8,12 +8,14 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/gameUi/ministerBadges.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/ministerTables.hpp"
 #include "platform/display/container.hpp"
 #include "platform/skeleton/atlas.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -184,10 +186,12 @@ void MinisterPortrait::addCardExtras() {
     if (o_.isShowIcon) addSpecialityIcons();
     if (o_.isShowHalo && o_.id == kHaloMinister) {
         const auto* setting = frame::mod<modules::MinisterMod>().get_minister_setting(o_.id);
-        auto halo = frame::newImage(
-            *this, fmt::format("assets/unpack/icon/halo/auraIcon_{}_1.png", setting ? setting->CounsellorType : 1));
-        halo->xScale = halo->yScale = 0.4;
-        halo->x = frameLeft_ + 40, halo->y = frameTop_ + 38;
+        const auto frameName = fmt::format("auraIcon_{}_1", setting ? setting->CounsellorType : 1);
+        if (auto cut = toolkit::packImg::create(platform::Parent(*this), ministerUI::kMinisterPack, frameName);
+            cut && cut->picture) {
+            cut->picture->xScale = cut->picture->yScale = 0.4;
+            cut->picture->x = frameLeft_ + 40, cut->picture->y = frameTop_ + 38;
+        }
     }
     if (o_.isShowBtmInfo && o_.isBottomBg) addBottomTexts();
     if (o_.isMask) {

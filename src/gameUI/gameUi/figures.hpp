@@ -118,6 +118,17 @@ public:
 };
 platform::Ref<WifePortrait> draw_wives(const WifeOptions& options);
 
+/// A beauty's star row, as the wives' item view draws it.
+struct CreateStarOptions {
+    int num = 0;
+    double scale = 1;
+    double dis = 5;  ///< between star centres
+    double x = 0, y = 0;
+};
+/// A group of `num` stars, star k (from 1) centred at x = (k - 0.5 - num / 2) x `dis`, each scaled by `scale`; the
+/// group stands at (x, y) on the stage, for the caller to insert.
+platform::Ref<platform::Group> createStar(const CreateStarOptions& options);
+
 // ---- The player's figure
 
 struct RoleFigureOptions {

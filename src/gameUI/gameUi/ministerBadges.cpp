@@ -9,6 +9,7 @@
 #include "gameUI/gameUiHooks.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/ministerTables.hpp"
+#include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::ministerUI {
@@ -86,10 +87,11 @@ HaloBadge& HaloBadge::update(int n) {
 
 Ref<HaloBadge> getHaloIcon(const HaloIconOptions& o) {
     auto badge = platform::create<HaloBadge>(Parent(o.parent));
-    auto picture = frame::newImage(
-        Parent(badge), fmt::format("assets/unpack/icon/halo/auraIcon_{}_{}.png", o.counsellorType, o.haloNum));
-    badge->picture = picture;
-    badge->starRow = getStars({.parent = badge, .y = picture->height() / 2});
+    const auto frameName = fmt::format("auraIcon_{}_{}", o.counsellorType, o.haloNum);
+    auto cut = toolkit::packImg::create(Parent(badge), kMinisterPack, frameName);
+    const double height = cut && cut->picture ? cut->picture->height() : 0;
+    if (cut) badge->picture = cut->picture;
+    badge->starRow = getStars({.parent = badge, .y = height / 2});
     return badge;
 }
 

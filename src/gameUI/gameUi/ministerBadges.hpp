@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "modules/court/ministerRecords.hpp"
@@ -64,6 +65,9 @@ public:
     PeerageBadge& play(const std::function<void(PeerageBadge&)>& fn);
 };
 platform::Ref<PeerageBadge> getPeerageIcon(const PeerageIconOptions& options);
+
+/// The packed sheet of the halo pictures ("auraIcon_<counsellorType>_<haloNum>").
+inline constexpr std::string_view kMinisterPack = "minister";
 
 struct HaloIconOptions {
     int counsellorType = 0;

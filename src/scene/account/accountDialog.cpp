@@ -155,9 +155,16 @@ void addPlatformList(Dialog& d, const Ref<Group>& body, const Ref<gameUI::gameUi
         d.platformRows.emplace_back(platform, row);
         y += kRowH;
     }
-    auto self = body;
-    d.switchRow = listRow(list, y, "assets/unpack/icon/login/" + std::string(logic::kDevice) + ".png", "",
-                          tr("Character_AccountDialog_Text_Switch"), [self] { createSwitchPopup(self); });
+    // The switch popup stands beside the dialog, in the group that holds it: inside the dialog's own (centred,
+    // mirrored) content it would land off the screen's middle and be mirrored twice.
+    auto holderOf = box;
+    d.switchRow =
+        listRow(list, y, "assets/unpack/icon/login/" + std::string(logic::kDevice) + ".png", "",
+                tr("Character_AccountDialog_Text_Switch"), [holderOf] {
+                    auto* parent = holderOf ? holderOf->parent() : nullptr;
+                    createSwitchPopup(parent ? Ref<Group>(std::static_pointer_cast<Group>(parent->shared_from_this()))
+                                             : toolkit::ui().root());
+                });
 }
 
 Dialog socialPanel() {

@@ -29,6 +29,10 @@ constexpr const char* kPointer = "assets/unpack/other/tip.png";
 constexpr const char* kOrnament = "assets/unpack/other/other95.png";
 constexpr const char* kFrame = "assets/unpack/image9/image1.png";
 constexpr double kPanelW = 580, kPanelH = 360, kRowGap = 165, kFaceSize = 96, kTabPitch = 110;
+constexpr double kTabY = 65;  // the middle of the 130 high row
+/// Where a face draws its content: the row places faces at their slots' origins, and the tab's button stands at
+/// (tabX, tabY) from there.
+constexpr Vec2 kFaceAt{kTabPitch / 2, kTabY};
 constexpr double kRingMin = 0.7, kRingMax = 0.85, kRingStep = 0.003;
 constexpr double kShadeAlpha = 0.3;
 
@@ -56,12 +60,13 @@ struct Picker {
 
 std::vector<Entry>& entries(Picker& p, Row row) { return row == Row::Minister ? p.ministers : p.wives; }
 
-Ref<Group> headFace(gameUI::gameUi::AvatarOptions options) {
+Ref<Group> headFace(gameUI::gameUi::AvatarOptions options, Vec2 at = {}) {
     auto face = platform::create<Group>(platform::Parent(toolkit::ui().stage()));
     if (auto head = gameUI::gameUi::createAvatar(std::move(options))) {
         face->insert(head.lock());
         const double w = head->width();
         if (w > 0) head->xScale = head->yScale = kFaceSize / w;
+        head->x = at.x, head->y = at.y;
     }
     return face;
 }
@@ -116,8 +121,12 @@ void choose(const std::shared_ptr<Picker>& self, Row row, int i, const Ref<Group
 
 Entry makeEntry(Ref<Group> face, bool unlocked, std::int64_t avatar, int chooseType) {
     if (!unlocked)
-        if (auto lock = frame::newImage(platform::Parent(face), kLock)) lock->xScale = lock->yScale = 0.8;
+        if (auto lock = frame::newImage(platform::Parent(face), kLock)) {
+            lock->xScale = lock->yScale = 0.8;
+            lock->x = kFaceAt.x, lock->y = kFaceAt.y;
+        }
     auto dark = platform::create<platform::Circle>(platform::Parent(face), kFaceSize / 2);
+    dark->x = kFaceAt.x, dark->y = kFaceAt.y;
     dark->setFillColor({0, 0, 0, 1});
     dark->alpha = kShadeAlpha;
     return {.face = face, .shade = dark, .unlocked = unlocked, .avatar = avatar, .chooseType = chooseType};
@@ -127,13 +136,13 @@ void fillEntries(Picker& p) {
     const auto& role = frame::mod<session::RoleMod>();
     const std::int64_t own = role.getRoleBase<std::int64_t>("Avatar").value_or(1);
     p.ministers.push_back(
-        makeEntry(headFace({.ctype = "user", .avatar = json::value(std::to_string(own))}), true, own, 0));
+        makeEntry(headFace({.ctype = "user", .avatar = json::value(std::to_string(own))}, kFaceAt), true, own, 0));
     for (const auto& m : frame::mod<modules::MinisterMod>().getCfdMinisterInfo())
-        p.ministers.push_back(
-            makeEntry(headFace({.ctype = "minister", .cid = m.CounsellorId}), m.IsLock != 1, m.CounsellorId, 1));
+        p.ministers.push_back(makeEntry(headFace({.ctype = "minister", .cid = m.CounsellorId}, kFaceAt), m.IsLock != 1,
+                                        m.CounsellorId, 1));
     for (const auto& w : frame::mod<modules::WivesMod>().getcfdWivesInfo())
-        p.wives.push_back(
-            makeEntry(headFace({.ctype = "wives", .cid = w.BeautyId}), w.IsUnlock.value_or(0) == 1, w.BeautyId, 2));
+        p.wives.push_back(makeEntry(headFace({.ctype = "wives", .cid = w.BeautyId}, kFaceAt),
+                                    w.IsUnlock.value_or(0) == 1, w.BeautyId, 2));
 }
 
 // The selection ring pulses between two scales while it stands.
@@ -170,7 +179,8 @@ Ref<gameUI::gameUi::SlideTab> tabRow(const std::shared_ptr<Picker>& self, Row ro
                                                         if (auto p = weak.lock()) choose(p, row, i, owner);
                                                     },
                                                 .defaultTab = start,
-                                                .tabX = kTabPitch / 2,
+                                                .tabX = kFaceAt.x,
+                                                .tabY = kFaceAt.y,
                                                 .tabXDistance = kTabPitch / 2 + 10,
                                                 .showNum = 4,
                                                 .overTabBuilder = [](int) { return pulsingRing(); },

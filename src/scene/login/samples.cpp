@@ -79,12 +79,20 @@ void buildAppointmentView(platform::Group& screen) {
 }
 
 // The account of the player in play; before any login, a believable one of the sample's own.
-void buildAccountDialog(platform::Group& screen) {
+}  // namespace
+
+void ensureSampleAccount() {
     if (frame::mod<session::RoleMod>().getNickName().empty()) {
         frame::mod<session::DataMod>().init(json::object{
             {"RoleBase",
              json::object{{"Nickname", "Lord Bao"}, {"ShowId", "100254"}, {"Avatar", 2}, {"ChatAvatar", "2"}}}});
     }
+}
+
+namespace {
+
+void buildAccountDialog(platform::Group& screen) {
+    ensureSampleAccount();
     auto dialog = accountDialog::new_();
     if (auto group = dialog.group.lock()) screen.insert(group);
 }

@@ -14,6 +14,9 @@ struct Sample {
     void (*build)(platform::Group& screen);
 };
 
+/// Logs a believable account of the samples' own into the login record when no role is logged in.
+void ensureSampleAccount();
+
 /// Every sample of the login dialogs, in catalogue order.
 const std::vector<Sample>& samples();
 

@@ -6,6 +6,7 @@
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "scene/placeMap/mainTaskDialog.hpp"
+#include "scene/placeMap/noticeSteps.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/effects/mapMotion.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -156,7 +157,8 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
         queue.add(noviceGuideStep(self));
         queue.add(levelUpGuideStep());
     } else {
-        // Arriving from the login road adds nothing of its own before the ordinary steps.
+        // Arriving from the login road first shows the notices of the login, once.
+        if (options.isLogin) noticeSteps::addAll(queue, self);
         queue.add(levelUpGuideStep());
         queue.add(mainTaskStep(self));
         queue.add(ministerUnlockStep(self));

@@ -1,5 +1,6 @@
-// Mail: every role finds a welcome mail with attachments; a mail is read when opened and its attachments are
-// claimed once.
+// Mail: every role finds a welcome mail with attachments, above the court gazettes of the days before it came to
+// court (already read, enough for more than one page); a mail is read when opened and its attachments are claimed
+// once.
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ using game::refused;
 
 constexpr std::int64_t kExpireDays = 30;
 constexpr std::int64_t kMaxPageSize = 50;
+constexpr std::int64_t kGazettes = 19;
+constexpr std::int64_t kDay = 86400;
 
 std::int64_t numberIn(const json::object& object, std::string_view key) {
     std::int64_t out = 0;
@@ -25,7 +28,22 @@ json::array welcomeAttachment() {
     return {json::array{1, 100}, json::array{2, 5000}, json::array{529, 2}, json::array{303, 1}};
 }
 
-/// The role's mailbox, with the welcome mail in it from the first look on.
+/// The gazette of `daysAgo` days before now.
+json::object gazette(const Call& call, std::int64_t daysAgo) {
+    const auto n = std::to_string(kGazettes + 1 - daysAgo);
+    return {{"MailId", 1 + daysAgo},
+            {"Title", call.say("朝廷邸报 第" + n + "期", "Court Gazette No. " + n)},
+            {"Content", call.say("本期邸报：各地收成平稳，边关无事，百官照常上朝。",
+                                 "In this issue: the harvest is steady, the borders are quiet and the court sits as "
+                                 "usual.")},
+            {"TimeUnix", call.now - daysAgo * kDay},
+            {"IsRead", 1},
+            {"HasAttachment", 0},
+            {"IsReceive", 0},
+            {"Attachment", json::array{}}};
+}
+
+/// The role's mailbox, with the welcome mail and the gazettes in it from the first look on.
 json::object mailbox(const Call& call, const Role& role) {
     auto state = game::stateOf(call, role, "mail");
     if (state.contains("Mails")) return state;
@@ -38,7 +56,9 @@ json::object mailbox(const Call& call, const Role& role) {
                          {"HasAttachment", 1},
                          {"IsReceive", 0},
                          {"Attachment", welcomeAttachment()}};
-    state["Mails"] = json::array{welcome};
+    json::array mails{welcome};
+    for (std::int64_t d = 1; d <= kGazettes; ++d) mails.push_back(gazette(call, d));
+    state["Mails"] = std::move(mails);
     call.store.setFeatureState(role.roleId, "mail", state);
     return state;
 }

@@ -340,8 +340,8 @@ json::object unblock(Call& call) {
     return done({{"ShieldList", std::move(kept)}});
 }
 
-// Actions whose answer carries only what rides on every answer: announcements (none are published), 14301, and the
-// activity configurations (no activity kind holds any).
+// Actions whose answer carries only what rides on every answer: 14301, and the activity configurations (no activity
+// kind holds any).
 json::object nothingMore(Call& call) {
     if (!game::roleOf(call)) return refused(call, "请先登录", "Log in first.");
     return done();
@@ -356,8 +356,8 @@ void session(Registry& registry) {
         {"10000", login},        {"15000", redPointPoll},  {"10010", promote},       {"10011", nameRole},
         {"10013", changeAvatar}, {"10018", guideProgress}, {"10019", chatAvatar},    {"16001", likeState},
         {"16002", like},         {"16003", bindingReward}, {"16004", boundAccounts}, {"10022", appointmentCode},
-        {"10023", appointment},  {"12308", blockList},     {"12309", unblock},       {"12701", nothingMore},
-        {"14301", nothingMore},  {"11901", nothingMore},
+        {"10023", appointment},  {"12308", blockList},     {"12309", unblock},       {"14301", nothingMore},
+        {"11901", nothingMore},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
