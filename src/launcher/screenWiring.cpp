@@ -81,8 +81,8 @@ void Wiring::addScreens() {
     client_.provide(jumpViews_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
-    scene::placeMap::defineMainScene(scenes, catalogue);
-    scene::homeScene::defineHomeScenes(scenes, catalogue);
+    scene::placeMap::defineMainScene(scenes, catalogue, jumpViews_);
+    scene::homeScene::defineHomeScenes(scenes, catalogue, jumpViews_);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 

@@ -4,6 +4,7 @@
 #include "frame/globalGroup.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "scene/placeMap/unlockAnnounce.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -132,6 +133,7 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
         queue.add(ministerUnlockStep(self));
         queue.add(wivesUnlockStep(self));
         queue.add(antiAddictionStep());
+        queue.add(visitUnlockStep(self));
     }
     queue.pop();
 }
