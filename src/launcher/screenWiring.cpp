@@ -17,6 +17,7 @@
 #include "scene/login/samples.hpp"
 #include "scene/login/serviceAgreement.hpp"
 #include "scene/placeMap/hubBarsSamples.hpp"
+#include "scene/placeMap/lockedDialogSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "sdks/views/samples.hpp"
 #include "session/login/loginMod.hpp"
@@ -94,6 +95,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::shopSamples());
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
+    catalogue.addSamples(scenes, scene::placeMap::lockSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);

@@ -3,6 +3,7 @@
 // common prompt is the toolkit's toast.
 
 #include "frame/globalGroup.hpp"
+#include "launcher/devPanelJumps.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/music/musicMod.hpp"
@@ -57,6 +58,7 @@ void Wiring::lendFrameHooks() {
     hooks.root.skeleton = [this](platform::Group& parent, const frame::SkeletonFigure& figure) {
         return playFigure(parent, figure);
     };
+    hooks.root.cheatPanel = [](platform::Group& parent) { return cheatPanel(parent); };
 }
 
 toolkit::SkeletonAnim* Wiring::skeletons() {

@@ -57,7 +57,7 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(&toolkit::ui().back(), &app->client().lasting<frame::BackUtils>()) << "on the back-key stack";
     const auto& frameHooks = app->client().hooks();
     EXPECT_TRUE(frameHooks.common.prompt && frameHooks.common.nickName && frameHooks.root.playSound &&
-                frameHooks.root.skeleton);
+                frameHooks.root.skeleton && frameHooks.root.cheatPanel);
     const auto& holders = wiring->itemHolders();
     EXPECT_TRUE(holders.ministerField && holders.setMinisterInfo && holders.wifeField && holders.setWivesInfo);
     EXPECT_EQ(app->client().provided<modules::ItemHolders>(), &holders) << "the economy reaches the court's records";

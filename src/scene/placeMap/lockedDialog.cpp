@@ -98,8 +98,11 @@ void addPanelTexts(Group& panel, const PreviewSysRow& sys, double top) {
                                                                  .limitWidth = kDescribeWidth,
                                                                  .limitHeight = kDescribeHeight,
                                                                  .reduceNum = 2});
-    auto describe = toolkit::common::newText(
-        {.parent = Parent(panel), .text = sys.DetailedSysDescribe, .size = describeSize, .width = kDescribeWidth});
+    auto describe = toolkit::common::newText({.parent = Parent(panel),
+                                              .text = sys.DetailedSysDescribe,
+                                              .size = describeSize,
+                                              .width = kDescribeWidth,
+                                              .align = platform::TextAlign::Center});
     toolkit::common::setNewFontColorId(*describe, 1002);
     toolkit::common::setAnchor(*describe, 0.5, 0);
     describe->x = half, describe->y = rule->y + kDescribeBelowRule;
@@ -113,7 +116,7 @@ void addPanelTexts(Group& panel, const PreviewSysRow& sys, double top) {
                                                               .fontSize = kRuleTextSize,
                                                               .specialFont = {.color = toolkit::Colour(1006)}},
                                                              Parent(panel));
-    toolkit::common::setAnchor(*ruleText, 0.5, 0.5);
+    toolkit::common::setAnchor(*ruleText, 0.5, 0.5, true);
     ruleText->x = half, ruleText->y = band->y;
 }
 
@@ -124,8 +127,7 @@ void addPanel(const std::shared_ptr<Dialog>& d, Group& board, std::int64_t build
     auto bg = toolkit::myUi::createRegularNinePatchImage(
         {.imgPath = kPanel, .cornerWidth = 32, .cornerHeight = 35, .width = l.SCREEN_W, .height = height},
         Parent(panel));
-    toolkit::common::setAnchor(*bg, 0.5, 1);
-    bg->x = l.HALF_W, bg->y = l.SCREEN_H;
+    bg->x = l.HALF_W, bg->y = l.SCREEN_H - height / 2;  // a nine-patch stands on its centre
     toolkit::myUi::createMaskLayer(
         {.y = l.SCREEN_H - height / 2, .height = height, .alpha = 0.01, .parent = Parent(panel)});
     if (const auto* sys = previewRow(buildingId)) addPanelTexts(*panel, *sys, l.SCREEN_H - height);

@@ -96,6 +96,8 @@ Ref<Group> createUnlockGuide(GuideOptions o) {
     if (!o.moveTarget) o.moveTarget = mapGroupOf(o.parent);
     setGuiding(true);
     auto pass = platform::create<Group>(platform::Parent(*parent));
+    // A pass removed with the map gives the back key back; the next pass sets the flag again.
+    pass->onFinalize([] { setGuiding(false); });
     toolkit::myUi::createMaskLayer({.alpha = 0.01, .parent = platform::Parent(*pass)});
     auto light = spotlight(*pass, row.circleX.value_or(0.5));
     frame::reLib().from(light, {.alpha = 0, .time = o.moveTime});

@@ -116,6 +116,8 @@ Ref<Group> new_(Options o) {
     setGuiding(true);
     if (!o.copyBuildingIds) o.copyBuildingIds = o.buildingIds;
     auto group = platform::create<Group>(Parent(*parent));
+    // A pop-up removed with the map gives the back key back; the next card or the guide sets the flag again.
+    group->onFinalize([] { setGuiding(false); });
     auto armed = std::make_shared<bool>(false);
     frame::reLib().delayedCall(kArmMs, [armed] { *armed = true; }, {.owner = group->owner()});
     const Ref<Group> self = group;
