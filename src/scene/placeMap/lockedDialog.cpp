@@ -191,9 +191,10 @@ Ref<Group> new_(Options o) {
                                                         self.remove();
                                                     }});
     auto light = spotlight(*board, d->row.circleX.value_or(0.5));
-    const int behind = board->maskLayer ? 1 : 0;
-    board->insert(behind, tapLayer.lock());
-    board->insert(behind + 1, light.lock());
+    // Just above the board's backdrop (positions count from 1), behind everything else of the board.
+    const int above = board->maskLayer ? 2 : 1;
+    board->insert(above, tapLayer.lock());
+    board->insert(above + 1, light.lock());
     frame::reLib().from(light, {.alpha = 0, .time = kZoomMs, .tag = kMoveTag});
 
     zoomMap(d->moveTarget, d->row, kZoomMs, [d] { d->zoomed = true; });

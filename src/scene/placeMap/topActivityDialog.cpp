@@ -287,7 +287,11 @@ void TopActivityDialog::toggleRight(std::optional<double> ms) {
                                                  .hintkey = std::string("RightRed")},
                                                 Parent(*root_->container));
     }
-    if (gBtn_) gBtn_->isVisible = false;
+    if (gBtn_) {
+        // Folding supersedes the column's move of an unfolding still under way, and what it would report.
+        frame::reLib().cancelTransitions(Ref<platform::Object>(gBtn_));
+        gBtn_->isVisible = false;
+    }
     if (rightBg_) rightBg_->resetHeight(kRightBg.height), rightBg_->y = 0;
     if (toggle_) toggle_->y = kFoldedToggleY;
     if (root_ && root_->resetBtnWarY) root_->resetBtnWarY(kFoldedFree);
