@@ -183,7 +183,7 @@ void TopActivityDialog::refreshRight() {
     for (const auto& e : entries) changed |= (e.create && e.create()) != right_.contains(e.btn_name);
     if (changed) {
         rebuildRight();
-        layoutRight(0);
+        resetPosition(0);
     }
     if (root->resetBtnWarY) root->resetBtnWarY(std::nullopt);
 }
@@ -216,7 +216,7 @@ void TopActivityDialog::buildRight(ActivityGroup& root) {
                                             .onRelease = Callback<>([this] { toggleRight(std::nullopt); }, owner())});
     toggle_->isVisible = false;
     rebuildRight();
-    layoutRight(0);
+    resetPosition(0);
     // A column not built since the login (or left unfolded) comes up unfolded; a folded one stays folded.
     if (fold_ != 0) {
         fold_ = 0;
@@ -246,7 +246,7 @@ void TopActivityDialog::rebuildRight() {
     }
 }
 
-void TopActivityDialog::layoutRight(double ms) {
+void TopActivityDialog::resetPosition(double ms) {
     int n = 0;
     for (const auto& name : rightOrder_)
         if (auto* h = right_[name].holder.get(); h && h->isVisible) h->x = 0, h->y = kRightFirst + kPitch * n++;
@@ -275,7 +275,7 @@ void TopActivityDialog::toggleRight(std::optional<double> ms) {
         rightRed_ = {};
         if (gBtn_) gBtn_->isVisible = true;
         rebuildRight();
-        layoutRight(ms.value_or(0));
+        resetPosition(ms.value_or(0));
         if (rightBg_) rightBg_->y = 1;
         return;
     }
@@ -383,7 +383,7 @@ Ref<ActivityGroup> TopActivityDialog::createBtnActive() {
     client().events().addEventListener<frame::Event>("activityRefresh",
                                                      Callback<frame::Event&>(
                                                          [this](frame::Event&) {
-                                                             if (fold_ == 1) rebuildRight(), layoutRight(0);
+                                                             if (fold_ == 1) rebuildRight(), resetPosition(0);
                                                          },
                                                          this->owner()),
                                                      owner);

@@ -92,7 +92,7 @@ private:
     void refreshRight();
     void buildRight(ActivityGroup& root);
     void rebuildRight();
-    void layoutRight(double ms);
+    void resetPosition(double ms);
     void toggleRight(std::optional<double> ms);
     void finalize();
 
