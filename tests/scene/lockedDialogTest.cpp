@@ -110,6 +110,12 @@ TEST_F(LockTest, APopUpIgnoresTouchesForItsFirstSecondThenShowsTheNextCardAndLas
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(guiding());
     EXPECT_FALSE(holds(textsOf(screen()), sys(15, &PreviewSysRow::UnlockTitle)));
+    // A pop-up that goes with the map does not leave the back key switched off.
+    auto popup = unlockSysDialog::new_({.parent = self(), .buildingIds = {6}});
+    EXPECT_TRUE(guiding());
+    popup.remove();
+    frames(1);
+    EXPECT_FALSE(guiding());
 }
 
 TEST_F(LockTest, AnAnnouncementShowsEachNewSystemThenGuidesOverAllAndASecondOneJoinsIt) {
