@@ -141,7 +141,11 @@ void fetch(const JumpEntry& e, std::function<void(std::any)> then) {
 }
 
 void changeScene(const std::string& path, JumpParams params) {
-    openScreen({.name = path, .mode = ScreenMode::Scene, .params = std::move(params)});
+    // The board that stands for a scene not built yet leads back to the scene the jump was made from.
+    const std::string from = scenes() ? scenes()->currentName() : std::string();
+    openScreen({.name = path, .mode = ScreenMode::Scene, .params = std::move(params), .onClose = [from] {
+                    if (!from.empty()) openScreen({.name = from});
+                }});
 }
 
 void showOverlay(const std::string& path, JumpParams params) {

@@ -54,7 +54,10 @@ toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
 double screenH() { return toolkit::ui().SCREEN_H(); }
 
 bool openByName(std::string name, gameUI::ScreenMode mode = gameUI::ScreenMode::Scene) {
-    return gameUI::openScreen({.name = std::move(name), .mode = mode});
+    // A scene that stands as the "not built yet" board leads back to the map when it closes.
+    std::function<void()> back;
+    if (mode == gameUI::ScreenMode::Scene) back = [] { gameUI::openScreen({.name = MainScene::kName}); };
+    return gameUI::openScreen({.name = std::move(name), .mode = mode, .onClose = std::move(back)});
 }
 
 bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
