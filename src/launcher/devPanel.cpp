@@ -3,6 +3,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "launcher/devPanelJumps.hpp"
 #include "platform/controls/button.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/shapes.hpp"
@@ -65,6 +66,8 @@ void DevPanel::onCreate(platform::Group& view) {
         row->x = width / 2, row->y = y;
         y += kRowHeight + kRowGap;
     }
+    // The jumps open their screens for the role that plays: they are for after "Play".
+    addJumpRows(list->content(), y - kRowHeight / 2, width);
 }
 
 }  // namespace ost::launcher

@@ -34,9 +34,9 @@ void Wiring::lendSceneHooks() {
             items.push_back({.ItemId = e.ItemId, .Num = e.Num, .Id = e.Id});
         gameUI::effects::show_fly_item({.tempAddItem = std::move(items), .group = parent});
     };
-    // The jump router comes with the hub's router; the residence's own jump opens its dialog meanwhile.
-    home_.skip = [](std::string_view jumpId) {
-        if (jumpId == "MANAGEASSETS_DIALOG") gameUI::skipScene::show(gameUI::skipScene::MANAGEASSETS_DIALOG);
+    home_.skip = [](std::string_view jumpName) {
+        for (const int id : gameUI::skipScene::jumpIds())
+            if (gameUI::skipScene::jumpName(id) == jumpName) gameUI::skipScene::show(id);
     };
     home_.judgeIsIphoneX = [this] { return app_.launcher().judgeIsIphoneX(); };
     client_.provide(home_);

@@ -24,6 +24,7 @@
 #include "scene/login/serviceAgreement.hpp"
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/hubTaskSamples.hpp"
+#include "scene/placeMap/lockedDialogSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
@@ -91,8 +92,8 @@ void Wiring::addScreens() {
     client_.provide(app_.physics());  // the chapter map runs it while its battles show
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
-    scene::placeMap::defineMainScene(scenes, catalogue);
-    scene::homeScene::defineHomeScenes(scenes, catalogue);
+    scene::placeMap::defineMainScene(scenes, catalogue, jumpViews_);
+    scene::homeScene::defineHomeScenes(scenes, catalogue, jumpViews_);
     scene::character::defineCharacterScenes(scenes, catalogue);
     scene::plainScreens::definePlainScenes(scenes, catalogue, jumpViews_);
     scene::chapterScene::defineChapterScenes(scenes, catalogue);
@@ -110,6 +111,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::placeMap::hubTaskSamples());
     catalogue.addSamples(scenes, scene::placeMap::noticeSamples());
+    catalogue.addSamples(scenes, scene::placeMap::lockSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, scene::plainScreens::samples());
     catalogue.addSamples(scenes, scene::chapterScene::samples());

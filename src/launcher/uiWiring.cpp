@@ -5,9 +5,9 @@
 #include "frame/globalGroup.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/motion.hpp"
+#include "launcher/devPanelJumps.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
-#include "platform/controls/button.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/settings/settingMod.hpp"
@@ -18,10 +18,8 @@ namespace ost::launcher {
 namespace {
 
 constexpr double kPowerBurstScale = 1.5;
-constexpr double kCheatSize = 72, kCheatFontSize = 24;
-constexpr Color kCheatFill{0.55, 0.08, 0.08, 0.85};  // deep red
-constexpr int kPowerDigits = 3;                      // the digit style of the power roll
-constexpr double kDigitAdvance = 25;                 // the roll's digit spacing
+constexpr int kPowerDigits = 3;       // the digit style of the power roll
+constexpr double kDigitAdvance = 25;  // the roll's digit spacing
 
 /// Starts a light made by the sprite registry: a frame sprite or its stretched form.
 void playLight(platform::Object& light) {
@@ -70,21 +68,7 @@ void Wiring::lendFrameHooks() {
         gameUI::gameUi::newButtomShade(platform::Parent(parent), {.y = y, .height = height});
     };
     hooks.root.openCustomerService = [this] { sdk_->online(); };
-    // On test builds the cheat button opens the developer panel over the game.
-    hooks.root.cheatPanel = [this](platform::Group& parent) {
-        auto button = platform::create<platform::Button>(
-            parent, platform::ButtonOptions{.shape = platform::ButtonShape::Circle,
-                                            .fillColor = {kCheatFill, std::nullopt},
-                                            .size = Size{kCheatSize, kCheatSize},
-                                            .label = "Dev",
-                                            .fontSize = kCheatFontSize,
-                                            .onRelease = [this](const platform::ButtonEvent&) {
-                                                screens_.showOverlay(std::string(Launcher::kDebugScene),
-                                                                     {.isModal = true});
-                                            }});
-        button->anchorX = button->anchorY = 0;
-        return platform::Ref<platform::Object>(button);
-    };
+    hooks.root.cheatPanel = [](platform::Group& parent) { return cheatPanel(parent); };
     lendPowerRoll(hooks.root);
 }
 

@@ -68,22 +68,18 @@ TEST_F(ShortageTest, TheStripHasTheTwoDefaultButtonsAndClosesByATouchOutsideOrTh
     expectNothingLeft("back key");
 }
 
-// The bag and the residence opened by the strip's default buttons, and the page the bag was asked for.
-struct JumpTarget : platform::SceneWith<skipScene::JumpParams> {
-    std::vector<std::optional<int>>* seen = nullptr;
-    void onCreate(platform::Group&) override { seen->push_back(params().itemTyp); }
-};
-
+// The bag and the residence opened by the strip's default buttons, in place, and the page the bag was asked for.
 TEST_F(ShortageTest, TheDefaultButtonsOpenTheResidenceAndTheBagAtTheResourcesPage) {
     std::map<std::string, std::vector<std::optional<int>>> opened;
+    skipScene::JumpViews views;
     for (const int id : {skipScene::MANAGEASSETS_DIALOG, skipScene::KNAPSACK_SCENE}) {
         const std::string name(skipScene::screenOf(id));
-        platform.scenes().define(name, [&opened, name] {
-            auto scene = std::make_unique<JumpTarget>();
-            scene->seen = &opened[name];
-            return scene;
+        views.define(name, [&opened, name](const skipScene::JumpParams& p) {
+            opened[name].push_back(p.itemTyp);
+            return platform::Ref<platform::Group>();
         });
     }
+    client->provide(views);
     for (const auto& [type, button] : {std::pair{ResType::silver, 1}, {ResType::soldiers, 1}, {ResType::food, 0}}) {
         auto strip = showShortResDialog({.resType = type});
         parent->insert(strip.lock());
@@ -92,8 +88,6 @@ TEST_F(ShortageTest, TheDefaultButtonsOpenTheResidenceAndTheBagAtTheResourcesPag
         ASSERT_EQ(all.size(), 2u);
         tapOn(*all[std::size_t(button)]);
         EXPECT_FALSE(strip.exists());
-        ms(100);
-        frame::reLib().hideOverlay();
         ms(100);
     }
     EXPECT_EQ(opened[std::string(skipScene::screenOf(skipScene::KNAPSACK_SCENE))],

@@ -6,6 +6,7 @@
 
 #include "frame/client.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/scenes/scene_manager.hpp"
@@ -46,6 +47,7 @@ TEST(ArmyPlan, TheFoodOfThePressPaysForTheSoldiers) {
 }
 
 struct HomeSceneTest : gameUI::test::GameUiFixture {
+    gameUI::skipScene::JumpViews jumpViews;
     using GameUiFixture::GameUiFixture;
     std::int64_t p2 = 0, p4 = 1000;
     std::vector<std::string> prompts;
@@ -166,7 +168,7 @@ TEST_F(HomeSceneTest, AffairAnswersBringTheRanksShareOfThePowerOrItsMerit) {
 }
 
 struct GovernmentTest : HomeSceneTest {
-    GovernmentTest() { defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>()); }
+    GovernmentTest() { defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews); }
     GovernmentScene* open() {
         EXPECT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
         ms(100);
@@ -237,7 +239,7 @@ TEST_F(HomeShots, EveryScreenDraws) {
             group.remove();
             frames(2);
         }
-        defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
+        defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews);
         ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
         shot(HomeScene::kName);
         ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));

@@ -5,6 +5,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/placeMap/mainScene.hpp"
@@ -15,10 +16,11 @@ namespace ost::scene::placeMap {
 namespace {
 
 struct MainSceneTest : gameUI::test::IconFixture {
+    gameUI::skipScene::JumpViews jumpViews;
     MainSceneTest() {
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
         toolkit->setRoot(client->globalGroup().group());
-        defineMainScene(platform.scenes(), client->lasting<frame::ScreenCatalogue>());
+        defineMainScene(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews);
     }
     MainScene& enter() {
         EXPECT_TRUE(platform.scenes().gotoScene(MainScene::kName));

@@ -6,14 +6,21 @@
 // The screens that a jump opens take `JumpParams` as their scene parameters (`platform::SceneWith<JumpParams>`);
 // a view inserted into the current screen is built from the same struct.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/json.hpp"
 #include "platform/display/object.hpp"
+
+namespace ost::platform {
+class Scene;
+}
 
 namespace ost::gameUI::skipScene {
 
@@ -76,8 +83,16 @@ struct JumpParams {
     std::optional<bool> isMainTaskMinisterBookGuide;
     std::optional<bool> mainTaskPowerUpGuide;
     std::optional<bool> isWifeMeetGuide;
-    std::optional<std::int64_t> taskTyp;     ///< the main task's `MainTaskType`
-    std::optional<std::int64_t> mainTaskId;  ///< the main task's `MainTaskId`
+    std::optional<std::int64_t> taskTyp;       ///< the main task's `MainTaskType`
+    std::optional<std::int64_t> mainTaskId;    ///< the main task's `MainTaskId`
+    std::optional<std::string> lastSceneName;  ///< the alliance war: where it returns to
+    std::function<void()> close;               ///< the rankings: runs when the player closes them
+
+    /// What the router adds from a data request's answer, for the screens that read it.
+    std::any respond;                   ///< the answer itself (its module's struct): the courtyard and the feast store
+    std::any animationList;             ///< marriage: the answer's `animationList`
+    std::optional<std::int64_t> score;  ///< the credits store: the answer's `RoleScore`
+    json::value itemLeft;               ///< the credits store: the answer's `ItemList`
 };
 
 /// The main-task fields that a jump writes into the screen's parameters.
@@ -98,14 +113,50 @@ public:
     /// The builder of `name`; nullptr when no screen folder defined it.
     const Builder* find(std::string_view name) const;
 
+    /// The group of a scene's view that inserted views go into, when it is not the view itself (the main map's
+    /// second layer).
+    using Layer = std::function<platform::Ref<platform::Group>(platform::Scene& scene)>;
+    void defineLayer(std::string sceneName, Layer layer);
+    const Layer* findLayer(std::string_view sceneName) const;
+
 private:
     std::map<std::string, Builder, std::less<>> builders_;
+    std::map<std::string, Layer, std::less<>> layers_;
 };
 
-/// The screen name of a jump id; empty for an unknown id.
+/// How a jump opens its screen.
+enum class OpenType : int {
+    Scene = 1,    ///< a scene change
+    Overlay = 2,  ///< a modal overlay over the current scene
+    View = 3,     ///< a view inserted into a group of the current screen
+};
+
+/// The data request that runs before a screen opens; `done` gets the answer (the module's own struct, or nothing).
+using DataRequest = std::function<void(std::function<void(std::any answer)> done)>;
+
+/// One jump: where its screen lives, how it opens, what it fetches first and what guards it.
+struct JumpEntry {
+    std::string path;  ///< types 1 and 2: the scene's name; type 3: the view's module name
+    OpenType openType = OpenType::Scene;
+    std::string desc;                    ///< a developer's label; never shown
+    DataRequest queryDataFun;            ///< empty: none (or its module is not part of this build)
+    std::optional<JumpParams> params;    ///< the screen's default parameters
+    std::optional<std::int64_t> sys_id;  ///< the unlock rule (`TcPreviewSys`)
+};
+
+/// The entry of a jump id; nullptr for 27 and any id outside 1 to 34.
+const JumpEntry* entryOf(int jumpId);
+/// Every id that has an entry, ascending.
+std::vector<int> jumpIds();
+/// The constant's name of a jump id ("CHAPTER_SCENE"); empty for an unknown id.
+std::string_view jumpName(int jumpId);
+
+/// The screen name of a jump id (its entry's `path`); empty for an unknown id.
 std::string_view screenOf(int jumpId);
 
-/// Opens the screen of `jumpId`; false when the id is unknown or the screen could not be opened.
+/// Opens the screen of `jumpId`. False, with nothing opened or sent, when the id has no entry, its screen is the
+/// current scene or its system is locked (which prompts "Public_Locked"); otherwise true, and the screen opens once
+/// its data request has answered. `params` counts as given when any of its fields is set.
 bool show(int jumpId, JumpParams params = {}, std::optional<MainTask> mainTask = std::nullopt);
 
 }  // namespace ost::gameUI::skipScene

@@ -6,6 +6,7 @@
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/governmentMod.hpp"
 #include "platform/display/shapes.hpp"
@@ -13,6 +14,7 @@
 #include "scene/homeScene/governmentScene.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
 #include "scene/homeScene/levyEffects.hpp"
+#include "scene/homeScene/newHomeScene.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "toolkit/ui/common.hpp"
@@ -132,7 +134,12 @@ void HomeScene::addFigure(int which) {
     bubbles[which]->isVisible = figureReady(which);
 }
 
-void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue,
+                      gameUI::skipScene::JumpViews& views) {
+    // The residence and the asset management both open as the levy view in place.
+    views.define("homeScene.newHomeScene", [](const gameUI::skipScene::JumpParams&) {
+        return platform::Ref<platform::Group>(newHomeScene::new_());
+    });
     scenes.define(HomeScene::kName, [] { return std::make_unique<HomeScene>(); });
     catalogue.add(HomeScene::kName, frame::ScreenKind::Scene);
     scenes.define(GovernmentScene::kName, [] { return std::make_unique<GovernmentScene>(); });

@@ -15,6 +15,9 @@ class SceneManager;
 namespace ost::frame {
 class ScreenCatalogue;
 }
+namespace ost::gameUI::skipScene {
+class JumpViews;
+}
 
 namespace ost::scene::homeScene {
 
@@ -42,7 +45,8 @@ private:
     Token redBall_;
 };
 
-/// Defines the residence's scenes and overlays and enters them in the screen catalogue.
-void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue);
+/// Defines the residence's scenes and overlays, enters them in the screen catalogue and gives the jumps its views.
+void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue,
+                      gameUI::skipScene::JumpViews& views);
 
 }  // namespace ost::scene::homeScene

@@ -6,6 +6,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/economy/achieveMod.hpp"
 #include "modules/economy/dailyTaskMod.hpp"
@@ -99,9 +100,7 @@ void tapAchievement(Owner owner) {
          owner});
 }
 
-void tapBag() {
-    gameUI::openScreen({.name = std::string(BottomBar::kKnapsackScene), .mode = gameUI::ScreenMode::ModalOverlay});
-}
+void tapBag() { gameUI::skipScene::show(gameUI::skipScene::KNAPSACK_SCENE); }
 
 void openStore() {
     gameUI::openScreen({.name = std::string(BottomBar::kStoreScene), .mode = gameUI::ScreenMode::ModalOverlay});

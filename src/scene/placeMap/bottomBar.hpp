@@ -42,7 +42,6 @@ public:
 
     static constexpr std::string_view kDailyTaskScene = "scene.dailyTaskScene.dailyTaskScene";
     static constexpr std::string_view kAchieveScene = "scene.achieveScene.achieveScene";
-    static constexpr std::string_view kKnapsackScene = "scene.knapsackScene.knapsackScene";
     static constexpr std::string_view kStoreScene = "scene.storeScene.storeScene";
     static constexpr std::string_view kDiplomacyScene = "scene.diplomacyScene.diplomacyScene";
     static constexpr int kMailPicture = 30, kDiplomacyPicture = 31;

@@ -7,6 +7,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "scene/placeMap/mainTaskDialog.hpp"
 #include "scene/placeMap/noticeSteps.hpp"
+#include "scene/placeMap/unlockAnnounce.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/effects/mapMotion.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -164,6 +165,7 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
         queue.add(ministerUnlockStep(self));
         queue.add(wivesUnlockStep(self));
         queue.add(antiAddictionStep());
+        queue.add(visitUnlockStep(self));
     }
     queue.pop();
 }

@@ -21,8 +21,6 @@
 
 namespace ost::scene::placeMap {
 
-JSON_FIELDS(PreviewSysRow, ID, Name, UnlockCfg, UnlockRule, RuleDescribe)
-
 namespace foreshowDialog {
 
 using platform::Group;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/json.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "platform/display/object.hpp"
 
@@ -18,7 +19,10 @@ struct PreviewSysRow {
     std::vector<std::int64_t> UnlockCfg;  ///< {kind, amount}
     std::string UnlockRule;
     std::string RuleDescribe;
+    std::string DetailedSysDescribe;  ///< what the system offers (the locked dialog)
+    std::string UnlockTitle;          ///< the unlock pop-up's title
 };
+JSON_FIELDS(PreviewSysRow, ID, Name, UnlockCfg, UnlockRule, RuleDescribe, DetailedSysDescribe, UnlockTitle)
 
 namespace foreshowDialog {
 

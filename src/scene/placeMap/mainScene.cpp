@@ -12,6 +12,7 @@
 #include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/motion.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/campaign/infiniteWarMod.hpp"
 #include "modules/campaign/stageMod.hpp"
@@ -23,8 +24,10 @@
 #include "scene/placeMap/buildingTable.hpp"
 #include "scene/placeMap/entryPopups.hpp"
 #include "scene/placeMap/hubBars.hpp"
+#include "scene/placeMap/lockedDialog.hpp"
 #include "scene/placeMap/mainTaskDialog.hpp"
 #include "scene/placeMap/mapLife.hpp"
+#include "scene/placeMap/topActivityDialog.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -54,7 +57,10 @@ toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
 double screenH() { return toolkit::ui().SCREEN_H(); }
 
 bool openByName(std::string name, gameUI::ScreenMode mode = gameUI::ScreenMode::Scene) {
-    return gameUI::openScreen({.name = std::move(name), .mode = mode});
+    // A scene that stands as the "not built yet" board leads back to the map when it closes.
+    std::function<void()> back;
+    if (mode == gameUI::ScreenMode::Scene) back = [] { gameUI::openScreen({.name = MainScene::kName}); };
+    return gameUI::openScreen({.name = std::move(name), .mode = mode, .onClose = std::move(back)});
 }
 
 bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
@@ -81,8 +87,10 @@ void MainScene::onCreate(Group& view) {
     auto shade = gameUI::gameUi::newButtomShade(*sceneGroup_, {.y = client().layout().TOP_MOVE_Y + 40, .height = 30});
     shade->alpha = 0.6, shade->yScale = -1;
     const auto bars = addHubBars(*sceneGroup_);
-    activeGroup_ = platform::create<Group>(*sceneGroup_);
-    activeGroup_->y = bars.resBarY + 50;
+    auto active = frame::mod<TopActivityDialog>().createBtnActive();
+    sceneGroup_->insert(active.lock());
+    active->x = 0, active->y = bars.resBarY + 50;
+    activeGroup_ = active.as<Group>();
     frame::mod<session::RedPointMod>().updateRedPoint();
     buildArrows();
     frame::mod<modules::ForeshowMod>().checkNewSys();
@@ -286,10 +294,10 @@ void MainScene::tap(int building) {
                 {[] { openByName("scene.chapterScene.chapterScene"); }, scene->owner()});
             break;
         case T::Residence:
-            openByName("homeScene.newHomeScene", gameUI::ScreenMode::Overlay);
+            gameUI::skipScene::show(gameUI::skipScene::HOME_SCENE);
             break;
         case T::Ministers:
-            openByName("ministerScene.ministerScene", gameUI::ScreenMode::Overlay);
+            gameUI::skipScene::show(gameUI::skipScene::MINISTER_SCENE);
             break;
         case T::Rankings:
             gameUI::openScreen(
@@ -310,7 +318,7 @@ void MainScene::tap(int building) {
             if (role.unlockRule(kAllianceSys).first)
                 openByName("scene.allianceScene.allianceScene");
             else
-                openByName("placeMap.lockedDialog", gameUI::ScreenMode::Overlay);
+                openLocked(kAllianceSys);
             break;
         case T::InfiniteWar:
             if (role.unlockRule(kInfiniteWarSys).first)
@@ -320,7 +328,7 @@ void MainScene::tap(int building) {
                      },
                      scene->owner()});
             else
-                openByName("placeMap.lockedDialog", gameUI::ScreenMode::Overlay);
+                openLocked(kInfiniteWarSys);
             break;
         case T::Relic:
             toolkit::common::prompt(toolkit::ui().langFile("Public_EventEnd"));
@@ -331,6 +339,11 @@ void MainScene::tap(int building) {
             hidePirate();
             break;
     }
+}
+
+void MainScene::openLocked(std::int64_t sysId) {
+    lockedDialog::new_(
+        {.parent = sceneGroup_, .buildingId = sysId, .hideObjects = {textGroup_, activeGroup_, cloudLayer_}});
 }
 
 // Tapped after its activity has ended, the pirate building leaves the map.
@@ -388,8 +401,13 @@ void MainScene::takeParams(const std::any& params) {
     if (const auto* road = std::any_cast<session::SceneRequest>(&params)) params_.isLogin = road->isLogin;
 }
 
-void defineMainScene(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+void defineMainScene(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue,
+                     gameUI::skipScene::JumpViews& views) {
     scenes.define<MainScene>(MainScene::kName);
+    views.defineLayer(MainScene::kName, [](platform::Scene& scene) {
+        auto* map = dynamic_cast<MainScene*>(&scene);
+        return map ? map->sceneGroup2() : Ref<Group>();
+    });
     catalogue.add<MainSceneParams>(MainScene::kName, frame::ScreenKind::Scene, [] { return MainSceneParams{}; });
 }
 

@@ -21,6 +21,9 @@ class SceneManager;
 namespace ost::frame {
 class ScreenCatalogue;
 }
+namespace ost::gameUI::skipScene {
+class JumpViews;
+}
 
 namespace ost::scene::placeMap {
 
@@ -95,6 +98,7 @@ private:
     void onRedBall(toolkit::common::RedBallEvent& e);
     void setRedMarker(const std::string& key, bool show);
     void tap(int building);
+    void openLocked(std::int64_t sysId);
     void hidePirate();
 
     platform::Ref<platform::Group> root_, sceneGroup_, sceneGroup2_, mainGroup_, textGroup_, cloudLayer_;
@@ -107,7 +111,9 @@ private:
     std::unique_ptr<Lifetime> visit_, shown_;
 };
 
-/// Makes the main map known to the scene manager and lists it in the screen catalogue.
-void defineMainScene(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue);
+/// Makes the main map known to the scene manager, lists it in the screen catalogue and tells the jumps that the views
+/// they insert go into its second layer.
+void defineMainScene(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue,
+                     gameUI::skipScene::JumpViews& views);
 
 }  // namespace ost::scene::placeMap

@@ -1,0 +1,227 @@
+// The locked-building dialog, the unlock pop-ups, guide and announcement, and the activity buttons, on a headless
+// client with the shipped content.
+
+#include <gtest/gtest.h>
+
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "gameUI/iconFixture.hpp"
+#include "modules/economy/foreshowMod.hpp"
+#include "modules/economy/storeMod.hpp"
+#include "scene/placeMap/entryPopups.hpp"
+#include "scene/placeMap/lockedDialog.hpp"
+#include "scene/placeMap/lockedDialogParts.hpp"
+#include "scene/placeMap/topActivityDialog.hpp"
+#include "scene/placeMap/unlockAnnounce.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::placeMap {
+namespace {
+
+using gameUI::test::holds;
+using gameUI::test::textsOf;
+using platform::Group;
+using platform::Ref;
+
+struct LockTest : gameUI::test::IconFixture {
+    LockTest() { installRoot(); }
+    void installRoot() {
+        client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
+        toolkit->setRoot(client->globalGroup().group());
+        map = platform::create<Group>(platform::Parent(screen()));
+    }
+    Ref<Group> self() { return Ref<Group>(std::static_pointer_cast<Group>(screen().shared_from_this())); }
+    std::string text(std::string_view key) { return toolkit::ui().langFile(key); }
+    /// A field of a system's `TcPreviewSys` row, as the table loader gave it.
+    std::string sys(std::int64_t id, std::string PreviewSysRow::*field) {
+        const auto* row = lockedDialog::previewRow(id);
+        return row ? row->*field : std::string("no row");
+    }
+    bool guiding() { return client->globalGroup().isGuiding; }
+    Ref<Group> map;
+};
+
+TEST_F(LockTest, TheLockedDialogZoomsOntoItsBuildingAndATapAfterTheZoomRestoresTheRowsPlace) {
+    const double h = toolkit::ui().SCREEN_H();
+    auto hidden = platform::create<Group>(platform::Parent(screen()));
+    map->x = -200;  // where the player had scrolled
+    auto dialog = lockedDialog::new_({.parent = self(), .buildingId = 6, .moveTarget = map, .hideObjects = {hidden}});
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(holds(textsOf(*dialog), sys(6, &PreviewSysRow::Name)));
+    EXPECT_TRUE(holds(textsOf(*dialog), text("Public_Go")));
+    ms(250);
+    tap({toolkit::ui().HALF_W(), 300});
+    EXPECT_TRUE(dialog.exists()) << "the backdrop does not close the dialog during the zoom";
+    ms(400);
+    EXPECT_DOUBLE_EQ(map->x, -1550);
+    EXPECT_DOUBLE_EQ(map->y, -520 * h / 1334);
+    EXPECT_DOUBLE_EQ(map->xScale, 1.5);
+    EXPECT_DOUBLE_EQ(hidden->alpha, 0);
+    tap({toolkit::ui().HALF_W(), 300});
+    frames(1);
+    EXPECT_FALSE(dialog->numChildren() > 0 && dialog->children().front()->exists()) << "the board is gone";
+    ms(300);
+    EXPECT_DOUBLE_EQ(map->x, -930) << "back to the row's place, not to where the player was";
+    EXPECT_DOUBLE_EQ(map->xScale, 1);
+    EXPECT_DOUBLE_EQ(hidden->alpha, 1);
+    EXPECT_FALSE(lockedDialog::new_({.parent = self(), .buildingId = 9, .moveTarget = map})) << "no row";
+}
+
+TEST_F(LockTest, TheRowsLeadToWhereProgressIsMadeAndMirrorInRightToLeft) {
+    auto rows = lockedDialog::lockedBuildingCfg();
+    EXPECT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows.at(6).gotoIndex, 3) << "the alliance's Go leads to the chapters";
+    EXPECT_EQ(rows.at(12).circleX, 0.3);
+    start("ar");
+    installRoot();
+    const double w = toolkit::ui().SCREEN_W();
+    rows = lockedDialog::lockedBuildingCfg();
+    EXPECT_DOUBLE_EQ(rows.at(6).x, w + 1550);
+    EXPECT_DOUBLE_EQ(rows.at(6).recoverX, w + 930);
+    lockedDialog::new_({.parent = self(), .buildingId = 6, .moveTarget = map});
+    ms(600);
+    EXPECT_DOUBLE_EQ(map->x, w + 1550);
+    EXPECT_DOUBLE_EQ(map->xScale, -1.5);
+}
+
+TEST_F(LockTest, APopUpIgnoresTouchesForItsFirstSecondThenShowsTheNextCardAndLastCallsTheListener) {
+    int heard = 0;
+    unlockSysDialog::new_(
+        {.parent = self(), .buildingIds = {6, 15}, .listener = [&](const unlockSysDialog::Options& o) {
+             ++heard;
+             EXPECT_EQ(o.copyBuildingIds, (std::vector<std::int64_t>{6, 15}));
+         }});
+    EXPECT_TRUE(guiding());
+    EXPECT_TRUE(holds(textsOf(screen()), sys(6, &PreviewSysRow::UnlockTitle)));
+    ms(500);
+    tap({toolkit::ui().HALF_W(), 1100});
+    EXPECT_TRUE(holds(textsOf(screen()), sys(6, &PreviewSysRow::UnlockTitle))) << "too early";
+    ms(600);
+    tap({toolkit::ui().HALF_W(), 1100});
+    frames(2);
+    EXPECT_FALSE(holds(textsOf(screen()), sys(6, &PreviewSysRow::UnlockTitle)));
+    EXPECT_TRUE(holds(textsOf(screen()), sys(15, &PreviewSysRow::UnlockTitle)));
+    EXPECT_TRUE(guiding());
+    ms(1100);
+    tap({toolkit::ui().HALF_W(), 1100});
+    frames(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(guiding());
+    EXPECT_FALSE(holds(textsOf(screen()), sys(15, &PreviewSysRow::UnlockTitle)));
+    // A pop-up that goes with the map does not leave the back key switched off.
+    auto popup = unlockSysDialog::new_({.parent = self(), .buildingIds = {6}});
+    EXPECT_TRUE(guiding());
+    popup.remove();
+    frames(1);
+    EXPECT_FALSE(guiding());
+}
+
+TEST_F(LockTest, AnAnnouncementShowsEachNewSystemThenGuidesOverAllAndASecondOneJoinsIt) {
+    std::int64_t wives = 0;
+    sessionHooks.unlockValue = [&](int kind) { return kind == 4 ? wives : 0; };
+    auto& role = client->mod<session::RoleMod>();
+    client->mod<modules::ForeshowMod>();     // holds the systems locked at the login
+    ASSERT_TRUE(role.setRoleData("Lv", 6));  // opens systems 5, 6 and 15 at once
+    std::vector<std::string> log;
+    announceUnlocks(screen(), {.listener = [&] { log.push_back("first"); }});
+    auto dismiss = [&](std::int64_t id) {
+        EXPECT_TRUE(holds(textsOf(screen()), sys(id, &PreviewSysRow::UnlockTitle))) << id;
+        ms(1100);
+        tap({toolkit::ui().HALF_W(), 1100});
+        frames(2);
+    };
+    dismiss(5);
+    wives = 1;  // system 1 opens while the pop-ups run
+    announceUnlocks(screen(), {.listener = [&] { log.push_back("second"); }});
+    EXPECT_EQ(screen().state<UnlockAnnouncement>().unlockingList, (std::vector<std::int64_t>{5, 6, 15, 1}))
+        << "a series leaves the list once its last card is dismissed";
+    dismiss(6);
+    dismiss(15);
+    dismiss(1);
+    EXPECT_TRUE(log.empty()) << "the guide runs first";
+    EXPECT_TRUE(guiding());
+    ms(4 * (800 + 600) + 500);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(guiding());
+    EXPECT_TRUE(screen().state<UnlockAnnouncement>().unlockingList.empty());
+
+    announceUnlocks(screen(), {.listener = [&] { log.push_back("nothing new"); }});
+    EXPECT_EQ(log.back(), "nothing new");
+}
+
+struct ActivityTest : LockTest {
+    TopActivityDialog& columns() { return client->mod<TopActivityDialog>(); }
+    Ref<ActivityGroup> build() {
+        auto root = columns().createBtnActive();
+        screen().insert(root.lock());
+        frames(2);
+        return root;
+    }
+    void openGiftSale() {
+        const std::int64_t now = client->mod<session::DataMod>().getNowTime();
+        client->mod<modules::StoreMod>().updateGiftData(
+            {{7, {.CashStartTime = now - 10, .CashEndTime = now + 100 * 3600, .IsCash = 1}}});
+    }
+};
+
+TEST_F(ActivityTest, TheFixedRowShowsTheGiftButtonOnlyWhileItsSaleRunsWithItsCountdown) {
+    const double w = toolkit::ui().SCREEN_W();
+    auto root = build();
+    const auto& row = columns().fixedRow();
+    EXPECT_TRUE(row.at("welfare").holder->isVisible);
+    EXPECT_DOUBLE_EQ(row.at("welfare").holder->x, w - 55);
+    EXPECT_FALSE(row.at("shop").holder->isVisible);
+    openGiftSale();
+    ms(1100);
+    EXPECT_TRUE(row.at("shop").holder->isVisible);
+    EXPECT_DOUBLE_EQ(row.at("shop").holder->x, w - 155);
+    ASSERT_TRUE(row.at("shop").countdown);
+    EXPECT_TRUE(row.at("shop").countdown->isVisible);
+    EXPECT_FALSE(row.at("shop").countdown->text().empty());
+    root.remove();
+    frames(2);
+    EXPECT_FALSE(client->timerListener().havaListenerByKey(modules::StoreMod::kCountdownKey))
+        << "the countdown ends with the group";
+}
+
+TEST_F(ActivityTest, TheEmptyRightColumnFoldsAtOnceStaysFoldedAcrossRebuildsAndUnfoldsAfterALogin) {
+    std::vector<std::optional<double>> free;
+    auto root = columns().createBtnActive();
+    root->resetBtnWarY = [&](std::optional<double> y) { free.push_back(y); };
+    screen().insert(root.lock());
+    EXPECT_EQ(columns().foldState(), 0) << "unfolded at the build, folded by the first refresh";
+    EXPECT_FALSE(columns().rightColumnShown());
+    frames(2);
+    ASSERT_FALSE(free.empty());
+    EXPECT_EQ(free.back(), 100.0);
+    root.remove();
+    build();
+    EXPECT_EQ(columns().foldState(), 0);
+    client->events().dispatchEvent("__login");
+    EXPECT_EQ(columns().foldState(), -1);
+}
+
+TEST_F(ActivityTest, TheLeftColumnStacksTheShownButtonsFromTheTop) {
+    EntryPopupHooks hooks;
+    bool minor = true;
+    hooks.isYoung = [&] { return minor; };
+    client->provide(hooks);
+    build();
+    const auto& left = columns().leftColumn();
+    EXPECT_FALSE(left.at("sevenLogin").holder->isVisible) << "no seven-day counters in the login record";
+    ASSERT_TRUE(left.at("antiAddiction").holder->isVisible);
+    EXPECT_DOUBLE_EQ(left.at("antiAddiction").holder->y, 150) << "alone, at the top";
+
+    login(R"({"RoleData": {"Lv": 3}, "ExtraData": {"lwReceiveNum": 2}, "SysTime": 1800000000})");
+    build();
+    EXPECT_DOUBLE_EQ(columns().leftColumn().at("sevenLogin").holder->y, 150);
+    EXPECT_DOUBLE_EQ(columns().leftColumn().at("antiAddiction").holder->y, 250);
+    minor = false;
+    ms(1100);
+    EXPECT_FALSE(columns().leftColumn().at("antiAddiction").holder->isVisible) << "the rule is read every second";
+}
+
+}  // namespace
+}  // namespace ost::scene::placeMap
