@@ -16,6 +16,7 @@
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "scene/login/serviceAgreement.hpp"
+#include "scene/ministerScene/ministerScene.hpp"
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "sdks/views/samples.hpp"
@@ -83,6 +84,7 @@ void Wiring::addScreens() {
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);
     scene::homeScene::defineHomeScenes(scenes, catalogue);
+    scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -95,6 +97,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
+    catalogue.addSamples(scenes, scene::ministerScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.

@@ -1,11 +1,14 @@
 // The Culture and Aword tabs of the minister info panel: the minister's books, each opening the book upgrade pop-up,
 // and the attribute items held, each used on the minister through the item-use action.
 
+#include <fmt/format.h>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
+#include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUi/itemUsePopup.hpp"
 #include "gameUI/gameUi/motion.hpp"
@@ -75,8 +78,7 @@ Ref<Group> addTile(const PageGrid& g, std::size_t index) {
     auto tile = platform::create<Group>(ui().stage());
     tile->x = index % 2 == 0 ? kTileX1 : kTileX2;
     tile->y = g.firstRowInView + double(index / 2) * kTilePitch;
-    auto bg = toolkit::myUi::newSprite9Image(
-        {.path = kTileBg, .width = kTileW, .height = kTileH, .cornerWidth = 20, .cornerHeight = 20});
+    auto bg = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kTileBg, .cornerWidth = 20, .cornerHeight = 20, .width = kTileW, .height = kTileH});
     tile->insert(bg.lock());
     g.view->insert(tile.lock());
     return tile;
@@ -261,22 +263,25 @@ void buildAwordPage(MinisterInfo& info) {
                 id, itemId, n, {[self, icon, tile, heading, held, itemId, id](const modules::ItemUseAnswer&) {
                     frame::mod<session::MusicMod>().playSpecialVoice("servant", id);
                     *held = frame::mod<modules::ItemMod>().getItemCount(itemId);
-                    auto* s = self.get();
-                    if (!s || s->ministerId != id) return;
+                    auto* panel = self.get();
+                    if (!panel || panel->ministerId != id) return;
                     if (*held <= 0 && tile) toolkit::common::setFillColor(*tile);
                     if (icon && icon->txt_num)
-                        icon->txt_num->setText(frame::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
-                    flyGains(*s);
+                        icon->txt_num->setText(frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
+                    flyGains(*panel);
                     if (heading)
                         heading->setText(trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",
                                                 frame::TextArg(ministers().getAwordItemAllNum())));
-                    s->updateCard("Attribute");
+                    panel->updateCard("Attribute");
                 }});
         };
         auto root = selfOf(static_cast<Group&>(info));
         toolkit::common::touchDelegate(
             {.target = tile, .view = grid.view, .onRelease = [use, held, root, item](const platform::TouchEvent&) {
-                 if (*held <= 0) return toolkit::common::prompt(tr("MinisterScene_MiniSterDialog_Prompt_NoAwordProp"));
+                 if (*held <= 0) {
+                     toolkit::common::prompt(tr("MinisterScene_MiniSterDialog_Prompt_NoAwordProp"));
+                     return;
+                 }
                  if (*held < 5) return use(1);
                  auto popup = gameUI::gameUi::itemUsePopup(
                      {.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = item.ItemId, .Num = *held}),

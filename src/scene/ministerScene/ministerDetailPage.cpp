@@ -40,11 +40,11 @@ constexpr double kTotalRow = 420, kAttrRow1 = 355, kAttrRow2 = 290, kLevelRow = 
 constexpr double kAttrX1 = 130, kAttrX2 = 420, kBarWidth = 500, kBarX = 290, kButtonX = 650, kButtonRow = 170;
 constexpr double kUpgradeAbovePanel = 190;
 constexpr const char* kExpBarTag = "expBarMove";
-constexpr const char* kSilverIcon = "assets/unpack/icon/item/2.png";
+constexpr const char* kSilverIcon = "assets/unpack/icon/props/icon/2.png";
 
 modules::MinisterMod& ministers() { return frame::mod<modules::MinisterMod>(); }
 
-std::string shortNumber(double n) { return frame::dealNumber(ui().client().dictionaries(), n); }
+std::string shortNumber(double n) { return frame::number::dealNumber(ui().client().dictionaries(), n); }
 
 // The god-time burst draws its lights from the sprite registry.
 class MinisterGodTime : public frame::Module {

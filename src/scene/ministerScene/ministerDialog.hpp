@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/display/object.hpp"
+#include "scene/ministerScene/haloBreakBox.hpp"
 
 namespace ost::scene::ministerScene::ministerDialog {
 
@@ -81,7 +82,6 @@ struct HaloBreakOptions {
     std::function<void()> callback;  ///< after a successful halo break
 };
 /// The halo break comparison box with its break button; `update(next)` refills it and hides it past the last break.
-class HaloBreakBox;
 platform::Ref<HaloBreakBox> haloBreakDialog(const HaloBreakOptions& options);
 
 // ---- Short items

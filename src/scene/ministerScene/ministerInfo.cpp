@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "frame/client.hpp"
 #include "frame/configs.hpp"
 #include "frame/reLib.hpp"
@@ -136,7 +138,7 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
     portrait->y = kTopBarBottom + kFigureTop + (place ? place->PosY : 0) + portrait->height() / 2;
     figure = portrait;
     auto self = selfOf(*this);
-    toolkit::common::touchDelegate({.target = portrait, .onRelease = [self] {
+    toolkit::common::touchDelegate({.target = portrait, .onRelease = [self](const platform::TouchEvent&) {
                                         if (auto* s = self.get()) s->toggleStrip();
                                     }});
     gameUI::gameUi::newButtomShade(Parent(gCharacter), {.height = kPanelHeight + 60, .colorId = toolkit::Colour(1011)});

@@ -78,7 +78,7 @@ double sortValue(int condition, std::int64_t id) {
 
 std::string valueLine(int condition, std::int64_t id) {
     if (condition < 2 || condition > 4) return {};
-    const auto shown = frame::dealNumber(ui().client().dictionaries(), sortValue(condition, id));
+    const auto shown = frame::number::dealNumber(ui().client().dictionaries(), sortValue(condition, id));
     return trFill(kSortTabs[condition - 1].valueKey, frame::TextArg(shown));
 }
 
@@ -309,8 +309,7 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
                                                .colorId = 1011},
                                               Parent(c->bubble));
     const double h = words->height() + 25;
-    auto plate = toolkit::myUi::newSprite9Image(
-        {.path = kBubblePicture, .width = kBubbleWidth + 30, .height = h, .cornerWidth = 20, .cornerHeight = 20});
+    auto plate = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kBubblePicture, .cornerWidth = 20, .cornerHeight = 20, .width = kBubbleWidth + 30, .height = h});
     c->bubble->insert(plate.lock());
     plate->toBack();
     c->bubble->y = -kCellH / 2 - h / 2;
@@ -373,13 +372,39 @@ void MinisterScreen::close() {
         gameUI::guide::createGuide({.guideType = gameUI::guide::kNoviceGuide, .stepName = "stage2", .step = 1});
         moveMainMap(kNoviceMapX);
     }
+    const auto closed = onClosed;
     selfOf(*this).remove();
+    if (closed) closed();
 }
 
 Ref<MinisterScreen> new_(const gameUI::skipScene::JumpParams& params) {
     auto screen = platform::create<MinisterScreen>(ui().stage());
     screen->build(params);
     return screen;
+}
+
+namespace {
+
+/// The list as an overlay of its own, for the screens that open it by name.
+class MinisterOverlay final : public platform::SceneWith<gameUI::skipScene::JumpParams> {
+    void onCreate(Group& view) override {
+        auto screen = new_(params());
+        screen->onClosed = [] { frame::reLib().hideOverlay(); };
+        view.insert(screen.lock());
+    }
+};
+
+}  // namespace
+
+void defineMinisterScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue,
+                          gameUI::skipScene::JumpViews* views) {
+    scenes.define<MinisterOverlay>(MinisterScreen::kName);
+    catalogue.add<gameUI::skipScene::JumpParams>(MinisterScreen::kName, frame::ScreenKind::Overlay,
+                                                 [] { return gameUI::skipScene::JumpParams{}; });
+    if (views)
+        views->define(MinisterScreen::kViewName, [](const gameUI::skipScene::JumpParams& p) {
+            return Ref<Group>(new_(p));
+        });
 }
 
 }  // namespace ost::scene::ministerScene

@@ -81,6 +81,8 @@ public:
     platform::Ref<platform::Group> infoLayer;
     platform::Ref<MinisterCard> scrollTarget;
     platform::TimerHandle newUnLock;
+    /// Runs after the screen has closed itself (the overlay that holds it hides then).
+    std::function<void()> onClosed;
 
     /// Shows each card's red dot as the minister's red-point rule holds now.
     void updateRed();
@@ -106,6 +108,13 @@ private:
 
 /// Builds the list screen for the caller to insert.
 platform::Ref<MinisterScreen> new_(const gameUI::skipScene::JumpParams& params = {});
+
+struct Sample {
+    std::string_view name;
+    void (*build)(platform::Group& screen);
+};
+/// A sample of every minister screen and pop-up, in catalogue order.
+const std::vector<Sample>& samples();
 
 /// Defines the minister screens, enters them in the catalogue and adds the list view to the jump router's views.
 void defineMinisterScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue,

@@ -272,7 +272,7 @@ void MainScene::tap(int building) {
             openByName("homeScene.newHomeScene", gameUI::ScreenMode::Overlay);
             break;
         case T::Ministers:
-            openByName("ministerScene.ministerScene", gameUI::ScreenMode::Overlay);
+            openByName("scene.ministerScene.ministerScene", gameUI::ScreenMode::Overlay);
             break;
         case T::Rankings:
             gameUI::openScreen(
