@@ -34,9 +34,8 @@ void Wiring::lendGameUi() {
     };
     // The cross-server reward's minister opens on the halo tab, which the panel has for ministers of a halo group.
     gameUi_.openCrossServerMinister = [this](std::int64_t ministerId) {
-        screens_.showOverlay(kMinisterScene, {.params = gameUI::skipScene::JumpParams{.defaultTab = 4,
-                                                                                      .ministerId = ministerId,
-                                                                                      .crossService = true}});
+        screens_.showOverlay(kMinisterScene, {.params = gameUI::skipScene::JumpParams{
+                                                  .defaultTab = 4, .ministerId = ministerId, .crossService = true}});
     };
     // The rank-up activities come with a later feature: no activity that has just ended.
     gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };

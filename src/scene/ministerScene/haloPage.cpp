@@ -6,6 +6,7 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
@@ -47,11 +48,12 @@ void haloRow(MinisterInfo& info, const modules::TcCounsellorHaloRow& halo, std::
              double y) {
     auto& u = ui();
     auto& page = *info.page;
-    auto panel = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 690, .height = 130});
+    auto panel = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 690, .height = 130});
     page.insert(panel.lock());
     panel->x = u.HALF_W(), panel->y = y;
-    auto icon = frame::newImage(Parent(page), fmt::format("assets/unpack/icon/halo/auraIcon_{}_{}.png",
-                                                          halo.CounsellorType, halo.UpgradeType));
+    auto icon = frame::newImage(
+        Parent(page), fmt::format("assets/unpack/icon/halo/auraIcon_{}_{}.png", halo.CounsellorType, halo.UpgradeType));
     icon->x = 90, icon->y = y;
     const std::int64_t id = info.ministerId;
     const int typ = int(halo.UpgradeType);
@@ -59,6 +61,7 @@ void haloRow(MinisterInfo& info, const modules::TcCounsellorHaloRow& halo, std::
                                         auto box = ministerDialog::haloDetailsDialog(
                                             {.ministerId = id, .typ = typ, .isInfo = true});
                                         ui().root()->insert(box.lock());
+                                        if (ui().isReverse()) frame::reverseUI::reverseUI(*box, true);
                                     }});
     toolkit::common::createText(Parent(page), halo.SkillName, 150, y - 35, 26, 1004, 1);
     toolkit::common::createText(
@@ -74,14 +77,14 @@ void raiseHalo(MinisterInfo& info) {
     auto self = selfOf(info);
     const std::int64_t id = info.ministerId;
     ministers().action10105(id, {[self, id](std::int64_t haloLv, const std::vector<session::RemainItem>&) {
-        ministers().setMinisterInfo(id, "HaloLv", haloLv);
-        frame::mod<session::MusicMod>().play("common", "minister_lv_up");
-        auto* s = self.get();
-        if (!s || s->ministerId != id) return;
-        s->updateCard("Attribute");
-        s->selectTab(kHalo);
-        s->updataRed();
-    }});
+                                ministers().setMinisterInfo(id, "HaloLv", haloLv);
+                                frame::mod<session::MusicMod>().play("common", "minister_lv_up");
+                                auto* s = self.get();
+                                if (!s || s->ministerId != id) return;
+                                s->updateCard("Attribute");
+                                s->selectTab(kHalo);
+                                s->updataRed();
+                            }});
 }
 
 }  // namespace
@@ -93,10 +96,10 @@ void buildHaloPage(MinisterInfo& info) {
     if (!record) return;
     const double H = u.SCREEN_H();
     const auto type = record->CounsellorType;
-    if (const auto* group = data.findTcRow<modules::TcCounsellorHaloRow>("TcCounsellorHalo",
-                                                                         {{"CounsellorType", type}, {"UpgradeType", 1}}))
-        haloRow(info, *group, ministers().get_minister_amount(type).first, ministers().get_all_type_minister_amount(type),
-                H - kRow1);
+    if (const auto* group = data.findTcRow<modules::TcCounsellorHaloRow>(
+            "TcCounsellorHalo", {{"CounsellorType", type}, {"UpgradeType", 1}}))
+        haloRow(info, *group, ministers().get_minister_amount(type).first,
+                ministers().get_all_type_minister_amount(type), H - kRow1);
     const auto* own = data.findTcRow<modules::TcCounsellorHaloRow>("TcCounsellorHalo",
                                                                    {{"CounsellorType", type}, {"UpgradeType", 2}});
     if (!own) return;
@@ -123,15 +126,16 @@ void buildHaloPage(MinisterInfo& info) {
                                                 .onRelease = [self, have, need, item] {
                                                     auto* s = self.get();
                                                     if (!s) return;
-                                                    if (have < need) return frame::mod<modules::ItemMod>().action10307(item);
+                                                    if (have < need)
+                                                        return frame::mod<modules::ItemMod>().action10307(item);
                                                     raiseHalo(*s);
                                                 }});
         up->name = "haloUp";
         return;
     }
     // At the top: the break, where the server's tables know it.
-    if (!frame::mod<session::CompatibleMod>().getIsCompatible("fiveHaloBreak") && ministers().getCanHaloBreak(info.ministerId) &&
-        !ministers().getIsHaloBreakComplete(info.ministerId)) {
+    if (!frame::mod<session::CompatibleMod>().getIsCompatible("fiveHaloBreak") &&
+        ministers().getCanHaloBreak(info.ministerId) && !ministers().getIsHaloBreakComplete(info.ministerId)) {
         auto box = ministerDialog::haloBreakDialog(
             {.attrType = std::nullopt, .counsellorId = info.ministerId, .callback = [self] {
                  if (auto* s = self.get()) s->selectTab(kHalo);

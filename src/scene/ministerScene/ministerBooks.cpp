@@ -78,7 +78,8 @@ Ref<Group> addTile(const PageGrid& g, std::size_t index) {
     auto tile = platform::create<Group>(ui().stage());
     tile->x = index % 2 == 0 ? kTileX1 : kTileX2;
     tile->y = g.firstRowInView + double(index / 2) * kTilePitch;
-    auto bg = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kTileBg, .cornerWidth = 20, .cornerHeight = 20, .width = kTileW, .height = kTileH});
+    auto bg = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kTileBg, .cornerWidth = 20, .cornerHeight = 20, .width = kTileW, .height = kTileH});
     tile->insert(bg.lock());
     g.view->insert(tile.lock());
     return tile;
@@ -91,8 +92,8 @@ struct BookTileView {
 };
 
 std::string bookAptitudeLine(const modules::TcTalentRow& book, std::int64_t level) {
-    return trFill("Public_NameNLv", frame::TextArgMap{{"name", tr(attributeKey(book.TalentType))},
-                                                      {"lv", book.StarLevel * level}});
+    return trFill("Public_NameNLv",
+                  frame::TextArgMap{{"name", tr(attributeKey(book.TalentType))}, {"lv", book.StarLevel * level}});
 }
 
 void refreshCultureHeading(MinisterInfo& info, Ref<platform::Text> heading) {
@@ -188,45 +189,43 @@ void buildCulturePage(MinisterInfo& info) {
             refreshCultureHeading(*s, heading);
             s->updataRed(2);
         };
-        toolkit::common::touchDelegate({.target = tile,
-                                        .view = grid.view,
-                                        .onRelease =
-                                          [self, bookId, sort, updateInfo](const platform::TouchEvent&) {
-                                              auto* s = self.get();
-                                              if (!s) return;
-                                              if (guide::isShowing("mainTaskMinisterBookGuide"))
-                                                  guide::createGuide({.guideType = guide::kOtherGuide,
-                                                                      .stepName = "mainTaskMinisterBookGuide",
-                                                                      .step = 3});
-                                              const auto* rec = ministers().get_minister_info(s->ministerId);
-                                              std::int64_t lv = 1;
-                                              if (rec && std::size_t(sort) <= rec->Talent.size() &&
-                                                  rec->Talent[std::size_t(sort - 1)].size() >= 2)
-                                                  lv = rec->Talent[std::size_t(sort - 1)][1];
-                                              auto popup = ministerDialog::createBookUpGrade(
-                                                  {.id = s->ministerId,
-                                                   .parent = selfOf(static_cast<Group&>(*s)),
-                                                   .aptiId = bookId,
-                                                   .aptiLv = lv,
-                                                   .sort = sort,
-                                                   .itemBtn = updateInfo});
-                                              s->insert(popup.lock());
-                                          }});
+        toolkit::common::touchDelegate(
+            {.target = tile,
+             .view = grid.view,
+             .onRelease = [self, bookId, sort, updateInfo](const platform::TouchEvent&) {
+                 auto* s = self.get();
+                 if (!s) return;
+                 if (guide::isShowing("mainTaskMinisterBookGuide"))
+                     guide::createGuide(
+                         {.guideType = guide::kOtherGuide, .stepName = "mainTaskMinisterBookGuide", .step = 3});
+                 const auto* rec = ministers().get_minister_info(s->ministerId);
+                 std::int64_t lv = 1;
+                 if (rec && std::size_t(sort) <= rec->Talent.size() && rec->Talent[std::size_t(sort - 1)].size() >= 2)
+                     lv = rec->Talent[std::size_t(sort - 1)][1];
+                 auto popup = ministerDialog::createBookUpGrade({.id = s->ministerId,
+                                                                 .parent = selfOf(static_cast<Group&>(*s)),
+                                                                 .aptiId = bookId,
+                                                                 .aptiLv = lv,
+                                                                 .sort = sort,
+                                                                 .itemBtn = updateInfo});
+                 s->insert(popup.lock());
+             }});
     }
 }
 
 void buildAwordPage(MinisterInfo& info) {
     namespace guide = gameUI::guide;
     if (guide::isShowing("mainTaskPowerUpGuide"))
-        guide::createGuide({.guideType = guide::kOtherGuide, .stepName = "mainTaskPowerUpGuide", .step = 5, .listener = [] {
-                                frame::mod<session::ArchiveMod>().set("isPowerUpGuideComplete", true);
-                            }});
+        guide::createGuide(
+            {.guideType = guide::kOtherGuide, .stepName = "mainTaskPowerUpGuide", .step = 5, .listener = [] {
+                 frame::mod<session::ArchiveMod>().set("isPowerUpGuideComplete", true);
+             }});
     auto& u = ui();
     auto& page = *info.page;
-    auto heading = toolkit::common::createText(
-        Parent(page),
-        trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum", frame::TextArg(ministers().getAwordItemAllNum())),
-        u.HALF_W(), u.SCREEN_H() - kHeadingRow, 26, 1004);
+    auto heading = toolkit::common::createText(Parent(page),
+                                               trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",
+                                                      frame::TextArg(ministers().getAwordItemAllNum())),
+                                               u.HALF_W(), u.SCREEN_H() - kHeadingRow, 26, 1004);
     const auto items = ministers().getAwordItem();
     if (items.empty()) {
         toolkit::common::createText(Parent(page), tr("MinisterScene_MinisterInfo_GetCharacterAword_Txt_TipNoItem"),
@@ -251,9 +250,9 @@ void buildAwordPage(MinisterInfo& info) {
         tile->insert(attr.lock());
         attr->xScale = attr->yScale = 0.6;
         attr->x = 5, attr->y = 25;
-        toolkit::common::createText(Parent(tile),
-                                    trFill("MinisterScene_MiniSterInfo_CharacterAword_Txt_AddNum", frame::TextArg(item.addNum)),
-                                    30, 25, 22, 1001, 1);
+        toolkit::common::createText(
+            Parent(tile), trFill("MinisterScene_MiniSterInfo_CharacterAword_Txt_AddNum", frame::TextArg(item.addNum)),
+            30, 25, 22, 1001, 1);
         auto held = std::make_shared<std::int64_t>(item.Num);
         auto use = [self, icon, tile, heading, held, itemId = item.ItemId](std::int64_t n) {
             auto* s = self.get();
@@ -267,7 +266,8 @@ void buildAwordPage(MinisterInfo& info) {
                     if (!panel || panel->ministerId != id) return;
                     if (*held <= 0 && tile) toolkit::common::setFillColor(*tile);
                     if (icon && icon->txt_num)
-                        icon->txt_num->setText(frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
+                        icon->txt_num->setText(
+                            frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
                     flyGains(*panel);
                     if (heading)
                         heading->setText(trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",

@@ -7,8 +7,7 @@ namespace ost::scene::ministerScene {
 
 namespace {
 constexpr const char* kStar = "assets/unpack/other/star.png";
-constexpr std::string_view kAttributeKeys[] = {"Public_Force", "Public_Intelligence", "Public_Politic",
-                                               "Public_Charm"};
+constexpr std::string_view kAttributeKeys[] = {"Public_Force", "Public_Intelligence", "Public_Politic", "Public_Charm"};
 }  // namespace
 
 platform::Ref<platform::Group> createStar(const StarOptions& o) {

@@ -50,7 +50,8 @@ std::string shortNumber(double n) { return frame::number::dealNumber(ui().client
 class MinisterGodTime : public frame::Module {
 public:
     toolkit::GodTimeAnimation& get() {
-        if (!godTime_) godTime_ = std::make_unique<toolkit::GodTimeAnimation>(ui().scheduler(), gameUI::gameUi::mySprite());
+        if (!godTime_)
+            godTime_ = std::make_unique<toolkit::GodTimeAnimation>(ui().scheduler(), gameUI::gameUi::mySprite());
         return *godTime_;
     }
 
@@ -58,7 +59,9 @@ private:
     std::unique_ptr<toolkit::GodTimeAnimation> godTime_;
 };
 
-const modules::TcPeeragesUpgradeRow* currentStep(const modules::RoleCounsellor& r) { return ministers().get_peerages(r, 1); }
+const modules::TcPeeragesUpgradeRow* currentStep(const modules::RoleCounsellor& r) {
+    return ministers().get_peerages(r, 1);
+}
 
 void refreshButton(MinisterInfo& info) {
     const int state = ministers().getButtonStatusById(info.ministerId);
@@ -70,8 +73,10 @@ void refreshButton(MinisterInfo& info) {
     if (info.btnKnighted) info.btnKnighted->isVisible = state == 3;
     if (auto* glow = dynamic_cast<platform::Sprite*>(info.btnEffect.get())) {
         glow->isVisible = state == 2 || state == 3;
-        if (glow->isVisible) glow->play();
-        else glow->pause();
+        if (glow->isVisible)
+            glow->play();
+        else
+            glow->pause();
     }
 }
 
@@ -82,7 +87,8 @@ void refreshAttributes(MinisterInfo& info) {
         info.totalAttr->setText(trFill("MinisterScene_MiniSterInfo_GetCharacterAttributel_TxtAttribute",
                                        frame::TextArg(shortNumber(double(r->attributeSum())))));
     for (int i = 0; i < 4; ++i)
-        if (info.attrTexts[std::size_t(i)]) info.attrTexts[std::size_t(i)]->setText(std::to_string(r->attribute(i + 1)));
+        if (info.attrTexts[std::size_t(i)])
+            info.attrTexts[std::size_t(i)]->setText(std::to_string(r->attribute(i + 1)));
     if (info.lvText)
         info.lvText->setText(trFill("MinisterScene_MinisterInfo_GetCharacterAttribute_Txt_Lv", frame::TextArg(r->Lv)));
 }
@@ -123,26 +129,28 @@ void levelUp(MinisterInfo& info) {
     const bool upTen = info.gUpTen && info.gUpTen->check_index == 1;
     auto self = selfOf(info);
     const std::int64_t id = info.ministerId;
-    ministers().action10101(id, upTen, {[self, id, frameBefore](bool miracle, std::int64_t level) {
-        if (gameUI::guide::hasLayer() && level > 2)
-            gameUI::guide::createGuide({.guideType = gameUI::guide::kNoviceGuide, .stepName = "minister", .step = 9});
-        auto* s = self.get();
-        if (!s || s->ministerId != id) return;
-        auto& u = ui();
-        if (auto up = gameUI::gameUi::playSprite(*s, "ministerUpgrade", 2))
-            up->x = u.HALF_W(), up->y = u.SCREEN_H() - 530 - kUpgradeAbovePanel;
-        if (miracle) frame::mod<MinisterGodTime>().get().new_({.parent = selfOf(static_cast<Group&>(*s))});
-        moveBar(*s);
-        refreshCost(*s);
-        refreshAttributes(*s);
-        s->updateCard("Lv");
-        s->updateCard("Attribute");
-        refreshButton(*s);
-        frame::mod<session::MusicMod>().play("common", "minister_lv_up");
-        const auto* rec = ministers().get_minister_info(id);
-        if (rec && ministers().getBgNumByPeerages(rec->Peerages, rec->Lv, rec->BreakLv) != frameBefore)
-            s->updatePeerageFrames();
-    }});
+    ministers().action10101(
+        id, upTen, {[self, id, frameBefore](bool miracle, std::int64_t level) {
+            if (gameUI::guide::hasLayer() && level > 2)
+                gameUI::guide::createGuide(
+                    {.guideType = gameUI::guide::kNoviceGuide, .stepName = "minister", .step = 9});
+            auto* s = self.get();
+            if (!s || s->ministerId != id) return;
+            auto& u = ui();
+            if (auto up = gameUI::gameUi::playSprite(*s, "ministerUpgrade", 2))
+                up->x = u.HALF_W(), up->y = u.SCREEN_H() - 530 - kUpgradeAbovePanel;
+            if (miracle) frame::mod<MinisterGodTime>().get().new_({.parent = selfOf(static_cast<Group&>(*s))});
+            moveBar(*s);
+            refreshCost(*s);
+            refreshAttributes(*s);
+            s->updateCard("Lv");
+            s->updateCard("Attribute");
+            refreshButton(*s);
+            frame::mod<session::MusicMod>().play("common", "minister_lv_up");
+            const auto* rec = ministers().get_minister_info(id);
+            if (rec && ministers().getBgNumByPeerages(rec->Peerages, rec->Lv, rec->BreakLv) != frameBefore)
+                s->updatePeerageFrames();
+        }});
 }
 
 }  // namespace
@@ -188,13 +196,14 @@ void buildDetailPage(MinisterInfo& info) {
     auto root = selfOf(static_cast<Group&>(info));
     auto details = toolkit::myWidget::newButton(
         {.parent = info.page,
-         .default_ = toolkit::myWidget::Face(gameUI::gameUi::getButtonImage({.action = std::string("details"),
-                                                                             .typ = gameUI::gameUi::FaceTyp::small,
-                                                                             .scale = 0.8})),
+         .default_ = toolkit::myWidget::Face(gameUI::gameUi::getButtonImage(
+             {.action = std::string("details"), .typ = gameUI::gameUi::FaceTyp::small, .scale = 0.8})),
          .x = kButtonX,
          .y = H - kTotalRow,
          .onRelease = [root, id] {
-             if (root) ministerDialog::createAttrDetailDialog({.parent = root, .id = id, .posY = ui().SCREEN_H() - 530 + 430});
+             if (root)
+                 ministerDialog::createAttrDetailDialog(
+                     {.parent = root, .id = id, .posY = ui().SCREEN_H() - 530 + 430});
          }});
     details->name = "details";
     info.totalAttr = toolkit::common::createText(Parent(page), "", u.HALF_W(), H - kTotalRow, 28, 1004);
@@ -206,15 +215,14 @@ void buildDetailPage(MinisterInfo& info) {
         info.attrTexts[std::size_t(i)] = toolkit::common::createText(Parent(page), "", x + 40, y, 26, 1001, 1);
     }
     info.lvText = toolkit::common::createText(Parent(page), "", 40, H - kLevelRow, 26, 1004, 1);
-    info.gUpTen = gameUI::gameUi::createCheckBox({.isCheck = ministers().getCheckFlag() == 1, .listener = [self](int state) {
-                                                      auto* s = self.get();
-                                                      if (!s) return;
-                                                      refreshCost(*s);
-                                                      if (state == 1)
-                                                          toolkit::common::prompt(tr(
-                                                              "MinisterScene_MiniSterInfo_CharacterDetail_TxtTip_UpTen"));
-                                                      ministers().setCheckFlag(state);
-                                                  }});
+    info.gUpTen = gameUI::gameUi::createCheckBox(
+        {.isCheck = ministers().getCheckFlag() == 1, .listener = [self](int state) {
+             auto* s = self.get();
+             if (!s) return;
+             refreshCost(*s);
+             if (state == 1) toolkit::common::prompt(tr("MinisterScene_MiniSterInfo_CharacterDetail_TxtTip_UpTen"));
+             ministers().setCheckFlag(state);
+         }});
     page.insert(info.gUpTen.lock());
     info.gUpTen->x = 300, info.gUpTen->y = H - kLevelRow;
     toolkit::common::createText(Parent(page), tr("MinisterScene_MiniSterInfo_CharacterDetail_TxtTip"), 330,
@@ -233,21 +241,28 @@ void buildDetailPage(MinisterInfo& info) {
     const auto face = [](const char* action, gameUI::gameUi::FaceColor color) {
         return toolkit::myWidget::Face(gameUI::gameUi::getButtonImage({.action = std::string(action), .color = color}));
     };
-    info.btnUpLever = toolkit::myWidget::newButton(
-        {.parent = info.page, .default_ = face("lv_up", gameUI::gameUi::FaceColor::purple), .x = kButtonX,
-         .y = H - kButtonRow, .onRelease = [self] {
-             if (auto* s = self.get()) levelUp(*s);
-         }});
+    info.btnUpLever = toolkit::myWidget::newButton({.parent = info.page,
+                                                    .default_ = face("lv_up", gameUI::gameUi::FaceColor::purple),
+                                                    .x = kButtonX,
+                                                    .y = H - kButtonRow,
+                                                    .onRelease = [self] {
+                                                        if (auto* s = self.get()) levelUp(*s);
+                                                    }});
     info.btnUpLever->name = "levelUp";
     const auto promote = [self] {
         if (auto* s = self.get()) s->openPromotion();
     };
-    info.btnBreak = toolkit::myWidget::newButton({.parent = info.page, .default_ = face("break", gameUI::gameUi::FaceColor::gold),
-                                                  .x = kButtonX, .y = H - kButtonRow, .onRelease = promote});
+    info.btnBreak = toolkit::myWidget::newButton({.parent = info.page,
+                                                  .default_ = face("break", gameUI::gameUi::FaceColor::gold),
+                                                  .x = kButtonX,
+                                                  .y = H - kButtonRow,
+                                                  .onRelease = promote});
     info.btnBreak->name = "break";
     info.btnKnighted = toolkit::myWidget::newButton({.parent = info.page,
                                                      .default_ = face("upgrade", gameUI::gameUi::FaceColor::gold),
-                                                     .x = kButtonX, .y = H - kButtonRow, .onRelease = promote});
+                                                     .x = kButtonX,
+                                                     .y = H - kButtonRow,
+                                                     .onRelease = promote});
     info.btnKnighted->name = "knighted";
     refreshAttributes(info);
     refreshCost(info);

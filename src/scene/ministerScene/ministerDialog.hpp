@@ -70,7 +70,7 @@ struct BookUpGradeOptions {
     platform::Ref<platform::Group> parent;
     std::int64_t aptiId = 0;  ///< the book
     std::int64_t aptiLv = 1;
-    int sort = 1;  ///< the book's position in the minister's books
+    int sort = 1;                           ///< the book's position in the minister's books
     std::function<void(int sort)> itemBtn;  ///< the tile's `updateInfo`
 };
 /// The caller inserts it.

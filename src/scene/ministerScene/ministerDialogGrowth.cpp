@@ -1,18 +1,18 @@
 // The minister's growth pop-ups: the peerage (or break) pop-up, the celebration after a promotion, the book upgrade
 // pop-up, the halo break box and the short-item dialog that they send a player to.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
-
-#include <fmt/format.h>
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
-#include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/figures.hpp"
+#include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUi/ministerBadges.hpp"
 #include "gameUI/gameUi/motion.hpp"
@@ -93,11 +93,14 @@ public:
             const bool enough = have >= s.need;
             if (!enough) ready = false;
             if (s.icon) {
-                if (enough) toolkit::common::cancelFillColor(*s.icon);
-                else toolkit::common::setFillColor(*s.icon);
+                if (enough)
+                    toolkit::common::cancelFillColor(*s.icon);
+                else
+                    toolkit::common::setFillColor(*s.icon);
             }
             if (s.counter) {
-                s.counter->setText(trFill("Public_Proportion_Type", frame::TextArgMap{{"have", have}, {"need", s.need}}));
+                s.counter->setText(
+                    trFill("Public_Proportion_Type", frame::TextArgMap{{"have", have}, {"need", s.need}}));
                 toolkit::common::setNewFontColorId(*s.counter, enough ? 1006 : 1008);
             }
         }
@@ -107,8 +110,8 @@ public:
         refreshSlots();
         if (ready) {
             ministers().action10103(id, {[cb = callBack] {
-                if (cb) cb();
-            }});
+                                        if (cb) cb();
+                                    }});
             if (box) box->onClose();
             return;
         }
@@ -118,17 +121,17 @@ public:
         };
         if (breakMode) {
             const std::int64_t ministerId = id;
-            showShortItemDialog({.parent = shortParent,
-                                 .itemId = kBreakItem,
-                                 .listener =
-                                     [self, ministerId] {
-                                         if (auto* p = self.get()) return p->refreshSlots();
-                                         gameUI::skipScene::show(gameUI::skipScene::MINISTER_SCENE,
-                                                                 {.ministerId = ministerId,
-                                                                  .crossService = true,
-                                                                  .popType = std::string("break")});
-                                     },
-                                 .clickListener = [] { ui().back().clean(); }});
+            showShortItemDialog(
+                {.parent = shortParent,
+                 .itemId = kBreakItem,
+                 .listener =
+                     [self, ministerId] {
+                         if (auto* p = self.get()) return p->refreshSlots();
+                         gameUI::skipScene::show(
+                             gameUI::skipScene::MINISTER_SCENE,
+                             {.ministerId = ministerId, .crossService = true, .popType = std::string("break")});
+                     },
+                 .clickListener = [] { ui().back().clean(); }});
             return;
         }
         const auto* r = ministers().get_minister_info(id);
@@ -157,7 +160,8 @@ Ref<Group> createPromotKnight(const PromotKnightOptions& o) {
     body->callBack = o.callBack;
     body->shortParent = o.parent;
     body->breakMode = m.getIsBreakableByLv(r->Lv);
-    auto panel = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 300});
+    auto panel = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 300});
     body->insert(panel.lock());
     panel->y = -200;
     auto figure = gameUI::gameUi::draw_minister({.id = o.id, .isSkeleton = true, .skeletonScale = 0.48, .isUnlock = 1});
@@ -171,9 +175,10 @@ Ref<Group> createPromotKnight(const PromotKnightOptions& o) {
     auto arrow = frame::newImage(Parent(body), kArrow);
     arrow->y = -10;
     side(next, 170, 1007);
-    text(*body,
-         tr(body->breakMode ? "MinisterScene_MiniSterDialog_TxtBreakItem" : "MinisterScene_MiniSterDialog_TxtNeedProps"),
-         0, 60, 24, 1004);
+    text(
+        *body,
+        tr(body->breakMode ? "MinisterScene_MiniSterDialog_TxtBreakItem" : "MinisterScene_MiniSterDialog_TxtNeedProps"),
+        0, 60, 24, 1004);
     const auto& cost = next->ConsumeItem;
     for (std::size_t i = 0; i < cost.size(); ++i) {
         if (cost[i].size() < 2) continue;
@@ -190,18 +195,19 @@ Ref<Group> createPromotKnight(const PromotKnightOptions& o) {
     }
     body->refreshSlots();
     auto self = Ref<KnightPopup>(body);
-    auto button = toolkit::myWidget::newButton(
-        {.parent = body,
-         .default_ = toolkit::myWidget::kBtn2,
-         .y = 290,
-         .text = tr(body->breakMode ? "MinisterScene_MiniSterDialog_TxtBreak" : "MinisterScene_MiniSterDialog_Btn_BtnKnighted"),
-         .onRelease = [self] {
-             if (auto* p = self.get()) p->press();
-         }});
+    auto button =
+        toolkit::myWidget::newButton({.parent = body,
+                                      .default_ = toolkit::myWidget::kBtn2,
+                                      .y = 290,
+                                      .text = tr(body->breakMode ? "MinisterScene_MiniSterDialog_TxtBreak"
+                                                                 : "MinisterScene_MiniSterDialog_Btn_BtnKnighted"),
+                                      .onRelease = [self] {
+                                          if (auto* p = self.get()) p->press();
+                                      }});
     button->name = "promote";
     body->box = titledPopup(
-        tr(body->breakMode ? "MinisterScene_MiniSterDialog_TxtTitle2" : "MinisterScene_MiniSterDialog_TxtTitle"), 650, 780,
-        body);
+        tr(body->breakMode ? "MinisterScene_MiniSterDialog_TxtTitle2" : "MinisterScene_MiniSterDialog_TxtTitle"), 650,
+        780, body);
     return body->box;
 }
 
@@ -253,13 +259,12 @@ Ref<Group> createPromotSuccess(const PromotSuccessOptions& o) {
              trFill("MinisterScene_MinisterDialog_CreatePromotSuccess_TxtAword",
                     frame::TextArgMap{{"name", itemName(cur->Award[0])}, {"addNum", cur->Award[1]}}),
              0, 170, 26, 1006);
-    frame::reLib().delayedCall(
-        100,
-        [content, after] {
-            if (auto* c = content.get()) gameUI::gameUi::playSprite(*c, "light6", 2);
-            if (auto* a = after.get()) gameUI::gameUi::playSprite(*a, "light7", 1);
-        },
-        {.owner = group->owner()});
+    frame::reLib().delayedCall(100,
+                               [content, after] {
+                                   if (auto* c = content.get()) gameUI::gameUi::playSprite(*c, "light6", 2);
+                                   if (auto* a = after.get()) gameUI::gameUi::playSprite(*a, "light7", 1);
+                               },
+                               {.owner = group->owner()});
     frame::mod<session::MusicMod>().play("common", "minister_rank_up");
     // The first second cannot be closed.
     auto& back = u.back();
@@ -273,14 +278,13 @@ Ref<Group> createPromotSuccess(const PromotSuccessOptions& o) {
         if (*closeOn) closeNow();
     };
     group->onFinalize([] { ui().back().enableBack(); });
-    frame::reLib().delayedCall(
-        1000,
-        [closeOn, group, closeNow] {
-            *closeOn = true;
-            ui().back().enableBack();
-            if (group) ui().back().addEvent(closeNow, group->owner());
-        },
-        {.owner = group->owner()});
+    frame::reLib().delayedCall(1000,
+                               [closeOn, group, closeNow] {
+                                   *closeOn = true;
+                                   ui().back().enableBack();
+                                   if (group) ui().back().addEvent(closeNow, group->owner());
+                               },
+                               {.owner = group->owner()});
     if (auto* p = o.parent.get()) p->insert(group.lock());
     return group;
 }
@@ -311,8 +315,8 @@ public:
         return cur ? cur->TalentLvLimit : 0;
     }
     std::string attrLine(std::int64_t lv) const {
-        return trFill("Public_NameNLv", frame::TextArgMap{{"name", tr(attributeKey(book.TalentType))},
-                                                          {"lv", book.StarLevel * lv}});
+        return trFill("Public_NameNLv",
+                      frame::TextArgMap{{"name", tr(attributeKey(book.TalentType))}, {"lv", book.StarLevel * lv}});
     }
     void refreshLevels() {
         const std::int64_t lv = level();
@@ -381,15 +385,15 @@ public:
         }
         auto self = selfOf(*this);
         ministers().action10102(o.id, o.aptiId, row, {[self, row, before](std::int64_t lv, std::int64_t probability) {
-            auto* p = self.get();
-            if (!p) return;
-            const bool success = lv > before;
-            if (success && p->o.itemBtn) p->o.itemBtn(p->o.sort);
-            if (row == 1 && probability) p->showChance(1, probability);
-            p->resultEffect(success);
-            p->refreshLevels();
-            p->refreshCaption(row);
-        }});
+                                    auto* p = self.get();
+                                    if (!p) return;
+                                    const bool success = lv > before;
+                                    if (success && p->o.itemBtn) p->o.itemBtn(p->o.sort);
+                                    if (row == 1 && probability) p->showChance(1, probability);
+                                    p->resultEffect(success);
+                                    p->refreshLevels();
+                                    p->refreshCaption(row);
+                                }});
     }
     void resultEffect(bool success) {
         auto& music = frame::mod<session::MusicMod>();
@@ -402,15 +406,18 @@ public:
         }
         music.play("common", "button");
         music.play("common", success ? "book_lv_up_success" : "book_lv_up_fail");
-        auto fly = text(*this, tr(success ? "MinisterScene_MiniSterDialog_Prompt_UpSuccess" : "MinisterScene_MiniSterDialog_Prompt_UpFail"),
+        auto fly = text(*this,
+                        tr(success ? "MinisterScene_MiniSterDialog_Prompt_UpSuccess"
+                                   : "MinisterScene_MiniSterDialog_Prompt_UpFail"),
                         0, -220, 36);
-        if (success) toolkit::myUi::gradientText(*fly, toolkit::Rgb{193, 147, 73}, toolkit::Rgb{255, 237, 130});
-        else toolkit::myUi::gradientText(*fly, toolkit::Rgb{218, 210, 194}, toolkit::Rgb{249, 250, 252});
+        if (success)
+            toolkit::myUi::gradientText(*fly, toolkit::Rgb{193, 147, 73}, toolkit::Rgb{255, 237, 130});
+        else
+            toolkit::myUi::gradientText(*fly, toolkit::Rgb{218, 210, 194}, toolkit::Rgb{249, 250, 252});
         fly->alpha = 0.2;
         frame::reLib().to(fly, {.y = -280, .alpha = 1, .time = 400, .tag = kBookUpTag});
-        frame::reLib().to(fly, {.alpha = 0.2, .delay = 400, .time = 400, .tag = kBookUpTag, .onComplete = [fly] {
-                                    fly.remove();
-                                }});
+        frame::reLib().to(
+            fly, {.alpha = 0.2, .delay = 400, .time = 400, .tag = kBookUpTag, .onComplete = [fly] { fly.remove(); }});
     }
 };
 
@@ -423,8 +430,8 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
     body->o = o;
     if (!book) return body;
     body->book = *book;
-    if (const auto* s = frame::mod<session::DataMod>().findTcRow<modules::TcStarRow>("TcStar",
-                                                                                      {{"StarLevel", book->StarLevel}}))
+    if (const auto* s =
+            frame::mod<session::DataMod>().findTcRow<modules::TcStarRow>("TcStar", {{"StarLevel", book->StarLevel}}))
         body->star = *s;
     text(*body, book->Name, 0, -330, 30, 1004);
     auto pic = frame::newImage(Parent(body), fmt::format("assets/unpack/icon/book/{}.png", book->ImgId));
@@ -449,7 +456,8 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
     auto self = Ref<BookPopup>(body);
     for (int row = 1; row <= 3; ++row) {
         const double y = -5 + 110 * (row - 1);
-        auto panel = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 100});
+        auto panel = gameUI::gameUi::createNinePatchImgWithType(
+            {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 100});
         body->insert(panel.lock());
         panel->y = y;
         auto icon = gameUI::gameUi::getItemImage(
@@ -494,11 +502,13 @@ void HaloBreakBox::update(bool next) {
 Ref<HaloBreakBox> haloBreakDialog(const HaloBreakOptions& o) {
     auto box = platform::create<HaloBreakBox>(ui().stage());
     box->counsellorId = o.counsellorId;
-    auto panel = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 260});
+    auto panel = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 260});
     box->insert(panel.lock());
     text(*box, tr("MinisterScene_MiniSterDialog_HaloBreakTitle"), 0, -100, 28, 1004);
     const int attr = o.attrType.value_or(1);
-    const char* keys[2] = {"MinisterScene_MiniSterDialog_HaloBreakTips1", "MinisterScene_MiniSterDialog_HaloBreakTips2"};
+    const char* keys[2] = {"MinisterScene_MiniSterDialog_HaloBreakTips1",
+                           "MinisterScene_MiniSterDialog_HaloBreakTips2"};
     for (int i = 0; i < 2; ++i) {
         const double y = -40 + 60 * i;
         auto icon = gameUI::gameUi::getMinisterAttriIcon(attr);
@@ -509,18 +519,18 @@ Ref<HaloBreakBox> haloBreakDialog(const HaloBreakOptions& o) {
     }
     const std::int64_t id = o.counsellorId;
     auto self = Ref<HaloBreakBox>(box);
-    auto button = toolkit::myWidget::newButton({.parent = box,
-                                                .default_ = toolkit::myWidget::kBtn2,
-                                                .y = 90,
-                                                .defaultScale = 0.8,
-                                                .text = tr("MinisterScene_MiniSterDialog_Btn_HaloBreak"),
-                                                .onRelease = [self, id, cb = o.callback] {
-                                                    ministers().action10105(
-                                                        id, {[self, cb](std::int64_t, const std::vector<session::RemainItem>&) {
-                                                            if (auto* b = self.get()) b->update();
-                                                            if (cb) cb();
-                                                        }});
-                                                }});
+    auto button = toolkit::myWidget::newButton(
+        {.parent = box,
+         .default_ = toolkit::myWidget::kBtn2,
+         .y = 90,
+         .defaultScale = 0.8,
+         .text = tr("MinisterScene_MiniSterDialog_Btn_HaloBreak"),
+         .onRelease = [self, id, cb = o.callback] {
+             ministers().action10105(id, {[self, cb](std::int64_t, const std::vector<session::RemainItem>&) {
+                                         if (auto* b = self.get()) b->update();
+                                         if (cb) cb();
+                                     }});
+         }});
     button->name = "haloBreak";
     return box;
 }
@@ -530,9 +540,9 @@ Ref<HaloBreakBox> haloBreakDialog(const HaloBreakOptions& o) {
 Ref<Group> showShortItemDialog(const ShortItemOptions& o) {
     auto body = platform::create<Group>(ui().stage());
     const auto* cfg = items().getItemCfg(o.itemId);
-    auto icon = gameUI::gameUi::getItemImage(
-        {.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = o.itemId, .Num = items().getItemCount(o.itemId)}),
-         .isShowNum = true});
+    auto icon = gameUI::gameUi::getItemImage({.item = gameUI::gameUi::IconItem(modules::ItemRecord{
+                                                  .ItemId = o.itemId, .Num = items().getItemCount(o.itemId)}),
+                                              .isShowNum = true});
     body->insert(icon.lock());
     icon->y = -90;
     text(*body, cfg ? cfg->Name : "", 0, 10, 28, 1004);

@@ -1,21 +1,21 @@
 // The minister's information pop-ups: attribute details, skill details, halo details and the speciality label.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <variant>
 
-#include <fmt/format.h>
-
 #include "frame/client.hpp"
-#include "frame/reLib.hpp"
 #include "frame/configs.hpp"
+#include "frame/reLib.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/popups.hpp"
 #include "modules/court/ministerMod.hpp"
-#include "platform/controls/scroll_view.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "platform/controls/scroll_view.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "session/login/dataMod.hpp"
@@ -116,7 +116,8 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
              trFill("MinisterScene_MiniSterDialog_TalentName",
                     frame::TextArgMap{{"name", tr(kAttrLabels[i])}, {"number", r->attribute(i + 1)}}),
              -w / 2 + 100, by, big);
-        auto panel = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = blockH - 55});
+        auto panel = gameUI::gameUi::createNinePatchImgWithType(
+            {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = blockH - 55});
         box->insert(panel.lock());
         panel->x = 40, panel->y = by + 45;
         const double left = -w / 2 + 110, right = w / 2 - 40;
@@ -137,14 +138,14 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
     }
     const double areaW = compact ? 510 : 640, areaH = compact ? 130 : 150;
     auto area = platform::create<platform::ScrollView>(Parent(box), platform::ScrollViewOptions{
-                                                                         .left = -areaW / 2,
-                                                                         .top = nameY + 25,
-                                                                         .width = areaW,
-                                                                         .height = areaH,
-                                                                         .horizontalScrollDisabled = true,
-                                                                         .hideBackground = true,
-                                                                         .hideScrollBar = true,
-                                                                     });
+                                                                        .left = -areaW / 2,
+                                                                        .top = nameY + 25,
+                                                                        .width = areaW,
+                                                                        .height = areaH,
+                                                                        .horizontalScrollDisabled = true,
+                                                                        .hideBackground = true,
+                                                                        .hideScrollBar = true,
+                                                                    });
     auto intro = toolkit::common::newText(
         {.parent = Parent(ui().stage()), .text = row ? row->Introduction : "", .size = small, .width = areaW});
     intro->anchorX = 0, intro->anchorY = 0;
@@ -194,7 +195,8 @@ std::string getSpecialty(std::int64_t counsellorId, bool plain) {
     }
     const int i = std::get<int>(type);
     if (i == 7) return {};
-    if (i == 6) return plain ? name(6) : trFill("PaidMinisterScene_PaidMinisterScene_Text_Specialty", frame::TextArg(name(5)));
+    if (i == 6)
+        return plain ? name(6) : trFill("PaidMinisterScene_PaidMinisterScene_Text_Specialty", frame::TextArg(name(5)));
     return plain ? name(i) : trFill("PaidMinisterScene_PaidMinisterScene_Text_Specialty", frame::TextArg(name(i)));
 }
 
@@ -214,7 +216,7 @@ HaloRows haloRows(std::int64_t ministerId, int typ) {
     h.row = ministers().get_minister_setting(ministerId);
     if (!h.record) return h;
     h.special = data.findTcRow<modules::TcCounsellorSpecialHaloRow>("TcCounsellorSpecialHalo",
-                                                                     {{"HaloType", h.record->CounsellorType}});
+                                                                    {{"HaloType", h.record->CounsellorType}});
     h.halo = data.findTcRow<modules::TcCounsellorHaloRow>(
         "TcCounsellorHalo", {{"CounsellorType", h.record->CounsellorType}, {"UpgradeType", typ}});
     return h;
@@ -247,12 +249,14 @@ std::string haloDescription(const HaloDetailsOptions& o, const HaloRows& h, std:
     const std::string desc = entryAt(descs, std::size_t(o.typ - 1));
     if (h.halo->ItemId != 0) {
         conditionName = item(h.halo->ItemId);
-        return trFill("CrossServiceActivityScene_ShowMinisterInfo_Txt_Intensify", frame::TextArg(fill(desc, frame::TextArg(percent))));
+        return trFill("CrossServiceActivityScene_ShowMinisterInfo_Txt_Intensify",
+                      frame::TextArg(fill(desc, frame::TextArg(percent))));
     }
     if (h.record->CounsellorType == 6)
         return trFill("CrossServiceActivityScene_ShowMinisterInfo_Txt_Intensify",
                       frame::TextArg(fill(desc, frame::TextArg(h.halo->SkillName))));
-    const std::int64_t effect = o.isInfo ? ministers().getHaloLvAddEffect(o.ministerId) : specialSkillEffect(o.ministerId, 0);
+    const std::int64_t effect =
+        o.isInfo ? ministers().getHaloLvAddEffect(o.ministerId) : specialSkillEffect(o.ministerId, 0);
     return fill(desc, frame::TextArg(effect));
 }
 
@@ -260,19 +264,19 @@ void addFigureSwitch(Group& box, std::int64_t ministerId, bool open, double x, d
     if (!open) {
         auto off = frame::newImage(Parent(box), "assets/unpack/other/switch/off.png");
         off->x = x, off->y = y;
-        toolkit::common::touchDelegate(
-            {.target = off, .onRelease = [](const platform::TouchEvent&) { toolkit::common::prompt(tr("Public_Locked")); }});
+        toolkit::common::touchDelegate({.target = off, .onRelease = [](const platform::TouchEvent&) {
+                                            toolkit::common::prompt(tr("Public_Locked"));
+                                        }});
         return;
     }
-    auto sw = toolkit::myWidget::newSlideSwitch({.parent = selfOf(box),
-                                                 .bgPath = "assets/unpack/other/switch/off.png",
-                                                 .barPath = "assets/unpack/other/switch/on.png",
-                                                 .maskPath = "assets/unpack/other/switch/mask.png",
-                                                 .isMoveImg = "assets/unpack/other/switch/knob.png",
-                                                 .open = ministers().isOpenMinisterFashion(ministerId),
-                                                 .listener = [ministerId](bool on) {
-                                                     ministers().action10104(ministerId, on ? 1 : 0);
-                                                 }});
+    auto sw = toolkit::myWidget::newSlideSwitch(
+        {.parent = selfOf(box),
+         .bgPath = "assets/unpack/other/switch/off.png",
+         .barPath = "assets/unpack/other/switch/on.png",
+         .maskPath = "assets/unpack/other/switch/mask.png",
+         .isMoveImg = "assets/unpack/other/switch/knob.png",
+         .open = ministers().isOpenMinisterFashion(ministerId),
+         .listener = [ministerId](bool on) { ministers().action10104(ministerId, on ? 1 : 0); }});
     sw->x = x, sw->y = y;
     sw->name = "figureSwitch";
 }
@@ -333,8 +337,8 @@ Ref<Group> haloDetailsDialog(const HaloDetailsOptions& o) {
             effect = fill(effect, frame::TextArgMap{{"SkillName", level1 ? level1->SkillName : ""},
                                                     {"num", specialSkillEffect(o.ministerId, need)}});
         }
-        auto e = line(*row, trFill("CrossServiceActivityScene_ShowMinisterInfo_Txt_Effect", frame::TextArg(effect)), -150,
-                      22, 20, 1001, 1, 380);
+        auto e = line(*row, trFill("CrossServiceActivityScene_ShowMinisterInfo_Txt_Effect", frame::TextArg(effect)),
+                      -150, 22, 20, 1001, 1, 380);
         e->anchorY = 0;
         if (locked) row->alpha = 0.7;
         const bool listed = std::find(replace.begin(), replace.end(), o.ministerId) != replace.end();

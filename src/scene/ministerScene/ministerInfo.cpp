@@ -1,8 +1,8 @@
 #include "scene/ministerScene/ministerInfo.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "frame/client.hpp"
 #include "frame/configs.hpp"
@@ -39,10 +39,9 @@ constexpr double kStripHeight = 470, kStripCellW = 140, kStripCellH = 160, kStri
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kStripTag = "movtMinisterList";
 constexpr const char* kRedDot = "assets/unpack/other/red.png";
-constexpr const char* kTabKeys[4] = {"MinisterScene_MiniSterInfo_Button_CharacterDetail",
-                                     "MinisterScene_MiniSterInfo_Button_CharacterCulture",
-                                     "MinisterScene_MiniSterInfo_Button_CharacterAword",
-                                     "MinisterScene_MiniSterInfo_Button_CharacterHalo"};
+constexpr const char* kTabKeys[4] = {
+    "MinisterScene_MiniSterInfo_Button_CharacterDetail", "MinisterScene_MiniSterInfo_Button_CharacterCulture",
+    "MinisterScene_MiniSterInfo_Button_CharacterAword", "MinisterScene_MiniSterInfo_Button_CharacterHalo"};
 
 modules::MinisterMod& ministers() { return frame::mod<modules::MinisterMod>(); }
 
@@ -70,7 +69,6 @@ void MinisterInfo::build(InfoOptions o) {
     options = std::move(o);
     ministerId = options.counsellorId;
     red_list.clear();
-    auto& u = ui();
     frame::mod<session::MusicMod>().playRandomVoice("servant", ministerId);
     auto self = selfOf(*this);
     auto board = gameUI::gameUi::createBoardBg(
@@ -79,9 +77,10 @@ void MinisterInfo::build(InfoOptions o) {
          .isLine = gameUI::gameUi::IsLine::rule,
          .ruleId = gameUI::gameUi::RuleId(std::int64_t(1)),
          .maskAlpha = 0.01,
-         .closeListener = [self](const platform::TouchEvent*) {
-             if (auto* s = self.get()) s->close();
-         },
+         .closeListener =
+             [self](const platform::TouchEvent*) {
+                 if (auto* s = self.get()) s->close();
+             },
          .notAutoDelete = true});
     bgGroup = platform::create<Group>(Parent(*this));
     updateMinisterBg(ministerId);
@@ -91,7 +90,6 @@ void MinisterInfo::build(InfoOptions o) {
     if (board->gTop) board->gTop->toFront();
     if (board->titleBg) board->titleBg->toFront();
     if (board->btnClose) board->btnClose->toFront();
-    if (u.isReverse()) frame::reverseUI::reverseUI(*this);
     runGuides();
 }
 
@@ -118,10 +116,10 @@ void MinisterInfo::runGuides() {
 void MinisterInfo::updateMinisterBg(std::int64_t id) {
     auto& u = ui();
     bg.remove();
-    bg = frame::newImage(Parent(bgGroup), fmt::format("assets/unpack/bg/minister/{}.jpg", ministers().getSpecialityBg(id)));
+    bg = frame::newImage(Parent(bgGroup),
+                         fmt::format("assets/unpack/bg/minister/{}.jpg", ministers().getSpecialityBg(id)));
     bg->anchorY = 0;
     bg->x = u.HALF_W(), bg->y = kTopBarBottom;
-    if (u.isReverse()) bg->xScale = -1;
 }
 
 void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
@@ -129,10 +127,8 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
     gCharacter.remove();
     gCharacter = platform::create<Group>(Parent(*this));
     const auto* place = placement(ministerId);
-    auto portrait = gameUI::gameUi::draw_minister({.id = ministerId,
-                                                   .isSkeleton = true,
-                                                   .skeletonScale = place ? place->PosScale : 1,
-                                                   .isUnlock = 1});
+    auto portrait = gameUI::gameUi::draw_minister(
+        {.id = ministerId, .isSkeleton = true, .skeletonScale = place ? place->PosScale : 1, .isUnlock = 1});
     gCharacter->insert(portrait.lock());
     portrait->x = u.HALF_W() + (place ? place->PosX : 0);
     portrait->y = kTopBarBottom + kFigureTop + (place ? place->PosY : 0) + portrait->height() / 2;
@@ -151,9 +147,12 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
     updateKnightIcon();
 
     bottomGroup = platform::create<Group>(Parent(gCharacter));
-    auto panel = toolkit::myUi::createMaskLayer(
-        {.x = 0, .y = u.SCREEN_H() - kPanelHeight, .width = u.SCREEN_W(), .height = kPanelHeight, .alpha = 0.01,
-         .parent = Parent(bottomGroup)});
+    auto panel = toolkit::myUi::createMaskLayer({.x = 0,
+                                                 .y = u.SCREEN_H() - kPanelHeight,
+                                                 .width = u.SCREEN_W(),
+                                                 .height = kPanelHeight,
+                                                 .alpha = 0.01,
+                                                 .parent = Parent(bottomGroup)});
     (void)panel;
     const int n = tabCount();
     std::vector<std::string> labels;
@@ -216,10 +215,8 @@ void MinisterInfo::updateKnightIcon() {
 }
 
 void MinisterInfo::updateCard(const std::string& field) {
-    auto* list = options.ministerList.get();
-    if (!list) return;
-    const auto it = list->tMinisterBtn.find(ministerId);
-    if (it != list->tMinisterBtn.end())
+    const auto it = options.ministerBtn.find(ministerId);
+    if (it != options.ministerBtn.end())
         if (auto* card = it->second.get()) card->updateFunc(field, ministerId);
 }
 
@@ -232,18 +229,18 @@ void MinisterInfo::updatePeerageFrames() {
 void MinisterInfo::openPromotion() {
     auto self = selfOf(*this);
     auto root = selfOf(static_cast<Group&>(*this));
-    auto dialog = ministerDialog::createPromotKnight({.parent = root, .id = ministerId, .callBack = [self] {
-                                                          auto* s = self.get();
-                                                          if (!s) return;
-                                                          if (s->currentTab == kDetail) s->selectTab(kDetail);
-                                                          s->updateKnightIcon();
-                                                          s->updatePeerageFrames();
-                                                          auto party = ministerDialog::createPromotSuccess(
-                                                              {.parent = selfOf(static_cast<Group&>(*s)),
-                                                               .id = s->ministerId});
-                                                          s->insert(party.lock());
-                                                          s->updataRed(1);
-                                                      }});
+    auto dialog =
+        ministerDialog::createPromotKnight({.parent = root, .id = ministerId, .callBack = [self] {
+                                                auto* s = self.get();
+                                                if (!s) return;
+                                                if (s->currentTab == kDetail) s->selectTab(kDetail);
+                                                s->updateKnightIcon();
+                                                s->updatePeerageFrames();
+                                                auto party = ministerDialog::createPromotSuccess(
+                                                    {.parent = selfOf(static_cast<Group&>(*s)), .id = s->ministerId});
+                                                s->insert(party.lock());
+                                                s->updataRed(1);
+                                            }});
     if (dialog) insert(dialog.lock());
 }
 
@@ -251,18 +248,22 @@ void MinisterInfo::getMinisterUnlock() {
     auto& u = ui();
     ministersPanel = platform::create<Group>(Parent(*this));
     ministersPanel->y = u.SCREEN_H();
-    auto back = toolkit::myUi::createMaskLayer(
-        {.x = 0, .y = 0, .width = u.SCREEN_W(), .height = kStripHeight, .alpha = 0.85, .parent = Parent(ministersPanel)});
+    auto back = toolkit::myUi::createMaskLayer({.x = 0,
+                                                .y = 0,
+                                                .width = u.SCREEN_W(),
+                                                .height = kStripHeight,
+                                                .alpha = 0.85,
+                                                .parent = Parent(ministersPanel)});
     (void)back;
     auto view = platform::create<platform::ScrollView>(Parent(ministersPanel), platform::ScrollViewOptions{
-                                                                                    .left = 0,
-                                                                                    .top = 10,
-                                                                                    .width = u.SCREEN_W(),
-                                                                                    .height = kStripHeight - 20,
-                                                                                    .horizontalScrollDisabled = true,
-                                                                                    .hideBackground = true,
-                                                                                    .hideScrollBar = true,
-                                                                                });
+                                                                                   .left = 0,
+                                                                                   .top = 10,
+                                                                                   .width = u.SCREEN_W(),
+                                                                                   .height = kStripHeight - 20,
+                                                                                   .horizontalScrollDisabled = true,
+                                                                                   .hideBackground = true,
+                                                                                   .hideScrollBar = true,
+                                                                               });
     const auto list = ministers().get_minister_UnLock(0);
     charaterList.clear();
     auto self = selfOf(*this);
@@ -275,9 +276,10 @@ void MinisterInfo::getMinisterUnlock() {
         portrait->xScale = portrait->yScale = 0.6;
         toolkit::myWidget::newButton({.parent = item,
                                       .default_ = toolkit::myWidget::Face(portrait),
-                                      .onRelease = [self, id] {
-                                          if (auto* s = self.get()) s->switchTo(id);
-                                      },
+                                      .onRelease =
+                                          [self, id] {
+                                              if (auto* s = self.get()) s->switchTo(id);
+                                          },
                                       .view = view,
                                       .musicName = ""});
         auto dot = frame::newImage(Parent(item), kRedDot);
@@ -306,8 +308,9 @@ void MinisterInfo::toggleStrip() {
     }
     stripShown = !stripShown;
     auto& u = ui();
-    frame::reLib().to(ministersPanel,
-                      {.y = stripShown ? u.SCREEN_H() - kStripHeight : u.SCREEN_H(), .time = kStripMs, .tag = kStripTag});
+    frame::reLib().to(
+        ministersPanel,
+        {.y = stripShown ? u.SCREEN_H() - kStripHeight : u.SCREEN_H(), .time = kStripMs, .tag = kStripTag});
 }
 
 void MinisterInfo::switchTo(std::int64_t id) {
@@ -322,7 +325,6 @@ void MinisterInfo::switchTo(std::int64_t id) {
     stripShown = false;
     frame::reLib().to(ministersPanel, {.y = ui().SCREEN_H(), .time = kStripMs, .tag = kStripTag});
     if (ministersPanel) ministersPanel->toFront();
-    if (ui().isReverse()) frame::reverseUI::reverseUI(*gCharacter);
 }
 
 void MinisterInfo::close() {

@@ -9,6 +9,7 @@
 // - `new_` returns the panel for the caller to insert; its back button and the back key close it, refresh the list's
 //   red dots and then run `sceneCloseListener`.
 // - Every growth answer updates the list's card of the minister (level, frame, value line).
+// - The panel does not mirror itself: it stands in the list, which mirrors for right-to-left languages.
 // - The panel reads the live records whenever it draws and keeps no copy; an answer for a closed panel draws nothing.
 
 #include <cstdint>
@@ -31,7 +32,9 @@ namespace ost::scene::ministerScene {
 
 struct InfoOptions {
     std::int64_t counsellorId = 0;
-    /// The list whose cards (`ministerBtn`) and red dots (`ministerList`) the panel refreshes; may be empty.
+    /// The list's cards by minister id, which growth answers refresh; may be empty.
+    std::map<std::int64_t, platform::Ref<MinisterCard>> ministerBtn;
+    /// The list whose red dots the panel refreshes when it closes; may be empty.
     platform::Ref<MinisterScreen> ministerList;
     std::optional<int> defaultTab;
     std::optional<std::string> popType;  ///< "knighted" or "break"

@@ -1,6 +1,7 @@
 // The catalogue's samples of the minister screens: each builds its screen or pop-up with the player's own ministers.
 
 #include "frame/client.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
@@ -19,10 +20,14 @@ namespace {
 constexpr std::int64_t kSampleMinister = 1, kHaloMinister = 11;
 constexpr std::int64_t kSampleBook = 501;
 
-Ref<Group> holder(Group& screen) { return gameUI::gameUi::selfOf(screen); }
+/// The sample's screen, mirrored as a screen is for right-to-left languages.
+Ref<Group> holder(Group& screen) {
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(screen);
+    return gameUI::gameUi::selfOf(screen);
+}
 
 void infoOn(Group& screen, std::int64_t id, int tab) {
-    screen.insert(newInfo({.counsellorId = id, .defaultTab = tab}).lock());
+    holder(screen)->insert(newInfo({.counsellorId = id, .defaultTab = tab}).lock());
 }
 
 void info(Group& screen) { infoOn(screen, kSampleMinister, kDetail); }
@@ -43,11 +48,12 @@ void skillDetail(Group& screen) {
         {.parent = holder(screen), .id = kSampleMinister, .posY = toolkit::ui().HALF_H() + 155});
 }
 void haloDetails(Group& screen) {
-    screen.insert(ministerDialog::haloDetailsDialog({.ministerId = kHaloMinister, .typ = 2, .isInfo = true}).lock());
+    holder(screen)->insert(
+        ministerDialog::haloDetailsDialog({.ministerId = kHaloMinister, .typ = 2, .isInfo = true}).lock());
 }
 void promotKnight(Group& screen) {
     if (auto d = ministerDialog::createPromotKnight({.parent = holder(screen), .id = kSampleMinister}))
-        screen.insert(d.lock());
+        holder(screen)->insert(d.lock());
 }
 void promotSuccess(Group& screen) {
     ministerDialog::createPromotSuccess({.parent = holder(screen), .id = kSampleMinister});
@@ -55,14 +61,14 @@ void promotSuccess(Group& screen) {
 void bookUpGrade(Group& screen) {
     const auto* r = frame::mod<modules::MinisterMod>().get_minister_info(kSampleMinister);
     const std::int64_t book = r && !r->Talent.empty() && !r->Talent[0].empty() ? r->Talent[0][0] : kSampleBook;
-    screen.insert(ministerDialog::createBookUpGrade({.id = kSampleMinister, .parent = holder(screen), .aptiId = book})
-                      .lock());
+    holder(screen)->insert(
+        ministerDialog::createBookUpGrade({.id = kSampleMinister, .parent = holder(screen), .aptiId = book}).lock());
 }
 void haloBreak(Group& screen) {
     auto box = ministerDialog::haloBreakDialog({.counsellorId = kHaloMinister});
     box->update();
     box->isVisible = true;
-    screen.insert(box.lock());
+    holder(screen)->insert(box.lock());
     box->x = toolkit::ui().HALF_W(), box->y = toolkit::ui().HALF_H();
 }
 void shortItem(Group& screen) { ministerDialog::showShortItemDialog({.parent = holder(screen), .itemId = 583}); }

@@ -15,11 +15,11 @@
 #include "gameUI/story/story.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "platform/scenes/scene_manager.hpp"
-#include "scene/placeMap/mainScene.hpp"
-#include "toolkit/effects/mapMotion.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
 #include "scene/ministerScene/ministerInfo.hpp"
+#include "scene/placeMap/mainScene.hpp"
 #include "session/music/musicMod.hpp"
+#include "toolkit/effects/mapMotion.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -158,9 +158,10 @@ void MinisterScreen::build(gameUI::skipScene::JumpParams p) {
          .ruleId = gameUI::gameUi::RuleId(std::int64_t(1)),
          .isGoldLine = true,
          .isTabBg = true,
-         .closeListener = [self](const platform::TouchEvent*) {
-             if (auto* s = self.get()) s->close();
-         },
+         .closeListener =
+             [self](const platform::TouchEvent*) {
+                 if (auto* s = self.get()) s->close();
+             },
          .notAutoDelete = true,
          .isCloseFront = true});
 
@@ -176,13 +177,10 @@ void MinisterScreen::build(gameUI::skipScene::JumpParams p) {
                                                                         });
     std::vector<std::string> labels;
     for (const auto& t : kSortTabs) labels.push_back(tr(t.label));
-    tabBar = toolkit::myWidget::newTab({.parent = screen,
-                                        .y = 117,
-                                        .labels = labels,
-                                        .tabWidth = 180,
-                                        .selectFunc = [self](int i) {
-                                            if (auto* s = self.get()) s->selectTab(i);
-                                        }});
+    tabBar = toolkit::myWidget::newTab(
+        {.parent = screen, .y = 117, .labels = labels, .tabWidth = 180, .selectFunc = [self](int i) {
+             if (auto* s = self.get()) s->selectTab(i);
+         }});
 
     gameUI::gameUi::newButtomShade(Parent(screen), {.height = 70, .colorId = toolkit::Colour(1011)});
     const std::size_t have = ministers().get_minister_UnLock().size();
@@ -263,17 +261,13 @@ void MinisterScreen::buildList() {
 }
 
 void MinisterScreen::cardsBuilt() {
-    if (!listReturned_) {
-        ++built_;
-        return;
-    }
-    if (built_ < expected_ && ministerList && ministerList->itemArr.size() > built_) built_ = ministerList->itemArr.size();
-    if (built_ >= expected_) jumpStep();
+    // The jump waits for both the list object and its last card, whichever comes second.
+    if (listReturned_ && built_ >= expected_) jumpStep();
 }
 
 Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::size_t k, double nameSize) {
     auto& u = ui();
-    if (listReturned_) ++built_;
+    ++built_;
     auto c = platform::create<MinisterCard>(u.stage());
     c->CounsellorId = m.CounsellorId;
     tMinisterBtn[m.CounsellorId] = c;
@@ -286,9 +280,10 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
     };
     c->btnMinister = toolkit::myWidget::newButton({.parent = c,
                                                    .default_ = toolkit::myWidget::Face(c->portrait),
-                                                   .onRelease = [c = Ref<MinisterCard>(c)] {
-                                                       if (auto* card = c.get()) card->onClick({});
-                                                   },
+                                                   .onRelease =
+                                                       [c = Ref<MinisterCard>(c)] {
+                                                           if (auto* card = c.get()) card->onClick({});
+                                                       },
                                                    .view = scrollView,
                                                    .musicName = ""});
     if (condition_ >= 2) {
@@ -309,7 +304,8 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
                                                .colorId = 1011},
                                               Parent(c->bubble));
     const double h = words->height() + 25;
-    auto plate = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kBubblePicture, .cornerWidth = 20, .cornerHeight = 20, .width = kBubbleWidth + 30, .height = h});
+    auto plate = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kBubblePicture, .cornerWidth = 20, .cornerHeight = 20, .width = kBubbleWidth + 30, .height = h});
     c->bubble->insert(plate.lock());
     plate->toBack();
     c->bubble->y = -kCellH / 2 - h / 2;
@@ -355,6 +351,7 @@ bool MinisterScreen::openInfo(std::int64_t id, const CardClick& o) {
     cancelScrollTimer();
     playButton();
     auto info = newInfo({.counsellorId = id,
+                         .ministerBtn = tMinisterBtn,
                          .ministerList = selfOf(*this),
                          .defaultTab = o.defaultTab,
                          .popType = o.popType,
@@ -402,9 +399,8 @@ void defineMinisterScenes(platform::SceneManager& scenes, frame::ScreenCatalogue
     catalogue.add<gameUI::skipScene::JumpParams>(MinisterScreen::kName, frame::ScreenKind::Overlay,
                                                  [] { return gameUI::skipScene::JumpParams{}; });
     if (views)
-        views->define(MinisterScreen::kViewName, [](const gameUI::skipScene::JumpParams& p) {
-            return Ref<Group>(new_(p));
-        });
+        views->define(MinisterScreen::kViewName,
+                      [](const gameUI::skipScene::JumpParams& p) { return Ref<Group>(new_(p)); });
 }
 
 }  // namespace ost::scene::ministerScene

@@ -1,12 +1,13 @@
 #include "scene/ministerScene/ministerUnlockAnimation.hpp"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/frames.hpp"
@@ -120,10 +121,12 @@ void MinisterUnlockShow::firstStage() {
     tDialogue_ = m.tDialogue;
     line_ = 0, stage_ = 1, isFinish_ = false, acceptInput_ = false;
     stageGroup_ = platform::create<Group>(Parent(overlay_));
-    toolkit::myUi::createMaskLayer({.alpha = 0.9, .parent = Parent(stageGroup_), .maskListener = [this] { advance(); }});
+    toolkit::myUi::createMaskLayer(
+        {.alpha = 0.9, .parent = Parent(stageGroup_), .maskListener = [this] { advance(); }});
     figure_ = figureOf(*stageGroup_, m, true);
     figure_->alpha = 0;
-    auto banner = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kBannerStart, .height = kBannerHeight});
+    auto banner = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kBannerStart, .height = kBannerHeight});
     stageGroup_->insert(banner.lock());
     banner->x = u.HALF_W(), banner->y = u.SCREEN_H() - kBannerFromBottom + kBannerHeight / 2;
     const double left = u.HALF_W() - kBannerOpen / 2 + 50, top = u.SCREEN_H() - kBannerFromBottom;
@@ -149,6 +152,7 @@ void MinisterUnlockShow::firstStage() {
     auto& music = mod<session::MusicMod>();
     music.play("common", "minister_unlock");
     music.play("servant", fmt::format("{}_1", m.id));
+    if (u.isReverse()) frame::reverseUI::reverseUI(*stageGroup_);
     widen(banner, kBannerStep, kBannerOpen, [this] { bannerOpened(); });
 }
 
@@ -227,7 +231,8 @@ void MinisterUnlockShow::secondStage() {
         light->x = u.HALF_W(), light->y = 120 * s;
         light->xScale = light->yScale = u.SCREEN_W() / 750;
     }
-    auto banner = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kCongratsStart, .height = 110});
+    auto banner = gameUI::gameUi::createNinePatchImgWithType(
+        {.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kCongratsStart, .height = 110});
     stageGroup_->insert(banner.lock());
     banner->x = u.HALF_W(), banner->y = 130 * s;
     widen(banner, kCongratsStep, kCongratsOpen, {});
@@ -262,7 +267,11 @@ void MinisterUnlockShow::secondStage() {
                              }});
     // The books.
     const double boxTop = plateY + 45;
-    auto frameImg = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = u.SCREEN_W() - 40, .height = kBookFrameHeight});
+    auto frameImg = gameUI::gameUi::createNinePatchImgWithType({.imgPath = kBanner,
+                                                                .cornerWidth = 40,
+                                                                .cornerHeight = 40,
+                                                                .width = u.SCREEN_W() - 40,
+                                                                .height = kBookFrameHeight});
     stageGroup_->insert(frameImg.lock());
     frameImg->x = u.HALF_W(), frameImg->y = boxTop + kBookFrameHeight / 2;
     auto dark = platform::create<platform::Rectangle>(Parent(stageGroup_), u.SCREEN_W() - 60, kBookBoxHeight);
@@ -270,14 +279,14 @@ void MinisterUnlockShow::secondStage() {
     dark->alpha = 0.8;
     dark->x = u.HALF_W(), dark->y = boxTop + kBookFrameHeight / 2;
     bookView_ = platform::create<platform::ScrollView>(Parent(stageGroup_), platform::ScrollViewOptions{
-                                                                                 .left = 0,
-                                                                                 .top = boxTop + 10,
-                                                                                 .width = u.SCREEN_W(),
-                                                                                 .height = kBookFrameHeight - 20,
-                                                                                 .horizontalScrollDisabled = true,
-                                                                                 .hideBackground = true,
-                                                                                 .hideScrollBar = true,
-                                                                             });
+                                                                                .left = 0,
+                                                                                .top = boxTop + 10,
+                                                                                .width = u.SCREEN_W(),
+                                                                                .height = kBookFrameHeight - 20,
+                                                                                .horizontalScrollDisabled = true,
+                                                                                .hideBackground = true,
+                                                                                .hideScrollBar = true,
+                                                                            });
     const std::size_t count = m.tBook.size();
     bookView_->setScrollHeight(77 + double((count + 3) / 4) * kBookPitchY);
     for (std::size_t k = 1; k <= count; ++k) {
@@ -296,17 +305,16 @@ void MinisterUnlockShow::secondStage() {
         toolkit::common::createText(Parent(cell), book.Name, 0, 62, 18, 1001);
         bookView_->insert(cell.lock());
         auto view = bookView_;
-        frame::reLib().delayedCall(
-            double(k - 1) * kBookStaggerMs,
-            [cell, view, k, count] {
-                auto* c = cell.get();
-                if (!c) return;
-                c->isVisible = true;
-                gameUI::gameUi::playSprite(*c, "light2", 3.5);
-                if (count > 8 && k > 4 && k % 4 == 1 && view)
-                    view->scrollToPosition({.y = -140 * (double(k) / 4 - 1), .time = 100});
-            },
-            {.owner = cell->owner()});
+        frame::reLib().delayedCall(double(k - 1) * kBookStaggerMs,
+                                   [cell, view, k, count] {
+                                       auto* c = cell.get();
+                                       if (!c) return;
+                                       c->isVisible = true;
+                                       gameUI::gameUi::playSprite(*c, "light2", 3.5);
+                                       if (count > 8 && k > 4 && k % 4 == 1 && view)
+                                           view->scrollToPosition({.y = -140 * (double(k) / 4 - 1), .time = 100});
+                                   },
+                                   {.owner = cell->owner()});
     }
     auto back = toolkit::myWidget::newButton({.parent = stageGroup_,
                                               .default_ = toolkit::myWidget::kBtn2,
@@ -317,6 +325,7 @@ void MinisterUnlockShow::secondStage() {
                                               .textColor = 1001,
                                               .onRelease = [this] { giveBack(); }});
     back->name = "return";
+    if (u.isReverse()) frame::reverseUI::reverseUI(*stageGroup_);
     backEntry_ = u.back().addEvent([this] { giveBack(); }, stageGroup_->owner());
 }
 
