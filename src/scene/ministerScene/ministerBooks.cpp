@@ -39,7 +39,7 @@ namespace {
 // Two tiles a row; the guide's hole fixes the first tile at (200, SCREEN_H - 305).
 constexpr double kHeadingRow = 430, kViewTop = 400, kViewBottom = 45, kArrowRow = 28;
 constexpr double kTileX1 = 200, kTileX2 = 550, kFirstTileRow = 305, kTileW = 340, kTileH = 170, kTilePitch = 180;
-constexpr const char* kTileBg = "assets/unpack/image9/image26.png";
+constexpr const char* kTileBg = "assets/unpack/image9/image6.png";
 constexpr const char* kArrow = "assets/unpack/other/arrow_down.png";
 constexpr const char* kRedDot = "assets/unpack/other/red.png";
 
@@ -79,7 +79,7 @@ Ref<Group> addTile(const PageGrid& g, std::size_t index) {
     tile->x = index % 2 == 0 ? kTileX1 : kTileX2;
     tile->y = g.firstRowInView + double(index / 2) * kTilePitch;
     auto bg = gameUI::gameUi::createNinePatchImgWithType(
-        {.imgPath = kTileBg, .cornerWidth = 20, .cornerHeight = 20, .width = kTileW, .height = kTileH});
+        {.imgPath = kTileBg, .cornerWidth = 40, .cornerHeight = 40, .width = kTileW, .height = kTileH});
     tile->insert(bg.lock());
     g.view->insert(tile.lock());
     return tile;
@@ -138,7 +138,7 @@ void buildCulturePage(MinisterInfo& info) {
     auto& page = *info.page;
     const auto* record = ministers().get_minister_info(info.ministerId);
     if (!record) return;
-    auto heading = toolkit::common::createText(Parent(page), "", u.HALF_W(), u.SCREEN_H() - kHeadingRow, 26, 1004);
+    auto heading = toolkit::common::createText(Parent(page), "", u.HALF_W(), u.SCREEN_H() - kHeadingRow, 26, 1010);
     refreshCultureHeading(info, heading);
     const auto books = record->Talent;
     auto grid = addGrid(page, books.size());
@@ -225,7 +225,7 @@ void buildAwordPage(MinisterInfo& info) {
     auto heading = toolkit::common::createText(Parent(page),
                                                trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",
                                                       frame::TextArg(ministers().getAwordItemAllNum())),
-                                               u.HALF_W(), u.SCREEN_H() - kHeadingRow, 26, 1004);
+                                               u.HALF_W(), u.SCREEN_H() - kHeadingRow, 26, 1010);
     const auto items = ministers().getAwordItem();
     if (items.empty()) {
         toolkit::common::createText(Parent(page), tr("MinisterScene_MinisterInfo_GetCharacterAword_Txt_TipNoItem"),

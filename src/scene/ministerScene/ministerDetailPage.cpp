@@ -37,7 +37,7 @@ namespace {
 
 // Rows of the page, measured up from the screen's bottom edge.
 constexpr double kTotalRow = 420, kAttrRow1 = 355, kAttrRow2 = 290, kLevelRow = 225, kBarRow = 175, kCostRow = 130;
-constexpr double kAttrX1 = 130, kAttrX2 = 420, kBarWidth = 500, kBarX = 290, kButtonX = 650, kButtonRow = 170;
+constexpr double kAttrX1 = 130, kAttrX2 = 420, kBarWidth = 500, kBarX = 40, kButtonX = 650, kButtonRow = 170;
 constexpr double kUpgradeAbovePanel = 190;
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kSilverIcon = "assets/unpack/icon/props/icon/2.png";
@@ -206,7 +206,7 @@ void buildDetailPage(MinisterInfo& info) {
                      {.parent = root, .id = id, .posY = ui().SCREEN_H() - 530 + 430});
          }});
     details->name = "details";
-    info.totalAttr = toolkit::common::createText(Parent(page), "", u.HALF_W(), H - kTotalRow, 28, 1004);
+    info.totalAttr = toolkit::common::createText(Parent(page), "", u.HALF_W(), H - kTotalRow, 28, 1010);
     for (int i = 0; i < 4; ++i) {
         const double x = i % 2 == 0 ? kAttrX1 : kAttrX2, y = H - (i < 2 ? kAttrRow1 : kAttrRow2);
         auto icon = gameUI::gameUi::getMinisterAttriIcon(i + 1, id);
@@ -214,7 +214,7 @@ void buildDetailPage(MinisterInfo& info) {
         icon->x = x, icon->y = y;
         info.attrTexts[std::size_t(i)] = toolkit::common::createText(Parent(page), "", x + 40, y, 26, 1001, 1);
     }
-    info.lvText = toolkit::common::createText(Parent(page), "", 40, H - kLevelRow, 26, 1004, 1);
+    info.lvText = toolkit::common::createText(Parent(page), "", 40, H - kLevelRow, 26, 1010, 1);
     info.gUpTen = gameUI::gameUi::createCheckBox(
         {.isCheck = ministers().getCheckFlag() == 1, .listener = [self](int state) {
              auto* s = self.get();

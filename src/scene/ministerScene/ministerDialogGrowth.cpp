@@ -46,6 +46,7 @@ namespace {
 constexpr std::int64_t kBreakItem = 583, kScrollItem = 581, kBookExp = 1006, kShortItemFrom = 540;
 constexpr const char* kArrow = "assets/unpack/other/arrow_right.png";
 constexpr const char* kPanelPicture = "assets/unpack/image9/image26.png";
+constexpr const char* kRowPicture = "assets/unpack/image9/image6.png";
 constexpr const char* kBanner = "assets/unpack/other/banner.png";
 constexpr const char* kBookUpTag = "bookUpFly";
 
@@ -439,12 +440,12 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
     body->icon = pic;
     auto stars = createStar({.num = int(book->StarLevel), .scale = 0.6, .dis = 24, .y = -165});
     body->insert(stars.lock());
-    body->leftLv = text(*body, "", -170, -115, 24);
-    body->leftAttr = text(*body, "", -170, -80, 24);
+    body->leftLv = text(*body, "", -170, -115, 24, 1004);
+    body->leftAttr = text(*body, "", -170, -80, 24, 1004);
     auto arrow = frame::newImage(Parent(body), kArrow);
     arrow->y = -100;
-    body->rightLv = text(*body, "", 170, -115, 24, 1006);
-    body->rightAttr = text(*body, "", 170, -80, 24, 1006);
+    body->rightLv = text(*body, "", 170, -115, 24, 1007);
+    body->rightAttr = text(*body, "", 170, -80, 24, 1007);
     body->refreshLevels();
     const std::int64_t chanceOne = book->ImgId >= 1 && book->ImgId <= 4 ? 500 + book->ImgId : book->ImgId;
     std::int64_t probability = body->star.Probability;
@@ -457,7 +458,7 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
     for (int row = 1; row <= 3; ++row) {
         const double y = -5 + 110 * (row - 1);
         auto panel = gameUI::gameUi::createNinePatchImgWithType(
-            {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 100});
+            {.imgPath = kRowPicture, .cornerWidth = 40, .cornerHeight = 40, .width = 600, .height = 100});
         body->insert(panel.lock());
         panel->y = y;
         auto icon = gameUI::gameUi::getItemImage(
@@ -467,7 +468,7 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
         icon->xScale = icon->yScale = 0.55;
         icon->x = -240, icon->y = y;
         body->captions[std::size_t(row - 1)] = toolkit::common::createText(Parent(body), "", -180, y - 18, 22, 1004, 1);
-        body->chances[std::size_t(row - 1)] = toolkit::common::createText(Parent(body), "", -180, y + 18, 22, 1001, 1);
+        body->chances[std::size_t(row - 1)] = toolkit::common::createText(Parent(body), "", -180, y + 18, 22, 1003, 1);
         body->refreshCaption(row);
         body->showChance(row, chance[row - 1]);
         auto up = toolkit::myWidget::newButton({.parent = body,

@@ -13,6 +13,7 @@
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "platform/display/shapes.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "session/music/musicMod.hpp"
@@ -34,8 +35,8 @@ namespace {
 // The bottom panel stands on the screen's bottom edge: tabs at its top, the page below them. The guide's holes fix
 // the Culture tab at (280, SCREEN_H - 490).
 constexpr double kPanelHeight = 530, kTabsFromBottom = 490, kTabWidth = 182, kCultureTabX = 280;
-constexpr double kFigureTop = 110, kTopBarBottom = 125, kNamePlateFromBottom = 560;
-constexpr double kStripHeight = 470, kStripCellW = 140, kStripCellH = 160, kStripMs = 200;
+constexpr double kFigureTop = 110, kTopBarBottom = 125, kNamePlateFromBottom = 575, kFigureScale = 2.2;
+constexpr double kStripHeight = 540, kStripCellW = 140, kStripCellH = 160, kStripMs = 200;
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kStripTag = "movtMinisterList";
 constexpr const char* kRedDot = "assets/unpack/other/red.png";
@@ -127,31 +128,41 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
     gCharacter.remove();
     gCharacter = platform::create<Group>(Parent(*this));
     const auto* place = placement(ministerId);
-    auto portrait = gameUI::gameUi::draw_minister(
-        {.id = ministerId, .isSkeleton = true, .skeletonScale = place ? place->PosScale : 1, .isUnlock = 1});
+    auto portrait = gameUI::gameUi::draw_minister({.id = ministerId,
+                                                   .isSkeleton = true,
+                                                   .skeletonScale = kFigureScale * (place ? place->PosScale : 1),
+                                                   .isUnlock = 1});
     gCharacter->insert(portrait.lock());
     portrait->x = u.HALF_W() + (place ? place->PosX : 0);
     portrait->y = kTopBarBottom + kFigureTop + (place ? place->PosY : 0) + portrait->height() / 2;
     figure = portrait;
     auto self = selfOf(*this);
-    toolkit::common::touchDelegate({.target = portrait, .onRelease = [self](const platform::TouchEvent&) {
+    // The figure's touch area: a clear rectangle over it (a skeletal figure has no solid face to hit).
+    const Rect box = portrait->contentBounds();
+    auto hit = platform::create<platform::Rectangle>(Parent(gCharacter), std::max(120.0, box.xMax - box.xMin),
+                                                     std::max(240.0, box.yMax - box.yMin));
+    hit->x = (box.xMin + box.xMax) / 2, hit->y = (box.yMin + box.yMax) / 2;
+    hit->setFillColor({0, 0, 0, 0.01f});
+    hit->name = "figure";
+    toolkit::common::touchDelegate({.target = hit, .onRelease = [self](const platform::TouchEvent&) {
                                         if (auto* s = self.get()) s->toggleStrip();
                                     }});
     gameUI::gameUi::newButtomShade(Parent(gCharacter), {.height = kPanelHeight + 60, .colorId = toolkit::Colour(1011)});
     const auto* row = ministers().get_minister_setting(ministerId);
-    auto plate = gameUI::gameUi::createNameHaveBg({.text = row ? row->Name : "", .size = 30, .gradient = true},
-                                                  Parent(gCharacter));
+    auto plate = gameUI::gameUi::createNameHaveBg(
+        {.text = row ? row->Name : "", .size = 30, .gradient = true, .color1 = 1004, .color2 = 1003},
+        Parent(gCharacter));
     plate->x = u.HALF_W(), plate->y = u.SCREEN_H() - kNamePlateFromBottom;
     knightIcon = gameUI::ministerUI::getPeerageIcon(
         {.parent = gCharacter, .x = u.HALF_W() - 230, .y = u.SCREEN_H() - kNamePlateFromBottom - 40, .scale = 0.8});
     updateKnightIcon();
 
     bottomGroup = platform::create<Group>(Parent(gCharacter));
-    auto panel = toolkit::myUi::createMaskLayer({.x = 0,
-                                                 .y = u.SCREEN_H() - kPanelHeight,
+    auto panel = toolkit::myUi::createMaskLayer({.x = u.HALF_W(),
+                                                 .y = u.SCREEN_H() - kPanelHeight / 2,
                                                  .width = u.SCREEN_W(),
                                                  .height = kPanelHeight,
-                                                 .alpha = 0.01,
+                                                 .alpha = 0.85,
                                                  .parent = Parent(bottomGroup)});
     (void)panel;
     const int n = tabCount();
@@ -164,6 +175,7 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
                                         .y = u.SCREEN_H() - kTabsFromBottom,
                                         .labels = labels,
                                         .tabWidth = kTabWidth,
+                                        .tabLevelType = 0,
                                         .selectFunc = [self](int i) {
                                             if (auto* s = self.get()) s->selectTab(i);
                                         }});
@@ -248,8 +260,8 @@ void MinisterInfo::getMinisterUnlock() {
     auto& u = ui();
     ministersPanel = platform::create<Group>(Parent(*this));
     ministersPanel->y = u.SCREEN_H();
-    auto back = toolkit::myUi::createMaskLayer({.x = 0,
-                                                .y = 0,
+    auto back = toolkit::myUi::createMaskLayer({.x = u.HALF_W(),
+                                                .y = kStripHeight / 2,
                                                 .width = u.SCREEN_W(),
                                                 .height = kStripHeight,
                                                 .alpha = 0.85,
@@ -272,10 +284,10 @@ void MinisterInfo::getMinisterUnlock() {
         auto item = platform::create<Group>(u.stage());
         item->x = 75 + double(i % 5) * kStripCellW, item->y = 80 + double(i / 5) * kStripCellH;
         auto portrait = gameUI::gameUi::draw_minister(
-            {.id = id, .drawType = "half", .imgScale = 0.6, .isShowBg = true, .isGem = true, .isShowIcon = true});
-        portrait->xScale = portrait->yScale = 0.6;
+            {.id = id, .drawType = "half", .isShowBg = true, .isGem = true, .isShowIcon = true});
         toolkit::myWidget::newButton({.parent = item,
                                       .default_ = toolkit::myWidget::Face(portrait),
+                                      .defaultScale = 0.6,
                                       .onRelease =
                                           [self, id] {
                                               if (auto* s = self.get()) s->switchTo(id);

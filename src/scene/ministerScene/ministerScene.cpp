@@ -14,6 +14,7 @@
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/story/story.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
 #include "scene/ministerScene/ministerInfo.hpp"
@@ -39,8 +40,11 @@ constexpr int kColumns = 3;
 constexpr double kCellW = 240, kCellH = 330, kCellGap = 10, kRowPitch = kCellH + kCellGap;
 constexpr Vec2 kFirstCell{125, 142};
 constexpr int kBatch = 12;
-constexpr double kScrollTop = 160, kNameWidth = 212, kNameSize = 22;
-constexpr double kLevelY = -138, kNameY = 138, kValueY = 110;
+// The tab strip of the board stands 117 below the top of its title strip and is 76 high.
+constexpr double kTabY = 117, kTabHalf = 38, kNameWidth = 212, kNameSize = 22;
+/// The card's face sits this far down its cell, so that the first row shows whole below the tabs.
+constexpr double kCardDrop = 22;
+constexpr double kLevelY = -146, kNameY = 138, kValueY = 110;
 constexpr Vec2 kRedDot{95, -140};
 constexpr double kBubbleWidth = 215, kBubbleTextSize = 20, kBubbleTypeMs = 800, kBubbleHideMs = 3000;
 constexpr const char* kBubbleTag = "ministerRedFlash";
@@ -165,11 +169,12 @@ void MinisterScreen::build(gameUI::skipScene::JumpParams p) {
          .notAutoDelete = true,
          .isCloseFront = true});
 
+    const double top = (board->gTop ? board->gTop->y : 0) + kTabY + kTabHalf;
     scrollView = platform::create<platform::ScrollView>(Parent(screen), platform::ScrollViewOptions{
                                                                             .left = 0,
-                                                                            .top = kScrollTop,
+                                                                            .top = top,
                                                                             .width = 750,
-                                                                            .height = u.SCREEN_H() - kScrollTop,
+                                                                            .height = u.SCREEN_H() - top,
                                                                             .bottomPadding = 20,
                                                                             .horizontalScrollDisabled = true,
                                                                             .hideBackground = true,
@@ -178,7 +183,7 @@ void MinisterScreen::build(gameUI::skipScene::JumpParams p) {
     std::vector<std::string> labels;
     for (const auto& t : kSortTabs) labels.push_back(tr(t.label));
     tabBar = toolkit::myWidget::newTab(
-        {.parent = screen, .y = 117, .labels = labels, .tabWidth = 180, .selectFunc = [self](int i) {
+        {.parent = board->gTop, .y = kTabY, .labels = labels, .tabWidth = 180, .selectFunc = [self](int i) {
              if (auto* s = self.get()) s->selectTab(i);
          }});
 
@@ -278,7 +283,9 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
     c->onClick = [self, id](const CardClick& o) {
         if (auto* s = self.get()) s->openInfo(id, o);
     };
-    c->btnMinister = toolkit::myWidget::newButton({.parent = c,
+    auto face = platform::create<Group>(Parent(c));
+    face->y = kCardDrop;
+    c->btnMinister = toolkit::myWidget::newButton({.parent = face,
                                                    .default_ = toolkit::myWidget::Face(c->portrait),
                                                    .onRelease =
                                                        [c = Ref<MinisterCard>(c)] {
@@ -288,14 +295,19 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
                                                    .musicName = ""});
     if (condition_ >= 2) {
         c->portrait->updateBottomRect(220, 60);
-        c->valueText = toolkit::common::createText(Parent(c), valueLine(condition_, id), 0, kValueY, 20, 1001);
+        c->valueText = toolkit::common::createText(Parent(face), valueLine(condition_, id), 0, kValueY, 20, 1001);
     }
-    c->lvText = toolkit::common::createText(Parent(c), std::to_string(m.Lv), 0, kLevelY, 24, 105);
+    // The level stands on a dark plate across the top of the card.
+    auto lvPlate = platform::create<platform::RoundedRect>(Parent(face), 80, 32, 10);
+    toolkit::common::setNewFontColorId(*lvPlate, 1011);
+    lvPlate->alpha = 0.65;
+    lvPlate->y = kLevelY;
+    c->lvText = toolkit::common::createText(Parent(face), std::to_string(m.Lv), 0, kLevelY, 24, 105);
     const auto* row = ministers().get_minister_setting(id);
-    c->nameText = toolkit::common::createText(Parent(c), row ? row->ShortName : "", 0, kNameY, nameSize, 1002);
+    c->nameText = toolkit::common::createText(Parent(face), row ? row->ShortName : "", 0, kNameY, nameSize, 1002);
     if (k > 9 && !newIds_.empty() && newIds_.back() == id) scrollTarget = c;
     // The bubble of a minister just unlocked.
-    c->bubble = platform::create<Group>(Parent(c));
+    c->bubble = platform::create<Group>(Parent(face));
     c->bubble->isVisible = false;
     auto words = toolkit::myUi::createTxtShow({.text = tr("MinisterScene_MinisterScene_Minister_Dialog"),
                                                .size = kBubbleTextSize,
@@ -309,7 +321,7 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
     c->bubble->insert(plate.lock());
     plate->toBack();
     c->bubble->y = -kCellH / 2 - h / 2;
-    c->redPoint = frame::newImage(Parent(c), kRedDotPicture);
+    c->redPoint = frame::newImage(Parent(face), kRedDotPicture);
     c->redPoint->x = kRedDot.x, c->redPoint->y = kRedDot.y;
     c->redPoint->isVisible = ministers().checkMinisterRed(id);
     if (const auto at = std::find(newIds_.begin(), newIds_.end(), id); at != newIds_.end()) {
