@@ -33,7 +33,7 @@ using toolkit::ui;
 namespace {
 
 constexpr double kRow1 = 380, kRow2 = 235, kBreakRow = 95;
-constexpr const char* kPanelPicture = "assets/unpack/image9/image26.png";
+constexpr const char* kPanelPicture = "assets/unpack/image9/image6.png";
 
 modules::MinisterMod& ministers() { return frame::mod<modules::MinisterMod>(); }
 
@@ -49,7 +49,7 @@ void haloRow(MinisterInfo& info, const modules::TcCounsellorHaloRow& halo, std::
     auto& u = ui();
     auto& page = *info.page;
     auto panel = gameUI::gameUi::createNinePatchImgWithType(
-        {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 690, .height = 130});
+        {.imgPath = kPanelPicture, .cornerWidth = 40, .cornerHeight = 40, .width = 690, .height = 130});
     page.insert(panel.lock());
     panel->x = u.HALF_W(), panel->y = y;
     auto icon = frame::newImage(
@@ -67,10 +67,10 @@ void haloRow(MinisterInfo& info, const modules::TcCounsellorHaloRow& halo, std::
     toolkit::common::createText(
         Parent(page),
         trFill("MinisterScene_MiniSterInfo_Halo_TxtLevel", frame::TextArgMap{{"lv", level}, {"maxLv", top}}), 150, y,
-        22, 1001, 1);
+        22, 1003, 1);
     toolkit::common::createText(
         Parent(page), trFill("MinisterScene_MiniSterInfo_Halo_TxtPercent", frame::TextArg(halo.AddPercent * 100)), 150,
-        y + 35, 22, 1006, 1);
+        y + 35, 22, 1007, 1);
 }
 
 void raiseHalo(MinisterInfo& info) {

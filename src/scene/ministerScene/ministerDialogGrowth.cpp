@@ -252,7 +252,7 @@ Ref<Group> createPromotSuccess(const PromotSuccessOptions& o) {
     for (int i = 0; i < 3; ++i) {
         const double y = -40 + 60 * i;
         text(*content, rows[i].left, -200, y, 28);
-        text(*content, rows[i].label, 0, y, 24, 1004);
+        text(*content, rows[i].label, 0, y, 24, 1010);
         text(*content, rows[i].right, 200, y, 28, i == 0 ? toolkit::Colour(1001) : toolkit::Colour(1006));
     }
     if (cur && cur->Award.size() >= 2)

@@ -84,6 +84,13 @@ std::vector<std::int64_t> replaceList() {
 }
 
 std::string fill(const std::string& text, const frame::TextArgs& args) {
+    // A table text holds only some of the values offered: fill those that it names.
+    if (const auto* map = std::get_if<frame::TextArgMap>(&args)) {
+        frame::TextArgMap named;
+        for (const auto& [key, value] : *map)
+            if (text.find("#" + key + "#") != std::string::npos) named.insert_or_assign(key, value);
+        return frame::sharpReplace(text, named, ui().langCode());
+    }
     return frame::sharpReplace(text, args, ui().langCode());
 }
 
@@ -105,7 +112,7 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
     const auto sums = m.get_minister_attribute(o.id);
     const auto apt = m.get_treasure_aptitude(o.id);
     double y = -h / 2 + 50;
-    line(*box, trFill("MinisterScene_MiniSterDialog_AllAttributes", frame::TextArg(sums.total)), 0, y, big, 1004, 0);
+    line(*box, trFill("MinisterScene_MiniSterDialog_AllAttributes", frame::TextArg(sums.total)), 0, y, big, 1010, 0);
     const double blockH = compact ? 105 : 128;
     for (int i = 0; i < 4; ++i) {
         const double by = y + 60 + blockH * i;
@@ -117,15 +124,15 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
                     frame::TextArgMap{{"name", tr(kAttrLabels[i])}, {"number", r->attribute(i + 1)}}),
              -w / 2 + 100, by, big);
         auto panel = gameUI::gameUi::createNinePatchImgWithType(
-            {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = blockH - 55});
+            {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = 46});
         box->insert(panel.lock());
-        panel->x = 40, panel->y = by + 45;
+        panel->x = 40, panel->y = by + 48;
         const double left = -w / 2 + 110, right = w / 2 - 40;
-        line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 45, small);
-        line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 45, small, 1006, 2);
-        line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), 20, by + 45, small);
+        line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 48, small);
+        line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 48, small, 1006, 2);
+        line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), 20, by + 48, small);
         const std::int64_t pill = std::size_t(i) < r->PillAdd.size() ? r->PillAdd[std::size_t(i)] : 0;
-        line(*box, std::to_string(pill), right, by + 45, small, 1006, 2);
+        line(*box, std::to_string(pill), right, by + 48, small, 1006, 2);
     }
     const double nameY = y + 60 + blockH * 4 + 10;
     const auto* row = m.get_minister_setting(o.id);
