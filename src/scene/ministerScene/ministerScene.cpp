@@ -315,6 +315,7 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
                                                .playTime = kBubbleTypeMs,
                                                .colorId = 1011},
                                               Parent(c->bubble));
+    frame::reverseUI::setTextAnchorX(*words, 0.5);
     const double h = words->height() + 25;
     auto plate = gameUI::gameUi::createNinePatchImgWithType(
         {.imgPath = kBubblePicture, .cornerWidth = 20, .cornerHeight = 20, .width = kBubbleWidth + 30, .height = h});

@@ -41,6 +41,7 @@ constexpr double kCongratsStart = 550, kCongratsOpen = 720, kCongratsStep = 5;
 constexpr double kPlateFromBottom = 540, kBookBoxHeight = 325, kBookFrameHeight = 335;
 constexpr double kBookPitchX = 167, kBookPitchY = 154, kBookStaggerMs = 120;
 constexpr const char* kBanner = "assets/unpack/image9/image35.png";
+constexpr const char* kTitleBanner = "assets/unpack/other/banner.png";
 constexpr const char* kLine = "assets/unpack/other/line/line2.png";
 constexpr const char* kArrow = "assets/unpack/other/arrow_down.png";
 constexpr const char* kBackground = "assets/unpack/bg/minister_unlock.jpg";
@@ -180,7 +181,9 @@ void MinisterUnlockShow::showLine(std::size_t i) {
                                                   .colorId = 1003,
                                                   .listener = [this] { lineFinished(); }},
                                                  Parent(stageGroup_));
-    textDialogue_->anchorX = 0, textDialogue_->anchorY = 0;
+    // A typewriter text is not mirrored by its maker; in a mirrored stage it turns back to read forwards.
+    frame::reverseUI::setTextAnchorX(*textDialogue_, 0);
+    textDialogue_->anchorY = 0;
     textDialogue_->x = u.HALF_W() - kBannerOpen / 2 + 50;
     textDialogue_->y = u.SCREEN_H() - kBannerFromBottom + 110;
     textDialogue_->play();
@@ -232,7 +235,7 @@ void MinisterUnlockShow::secondStage() {
         light->xScale = light->yScale = u.SCREEN_W() / 750;
     }
     auto banner = gameUI::gameUi::createNinePatchImgWithType(
-        {.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kCongratsStart, .height = 110});
+        {.imgPath = kTitleBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kCongratsStart, .height = 110});
     stageGroup_->insert(banner.lock());
     banner->x = u.HALF_W(), banner->y = 130 * s;
     widen(banner, kCongratsStep, kCongratsOpen, {});
@@ -243,13 +246,14 @@ void MinisterUnlockShow::secondStage() {
     const double plateY = u.SCREEN_H() - kPlateFromBottom;
     auto strip = toolkit::myUi::createShadeBar({.width = 420, .height = 45, .color1 = 1011}, Parent(stageGroup_));
     strip->x = u.HALF_W(), strip->y = plateY;
-    auto name = toolkit::common::createText(Parent(stageGroup_), m.name, u.HALF_W(), plateY, 32, 1004);
+    auto name = toolkit::common::createText(Parent(stageGroup_), m.name, u.HALF_W(), plateY, 32, 1010);
     strip->alpha = 0, name->alpha = 0;
     std::array<Ref<platform::Image>, 2> ornaments{frame::newImage(Parent(stageGroup_), kOrnament),
                                                   frame::newImage(Parent(stageGroup_), kOrnament)};
     for (int i = 0; i < 2; ++i) {
         ornaments[i]->x = u.HALF_W();
-        ornaments[i]->y = plateY + (i == 0 ? -40 : 40);
+        ornaments[i]->y = plateY + (i == 0 ? -48 : 48);
+        ornaments[i]->xScale = ornaments[i]->yScale = 0.6;
         ornaments[i]->isVisible = false;
     }
     frame::reLib().to(strip, {.alpha = 1, .time = 500});
