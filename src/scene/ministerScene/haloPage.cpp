@@ -63,14 +63,14 @@ void haloRow(MinisterInfo& info, const modules::TcCounsellorHaloRow& halo, std::
                                         ui().root()->insert(box.lock());
                                         if (ui().isReverse()) frame::reverseUI::reverseUI(*box, true);
                                     }});
-    toolkit::common::createText(Parent(page), halo.SkillName, 150, y - 35, 26, 1004, 1);
+    toolkit::common::createText(Parent(page), halo.SkillName, 150, y - 35, 26, 1010, 1);
     toolkit::common::createText(
         Parent(page),
         trFill("MinisterScene_MiniSterInfo_Halo_TxtLevel", frame::TextArgMap{{"lv", level}, {"maxLv", top}}), 150, y,
-        22, 1003, 1);
+        22, 1001, 1);
     toolkit::common::createText(
         Parent(page), trFill("MinisterScene_MiniSterInfo_Halo_TxtPercent", frame::TextArg(halo.AddPercent * 100)), 150,
-        y + 35, 22, 1007, 1);
+        y + 35, 22, 1006, 1);
 }
 
 void raiseHalo(MinisterInfo& info) {

@@ -154,7 +154,7 @@ void buildCulturePage(MinisterInfo& info) {
         pic->x = -105, pic->y = -15;
         auto stars = createStar({.num = int(book->StarLevel), .scale = 0.5, .dis = 20, .x = -105, .y = 55});
         tile->insert(stars.lock());
-        auto name = toolkit::common::createText(Parent(tile), book->Name, -40, -50, 24, 1004, 1);
+        auto name = toolkit::common::createText(Parent(tile), book->Name, -40, -50, 24, 1010, 1);
         name->setFontSize(toolkit::common::reduceFontSize({.textObj = name.get(), .size = 24, .limitWidth = 200}));
         auto view = std::make_shared<BookTileView>();
         view->lvText = toolkit::common::createText(
@@ -244,7 +244,7 @@ void buildAwordPage(MinisterInfo& info) {
         icon->xScale = icon->yScale = 0.75;
         icon->x = -95;
         const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(item.ItemId);
-        auto name = toolkit::common::createText(Parent(tile), cfg ? cfg->Name : "", -10, -40, 24, 1004, 1);
+        auto name = toolkit::common::createText(Parent(tile), cfg ? cfg->Name : "", -10, -40, 24, 1010, 1);
         name->setFontSize(toolkit::common::reduceFontSize({.textObj = name.get(), .size = 24, .limitWidth = 170}));
         auto attr = gameUI::gameUi::getMinisterAttriIcon(modules::MinisterMod::getItemBookAddAttr(item.ItemId));
         tile->insert(attr.lock());

@@ -506,7 +506,7 @@ Ref<HaloBreakBox> haloBreakDialog(const HaloBreakOptions& o) {
     auto panel = gameUI::gameUi::createNinePatchImgWithType(
         {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 260});
     box->insert(panel.lock());
-    text(*box, tr("MinisterScene_MiniSterDialog_HaloBreakTitle"), 0, -100, 28, 1004);
+    text(*box, tr("MinisterScene_MiniSterDialog_HaloBreakTitle"), 0, -100, 28, 1010);
     const int attr = o.attrType.value_or(1);
     const char* keys[2] = {"MinisterScene_MiniSterDialog_HaloBreakTips1",
                            "MinisterScene_MiniSterDialog_HaloBreakTips2"};
@@ -547,7 +547,7 @@ Ref<Group> showShortItemDialog(const ShortItemOptions& o) {
     body->insert(icon.lock());
     icon->y = -90;
     text(*body, cfg ? cfg->Name : "", 0, 10, 28, 1004);
-    auto from = text(*body, cfg ? cfg->Output : "", 0, 70, 24);
+    auto from = text(*body, cfg ? cfg->Output : "", 0, 70, 24, 1003);
     from->setWrapWidth(520);
     std::shared_ptr<Ref<gameUI::gameUi::PopupBox>> box = std::make_shared<Ref<gameUI::gameUi::PopupBox>>();
     auto go = toolkit::myWidget::newButton({.parent = body,

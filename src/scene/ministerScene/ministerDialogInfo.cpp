@@ -136,7 +136,7 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
     }
     const double nameY = y + 60 + blockH * 4 + 10;
     const auto* row = m.get_minister_setting(o.id);
-    auto name = line(*box, row ? row->Name : "", 0, nameY, big, 1004, 0);
+    auto name = line(*box, row ? row->Name : "", 0, nameY, big, 1010, 0);
     toolkit::myUi::gradientText(*name);
     for (double side : {-1.0, 1.0}) {
         auto l = frame::newImage(Parent(box), kLinePicture);
@@ -167,7 +167,7 @@ Ref<Group> createSkillDetailDialog(const SkillDetailOptions& o) {
     if (!r) return box;
     const std::int64_t L = r->SkillLv;
     line(*box, trFill("MinisterScene_MiniSterDialog_CreateSkillDetailDialog_Txt_SkillName", frame::TextArg(L)), -250,
-         -140, 28, 1004);
+         -140, 28, 1010);
     line(*box,
          trFill("MinisterScene_MiniSterInfo_CharacterCulture_Skill_Content_SkillExpend",
                 frame::TextArgMap{{"haveExp", r->SkillExp}, {"needExp", modules::MinisterMod::getSkillLvExp(L)}}),
@@ -185,9 +185,9 @@ Ref<Group> createSkillDetailDialog(const SkillDetailOptions& o) {
                     frame::TextArgMap{{"cirteffect", d}}),
              20, y, 22);
     };
-    line(*box, tr("MinisterScene_MiniSterInfo_CharacterCulture_Skill_Content_CurrentEffect"), -250, -35, 24, 1004);
+    line(*box, tr("MinisterScene_MiniSterInfo_CharacterCulture_Skill_Content_CurrentEffect"), -250, -35, 24, 1010);
     effects(L, 5);
-    line(*box, tr("MinisterScene_MiniSterInfo_CharacterCulture_Skill_Content_UpLvEffect"), -250, 55, 24, 1004);
+    line(*box, tr("MinisterScene_MiniSterInfo_CharacterCulture_Skill_Content_UpLvEffect"), -250, 55, 24, 1010);
     effects(L + 1, 95);
     return box;
 }
@@ -300,7 +300,7 @@ Ref<Group> haloDetailsDialog(const HaloDetailsOptions& o) {
     auto box = lightBox({}, 586, height, ui().HALF_H());
     if (!h.halo || !h.record) return box;
     const double top = -height / 2;
-    auto title = line(*box, h.halo->SkillName, 40, top + 45, 28, 1004, 0);
+    auto title = line(*box, h.halo->SkillName, 40, top + 45, 28, 1010, 0);
     title->setFontSize(toolkit::common::reduceFontSize({.textObj = title.get(), .size = 28, .limitWidth = 362}));
     toolkit::myUi::gradientText(*title);
     auto icon = frame::newImage(
@@ -332,7 +332,7 @@ Ref<Group> haloDetailsDialog(const HaloDetailsOptions& o) {
                                                        : fmt::format("assets/unpack/icon/halo/halo_skill_{}_{}.png",
                                                                      h.record->CounsellorType, i + 1));
         pic->x = -220;
-        line(*row, entryAt(names, i), -150, -40, 24, locked ? 1012 : 1004);
+        line(*row, entryAt(names, i), -150, -40, 24, locked ? 1012 : 1010);
         line(*row,
              trFill("CrossServiceActivityScene_ShowMinisterInfo_Txt_Condition",
                     frame::TextArgMap{{"name", h.halo->SkillName}, {"lv", need}}),
