@@ -278,7 +278,12 @@ Ref<Group> createPromotSuccess(const PromotSuccessOptions& o) {
     *layer.onTap = [closeOn, closeNow] {
         if (*closeOn) closeNow();
     };
-    group->onFinalize([] { ui().back().enableBack(); });
+    // Removed within its first second (a logout, its parent closing): the back key comes back all the same, unless
+    // the client itself has gone.
+    group->onFinalize([] {
+        const auto* client = frame::Client::current();
+        if (auto* lent = client ? client->provided<toolkit::Ui>() : nullptr) lent->back().enableBack();
+    });
     frame::reLib().delayedCall(1000,
                                [closeOn, group, closeNow] {
                                    *closeOn = true;
