@@ -9,6 +9,7 @@
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/wivesMod.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "scene/ministerScene/ministerInfo.hpp"
 #include "scene/ministerScene/ministerScene.hpp"
@@ -132,6 +133,26 @@ TEST_F(MinisterScreensTest, ATabThePanelLacksOpensTheDetailTabAndHaloMinistersHa
     EXPECT_EQ(halo->currentTab, kHalo);
 }
 
+TEST_F(MinisterScreensTest, AnUnlockedLinkedBeautyAddsHerSkillsTab) {
+    login(unlocked(1, 1) + "," + unlocked(2, 1));
+    auto without = newInfo({.counsellorId = 1, .defaultTab = kBeauty});
+    EXPECT_EQ(without->indexOf(kBeauty), 0);  // beauty 1 is still locked
+    EXPECT_EQ(without->currentTab, kDetail);
+    client->mod<modules::WivesMod>().setWivesInfo(1, "IsUnlock", 1);
+    auto with = newInfo({.counsellorId = 1, .defaultTab = kBeauty});
+    screen->insert(with.lock());
+    EXPECT_EQ(with->tabCount(), 4);
+    EXPECT_EQ(with->indexOf(kBeauty), 4);
+    EXPECT_EQ(with->currentTab, kBeauty);
+    const auto* row = client->mod<modules::WivesMod>().get_wives_setting(1);
+    const auto texts = textsIn(*with->page);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        frame::sharpReplace(text("MinisterScene_MiniSterInfo_Beauty_TxtTitle"),
+                                            frame::TextArg(row->Name), "en")),
+              texts.end());
+    EXPECT_FALSE(newInfo({.counsellorId = 2}).lock()->indexOf(kBeauty));  // beauty 2 stays locked
+}
+
 TEST_F(MinisterScreensTest, APopTypeOpensThePeerageDialogOnlyWhenThereIsANextStep) {
     login(unlocked(1, 100) + "," + unlocked(2, 500, R"(, "Peerages": 12, "BreakLv": 500)"));
     EXPECT_TRUE(ministerDialog::createPromotKnight({.id = 1}));
@@ -184,6 +205,32 @@ TEST_F(MinisterScreensTest, ABookAtTheCapNamesItsOwnAttributeInThePlayersLanguag
     const auto texts = textsIn(*popup);
     EXPECT_NE(std::find(texts.begin(), texts.end(), full), texts.end());
     for (const auto& t : texts) EXPECT_EQ(t.find("武力"), std::string::npos);
+}
+
+TEST_F(MinisterScreensTest, TheSpecialHaloOpensItsSkillsByHaloLevelAndLocksTheFigureSwitchBelowTheFirst) {
+    const auto named = [](const platform::Object& root, const std::string& name) -> const platform::Object* {
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (walk[i]->name == name) return walk[i];
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    };
+    login(unlocked(52, 1, R"(, "HaloLv": 3)"));
+    auto box = ministerDialog::haloDetailsDialog({.ministerId = 52, .typ = 2, .isInfo = true});
+    for (const auto& [row, open] : {std::pair{"haloSkill1", true}, {"haloSkill2", false}, {"haloSkill3", false}}) {
+        const auto* r = named(*box, row);
+        ASSERT_NE(r, nullptr) << row;
+        EXPECT_EQ(r->alpha == 1, open) << row;  // needs 1, 4 and 8
+    }
+    EXPECT_NE(named(*box, "figureSwitch"), nullptr);
+    login(unlocked(52, 1, R"(, "HaloLv": 0)"));
+    auto locked = ministerDialog::haloDetailsDialog({.ministerId = 52, .typ = 2, .isInfo = true});
+    EXPECT_EQ(named(*locked, "figureSwitch"), nullptr);
+    // Without the minister's own level every row is open.
+    auto plain = ministerDialog::haloDetailsDialog({.ministerId = 52, .typ = 2});
+    EXPECT_EQ(named(*plain, "haloSkill3")->alpha, 1);
 }
 
 TEST_F(MinisterScreensTest, SpecialtiesAndTheAptitudeAddition) {

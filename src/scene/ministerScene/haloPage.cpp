@@ -82,7 +82,7 @@ void raiseHalo(MinisterInfo& info) {
                                 auto* s = self.get();
                                 if (!s || s->ministerId != id) return;
                                 s->updateCard("Attribute");
-                                s->selectTab(kHalo);
+                                s->selectTab(s->indexOf(kHalo));
                                 s->updataRed();
                             }});
 }
@@ -138,7 +138,7 @@ void buildHaloPage(MinisterInfo& info) {
         ministers().getCanHaloBreak(info.ministerId) && !ministers().getIsHaloBreakComplete(info.ministerId)) {
         auto box = ministerDialog::haloBreakDialog(
             {.attrType = std::nullopt, .counsellorId = info.ministerId, .callback = [self] {
-                 if (auto* s = self.get()) s->selectTab(kHalo);
+                 if (auto* s = self.get()) s->selectTab(s->indexOf(kHalo));
              }});
         box->update();
         info.page->insert(box.lock());

@@ -328,6 +328,7 @@ Ref<Group> haloDetailsDialog(const HaloDetailsOptions& o) {
         const double y = lineY + 70 + kOffsets[i] * 0.8;
         auto row = platform::create<Group>(Parent(box));
         row->y = y;
+        row->name = "haloSkill" + std::to_string(i + 1);
         auto pic = frame::newImage(Parent(row), locked ? "assets/unpack/other/lock.png"
                                                        : fmt::format("assets/unpack/icon/halo/halo_skill_{}_{}.png",
                                                                      h.record->CounsellorType, i + 1));

@@ -13,6 +13,7 @@
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/wivesMod.hpp"
 #include "platform/display/shapes.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
@@ -40,9 +41,11 @@ constexpr double kStripHeight = 540, kStripCellW = 140, kStripCellH = 160, kStri
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kStripTag = "movtMinisterList";
 constexpr const char* kRedDot = "assets/unpack/other/red.png";
-constexpr const char* kTabKeys[4] = {
+/// The tab label of each page, by page id less one.
+constexpr const char* kTabKeys[5] = {
     "MinisterScene_MiniSterInfo_Button_CharacterDetail", "MinisterScene_MiniSterInfo_Button_CharacterCulture",
-    "MinisterScene_MiniSterInfo_Button_CharacterAword", "MinisterScene_MiniSterInfo_Button_CharacterHalo"};
+    "MinisterScene_MiniSterInfo_Button_CharacterAword", "MinisterScene_MiniSterInfo_Button_CharacterHalo",
+    "MinisterScene_MiniSterInfo_Button_CharacterBeauty"};
 
 modules::MinisterMod& ministers() { return frame::mod<modules::MinisterMod>(); }
 
@@ -61,9 +64,18 @@ void stopAndClick() {
 
 }  // namespace
 
-int MinisterInfo::tabCount() const {
+std::vector<int> MinisterInfo::pages() const {
+    std::vector<int> out{kDetail, kCulture, kAword};
     const auto* record = ministers().get_minister_info(ministerId);
-    return record && record->CounsellorType > 1 ? 4 : 3;
+    if (record && record->CounsellorType > 1) out.push_back(kHalo);
+    if (linkedBeauty(ministerId)) out.push_back(kBeauty);
+    return out;
+}
+
+int MinisterInfo::indexOf(int page) const {
+    const auto list = pages();
+    const auto at = std::find(list.begin(), list.end(), page);
+    return at == list.end() ? 0 : int(at - list.begin()) + 1;
 }
 
 void MinisterInfo::build(InfoOptions o) {
@@ -165,9 +177,10 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
                                                  .alpha = 0.85,
                                                  .parent = Parent(bottomGroup)});
     (void)panel;
-    const int n = tabCount();
+    const auto shown = pages();
+    const int n = int(shown.size());
     std::vector<std::string> labels;
-    for (int i = 0; i < n; ++i) labels.push_back(tr(kTabKeys[i]));
+    for (int page : shown) labels.push_back(tr(kTabKeys[page - 1]));
     // Tab 2 stands at the guide's hole whatever the number of tabs.
     const double barX = kCultureTabX - (2 - (n + 1) / 2.0) * kTabWidth;
     tabBar = toolkit::myWidget::newTab({.parent = bottomGroup,
@@ -179,21 +192,22 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
                                         .selectFunc = [self](int i) {
                                             if (auto* s = self.get()) s->selectTab(i);
                                         }});
-    // A tab that this minister lacks (the halo tab of a minister without a halo group) opens the Detail tab.
-    int first = defaultTab.value_or(kDetail);
-    if (first < 1 || first > n) first = kDetail;
-    tabBar->selectIndex(first);
+    // The tab asked for names a page; a page that this minister lacks (the halo of a minister without a halo group)
+    // opens the Detail tab.
+    const int first = indexOf(defaultTab.value_or(kDetail));
+    tabBar->selectIndex(first > 0 ? first : 1);
     updataRed();
 }
 
 void MinisterInfo::selectTab(int index) {
-    if (index < 1 || index > tabCount()) return;
+    const auto shown = pages();
+    if (index < 1 || index > int(shown.size())) return;
     page.remove();
     frame::reLib().cancelTransitions(std::string(kExpBarTag));
-    currentTab = index;
+    currentTab = shown[std::size_t(index - 1)];
     page = platform::create<Group>(Parent(bottomGroup));
     red_list.clear();
-    switch (index) {
+    switch (currentTab) {
         case kDetail:
             buildDetailPage(*this);
             break;
@@ -204,8 +218,11 @@ void MinisterInfo::selectTab(int index) {
         case kAword:
             buildAwordPage(*this);
             break;
-        default:
+        case kHalo:
             buildHaloPage(*this);
+            break;
+        default:
+            buildBeautyPage(*this);
             break;
     }
 }
@@ -217,7 +234,11 @@ void MinisterInfo::updataRed(int kind) {
             if (dot) dot->isVisible = aptitudeRedList.contains(book);
     if (!tabBar) return;
     std::map<int, int> counts{{1, 0}, {2, aptitudeRedList.empty() ? 0 : 1}, {3, 0}};
-    if (tabCount() == 4) counts[4] = ministers().checkHalo(ministerId) ? 1 : 0;
+    if (const int halo = indexOf(kHalo)) counts[halo] = ministers().checkHalo(ministerId) ? 1 : 0;
+    if (const int beauty = indexOf(kBeauty)) {
+        const auto* record = frame::mod<modules::WivesMod>().get_wives_info(*linkedBeauty(ministerId));
+        counts[beauty] = frame::mod<modules::WivesMod>().judge_skill_red(record) ? 1 : 0;
+    }
     tabBar->showRedPoint(counts);
 }
 
@@ -245,7 +266,7 @@ void MinisterInfo::openPromotion() {
         ministerDialog::createPromotKnight({.parent = root, .id = ministerId, .callBack = [self] {
                                                 auto* s = self.get();
                                                 if (!s) return;
-                                                if (s->currentTab == kDetail) s->selectTab(kDetail);
+                                                if (s->currentTab == kDetail) s->selectTab(1);
                                                 s->updateKnightIcon();
                                                 s->updatePeerageFrames();
                                                 auto party = ministerDialog::createPromotSuccess(

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gameUI/gameUi/checkBox.hpp"
 #include "gameUI/gameUi/ministerBadges.hpp"
@@ -42,7 +43,8 @@ struct InfoOptions {
 };
 
 /// The tabs of the bottom panel.
-enum InfoTab : int { kDetail = 1, kCulture = 2, kAword = 3, kHalo = 4 };
+/// The pages of the bottom panel; a tab shows one of them. Halo and Beauty stand only for the ministers that have them.
+enum InfoTab : int { kDetail = 1, kCulture = 2, kAword = 3, kHalo = 4, kBeauty = 5 };
 
 class MinisterInfo : public platform::Group {
 public:
@@ -64,7 +66,7 @@ public:
     std::map<std::int64_t, StripItem> charaterList;
     platform::Ref<platform::Object> selectedMark;
     bool stripShown = false;
-    int currentTab = kDetail;
+    int currentTab = kDetail;  ///< the page on show
     /// Book id to the red dot of its Culture tile.
     std::map<std::int64_t, platform::Ref<platform::Image>> red_list;
     /// Book ids that can rise now.
@@ -78,8 +80,12 @@ public:
     platform::Ref<toolkit::myWidget::Button> btnUpLever, btnKnighted, btnBreak;
     platform::Ref<platform::Object> btnEffect;
 
-    /// The tabs this minister has: three, and the halo tab for a minister of a halo group.
-    int tabCount() const;
+    /// The pages this minister's tabs show, in tab order: the first three, the halo of a halo group, the skills of
+    /// the unlocked beauty linked to the minister.
+    std::vector<int> pages() const;
+    int tabCount() const { return int(pages().size()); }
+    /// The tab (from 1) that shows `page`; 0 when this minister has no such tab.
+    int indexOf(int page) const;
     /// 1 or 2 recompute the upgradable books (2 also sets the Culture tiles' dots); 0 everything; then the tab dots.
     void updataRed(int kind = 0);
     void selectTab(int index);
@@ -112,6 +118,10 @@ void buildDetailPage(MinisterInfo& info);
 void buildCulturePage(MinisterInfo& info);
 void buildAwordPage(MinisterInfo& info);
 void buildHaloPage(MinisterInfo& info);
+void buildBeautyPage(MinisterInfo& info);
+
+/// The unlocked beauty whose skills strengthen `ministerId`, if any.
+std::optional<std::int64_t> linkedBeauty(std::int64_t ministerId);
 
 /// The Detail page's cost text for the minister with the level-ten box `upTen`.
 std::string detailCostText(std::int64_t id, bool upTen);

@@ -34,6 +34,7 @@ void info(Group& screen) { infoOn(screen, kSampleMinister, kDetail); }
 void culture(Group& screen) { infoOn(screen, kSampleMinister, kCulture); }
 void aword(Group& screen) { infoOn(screen, kSampleMinister, kAword); }
 void halo(Group& screen) { infoOn(screen, kHaloMinister, kHalo); }
+void beauty(Group& screen) { infoOn(screen, kSampleMinister, kBeauty); }
 
 void attrDetail(Group& screen) {
     ministerDialog::createAttrDetailDialog(
@@ -85,6 +86,7 @@ const std::vector<Sample>& samples() {
         {"scene.ministerScene.ministerInfo.culture", culture},
         {"scene.ministerScene.ministerInfo.aword", aword},
         {"scene.ministerScene.ministerInfo.halo", halo},
+        {"scene.ministerScene.ministerInfo.beauty", beauty},
         {"scene.ministerScene.ministerDialog.attrDetail", attrDetail},
         {"scene.ministerScene.ministerDialog.attrDetailCompact", attrDetailCompact},
         {"scene.ministerScene.ministerDialog.skillDetail", skillDetail},
