@@ -26,7 +26,7 @@ using toolkit::ui;
 
 namespace {
 
-constexpr double kHeadingRow = 430, kFirstSlotRow = 370, kSlotPitch = 58, kSlotX = 60, kButtonX = 640;
+constexpr double kHeadingRow = 430, kFirstSlotRow = 370, kSlotPitch = 58, kSlotX = 50, kButtonX = 670;
 
 modules::WivesMod& wives() { return frame::mod<modules::WivesMod>(); }
 
@@ -71,9 +71,9 @@ void buildBeautyPage(MinisterInfo& info) {
     toolkit::common::createText(Parent(page),
                                 trFill("MinisterScene_MiniSterInfo_Beauty_TxtTitle", frame::TextArg(row->Name)), kSlotX,
                                 H - kHeadingRow, 26, 1010, 1);
-    toolkit::common::createText(Parent(page),
-                                trFill("MinisterScene_MiniSterInfo_Beauty_TxtExp", frame::TextArg(record->BeautyExp.value_or(0))),
-                                u.SCREEN_W() - 40, H - kHeadingRow, 24, 1006, 2);
+    toolkit::common::createText(
+        Parent(page), trFill("MinisterScene_MiniSterInfo_Beauty_TxtExp", frame::TextArg(record->BeautyExp.value_or(0))),
+        u.SCREEN_W() - 40, H - kHeadingRow, 24, 1006, 2);
     const auto slots = record->Skills.value_or(std::vector<modules::BeautySkill>{});
     auto self = selfOf(info);
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -97,7 +97,8 @@ void buildBeautyPage(MinisterInfo& info) {
                           frame::TextArgMap{{"lv", level}, {"need", *cost}})
                  : trFill("MinisterScene_MinisterDialog_CreateBookUpGrade_UpdateInfo_TxtLv",
                           frame::TextArg(tr("Public_Max"))),
-            kSlotX + 200, y, 22, cost && *cost > record->BeautyExp.value_or(0) ? toolkit::Colour(1008) : toolkit::Colour(1001), 1);
+            kSlotX + 190, y, 20,
+            cost && *cost > record->BeautyExp.value_or(0) ? toolkit::Colour(1008) : toolkit::Colour(1001), 1);
         if (!cost) continue;
         const std::int64_t need = *cost, id = *beautyId;
         auto up = toolkit::myWidget::newButton({.parent = info.page,

@@ -350,7 +350,7 @@ Ref<Group> haloDetailsDialog(const HaloDetailsOptions& o) {
         e->anchorY = 0;
         if (locked) row->alpha = 0.7;
         const bool listed = std::find(replace.begin(), replace.end(), o.ministerId) != replace.end();
-        if (i == 0 && o.isInfo && listed) addFigureSwitch(*row, o.ministerId, h.record->HaloLv >= need, 220, -30);
+        if (i == 0 && o.isInfo && listed) addFigureSwitch(*row, o.ministerId, h.record->HaloLv >= need, 210, -48);
     }
     return box;
 }

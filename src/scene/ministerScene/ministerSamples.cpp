@@ -17,7 +17,7 @@ using platform::Ref;
 
 namespace {
 
-constexpr std::int64_t kSampleMinister = 1, kHaloMinister = 11;
+constexpr std::int64_t kSampleMinister = 1, kHaloMinister = 11, kSpecialMinister = 52;
 constexpr std::int64_t kSampleBook = 501;
 
 /// The sample's screen, mirrored as a screen is for right-to-left languages.
@@ -50,7 +50,7 @@ void skillDetail(Group& screen) {
 }
 void haloDetails(Group& screen) {
     holder(screen)->insert(
-        ministerDialog::haloDetailsDialog({.ministerId = kHaloMinister, .typ = 2, .isInfo = true}).lock());
+        ministerDialog::haloDetailsDialog({.ministerId = kSpecialMinister, .typ = 2, .isInfo = true}).lock());
 }
 void promotKnight(Group& screen) {
     if (auto d = ministerDialog::createPromotKnight({.parent = holder(screen), .id = kSampleMinister}))
