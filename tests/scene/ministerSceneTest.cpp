@@ -85,6 +85,24 @@ TEST_F(MinisterScreensTest, TheTabsOrderTheCardsAndTheCountLineSetsHaveAgainstTh
     EXPECT_TRUE(again->tMinisterBtn.at(2)->valueText);
 }
 
+TEST_F(MinisterScreensTest, NewMinistersSpeakOnceAndTheirBubblesGoTogether) {
+    login(unlocked(1, 9) + "," + unlocked(2, 1) + "," + unlocked(3, 1));
+    ministers().newUnLock_add(2);
+    ministers().newUnLock_add(3);
+    auto list = openList();
+    EXPECT_TRUE(list->tMinisterBtn.at(2)->bubble->isVisible);
+    EXPECT_TRUE(list->tMinisterBtn.at(3)->bubble->isVisible);
+    EXPECT_FALSE(list->tMinisterBtn.at(1)->bubble->isVisible);
+    EXPECT_TRUE(ministers().newUnLock_returnId().first.empty());  // shown once
+    ms(2900);
+    EXPECT_TRUE(list->tMinisterBtn.at(2)->bubble.exists());
+    ms(200);
+    EXPECT_FALSE(list->tMinisterBtn.at(2)->bubble.exists());
+    EXPECT_FALSE(list->tMinisterBtn.at(3)->bubble.exists());
+    list->selectTab(1);
+    EXPECT_FALSE(list->tMinisterBtn.at(2)->bubble->isVisible);  // a later list has no bubbles
+}
+
 TEST_F(MinisterScreensTest, AJumpOpensItsMinisterOnceAfterTheLastCardAndNeverALockedOne) {
     std::string many;
     for (int id = 1; id <= 14; ++id) many += (id > 1 ? "," : "") + unlocked(id, 1);
