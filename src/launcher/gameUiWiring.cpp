@@ -6,6 +6,8 @@
 
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/ministerScene/ministerScene.hpp"
+#include "scene/ministerScene/ministerUnlockAnimation.hpp"
 #include "session/login/loginMod.hpp"
 
 namespace ost::launcher {
@@ -13,7 +15,7 @@ namespace ost::launcher {
 namespace {
 /// The recharge view; purchases come with a later feature, until then the shared "not built yet" board stands for it.
 constexpr const char* kRechargeScene = "rechargeScene.rechargeScene";
-constexpr const char* kMinisterScene = "scene.ministerScene.ministerScene";
+constexpr const char* kMinisterScene = scene::ministerScene::MinisterScreen::kName;
 }  // namespace
 
 void Wiring::lendGameUi() {
@@ -26,12 +28,16 @@ void Wiring::lendGameUi() {
     gameUi_.openRecharge = [this](std::function<void()> back) {
         screens_.showOverlay(kRechargeScene, {}, std::move(back));
     };
-    // The minister screens and the rank-up activities come with later features: no unlock show, the shared "not
-    // built yet" board for the minister screen, and no activity that has just ended.
-    gameUi_.ministerUnlockAnimation = [](const std::vector<std::int64_t>&) {
-        return platform::Ref<platform::Object>();
+    gameUi_.ministerUnlockAnimation = [this](const std::vector<std::int64_t>& ministerIds) {
+        return platform::Ref<platform::Object>(
+            client_.mod<scene::ministerScene::MinisterUnlockShow>().unLockMinisterAnimation(ministerIds));
     };
-    gameUi_.openCrossServerMinister = [this](std::int64_t) { screens_.showOverlay(kMinisterScene); };
+    // The cross-server reward's minister opens on the halo tab, which the panel has for ministers of a halo group.
+    gameUi_.openCrossServerMinister = [this](std::int64_t ministerId) {
+        screens_.showOverlay(kMinisterScene, {.params = gameUI::skipScene::JumpParams{
+                                                  .defaultTab = 4, .ministerId = ministerId, .crossService = true}});
+    };
+    // The rank-up activities come with a later feature: no activity that has just ended.
     gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };
     client_.provide(gameUi_);
     // The count of open boards is unbounded from each account start until the main map opens.

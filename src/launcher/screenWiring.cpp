@@ -22,6 +22,7 @@
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "scene/login/serviceAgreement.hpp"
+#include "scene/ministerScene/ministerScene.hpp"
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/hubTaskSamples.hpp"
 #include "scene/placeMap/lockedDialogSamples.hpp"
@@ -98,6 +99,7 @@ void Wiring::addScreens() {
     scene::plainScreens::definePlainScenes(scenes, catalogue, jumpViews_);
     scene::chapterScene::defineChapterScenes(scenes, catalogue);
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
+    scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -115,6 +117,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, scene::plainScreens::samples());
     catalogue.addSamples(scenes, scene::chapterScene::samples());
+    catalogue.addSamples(scenes, scene::ministerScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);

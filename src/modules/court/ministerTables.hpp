@@ -84,8 +84,9 @@ struct TcCounsellorSpecialHaloRow {
     std::vector<std::int64_t> UpgradeLv;  ///< the halo levels that open the three special skills
     json::value SkillName;
     json::value DescriptionHalo;
+    json::value Description;  ///< the effects of the three special skills
 };
-JSON_FIELDS(TcCounsellorSpecialHaloRow, HaloType, UpgradeLv, SkillName, DescriptionHalo)
+JSON_FIELDS(TcCounsellorSpecialHaloRow, HaloType, UpgradeLv, SkillName, DescriptionHalo, Description)
 
 /// `TcCounsellorSpecialSkill`.
 struct TcCounsellorSpecialSkillRow {

@@ -313,6 +313,42 @@ json::object promote(Call& call) {
     return done(std::move(answer));
 }
 
+/// The attributes (1 to 4) that an attribute item raises: one by the item's icon, all four for the mixed ones.
+std::vector<int> attributesOf(std::int64_t itemId) {
+    const std::int64_t offset = itemId - 201;
+    if (itemId == 223 || (offset >= 0 && offset < 20 && offset % 5 == 4)) return {1, 2, 3, 4};
+    if (offset < 0 || offset >= 20) return {};
+    return {int(offset % 5) + 1};
+}
+
+// 10302: attribute items used on a minister; each adds its `AddNum` points to the attributes it raises.
+json::object useAttributeItems(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return court::notLoggedIn(call);
+    Court court = court::courtOf(call, *role);
+    const auto it = court.Counsellors.find(call.number("UseId"));
+    if (it == court.Counsellors.end()) return refused(call, "尚未拥有此门客", "You have no such minister.");
+    const std::int64_t itemId = call.number("ItemId"), count = call.number("UseNum");
+    const auto attributes = attributesOf(itemId);
+    if (attributes.empty()) return refused(call, "此道具不能给门客使用", "This item cannot be used on a minister.");
+    if (count <= 0) return refused(call, "数量无效", "That is not a valid amount.");
+    json::array remain;
+    if (!court::pay(call, *role, {{itemId, count}}, remain)) return refused(call, "道具不足", "Not enough items.");
+    std::int64_t addNum = 1;
+    for (const auto& row : call.tables.rows("TcItem"))
+        if (const auto* f = row.if_object(); f && fromJson<std::int64_t>(f->at("Id")) == itemId)
+            if (const auto* v = f->if_contains("AddNum")) jsondetail::readInteger(*v, addNum);
+    Minister& m = it->second;
+    m.PillAdd.resize(4, 0);
+    for (int a : attributes) {
+        m.PillAdd[std::size_t(a - 1)] += addNum * count;
+        remain.push_back(json::object{
+            {"ItemId", 1000 + a}, {"Num", m.PillAdd[std::size_t(a - 1)]}, {"CounsellorId", m.CounsellorId}});
+    }
+    court::saveCourt(call, *role, court);
+    return done({{"RemainList", std::move(remain)}});
+}
+
 // 10104: the player's figure becomes the minister's, or the player's own again.
 json::object lendFigure(Call& call) {
     auto t = targetOf(call);
@@ -357,8 +393,9 @@ json::object raiseHalo(Call& call) {
 
 void courtMinisters(Registry& registry) {
     registry.loginShare("court", loginShare);
-    const std::pair<const char*, Action> actions[] = {
-        {"10101", levelUp}, {"10102", raiseBook}, {"10103", promote}, {"10104", lendFigure}, {"10105", raiseHalo}};
+    const std::pair<const char*, Action> actions[] = {{"10101", levelUp},   {"10102", raiseBook},
+                                                      {"10103", promote},   {"10104", lendFigure},
+                                                      {"10105", raiseHalo}, {"10302", useAttributeItems}};
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
 

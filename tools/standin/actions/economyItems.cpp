@@ -251,7 +251,8 @@ json::object redeem(Call& call) {
     return refused(call, "兑换码无效", "This code is not valid.");
 }
 
-// 10301, 10302 and 15100 need ministers, wives or a synthesis activity, which this server does not keep.
+// 10301 and 15100 need wives or a synthesis activity, which this server does not keep; the ministers' items (10302)
+// are the court's.
 json::object noTarget(Call& call) {
     if (!game::roleOf(call)) return economy::notLoggedIn(call);
     return refused(call, "目标不存在", "There is nothing here to use it on.");
@@ -283,7 +284,6 @@ void economyItems(Registry& registry) {
         {"10012", renameCard},
         {"13001", redeem},
         {"10301", noTarget},
-        {"10302", noTarget},
         {"15100", noTarget},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);

@@ -1,0 +1,353 @@
+// The minister screens without a server: the list's order, value lines, count and jump, the info panel's tabs and
+// pop types, the Detail page's costs, the book pop-up at the book cap, the speciality labels and the unlock show's
+// order of ministers, also when calls overlap or the show is removed from outside.
+
+#include <gtest/gtest.h>
+
+#include "frame/client.hpp"
+#include "frame/tools/number.hpp"
+#include "frame/tools/translate.hpp"
+#include "gameUI/gameUiFixture.hpp"
+#include "modules/court/ministerMod.hpp"
+#include "modules/court/wivesMod.hpp"
+#include "scene/ministerScene/ministerDialog.hpp"
+#include "scene/ministerScene/ministerInfo.hpp"
+#include "scene/ministerScene/ministerScene.hpp"
+#include "scene/ministerScene/ministerUnlockAnimation.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "support/keep_gl_loaded.hpp"
+#include "toolkit/ui/touch.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::ministerScene::test {
+namespace {
+
+using platform::Ref;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+struct MinisterScreensTest : gameUI::test::GameUiFixture {
+    /// Logs in with these minister records (JSON list entries) and `silver`.
+    void login(const std::string& counsellors, std::int64_t silver = 1000) {
+        client->mod<modules::MinisterMod>();
+        auto record =
+            parseJson(R"({"SysTime": )" + std::to_string(kNow) + R"(, "RoleData": {"Lv": 1, "Silver": )" +
+                      std::to_string(silver) + R"(, "power": 0, "Exp": 0}, "RoleCounsellor": [)" + counsellors + "]}");
+        client->dictionaries().load(resources(), "en");
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+    }
+    modules::MinisterMod& ministers() { return client->mod<modules::MinisterMod>(); }
+    std::string text(std::string_view key) { return toolkit::ui().langFile(key); }
+    static std::string unlocked(std::int64_t id, std::int64_t lv, std::string extra = "") {
+        return R"({"CounsellorId": )" + std::to_string(id) + R"(, "IsLock": 0, "Lv": )" + std::to_string(lv) + extra +
+               "}";
+    }
+    Ref<MinisterScreen> openList(gameUI::skipScene::JumpParams p = {}) {
+        auto list = new_(p);
+        screen->insert(list.lock());
+        frames(3);
+        return list;
+    }
+    /// The info panel open in the list, if any.
+    static MinisterInfo* infoOf(MinisterScreen& list) {
+        for (const auto& c : list.infoLayer->children())
+            if (auto* i = dynamic_cast<MinisterInfo*>(c.get())) return i;
+        return nullptr;
+    }
+};
+
+TEST_F(MinisterScreensTest, TheTabsOrderTheCardsAndTheCountLineSetsHaveAgainstThirtyThree) {
+    login(unlocked(1, 30) + "," + unlocked(2, 50) + "," + unlocked(3, 50) + "," + unlocked(4, 10));
+    auto list = openList();
+    const auto order = [&] {
+        std::vector<std::int64_t> ids;
+        for (const auto& item : list->ministerList->itemArr)
+            ids.push_back(dynamic_cast<MinisterCard&>(*item).CounsellorId);
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<std::int64_t>{2, 3, 1, 4}));  // by level, ties by id
+    EXPECT_FALSE(list->tMinisterBtn.at(1)->valueText);            // the level tab shows no value line
+    EXPECT_EQ(list->countText->text(), "4/33");
+    list->selectTab(4);
+    EXPECT_EQ(ministers().getMinistersSortCondition(), 4);
+    auto& card = *list->tMinisterBtn.at(2);
+    ASSERT_TRUE(card.valueText);
+    const auto total =
+        frame::number::dealNumber(client->dictionaries(), double(ministers().get_minister_attribute(2).total));
+    EXPECT_EQ(card.valueText->text(),
+              frame::sharpReplace(text("MinisterScene_MinisterScene_Content_Attribute"), frame::TextArg(total), "en"));
+    // The condition outlives the screen.
+    list.remove();
+    auto again = openList();
+    EXPECT_TRUE(again->tMinisterBtn.at(2)->valueText);
+}
+
+TEST_F(MinisterScreensTest, NewMinistersSpeakOnceAndTheirBubblesGoTogether) {
+    login(unlocked(1, 9) + "," + unlocked(2, 1) + "," + unlocked(3, 1));
+    ministers().newUnLock_add(2);
+    ministers().newUnLock_add(3);
+    auto list = openList();
+    EXPECT_TRUE(list->tMinisterBtn.at(2)->bubble->isVisible);
+    EXPECT_TRUE(list->tMinisterBtn.at(3)->bubble->isVisible);
+    EXPECT_FALSE(list->tMinisterBtn.at(1)->bubble->isVisible);
+    EXPECT_TRUE(ministers().newUnLock_returnId().first.empty());  // shown once
+    ms(2900);
+    EXPECT_TRUE(list->tMinisterBtn.at(2)->bubble.exists());
+    ms(200);
+    EXPECT_FALSE(list->tMinisterBtn.at(2)->bubble.exists());
+    EXPECT_FALSE(list->tMinisterBtn.at(3)->bubble.exists());
+    list->selectTab(1);
+    EXPECT_FALSE(list->tMinisterBtn.at(2)->bubble->isVisible);  // a later list has no bubbles
+}
+
+TEST_F(MinisterScreensTest, AJumpOpensItsMinisterOnceAfterTheLastCardAndNeverALockedOne) {
+    std::string many;
+    for (int id = 1; id <= 14; ++id) many += (id > 1 ? "," : "") + unlocked(id, 1);
+    login(many);
+    auto list = new_({.ministerId = 14, .crossService = true});
+    screen->insert(list.lock());
+    EXPECT_EQ(list->ministerList->itemArr.size(), 12u);  // the first batch at once
+    EXPECT_EQ(infoOf(*list), nullptr);
+    frames(2);
+    ASSERT_NE(infoOf(*list), nullptr);
+    EXPECT_EQ(infoOf(*list)->ministerId, 14);
+    // A tab change rebuilds the list and jumps no more.
+    infoOf(*list)->close();
+    list->selectTab(2);
+    frames(3);
+    EXPECT_EQ(infoOf(*list), nullptr);
+
+    auto locked = new_({.ministerId = 30, .crossService = true});
+    screen->insert(locked.lock());
+    frames(3);
+    EXPECT_EQ(infoOf(*locked), nullptr);
+    EXPECT_TRUE(locked->isJumped);
+}
+
+TEST_F(MinisterScreensTest, AMainTaskJumpClosesTheListWithItsPanel) {
+    login(unlocked(1, 1) + "," + unlocked(2, 1));
+    auto list = openList({.ministerId = 2, .taskTyp = 2});
+    auto* info = infoOf(*list);
+    ASSERT_NE(info, nullptr);
+    info->close();
+    frames(2);
+    EXPECT_FALSE(list.exists());
+}
+
+TEST_F(MinisterScreensTest, ATabThePanelLacksOpensTheDetailTabAndHaloMinistersHaveAFourth) {
+    login(unlocked(1, 1) + "," + unlocked(11, 1));
+    auto plain = newInfo({.counsellorId = 1, .defaultTab = 4});
+    screen->insert(plain.lock());
+    EXPECT_EQ(plain->tabCount(), 3);
+    EXPECT_EQ(plain->currentTab, kDetail);
+    EXPECT_TRUE(plain->btnUpLever);
+    plain.remove();
+    auto halo = newInfo({.counsellorId = 11, .defaultTab = 4});
+    screen->insert(halo.lock());
+    EXPECT_EQ(halo->tabCount(), 4);
+    EXPECT_EQ(halo->currentTab, kHalo);
+}
+
+TEST_F(MinisterScreensTest, AnUnlockedLinkedBeautyAddsHerSkillsTab) {
+    login(unlocked(1, 1) + "," + unlocked(2, 1));
+    auto without = newInfo({.counsellorId = 1, .defaultTab = kBeauty});
+    EXPECT_EQ(without->indexOf(kBeauty), 0);  // beauty 1 is still locked
+    EXPECT_EQ(without->currentTab, kDetail);
+    client->mod<modules::WivesMod>().setWivesInfo(1, "IsUnlock", 1);
+    auto with = newInfo({.counsellorId = 1, .defaultTab = kBeauty});
+    screen->insert(with.lock());
+    EXPECT_EQ(with->tabCount(), 4);
+    EXPECT_EQ(with->indexOf(kBeauty), 4);
+    EXPECT_EQ(with->currentTab, kBeauty);
+    const auto* row = client->mod<modules::WivesMod>().get_wives_setting(1);
+    const auto texts = textsIn(*with->page);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        frame::sharpReplace(text("MinisterScene_MiniSterInfo_Beauty_TxtTitle"),
+                                            frame::TextArg(row->Name), "en")),
+              texts.end());
+    EXPECT_FALSE(newInfo({.counsellorId = 2}).lock()->indexOf(kBeauty));  // beauty 2 stays locked
+}
+
+TEST_F(MinisterScreensTest, APopTypeOpensThePeerageDialogOnlyWhenThereIsANextStep) {
+    login(unlocked(1, 100) + "," + unlocked(2, 500, R"(, "Peerages": 12, "BreakLv": 500)"));
+    EXPECT_TRUE(ministerDialog::createPromotKnight({.id = 1}));
+    EXPECT_FALSE(ministerDialog::createPromotKnight({.id = 2}));  // the last step has no next one
+    auto top = newInfo({.counsellorId = 2, .popType = std::string("break")});
+    screen->insert(top.lock());
+    frames(2);
+    EXPECT_EQ(top->numChildren(), newInfo({.counsellorId = 2}).lock()->numChildren());
+    auto below = newInfo({.counsellorId = 1, .popType = std::string("knighted")});
+    const int before = newInfo({.counsellorId = 1}).lock()->numChildren();
+    screen->insert(below.lock());
+    EXPECT_EQ(below->numChildren(), before + 1);  // the dialog stands on the panel
+}
+
+TEST_F(MinisterScreensTest, TheCostLineFollowsTheLevelTenBoxAndTheLimit) {
+    login(unlocked(1, 1) + "," + unlocked(2, 95, R"(, "NowSilver": 3)") + "," + unlocked(3, 100), 999);
+    auto& m = ministers();
+    m.get_setting_upgrade();
+    const auto cost = [&](std::int64_t lv) { return *m.get_minister_upgrade(lv); };
+    const auto line = [&](const std::string& need) {
+        return frame::sharpReplace(text("Public_Proportion_Type"), frame::TextArgMap{{"have", "999"}, {"need", need}},
+                                   "en");
+    };
+    ASSERT_EQ(cost(2), 100);
+    EXPECT_EQ(detailCostText(1, false), line("100"));
+    std::int64_t ten = 0;
+    for (int i = 2; i <= 11; ++i) ten += cost(i);
+    ASSERT_EQ(ten, 5485);
+    EXPECT_EQ(detailCostText(1, true), line("5.485K"));  // the next ten levels
+    ASSERT_EQ(cost(96) - 3, 451485);
+    EXPECT_EQ(detailCostText(2, true), line("451.485K"));  // fewer than ten levels below the limit: one level
+    EXPECT_EQ(detailBarRatio(1), 0);
+    EXPECT_EQ(detailBarRatio(3), 1);
+    EXPECT_EQ(detailCostText(3, false),
+              frame::sharpReplace(text("MinisterScene_MiniSterInfo_CharacterDetail_MaxUpgradeRequired"),
+                                  frame::TextArg("999"), "en"));
+}
+
+TEST_F(MinisterScreensTest, ABookAtTheCapNamesItsOwnAttributeInThePlayersLanguage) {
+    const auto& row = *ministers().get_minister_setting(1);
+    const std::int64_t bookId = row.Talent.at(0);
+    login(unlocked(1, 1, R"(, "Talent": [[)" + std::to_string(bookId) + R"(, 50]])"));
+    auto popup = ministerDialog::createBookUpGrade({.id = 1, .aptiId = bookId, .aptiLv = 50});
+    screen->insert(popup.lock());
+    const auto* book = ministers().get_treasure_cfg(bookId);
+    const std::string attribute = text(std::array{"Public_Force", "Public_Intelligence", "Public_Politic",
+                                                  "Public_Charm"}[std::size_t(book->TalentType - 1)]);
+    const auto full = frame::sharpReplace(text("MinisterScene_MinisterDialog_CreateBookUpGrade_UpdateInfo_TxtAttrFull"),
+                                          frame::TextArg(attribute), "en");
+    const auto texts = textsIn(*popup);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), full), texts.end());
+    for (const auto& t : texts) EXPECT_EQ(t.find("武力"), std::string::npos);
+}
+
+TEST_F(MinisterScreensTest, TheSpecialHaloOpensItsSkillsByHaloLevelAndLocksTheFigureSwitchBelowTheFirst) {
+    const auto named = [](const platform::Object& root, const std::string& name) -> const platform::Object* {
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (walk[i]->name == name) return walk[i];
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    };
+    login(unlocked(52, 1, R"(, "HaloLv": 3)"));
+    auto box = ministerDialog::haloDetailsDialog({.ministerId = 52, .typ = 2, .isInfo = true});
+    for (const auto& [row, open] : {std::pair{"haloSkill1", true}, {"haloSkill2", false}, {"haloSkill3", false}}) {
+        const auto* r = named(*box, row);
+        ASSERT_NE(r, nullptr) << row;
+        EXPECT_EQ(r->alpha == 1, open) << row;  // needs 1, 4 and 8
+    }
+    EXPECT_NE(named(*box, "figureSwitch"), nullptr);
+    login(unlocked(52, 1, R"(, "HaloLv": 0)"));
+    auto locked = ministerDialog::haloDetailsDialog({.ministerId = 52, .typ = 2, .isInfo = true});
+    EXPECT_EQ(named(*locked, "figureSwitch"), nullptr);
+    // Without the minister's own level every row is open.
+    auto plain = ministerDialog::haloDetailsDialog({.ministerId = 52, .typ = 2});
+    EXPECT_EQ(named(*plain, "haloSkill3")->alpha, 1);
+}
+
+TEST_F(MinisterScreensTest, SpecialtiesAndTheAptitudeAddition) {
+    login(unlocked(1, 1) + "," + unlocked(2, 1));
+    EXPECT_EQ(ministerDialog::getSpecialty(1, true), "");  // no flag
+    EXPECT_EQ(ministerDialog::getSpecialty(2, true), text("Public_Force"));
+    EXPECT_EQ(ministerDialog::getSpecialty(2, false),
+              frame::sharpReplace(text("PaidMinisterScene_PaidMinisterScene_Text_Specialty"),
+                                  frame::TextArg(text("Public_Force")), "en"));
+    EXPECT_EQ(ministerDialog::aptitudeAddition(1, 7), 70);
+    EXPECT_EQ(ministerDialog::aptitudeAddition(2, 5), 52);   // floor(10.4 x 5)
+    EXPECT_EQ(ministerDialog::aptitudeAddition(10, 3), 62);  // floor(20.8 x 3)
+}
+
+struct UnlockShowTest : MinisterScreensTest {
+    MinisterUnlockShow& show() { return client->mod<MinisterUnlockShow>(); }
+    /// Taps through one minister's lines and presses Return.
+    void playOne() {
+        frames(60);  // the banner opens and the first line starts
+        for (int i = 0; i < 20 && show().stage() == 1; ++i) {
+            show().advance();
+            frames(2);
+        }
+        ASSERT_EQ(show().stage(), 2);
+        frames(10);
+        show().giveBack();
+        frames(2);
+    }
+    int upDateInfo = 0;
+    void count() {
+        client->events().addEventListener("upDateInfo", [this] { ++upDateInfo; });
+    }
+};
+
+TEST_F(UnlockShowTest, ThreeMinistersPlayInTurnAndTheListenerRunsOnceAtTheEnd) {
+    login(unlocked(1, 1));
+    frames(2);
+    const auto timersBefore = platform.scheduler().liveTimers();
+    count();
+    int ended = 0;
+    auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{2, 3, 4}, [&] { ++ended; });
+    ASSERT_TRUE(overlay);
+    EXPECT_TRUE(client->mod<session::RedPointMod>().getRedPoint("minister"));
+    for (std::size_t k = 1; k <= 3; ++k) {
+        EXPECT_EQ(show().position(), k);
+        EXPECT_EQ(ended, 0);
+        playOne();
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(show().running());
+    EXPECT_EQ(upDateInfo, 3);
+    frames(300);                                                 // the power roll of the unlocks ends
+    EXPECT_EQ(platform.scheduler().liveTimers(), timersBefore);  // the login's deadline list goes on
+    EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
+    EXPECT_TRUE(back.judgeIsEmpty());
+    EXPECT_EQ(client->globalGroup().group()->numChildren(), rootChildren);
+}
+
+TEST_F(UnlockShowTest, TheFirstTapCompletesTheLineAndSkipThenEndsTheWords) {
+    login(unlocked(1, 1));
+    show().unLockMinisterAnimation(std::vector<std::int64_t>{2});
+    frames(60);
+    ASSERT_EQ(show().stage(), 1);
+    ASSERT_TRUE(show().textDialogue());
+    EXPECT_TRUE(show().textDialogue()->isPlaying());
+    show().advance();
+    EXPECT_FALSE(show().textDialogue()->isPlaying());
+    EXPECT_EQ(show().lineNumber(), 0u);
+    show().skip();
+    EXPECT_EQ(show().stage(), 2);
+}
+
+TEST_F(UnlockShowTest, ACallDuringAShowQueuesItsMinistersBehindTheRunningOne) {
+    login(unlocked(1, 1));
+    int ended = 0;
+    show().unLockMinisterAnimation(std::vector<std::int64_t>{2}, [&] { ++ended; });
+    frames(30);
+    show().unLockMinisterAnimation(std::vector<std::int64_t>{3});
+    EXPECT_EQ(show().position(), 1u);  // the running minister goes on
+    EXPECT_EQ(show().queued(), (std::vector<std::int64_t>{2, 3}));
+    playOne();
+    EXPECT_EQ(show().position(), 2u);
+    playOne();
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(UnlockShowTest, AShowRemovedFromOutsideLetsTheNextCallPlayAndEnd) {
+    login(unlocked(1, 1));
+    auto first = show().unLockMinisterAnimation(std::vector<std::int64_t>{2});
+    frames(30);
+    first.remove();
+    frames(2);
+    int ended = 0;
+    auto second = show().unLockMinisterAnimation(std::vector<std::int64_t>{3}, [&] { ++ended; });
+    ASSERT_TRUE(second);
+    EXPECT_EQ(show().position(), 1u);
+    playOne();
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace ost::scene::ministerScene::test
