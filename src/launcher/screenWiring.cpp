@@ -12,6 +12,8 @@
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -80,10 +82,12 @@ void Wiring::addScreens() {
     };
     client_.provide(screenJump_);
     client_.provide(jumpViews_);
+    client_.provide(app_.physics());  // the chapter map runs it while its battles show
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);
     scene::homeScene::defineHomeScenes(scenes, catalogue);
+    scene::chapterScene::defineChapterScenes(scenes, catalogue);
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
 
@@ -96,6 +100,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, gameUI::samples::rewardSamples());
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
+    catalogue.addSamples(scenes, scene::chapterScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);

@@ -65,6 +65,7 @@ struct JumpParams {
 
     std::optional<int> openType;             ///< how the screen was opened: 1 scene, 2 overlay, 3 inserted view
     std::optional<int> previousScene;        ///< visits: where they were opened from
+    std::optional<bool> stageMap;            ///< the chapter map: open the world map at once
     std::optional<int> itemTyp;              ///< the bag's page: 1 silver, 2 soldiers, 3 food
     std::optional<int> tabIndex;             ///< the tab to open on
     std::optional<int> defaultTab;           ///< the ministers' detail tab to open on
