@@ -61,7 +61,6 @@ platform::Ref<toolkit::myUi::OutlineText> label(platform::Group& parent, double 
 
 SidePanel buildPanel(platform::Group& bar, bool enemy) {
     const double w = toolkit::ui().SCREEN_W();
-    // The enemy's panel stands on the right whatever the language: the battle field itself is not mirrored.
     const auto at = [&](double x) { return enemy ? w - x : x; };
     const auto align = enemy ? platform::TextAlign::Right : platform::TextAlign::Left;
     SidePanel p;

@@ -1,6 +1,8 @@
 #include "scene/chapterScene/battleSamples.hpp"
 
+#include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "modules/campaign/stageMod.hpp"
 #include "scene/chapterScene/artilleryDialog.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/phaseBattle.hpp"
@@ -27,9 +29,23 @@ void buildScripted(platform::Group& screen) {
                                         {.iterations = 0, .owner = dialog->owner()});
 }
 
-void buildCurrent(platform::Group& screen) { screen.insert(battleDialog::new_({}).lock()); }
+// Both read the campaign's position: it is loaded first, as the chapter map does.
+template <class Build>
+void afterLoad(platform::Group& screen, Build build) {
+    platform::Ref<platform::Group> ref(std::static_pointer_cast<platform::Group>(screen.shared_from_this()));
+    frame::mod<modules::StageMod>().requestStageData({[ref, build] {
+                                                          if (ref) ref->insert(build().lock());
+                                                      },
+                                                      screen.owner()});
+}
 
-void buildCannon(platform::Group& screen) { screen.insert(cannonDialog::new_().lock()); }
+void buildCurrent(platform::Group& screen) {
+    afterLoad(screen, [] { return battleDialog::new_({}); });
+}
+
+void buildCannon(platform::Group& screen) {
+    afterLoad(screen, [] { return cannonDialog::new_(); });
+}
 
 }  // namespace
 
