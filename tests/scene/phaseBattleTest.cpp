@@ -6,6 +6,7 @@
 #include "frame/client.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "modules/campaign/stageMod.hpp"
+#include "netScreensFixture.hpp"
 #include "scene/chapterScene/army.hpp"
 #include "scene/chapterScene/armyLayout.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
@@ -244,6 +245,77 @@ TEST_F(BattleTest, ClosingDuringTheHornLeavesNothingRunning) {
     EXPECT_EQ(platform.scheduler().liveTimers(), timers);
     EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
     EXPECT_FALSE(back.isForbidden());
+}
+
+}  // namespace
+}  // namespace ost::scene::chapterScene::test
+
+namespace ost::scene::chapterScene::test {
+namespace {
+
+// A phase against the server: the fight's request, a refusal and the back key.
+struct PhaseFightTest : scene::test::NetScreensFixture {
+    PhaseFightTest() {
+        auto record = parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 5, "Soldier": 1000, "Silver": 0,
+            "Nickname": "Li", "power": 0}, "RoleSection": {"ChapterId": 1, "SectionId": 1}})");
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+        client->mod<modules::StageMod>().requestStageData({[] {}});
+        answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 2, "Soldiers": 500,
+            "PlayAnimation": 1, "ArtilleryLv": 1}, "PhaseCfg": {"Force": 50, "Soldiers": 500}})")
+                   ->as_object());
+        screen = platform::create<platform::Group>(platform.stage());
+    }
+    std::int64_t lastAction() const { return fromJson<std::int64_t>(request(http.sent.size() - 1).at("ActId")); }
+    platform::Ref<platform::Group> screen;
+};
+
+TEST_F(PhaseFightTest, ARefusedFightFreesTheButtonsAndTheBackKeyLeaves) {
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    const std::size_t before = http.sent.size();
+    for (int i = 0; i < 40 && http.sent.size() == before; ++i) ms(250);  // horn, ground and both marches
+    ASSERT_GT(http.sent.size(), before);
+    EXPECT_EQ(lastAction(), 10201);
+    EXPECT_TRUE(battle->requested);
+    EXPECT_FALSE(battle->buttonsEnabled);
+    EXPECT_TRUE(back.isForbidden());
+    back.onBack();  // the back key does nothing while the fight is asked for
+    frames(1);
+    EXPECT_TRUE(dialog->exists());
+    http.answer(http.sent.size() - 1, session::test::NetFixture::answerText(json::object{
+                                          {"Code", 1}, {"Sess", "sess-1"}, {"Info", "no"}, {"Data", json::object{}}}));
+    frames(2);
+    EXPECT_FALSE(battle->requested);
+    EXPECT_TRUE(battle->buttonsEnabled);
+    EXPECT_FALSE(back.isForbidden());
+    back.onBack();
+    frames(1);
+    EXPECT_FALSE(dialog->exists());
+}
+
+TEST_F(PhaseFightTest, TheBackKeyDoesNotCloseAReplayAndAWonPhaseGoesOn) {
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    const std::size_t before = http.sent.size();
+    for (int i = 0; i < 40 && http.sent.size() == before; ++i) ms(250);
+    ASSERT_EQ(lastAction(), 10201);
+    answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 3, "Soldiers": 600,
+        "PlayAnimation": 1, "ArtilleryLv": 1}, "PhaseCfg": {"Force": 60, "Soldiers": 600}})")
+               ->as_object());
+    back.enableBack();  // as the answer's loading mark leaves it
+    back.onBack();
+    frames(1);
+    EXPECT_TRUE(dialog->exists());
+    for (int i = 0; i < 80 && !battle->gameOver; ++i) ms(250);
+    ASSERT_TRUE(battle->gameOver);
+    EXPECT_EQ(battle->gTopHead.enemy.health->xScale, 0);
+    for (int i = 0; i < 40 && battle->gameOver; ++i) ms(250);  // the result box closes by itself
+    EXPECT_TRUE(dialog->exists());
+    EXPECT_FALSE(battle->gameOver);  // phase 3 has started in the same dialog
+    EXPECT_EQ(battle->snapshot.PhaseId, 3);
 }
 
 }  // namespace
