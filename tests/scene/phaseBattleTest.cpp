@@ -318,5 +318,29 @@ TEST_F(PhaseFightTest, TheBackKeyDoesNotCloseAReplayAndAWonPhaseGoesOn) {
     EXPECT_EQ(battle->snapshot.PhaseId, 3);
 }
 
+TEST_F(PhaseFightTest, ClosingInTheMiddleOfAVolleyLeavesNothingRunning) {
+    const std::size_t timers = platform.scheduler().liveTimers();
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ms(900);  // the horn
+    battle->pressFire();
+    battle->pressFire();
+    EXPECT_EQ(battle->artilleryUseNum, 2);
+    EXPECT_TRUE(battle->inFire);
+    const auto before = battle->gArmy->data->size();
+    // The animation ends during the march: the shots are fired once the armies stand in place.
+    for (int i = 0; i < 80 && battle->gArmy->data->size() == before; ++i) ms(100);
+    EXPECT_TRUE(battle->isInPosition);
+    EXPECT_LT(battle->gArmy->data->size(), before);  // the first shot has hit
+    EXPECT_FALSE(battle->requested);                 // the second is still to come
+    back.onBack();
+    frames(1);
+    EXPECT_FALSE(dialog->exists());
+    ms(3000);
+    EXPECT_EQ(platform.scheduler().liveTimers(), timers);
+    EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
+}
+
 }  // namespace
 }  // namespace ost::scene::chapterScene::test
