@@ -342,5 +342,27 @@ TEST_F(PhaseFightTest, ClosingInTheMiddleOfAVolleyLeavesNothingRunning) {
     EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
 }
 
+TEST_F(PhaseFightTest, ASkipDuringTheMarchAsksTheServerAndJumpsToTheResult) {
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ASSERT_TRUE(battle->gBottom.skip);  // level 5 is past the skip's unlock
+    EXPECT_FALSE(battle->gBottom.skip->enabled());
+    ms(900);  // the horn has ended
+    EXPECT_TRUE(battle->gBottom.skip->enabled());
+    const std::size_t before = http.sent.size();
+    battle->pressSkip();
+    ASSERT_EQ(http.sent.size(), before + 1);
+    EXPECT_EQ(lastAction(), 10201);
+    EXPECT_FALSE(battle->buttonsEnabled);
+    answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 2, "Soldiers": 500,
+        "PlayAnimation": 1, "ArtilleryLv": 1}})")
+               ->as_object());
+    EXPECT_TRUE(battle->gameOver);                      // no replay
+    EXPECT_EQ(battle->gTopHead.own.health->xScale, 0);  // nothing moved: the fight was lost
+    for (int i = 0; i < 20; ++i) ms(250);
+    EXPECT_EQ(http.sent.size(), before + 1);  // the arrival after the skip asks nothing more
+}
+
 }  // namespace
 }  // namespace ost::scene::chapterScene::test
