@@ -6,6 +6,7 @@
 #include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/board.hpp"
@@ -311,6 +312,8 @@ platform::Ref<CannonDialog> new_() {
          .isShadow = true,
          .isYellowShadow = false,
          .closeListener = [self](const platform::TouchEvent*) { self->close(); }});
+    // The board is a screen of its own: it mirrors itself, and its texts were made for that.
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(*d);
     return d;
 }
 

@@ -2,10 +2,12 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "scene/chapterScene/artilleryDialog.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/phaseBattle.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::chapterScene {
 
@@ -13,8 +15,14 @@ namespace {
 
 constexpr double kGuideCheckMs = 200;
 
+// The battle lives in the chapter map's view, which mirrors itself in a right-to-left language.
+void mirrorAsTheMap(platform::Group& screen) {
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(screen);
+}
+
 // The scripted battle as the chapter map's guide runs it: once the armies stand ready, the fight begins.
 void buildScripted(platform::Group& screen) {
+    mirrorAsTheMap(screen);
     auto dialog = battleDialog::new_({.isGuide = true});
     screen.insert(dialog.lock());
     platform::Ref<BattleDialog> ref = dialog;
@@ -40,6 +48,7 @@ void afterLoad(platform::Group& screen, Build build) {
 }
 
 void buildCurrent(platform::Group& screen) {
+    mirrorAsTheMap(screen);
     afterLoad(screen, [] { return battleDialog::new_({}); });
 }
 
