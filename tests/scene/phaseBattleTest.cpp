@@ -9,6 +9,7 @@
 #include "netScreensFixture.hpp"
 #include "scene/chapterScene/army.hpp"
 #include "scene/chapterScene/armyLayout.hpp"
+#include "scene/chapterScene/artilleryDialog.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/battleMap.hpp"
 #include "scene/chapterScene/phaseBattle.hpp"
@@ -58,6 +59,24 @@ TEST(ArmyLayout, KindsTeamsAndPlaces) {
     EXPECT_EQ(getMapPos(1, 5, 1), (Vec2{256, 799}));
     EXPECT_EQ(getMapPos(1, 12, 1), (Vec2{316, 869}));
     EXPECT_EQ(getMapPos(1, 1, 3), (Vec2{650, 200}));
+}
+
+TEST(CannonDialog, TheAmountIsBoundedByTheSilverAndWhatTheTopLevelStillTakes) {
+    struct Case {
+        std::int64_t held;
+        std::optional<std::int64_t> remaining;
+        std::int64_t maximum, minimum;
+    };
+    const Case cases[] = {
+        {30000, std::nullopt, 30000, 30000},  // 2,000,000 missing is no cap for 30,000 held
+        {10000000, 1200000, 1200000, 50000},  // the top level caps it
+        {40000, 20000, 20000, 20000},         // less missing than the lower limit
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cannonDialog::investBounds(c.held, c.remaining), std::make_pair(c.maximum, c.minimum)) << c.held;
+    }
+    EXPECT_EQ(cannonDialog::percentText(0.005), "0.5");
+    EXPECT_EQ(cannonDialog::percentText(0.035), "3.5");
 }
 
 struct BattleTest : gameUI::test::GameUiFixture {
