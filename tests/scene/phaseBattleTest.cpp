@@ -212,6 +212,31 @@ TEST_F(BattleTest, SurvivalMarksFollowTheLossesAndKeepOneFigure) {
     EXPECT_EQ(marks(*army->data), 8);  // positions 4 to 10, and the archer at 1
 }
 
+TEST_F(BattleTest, ARangedBattleShootsUntilTheSideMarkedToFallIsGone) {
+    const int over = heard("gameOver");
+    auto army = army::createArmy(*screen, {});
+    army->army = std::make_shared<SoldierList>();
+    army->data = std::make_shared<SoldierList>();
+    for (int i = 1; i <= 3; ++i) {
+        auto s = figure(kMine, i, {100.0 + 30 * i, 700}, "canon");
+        army->gMine->insert(s.lock());
+        army->army->push_back(s);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto s = figure(kEnemy, i, {400.0 + 30 * i, 300}, "archer");
+        army->gEnemy->insert(s.lock());
+        army->data->push_back(s);
+    }
+    for (const auto& s : *army->army) s->setSurvival(true);
+    army->startBattle(true);
+    EXPECT_EQ(army->onFrame, Token{});  // the shots steer themselves
+    for (int i = 0; i < 60 && *counters[over] == 0; ++i) ms(250);
+    EXPECT_GE(*counters[over], 1);
+    EXPECT_TRUE(army->data->empty());
+    EXPECT_EQ(army->army->size(), 3u);
+    for (const auto& s : *army->army) EXPECT_EQ(s->status, "stand");  // a cannon stands instead of cheering
+}
+
 TEST_F(BattleTest, TheGroundRollsAlongTheDiagonalAndSnapsBack) {
     auto ground = map::new_();
     screen->insert(ground.lock());
