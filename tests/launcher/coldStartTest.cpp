@@ -270,76 +270,76 @@ TEST_F(ColdStartTest, GoingFromTheFirstTaskMarksTheBeautyGuidesSeen) {
     ASSERT_TRUE(until([&] { return role.judgeIsGuided(5) && role.judgeIsGuided(8); }));
     EXPECT_TRUE(board.exists());
     EXPECT_TRUE(c.mod<modules::MainTaskMod>().getIsDialogCreate());
-    /// Whether a text under `group` reads `text`.
-    bool showsText(const platform::Group& group, const std::string& text) {
-        for (const auto& child : group.children()) {
-            if (const auto* t = dynamic_cast<const platform::Text*>(child.get()); t && t->text() == text) return true;
-            if (const auto* g = dynamic_cast<const platform::Group*>(child.get()); g && showsText(*g, text))
-                return true;
-        }
-        return false;
-    }
+}
 
-    // A role's next login lands on the map from the login road: the entry queue asks for the announcements first and
-    // shows them; once closed, the rest of the queue runs and this login asks no more.
-    TEST_F(ColdStartTest, TheAnnouncementsComeFirstOnTheMapAfterALogin) {
-        loginToMainMap();
-        for (int i = 0; i < 120; ++i) platform.step();
-        EXPECT_FALSE(showsText(platform.stage().root(), "A word from the court"))
-            << "a founded role enters without them";
-        app->launcher().restart();
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
-        tapLoginScene();
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
-        ASSERT_TRUE(until([this] { return showsText(platform.stage().root(), "A word from the court"); }));
-        EXPECT_TRUE(showsText(platform.stage().root(), "Planned maintenance"));
+/// Whether a text under `group` reads `text`.
+bool showsText(const platform::Group& group, const std::string& text) {
+    for (const auto& child : group.children()) {
+        if (const auto* t = dynamic_cast<const platform::Text*>(child.get()); t && t->text() == text) return true;
+        if (const auto* g = dynamic_cast<const platform::Group*>(child.get()); g && showsText(*g, text)) return true;
+    }
+    return false;
+}
+
+// A role's next login lands on the map from the login road: the entry queue asks for the announcements first and
+// shows them; once closed, the rest of the queue runs and this login asks no more.
+TEST_F(ColdStartTest, TheAnnouncementsComeFirstOnTheMapAfterALogin) {
+    loginToMainMap();
+    for (int i = 0; i < 120; ++i) platform.step();
+    EXPECT_FALSE(showsText(platform.stage().root(), "A word from the court")) << "a founded role enters without them";
+    app->launcher().restart();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+    tapLoginScene();
+    ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
+    ASSERT_TRUE(until([this] { return showsText(platform.stage().root(), "A word from the court"); }));
+    EXPECT_TRUE(showsText(platform.stage().root(), "Planned maintenance"));
+    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    ASSERT_TRUE(until([this] { return !showsText(platform.stage().root(), "A word from the court"); }));
+    auto& params = app->client().mod<session::NoticeMod>().getInAppNoticeParams();
+    ASSERT_TRUE(params.has_value()) << "the record of the login's notices is kept";
+    EXPECT_TRUE(params->respond.is_object());
+}
+
+// The version answer of the distribution service decides the update popup over the login scene: versions above the
+// running one on its own line suggest an update, which the back key leaves; a newer line forces one, which stays.
+TEST_F(ColdStartTest, TheVersionAnswerSuggestsOrForcesAnUpdateOverTheLoginScene) {
+    struct Case {
+        const char* versions;
+        bool forced;
+    };
+    for (const Case c : {Case{"[10086,10086.01,10086.02]", false}, Case{"[10086.2,10086.21]", true}}) {
+        SCOPED_TRACE(c.versions);
+        wiring.reset();
+        app = std::make_unique<App>(platform, demoSettings(), roots);
+        wiring = std::make_unique<Wiring>(*app);
+        auto& client = app->client();
+        server.control().clear();
+        server.control().add(standin::ScriptedAnswer{
+            .service = "gameRoute",
+            .action = "9006",
+            .answer = {{"ForceUpdateInfo",
+                        json::object{
+                            {"Version", c.versions},
+                            {"UpdateUrl", "https://example.org/ostravel"},
+                            {"UpContent", json::object{{"10086.01", json::array{"New beauties join the court."}},
+                                                       {"10086.21", json::array{"A new line of the court."}}}}}},
+                       {"VersionAward", json::array{}}},
+            .times = 10});
+        app->boot();
+        const std::string go(client.dictionaries().langFile("Public_Go"));
+        const std::string cancel(client.dictionaries().langFile("Ui_NetPopup_ButtonText_Cancel"));
+        ASSERT_TRUE(until([&] { return buttonLabelled(platform.stage().root(), go) != nullptr; }));
+        EXPECT_EQ(scene(), LoginMod::kLoginScene);
+        EXPECT_EQ(buttonLabelled(platform.stage().root(), cancel) != nullptr, !c.forced)
+            << "only a suggestion offers cancel";
         platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
         platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
-        ASSERT_TRUE(until([this] { return !showsText(platform.stage().root(), "A word from the court"); }));
-        auto& params = app->client().mod<session::NoticeMod>().getInAppNoticeParams();
-        ASSERT_TRUE(params.has_value()) << "the record of the login's notices is kept";
-        EXPECT_TRUE(params->respond.is_object());
+        for (int i = 0; i < 30; ++i) platform.step();
+        EXPECT_EQ(buttonLabelled(platform.stage().root(), go) != nullptr, c.forced)
+            << "the back key leaves a suggestion";
     }
-
-    // The version answer of the distribution service decides the update popup over the login scene: versions above the
-    // running one on its own line suggest an update, which the back key leaves; a newer line forces one, which stays.
-    TEST_F(ColdStartTest, TheVersionAnswerSuggestsOrForcesAnUpdateOverTheLoginScene) {
-        struct Case {
-            const char* versions;
-            bool forced;
-        };
-        for (const Case c : {Case{"[10086,10086.01,10086.02]", false}, Case{"[10086.2,10086.21]", true}}) {
-            SCOPED_TRACE(c.versions);
-            wiring.reset();
-            app = std::make_unique<App>(platform, demoSettings(), roots);
-            wiring = std::make_unique<Wiring>(*app);
-            auto& client = app->client();
-            server.control().clear();
-            server.control().add(standin::ScriptedAnswer{
-                .service = "gameRoute",
-                .action = "9006",
-                .answer = {{"ForceUpdateInfo",
-                            json::object{
-                                {"Version", c.versions},
-                                {"UpdateUrl", "https://example.org/ostravel"},
-                                {"UpContent", json::object{{"10086.01", json::array{"New beauties join the court."}},
-                                                           {"10086.21", json::array{"A new line of the court."}}}}}},
-                           {"VersionAward", json::array{}}},
-                .times = 10});
-            app->boot();
-            const std::string go(client.dictionaries().langFile("Public_Go"));
-            const std::string cancel(client.dictionaries().langFile("Ui_NetPopup_ButtonText_Cancel"));
-            ASSERT_TRUE(until([&] { return buttonLabelled(platform.stage().root(), go) != nullptr; }));
-            EXPECT_EQ(scene(), LoginMod::kLoginScene);
-            EXPECT_EQ(buttonLabelled(platform.stage().root(), cancel) != nullptr, !c.forced)
-                << "only a suggestion offers cancel";
-            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
-            for (int i = 0; i < 30; ++i) platform.step();
-            EXPECT_EQ(buttonLabelled(platform.stage().root(), go) != nullptr, c.forced)
-                << "the back key leaves a suggestion";
-        }
-    }
+}
 
 }  // namespace
 }  // namespace ost::launcher

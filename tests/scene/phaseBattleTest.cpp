@@ -6,8 +6,10 @@
 #include "frame/client.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "modules/campaign/stageMod.hpp"
+#include "netScreensFixture.hpp"
 #include "scene/chapterScene/army.hpp"
 #include "scene/chapterScene/armyLayout.hpp"
+#include "scene/chapterScene/artilleryDialog.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/battleMap.hpp"
 #include "scene/chapterScene/phaseBattle.hpp"
@@ -57,6 +59,24 @@ TEST(ArmyLayout, KindsTeamsAndPlaces) {
     EXPECT_EQ(getMapPos(1, 5, 1), (Vec2{256, 799}));
     EXPECT_EQ(getMapPos(1, 12, 1), (Vec2{316, 869}));
     EXPECT_EQ(getMapPos(1, 1, 3), (Vec2{650, 200}));
+}
+
+TEST(CannonDialog, TheAmountIsBoundedByTheSilverAndWhatTheTopLevelStillTakes) {
+    struct Case {
+        std::int64_t held;
+        std::optional<std::int64_t> remaining;
+        std::int64_t maximum, minimum;
+    };
+    const Case cases[] = {
+        {30000, std::nullopt, 30000, 30000},  // 2,000,000 missing is no cap for 30,000 held
+        {10000000, 1200000, 1200000, 50000},  // the top level caps it
+        {40000, 20000, 20000, 20000},         // less missing than the lower limit
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cannonDialog::investBounds(c.held, c.remaining), std::make_pair(c.maximum, c.minimum)) << c.held;
+    }
+    EXPECT_EQ(cannonDialog::percentText(0.005), "0.5");
+    EXPECT_EQ(cannonDialog::percentText(0.035), "3.5");
 }
 
 struct BattleTest : gameUI::test::GameUiFixture {
@@ -192,6 +212,31 @@ TEST_F(BattleTest, SurvivalMarksFollowTheLossesAndKeepOneFigure) {
     EXPECT_EQ(marks(*army->data), 8);  // positions 4 to 10, and the archer at 1
 }
 
+TEST_F(BattleTest, ARangedBattleShootsUntilTheSideMarkedToFallIsGone) {
+    const int over = heard("gameOver");
+    auto army = army::createArmy(*screen, {});
+    army->army = std::make_shared<SoldierList>();
+    army->data = std::make_shared<SoldierList>();
+    for (int i = 1; i <= 3; ++i) {
+        auto s = figure(kMine, i, {100.0 + 30 * i, 700}, "canon");
+        army->gMine->insert(s.lock());
+        army->army->push_back(s);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        auto s = figure(kEnemy, i, {400.0 + 30 * i, 300}, "archer");
+        army->gEnemy->insert(s.lock());
+        army->data->push_back(s);
+    }
+    for (const auto& s : *army->army) s->setSurvival(true);
+    army->startBattle(true);
+    EXPECT_EQ(army->onFrame, Token{});  // the shots steer themselves
+    for (int i = 0; i < 60 && *counters[over] == 0; ++i) ms(250);
+    EXPECT_GE(*counters[over], 1);
+    EXPECT_TRUE(army->data->empty());
+    EXPECT_EQ(army->army->size(), 3u);
+    for (const auto& s : *army->army) EXPECT_EQ(s->status, "stand");  // a cannon stands instead of cheering
+}
+
 TEST_F(BattleTest, TheGroundRollsAlongTheDiagonalAndSnapsBack) {
     auto ground = map::new_();
     screen->insert(ground.lock());
@@ -244,6 +289,123 @@ TEST_F(BattleTest, ClosingDuringTheHornLeavesNothingRunning) {
     EXPECT_EQ(platform.scheduler().liveTimers(), timers);
     EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
     EXPECT_FALSE(back.isForbidden());
+}
+
+}  // namespace
+}  // namespace ost::scene::chapterScene::test
+
+namespace ost::scene::chapterScene::test {
+namespace {
+
+// A phase against the server: the fight's request, a refusal and the back key.
+struct PhaseFightTest : scene::test::NetScreensFixture {
+    PhaseFightTest() {
+        auto record = parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 5, "Soldier": 1000, "Silver": 0,
+            "Nickname": "Li", "power": 0}, "RoleSection": {"ChapterId": 1, "SectionId": 1}})");
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+        client->mod<modules::StageMod>().requestStageData({[] {}});
+        answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 2, "Soldiers": 500,
+            "PlayAnimation": 1, "ArtilleryLv": 1}, "PhaseCfg": {"Force": 50, "Soldiers": 500}})")
+                   ->as_object());
+        screen = platform::create<platform::Group>(platform.stage());
+    }
+    std::int64_t lastAction() const { return fromJson<std::int64_t>(request(http.sent.size() - 1).at("ActId")); }
+    platform::Ref<platform::Group> screen;
+};
+
+TEST_F(PhaseFightTest, ARefusedFightFreesTheButtonsAndTheBackKeyLeaves) {
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    const std::size_t before = http.sent.size();
+    for (int i = 0; i < 40 && http.sent.size() == before; ++i) ms(250);  // horn, ground and both marches
+    ASSERT_GT(http.sent.size(), before);
+    EXPECT_EQ(lastAction(), 10201);
+    EXPECT_TRUE(battle->requested);
+    EXPECT_FALSE(battle->buttonsEnabled);
+    EXPECT_TRUE(back.isForbidden());
+    back.onBack();  // the back key does nothing while the fight is asked for
+    frames(1);
+    EXPECT_TRUE(dialog->exists());
+    http.answer(http.sent.size() - 1, session::test::NetFixture::answerText(json::object{
+                                          {"Code", 1}, {"Sess", "sess-1"}, {"Info", "no"}, {"Data", json::object{}}}));
+    frames(2);
+    EXPECT_FALSE(battle->requested);
+    EXPECT_TRUE(battle->buttonsEnabled);
+    EXPECT_FALSE(back.isForbidden());
+    back.onBack();
+    frames(1);
+    EXPECT_FALSE(dialog->exists());
+}
+
+TEST_F(PhaseFightTest, TheBackKeyDoesNotCloseAReplayAndAWonPhaseGoesOn) {
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    const std::size_t before = http.sent.size();
+    for (int i = 0; i < 40 && http.sent.size() == before; ++i) ms(250);
+    ASSERT_EQ(lastAction(), 10201);
+    answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 3, "Soldiers": 600,
+        "PlayAnimation": 1, "ArtilleryLv": 1}, "PhaseCfg": {"Force": 60, "Soldiers": 600}})")
+               ->as_object());
+    back.enableBack();  // as the answer's loading mark leaves it
+    back.onBack();
+    frames(1);
+    EXPECT_TRUE(dialog->exists());
+    for (int i = 0; i < 80 && !battle->gameOver; ++i) ms(250);
+    ASSERT_TRUE(battle->gameOver);
+    EXPECT_EQ(battle->gTopHead.enemy.health->xScale, 0);
+    for (int i = 0; i < 40 && battle->gameOver; ++i) ms(250);  // the result box closes by itself
+    EXPECT_TRUE(dialog->exists());
+    EXPECT_FALSE(battle->gameOver);  // phase 3 has started in the same dialog
+    EXPECT_EQ(battle->snapshot.PhaseId, 3);
+}
+
+TEST_F(PhaseFightTest, ClosingInTheMiddleOfAVolleyLeavesNothingRunning) {
+    const std::size_t timers = platform.scheduler().liveTimers();
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ms(900);  // the horn
+    battle->pressFire();
+    battle->pressFire();
+    EXPECT_EQ(battle->artilleryUseNum, 2);
+    EXPECT_TRUE(battle->inFire);
+    const auto before = battle->gArmy->data->size();
+    // The animation ends during the march: the shots are fired once the armies stand in place.
+    for (int i = 0; i < 80 && battle->gArmy->data->size() == before; ++i) ms(100);
+    EXPECT_TRUE(battle->isInPosition);
+    EXPECT_LT(battle->gArmy->data->size(), before);  // the first shot has hit
+    EXPECT_FALSE(battle->requested);                 // the second is still to come
+    back.onBack();
+    frames(1);
+    EXPECT_FALSE(dialog->exists());
+    ms(3000);
+    EXPECT_EQ(platform.scheduler().liveTimers(), timers);
+    EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
+}
+
+TEST_F(PhaseFightTest, ASkipDuringTheMarchAsksTheServerAndJumpsToTheResult) {
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ASSERT_TRUE(battle->gBottom.skip);  // level 5 is past the skip's unlock
+    EXPECT_FALSE(battle->gBottom.skip->enabled());
+    ms(900);  // the horn has ended
+    EXPECT_TRUE(battle->gBottom.skip->enabled());
+    const std::size_t before = http.sent.size();
+    battle->pressSkip();
+    ASSERT_EQ(http.sent.size(), before + 1);
+    EXPECT_EQ(lastAction(), 10201);
+    EXPECT_FALSE(battle->buttonsEnabled);
+    answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 2, "Soldiers": 500,
+        "PlayAnimation": 1, "ArtilleryLv": 1}})")
+               ->as_object());
+    EXPECT_TRUE(battle->gameOver);                      // no replay
+    EXPECT_EQ(battle->gTopHead.own.health->xScale, 0);  // nothing moved: the fight was lost
+    for (int i = 0; i < 20; ++i) ms(250);
+    EXPECT_EQ(http.sent.size(), before + 1);  // the arrival after the skip asks nothing more
 }
 
 }  // namespace

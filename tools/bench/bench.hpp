@@ -19,6 +19,9 @@ std::vector<Line> sprites();
 /// The main map after a login: its frame over a frame of one full-screen picture, a frame's own work at the 99th
 /// percentile, and resident memory above the empty window.
 std::vector<Line> map();
+/// The scripted phase battle's melee: its frame over a frame of one full-screen picture, and a frame's own work at
+/// the 99th percentile.
+std::vector<Line> battle();
 /// The processor time of a cold start on a fresh installation, from opening the platform to the login scene: the
 /// median and the worst of a few starts.
 std::vector<Line> start();

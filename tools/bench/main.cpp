@@ -15,8 +15,10 @@ struct Benchmark {
     std::vector<ost::bench::Line> (*run)();
 };
 
-constexpr Benchmark kBenchmarks[] = {
-    {"sprites", ost::bench::sprites}, {"map", ost::bench::map}, {"start", ost::bench::start}};
+constexpr Benchmark kBenchmarks[] = {{"sprites", ost::bench::sprites},
+                                     {"map", ost::bench::map},
+                                     {"battle", ost::bench::battle},
+                                     {"start", ost::bench::start}};
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/board.hpp"
@@ -268,10 +269,10 @@ void buildRows(CannonDialog& d) {
     d.arrow->x = u.HALF_W(), d.arrow->y = y0 + kLevelDy;
     d.nextLv = plain(d, u.HALF_W() + kColumnX, y0 + kLevelDy, 30, 1007);
     band(d, y0 + kEffectDy, 49, 1001);
-    d.attackLabel = plain(d, u.HALF_W(), y0 + kEffectDy, 26, 1001);
+    d.attackLabel = plain(d, u.HALF_W(), y0 + kEffectDy, 26, 1004);
     d.attackLabel->setText(text("ChapterScene_CannonDialog_Text_Attack"));
-    d.curEffect = plain(d, u.HALF_W() - kColumnX, y0 + kEffectDy, 26, 1001);
-    d.nextEffect = plain(d, u.HALF_W() + kColumnX, y0 + kEffectDy, 26, 1001);
+    d.curEffect = plain(d, u.HALF_W() - kColumnX, y0 + kEffectDy, 26, 1004);
+    d.nextEffect = plain(d, u.HALF_W() + kColumnX, y0 + kEffectDy, 26, 1007);
     band(d, y0 + kSilverDy, 102, 202);
     d.success = plain(d, u.HALF_W(), y0 + kSilverDy - 30, 26, 1004);
     d.progress = toolkit::myWidget::newProgress(
@@ -311,6 +312,8 @@ platform::Ref<CannonDialog> new_() {
          .isShadow = true,
          .isYellowShadow = false,
          .closeListener = [self](const platform::TouchEvent*) { self->close(); }});
+    // The board is a screen of its own: it mirrors itself, and its texts were made for that.
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(*d);
     return d;
 }
 

@@ -61,7 +61,6 @@ platform::Ref<toolkit::myUi::OutlineText> label(platform::Group& parent, double 
 
 SidePanel buildPanel(platform::Group& bar, bool enemy) {
     const double w = toolkit::ui().SCREEN_W();
-    // The enemy's panel stands on the right whatever the language: the battle field itself is not mirrored.
     const auto at = [&](double x) { return enemy ? w - x : x; };
     const auto align = enemy ? platform::TextAlign::Right : platform::TextAlign::Left;
     SidePanel p;
@@ -111,7 +110,7 @@ void PhaseBattle::fillTopBar() {
     const double ownForce = options.isGuide ? kGuideOwnForce : double(role.getRolePower(1));
     const double ownSoldiers = options.isGuide ? kGuideOwnSoldiers : double(role.getRoleSoldier());
     own.force->setText(text("ChapterScene_BattleDialog_Text_Force", frame::TextArg(ownForce)));
-    own.soldiers->setText(text("ChapterScene_BattleDialog_Text_Soldiers", frame::TextArg(ownSoldiers)));
+    showSoldiers(own, ownSoldiers);
     std::string name;
     double force = 0, soldiers = 0;
     if (options.isGuide) {
@@ -123,7 +122,7 @@ void PhaseBattle::fillTopBar() {
     }
     enemy.name->setText(name);
     enemy.force->setText(text("ChapterScene_BattleDialog_Text_Force", frame::TextArg(force)));
-    enemy.soldiers->setText(text("ChapterScene_BattleDialog_Text_Soldiers", frame::TextArg(soldiers)));
+    showSoldiers(enemy, soldiers);
     const std::int64_t phase = stageMod().getStageData().Phase;
     const std::string head = std::string("enemy_head_") + (!options.isGuide && phase >= 7 ? "2" : "1");
     platform::Ref<platform::Object> picture;
@@ -148,8 +147,11 @@ void PhaseBattle::updateProgress(const std::string& camp) {
     auto& panel = mine ? gTopHead.own : gTopHead.enemy;
     panel.health->xScale = health;
     // The two sides round differently, as the shipped battle always has.
-    const double shown = mine ? std::ceil(ownShown * health) : std::floor(enemyShown * health);
-    panel.soldiers->setText(text("ChapterScene_BattleDialog_Text_Soldiers", frame::TextArg(shown)));
+    showSoldiers(panel, mine ? std::ceil(ownShown * health) : std::floor(enemyShown * health));
+}
+
+void PhaseBattle::showSoldiers(SidePanel& panel, double soldiers) {
+    panel.soldiers->setText(text("ChapterScene_BattleDialog_Text_Soldiers", frame::TextArg(soldiers)));
 }
 
 void PhaseBattle::buildBottomBar() {

@@ -49,7 +49,7 @@ PhaseBattle::PhaseBattle(BattleDialog& d, BattleDialogOptions o) : dialog(d), op
 void PhaseBattle::open() {
     auto& stage = stageMod();
     ownShown = options.isGuide ? kGuideOwnSoldiers : double(frame::mod<session::RoleMod>().getRoleSoldier());
-    enemyShown = stage.getStageData().Soldiers;
+    enemyShown = enemySoldiers();
     collisionTimes = 0;
     toolkit::myUi::createMaskLayer({.alpha = 1, .parent = platform::Parent(dialog)});
     rollBg = map::new_();
@@ -263,6 +263,11 @@ void PhaseBattle::inPosition() {
 
 std::int64_t PhaseBattle::fightPhase() const { return notedPhase_; }
 
+double PhaseBattle::enemySoldiers() {
+    // The scripted battle's enemy is its castle's: the campaign holds no phase for it.
+    return options.isGuide ? stageMod().getGuideData().castles[0].Soldiers : stageMod().getStageData().Soldiers;
+}
+
 void PhaseBattle::requestBattle(std::function<void(const modules::StageAnswer&)> onAnswer) {
     requested = true;
     const std::optional<std::int64_t> shots =
@@ -332,8 +337,8 @@ void PhaseBattle::onGameOver() {
     artilleryUseNum = 0;
     gameOver = true;
     requested = skipping = false;
-    ownShown = double(frame::mod<session::RoleMod>().getRoleSoldier());
-    enemyShown = stageMod().getStageData().Soldiers;
+    ownShown = options.isGuide ? kGuideOwnSoldiers : double(frame::mod<session::RoleMod>().getRoleSoldier());
+    enemyShown = enemySoldiers();
     frame::mod<ArmyLayoutMod>().physics().pause();
     removePhaseListeners();
     const std::optional<int> result = stageMod().getStageData().BattleResult;
@@ -343,8 +348,8 @@ void PhaseBattle::onGameOver() {
     auto& loser = enemyFalls ? gTopHead.enemy : gTopHead.own;
     auto& winner = enemyFalls ? gTopHead.own : gTopHead.enemy;
     loser.health->xScale = 0;
-    loser.soldiers->setText("0");
-    winner.soldiers->setText(formatNumber(enemyFalls ? ownShown : enemyShown));
+    showSoldiers(loser, 0);
+    showSoldiers(winner, enemyFalls ? ownShown : enemyShown);
     const auto& fallen = enemyFalls ? gArmy->data : gArmy->army;
     const auto& standing = enemyFalls ? gArmy->army : gArmy->data;
     for (const auto& s : fallen ? SoldierList(*fallen) : SoldierList{})

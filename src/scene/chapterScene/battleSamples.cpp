@@ -1,9 +1,13 @@
 #include "scene/chapterScene/battleSamples.hpp"
 
+#include "frame/client.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "modules/campaign/stageMod.hpp"
 #include "scene/chapterScene/artilleryDialog.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/phaseBattle.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::chapterScene {
 
@@ -11,8 +15,14 @@ namespace {
 
 constexpr double kGuideCheckMs = 200;
 
+// The battle lives in the chapter map's view, which mirrors itself in a right-to-left language.
+void mirrorAsTheMap(platform::Group& screen) {
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(screen);
+}
+
 // The scripted battle as the chapter map's guide runs it: once the armies stand ready, the fight begins.
 void buildScripted(platform::Group& screen) {
+    mirrorAsTheMap(screen);
     auto dialog = battleDialog::new_({.isGuide = true});
     screen.insert(dialog.lock());
     platform::Ref<BattleDialog> ref = dialog;
@@ -27,9 +37,24 @@ void buildScripted(platform::Group& screen) {
                                         {.iterations = 0, .owner = dialog->owner()});
 }
 
-void buildCurrent(platform::Group& screen) { screen.insert(battleDialog::new_({}).lock()); }
+// Both read the campaign's position: it is loaded first, as the chapter map does.
+template <class Build>
+void afterLoad(platform::Group& screen, Build build) {
+    platform::Ref<platform::Group> ref(std::static_pointer_cast<platform::Group>(screen.shared_from_this()));
+    frame::mod<modules::StageMod>().requestStageData({[ref, build] {
+                                                          if (ref) ref->insert(build().lock());
+                                                      },
+                                                      screen.owner()});
+}
 
-void buildCannon(platform::Group& screen) { screen.insert(cannonDialog::new_().lock()); }
+void buildCurrent(platform::Group& screen) {
+    mirrorAsTheMap(screen);
+    afterLoad(screen, [] { return battleDialog::new_({}); });
+}
+
+void buildCannon(platform::Group& screen) {
+    afterLoad(screen, [] { return cannonDialog::new_(); });
+}
 
 }  // namespace
 

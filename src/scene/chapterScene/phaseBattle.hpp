@@ -106,6 +106,8 @@ public:
     void setButtonEnable(bool enable);
     void pressSkip();
     void updateShotsLeft();
+    void showSoldiers(SidePanel& panel, double soldiers);
+    double enemySoldiers();
 
 private:
     void horn();

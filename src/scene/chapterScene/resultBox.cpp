@@ -1,15 +1,13 @@
 #include "scene/chapterScene/resultBox.hpp"
 
-#include "gameUI/router/screenJump.hpp"
+#include "scene/chapterScene/battleEnd.hpp"
 
 namespace ost::scene::chapterScene::resultBox {
 
 void show(platform::Group& dialog, bool win, std::function<void()> listener) {
-    (void)dialog;
-    // The boxes are screens of their own; opened by name, the battle goes on once the player closes them.
-    gameUI::openScreen({.name = win ? kWinView : kFailureView,
-                        .mode = gameUI::ScreenMode::ModalOverlay,
-                        .onClose = std::move(listener)});
+    battleEndDialog::ViewOptions view{.listener = std::move(listener)};
+    auto box = win ? battleEndDialog::showWinView(std::move(view)) : battleEndDialog::showFailureView(std::move(view));
+    if (auto shown = box.lock()) dialog.insert(shown);
 }
 
 }  // namespace ost::scene::chapterScene::resultBox

@@ -8,9 +8,6 @@
 
 namespace ost::scene::chapterScene::resultBox {
 
-inline constexpr const char* kWinView = "scene.chapterScene.battleEndDialog.showWinView";
-inline constexpr const char* kFailureView = "scene.chapterScene.battleEndDialog.showFailureView";
-
 /// Shows the win view (`win`) or the failure view over `dialog`; `listener` runs when it closes.
 void show(platform::Group& dialog, bool win, std::function<void()> listener);
 

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kBlowMs = 500, kRecoverMs = 200, kDeathMs = 450, kFlightMs = 800;
 constexpr double kNoFoe = 100000;
+constexpr double kDustScale = 0.45;  // the dust sheet's frames are drawn for large figures
 // The two sides stand on discs of their colours and face each other, so that they are told apart in the melee.
 constexpr Color kMineDisc = Color::rgb255(40, 110, 255);
 constexpr Color kEnemyDisc = Color::rgb255(230, 30, 30);
@@ -263,6 +264,7 @@ void build(Soldier& s) {
         s.insert(obj);
         obj->x = mine ? -25 : 25;
         obj->y = mine ? halfH - 5 : halfH - 25;
+        obj->xScale = obj->yScale = kDustScale;
         obj->isVisible = false;
         if (auto* d = dynamic_cast<platform::Sprite*>(obj.get())) d->play();
     }
