@@ -23,6 +23,8 @@
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/placeMap/mainTaskDialog.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/net/netServices.hpp"
+#include "session/netFixture.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/effects/mapMotion.hpp"
@@ -38,6 +40,12 @@ bool holds(const std::vector<std::string>& texts, std::string_view text) {
 constexpr std::int64_t kNow = 1'800'000'000;
 
 struct HubTasksTest : gameUI::test::GameUiFixture {
+    // The jumps that the board's Go makes send their screens' requests; nothing answers them here.
+    session::test::FakeRequester http;
+    session::test::FakeSockets sockets;
+    frame::FixedZone zone{0};
+    session::test::RecordingHooks rec;
+    session::NetServices net{http, sockets, zone, rec.make()};
     gameUI::guide::GuideRunner guides;
     std::vector<gameUI::guide::GuideRequest> guideLog;
     std::optional<gameUI::guide::GuideRequest> onShow;
@@ -46,6 +54,7 @@ struct HubTasksTest : gameUI::test::GameUiFixture {
     HubTasksTest() {
         guides.createGuide = [this](gameUI::guide::GuideRequest r) { guideLog.push_back(std::move(r)); };
         guides.shown = [this]() -> const gameUI::guide::GuideRequest* { return onShow ? &*onShow : nullptr; };
+        client->provide(net);
         login();
     }
 

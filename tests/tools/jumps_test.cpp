@@ -13,6 +13,7 @@
 #include "gameUI/gameUi/skipScene.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
+#include "scene/placeMap/mainScene.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
@@ -41,9 +42,18 @@ struct EveryJump : testing::Test {
         for (int i = 0; i < 200 && back.isForbidden(); ++i) driver.wait(100);
     }
 
+    /// The views that jumps insert into the map's second layer, such as the bag or the residence, count as screens.
+    std::size_t insertedViews() {
+        auto* map = dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(kMap));
+        auto* layer = map ? map->sceneGroup2().get() : nullptr;
+        return layer ? layer->children().size() : 0;
+    }
+    std::size_t mapLayer = 0;
+
     bool onTheMap() {
         const auto& scenes = platform.scenes();
         if (scenes.currentName() != kMap || !scenes.overlayName().empty()) return false;
+        if (insertedViews() > mapLayer) return false;
         for (const auto& t : driver.texts())
             if (t.text == "not built yet" || t.text == "Majesty, please take a look") return false;
         return true;
@@ -62,6 +72,7 @@ TEST_F(EveryJump, OpensSomethingThatTheBackKeyLeaves) {
     } catch (const CommandFailed& e) {
         FAIL() << "login: " << e.what();
     }
+    mapLayer = insertedViews();
     int leftTheMap = 0;
     for (const int id : gameUI::skipScene::jumpIds()) {
         SCOPED_TRACE(std::string(gameUI::skipScene::jumpName(id)));

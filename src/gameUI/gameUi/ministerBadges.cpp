@@ -85,6 +85,12 @@ HaloBadge& HaloBadge::update(int n) {
     return *this;
 }
 
+platform::Ref<platform::Image> haloPicture(platform::Parent parent, std::int64_t counsellorType, std::int64_t haloNum) {
+    auto cut = toolkit::packImg::create(std::move(parent), kMinisterPack,
+                                        fmt::format("auraIcon_{}_{}", counsellorType, haloNum));
+    return cut ? cut->picture : platform::Ref<platform::Image>{};
+}
+
 Ref<HaloBadge> getHaloIcon(const HaloIconOptions& o) {
     auto badge = platform::create<HaloBadge>(Parent(o.parent));
     const auto frameName = fmt::format("auraIcon_{}_{}", o.counsellorType, o.haloNum);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modules/court/ministerRecords.hpp"
+#include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
 #include "session/net/netServices.hpp"
 
@@ -68,6 +69,10 @@ platform::Ref<PeerageBadge> getPeerageIcon(const PeerageIconOptions& options);
 
 /// The packed sheet of the halo pictures ("auraIcon_<counsellorType>_<haloNum>").
 inline constexpr std::string_view kMinisterPack = "minister";
+
+/// The halo picture of a minister type and halo number, cut from that sheet into `parent`; empty when the sheet
+/// lacks it.
+platform::Ref<platform::Image> haloPicture(platform::Parent parent, std::int64_t counsellorType, std::int64_t haloNum);
 
 struct HaloIconOptions {
     int counsellorType = 0;

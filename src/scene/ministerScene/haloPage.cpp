@@ -10,6 +10,7 @@
 #include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
+#include "gameUI/gameUi/ministerBadges.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
@@ -52,8 +53,7 @@ void haloRow(MinisterInfo& info, const modules::TcCounsellorHaloRow& halo, std::
         {.imgPath = kPanelPicture, .cornerWidth = 40, .cornerHeight = 40, .width = 690, .height = 130});
     page.insert(panel.lock());
     panel->x = u.HALF_W(), panel->y = y;
-    auto icon = frame::newImage(
-        Parent(page), fmt::format("assets/unpack/icon/halo/auraIcon_{}_{}.png", halo.CounsellorType, halo.UpgradeType));
+    auto icon = gameUI::ministerUI::haloPicture(Parent(page), halo.CounsellorType, halo.UpgradeType);
     icon->x = 90, icon->y = y;
     const std::int64_t id = info.ministerId;
     const int typ = int(halo.UpgradeType);

@@ -12,6 +12,7 @@
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/gameUi/frames.hpp"
+#include "gameUI/gameUi/ministerBadges.hpp"
 #include "gameUI/gameUi/popups.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
@@ -303,8 +304,7 @@ Ref<Group> haloDetailsDialog(const HaloDetailsOptions& o) {
     auto title = line(*box, h.halo->SkillName, 40, top + 45, 28, 1010, 0);
     title->setFontSize(toolkit::common::reduceFontSize({.textObj = title.get(), .size = 28, .limitWidth = 362}));
     toolkit::myUi::gradientText(*title);
-    auto icon = frame::newImage(
-        Parent(box), fmt::format("assets/unpack/icon/halo/auraIcon_{}_{}.png", h.record->CounsellorType, o.typ));
+    auto icon = gameUI::ministerUI::haloPicture(Parent(box), h.record->CounsellorType, o.typ);
     icon->x = -220, icon->y = top + 85;
     double descY = top + 80;
     if (o.typ != 1) {

@@ -100,8 +100,11 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
          .emptyText = ui().langFile("StoreScene_CashGift_Txt_None"),
          .onClose = params.callBackFunc});
     board->name = kName;
-    board->onFinalize(
-        [] { frame::Client::current()->timerListener().removeListenerByKey(modules::StoreMod::kCountdownKey); });
+    // The board may outlive its client when the whole application closes.
+    board->onFinalize([] {
+        if (auto* client = frame::Client::current())
+            client->timerListener().removeListenerByKey(modules::StoreMod::kCountdownKey);
+    });
     fetch(*board);
     return board;
 }
