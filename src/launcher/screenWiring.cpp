@@ -5,6 +5,7 @@
 
 #include "frame/screenCatalogue.hpp"
 #include "gameUI/samples/boardSamples.hpp"
+#include "gameUI/samples/guideSamples.hpp"
 #include "gameUI/samples/iconSamples.hpp"
 #include "gameUI/samples/rewardSamples.hpp"
 #include "gameUI/samples/shopSamples.hpp"
@@ -96,6 +97,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::placeMap::barSamples());
     catalogue.addSamples(scenes, scene::homeScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
+    catalogue.addSamples(scenes, gameUI::samples::guideSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.
     for (const auto& sample : sdks::sdkViewSamples())

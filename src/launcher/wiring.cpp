@@ -74,6 +74,7 @@ Wiring::Wiring(App& app)
     connectFeatures();
     lendGameUi();
     lendSceneHooks();
+    lendGuide();
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);

@@ -6,6 +6,7 @@
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/figures.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/governmentMod.hpp"
 #include "platform/display/shapes.hpp"
@@ -69,6 +70,9 @@ void HomeScene::onShow(platform::ScenePhase phase) {
         },
         group_->owner());
     if (auto* music = &frame::mod<session::MusicMod>()) music->play("bgm", "home");
+    // The novice guide explains the residence when it arrives here.
+    if (gameUI::guide::hasLayer())
+        gameUI::guide::createGuide({.guideType = gameUI::guide::kNoviceGuide, .stepName = "collectGuide", .step = 2});
 }
 
 void HomeScene::onHide(platform::ScenePhase phase) {

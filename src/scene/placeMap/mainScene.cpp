@@ -338,6 +338,13 @@ void MainScene::onShow(platform::ScenePhase phase) {
     if (frame::mod<session::RoleMod>().getStatus().first != "story") frame::mod<session::MusicMod>().play("bgm", "map");
     frame::mod<session::LoginProcessMod>().place_process();
     shown_ = std::make_unique<Lifetime>();
+    // The map holds still while a guide leads the player, and moves again once the guide lets go.
+    client().reLib().addRuntimeListener(
+        std::string(frame::ReLib::kFrameEvent),
+        [map = mainGroup_] {
+            if (auto* g = map.get()) moveMapState(*g).isNotEnable = client().globalGroup().guideGroup.exists();
+        },
+        shown_->owner());
     auto& events = client().events();
     events.addEventListener<frame::Event>(
         "backToMainScene",
