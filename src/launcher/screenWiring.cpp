@@ -80,6 +80,7 @@ void Wiring::addScreens() {
     };
     client_.provide(screenJump_);
     client_.provide(jumpViews_);
+    scene::homeScene::defineHomeViews(jumpViews_);
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue);

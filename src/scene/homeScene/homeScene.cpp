@@ -14,6 +14,7 @@
 #include "scene/homeScene/governmentScene.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
 #include "scene/homeScene/levyEffects.hpp"
+#include "scene/homeScene/newHomeScene.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "toolkit/ui/common.hpp"
@@ -134,6 +135,11 @@ void HomeScene::addFigure(int which) {
                                {spec.feet.x + (spec.mirrored ? -40 : 60), head - 30 - 68}, {306, 136}, spec.mirrored);
     gameUI::gameUi::changeImageState({.target = bubbles[which], .yOffSet = 10});
     bubbles[which]->isVisible = figureReady(which);
+}
+
+void defineHomeViews(gameUI::skipScene::JumpViews& views) {
+    views.define("homeScene.newHomeScene",
+                 [](const gameUI::skipScene::JumpParams&) -> Ref<Group> { return newHomeScene::new_(); });
 }
 
 void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {

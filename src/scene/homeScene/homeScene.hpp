@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/callback.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"
 
@@ -41,6 +42,9 @@ private:
     platform::Ref<platform::Group> content_, group_;
     Token redBall_;
 };
+
+/// Adds the residence's views that jumps insert ("homeScene.newHomeScene", the levy view).
+void defineHomeViews(gameUI::skipScene::JumpViews& views);
 
 /// Defines the residence's scenes and overlays and enters them in the screen catalogue.
 void defineHomeScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue);

@@ -12,6 +12,7 @@
 #include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/motion.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/campaign/infiniteWarMod.hpp"
 #include "modules/campaign/stageMod.hpp"
@@ -49,6 +50,8 @@ constexpr std::int64_t kAllianceSys = 6, kInfiniteWarSys = 15;
 frame::Client& client() { return toolkit::ui().client(); }
 toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
 double screenH() { return toolkit::ui().SCREEN_H(); }
+/// The residence's levy view, as the jump to the residence names it.
+constexpr std::string_view kResidenceView = "homeScene.newHomeScene";
 
 bool openByName(std::string name, gameUI::ScreenMode mode = gameUI::ScreenMode::Scene) {
     return gameUI::openScreen({.name = std::move(name), .mode = mode});
@@ -269,7 +272,7 @@ void MainScene::tap(int building) {
                 {[] { openByName("scene.chapterScene.chapterScene"); }, scene->owner()});
             break;
         case T::Residence:
-            openByName("homeScene.newHomeScene", gameUI::ScreenMode::Overlay);
+            if (!gameUI::skipScene::show(gameUI::skipScene::HOME_SCENE)) insertJumpView(kResidenceView);
             break;
         case T::Ministers:
             openByName("ministerScene.ministerScene", gameUI::ScreenMode::Overlay);
@@ -314,6 +317,14 @@ void MainScene::tap(int building) {
             hidePirate();
             break;
     }
+}
+
+// The view that a jump inserts, built into the map's second layer as the router does on the main map.
+void MainScene::insertJumpView(std::string_view name) {
+    const auto* views = client().provided<gameUI::skipScene::JumpViews>();
+    const auto* build = views ? views->find(name) : nullptr;
+    if (!build) return (void)openByName(std::string(name), gameUI::ScreenMode::Overlay);
+    if (auto view = (*build)({}); view && sceneGroup2_) sceneGroup2_->insert(view.lock());
 }
 
 // Tapped after its activity has ended, the pirate building leaves the map.
