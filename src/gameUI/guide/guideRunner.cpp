@@ -173,7 +173,10 @@ void Guide::finish(const std::shared_ptr<GuideRequest>& request, const GuideStep
 
 void Guide::draw(const std::shared_ptr<GuideRequest>& request, const GuideStep& record, std::int64_t index) {
     auto layer = root().guideGroup;
-    if (!layer || layer->state<GuideLayerState>().request != request) return;
+    if (!layer) return;
+    auto& state = layer->state<GuideLayerState>();
+    if (state.request != request) return;
+    state.index = index;
     drawStep(*layer, record, [this, request, record, index] { tap(request, record, index); });
 }
 

@@ -23,9 +23,10 @@ std::string_view noviceSuccessor(std::string_view chain);
 /// Whether `chain` of the other group ends the guide by its `over` records ("over" is its successor).
 bool otherChainEndsByItself(std::string_view chain);
 
-/// What the layer keeps: the request it shows.
+/// What the layer keeps: the request it shows, and the record drawn for it (0 while a save or dialogue is awaited).
 struct GuideLayerState {
     std::shared_ptr<GuideRequest> request;
+    std::int64_t index = 0;
 };
 
 class Guide : public frame::Module {
