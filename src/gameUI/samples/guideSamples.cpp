@@ -21,10 +21,10 @@ namespace {
 
 // The three levy buttons where the levy view puts them, so that the holes fall on real controls.
 void levyButtons(Group& screen) {
-    auto view = platform::create<Group>(Parent(screen));
-    auto bg = frame::newImage(Parent(view), "assets/unpack/bg/bg256.jpg");
+    auto bg = frame::newImage(Parent(screen), "assets/unpack/bg/bg256.jpg");
     bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
     gameUi::adaptImg(*bg, ui().SCREEN_H());
+    auto view = platform::create<Group>(Parent(screen));
     const auto& layout = ui().client().layout();
     auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");
     area->x = ui().HALF_W(), area->y = layout.SCREEN_H - layout.BOTTOM_MOVE_Y - area->height() / 2;

@@ -324,7 +324,11 @@ void MainScene::insertJumpView(std::string_view name) {
     const auto* views = client().provided<gameUI::skipScene::JumpViews>();
     const auto* build = views ? views->find(name) : nullptr;
     if (!build) return (void)openByName(std::string(name), gameUI::ScreenMode::Overlay);
-    if (auto view = (*build)({}); view && sceneGroup2_) sceneGroup2_->insert(view.lock());
+    auto view = (*build)({});
+    if (!view || !sceneGroup2_) return;
+    sceneGroup2_->insert(view.lock());
+    // The map's view is mirrored already on right-to-left screens: a view that mirrored itself would flip back.
+    if (frame::reverseUI::getIsReverse()) view->x = 0, view->xScale = 1;
 }
 
 // Tapped after its activity has ended, the pirate building leaves the map.
