@@ -20,30 +20,40 @@ namespace {
 
 constexpr std::string_view kOver = "over";
 
-// The fixed order of the novice chains.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNoviceSuccessors{{{"collectGuide", "stage"},
-                                                                                          {"stage", "minister"},
-                                                                                          {"minister", "stage2"},
-                                                                                          {"stage2", "task"},
-                                                                                          {"task", "upLv"},
-                                                                                          {"upLv", kOver}}};
+// What follows each chain: the fixed order of the novice chains, and the other chains whose `over` records end the
+// guide. The other chains are run with a listener and have no entry.
+struct ChainSuccessor {
+    std::string_view guideType, chain, successor;
+};
+constexpr std::array<ChainSuccessor, 21> chainSuccessors{{
+    {kNoviceGuide, "collectGuide", "stage"},
+    {kNoviceGuide, "stage", "minister"},
+    {kNoviceGuide, "minister", "stage2"},
+    {kNoviceGuide, "stage2", "task"},
+    {kNoviceGuide, "task", "upLv"},
+    {kNoviceGuide, "upLv", kOver},
+    {kOtherGuide, "mainTaskMinisterBookGuide", kOver},
+    {kOtherGuide, "mainTaskPowerUpGuide", kOver},
+    {kOtherGuide, "lifanyuanMinisterGetGuide", kOver},
+    {kOtherGuide, "allianceWarGuide", kOver},
+    {kOtherGuide, "diplomacyGuide", kOver},
+    {kOtherGuide, "mainTaskGovernmentGuide", kOver},
+    {kOtherGuide, "mainTaskManageAssetsGuide", kOver},
+    {kOtherGuide, "wivesGuide", kOver},
+    {kOtherGuide, "childrenGuide", kOver},
+    {kOtherGuide, "relicGuid", kOver},
+    {kOtherGuide, "fightPirateGuide", kOver},
+    {kOtherGuide, "infiniteWarGuide", kOver},
+    {kOtherGuide, "valentineGuide", kOver},
+    {kOtherGuide, "feastGuide", kOver},
+    {kOtherGuide, "mainTaskFirstGuid", kOver},
+}};
 
-// The chains of the other group whose `over` records end the guide; the rest are run with a listener.
-constexpr std::array<std::string_view, 15> kEndingOtherChains{"mainTaskMinisterBookGuide",
-                                                              "mainTaskPowerUpGuide",
-                                                              "lifanyuanMinisterGetGuide",
-                                                              "allianceWarGuide",
-                                                              "diplomacyGuide",
-                                                              "mainTaskGovernmentGuide",
-                                                              "mainTaskManageAssetsGuide",
-                                                              "wivesGuide",
-                                                              "childrenGuide",
-                                                              "relicGuid",
-                                                              "fightPirateGuide",
-                                                              "infiniteWarGuide",
-                                                              "valentineGuide",
-                                                              "feastGuide",
-                                                              "mainTaskFirstGuid"};
+std::string_view successorOf(std::string_view guideType, std::string_view chain) {
+    for (const auto& row : chainSuccessors)
+        if (row.guideType == guideType && row.chain == chain) return row.successor;
+    return {};
+}
 
 // The minister detail of a resumed guide asks for the record after the chain's last; it means the last one.
 constexpr std::string_view kMinisterChain = "minister";
@@ -56,15 +66,7 @@ bool isTapRecord(const GuideStep& record) { return record.onlyTouch; }
 
 }  // namespace
 
-std::string_view noviceSuccessor(std::string_view chain) {
-    for (const auto& [from, to] : kNoviceSuccessors)
-        if (from == chain) return to;
-    return {};
-}
-
-bool otherChainEndsByItself(std::string_view chain) {
-    return std::find(kEndingOtherChains.begin(), kEndingOtherChains.end(), chain) != kEndingOtherChains.end();
-}
+std::string_view noviceSuccessor(std::string_view chain) { return successorOf(kNoviceGuide, chain); }
 
 Guide& guideMod() { return frame::mod<Guide>(); }
 
@@ -150,9 +152,10 @@ void Guide::finish(const std::shared_ptr<GuideRequest>& request, const GuideStep
     if (!layer || layer->state<GuideLayerState>().request != request) return;
     const Owner owner = layer->owner();
     if (record.over) {
-        const auto next = request->guideType == kNoviceGuide ? noviceSuccessor(request->stepName) : kOver;
-        // The other chains end here whether or not they have a successor: showing an empty end record would leave
-        // a dark screen that swallows every touch.
+        const auto next = successorOf(request->guideType, request->stepName);
+        // A chain without a successor is run with a listener and never reaches its end record that way; reached
+        // otherwise, it ends here as "over" does, since the empty end record would leave a dark screen that swallows
+        // every touch.
         if (request->guideType != kNoviceGuide || next.empty()) return end();
         role().action10018(std::string(next), 0,
                            Callback<>(

@@ -20,8 +20,6 @@ namespace ost::gameUI::guide {
 
 /// The novice chain that follows `chain`, "over" after the last; empty for a chain outside the novice order.
 std::string_view noviceSuccessor(std::string_view chain);
-/// Whether `chain` of the other group ends the guide by its `over` records ("over" is its successor).
-bool otherChainEndsByItself(std::string_view chain);
 
 /// What the layer keeps: the request it shows, and the record drawn for it (0 while a save or dialogue is awaited).
 struct GuideLayerState {
