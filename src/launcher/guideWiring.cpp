@@ -1,6 +1,7 @@
 // The guide's wiring: the runner that screens reach through the guide seam, the residence's levy card that its
 // records show, and the map's entry steps that play the opening story and start the novice chains.
 
+#include "frame/globalGroup.hpp"
 #include "gameUI/guide/guideRunner.hpp"
 #include "gameUI/story/story.hpp"
 #include "launcher/wiring.hpp"
@@ -33,6 +34,11 @@ void Wiring::lendGuide() {
         return client_.mod<gameUI::guide::GuideTable>().isNoviceChain(name);
     };
     client_.provide(entryPopups_);
+}
+
+bool Wiring::guideHoldsBackKey() {
+    const auto& root = client_.globalGroup();
+    return root.isGuiding || root.guideGroup.exists();
 }
 
 }  // namespace ost::launcher

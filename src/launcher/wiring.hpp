@@ -97,6 +97,8 @@ private:
     void lendSceneHooks();
     /// The guide runner, the pictures it borrows from the screens, and the map's entry steps that start guides.
     void lendGuide();
+    /// While a guide step or a dialogue leads the player, the back key closes no screen: it offers to leave the app.
+    bool guideHoldsBackKey();
     /// The figure builder of the run, made on first use when there is something to draw on.
     toolkit::SkeletonAnim* skeletons();
     /// Makes the court's ministers take part in the session's logins (its login order runs from them).
