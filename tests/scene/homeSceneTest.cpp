@@ -250,6 +250,23 @@ TEST_F(GovernmentTest, ReadyAffairsShowAtOnceAndTheBackKeyLeavesTheOverlay) {
     EXPECT_TRUE(platform.scenes().overlayName().empty());
 }
 
+TEST_F(GovernmentTest, OpenedForTheAffairsTaskItShowsTheEdictOnceWithItsGuide) {
+    GuideCalls calls;
+    client->provide(calls.runner);
+    login({0, 0, 0}, 0, "[]", 5, 1000);
+    ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+    ms(100);
+    ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName,
+                                              {.params = GovernmentParams{.mainTaskId = 16}, .isModal = true}));
+    ms(100);
+    EXPECT_EQ(calls.asked, (std::vector<std::string>{"mainTaskGovernmentGuide 1"}));
+    backKey();
+    ms(200);
+    ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+    ms(100);
+    EXPECT_EQ(calls.asked.size(), 1u) << "opened for no task: no guide";
+}
+
 std::unique_ptr<platform::Screen> offscreen() {
     const auto tmp = std::filesystem::temp_directory_path();
     platform::ScreenOptions o;

@@ -119,7 +119,9 @@ void NoAffairView::updateCountdownTime() {
 }
 
 void GovernmentScene::takeParams(const std::any& params) {
-    if (const auto* p = std::any_cast<GovernmentParams>(&params)) params_ = *p;
+    // Each visit has its own parameters: a visit without them must not keep the task of the one before.
+    const auto* p = std::any_cast<GovernmentParams>(&params);
+    params_ = p ? *p : GovernmentParams{};
 }
 
 std::int64_t GovernmentScene::firstReward(std::int64_t itemId) {
