@@ -159,7 +159,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
     };
     h.playSkeleton = [&root] { root.playSkeleton(); };
     h.removeBgGroup = [&root] { root.removeBgGroup(); };
-    h.backKeyEvent = [this] { return client_.lasting<frame::BackUtils>().onBack(); };
+    h.backKeyEvent = [this] { return !guideHoldsBackKey() && client_.lasting<frame::BackUtils>().onBack(); };
     h.relaunch = [this] { app_.launcher().relaunch(); };
     h.setAuditServerFlags = [&root](bool ios, bool android) {
         root.isInIosAuditServer = ios;

@@ -5,6 +5,7 @@
 #include "gameUI/gameUi/itemUsePopup.hpp"
 #include "gameUI/gameUi/shortage.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/native/open_url.hpp"
@@ -41,8 +42,9 @@ void Wiring::lendSceneHooks() {
     home_.judgeIsIphoneX = [this] { return app_.launcher().judgeIsIphoneX(); };
     client_.provide(home_);
 
-    // The guide runner comes with the guides: a prompt's guide start does nothing until then.
-    story_.createGuide = [](const std::string&, std::int64_t) {};
+    story_.createGuide = [](const std::string& chain, std::int64_t step) {
+        gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide, .stepName = chain, .step = step});
+    };
     story_.openUrl = [](const std::string& address) { (void)platform::UrlOpener().open(address); };
     client_.provide(story_);
 }

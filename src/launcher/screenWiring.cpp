@@ -5,6 +5,7 @@
 
 #include "frame/screenCatalogue.hpp"
 #include "gameUI/samples/boardSamples.hpp"
+#include "gameUI/samples/guideSamples.hpp"
 #include "gameUI/samples/iconSamples.hpp"
 #include "gameUI/samples/rewardSamples.hpp"
 #include "gameUI/samples/shopSamples.hpp"
@@ -120,6 +121,7 @@ void Wiring::addScreens() {
     catalogue.addSamples(scenes, scene::ministerScene::samples());
     catalogue.addSamples(scenes, gameUI::samples::storySamples());
     catalogue.addSamples(scenes, scene::chapterScene::battleSamples());
+    catalogue.addSamples(scenes, gameUI::samples::guideSamples());
     catalogue.addSamples(scenes, scene::login::samples(), frame::ScreenKind::Dialog);
     catalogue.addSamples(scenes, scene::accountDialog::samples(), frame::ScreenKind::Dialog);
     // Each SDK view alone, as the SDK opens it over the game.

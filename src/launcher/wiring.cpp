@@ -74,6 +74,7 @@ Wiring::Wiring(App& app)
     connectFeatures();
     lendGameUi();
     lendSceneHooks();
+    lendGuide();
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);
@@ -88,7 +89,13 @@ Wiring::Wiring(App& app)
     addScreens();
     app.launcher().hooks() = makeLauncherHooks();
     // The device's back key reaches the popups' back stack first; an empty stack leaves it to the screens.
-    app.platform().input().addBack([this] { return client_.lasting<frame::BackUtils>().onBack(); }, life_.owner());
+    app.platform().input().addBack(
+        [this] {
+            if (!guideHoldsBackKey()) return client_.lasting<frame::BackUtils>().onBack();
+            sdk_->exit();
+            return true;
+        },
+        life_.owner());
 }
 
 // The client's modules hold requests, sockets and callbacks of the services below: the client goes first.

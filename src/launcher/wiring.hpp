@@ -15,6 +15,7 @@
 #include "frame/tools/timeUtils.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiHooks.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/story/promptDialogs.hpp"
 #include "launcher/app.hpp"
@@ -26,6 +27,7 @@
 #include "modules/economy/economyHooks.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
+#include "scene/placeMap/entryPopups.hpp"
 #include "sdks/file/archiveFile.hpp"
 #include "sdks/net/platformServices.hpp"
 #include "sdks/sdkServices.hpp"
@@ -93,6 +95,10 @@ private:
     void lendGameUi();
     /// The residence's and the story's hooks.
     void lendSceneHooks();
+    /// The guide runner, the pictures it borrows from the screens, and the map's entry steps that start guides.
+    void lendGuide();
+    /// While a guide step or a dialogue leads the player, the back key closes no screen: it offers to leave the app.
+    bool guideHoldsBackKey();
     /// The figure builder of the run, made on first use when there is something to draw on.
     toolkit::SkeletonAnim* skeletons();
     /// Makes the court's ministers take part in the session's logins (its login order runs from them).
@@ -144,6 +150,9 @@ private:
     gameUI::skipScene::JumpViews jumpViews_;  // the views that jumps insert, added by each screen folder
     scene::homeScene::HomeSceneHooks home_;
     gameUI::story::StoryHooks story_;
+    gameUI::guide::GuideRunner guide_;
+    gameUI::guide::GuideIllustrations guidePictures_;
+    scene::placeMap::EntryPopupHooks entryPopups_;
     std::optional<session::SceneRequest> lastScene_;
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "gameUI/router/screenJump.hpp"
@@ -121,6 +122,28 @@ TEST_F(ColdStartTest, ReachesTheMainMapWithAFoundedRole) {
     EXPECT_EQ(logins, 1);
     EXPECT_FALSE(wiring->sdk().getUid().empty()) << "the device account is logged in";
     EXPECT_EQ(app->client().mod<session::LoginMod>().getData().appId, 1020);
+}
+
+TEST_F(ColdStartTest, WhileTheGuideLeadsANewRoleTheBackKeyClosesNoScreen) {
+    loginToMainMap();
+    auto& root = app->client().globalGroup();
+    ASSERT_TRUE(until([&] { return root.isGuiding; })) << "a new role's opening story plays on the map";
+    int closed = 0;
+    app->client().lasting<frame::BackUtils>().addEvent([&] { ++closed; });
+    const auto pressBack = [this] {
+        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+        for (int i = 0; i < 5; ++i) platform.step();
+    };
+    pressBack();
+    EXPECT_EQ(closed, 0);
+    root.isGuiding = false;
+    root.guideGroup = platform::create<platform::Group>(platform.stage());
+    pressBack();
+    EXPECT_EQ(closed, 0) << "the guide layer alone holds the back key too";
+    root.guideGroup.remove();
+    pressBack();
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ColdStartTest, ARestartFromACallbackAfterTheLoginEndsThatSessionAndStartsAgain) {

@@ -102,8 +102,10 @@ TEST_F(MainTaskTest, ProgressRidesOnAnyAnswerAndItsFirstCompletionShowsTheBanner
 TEST_F(MainTaskTest, TheFirstTaskEndsTheGuideLayerAndReportsTheBeautyGuide) {
     startAt(1, 0);
     client->globalGroup().guideGroup = platform::create<platform::Group>(stage);
+    client->globalGroup().isGuiding = true;
     tasks().handleWifeGuide();
     EXPECT_FALSE(client->globalGroup().guideGroup);
+    EXPECT_FALSE(client->globalGroup().isGuiding);
     ASSERT_GE(http.sent.size(), 2u);
     EXPECT_EQ(lastRequest().at("SysId"), 8);
     answer(R"({"SysGuid": 144})");

@@ -8,12 +8,14 @@
 #include "frame/screenCatalogue.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiFixture.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
 #include "scene/homeScene/governmentScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
+#include "scene/homeScene/manageAssetsDialog.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "session/login/dataMod.hpp"
@@ -154,6 +156,49 @@ TEST_F(HomeSceneTest, TheBackKeyClosesTheLevyView) {
     EXPECT_FALSE(view.exists());
 }
 
+// The guide requests of the residence's views, as the runner receives them.
+struct GuideCalls {
+    std::vector<std::string> asked;
+    gameUI::guide::GuideRunner runner{
+        .createGuide =
+            [this](gameUI::guide::GuideRequest r) { asked.push_back(r.stepName + " " + std::to_string(r.step)); },
+        .shown = [] { return nullptr; }};
+};
+
+TEST_F(HomeSceneTest, TheLevyViewLeadsTheNoviceGuideOnlyWhileItsLayerExists) {
+    GuideCalls calls;
+    client->provide(calls.runner);
+    login({10, 10, 10}, 300);  // every levy has run out: a press offers the restoring item and sends nothing
+    screen->insert(newHomeScene::new_().lock());
+    EXPECT_TRUE(calls.asked.empty()) << "no guide layer: no request";
+
+    client->globalGroup().guideGroup = platform::create<platform::Group>(platform.stage());
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    view->press(1);
+    view->press(3);
+    backKey();
+    EXPECT_EQ(calls.asked, (std::vector<std::string>{"collectGuide 2", "collectGuide 4", "collectGuide 6", "stage 1"}));
+}
+
+TEST_F(HomeSceneTest, TheLevyDialogOfALevyTaskShowsWhereTheRestoringItemComesFrom) {
+    GuideCalls calls;
+    client->provide(calls.runner);
+    login({10, 10, 10}, 300);
+    auto dialog = manageAssetsDialog::new_({.MainTaskType = 11, .RequireNum = 3});
+    screen->insert(dialog.lock());
+    EXPECT_EQ(calls.asked, (std::vector<std::string>{"mainTaskManageAssetsGuide 3"})) << "the farm row has run out";
+
+    login({600, 600, 600}, 300);
+    auto& root = client->globalGroup();
+    root.guideGroup = platform::create<platform::Group>(platform.stage());
+    root.isGuiding = true;
+    screen->insert(manageAssetsDialog::new_({.MainTaskType = 13, .RequireNum = 3}).lock());
+    EXPECT_EQ(calls.asked.size(), 1u) << "the army row has levies: no guide";
+    EXPECT_FALSE(root.guideGroup) << "and any guide goes";
+    EXPECT_FALSE(root.isGuiding);
+}
+
 TEST_F(HomeSceneTest, AffairAnswersBringTheRanksShareOfThePowerOrItsMerit) {
     p2 = 20000;
     login({0, 0, 0}, 0, "[]", 5);
@@ -205,6 +250,23 @@ TEST_F(GovernmentTest, ReadyAffairsShowAtOnceAndTheBackKeyLeavesTheOverlay) {
     backKey();
     ms(200);
     EXPECT_TRUE(platform.scenes().overlayName().empty());
+}
+
+TEST_F(GovernmentTest, OpenedForTheAffairsTaskItShowsTheEdictOnceWithItsGuide) {
+    GuideCalls calls;
+    client->provide(calls.runner);
+    login({0, 0, 0}, 0, "[]", 5, 1000);
+    ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+    ms(100);
+    ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName,
+                                              {.params = GovernmentParams{.mainTaskId = 16}, .isModal = true}));
+    ms(100);
+    EXPECT_EQ(calls.asked, (std::vector<std::string>{"mainTaskGovernmentGuide 1"}));
+    backKey();
+    ms(200);
+    ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+    ms(100);
+    EXPECT_EQ(calls.asked.size(), 1u) << "opened for no task: no guide";
 }
 
 std::unique_ptr<platform::Screen> offscreen() {

@@ -60,5 +60,25 @@ TEST_F(MainSceneTest, TheEntryStartsAtTheStoredPositionAndADragIsStored) {
     EXPECT_EQ(map.cloudLayer()->x, left) << "the clouds move with the map";
 }
 
+TEST_F(MainSceneTest, TheMapHoldsStillWhileAGuideLayerExistsAndMovesOnceItGoes) {
+    client->mod<session::LoginProcessMod>().setMainX(MainScene::kName, -800);
+    auto& map = enter();
+    const auto drag = [this] {
+        touch(platform::TouchPhase::Began, {400, 700});
+        for (double x : {350.0, 300.0, 250.0, 200.0}) touch(platform::TouchPhase::Moved, {x, 700});
+        touch(platform::TouchPhase::Ended, {200, 700});
+        ms(1200);
+    };
+    auto& root = client->globalGroup();
+    root.guideGroup = platform::create<platform::Group>(platform.stage());  // a layer without touch objects
+    frames(1);
+    drag();
+    EXPECT_EQ(map.mainGroup()->x, -800);
+    root.guideGroup.remove();
+    frames(1);
+    drag();
+    EXPECT_LT(map.mainGroup()->x, -1000) << "the guide has let go";
+}
+
 }  // namespace
 }  // namespace ost::scene::placeMap

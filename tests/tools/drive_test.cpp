@@ -300,10 +300,11 @@ TEST_F(Drive, AnErrorThatEscapesTheGameFailsTheCommand) {
 
 TEST_F(Drive, LoginNeedsTheGame) {
     EXPECT_EQ(failure([&] { driver.login(); }), "login: no game in this build");
-    int logins = 0;
-    driver.loginHook = [&] { ++logins; };
+    std::vector<bool> tutorials;
+    driver.loginHook = [&](bool tutorial) { tutorials.push_back(tutorial); };
     driver.login();
-    EXPECT_EQ(logins, 1);
+    driver.run(Login{.tutorial = true});
+    EXPECT_EQ(tutorials, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Drive, StatsCountTheSceneAndWhatLives) {

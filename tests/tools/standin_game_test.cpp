@@ -246,7 +246,7 @@ TEST_F(StandInGameTest, KeyExchangeOpensAnEncipheredSessionAndTheLoginRecordIsWh
     EXPECT_EQ(number(data, "Exp"), 0) << "zeros are part of the starting state";
     EXPECT_EQ(number(data, "VipLv"), 0);
     EXPECT_EQ(number(data, "Lv"), 1);
-    EXPECT_EQ(text(data, "LastStatus").rfind("over-", 0), 0u) << "new roles start past the tutorial";
+    EXPECT_EQ(text(data, "LastStatus"), "0") << "new roles start with the opening story";
     EXPECT_TRUE(record.contains("RedPoint"));
     EXPECT_EQ(number(record, "SysTime"), now_.load());
     EXPECT_FALSE(record.contains("Frozen")) << "a flag that is off is left out";
@@ -412,6 +412,15 @@ TEST_F(StandInGameTest, RoleActionsChangeTheStoredRecord) {
     EXPECT_EQ(number(objectAt(record, "RoleBase"), "Avatar"), 5);
     EXPECT_EQ(text(objectAt(record, "RoleBase"), "ChatAvatar"), "B12");
     EXPECT_EQ(text(objectAt(record, "RoleData"), "LastStatus"), "collectGuide-3");
+}
+
+TEST_F(StandInGameTest, RolesStartPastTheTutorialOnlyWhenTheServerIsToldSo) {
+    server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
+    Session past = loggedIn("device-past");
+    EXPECT_EQ(text(objectAt(act(past, 10000).data(), "RoleData"), "LastStatus"), "over-1");
+    server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(false); });
+    Session fresh = loggedIn("device-fresh");
+    EXPECT_EQ(text(objectAt(act(fresh, 10000).data(), "RoleData"), "LastStatus"), "0");
 }
 
 TEST_F(StandInGameTest, BindingRewardIsClaimedOnceAndItsRedPointGoes) {

@@ -68,9 +68,9 @@ void Driver::checkErrors() {
 
 // ---- Input
 
-void Driver::login() {
+void Driver::login(bool tutorial) {
     if (!loginHook) throw CommandFailed("login: no game in this build");
-    loginHook();
+    loginHook(tutorial);
     checkErrors();
 }
 
@@ -181,7 +181,7 @@ void Driver::shot(const std::string& file) const {
 
 void Driver::run(const Command& command) {
     std::visit(Overloaded{
-                   [&](const Login&) { login(); },
+                   [&](const Login& c) { login(c.tutorial); },
                    [&](const TapText& c) { tap(c.text); },
                    [&](const TapAt& c) { tap(c.at); },
                    [&](const Drag& c) { drag(c.from, c.to, c.ms); },

@@ -47,14 +47,14 @@ public:
     /// Gives the error sink its previous hook back.
     ~Driver();
 
-    /// From a cold start to the main map with a role past the tutorial; set by a build that has the game. Unset,
-    /// `login` fails with "login: no game in this build".
-    std::function<void()> loginHook;
+    /// From a cold start to the main map with a role past the tutorial, or with `tutorial` a new role that starts
+    /// with it; set by a build that has the game. Unset, `login` fails with "login: no game in this build".
+    std::function<void(bool tutorial)> loginHook;
     /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 
     // ---- The commands
-    void login();
+    void login(bool tutorial = false);
     /// Taps the frontmost text on show that reads `text`, at the centre of its visible part.
     void tap(std::string_view text);
     void tap(Vec2 at);

@@ -56,7 +56,7 @@ DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalog
     catalogue_.attach(app_.get());
     app_->client().dictionaries().setMissingHook(
         [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
-    driver_.loginHook = [this] { login(); };
+    driver_.loginHook = [this](bool tutorial) { login(tutorial); };
     app_->boot();
 }
 
@@ -101,7 +101,9 @@ std::string DrivenGame::reachEither(std::string_view a, std::string_view b, doub
     return {};
 }
 
-void DrivenGame::login() {
+void DrivenGame::login(bool tutorial) {
+    // The driver's own stand-in makes the account's role past the tutorial unless the script wants it new.
+    if (server_) server_->withStore([tutorial](standin::Store& store) { store.setNewRolesPastTutorial(!tutorial); });
     auto where = [this] { return " (on \"" + wiring_->screens().currentName() + "\")"; };
     if (!reach(LoginMod::kLoginScene)) throw CommandFailed("login: the login scene did not come" + where());
     tapToEnter();

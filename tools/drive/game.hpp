@@ -49,7 +49,7 @@ public:
 
     /// From a cold start to the main map with a role: the login scene's tap, then a role founded by name when the
     /// account has none. Throws CommandFailed when a step does not come.
-    void login();
+    void login(bool tutorial);
 
     /// Rewrites the loopback addresses of every host to `port`.
     static void moveLoopbackHosts(frame::Hosts& hosts, int port);

@@ -48,7 +48,12 @@ Command makeTap(const std::string& c, const Words& a) {
 
 const std::vector<Syntax>& syntaxes() {
     static const std::vector<Syntax> table{
-        {"login", "login", 0, 0, [](auto&, auto&) -> Command { return Login{}; }},
+        {"login", "login [new]", 0, 1,
+         [](auto& c, auto& a) -> Command {
+             if (a.empty()) return Login{};
+             if (a[0] != "new") throw ScriptError(c + ": wants nothing or \"new\"");
+             return Login{.tutorial = true};
+         }},
         {"tap", "tap \"text\" | tap X Y", 1, 2, makeTap},
         {"drag", "drag X1 Y1 X2 Y2 MS", 5, 5,
          [](auto& c, auto& a) -> Command {

@@ -24,7 +24,9 @@ public:
 /// How long `until` waits when the script gives no limit, in virtual ms.
 inline constexpr double kDefaultUntilMs = 10000;
 
-struct Login {};
+struct Login {
+    bool tutorial = false;  ///< `login new`: a new role that starts with the tutorial
+};
 struct TapText {
     std::string text;
 };

@@ -74,6 +74,7 @@ json::array startingLevyClocks(std::int64_t now) {
     return {now - kShortestInterval, now - kShortestInterval, now - kShortestInterval};
 }
 
+// A new role starts with the opening story ("0"), unless the server was told to make roles past the tutorial.
 json::object startingData(const Call& call) {
     return {{"Lv", 1},
             {"Exp", 0},
@@ -86,7 +87,7 @@ json::object startingData(const Call& call) {
             {"Soldier", 5000},
             {"power", 0},
             {"Status", 0},
-            {"LastStatus", "over-1"},
+            {"LastStatus", call.store.newRolesPastTutorial() ? "over-1" : "0"},
             {"SysGuid", 0},
             {"LevyTimeUTC", startingLevyClocks(call.now)},
             {"GovTimeUTC", call.now},

@@ -104,6 +104,9 @@ public:
     /// True when another role of the server has this name.
     bool roleNameTaken(std::int64_t serverId, const std::string& name, std::int64_t exceptRoleId);
     std::optional<json::object> featureState(std::int64_t roleId, const std::string& feature);
+    /// Whether roles start past the tutorial (a test's or the driver's choice); players' roles start with it.
+    void setNewRolesPastTutorial(bool past) { newRolesPastTutorial_ = past; }
+    bool newRolesPastTutorial() const { return newRolesPastTutorial_; }
     void setFeatureState(std::int64_t roleId, const std::string& feature, const json::object& state);
 
 private:
@@ -112,6 +115,7 @@ private:
     void dropAccount(std::int64_t uid);
 
     Sqlite db_;
+    bool newRolesPastTutorial_ = false;
 };
 
 /// A fresh random text of `bytes` random bytes in hex.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameUI/guide/guideTable.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::gameUI::guide {
@@ -22,6 +23,8 @@ struct GuideRequest {
     std::string guideType;  ///< kNoviceGuide or kOtherGuide: the group of the guide table
     std::string stepName;   ///< the chain within the group
     std::int64_t step = 1;  ///< the record to show; 0 reads as 1
+    /// A chain given directly, used in place of the table's.
+    std::optional<GuideChain> config;
     /// Replaces the shown record's hole: {x, y} or {x, y, w, h}.
     std::optional<std::vector<double>> rect;
     /// Called when a tap record ends the request; not when an `over` record ends the guide.
@@ -35,6 +38,17 @@ struct GuideRunner {
     std::function<void(GuideRequest request)> createGuide;
     /// The request whose record shows now; nullptr when none.
     std::function<const GuideRequest*()> shown;
+};
+
+/// The pictures of other screens that a record may show beside its bubble. The launcher lends them; an empty one
+/// leaves its picture out.
+struct GuideIllustrations {
+    /// The levy card of `kind` (1 to 3), made on the stage; the guide inserts and places it.
+    std::function<platform::Ref<platform::Object>(int kind)> createAssetsGroup;
+    /// A minister's attribute panel, built into `parent` around `posY`.
+    std::function<void(platform::Group& parent, std::int64_t ministerId, int typ, double posY)> createAttrDetailDialog;
+    /// A minister's skill panel, built into `parent` around `posY`.
+    std::function<void(platform::Group& parent, std::int64_t ministerId, double posY)> createSkillDetailDialog;
 };
 
 /// Shows the requested record; nothing without a runner.

@@ -33,6 +33,7 @@ constexpr double kFadeMs = 500;
 
 void weatherSkeleton(const Ref<Group>& parent, const std::string& name, const std::string& animation, Vec2 at,
                      double scale) {
+    if (!ui().stage().textures()) return;  // a client that draws nothing makes no figure
     auto& anim = gameUi::skeletonAnim();
     auto figure = anim.newFigure(platform::Parent(parent), {.atlasFile = name});
     if (!figure) return;

@@ -89,6 +89,7 @@ void MainTaskMod::handleWifeGuide() {
     auto& root = client().globalGroup();
     root.guideGroup.remove();
     root.guideGroup = {};
+    root.isGuiding = false;  // the guide has let go: the back key goes back to the screens
     for (std::int64_t id : kBeautyIntroductions) mod<WifeCompeteMod>().action18100(id);
     if (const auto& show = campaignHooks(client()).showYoungPlayerInfo) show();
 }

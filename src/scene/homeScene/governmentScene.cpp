@@ -13,6 +13,8 @@
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/frames.hpp"
+#include "gameUI/guide/guide.hpp"
+#include "modules/court/wifeCompeteMod.hpp"
 #include "modules/economy/governmentMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
@@ -33,6 +35,9 @@ using toolkit::ui;
 namespace {
 
 constexpr double kPanelHeight = 450;
+/// The main task of government affairs, and the bit of `SysGuid` that records its guide as shown.
+constexpr std::int64_t kAffairsTask = 16;
+constexpr int kUseGuideBit = 3;
 constexpr std::int64_t kExpItem = 5;
 
 struct RankRow {
@@ -114,7 +119,9 @@ void NoAffairView::updateCountdownTime() {
 }
 
 void GovernmentScene::takeParams(const std::any& params) {
-    if (const auto* p = std::any_cast<GovernmentParams>(&params)) params_ = *p;
+    // Each visit has its own parameters: a visit without them must not keep the task of the one before.
+    const auto* p = std::any_cast<GovernmentParams>(&params);
+    params_ = p ? *p : GovernmentParams{};
 }
 
 std::int64_t GovernmentScene::firstReward(std::int64_t itemId) {
@@ -147,6 +154,16 @@ void GovernmentScene::onShow(platform::ScenePhase phase) {
     auto& deadlines = frame::Client::current()->timerListener();
     if (phase == platform::ScenePhase::Will) deadlines.removeListenerByKey(modules::GovernmentMod::kLoginKey);
     if (phase == platform::ScenePhase::Did && ui().isReverse()) frame::reverseUI::reverseUI(*group);
+    if (phase == platform::ScenePhase::Did) showUseGuide();
+}
+
+// Opened for the main task of affairs, the screen shows once how an edict gives one more affair.
+void GovernmentScene::showUseGuide() {
+    if (params_.mainTaskId != kAffairsTask || frame::mod<session::RoleMod>().judgeIsGuided(kUseGuideBit)) return;
+    gameUI::guide::createGuide(
+        {.guideType = gameUI::guide::kOtherGuide, .stepName = "mainTaskGovernmentGuide", .step = 1, .listener = [] {
+             frame::mod<modules::WifeCompeteMod>().action18100(kUseGuideBit);
+         }});
 }
 
 void GovernmentScene::onHide(platform::ScenePhase phase) {

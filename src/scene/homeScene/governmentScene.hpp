@@ -86,6 +86,7 @@ protected:
     void onHide(platform::ScenePhase phase) override;
 
 private:
+    void showUseGuide();
     void buildFrame();
     void setAffairBackground(int n);
     void refreshAffairView();

@@ -7,6 +7,7 @@
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/governmentMod.hpp"
 #include "platform/display/shapes.hpp"
@@ -71,6 +72,9 @@ void HomeScene::onShow(platform::ScenePhase phase) {
         },
         group_->owner());
     if (auto* music = &frame::mod<session::MusicMod>()) music->play("bgm", "home");
+    // The novice guide explains the residence when it arrives here.
+    if (gameUI::guide::hasLayer())
+        gameUI::guide::createGuide({.guideType = gameUI::guide::kNoviceGuide, .stepName = "collectGuide", .step = 2});
 }
 
 void HomeScene::onHide(platform::ScenePhase phase) {

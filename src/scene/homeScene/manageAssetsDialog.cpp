@@ -9,7 +9,10 @@
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/frames.hpp"
+#include "gameUI/guide/guide.hpp"
+#include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/manageAssetsMod.hpp"
+#include "modules/court/wifeCompeteMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
@@ -33,6 +36,24 @@ namespace {
 constexpr double kCardHeight = 352;
 
 modules::ManageAssetsMod& levies() { return frame::mod<modules::ManageAssetsMod>(); }
+
+/// The bit of `SysGuid` that records the restoring item's guide as shown.
+constexpr int kPropsGuideBit = 4;
+
+// The levy row of a main task's type: 12 business, 11 farm, 13 army; 0 for any other task.
+int rowOfTask(std::optional<std::int64_t> type) {
+    if (!type) return 0;
+    switch (*type) {
+        case 12:
+            return 1;
+        case 11:
+            return 2;
+        case 13:
+            return 3;
+        default:
+            return 0;
+    }
+}
 std::int64_t now() { return frame::mod<session::DataMod>().getNowTime(); }
 std::int64_t food() { return frame::mod<session::RoleMod>().getRoleFood(); }
 frame::DeadlineList& deadlines() { return frame::Client::current()->timerListener(); }
@@ -143,6 +164,9 @@ void ManageAssetsDialog::levy(int kind) {
     levies().collect(kind, owned<bool>(owner(), [this, kind, held](bool miracle) {
                          ui().play("common", levyKind(kind).sound);
                          sceneTimeDataHandler(kind);
+                         const auto& task = frame::mod<modules::MainTaskMod>().getMainTaskSeverData();
+                         if (rowOfTask(option.MainTaskType) == kind && task.taskNum < option.RequireNum.value_or(0))
+                             showTaskGuide(false);
                          const std::int64_t gain = kind == 3 ? std::min(held, logic::power(4)) : cards[kind - 1]->value;
                          showGain(kind, gain, std::nullopt, gain, miracle);
                          updataColor();
@@ -244,6 +268,26 @@ void ManageAssetsDialog::showGain(int kind, std::int64_t value, std::optional<st
                                    {.iterations = int(total), .owner = owner()});
 }
 
+// Opened for a levy task whose row has run out, the dialog shows once where the restoring item comes from.
+void ManageAssetsDialog::showTaskGuide(bool opening) {
+    const int row = rowOfTask(option.MainTaskType);
+    if (row == 0) return;
+    const auto& card = cards[std::size_t(row - 1)];
+    const bool due = !frame::mod<session::RoleMod>().judgeIsGuided(kPropsGuideBit) && card && card->btnRecover &&
+                     card->btnRecover->isVisible;
+    if (!due) {
+        if (opening) gameUI::guide::removeLayer();
+        return;
+    }
+    gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide,
+                                .stepName = "mainTaskManageAssetsGuide",
+                                .step = 2 * row - 1,
+                                .listener = [] {
+                                    gameUI::guide::removeLayer();
+                                    frame::mod<modules::WifeCompeteMod>().action18100(kPropsGuideBit);
+                                }});
+}
+
 void ManageAssetsDialog::close() {
     auto& events = frame::Client::current()->events();
     events.dispatchEvent("manageAssetsClose");
@@ -318,6 +362,7 @@ Ref<ManageAssetsDialog> new_(ManageAssetsOptions options) {
     for (int k = 1; k <= 3; ++k) dialog->sceneTimeDataHandler(k);
     dialog->updataColor();
     if (u.isReverse()) frame::reverseUI::reverseUI(*dialog);
+    dialog->showTaskGuide(true);
     return dialog;
 }
 

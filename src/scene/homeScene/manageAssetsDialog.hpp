@@ -53,6 +53,9 @@ public:
     void showGain(int kind, std::int64_t value, std::optional<std::int64_t> repeats, std::int64_t lastValue,
                   bool miracle);
     void close();
+    /// The guide of the restoring item over the task's levy row, when it is due; otherwise, on `opening`, any guide
+    /// goes.
+    void showTaskGuide(bool opening);
 
     std::array<std::optional<platform::TimerHandle>, 3> singleLabels, repeatedLabels;
 };

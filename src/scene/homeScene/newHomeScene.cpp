@@ -11,6 +11,7 @@
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "gameUI/gameUi/popups.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/display/shapes.hpp"
@@ -33,6 +34,8 @@ namespace logic = homeSceneLogic;
 namespace {
 
 constexpr Vec2 kButtonOffsets[3] = {{-100, -130}, {100, -200}, {130, 60}};
+/// The record of the residence's guide chain that explains the view once it opens.
+constexpr std::int64_t kGuideOpened = 2;
 
 template <class T>
 Ref<T> self(T& object) {
@@ -81,6 +84,13 @@ Ref<LevyButton> createLevyButton(LevyView& view, int kind, Vec2 at) {
 
 std::string text(std::string_view key) { return ui().langFile(key); }
 
+// While the novice guide leads through the residence, each of its moments asks for the guide's next record.
+void guideTo(std::string_view chain, std::int64_t step) {
+    if (!gameUI::guide::hasLayer()) return;
+    gameUI::guide::createGuide(
+        {.guideType = gameUI::guide::kNoviceGuide, .stepName = std::string(chain), .step = step});
+}
+
 void prompt(std::string_view key) {
     if (auto& hook = frame::Client::current()->hooks().common.prompt) hook(text(key));
 }
@@ -99,6 +109,7 @@ void LevyView::update() {
 }
 
 void LevyView::press(int kind) {
+    guideTo("collectGuide", levyKind(kind).guideStep);
     if (logic::notGetAward(kind)) return restore(kind);
     if (logic::notGetRes(kind)) return prompt("HomeScene_ManageAssetsDialog_Button_Manage_LackFood");
     const std::int64_t gain = logic::getAddValue(kind);
@@ -213,9 +224,11 @@ platform::Ref<LevyView> new_() {
          .closeListener = [v = Ref<LevyView>(view)](const platform::TouchEvent*) {
              if (auto* raw = v.get()) raw->waitingLabels = {};
              toolkit::common::cleanGroups(v, 1);
+             guideTo("stage", 1);
              frame::mod<modules::ManageAssetsMod>().loginTimeDataHandler(modules::ManageAssetsMod::kTimerKey);
          }});
     if (u.isReverse()) frame::reverseUI::reverseUI(*view);
+    guideTo("collectGuide", kGuideOpened);
     return view;
 }
 

@@ -55,6 +55,8 @@ constexpr double kStripLeft = 10, kStripAboveBottom = 230;
 frame::Client& client() { return toolkit::ui().client(); }
 toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
 double screenH() { return toolkit::ui().SCREEN_H(); }
+/// The residence's levy view, as the jump to the residence names it.
+constexpr std::string_view kResidenceView = "homeScene.newHomeScene";
 
 bool openByName(std::string name, gameUI::ScreenMode mode = gameUI::ScreenMode::Scene) {
     // A scene that stands as the "not built yet" board leads back to the map when it closes.
@@ -294,7 +296,7 @@ void MainScene::tap(int building) {
                 {[] { openByName("scene.chapterScene.chapterScene"); }, scene->owner()});
             break;
         case T::Residence:
-            gameUI::skipScene::show(gameUI::skipScene::HOME_SCENE);
+            if (!gameUI::skipScene::show(gameUI::skipScene::HOME_SCENE)) insertJumpView(kResidenceView);
             break;
         case T::Ministers:
             gameUI::skipScene::show(gameUI::skipScene::MINISTER_SCENE);
@@ -346,6 +348,18 @@ void MainScene::openLocked(std::int64_t sysId) {
         {.parent = sceneGroup_, .buildingId = sysId, .hideObjects = {textGroup_, activeGroup_, cloudLayer_}});
 }
 
+// The view that a jump inserts, built into the map's second layer as the router does on the main map.
+void MainScene::insertJumpView(std::string_view name) {
+    const auto* views = client().provided<gameUI::skipScene::JumpViews>();
+    const auto* build = views ? views->find(name) : nullptr;
+    if (!build) return (void)openByName(std::string(name), gameUI::ScreenMode::Overlay);
+    auto view = (*build)({});
+    if (!view || !sceneGroup2_) return;
+    sceneGroup2_->insert(view.lock());
+    // The map's view is mirrored already on right-to-left screens: a view that mirrored itself would flip back.
+    if (frame::reverseUI::getIsReverse()) view->x = 0, view->xScale = 1;
+}
+
 // Tapped after its activity has ended, the pirate building leaves the map.
 void MainScene::hidePirate() {
     for (auto& b : buildings_) {
@@ -368,6 +382,13 @@ void MainScene::onShow(platform::ScenePhase phase) {
     if (frame::mod<session::RoleMod>().getStatus().first != "story") frame::mod<session::MusicMod>().play("bgm", "map");
     frame::mod<session::LoginProcessMod>().place_process();
     shown_ = std::make_unique<Lifetime>();
+    // The map holds still while a guide leads the player, and moves again once the guide lets go.
+    client().reLib().addRuntimeListener(
+        std::string(frame::ReLib::kFrameEvent),
+        [map = mainGroup_] {
+            if (auto* g = map.get()) moveMapState(*g).isNotEnable = client().globalGroup().guideGroup.exists();
+        },
+        shown_->owner());
     auto& events = client().events();
     events.addEventListener<frame::Event>(
         "backToMainScene",

@@ -95,6 +95,7 @@ private:
     void addLock(int i, std::int64_t sysId, const platform::Ref<platform::Group>& plate);
     void onBuildingDrag(const platform::TouchEvent& e);
     void onBuildingPressEnded();
+    void insertJumpView(std::string_view name);
     void onRedBall(toolkit::common::RedBallEvent& e);
     void setRedMarker(const std::string& key, bool show);
     void tap(int building);

@@ -1,0 +1,62 @@
+#include "gameUI/samples/guideSamples.hpp"
+
+#include <fmt/format.h>
+
+#include "frame/client.hpp"
+#include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideTable.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::gameUI::samples {
+
+using platform::Group;
+using platform::Parent;
+using toolkit::ui;
+
+namespace {
+
+// The three levy buttons where the levy view puts them, so that the holes fall on real controls.
+void levyButtons(Group& screen) {
+    auto bg = frame::newImage(Parent(screen), "assets/unpack/bg/bg256.jpg");
+    bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
+    gameUi::adaptImg(*bg, ui().SCREEN_H());
+    auto view = platform::create<Group>(Parent(screen));
+    const auto& layout = ui().client().layout();
+    auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");
+    area->x = ui().HALF_W(), area->y = layout.SCREEN_H - layout.BOTTOM_MOVE_Y - area->height() / 2;
+    const Vec2 offsets[3] = {{-100, -130}, {100, -200}, {130, 60}};
+    for (int kind = 1; kind <= 3; ++kind)
+        toolkit::myWidget::newButton({.parent = view,
+                                      .default_ = fmt::format("assets/unpack/system/home/{}.png", kind),
+                                      .x = area->x + offsets[kind - 1].x,
+                                      .y = area->y + offsets[kind - 1].y,
+                                      .defaultScale = 0.5});
+    // The levy view mirrors itself on right-to-left screens, and the guide's holes follow it.
+    frame::reverseUI::reverseUI(*view);
+}
+
+void record(Group& screen, std::int64_t index) {
+    levyButtons(screen);
+    auto* chain = ui().client().mod<guide::GuideTable>().chain("noviceGuide", "collectGuide");
+    if (!chain || index > static_cast<std::int64_t>(chain->size())) return;
+    auto layer = platform::create<Group>(Parent(screen));
+    guide::drawStep(*layer, (*chain)[static_cast<std::size_t>(index - 1)], {});
+}
+
+void firstLevy(Group& screen) { record(screen, 3); }
+void thirdLevy(Group& screen) { record(screen, 5); }
+void explanation(Group& screen) { record(screen, 2); }
+
+}  // namespace
+
+const std::vector<toolkit::samples::Sample>& guideSamples() {
+    static const std::vector<toolkit::samples::Sample> list{
+        {"guide.levyHole", firstLevy}, {"guide.richBubble", thirdLevy}, {"guide.tapRecord", explanation}};
+    return list;
+}
+
+}  // namespace ost::gameUI::samples

@@ -1,0 +1,371 @@
+// The guide runner on the shipped guide table, with real touches and the game server's answers given by the test:
+// the order of the novice chains, skipping on resume, saves, tap records, the hole's hit test, mirroring, and the
+// ends that must never leave a dark screen behind.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/guide/guideExpr.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideRunner.hpp"
+#include "gameUI/story/story.hpp"
+#include "platform/display/shapes.hpp"
+#include "scene/netScreensFixture.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+
+namespace ost::gameUI::test {
+namespace {
+
+using guide::GuideRequest;
+
+struct GuideTest : scene::test::NetScreensFixture {
+    GuideTest() { prepare(); }
+
+    void prepare() {
+        texts.setMissingHook([](std::string_view key) { ADD_FAILURE() << "no text for " << key; });
+        client->globalGroup().loadStoryDictionary();
+        toolkit->hooks().playSound = [this](std::string_view, std::string_view name) { sounds.emplace_back(name); };
+        below = platform::create<platform::Group>(platform.stage());
+        below->toBack();
+    }
+    /// Logs in a role whose stored guide progress is `status`.
+    void login(std::string_view status) {
+        auto record = parseJson(fmt::format(R"({{"SysTime": 1700000000, "RoleData": {{"Lv": 1, "LastStatus": "{}"}},
+                                               "RoleBase": {{"Nickname": "Mei"}}}})",
+                                            status));
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
+    }
+    guide::Guide& runner() { return client->mod<guide::Guide>(); }
+    frame::GlobalGroup& root() { return client->globalGroup(); }
+    void ask(std::string chain, std::int64_t step, std::string group = guide::kNoviceGuide) {
+        runner().createGuide({.guideType = std::move(group), .stepName = std::move(chain), .step = step});
+        frames(1);
+    }
+    /// The record drawn on the layer; 0 while it waits, -1 without a layer.
+    std::int64_t shownIndex() {
+        auto layer = root().guideGroup;
+        return layer ? layer->state<guide::GuideLayerState>().index : -1;
+    }
+    /// The status that the last request saved, or "" when the last request is not a save.
+    std::string lastSave() {
+        if (http.sent.empty()) return "";
+        const auto data = request(http.sent.size() - 1);
+        const auto* status = data.if_contains("StatusStr");
+        return status && status->is_string() ? std::string(status->as_string()) : "";
+    }
+    /// Acknowledges the save that waits.
+    void answerSave() {
+        if (http.waiting() == 0) return ADD_FAILURE() << "no save waits";
+        answer({});
+    }
+    /// Leads through the dialogue on screen as taps do.
+    void finishStory() {
+        for (int i = 0; story::story().layer() && i < 60; ++i) {
+            frames(120);
+            story::story().showContent();
+        }
+        frames(2);
+    }
+    /// A control beneath the layer that counts the touches it receives.
+    int pressesAt(Vec2 at, Vec2 size) {
+        auto control = platform::create<platform::Rectangle>(platform::Parent(below), size.x, size.y);
+        control->x = at.x, control->y = at.y;
+        auto count = std::make_shared<int>(0);
+        control->addTouch([count](const platform::TouchEvent& e) {
+            if (e.phase == platform::TouchPhase::Began) ++*count;
+            return true;
+        });
+        controls.push_back(count);
+        return int(controls.size()) - 1;
+    }
+    int touches(int control) const { return *controls[std::size_t(control)]; }
+
+    platform::Ref<platform::Group> below;
+    std::vector<std::shared_ptr<int>> controls;
+};
+
+TEST(GuideExpr, LayoutExpressionsEvaluateOrAreAbsent) {
+    const guide::ExprScope scope{.names = {{"SCREEN_H", 1334}, {"HALF_W", 375}, {"B", -34}, {"TALL", 0}}};
+    guide::ExprScope mirrored = scope;
+    mirrored.reverse = true;
+    const struct {
+        std::string_view text;
+        std::optional<double> ltr, rtl;
+    } cases[] = {
+        {"SCREEN_H-954", 380, 380},
+        {"SCREEN_H - 80 + B * 0.5", 1237, 1237},
+        {"275|345", 275, 345},
+        {"(SCREEN_H-600)*0.5+600", 967, 967},
+        {"150+abs(B)", 184, 184},
+        {"-HALF_W", -375, -375},
+        {"TALL*HALF_W+(1-TALL)*100 | TALL*HALF_W+(1-TALL)*600", 100, 600},
+        {"WIDTH", std::nullopt, std::nullopt},
+        {"1/0", std::nullopt, std::nullopt},
+        {"2 3", std::nullopt, std::nullopt},
+        {"1|2|3", std::nullopt, std::nullopt},
+        {"5|NOPE", std::nullopt, std::nullopt},
+        {"(1", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(guide::evaluate(c.text, scope), c.ltr) << c.text;
+        EXPECT_EQ(guide::evaluate(c.text, mirrored), c.rtl) << c.text;
+    }
+}
+
+TEST(GuideHole, EdgesAndTheOutsideOfAnEllipseKeepTheTouch) {
+    const guide::Hole rect{.cx = 100, .cy = 200, .w = 40, .h = 20};
+    const guide::Hole circle{.cx = 100, .cy = 200, .w = 40, .h = 20, .circle = true};
+    const struct {
+        Vec2 p;
+        bool rect, circle;
+    } cases[] = {
+        {{100, 200}, true, true},   {{81, 191}, true, false}, {{80, 200}, false, false}, {{120, 200}, false, false},
+        {{100, 210}, false, false}, {{119, 200}, true, true}, {{100, 209}, true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(guide::letsThrough(rect, c.p), c.rect) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(guide::letsThrough(circle, c.p), c.circle) << c.p.x << "," << c.p.y;
+    }
+    EXPECT_FALSE(guide::letsThrough(guide::Hole{}, {0, 0})) << "a record without a hole lets nothing through";
+}
+
+TEST_F(GuideTest, TheShippedTableHoldsEveryChainWithItsLayoutValues) {
+    login("over-0");
+    auto& table = client->mod<guide::GuideTable>();
+    const std::map<std::string, std::size_t> novice{{"collectGuide", 6}, {"stage", 10}, {"minister", 9},
+                                                    {"stage2", 4},       {"task", 2},   {"upLv", 4}};
+    for (const auto& [name, size] : novice) {
+        ASSERT_TRUE(table.chain(guide::kNoviceGuide, name)) << name;
+        EXPECT_EQ(table.chain(guide::kNoviceGuide, name)->size(), size) << name;
+    }
+    EXPECT_EQ(table.groups().otherGuide.size(), 28u);
+    EXPECT_EQ(table.chain(guide::kOtherGuide, "fightPirateGuide")->size(), 1u);
+    EXPECT_FALSE(table.chain(guide::kOtherGuide, "collectGuide")) << "chains stay in their group";
+
+    const auto& first = table.chain(guide::kNoviceGuide, "collectGuide")->front();
+    EXPECT_EQ(*first.rect, (std::vector<double>{275, 1334 - 954, 280, 330}));
+    EXPECT_EQ(first.txt->text, toolkit->langFile("MainScene_MainScene_Text_Guide1"));
+    const auto& joined = (*table.chain(guide::kNoviceGuide, "stage"))[5];
+    EXPECT_EQ(joined.txt->text, toolkit->langFile("ChapterScene_BattleDialog_Text_Guide3") +
+                                    toolkit->langFile("ChapterScene_BattleDialog_Text_Guide4") +
+                                    toolkit->langFile("ChapterScene_BattleDialog_Text_Guide5"));
+    const auto& worldMap = (*table.chain(guide::kOtherGuide, "lifanyuanMinisterGetGuide"))[1];
+    EXPECT_EQ(worldMap.rect->at(0), 100);
+    EXPECT_DOUBLE_EQ(worldMap.rect->at(1), 1234.0 * 1334 / 1624);
+    EXPECT_EQ((*table.chain(guide::kOtherGuide, "infiniteWarGuide"))[2].multiRect.size(), 3u);
+}
+
+TEST_F(GuideTest, ALanguageChangeRebuildsTheTableAndForgetsWrittenHoles) {
+    login("over-0");
+    auto& table = client->mod<guide::GuideTable>();
+    (*table.chain(guide::kOtherGuide, "lifanyuanMinisterGetGuide"))[2].rect = std::vector<double>{1, 2};
+    texts.load(resources(), "ar");
+    client->dictionaries().load(resources(), "ar");
+    const auto& first = table.chain(guide::kNoviceGuide, "collectGuide")->front();
+    EXPECT_EQ(first.rect->at(0), 345) << "mirrored screens choose their own value";
+    EXPECT_NE((*table.chain(guide::kOtherGuide, "lifanyuanMinisterGetGuide"))[2].rect->at(0), 1);
+}
+
+TEST_F(GuideTest, NovicePlayStartsWithItsDialogueSavesAndLetsTheHoleThrough) {
+    login("collectGuide-0");
+    const int residence = pressesAt({275, 380}, {280, 330});
+    const int bag = pressesAt({375, 1300}, {100, 60});
+    ask("collectGuide", 0);
+    EXPECT_TRUE(root().isGuiding);
+    ASSERT_TRUE(story::story().layer()) << "record 1 plays its dialogue first";
+    EXPECT_EQ(shownIndex(), 0);
+    finishStory();
+    EXPECT_EQ(lastSave(), "collectGuide-1");
+    EXPECT_EQ(shownIndex(), 0) << "drawn once the save is acknowledged";
+    answerSave();
+    EXPECT_EQ(shownIndex(), 1);
+    tap({275, 380});
+    tap({375, 1300});
+    EXPECT_EQ(touches(residence), 1);
+    EXPECT_EQ(touches(bag), 0) << "a touch outside the hole is swallowed";
+    tap({275 + 139, 380});
+    EXPECT_EQ(touches(residence), 2) << "just inside the edge";
+    tap({275 + 140, 380});
+    EXPECT_EQ(touches(residence), 2) << "the edge itself is outside";
+}
+
+TEST_F(GuideTest, AStrayTouchSendsThreeArrowsToTheFinger) {
+    login("collectGuide-1");
+    ask("collectGuide", 3);
+    answerSave();
+    ASSERT_EQ(shownIndex(), 3);
+    const auto before = platform.scheduler().liveTransitions();
+    tap({600, 200});
+    EXPECT_EQ(platform.scheduler().liveTransitions(), before + 4) << "the ripple and three arrows";
+    ms(3000);
+    EXPECT_EQ(platform.scheduler().liveTransitions(), before) << "the arrows go once they arrive";
+}
+
+TEST_F(GuideTest, TheNoviceOrderRefusesAJumpAndKeepsTheShownRecord) {
+    login("collectGuide-4");
+    ask("collectGuide", 5);
+    answerSave();
+    ASSERT_EQ(shownIndex(), 5);
+    const auto layer = root().guideGroup;
+    ask("minister", 1);
+    EXPECT_EQ(root().guideGroup.get(), layer.get()) << "refused";
+    EXPECT_EQ(shownIndex(), 5);
+    EXPECT_TRUE(root().isGuiding);
+    ask("stage", 2);
+    EXPECT_NE(root().guideGroup.get(), layer.get()) << "the successor is accepted";
+    EXPECT_EQ(runner().currentChain(), "stage");
+}
+
+TEST_F(GuideTest, AResumedChainSkipsTheRecordsAlreadySeen) {
+    login("stage-7");
+    ask("stage", 2);
+    EXPECT_EQ(http.sent.size(), 0u) << "stage-7 is stored already: its save sends nothing";
+    EXPECT_EQ(shownIndex(), 7);
+    ask("stage", 1);
+    EXPECT_FALSE(story::story().layer()) << "record 1 is not above the stored 7: no dialogue";
+}
+
+TEST_F(GuideTest, TheEndOfAChainSavesItsSuccessorAndTheLastEndsTheGuide) {
+    login("collectGuide-5");
+    ask("collectGuide", 6);
+    EXPECT_EQ(lastSave(), "stage-0");
+    answerSave();
+    EXPECT_EQ(shownIndex(), 6) << "the close button of the residence in its circle";
+
+    login("upLv-3");
+    ask("upLv", 4);
+    EXPECT_EQ(lastSave(), "over-0");
+    answerSave();
+    EXPECT_FALSE(root().guideGroup);
+    EXPECT_FALSE(root().isGuiding);
+}
+
+TEST_F(GuideTest, TapRecordsMoveOnAndTheLastOneCallsTheListener) {
+    login("stage-1");
+    int heard = 0;
+    runner().createGuide(
+        {.guideType = guide::kNoviceGuide, .stepName = "stage", .step = 4, .listener = [&] { ++heard; }});
+    frames(1);
+    ASSERT_EQ(shownIndex(), 4);
+    tap({375, 900});
+    EXPECT_EQ(shownIndex(), 5);
+    tap({375, 900});
+    EXPECT_EQ(shownIndex(), 6);
+    EXPECT_EQ(heard, 0);
+    tap({375, 900});
+    EXPECT_FALSE(root().guideGroup) << "record 7 is not a tap record: the request ends";
+    EXPECT_FALSE(root().isGuiding);
+    EXPECT_EQ(heard, 1);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), "button");
+}
+
+TEST_F(GuideTest, AnOtherChainEndsByItsOverRecordWithoutItsListener) {
+    login("over-0");
+    int heard = 0;
+    runner().createGuide(
+        {.guideType = guide::kOtherGuide, .stepName = "mainTaskGovernmentGuide", .step = 1, .listener = [&] {
+             ++heard;
+         }});
+    frames(1);
+    tap({100, 100});
+    EXPECT_FALSE(root().guideGroup);
+    EXPECT_EQ(heard, 1) << "one tap: record 2 is not a tap record";
+
+    runner().createGuide(
+        {.guideType = guide::kOtherGuide, .stepName = "mainTaskFirstGuid", .step = 3, .listener = [&] { ++heard; }});
+    frames(1);
+    EXPECT_FALSE(root().guideGroup);
+    EXPECT_FALSE(root().isGuiding);
+    EXPECT_EQ(heard, 1) << "an over record ends the guide without the listener";
+}
+
+TEST_F(GuideTest, AContinuedTapRecordWithoutListenerShowsTheNextRecord) {
+    login("collectGuide-1");
+    ask("collectGuide", 2);
+    ASSERT_EQ(shownIndex(), 2);
+    tap({375, 300});
+    EXPECT_EQ(lastSave(), "collectGuide-3");
+    answerSave();
+    EXPECT_EQ(shownIndex(), 3);
+}
+
+TEST_F(GuideTest, MirroredScreensTakeTheHoleAtItsMirroredPlace) {
+    startNet("ar");
+    prepare();
+    login("collectGuide-1");
+    const int residence = pressesAt({750 - 345, 380}, {100, 100});
+    ask("collectGuide", 1);
+    ASSERT_EQ(shownIndex(), 1);
+    tap({750 - 345, 380});
+    EXPECT_EQ(touches(residence), 1) << "the record's 345 shows at 405";
+}
+
+TEST_F(GuideTest, AnUndarkenedRecordStillSwallowsTouchesOutsideItsHole) {
+    login("minister-7");
+    const int elsewhere = pressesAt({375, 300}, {100, 100});
+    ask("minister", 8);
+    answerSave();
+    ASSERT_EQ(shownIndex(), 8);
+    tap({375, 300});
+    EXPECT_EQ(touches(elsewhere), 0);
+}
+
+TEST_F(GuideTest, AMissingRecordEndsTheGuideAndTheMinisterPastTheEndShowsItsLast) {
+    login("minister-8");
+    ask("minister", 10);
+    EXPECT_EQ(lastSave(), "stage2-0") << "the resumed minister detail asks for the record after the last";
+    answerSave();
+    EXPECT_EQ(shownIndex(), 9);
+    ask("minister", 11);
+    EXPECT_FALSE(root().guideGroup);
+    EXPECT_FALSE(root().isGuiding);
+    ask("noSuchChain", 1, guide::kOtherGuide);
+    EXPECT_FALSE(root().guideGroup);
+    EXPECT_FALSE(root().isGuiding);
+}
+
+TEST_F(GuideTest, AnEndRecordOfAChainWithoutSuccessorLeavesNoDarkScreen) {
+    login("over-0");
+    ask("crossWarWatch", 2, guide::kOtherGuide);
+    EXPECT_FALSE(root().guideGroup);
+    EXPECT_FALSE(root().isGuiding);
+}
+
+TEST_F(GuideTest, ALateSaveDrawsNothingIntoANewerRequestsLayer) {
+    login("collectGuide-2");
+    ask("collectGuide", 3);
+    ASSERT_EQ(lastSave(), "collectGuide-3");
+    const auto pending = http.sent.size() - 1;
+    runner().createGuide(
+        {.guideType = guide::kOtherGuide,
+         .stepName = "x",
+         .step = 1,
+         .config = guide::GuideChain{guide::GuideStep{.rect = std::vector<double>{100, 100, 50, 50}}}});
+    frames(1);
+    ASSERT_EQ(shownIndex(), 1);
+    const auto children = root().guideGroup->numChildren();
+    http.answer(pending, session::test::NetFixture::ok({}));
+    frames(2);
+    EXPECT_EQ(root().guideGroup->numChildren(), children) << "the old record stays undrawn";
+    EXPECT_EQ(root().guideGroup->state<guide::GuideLayerState>().request->stepName, "x");
+}
+
+TEST_F(GuideTest, TheLayerSampleLeavesNothingBehind) {
+    login("over-0");
+    const auto* chain = client->mod<guide::GuideTable>().chain(guide::kNoviceGuide, "collectGuide");
+    for (const auto& record : *chain) {
+        auto group = platform::create<platform::Group>(platform.stage());
+        guide::drawStep(*group, record, {});
+        frames(2);
+        group.remove();
+    }
+    frames(2);
+    EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
