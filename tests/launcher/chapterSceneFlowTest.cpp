@@ -44,6 +44,8 @@ struct ChapterSceneFlowTest : testing::Test {
 
     ChapterSceneFlowTest() {
         platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
+        // The campaign here is the ordinary one: the role is past the tutorial's scripted battles.
+        server.withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
         std::filesystem::create_directories(dir / "docs");
         frame::Settings s;
         s.language = "en";

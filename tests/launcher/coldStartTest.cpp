@@ -103,6 +103,10 @@ struct ColdStartTest : testing::Test {
         platform.input().feedTouch(platform::TouchPhase::Ended, 0, centre);
         platform.step();
     }
+    /// New roles start past the tutorial, so that no guide holds the map.
+    void pastTheTutorial() {
+        server.withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
+    }
     void loginToMainMap() {
         app->boot();
         EXPECT_TRUE(app->launcher().splash().exists()) << "the splash shows at once";
@@ -251,6 +255,7 @@ TEST_F(ColdStartTest, TheRankCardPromotesOnceTheMeritIsThere) {
 // A levy completes the first main task; a tap on the strip claims it at the stand-in and shows the award banner,
 // and the strip moves on to the next task.
 TEST_F(ColdStartTest, TheTaskStripClaimsACompletedTaskWithItsBanner) {
+    pastTheTutorial();
     loginToMainMap();
     auto& c = app->client();
     auto& tasks = c.mod<modules::MainTaskMod>();
@@ -307,6 +312,7 @@ bool showsText(const platform::Group& group, const std::string& text) {
 // A role's next login lands on the map from the login road: the entry queue asks for the announcements first and
 // shows them; once closed, the rest of the queue runs and this login asks no more.
 TEST_F(ColdStartTest, TheAnnouncementsComeFirstOnTheMapAfterALogin) {
+    pastTheTutorial();
     loginToMainMap();
     for (int i = 0; i < 120; ++i) platform.step();
     EXPECT_FALSE(showsText(platform.stage().root(), "A word from the court")) << "a founded role enters without them";

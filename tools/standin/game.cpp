@@ -66,6 +66,7 @@ json::object stateOf(const Call& call, const Role& role, const std::string& feat
 
 namespace {
 
+constexpr std::int64_t kFirstTaskGuideSeen = 1 << 4;  // bit n - 1 for guide n
 constexpr std::string_view kResourceFields[] = {"", "Gold", "Silver", "Food", "Soldier", "Exp", "Fame"};
 
 // A new role holds one levy of each kind: its intelligence gives the shortest interval, a minute.
@@ -88,7 +89,8 @@ json::object startingData(const Call& call) {
             {"power", 0},
             {"Status", 0},
             {"LastStatus", call.store.newRolesPastTutorial() ? "over-1" : "0"},
-            {"SysGuid", 0},
+            // A role past the tutorial has also been shown the first main task's guide (guide 5).
+            {"SysGuid", call.store.newRolesPastTutorial() ? kFirstTaskGuideSeen : 0},
             {"LevyTimeUTC", startingLevyClocks(call.now)},
             {"GovTimeUTC", call.now},
             {"GovEvenId", 1},
