@@ -136,11 +136,22 @@ void DuelGeneral::showDust(bool shown) {
 
 namespace {
 
+constexpr double kSideDiscRadius = 22;
+constexpr Size kSideDiscSize{44, 18};
+constexpr Color kOwnSideDisc = Color::rgb255(40, 110, 255);
+constexpr Color kEnemySideDisc = Color::rgb255(230, 30, 30);
+
 Ref<DuelSoldier> newSoldier(Group& parent, const std::string& sType, Vec2 place, Vec2 start) {
     auto soldier = platform::create<DuelSoldier>(Parent(parent));
     soldier->sType = sType, soldier->finalPos = place;
     soldier->x = start.x, soldier->y = start.y;
     soldier->sprite = gameUI::gameUi::mySprite().createSprite({.sprName = "chapter", .autoRemove = false});
+    // Each side stands on a disc of its colour, as in the phase battles, so that the armies are told apart.
+    const double halfH = soldier->sprite ? soldier->sprite->height() / 2 : 32;
+    auto disc = platform::create<platform::Circle>(Parent(*soldier), kSideDiscRadius);
+    disc->setSize(kSideDiscSize);
+    disc->setFillColor(sType == "common" ? kOwnSideDisc : kEnemySideDisc);
+    disc->y = halfH - 6;
     if (auto* s = soldier->sprite.get()) soldier->insert(s->shared_from_this());
     soldier->dust = gameUI::gameUi::mySprite().createSprite({.sprName = "dust", .autoRemove = false});
     if (auto* d = soldier->dust.get()) {
