@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
@@ -28,7 +30,8 @@ namespace {
 /// The scene the player rests on between two screens: empty, so that what a screen leaves behind stands out.
 constexpr const char* kRest = "test.rest";
 /// Long enough for every entry effect, and after closing for every toast and fade to end.
-constexpr double kOpenMs = 1500, kSettleMs = 3500;
+constexpr double kOpenMs = 1500, kSettleMs = 3500, kAnswerSettleMs = 500;
+constexpr int kMostAnswerWaits = 250;
 
 /// What a screen may leave behind, read from the platform's and the frame's registries.
 struct Registries {
@@ -83,7 +86,15 @@ protected:
             ASSERT_TRUE(scenes.gotoScene(kRest));
         }
         driver.wait(kSettleMs);
+        // The stand-in answers in real time: an answer that comes late must not land in the next screen's count.
+        for (int i = 0; i < kMostAnswerWaits && game_ && game_->pendingRequests() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            driver.step(1);
+        }
+        if (game_ && game_->pendingRequests() == 0) driver.wait(kAnswerSettleMs);
     }
+
+    DrivenGame* game_ = nullptr;
 
     /// As a player leaves it: the back key while a popup of the screen answers it, then the overlay hidden or the
     /// scene left.
@@ -121,6 +132,7 @@ TEST_P(EveryScreen, OpensAndClosesWithoutTraces) {
         {.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json", .lang = GetParam().lang}, error);
     ASSERT_TRUE(settings) << error;
     DrivenGame game(platform, driver, catalogue, *settings, roots, true);
+    game_ = &game;
     platform.scenes().define<platform::Scene>(kRest);
     try {
         driver.login();

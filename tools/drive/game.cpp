@@ -128,4 +128,6 @@ void DrivenGame::foundRole() {
         throw CommandFailed("login: the role could not be founded");
 }
 
+std::size_t DrivenGame::pendingRequests() const { return app_ ? app_->http().pending() : 0; }
+
 }  // namespace ost::drive

@@ -51,6 +51,9 @@ public:
     /// account has none. Throws CommandFailed when a step does not come.
     void login(bool tutorial);
 
+    /// Requests that the game has sent and not yet been answered.
+    std::size_t pendingRequests() const;
+
     /// Rewrites the loopback addresses of every host to `port`.
     static void moveLoopbackHosts(frame::Hosts& hosts, int port);
 
