@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         launcher::Wiring wiring(app);
         app.boot();
         platform->run();
+        // The screens' views hold the game's back-key entries, listeners and timers: they go before the game.
+        platform->scenes().closeAll();
     } catch (const std::exception& e) {
         std::cerr << "ostravel: " << e.what() << "\n";
         return 1;

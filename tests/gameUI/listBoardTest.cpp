@@ -36,6 +36,8 @@ struct ListBoardTest : GameUiFixture {
         client->events().addEventListener("backToMainScene", [this] { ++backToMain; });
         frame::globalGroup().boardCount = 0;
     }
+    // The boards close while the counters they report to still exist.
+    ~ListBoardTest() override { screen.remove(); }
 
     /// Tab 1 holds `held` rows whose button spends one; tab 2 one row without a button.
     platform::Ref<ListBoard> open(int tabIndex = 1) {

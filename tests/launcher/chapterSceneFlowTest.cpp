@@ -59,7 +59,11 @@ struct ChapterSceneFlowTest : testing::Test {
         app = std::make_unique<App>(platform, s, roots);
         wiring = std::make_unique<Wiring>(*app);
     }
-    ~ChapterSceneFlowTest() override { wiring.reset(); }
+    ~ChapterSceneFlowTest() override {
+        // The screens' views hold the game's back-key entries: they go before the game, as at the end of a run.
+        platform.scenes().closeAll();
+        wiring.reset();
+    }
 
     std::string scene() const { return wiring->screens().currentName(); }
     bool until(const std::function<bool()>& done) {

@@ -54,7 +54,11 @@ struct ColdStartTest : testing::Test {
         wiring = std::make_unique<Wiring>(*app);
         listen();
     }
-    ~ColdStartTest() override { wiring.reset(); }
+    ~ColdStartTest() override {
+        // The screens' views hold the game's back-key entries: they go before the game, as at the end of a run.
+        platform.scenes().closeAll();
+        wiring.reset();
+    }
 
     /// The demo settings with every host on the stand-in.
     frame::Settings demoSettings() const {

@@ -151,9 +151,11 @@ void TaskBoard::update() {
 }
 
 void TaskBoard::close() {
-    popup.remove();
+    // The board lives in its popup's state: nothing of it may be touched once the popup is gone.
+    auto listener = std::move(closeListener);
     tasks().setIsDialogCreate(false);
-    if (auto listener = std::move(closeListener)) listener();
+    popup.remove();
+    if (listener) listener();
     startLevelUpGuide();
 }
 
