@@ -280,10 +280,8 @@ void sampleNetPopups(Group& screen) {
     screen.onFinalize([] { ui().client().mod<uiManager::NetPopup>().closeErrorBox(); });
 }
 
-void sampleNetTestRetry(Group& screen) {
-    ground(screen);
-    uiManager::netTestRetryBox(platform::Parent(screen), {});
-}
+// The dialog mirrors itself, as it does over the unmirrored root group, so the screen under it stays as it is.
+void sampleNetTestRetry(Group& screen) { uiManager::netTestRetryBox(platform::Parent(screen), {}); }
 
 void sampleLoading(Group& screen) {
     ground(screen);
