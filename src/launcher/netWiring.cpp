@@ -4,6 +4,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/utils/backUtils.hpp"
+#include "gameUI/gameUi/motion.hpp"
 #include "launcher/wiring.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -13,6 +14,7 @@
 #include "session/role/roleMod.hpp"
 #include "session/settings/settingCatchMod.hpp"
 #include "session/system/loginProcessMod.hpp"
+#include "toolkit/ui/netTestScreens.hpp"
 
 namespace ost::launcher {
 
@@ -76,18 +78,22 @@ session::NetHooks Wiring::makeNetHooks() {
         auto& back = client_.lasting<frame::BackUtils>();
         disabled ? back.disableBack() : back.enableBack();
     };
-    h.netTestWaiting = [this](bool show) {
-        show ? client_.globalGroup().show_mask() : client_.globalGroup().hide_mask();
+    auto waiting = std::make_shared<platform::Ref<platform::Group>>();
+    h.netTestWaiting = [this, waiting](bool show) {
+        waiting->remove();
+        *waiting = {};
+        if (show) {
+            *waiting = toolkit::uiManager::netTestWaiting(platform::Parent(client_.globalGroup().group()),
+                                                          gameUI::gameUi::animations().createLoding());
+            client_.globalGroup().show_mask();
+        } else {
+            client_.globalGroup().hide_mask();
+        }
     };
     h.netTestRetry = [this](std::function<void()> retry) {
-        // Confirm tries again; cancel ends the application.
-        sdkScreens_.nativeAlert({.message = "No region is open now.",
-                                 .confirm = "Retry",
-                                 .cancel = "Quit",
-                                 .listener = [this, retry](std::string_view, int button) {
-                                     if (button == 1 && retry) retry();
-                                     if (button == 2) app_.platform().quit();
-                                 }});
+        toolkit::uiManager::netTestRetryBox(
+            platform::Parent(client_.globalGroup().group()),
+            {.confirm = std::move(retry), .cancel = [this] { app_.platform().quit(); }});
     };
 
     h.refreshRedPoint = [this](const session::RedPoints& points) {

@@ -8,6 +8,7 @@
 #include "toolkit/effects/animations.hpp"
 #include "toolkit/ui/colors.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/netTestScreens.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/txtWgt.hpp"
 
@@ -69,6 +70,7 @@ const std::vector<Sample>& ambientSamples() {
     static const std::vector<Sample> list{
         {"effects.ambient", sampleAmbient},
         {"effects.highlights", sampleHighlights},
+        {"toolkit.netTestWaiting", sampleNetTestWaiting},
     };
     return list;
 }
@@ -110,6 +112,11 @@ void sampleAmbient(Group& screen) {
 
     for (int i = 0; i < 6; ++i) a.slantFlyEffect({.parent = s, .style = 1 + i % 2});
     for (int i = 0; i < 4; ++i) s->insert(a.createItemLight().lock());
+}
+
+// The region test's waiting screen, with the spinner it shows.
+void sampleNetTestWaiting(Group& screen) {
+    uiManager::netTestWaiting(platform::Parent(screen), kit(screen).createLoding());
 }
 
 void sampleHighlights(Group& screen) {

@@ -14,5 +14,6 @@ const std::vector<Sample>& ambientSamples();
 
 void sampleAmbient(platform::Group& screen);
 void sampleHighlights(platform::Group& screen);
+void sampleNetTestWaiting(platform::Group& screen);
 
 }  // namespace ost::toolkit::samples

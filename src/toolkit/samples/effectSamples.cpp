@@ -147,6 +147,10 @@ void sampleMotion(Group& screen) {
                  .time = 1500,
                  .prefix = tr("Toolkit_Sample_Effects_Gain") + " +",
                  .isIntChange = true});
+    // The power-up notice's count: digit style 3, 1.3 s, fading out once it lands.
+    auto power = a.imgNumEffect({.beginNum = 12000, .endNum = 98765, .numTyp = 3, .maxWidth = 300, .time = 1300});
+    s->insert(power.lock());
+    power->x = 300, power->y = 440;
     a.apply17({.target = box(screen, {150, 560}, 1006), .isLoop = true, .tag = "sampleBreath"});
     a.suspendEffect({.target = box(screen, {375, 560}, 1005), .time = 1200});
     a.apply28({.target = box(screen, {600, 560}, 1017), .speed = 1, .range = 30});

@@ -7,6 +7,7 @@
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/loading.hpp"
 #include "toolkit/ui/netPopup.hpp"
+#include "toolkit/ui/netTestScreens.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/bgWgt.hpp"
 #include "toolkit/widgets/codePromptWgt.hpp"
@@ -75,6 +76,7 @@ const std::vector<Sample>& widgetSamples() {
         {"toolkit.pageSlide", samplePageSlide},
         {"toolkit.mapSlider", sampleMapSlider},
         {"toolkit.netPopups", sampleNetPopups},
+        {"toolkit.netTestRetry", sampleNetTestRetry},
         {"toolkit.loading", sampleLoading},
     };
     return list;
@@ -277,6 +279,9 @@ void sampleNetPopups(Group& screen) {
     // The sample's box goes with the sample's screen.
     screen.onFinalize([] { ui().client().mod<uiManager::NetPopup>().closeErrorBox(); });
 }
+
+// The dialog mirrors itself, as it does over the unmirrored root group, so the screen under it stays as it is.
+void sampleNetTestRetry(Group& screen) { uiManager::netTestRetryBox(platform::Parent(screen), {}); }
 
 void sampleLoading(Group& screen) {
     ground(screen);

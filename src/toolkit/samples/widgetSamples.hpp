@@ -21,5 +21,6 @@ void samplePageSlide(platform::Group& screen);
 void sampleMapSlider(platform::Group& screen);
 void sampleNetPopups(platform::Group& screen);
 void sampleLoading(platform::Group& screen);
+void sampleNetTestRetry(platform::Group& screen);
 
 }  // namespace ost::toolkit::samples
