@@ -7,10 +7,13 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
@@ -32,8 +35,9 @@ namespace jump = gameUI::skipScene;
 constexpr int kRounds = 50;
 /// The rounds before the counts are taken: the first opening of a screen loads its tables and pictures for good.
 constexpr int kWarmRounds = 2;
-/// Memory that the later rounds may add to the heap in all, for the allocator's own bookkeeping.
-constexpr std::size_t kHeapSlack = std::size_t(6) << 20;
+/// What the later rounds may add to the heap in all: the in-process stand-in's store and journal grow with every
+/// request, and the allocator keeps some of what was freed.
+constexpr std::size_t kHeapSlack = std::size_t(4) << 20;
 constexpr int kMostBackPresses = 8;
 
 constexpr int kJumps[] = {jump::KNAPSACK_SCENE, jump::MINISTER_SCENE, jump::DAILYTASK_SCENE,
@@ -50,6 +54,17 @@ struct Reading {
 
 std::ostream& operator<<(std::ostream& out, const Reading& r) {
     return out << r.registries << " and " << r.objects << " display objects";
+}
+
+/// The map's ambient figures (clouds, birds) come and go with their own per-frame listeners; all else is exact.
+constexpr std::size_t kAmbientFigures = 2;
+
+bool sameOnTheMap(const Reading& now, const Reading& first) {
+    const auto near = [](std::size_t a, std::size_t b) { return (a > b ? a - b : b - a) <= kAmbientFigures; };
+    auto exact = now.registries;
+    exact.frameListeners = first.registries.frameListeners;
+    return exact == first.registries && near(now.registries.frameListeners, first.registries.frameListeners) &&
+           near(now.objects, first.objects);
 }
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
@@ -69,10 +84,18 @@ struct Soak : testing::Test {
     frame::Client& client() { return *frame::Client::current(); }
     Reading reading() { return {test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
 
-    /// Runs frames while a request's loading mark holds the back key.
+    /// Runs frames while a request's loading mark holds the back key. The stand-in answers on its own thread while
+    /// the virtual clock waits for it, so real time must pass.
     void settle() {
-        auto& back = client().lasting<frame::BackUtils>();
-        for (int i = 0; i < 200 && back.isForbidden(); ++i) driver.wait(100);
+        passUntil([this] { return !client().lasting<frame::BackUtils>().isForbidden(); });
+    }
+
+    void passUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            driver.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     bool onTheMap(std::size_t backEntries) {
@@ -89,19 +112,26 @@ struct Soak : testing::Test {
             driver.wait(800);
             settle();
         }
-        EXPECT_TRUE(onTheMap(backEntries)) << "the back key leads back to the map";
+        EXPECT_TRUE(onTheMap(backEntries))
+            << "the back key leads back to the map; on \"" << platform.scenes().currentName() << "\" over \""
+            << platform.scenes().overlayName() << "\" with " << client().lasting<frame::BackUtils>().size()
+            << " back entries and\n"
+            << formatTexts(driver.texts());
     }
 
+    /// Logs in and waits for the entry queue to end, closing what it lays over the map as a player does.
     void enter() {
         driver.login();
         driver.until("Campaign");
-        driver.wait(3000);  // the entry queue's steps
-        settle();
-        // Whatever the entry queue laid over the map goes first.
-        for (int i = 0; i < kMostBackPresses && !platform.scenes().overlayName().empty(); ++i) {
-            driver.back();
-            driver.wait(800);
+        auto& back = client().lasting<frame::BackUtils>();
+        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
+            driver.wait(1000);
+            settle();
+            const bool covered = back.size() > 0 || !platform.scenes().overlayName().empty();
+            quiet = covered ? 0 : quiet + 1;
+            if (covered) driver.back();
         }
+        ASSERT_TRUE(onTheMap(0)) << "the entry queue leaves the map bare";
     }
 
     void openScreens() {
@@ -116,7 +146,15 @@ struct Soak : testing::Test {
             SCOPED_TRACE(name);
             driver.open(name);
             driver.wait(1500);
-            leave(entries);
+            // A sample stands alone in an overlay of its own: its popups answer the back key, the overlay goes as
+            // the catalogue's own entries go.
+            for (int i = 0; i < kMostBackPresses && client().lasting<frame::BackUtils>().size() > entries; ++i) {
+                driver.back();
+                driver.wait(800);
+            }
+            platform.scenes().hideOverlay();
+            driver.wait(500);
+            EXPECT_TRUE(onTheMap(entries)) << "the sample leaves the map as it was";
         }
         driver.wait(3000);  // toasts and fades end
     }
@@ -124,8 +162,8 @@ struct Soak : testing::Test {
     void logOut() {
         client().mod<session::LoginMod>().handleLogout();
         const auto& scenes = platform.scenes();
-        for (int i = 0; i < 600 && scenes.currentName() != session::LoginMod::kLoginScene; ++i) driver.wait(50);
-        ASSERT_EQ(scenes.currentName(), session::LoginMod::kLoginScene);
+        passUntil([&] { return scenes.currentName() == session::LoginMod::kLoginScene; });
+        ASSERT_EQ(scenes.currentName(), session::LoginMod::kLoginScene) << formatTexts(driver.texts());
         driver.wait(3000);
     }
 };
@@ -153,8 +191,9 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
                 atLogin = loginNow;
                 heap = heapInUse();
             } else if (round > kWarmRounds) {
-                ASSERT_EQ(mapNow, onMap) << "on the map after the screens";
-                ASSERT_EQ(loginNow, atLogin) << "on the login screen after the logout";
+                EXPECT_TRUE(sameOnTheMap(mapNow, onMap)) << mapNow << "\n on the map after the screens, against\n"
+                                                         << onMap;
+                EXPECT_EQ(loginNow, atLogin) << "on the login screen after the logout";
             }
         } catch (const CommandFailed& e) {
             FAIL() << e.what();
