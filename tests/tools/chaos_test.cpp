@@ -1,8 +1,9 @@
 // The stand-in's misbehaviour: seeded, so that a run repeats, and spoiling answers only as far as it is asked to.
 
+#include "standin/chaos.hpp"
+
 #include <gtest/gtest.h>
 
-#include "standin/chaos.hpp"
 #include "standin/control.hpp"
 
 namespace ost::standin {
