@@ -54,6 +54,9 @@ public:
     /// Turns the misbehaviour of the game's own stand-in on from a seed, or off with nullopt; set by a game that runs
     /// its own stand-in. Unset, `chaos` fails.
     std::function<void(std::optional<std::uint64_t>)> chaosHook;
+    /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
+    /// set by the real game, whose map answers it with the exit prompt.
+    bool backMustLeave = false;
     /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 

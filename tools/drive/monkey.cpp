@@ -70,7 +70,7 @@ void Driver::monkey(std::uint64_t seed, int count) {
                 back();
                 step(kBackSettleFrames);
                 idleBacks = lookOf(platform_) == before ? idleBacks + 1 : 0;
-                if (idleBacks >= kMostIdleBacks)
+                if (backMustLeave && idleBacks >= kMostIdleBacks)
                     throw CommandFailed("the back key does not leave this screen (" + std::to_string(kMostIdleBacks) +
                                         " presses changed nothing)");
             }
