@@ -20,6 +20,7 @@
 #include "launcher/app.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
+#include "support/registries.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
@@ -33,20 +34,7 @@ constexpr const char* kRest = "test.rest";
 constexpr double kOpenMs = 1500, kSettleMs = 3500, kAnswerSettleMs = 500;
 constexpr int kMostAnswerWaits = 250;
 
-/// What a screen may leave behind, read from the platform's and the frame's registries.
-struct Registries {
-    std::size_t timers = 0, transitions = 0, frameListeners = 0, backListeners = 0, backEntries = 0, events = 0,
-                wrapperTimers = 0, runtimeListeners = 0, rootChildren = 0, messages = 0;
-    bool operator==(const Registries&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Registries& r) {
-    return out << "{timers " << r.timers << ", transitions " << r.transitions << ", frame listeners "
-               << r.frameListeners << ", back listeners " << r.backListeners << ", back entries " << r.backEntries
-               << ", bus listeners " << r.events << ", wrapper timers " << r.wrapperTimers << ", runtime listeners "
-               << r.runtimeListeners << ", stage children " << r.rootChildren << ", root group children " << r.messages
-               << "}";
-}
+using test::Registries;
 
 struct Case {
     const char* lang;
@@ -65,19 +53,7 @@ protected:
 
     frame::Client& client() { return *frame::Client::current(); }
 
-    Registries registries() {
-        auto& c = client();
-        return {.timers = platform.scheduler().liveTimers(),
-                .transitions = platform.scheduler().liveTransitions(),
-                .frameListeners = platform.stage().everyFrame.size(),
-                .backListeners = platform.input().backListeners(),
-                .backEntries = c.lasting<frame::BackUtils>().size(),
-                .events = c.events().count(),
-                .wrapperTimers = c.reLib().liveTimers(),
-                .runtimeListeners = c.reLib().runtimeListeners(),
-                .rootChildren = std::size_t(platform.stage().root().numChildren()),
-                .messages = std::size_t(c.globalGroup().group()->numChildren())};
-    }
+    Registries registries() { return test::registriesOf(platform, client()); }
 
     void rest() {
         auto& scenes = platform.scenes();

@@ -74,6 +74,11 @@ void Driver::login(bool tutorial) {
     checkErrors();
 }
 
+void Driver::chaos(std::optional<std::uint64_t> seed) {
+    if (!chaosHook) throw CommandFailed("chaos: this game has no stand-in of its own");
+    chaosHook(seed);
+}
+
 void Driver::press(Vec2 at) {
     platform_.input().feedTouch(TouchPhase::Began, kFingerId, at);
     step();
@@ -198,6 +203,7 @@ void Driver::run(const Command& command) {
                    [&](const Texts&) { out_ << formatTexts(texts()); },
                    [&](const Stats&) { out_ << formatStats(stats()); },
                    [&](const Monkey& c) { monkey(c.seed, c.count); },
+                   [&](const ChaosMode& c) { chaos(c.seed); },
                },
                command);
     out_.flush();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,12 @@ public:
     /// From a cold start to the main map with a role past the tutorial, or with `tutorial` a new role that starts
     /// with it; set by a build that has the game. Unset, `login` fails with "login: no game in this build".
     std::function<void(bool tutorial)> loginHook;
+    /// Turns the misbehaviour of the game's own stand-in on from a seed, or off with nullopt; set by a game that runs
+    /// its own stand-in. Unset, `chaos` fails.
+    std::function<void(std::optional<std::uint64_t>)> chaosHook;
+    /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
+    /// set by the real game, whose map answers it with the exit prompt.
+    bool backMustLeave = false;
     /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 
@@ -77,6 +84,8 @@ public:
     StageStats stats() const;
     /// `count` random taps, drags and back presses, from a seeded generator: the same seed plays the same game.
     void monkey(std::uint64_t seed, int count);
+    /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
+    void chaos(std::optional<std::uint64_t> seed);
 
     /// Runs one parsed command; `list`, `texts` and `stats` print to `out`.
     void run(const Command& command);

@@ -57,12 +57,20 @@ DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalog
     app_->client().dictionaries().setMissingHook(
         [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
     driver_.loginHook = [this](bool tutorial) { login(tutorial); };
+    driver_.backMustLeave = true;
+    if (server_) {
+        driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
+            server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
+        };
+    }
     app_->boot();
 }
 
 DrivenGame::~DrivenGame() {
     if (app_) app_->client().dictionaries().setMissingHook({});
     driver_.loginHook = nullptr;
+    driver_.chaosHook = nullptr;
+    driver_.backMustLeave = false;
     catalogue_.attach(nullptr);
     wiring_.reset();
     app_.reset();

@@ -16,6 +16,10 @@ constexpr unsigned kDragShare = 20;
 constexpr double kLongestDragMs = 600;
 /// Frames left to the game after each move, at most.
 constexpr unsigned kMostPauseFrames = 12;
+/// Back presses in a row that change nothing on show before the screen counts as one that cannot be left.
+constexpr int kMostIdleBacks = 10;
+/// Frames a back press that changed nothing is given to take effect before it counts as idle.
+constexpr int kBackSettleFrames = 30;
 
 class Dice {
 public:
@@ -35,10 +39,17 @@ std::string describe(Vec2 p) {
     return out.str();
 }
 
+/// What a player sees: the scene, the overlay and the texts on show with their places.
+std::string lookOf(platform::Platform& platform) {
+    const auto stats = stageStats(platform);
+    return stats.scene + '\n' + stats.overlay + '\n' + formatTexts(visibleTexts(platform));
+}
+
 }  // namespace
 
 void Driver::monkey(std::uint64_t seed, int count) {
     Dice dice(seed);
+    int idleBacks = 0;
     for (int i = 1; i <= count; ++i) {
         const Rect area = visibleArea(platform_);
         const unsigned roll = dice.below(100);
@@ -55,7 +66,13 @@ void Driver::monkey(std::uint64_t seed, int count) {
                 drag(from, to, ms);
             } else {
                 move = "back";
+                const std::string before = lookOf(platform_);
                 back();
+                step(kBackSettleFrames);
+                idleBacks = lookOf(platform_) == before ? idleBacks + 1 : 0;
+                if (backMustLeave && idleBacks >= kMostIdleBacks)
+                    throw CommandFailed("the back key does not leave this screen (" + std::to_string(kMostIdleBacks) +
+                                        " presses changed nothing)");
             }
             step(int(dice.below(kMostPauseFrames + 1)));
         } catch (const CommandFailed& e) {

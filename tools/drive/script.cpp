@@ -76,6 +76,11 @@ const std::vector<Syntax>& syntaxes() {
          [](auto& c, auto& a) -> Command {
              return Monkey{whole<std::uint64_t>(c, a[0], 0), whole<int>(c, a[1], 0)};
          }},
+        {"chaos", "chaos SEED | chaos off", 1, 1,
+         [](auto& c, auto& a) -> Command {
+             if (a[0] == "off") return ChaosMode{};
+             return ChaosMode{whole<std::uint64_t>(c, a[0], 0)};
+         }},
     };
     return table;
 }

@@ -46,6 +46,40 @@ void TestControl::clear() {
     std::lock_guard lock(mutex_);
     faults_.clear();
     answers_.clear();
+    chaos_.reset();
+}
+
+void TestControl::setChaos(std::optional<ChaosOptions> options) {
+    std::lock_guard lock(mutex_);
+    if (options) {
+        chaos_.emplace(*options);
+    } else {
+        chaos_.reset();
+    }
+}
+
+bool TestControl::chaosOn() {
+    std::lock_guard lock(mutex_);
+    return chaos_.has_value();
+}
+
+std::optional<Fault> TestControl::chaosFault() {
+    std::lock_guard lock(mutex_);
+    if (!chaos_) return std::nullopt;
+    switch (chaos_->nextRequest()) {
+        case ChaosMove::Drop:
+            return Fault{.kind = FaultKind::Drop};
+        case ChaosMove::Delay:
+            return Fault{.kind = FaultKind::Delay, .delayMs = chaos_->options().delayMs};
+        case ChaosMove::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+void TestControl::chaosCorrupt(json::object& answer) {
+    std::lock_guard lock(mutex_);
+    if (chaos_) chaos_->maybeCorrupt(answer);
 }
 
 std::optional<Fault> TestControl::takeFault(const std::string& service, const std::string& action) {
@@ -73,6 +107,24 @@ std::optional<Fault> faultFromJson(const json::object& spec) {
         }
     }
     return std::nullopt;
+}
+
+struct ChaosSpec {
+    std::optional<std::int64_t> seed;
+    int drop = ChaosOptions{}.dropPercent, delay = ChaosOptions{}.delayPercent, corrupt = ChaosOptions{}.corruptPercent,
+        delayMs = ChaosOptions{}.delayMs;
+};
+JSON_FIELDS(ChaosSpec, seed, drop, delay, corrupt, delayMs)
+
+std::optional<ChaosOptions> chaosFromJson(const json::object& spec) {
+    const auto read = fromJson<ChaosSpec>(spec);
+    if (!read.seed) return std::nullopt;
+    const auto percent = [](int p) { return std::clamp(p, 0, 100); };
+    return ChaosOptions{.seed = std::uint64_t(*read.seed),
+                        .dropPercent = percent(read.drop),
+                        .delayPercent = percent(read.delay),
+                        .corruptPercent = percent(read.corrupt),
+                        .delayMs = std::clamp(read.delayMs, 0, 10000)};
 }
 
 }  // namespace ost::standin

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "standin/chaos.hpp"
 
 namespace ost::standin {
 
@@ -43,21 +44,33 @@ class TestControl {
 public:
     void add(Fault fault);
     void add(ScriptedAnswer answer);
-    /// Forgets every fault and scripted answer.
+    /// Forgets every fault and scripted answer, and turns chaos off.
     void clear();
+    /// Turns chaos on with `options`, from its seed afresh, or off with nullopt.
+    void setChaos(std::optional<ChaosOptions> options);
+    bool chaosOn();
 
     std::optional<Fault> takeFault(const std::string& service, const std::string& action);
     std::optional<json::object> takeAnswer(const std::string& service, const std::string& action);
+    /// Chaos's fault for the next game-server request, if chaos is on and picks one.
+    std::optional<Fault> chaosFault();
+    /// Lets chaos spoil a game-server answer, if it is on.
+    void chaosCorrupt(json::object& answer);
 
 private:
     std::mutex mutex_;
     std::vector<Fault> faults_;
     std::vector<ScriptedAnswer> answers_;
+    std::optional<Chaos> chaos_;
 };
 
 /// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage"|"stat"|"oversize", delay,
 /// status, bytes, times};
 /// nullopt when the kind is unknown.
 std::optional<Fault> faultFromJson(const json::object& spec);
+
+/// Reads chaos from its JSON form {seed, drop, delay, corrupt, delayMs} (percentages; absent ones keep the
+/// defaults); nullopt, which turns it off, without a seed.
+std::optional<ChaosOptions> chaosFromJson(const json::object& spec);
 
 }  // namespace ost::standin

@@ -174,6 +174,9 @@ HttpAnswer Gateway::forward(const HttpRequest& request) {
     if (auto fault = control_.takeFault(game::kService, action)) {
         if (auto answer = faultAnswer(*fault)) return *answer;
     }
+    if (auto fault = control_.chaosFault()) {
+        if (auto answer = faultAnswer(*fault)) return *answer;
+    }
     json::object body;
     if (!data) {
         body = game::refused(call, "请求无法读取", "The request could not be read.");
@@ -181,6 +184,7 @@ HttpAnswer Gateway::forward(const HttpRequest& request) {
         body = game::refused(call, "服务器不符", "The request names another server than its session.");
     } else {
         body = runGameAction(action, call);
+        control_.chaosCorrupt(body);
     }
     body["Sess"] = session->sess;
     return statAnswer(1, "", writeAnswer(*session, body));

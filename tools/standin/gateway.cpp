@@ -223,6 +223,8 @@ HttpAnswer Gateway::control(const HttpRequest& request) {
             return made;
         });
         return jsonAnswer(json::object{{"ok", true}, {"roleId", role.roleId}});
+    } else if (op == "chaos") {
+        control_.setChaos(chaosFromJson(*spec));
     } else if (op == "expireTokens") {
         game_.sessions.expireAll();
     } else if (op == "push") {
