@@ -37,7 +37,8 @@ namespace {
 
 // Rows of the page, measured up from the screen's bottom edge.
 constexpr double kTotalRow = 420, kAttrRow1 = 355, kAttrRow2 = 290, kLevelRow = 225, kBarRow = 175, kCostRow = 130;
-constexpr double kAttrX1 = 130, kAttrX2 = 420, kBarWidth = 500, kBarX = 40, kButtonX = 650, kButtonRow = 170;
+// The action button stands where the novice guide's level-up hole is cut (670, SCREEN_H-105).
+constexpr double kAttrX1 = 130, kAttrX2 = 420, kBarWidth = 500, kBarX = 40, kButtonX = 670, kButtonRow = 105;
 constexpr double kUpgradeAbovePanel = 190;
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kSilverIcon = "assets/unpack/icon/props/icon/2.png";
