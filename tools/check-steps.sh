@@ -19,13 +19,16 @@ install_missing_packages() {
     tools/install-packages || fail "Could not install the missing packages (see above)."
 }
 
-# configure_and_build PRESET: configures the preset's build folder and builds everything in it.
+# configure_and_build PRESET [TARGET...]: configures the preset's build folder and builds the targets (everything
+# without them).
 configure_and_build() {
-    local preset=$1 launcher=()
+    local preset=$1 launcher=() targets=()
+    shift
+    (($# > 0)) && targets=(--target "$@")
     # The presets compile through ccache; without it the compiler runs directly.
     command -v ccache >/dev/null || launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=)
     step "Configuring (preset $preset)"
     cmake --preset "$preset" "${launcher[@]}" >/dev/null || fail "Configuring with preset $preset failed (see above)."
     step "Building (preset $preset, $(build_jobs) jobs)"
-    cmake --build --preset "$preset" -j "$(build_jobs)" || fail "The build failed (preset $preset; see above)."
+    cmake --build --preset "$preset" -j "$(build_jobs)" "${targets[@]}" || fail "The build failed (preset $preset; see above)."
 }

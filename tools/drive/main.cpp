@@ -91,7 +91,10 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istr
     ost::drive::GameCatalogue catalogue;
     ost::drive::Driver driver(*platform, catalogue, std::cout);
     ost::drive::DrivenGame game(*platform, driver, catalogue, settings, roots, o.ownServer);
-    return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
+    const int status = driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
+    // As in the client: the screens' views hold the game's listeners and timers, so they go before the game.
+    platform->scenes().closeAll();
+    return status;
 }
 
 }  // namespace
