@@ -21,6 +21,14 @@ toolkit::myWidget::Button* firstButton(platform::Object& root) {
     return nullptr;
 }
 
+platform::Text* textOf(platform::Object& root, const std::string& text) {
+    if (auto* t = dynamic_cast<platform::Text*>(&root); t && t->text() == text) return t;
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (auto* found = textOf(*c, text)) return found;
+    return nullptr;
+}
+
 struct ListBoardTest : GameUiFixture {
     GameUiHooks hooks;
     std::vector<int> asked;
@@ -128,6 +136,32 @@ TEST_F(ListBoardTest, IsMirroredForArabic) {
     frame::globalGroup().boardCount = 0;
     auto board = open();
     EXPECT_EQ(board->xScale, -1);
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
+
+namespace ost::gameUI::test {
+namespace {
+
+// A row without an icon does not leave an empty square before its texts; a row with one keeps them beside it.
+TEST_F(ListBoardTest, TextsStartBesideTheIconOrAtThePanelsEdge) {
+    auto board = newListBoard({.title = "Settings", .rows = [](ListBoard&, int) {
+                                   return std::vector<ListRow>{
+                                       {.picture = "assets/unpack/icon/res/power.png", .title = "With", .text = "w"},
+                                       {.title = "Without", .text = "n", .buttonText = "Use"}};
+                               }});
+    screen->insert(board.lock());
+    ms(100);
+    ASSERT_EQ(board->list->tItems.size(), 2u);
+    auto* with = textOf(*board->list->tItems[0].lock(), "With");
+    auto* without = textOf(*board->list->tItems[1].lock(), "Without");
+    ASSERT_NE(with, nullptr);
+    ASSERT_NE(without, nullptr);
+    EXPECT_GT(with->x - without->x, 100);
+    auto* note = textOf(*board->list->tItems[1].lock(), "n");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->x, without->x);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr double kRowPanelHeight = 160, kRowPanelCorner = 15;
 constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
 constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
+// A row without an icon starts its texts near the panel's edge instead of beside an empty square.
+constexpr double kTextLeftWithoutIcon = 40;
 constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
@@ -148,15 +150,16 @@ Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& vi
 
 void ListBoard::addRowText(Group& row, const ListRow& data, double left) {
     const bool side = !data.buttonText.empty() || !data.state.empty();
-    const double width = side ? kTextWidthWithButton : kTextWidthAlone;
+    const double inset = data.item || !data.picture.empty() ? kTextLeft : kTextLeftWithoutIcon;
+    const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
     const double titleSize = toolkit::common::reduceFontSize(
         {.label = data.title, .size = kTitleSize, .limitWidth = width, .limitRow = 1, .reduceNum = 2});
-    leftText(row, data.title, titleSize, kTitleColour, left + kTextLeft, kTitleTop, 0);
+    leftText(row, data.title, titleSize, kTitleColour, left + inset, kTitleTop, 0);
     const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
     const double textSize = toolkit::common::reduceFontSize(
         {.label = data.text, .size = kTextSize, .limitWidth = width, .limitRow = 2, .reduceNum = 2});
-    leftText(row, data.text, textSize, kTextColour, left + kTextLeft, textTop, width);
-    double x = left + kTextLeft + kAwardPitch / 2;
+    leftText(row, data.text, textSize, kTextColour, left + inset, textTop, width);
+    double x = left + inset + kAwardPitch / 2;
     for (const auto& award : data.awards) {
         auto icon = getItemImage({.item = award, .isShowNum = true, .isShowDetail = true});
         row.insert(icon.lock());
