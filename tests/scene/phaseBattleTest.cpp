@@ -316,8 +316,10 @@ struct PhaseFightTest : scene::test::NetScreensFixture {
 
     /// The phase's answer once the fight was asked for; `won` moves the campaign to the next phase.
     void answerFight(bool won) {
-        answer(parseJson(std::string(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": )") +
-                         (won ? "3" : "2") + R"(, "Soldiers": 600, "PlayAnimation": 1, "ArtilleryLv": 1},
+        const auto [chapter, section, phase] = client->mod<modules::StageMod>().getThreeId();
+        answer(parseJson(R"({"SectionRecord": {"ChapterId": )" + std::to_string(chapter) + R"(, "SectionId": )" +
+                         std::to_string(section) + R"(, "PhaseId": )" + std::to_string(phase + (won ? 1 : 0)) +
+                         R"(, "Soldiers": 600, "PlayAnimation": 1, "ArtilleryLv": 1},
             "PhaseCfg": {"Force": 60, "Soldiers": 600}})")
                    ->as_object());
     }
@@ -465,7 +467,7 @@ protected:
     void leave(Leave how) {
         switch (how) {
             case Leave::BackKey:
-                backKey();
+                back.onBack();
                 break;
             case Leave::WithItsParent:
                 screen.remove();
@@ -480,13 +482,34 @@ protected:
                 break;
         }
     }
-    /// The campaign at phase 2 of the first section, its interlude shown or not.
-    void loadStage(bool interludeShown) {
+    /// The campaign at a position of its own for each battle, since the artillery plays once a position and login;
+    /// an interlude always stands before the first section, whose dialogue is one line.
+    void loadStage(bool interlude) {
+        const int section = interlude ? 1 : 2 + next_ / 6 % 4, phase = interlude ? 2 : 1 + next_ % 6;
+        if (!interlude) ++next_;
         client->mod<modules::StageMod>().requestStageData({[] {}});
-        answer(parseJson(std::string(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 2,
-            "Soldiers": 500, "ArtilleryLv": 1, "PlayAnimation": )") +
-                         (interludeShown ? "1" : "0") + R"(}, "PhaseCfg": {"Force": 50, "Soldiers": 500}})")
+        answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": )" + std::to_string(section) +
+                         R"(, "PhaseId": )" + std::to_string(phase) +
+                         R"(, "Soldiers": 500, "ArtilleryLv": 1, "PlayAnimation": )" + (interlude ? "0" : "1") +
+                         R"(}, "PhaseCfg": {"Force": 50, "Soldiers": 500}})")
                    ->as_object());
+    }
+    /// A battle brought to `moment` and left `how`.
+    platform::Ref<BattleDialog> play(const BattleMoment& moment, Leave how) {
+        loadStage(moment.interlude);
+        screen = platform::create<platform::Group>(platform.stage());
+        auto dialog = battleDialog::new_({});
+        EXPECT_TRUE(dialog);
+        if (!dialog) return dialog;
+        screen->insert(dialog.lock());
+        moment.reach(*this, *dialog->battle());
+        leave(how);
+        frames(2);
+        if (http.waiting() > 0) answerFight(true);  // an answer after the battle has gone changes nothing
+        ms(3000);
+        screen.remove();
+        frames(1);
+        return dialog;
     }
     /// The next session's login, as after a logout.
     void loginAgain() {
@@ -496,6 +519,9 @@ protected:
                                                           ->as_object()));
         client->events().dispatchEvent("__login");
     }
+
+private:
+    int next_ = 0;
 };
 
 TEST_F(ClosingAtAnyMoment, LeavesNothingRunning) {
@@ -544,30 +570,32 @@ TEST_F(ClosingAtAnyMoment, LeavesNothingRunning) {
              t.ms(800);
          }},
     };
+    // What a session's first battles make for good (the modules they use, with their listeners) is no trace.
+    const auto warmUp = [&] {
+        for (const auto& moment : moments) play(moment, Leave::WithItsParent);
+    };
+    warmUp();
     for (const auto& moment : moments) {
         for (const auto how : {Leave::BackKey, Leave::WithItsParent, Leave::Logout}) {
             if (how == Leave::BackKey && !moment.backKeyCloses) continue;
             SCOPED_TRACE(std::string(moment.name) + (how == Leave::BackKey         ? ", back key"
                                                      : how == Leave::WithItsParent ? ", removed with its parent"
                                                                                    : ", logout"));
-            if (!screen) screen = platform::create<platform::Group>(platform.stage());
-            loadStage(!moment.interlude);
             const auto before = ost::test::registriesOf(platform, *client);
-            auto dialog = battleDialog::new_({});
-            ASSERT_TRUE(dialog);
-            screen->insert(dialog.lock());
-            moment.reach(*this, *dialog->battle());
-            leave(how);
-            frames(2);
-            EXPECT_FALSE(dialog->exists());
-            if (http.waiting() > 0) answerFight(true);  // an answer after the battle has gone changes nothing
-            ms(3000);
-            auto after = ost::test::registriesOf(platform, *client);
-            if (how == Leave::Logout) after.events = before.events;  // the release drops the whole bus
-            EXPECT_EQ(after, before);
+            const auto dialog = play(moment, how);
+            EXPECT_FALSE(dialog.exists());
+            auto want = before;
+            if (how == Leave::Logout) {  // the release ends the whole session: its bus, timers and listeners
+                want.timers = want.frameListeners = 0;
+                want.events = ost::test::registriesOf(platform, *client).events;
+            }
+            EXPECT_EQ(ost::test::registriesOf(platform, *client), want);
             EXPECT_FALSE(back.isForbidden());
             EXPECT_FALSE(client->globalGroup().storyGroup);
-            if (how == Leave::Logout) loginAgain();
+            if (how == Leave::Logout) {
+                loginAgain();
+                warmUp();
+            }
         }
     }
 }
