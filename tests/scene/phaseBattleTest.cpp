@@ -424,7 +424,6 @@ TEST_F(PhaseFightTest, ASkipDuringTheMarchAsksTheServerAndJumpsToTheResult) {
     EXPECT_EQ(http.sent.size(), before + 1);  // the arrival after the skip asks nothing more
 }
 
-
 TEST_F(PhaseFightTest, AnArmyWithoutFiguresStillEndsItsMarchAndTheFightIsAsked) {
     client->mod<session::RoleMod>().setRoleSoldier(0);
     auto dialog = battleDialog::new_({});
@@ -455,7 +454,7 @@ TEST_F(PhaseFightTest, OnlyOneBattleDialogAtATime) {
 // listener, back-key entry or lock, and no child of the stage or the root group (the interlude's story layer).
 struct BattleMoment {
     const char* name;
-    bool interlude = false;   ///< the section has not shown its interlude yet
+    bool interlude = false;  ///< the section has not shown its interlude yet
     bool backKeyCloses = true;
     std::function<void(PhaseFightTest&, PhaseBattle&)> reach;
 };
@@ -516,7 +515,7 @@ protected:
         client->mod<session::DataMod>().init(std::move(parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 5,
             "Soldier": 1000, "Silver": 0, "Nickname": "Li", "power": 0},
             "RoleSection": {"ChapterId": 1, "SectionId": 1}})")
-                                                          ->as_object()));
+                                                           ->as_object()));
         client->events().dispatchEvent("__login");
     }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "gameUI/story/story.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
-#include "gameUI/story/story.hpp"
 #include "scene/chapterScene/army.hpp"
 #include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/battleMap.hpp"
