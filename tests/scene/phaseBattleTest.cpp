@@ -17,6 +17,7 @@
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "support/registries.hpp"
 
 namespace ost::scene::chapterScene::test {
 namespace {
@@ -312,6 +313,21 @@ struct PhaseFightTest : scene::test::NetScreensFixture {
     }
     std::int64_t lastAction() const { return fromJson<std::int64_t>(request(http.sent.size() - 1).at("ActId")); }
     platform::Ref<platform::Group> screen;
+
+    /// The phase's answer once the fight was asked for; `won` moves the campaign to the next phase.
+    void answerFight(bool won) {
+        const auto [chapter, section, phase] = client->mod<modules::StageMod>().getThreeId();
+        answer(parseJson(R"({"SectionRecord": {"ChapterId": )" + std::to_string(chapter) + R"(, "SectionId": )" +
+                         std::to_string(section) + R"(, "PhaseId": )" + std::to_string(phase + (won ? 1 : 0)) +
+                         R"(, "Soldiers": 600, "PlayAnimation": 1, "ArtilleryLv": 1},
+            "PhaseCfg": {"Force": 60, "Soldiers": 600}})")
+                   ->as_object());
+    }
+    /// Steps until `done`, at most `limitMs`.
+    bool until(const std::function<bool()>& done, double limitMs = 20000) {
+        for (double t = 0; t < limitMs && !done(); t += 100) ms(100);
+        return done();
+    }
 };
 
 TEST_F(PhaseFightTest, ARefusedFightFreesTheButtonsAndTheBackKeyLeaves) {
@@ -406,6 +422,181 @@ TEST_F(PhaseFightTest, ASkipDuringTheMarchAsksTheServerAndJumpsToTheResult) {
     EXPECT_EQ(battle->gTopHead.own.health->xScale, 0);  // nothing moved: the fight was lost
     for (int i = 0; i < 20; ++i) ms(250);
     EXPECT_EQ(http.sent.size(), before + 1);  // the arrival after the skip asks nothing more
+}
+
+TEST_F(PhaseFightTest, AnArmyWithoutFiguresStillEndsItsMarchAndTheFightIsAsked) {
+    client->mod<session::RoleMod>().setRoleSoldier(0);
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    const std::size_t before = http.sent.size();
+    ASSERT_TRUE(until([&] { return http.sent.size() > before; }));
+    EXPECT_EQ(battle->gArmy->myArmyNum, 0);
+    EXPECT_TRUE(battle->isInPosition);
+    EXPECT_EQ(lastAction(), 10201);
+    answerFight(false);
+    ASSERT_TRUE(until([&] { return battle->gameOver; }));  // the empty side is finished at the first end test
+    EXPECT_EQ(battle->gTopHead.own.health->xScale, 0);
+}
+
+TEST_F(PhaseFightTest, OnlyOneBattleDialogAtATime) {
+    auto first = battleDialog::new_({});
+    screen->insert(first.lock());
+    EXPECT_FALSE(battleDialog::new_({})) << "a second dialog while one is on show";
+    first->close();
+    frames(1);
+    auto again = battleDialog::new_({});
+    EXPECT_TRUE(again) << "the closed one no longer counts";
+    screen->insert(again.lock());
+}
+
+// Closing or logging out at any moment of a battle leaves nothing running: no timer, transition, per-frame or bus
+// listener, back-key entry or lock, and no child of the stage or the root group (the interlude's story layer).
+struct BattleMoment {
+    const char* name;
+    bool interlude = false;  ///< the section has not shown its interlude yet
+    bool backKeyCloses = true;
+    std::function<void(PhaseFightTest&, PhaseBattle&)> reach;
+};
+
+enum class Leave { BackKey, WithItsParent, Logout };
+
+class ClosingAtAnyMoment : public PhaseFightTest {
+protected:
+    void leave(Leave how) {
+        switch (how) {
+            case Leave::BackKey:
+                back.onBack();
+                break;
+            case Leave::WithItsParent:
+                screen.remove();
+                break;
+            case Leave::Logout:  // as the launcher releases a session: the scene goes first, then the session
+                screen.remove();
+                client->reLib().clean();
+                client->reLib().cancelTransitions(std::nullopt, true);
+                client->release([this] { client->globalGroup().clean(); });
+                client->reLib().cleanRunTimes();
+                client->reLib().cancelRequest();
+                break;
+        }
+    }
+    /// The campaign at a position of its own for each battle, since the artillery plays once a position and login;
+    /// an interlude always stands before the first section, whose dialogue is one line.
+    void loadStage(bool interlude) {
+        const int section = interlude ? 1 : 2 + next_ / 6 % 4, phase = interlude ? 2 : 1 + next_ % 6;
+        if (!interlude) ++next_;
+        client->mod<modules::StageMod>().requestStageData({[] {}});
+        answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": )" + std::to_string(section) +
+                         R"(, "PhaseId": )" + std::to_string(phase) +
+                         R"(, "Soldiers": 500, "ArtilleryLv": 1, "PlayAnimation": )" + (interlude ? "0" : "1") +
+                         R"(}, "PhaseCfg": {"Force": 50, "Soldiers": 500}})")
+                   ->as_object());
+    }
+    /// A battle brought to `moment` and left `how`.
+    platform::Ref<BattleDialog> play(const BattleMoment& moment, Leave how) {
+        loadStage(moment.interlude);
+        screen = platform::create<platform::Group>(platform.stage());
+        auto dialog = battleDialog::new_({});
+        EXPECT_TRUE(dialog);
+        if (!dialog) return dialog;
+        screen->insert(dialog.lock());
+        moment.reach(*this, *dialog->battle());
+        leave(how);
+        frames(2);
+        if (http.waiting() > 0) answerFight(true);  // an answer after the battle has gone changes nothing
+        ms(3000);
+        screen.remove();
+        frames(1);
+        return dialog;
+    }
+    /// The next session's login, as after a logout.
+    void loginAgain() {
+        client->mod<session::DataMod>().init(std::move(parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 5,
+            "Soldier": 1000, "Silver": 0, "Nickname": "Li", "power": 0},
+            "RoleSection": {"ChapterId": 1, "SectionId": 1}})")
+                                                           ->as_object()));
+        client->events().dispatchEvent("__login");
+    }
+
+private:
+    int next_ = 0;
+};
+
+TEST_F(ClosingAtAnyMoment, LeavesNothingRunning) {
+    const auto asked = [](PhaseFightTest& t, PhaseBattle& b) { ASSERT_TRUE(t.until([&] { return b.requested; })); };
+    const BattleMoment moments[] = {
+        {"interlude", true, false,
+         [](PhaseFightTest& t, PhaseBattle&) {
+             t.ms(500);
+             ASSERT_TRUE(t.client->globalGroup().storyGroup);
+         }},
+        {"horn", false, true, [](PhaseFightTest& t, PhaseBattle&) { t.ms(300); }},
+        {"march", false, true,
+         [](PhaseFightTest& t, PhaseBattle& b) {
+             t.ms(1000);
+             ASSERT_FALSE(b.isInPosition);
+         }},
+        {"volley", false, true,
+         [](PhaseFightTest& t, PhaseBattle& b) {
+             t.ms(900);
+             b.pressFire();
+             t.ms(500);
+             ASSERT_TRUE(b.inFire);
+         }},
+        {"cannon shot", false, true,
+         [](PhaseFightTest& t, PhaseBattle& b) {
+             t.ms(900);
+             b.pressFire();
+             b.pressFire();
+             const auto figures = b.gArmy->data->size();
+             ASSERT_TRUE(t.until([&] { return b.gArmy->data->size() < figures; }));  // the first shot has hit
+             ASSERT_FALSE(b.requested);
+         }},
+        {"request", false, false, asked},
+        {"melee", false, false,
+         [asked](PhaseFightTest& t, PhaseBattle& b) {
+             asked(t, b);
+             t.answerFight(true);
+             t.ms(500);
+             ASSERT_FALSE(b.gameOver);
+         }},
+        {"win box", false, false,
+         [asked](PhaseFightTest& t, PhaseBattle& b) {
+             asked(t, b);
+             t.answerFight(true);
+             ASSERT_TRUE(t.until([&] { return b.gameOver; }));
+             t.ms(800);
+         }},
+    };
+    // What a session's first battles make for good (the modules they use, with their listeners) is no trace.
+    const auto warmUp = [&] {
+        for (const auto& moment : moments) play(moment, Leave::WithItsParent);
+    };
+    warmUp();
+    for (const auto& moment : moments) {
+        for (const auto how : {Leave::BackKey, Leave::WithItsParent, Leave::Logout}) {
+            if (how == Leave::BackKey && !moment.backKeyCloses) continue;
+            SCOPED_TRACE(std::string(moment.name) + (how == Leave::BackKey         ? ", back key"
+                                                     : how == Leave::WithItsParent ? ", removed with its parent"
+                                                                                   : ", logout"));
+            const auto before = ost::test::registriesOf(platform, *client);
+            const auto dialog = play(moment, how);
+            EXPECT_FALSE(dialog.exists());
+            auto want = before;
+            if (how == Leave::Logout) {  // the release ends the whole session: its bus, timers and listeners
+                want.timers = want.frameListeners = 0;
+                want.events = ost::test::registriesOf(platform, *client).events;
+            }
+            EXPECT_EQ(ost::test::registriesOf(platform, *client), want);
+            EXPECT_FALSE(back.isForbidden());
+            EXPECT_FALSE(client->globalGroup().storyGroup);
+            if (how == Leave::Logout) {
+                loginAgain();
+                warmUp();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST(DriveScript, ReadsEveryCommandWithItsArguments) {
     const auto monkey = parsed<Monkey>("monkey 7 300");
     EXPECT_EQ(monkey.seed, 7u);
     EXPECT_EQ(monkey.count, 300);
+    EXPECT_EQ(parsed<SetSoldiers>("soldiers 20").count, 20);
     for (const char* bare : {"login", "back", "list", "texts", "stats"}) EXPECT_TRUE(parseLine(bare)) << bare;
     EXPECT_FALSE(parseLine(""));
     EXPECT_FALSE(parseLine("   \t"));

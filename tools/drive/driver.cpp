@@ -79,6 +79,11 @@ void Driver::chaos(std::optional<std::uint64_t> seed) {
     chaosHook(seed);
 }
 
+void Driver::soldiers(std::int64_t count) {
+    if (!soldiersHook) throw CommandFailed("soldiers: this game has no stand-in of its own");
+    soldiersHook(count);
+}
+
 void Driver::press(Vec2 at) {
     platform_.input().feedTouch(TouchPhase::Began, kFingerId, at);
     step();
@@ -204,6 +209,7 @@ void Driver::run(const Command& command) {
                    [&](const Stats&) { out_ << formatStats(stats()); },
                    [&](const Monkey& c) { monkey(c.seed, c.count); },
                    [&](const ChaosMode& c) { chaos(c.seed); },
+                   [&](const SetSoldiers& c) { soldiers(c.count); },
                },
                command);
     out_.flush();

@@ -54,6 +54,9 @@ public:
     /// Turns the misbehaviour of the game's own stand-in on from a seed, or off with nullopt; set by a game that runs
     /// its own stand-in. Unset, `chaos` fails.
     std::function<void(std::optional<std::uint64_t>)> chaosHook;
+    /// Sets the soldiers of the role that is logged in on the game's own stand-in; the client hears of them with the
+    /// next answer that carries them. Unset, `soldiers` fails.
+    std::function<void(std::int64_t)> soldiersHook;
     /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
     /// set by the real game, whose map answers it with the exit prompt.
     bool backMustLeave = false;
@@ -86,6 +89,7 @@ public:
     void monkey(std::uint64_t seed, int count);
     /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
     void chaos(std::optional<std::uint64_t> seed);
+    void soldiers(std::int64_t count);
 
     /// Runs one parsed command; `list`, `texts` and `stats` print to `out`.
     void run(const Command& command);

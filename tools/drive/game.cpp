@@ -62,6 +62,7 @@ DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalog
         driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
             server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
         };
+        driver_.soldiersHook = [this](std::int64_t count) { setSoldiers(count); };
     }
     app_->boot();
 }
@@ -70,10 +71,22 @@ DrivenGame::~DrivenGame() {
     if (app_) app_->client().dictionaries().setMissingHook({});
     driver_.loginHook = nullptr;
     driver_.chaosHook = nullptr;
+    driver_.soldiersHook = nullptr;
     driver_.backMustLeave = false;
     catalogue_.attach(nullptr);
     wiring_.reset();
     app_.reset();
+}
+
+void DrivenGame::setSoldiers(std::int64_t count) {
+    const auto role = app_->client().runtime().rid;
+    if (!role) throw CommandFailed("soldiers: no role is logged in");
+    server_->withStore([role = *role, count](standin::Store& store) {
+        auto record = store.featureState(role, "role");
+        if (!record) return;
+        record->at("RoleData").as_object()["Soldier"] = count;
+        store.setFeatureState(role, "role", *record);
+    });
 }
 
 void DrivenGame::tapToEnter() {

@@ -58,6 +58,8 @@ public:
     static void moveLoopbackHosts(frame::Hosts& hosts, int port);
 
 private:
+    /// The logged-in role's soldiers on the stand-in. Throws CommandFailed before a login.
+    void setSoldiers(std::int64_t count);
     /// Waits for the login screen's start prompt, then taps it as a player would.
     void tapToEnter();
     /// Founds the role on the role-creation screen as a player would: a typed name, then the confirm button.

@@ -81,6 +81,8 @@ const std::vector<Syntax>& syntaxes() {
              if (a[0] == "off") return ChaosMode{};
              return ChaosMode{whole<std::uint64_t>(c, a[0], 0)};
          }},
+        {"soldiers", "soldiers COUNT", 1, 1,
+         [](auto& c, auto& a) -> Command { return SetSoldiers{whole<std::int64_t>(c, a[0], 0)}; }},
     };
     return table;
 }

@@ -70,8 +70,13 @@ struct ChaosMode {
     std::optional<std::uint64_t> seed;
 };
 
+/// Sets the driven role's soldiers on the driver's own stand-in.
+struct SetSoldiers {
+    std::int64_t count = 0;
+};
+
 using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode>;
+                             Stats, Monkey, ChaosMode, SetSoldiers>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);

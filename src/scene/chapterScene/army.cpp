@@ -158,20 +158,24 @@ void Army::enter(int side, std::function<void()> onArrived, bool enemiesWalk) {
     };
     *token = everyFrame([this, side, frames, first, arrive, hasCallback](double now) {
         measureSpeed(++*frames, now, *first);
-        bool ended = false;
+        // A side with nobody left to march (no soldiers, or all fallen to the volley) has arrived at once, so that
+        // the fight is asked for and ends as the server says.
+        bool ended = false, marching = false;
         if (side == 0) {
             eachLiving(army, [&](Soldier& s, int) {
+                marching = true;
                 if (s.x <= s.finalPos.x || s.y >= s.finalPos.y) {
                     s.x += kSlope * speed, s.y -= speed;
                 } else if (!ended) {
                     ended = true;
                 }
             });
-            if (ended) arrive(true);
+            if (ended || !marching) arrive(true);
             return;
         }
         eachLiving(data, [&](Soldier& s, int) {
             if (s.status == "dead") return;
+            marching = true;
             if (s.x >= s.finalPos.x || s.y <= s.finalPos.y) {
                 s.x -= kSlope * speed, s.y += speed;
             } else {
@@ -179,7 +183,7 @@ void Army::enter(int side, std::function<void()> onArrived, bool enemiesWalk) {
                 ended = true;
             }
         });
-        if (ended) arrive(hasCallback);
+        if (ended || !marching) arrive(hasCallback);
     });
     soldierEnter.push_back(*token);
 }

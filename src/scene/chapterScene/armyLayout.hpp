@@ -69,6 +69,9 @@ public:
     /// The battle figures' physics world, stepped once a frame while started. Pooled figures keep their bodies in
     /// it from one battle to the next.
     platform::Physics& physics() { return physics_; }
+    /// The phase battle dialog on show, if any: there is one at a time.
+    void setBattleDialog(platform::Ref<platform::Object> dialog) { battleDialog_ = std::move(dialog); }
+    bool hasBattleDialog() const { return battleDialog_.exists(); }
     /// A transition tag that no figure has used before: the camp, the index and a running count.
     std::string nextFigureTag(const std::string& camp, int index);
 
@@ -84,6 +87,7 @@ private:
     std::set<std::string> cannonPlayed_;
     platform::Physics physics_;
     std::uint64_t tagCount_ = 0;
+    platform::Ref<platform::Object> battleDialog_;
 };
 
 }  // namespace ost::scene::chapterScene

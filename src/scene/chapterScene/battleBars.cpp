@@ -32,7 +32,7 @@ constexpr Color kEnemyHealth = Color::rgb255(210, 40, 40);
 constexpr Color kPanelShade = Color::rgb255(20, 12, 8, 150);
 
 // Bottom bar, measured from the screen's bottom.
-constexpr double kProgressUp = 190, kButtonsUp = 86;
+constexpr double kProgressUp = 190, kButtonsUp = 86, kShadeAbove = 50;
 constexpr double kProgressLength = 450, kMarkGap = 50, kProgressH = 10;
 constexpr double kBackX = 120, kSkipX = 630;
 constexpr double kMoveMs = 500;
@@ -160,6 +160,11 @@ void PhaseBattle::buildBottomBar() {
     auto& g = *gBottom.group;
     const double y = u.SCREEN_H() - kProgressUp;
     const double start = u.HALF_W() - kProgressLength / 2;
+    // A shade under the bar and the buttons, as under the top panels, keeps them clear of the rolling ground.
+    auto shade = platform::create<platform::Rectangle>(platform::Parent(g), u.SCREEN_W(), kProgressUp + kShadeAbove);
+    shade->setFillColor(kPanelShade);
+    shade->anchorY = 1;
+    shade->x = u.HALF_W(), shade->y = u.SCREEN_H();
     auto track = platform::create<platform::Rectangle>(platform::Parent(g), kProgressLength, kProgressH);
     track->setFillColor(kHealthTrack);
     track->x = u.HALF_W(), track->y = y;

@@ -40,6 +40,11 @@ void BattleDialog::close() {
 struct BattleDialogAccess {
     static void start(BattleDialog& dialog, BattleDialogOptions options) {
         dialog.battle_ = std::make_unique<PhaseBattle>(dialog, std::move(options));
+        // Removed from outside, the dialog still ends what it started beyond itself. A client that is going down
+        // has nothing left to end.
+        dialog.onFinalize([&dialog, life = frame::mod<ArmyLayoutMod>().owner()] {
+            if (life.alive() && dialog.battle_) dialog.battle_->finish();
+        });
         dialog.battle_->open();
     }
 };
@@ -61,8 +66,7 @@ void PhaseBattle::open() {
     buildTopBar();
     buildBottomBar();
     if (stage.getStageData().PlayAnimation == 0 && !options.isGuide) {
-        Owner life = owner();
-        gameUI::story::playSectionInterlude({[this] { horn(); }, life});
+        interlude_ = gameUI::story::playSectionInterlude({[this] { horn(); }, owner()});
     } else {
         horn();
     }
@@ -389,7 +393,6 @@ void PhaseBattle::afterResult(std::optional<int> result) {
 
 void PhaseBattle::close() {
     if (closed) return;
-    closed = true;
     auto& store = frame::mod<ArmyLayoutMod>();
     const double far = 2 * toolkit::ui().SCREEN_W();
     for (const auto& [kind, stack] : store.getPool())
@@ -401,6 +404,15 @@ void PhaseBattle::close() {
     music().stop(true);
     music().play("common", "button");
     music().play({.kind = "bgm", .name = "chapter_scene", .volume = gameUI::guide::hasLayer() ? 0.5 : 1.0});
+    finish();
+    dialog.removeSelf();
+}
+
+void PhaseBattle::finish() {
+    if (closed) return;
+    closed = true;
+    // The interlude stands in the root group, above every scene: it goes with the battle it leads into.
+    interlude_.remove();
     frame::reLib().cancelTransitions(std::string("progressMove"));
     if (timerGameOver) frame::reLib().cancel(*timerGameOver);
     removePhaseListeners();
@@ -414,15 +426,20 @@ void PhaseBattle::close() {
                     hasFigures = true;
                     if (s->timerAtk) frame::reLib().cancel(*s->timerAtk);
                 }
-    if (hasFigures) store.physics().pause();
-    toolkit::ui().back().removeEvent(backToken_);
-    dialog.removeSelf();
+    if (hasFigures) frame::mod<ArmyLayoutMod>().physics().pause();
+    auto& back = toolkit::ui().back();
+    back.removeEvent(backToken_);
+    // The battle took the back key while it asked for or replayed a fight: it gives it back as it goes.
+    if (!buttonsEnabled) back.enableBack();
 }
 
 namespace battleDialog {
 
 platform::Ref<BattleDialog> new_(BattleDialogOptions options) {
+    auto& store = frame::mod<ArmyLayoutMod>();
+    if (store.hasBattleDialog()) return {};
     auto dialog = platform::create<BattleDialog>(platform::Parent(toolkit::ui().stage()));
+    store.setBattleDialog(dialog);
     BattleDialogAccess::start(*dialog, std::move(options));
     return dialog;
 }

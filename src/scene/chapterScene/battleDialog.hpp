@@ -6,11 +6,13 @@
 // With `isGuide` it runs the tutorial's scripted first battle, with fixed numbers and no request.
 //
 // What callers may rely on:
-// - `battleDialog::new_` returns the dialog group; the caller inserts it into its view. One dialog exists at a time.
+// - `battleDialog::new_` returns the dialog group; the caller inserts it into its view. One dialog exists at a time:
+//   while one is on show, `new_` returns an empty Ref.
 // - `callBack` runs each time a result box is closed, after the campaign state holds the answer's position and
 //   `BattleResult`; the dialog is already removed for every result but 2.
 // - On closing, every pooled figure moves into `gPool`, so that the pool outlives the dialog; nothing of the battle
-//   (timers, transitions, listeners, shots) keeps running.
+//   (timers, transitions, listeners, shots, the section's interlude) keeps running. The same holds when the dialog
+//   is removed from outside, with its parent or by a logout, at any moment.
 // - The scripted battle starts from outside, with `startGuideBattle`, once the player has read the guide's step.
 
 #include <functional>
@@ -39,7 +41,7 @@ public:
     /// Closes the dialog as its back button does.
     void close();
 
-    /// The running battle; null once the dialog is closed.
+    /// The running battle; its `closed` is set once the dialog has gone.
     PhaseBattle* battle() const { return battle_.get(); }
 
 private:

@@ -23,6 +23,8 @@ namespace ost::scene::chapterScene {
 namespace {
 
 constexpr double kCannonFadeMs = 300, kDamageMs = 800, kDamageRise = 120;
+// The damage rises between the two panels of the top bar, clear of the enemy's formation, large enough to read.
+constexpr double kDamageY = 270, kDamageScale = 1.6;
 constexpr int kShakeLoops = 4;
 
 modules::StageMod& stageMod() { return frame::mod<modules::StageMod>(); }
@@ -125,7 +127,8 @@ void PhaseBattle::shotHit(int shot, int shots) {
     const auto& u = toolkit::ui();
     const std::string damage = "-" + formatNumber(std::ceil(effect * enemyShown));
     auto number = toolkit::myUi::numberUsingImage({.index = 2, .str = damage}, platform::Parent(dialog));
-    number->x = u.HALF_W(), number->y = u.HALF_H() - 100;
+    number->x = u.HALF_W(), number->y = kDamageY;
+    number->xScale = number->yScale = kDamageScale;
     platform::Tween rise;
     rise.y = number->y - kDamageRise, rise.alpha = 0, rise.time = kDamageMs, rise.tag = "cannonDamage";
     rise.onComplete = [number] { number.remove(); };

@@ -24,6 +24,7 @@ void mirrorAsTheMap(platform::Group& screen) {
 void buildScripted(platform::Group& screen) {
     mirrorAsTheMap(screen);
     auto dialog = battleDialog::new_({.isGuide = true});
+    if (!dialog) return;
     screen.insert(dialog.lock());
     platform::Ref<BattleDialog> ref = dialog;
     auto timer = std::make_shared<platform::TimerHandle>();
@@ -42,7 +43,8 @@ template <class Build>
 void afterLoad(platform::Group& screen, Build build) {
     platform::Ref<platform::Group> ref(std::static_pointer_cast<platform::Group>(screen.shared_from_this()));
     frame::mod<modules::StageMod>().requestStageData({[ref, build] {
-                                                          if (ref) ref->insert(build().lock());
+                                                          auto view = build();
+                                                          if (ref && view) ref->insert(view.lock());
                                                       },
                                                       screen.owner()});
 }

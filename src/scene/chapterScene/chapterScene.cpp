@@ -296,6 +296,7 @@ void ChapterScene::attack(int target) {
         if (!holder.exists()) return;
         maskLayer.remove();
         auto dialog = battleDialog::new_({.isGuide = target < 0, .callBack = callBack, .gPool = poolGroup});
+        if (!dialog) return;  // a battle is already on show
         holder->insert(dialog.lock());
         *dialogRef = dialog;
     });

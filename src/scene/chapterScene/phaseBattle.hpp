@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gameUI/story/story.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
@@ -54,7 +55,11 @@ public:
     PhaseBattle(BattleDialog& dialog, BattleDialogOptions options);
 
     void open();
+    /// Closes the dialog as its back button does.
     void close();
+    /// Ends what the battle runs outside the dialog's own objects; runs once, by `close` or when the dialog is
+    /// removed from outside (its parent, a logout).
+    void finish();
     void startGuideBattle();
 
     // State of the battle (the dialog's fields).
@@ -118,6 +123,7 @@ private:
     std::int64_t fightPhase() const;
     Owner owner() const { return dialog.owner(); }
     Token gameOverToken_, battleStartToken_, progressToken_, backToken_;
+    platform::Ref<gameUI::story::StoryLayer> interlude_;  ///< the section's interlude, while it plays
     std::vector<platform::TimerHandle> shotTimers_;
     bool firstContact_ = true;
     std::int64_t notedPhase_ = 0;
