@@ -79,6 +79,11 @@ void Driver::chaos(std::optional<std::uint64_t> seed) {
     chaosHook(seed);
 }
 
+void Driver::seed(const Seed& seed) {
+    if (!seedHook) throw CommandFailed("seed: this game has no stand-in of its own");
+    seedHook(seed);
+}
+
 void Driver::press(Vec2 at) {
     platform_.input().feedTouch(TouchPhase::Began, kFingerId, at);
     step();
@@ -204,6 +209,7 @@ void Driver::run(const Command& command) {
                    [&](const Stats&) { out_ << formatStats(stats()); },
                    [&](const Monkey& c) { monkey(c.seed, c.count); },
                    [&](const ChaosMode& c) { chaos(c.seed); },
+                   [&](const Seed& c) { seed(c); },
                },
                command);
     out_.flush();

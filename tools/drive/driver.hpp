@@ -54,6 +54,9 @@ public:
     /// Turns the misbehaviour of the game's own stand-in on from a seed, or off with nullopt; set by a game that runs
     /// its own stand-in. Unset, `chaos` fails.
     std::function<void(std::optional<std::uint64_t>)> chaosHook;
+    /// Sets a field of the signed-in role's state on the game's own stand-in; set by a game that runs its own
+    /// stand-in. Unset, `seed` fails.
+    std::function<void(const Seed&)> seedHook;
     /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
     /// set by the real game, whose map answers it with the exit prompt.
     bool backMustLeave = false;
@@ -61,6 +64,7 @@ public:
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 
     // ---- The commands
+    /// A second login logs the role out first, as the game's own account switch does.
     void login(bool tutorial = false);
     /// Taps the frontmost text on show that reads `text`, at the centre of its visible part.
     void tap(std::string_view text);
@@ -86,6 +90,8 @@ public:
     void monkey(std::uint64_t seed, int count);
     /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
     void chaos(std::optional<std::uint64_t> seed);
+    /// Changes the stand-in's record of the signed-in role; the client sees it when it next asks the server.
+    void seed(const Seed& seed);
 
     /// Runs one parsed command; `list`, `texts` and `stats` print to `out`.
     void run(const Command& command);

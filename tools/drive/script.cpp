@@ -81,6 +81,10 @@ const std::vector<Syntax>& syntaxes() {
              if (a[0] == "off") return ChaosMode{};
              return ChaosMode{whole<std::uint64_t>(c, a[0], 0)};
          }},
+        {"seed", "seed FEATURE PATH VALUE", 3, 3,
+         [](auto&, auto& a) -> Command {
+             return Seed{a[0], a[1], a[2]};
+         }},
     };
     return table;
 }
