@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "clientFixture.hpp"
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
@@ -268,9 +270,10 @@ struct DuelEndingTest : ChapterSceneFlowTest {
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
         tapLoginScene();
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene || scene() == LoginMod::kMainScene; }));
-        if (scene() == LoginMod::kCreateRoleScene)
+        if (scene() == LoginMod::kCreateRoleScene) {
             ASSERT_TRUE(
                 app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, *wiring->lastSceneRequest()));
+        }
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
     }
     /// Plays up to the moment; returns the duel.
@@ -289,7 +292,12 @@ struct DuelEndingTest : ChapterSceneFlowTest {
         stage().setIsFirstTime(m.firstTime);
         chapterScene()->attack(6);
         BossDuel* duel = nullptr;
-        EXPECT_TRUE(until([&] { return (duel = findDuel()) != nullptr; }));
+        // The boss intro comes first when the chapter is new to the duel; it takes a tap once its lines stand.
+        EXPECT_TRUE(until([&] {
+            if (m.firstTime && !findDuel())
+                ms(200), tapAt({app->client().layout().HALF_W, app->client().layout().HALF_H});
+            return (duel = findDuel()) != nullptr;
+        }));
         if (!duel) return {};
         platform::Ref<BossDuel> ref(std::static_pointer_cast<BossDuel>(duel->shared_from_this()));
         if (m.act == Act::chooser) {
@@ -297,7 +305,7 @@ struct DuelEndingTest : ChapterSceneFlowTest {
             tapOn(*duel->headGroup);
         } else if (m.act == Act::fight) {
             ms(500);
-            tapOn(*duel->btnFight);
+            duel->fight();
             EXPECT_TRUE(until([&] { return stage().getStageData().BattleResult.has_value(); })) << m.name;
         }
         ms(m.ms);
@@ -323,45 +331,61 @@ struct DuelEndingTest : ChapterSceneFlowTest {
     }
 };
 
-TEST_F(DuelEndingTest, NothingOfTheDuelOutlivesALogoutOrTheGameClosingAtAnyMoment) {
-    const Moment moments[] = {
-        {"marching in", 1e9, true, Act::none, 300},
-        {"generals entering", 1e9, true, Act::none, 1300},
-        {"ready, the hint repeating", 1e9, false, Act::none, 4500},
-        {"choosing a minister", 1e9, false, Act::chooser, 600},
-        {"the skill banner", 1e9, false, Act::fight, 600},
-        {"the charge and clash", 1e9, false, Act::fight, 2300},
-        {"the retreat and the next general", 1e9, false, Act::fight, 3800},
-        {"the boss dying", 1, false, Act::fight, 4000},
-        {"the win view", 1, false, Act::fight, 7300},
-    };
-    for (const End end : {End::logout, End::close}) {
-        SCOPED_TRACE(end == End::logout ? "logout" : "close");
+const DuelEndingTest::Moment kMoments[] = {
+    {"marching in", 1e9, true, DuelEndingTest::Act::none, 300},
+    {"generals entering", 1e9, true, DuelEndingTest::Act::none, 1300},
+    {"ready, the hint repeating", 1e9, false, DuelEndingTest::Act::none, 4500},
+    {"choosing a minister", 1e9, false, DuelEndingTest::Act::chooser, 600},
+    {"the skill banner", 1e9, false, DuelEndingTest::Act::fight, 600},
+    {"the charge and clash", 1e9, false, DuelEndingTest::Act::fight, 2300},
+    {"the retreat and the next general", 1e9, false, DuelEndingTest::Act::fight, 3800},
+    {"the boss dying", 1, false, DuelEndingTest::Act::fight, 4000},
+    {"the win view", 1, false, DuelEndingTest::Act::fight, 7300},
+};
+
+TEST_F(DuelEndingTest, ALogoutAtAnyMomentLeavesWhatALogoutFromTheChapterMapLeaves) {
+    signIn();
+    if (HasFatalFailure()) return;
+    const auto rid = app->client().runtime().rid.value_or(0);
+    server.withStore([rid](standin::Store& store) {
+        store.setFeatureState(rid, "campaign", {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 1e9}});
+    });
+    bool loaded = false;
+    stage().requestStageData({[&] { loaded = true; }});
+    ASSERT_TRUE(until([&] { return loaded; }));
+    ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+    ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+    ms(500);
+    const auto baseline = finish(End::logout);
+    for (const auto& m : kMoments) {
+        SCOPED_TRACE(m.name);
         signIn();
         if (HasFatalFailure()) return;
-        const Moment none{"no duel", 1e9, false, Act::none, 0};
-        const auto rid = app->client().runtime().rid.value_or(0);
-        server.withStore([rid](standin::Store& store) {
-            store.setFeatureState(rid, "campaign", {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 1e9}});
-        });
-        bool loaded = false;
-        stage().requestStageData({[&] { loaded = true; }});
-        ASSERT_TRUE(until([&] { return loaded; }));
-        ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
-        ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
-        ms(500 + none.ms);
-        const auto baseline = finish(end);
-        for (const auto& m : moments) {
-            SCOPED_TRACE(m.name);
-            signIn();
-            if (HasFatalFailure()) return;
-            const auto duel = reach(m);
-            ASSERT_TRUE(duel.exists());
-            EXPECT_EQ(finish(end), baseline);
-            EXPECT_FALSE(duel.exists());
-        }
+        const auto duel = reach(m);
+        ASSERT_TRUE(duel.exists());
+        EXPECT_EQ(finish(End::logout), baseline);
+        EXPECT_FALSE(duel.exists());
     }
 }
+
+// The game closing: once the client has ended, nothing of it is left on the platform.
+struct DuelClosingTest : DuelEndingTest, testing::WithParamInterface<DuelEndingTest::Moment> {};
+
+TEST_P(DuelClosingTest, TheGameClosingAtAnyMomentLeavesNothingOnThePlatform) {
+    signIn();
+    if (HasFatalFailure()) return;
+    const auto duel = reach(GetParam());
+    ASSERT_TRUE(duel.exists());
+    EXPECT_EQ(finish(End::close), ost::test::Registries{});
+    EXPECT_FALSE(duel.exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DuelClosingTest, testing::ValuesIn(kMoments), [](const auto& moment) {
+    std::string name;
+    for (const char* c = moment.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 }  // namespace
 }  // namespace ost::launcher

@@ -54,18 +54,18 @@ TEST_F(ColdStartTest, WhileTheGuideLeadsANewRoleTheBackKeyClosesNoScreen) {
     ASSERT_TRUE(until([&] { return root.isGuiding; })) << "a new role's opening story plays on the map";
     int closed = 0;
     app->client().lasting<frame::BackUtils>().addEvent([&] { ++closed; });
-    const auto pressBack = [this] {
+    const auto backAndSettle = [this] {
         pressBack();
         for (int i = 0; i < 5; ++i) platform.step();
     };
-    pressBack();
+    backAndSettle();
     EXPECT_EQ(closed, 0);
     root.isGuiding = false;
     root.guideGroup = platform::create<platform::Group>(platform.stage());
-    pressBack();
+    backAndSettle();
     EXPECT_EQ(closed, 0) << "the guide layer alone holds the back key too";
     root.guideGroup.remove();
-    pressBack();
+    backAndSettle();
     EXPECT_EQ(closed, 1);
 }
 

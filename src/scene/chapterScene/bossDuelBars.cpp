@@ -254,7 +254,8 @@ void DuelChoreography::openChooser(BossDuel& d) {
              },
          .systemTyp = true,
          .parent = self});
-    if (auto* dl = dialog.get()) dl->toFront();
+    // The chooser is the duel's: it goes with the duel however that ends.
+    if (auto* dl = dialog.get()) d.insert(dl->shared_from_this()), dl->toFront();
 }
 
 void DuelChoreography::choose(BossDuel& d, const modules::BattleMinister& record) {
