@@ -246,9 +246,11 @@ TEST_F(CampaignWireTest, TheLastChaptersCityAwardIsClaimableOnceItsBossHasFallen
     EXPECT_TRUE(claim(last - 1));
     stand(0);
     EXPECT_TRUE(claim(last));
-    const auto& got = stageMod().getCityAwardGetData();
-    EXPECT_NE(std::find(got.begin(), got.end(), last), got.end());
     EXPECT_FALSE(claim(last)) << "once only";
+    stageMod().requestStageData({[] {}});
+    settle();
+    const auto& got = stageMod().getCityAwardGetData();
+    EXPECT_NE(std::find(got.begin(), got.end(), last), got.end()) << "the server keeps the claim";
 }
 
 // A new player who takes every step that is open, a few seconds a tap, and waits only when nothing is.
