@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
+#include <cctype>
 
+#include "clientFixture.hpp"
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "launcher/wiring.hpp"
@@ -18,11 +16,9 @@
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/worldMap.hpp"
-#include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
-#include "standin/standin.hpp"
-#include "support/temp_dir.hpp"
+#include "support/registries.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
 namespace ost::launcher {
@@ -32,92 +28,17 @@ using scene::chapterScene::BossDuel;
 using scene::chapterScene::ChapterScene;
 using session::LoginMod;
 
-struct ChapterSceneFlowTest : testing::Test {
-    ost::test::TempDir dir;
-    ost::test::TempDir serverDir;
-    standin::StandIn server{{.dataDir = serverDir.path()}};
-    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
-    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    platform::Platform platform{{.headless = true, .windowEvents = false}};
-    std::unique_ptr<App> app;
-    std::unique_ptr<Wiring> wiring;
+struct ChapterSceneFlowTest : test::ClientFixture {
+    // The campaign here is the ordinary one: the role is past the tutorial's scripted battles.
+    ChapterSceneFlowTest() { pastTheTutorial(); }
 
-    ChapterSceneFlowTest() {
-        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
-        // The campaign here is the ordinary one: the role is past the tutorial's scripted battles.
-        server.withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
-        std::filesystem::create_directories(dir / "docs");
-        frame::Settings s;
-        s.language = "en";
-        s.appId = 1020;
-        s.retailId = 9;
-        s.autoLogin = "device";
-        s.openAppointment = false;
-        s.VERSION = {{"9", "10086"}};
-        const auto host = server.url("/");
-        s.hosts.userCentre = s.hosts.log = s.hosts.gameServer = s.hosts.content = s.hosts.update = host;
-        app = std::make_unique<App>(platform, s, roots);
-        wiring = std::make_unique<Wiring>(*app);
-    }
-    ~ChapterSceneFlowTest() override {
-        // The screens' views hold the game's back-key entries: they go before the game, as at the end of a run.
-        platform.scenes().closeAll();
-        wiring.reset();
-    }
-
-    std::string scene() const { return wiring->screens().currentName(); }
-    bool until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    void ms(double t) {
-        for (int i = 0; i < int(t * 60 / 1000); ++i) platform.step();
-    }
-    void loginToMainMap() {
-        app->boot();
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
-        auto* login = dynamic_cast<scene::LoginScene*>(platform.scenes().scene(LoginMod::kLoginScene));
-        ASSERT_TRUE(until([login] { return login->ready(); }));
-        for (int presses = 0; presses < 3 && !platform.scenes().overlayName().empty(); ++presses) {
-            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
-            ms(500);
-        }
-        const Vec2 centre{app->client().layout().HALF_W, app->client().layout().HALF_H};
-        platform.input().feedTouch(platform::TouchPhase::Began, 0, centre);
-        platform.step();
-        platform.input().feedTouch(platform::TouchPhase::Ended, 0, centre);
-        platform.step();
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene; })) << "at " << scene();
-        ASSERT_TRUE(app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, *wiring->lastSceneRequest()));
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
-    }
     modules::StageMod& stage() { return app->client().mod<modules::StageMod>(); }
     ChapterScene* chapterScene() { return dynamic_cast<ChapterScene*>(platform.scenes().scene(ChapterScene::kName)); }
-    BossDuel* findDuel() {
-        auto* s = chapterScene();
-        if (!s || !s->view()) return nullptr;
-        std::vector<platform::Object*> walk{s->view().get()};
-        for (std::size_t i = 0; i < walk.size(); ++i) {
-            if (auto* d = dynamic_cast<BossDuel*>(walk[i])) return d;
-            if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
-                for (auto& c : g->children()) walk.push_back(c.get());
-        }
-        return nullptr;
-    }
+    BossDuel* findDuel() { return find<BossDuel>(); }
     /// A finger's press and release on the middle of an object.
     void tapOn(const platform::Object& object) {
         const Rect r = object.contentBounds();
-        const Vec2 at{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
-        platform.input().feedTouch(platform::TouchPhase::Began, 0, at);
-        platform.step();
-        platform.input().feedTouch(platform::TouchPhase::Ended, 0, at);
-        platform.step();
+        tapAt({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
     }
     template <class T>
     T* find() {
@@ -325,6 +246,146 @@ TEST_F(ChapterSceneFlowTest, ARecoveredMinisterFightsEvenWhenNoGeneralIsLeftStan
     ms(6000);
     EXPECT_EQ(findDuel(), duel) << "the failed blow leaves the duel standing";
 }
+
+// Closing the game or logging out at any moment of a boss duel leaves nothing of it running: after each moment of
+// the table the timers, transitions, listeners and back-key entries read as they do after the same ending from the
+// chapter map with no duel, and the duel itself is gone.
+struct DuelEndingTest : ChapterSceneFlowTest {
+    enum class Act { none, chooser, fight };
+    enum class End { logout, close };
+    struct Moment {
+        const char* name;
+        double bossBlood;  ///< 1 makes the blow win
+        bool firstTime;    ///< the duel opens with the march-in
+        Act act;
+        double ms;  ///< after the duel opened, or after the blow's answer
+    };
+
+    void signIn() {
+        if (!app) {
+            app = std::make_unique<App>(platform, demoSettings(), roots);
+            wiring = std::make_unique<Wiring>(*app);
+        }
+        if (scene() != LoginMod::kLoginScene) app->boot();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+        tapLoginScene();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene || scene() == LoginMod::kMainScene; }));
+        if (scene() == LoginMod::kCreateRoleScene) {
+            ASSERT_TRUE(
+                app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, *wiring->lastSceneRequest()));
+        }
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
+    }
+    /// Plays up to the moment; returns the duel.
+    platform::Ref<BossDuel> reach(const Moment& m) {
+        const auto rid = app->client().runtime().rid.value_or(0);
+        server.withStore([rid, &m](standin::Store& store) {
+            store.setFeatureState(rid, "campaign",
+                                  {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", m.bossBlood}});
+        });
+        bool loaded = false;
+        stage().requestStageData({[&] { loaded = true; }});
+        EXPECT_TRUE(until([&] { return loaded; }));
+        EXPECT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+        EXPECT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+        ms(500);
+        stage().setIsFirstTime(m.firstTime);
+        chapterScene()->attack(6);
+        BossDuel* duel = nullptr;
+        // The boss intro comes first when the chapter is new to the duel; it takes a tap once its lines stand.
+        EXPECT_TRUE(until([&] {
+            if (m.firstTime && !findDuel())
+                ms(200), tapAt({app->client().layout().HALF_W, app->client().layout().HALF_H});
+            return (duel = findDuel()) != nullptr;
+        }));
+        if (!duel) return {};
+        platform::Ref<BossDuel> ref(std::static_pointer_cast<BossDuel>(duel->shared_from_this()));
+        if (m.act == Act::chooser) {
+            ms(500);
+            tapOn(*duel->headGroup);
+        } else if (m.act == Act::fight) {
+            ms(500);
+            duel->fight();
+            EXPECT_TRUE(until([&] { return stage().getStageData().BattleResult.has_value(); })) << m.name;
+        }
+        ms(m.ms);
+        return ref;
+    }
+    /// Ends the game as `end` says and reads what is left.
+    ost::test::Registries finish(End end) {
+        if (end == End::logout) {
+            app->launcher().restart();
+            EXPECT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
+            ms(1000);
+            return ost::test::registriesOf(platform, app->client());
+        }
+        platform.scenes().closeAll();
+        wiring.reset();
+        app.reset();
+        ms(100);
+        return {.timers = platform.scheduler().liveTimers(),
+                .transitions = platform.scheduler().liveTransitions(),
+                .frameListeners = platform.stage().everyFrame.size(),
+                .backListeners = platform.input().backListeners(),
+                .rootChildren = std::size_t(platform.stage().root().numChildren())};
+    }
+};
+
+const DuelEndingTest::Moment kMoments[] = {
+    {"marching in", 1e9, true, DuelEndingTest::Act::none, 300},
+    {"generals entering", 1e9, true, DuelEndingTest::Act::none, 1300},
+    {"ready, the hint repeating", 1e9, false, DuelEndingTest::Act::none, 4500},
+    {"choosing a minister", 1e9, false, DuelEndingTest::Act::chooser, 600},
+    {"the skill banner", 1e9, false, DuelEndingTest::Act::fight, 600},
+    {"the charge and clash", 1e9, false, DuelEndingTest::Act::fight, 2300},
+    {"the retreat and the next general", 1e9, false, DuelEndingTest::Act::fight, 3800},
+    {"the boss dying", 1, false, DuelEndingTest::Act::fight, 4000},
+    {"the win view", 1, false, DuelEndingTest::Act::fight, 7300},
+};
+
+TEST_F(DuelEndingTest, ALogoutAtAnyMomentLeavesWhatALogoutFromTheChapterMapLeaves) {
+    signIn();
+    if (HasFatalFailure()) return;
+    const auto rid = app->client().runtime().rid.value_or(0);
+    server.withStore([rid](standin::Store& store) {
+        store.setFeatureState(rid, "campaign", {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 1e9}});
+    });
+    bool loaded = false;
+    stage().requestStageData({[&] { loaded = true; }});
+    ASSERT_TRUE(until([&] { return loaded; }));
+    ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
+    ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
+    ms(500);
+    const auto baseline = finish(End::logout);
+    for (const auto& m : kMoments) {
+        SCOPED_TRACE(m.name);
+        signIn();
+        if (HasFatalFailure()) return;
+        const auto duel = reach(m);
+        ASSERT_TRUE(duel.exists());
+        EXPECT_EQ(finish(End::logout), baseline);
+        EXPECT_FALSE(duel.exists());
+    }
+}
+
+// The game closing: once the client has ended, nothing of it is left on the platform.
+struct DuelClosingTest : DuelEndingTest, testing::WithParamInterface<DuelEndingTest::Moment> {};
+
+TEST_P(DuelClosingTest, TheGameClosingAtAnyMomentLeavesNothingOnThePlatform) {
+    signIn();
+    if (HasFatalFailure()) return;
+    const auto duel = reach(GetParam());
+    ASSERT_TRUE(duel.exists());
+    EXPECT_EQ(finish(End::close), ost::test::Registries{});
+    EXPECT_FALSE(duel.exists());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DuelClosingTest, testing::ValuesIn(kMoments), [](const auto& moment) {
+    std::string name;
+    for (const char* c = moment.param.name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
 
 }  // namespace
 }  // namespace ost::launcher

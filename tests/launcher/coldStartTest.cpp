@@ -3,11 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <thread>
-
+#include "clientFixture.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
@@ -25,8 +21,6 @@
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "standin/standin.hpp"
-#include "support/temp_dir.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/netPopup.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -36,92 +30,14 @@ namespace {
 
 using session::LoginMod;
 
-struct ColdStartTest : testing::Test {
-    ost::test::TempDir dir;
-    ost::test::TempDir serverDir;
-    standin::StandIn server{{.dataDir = serverDir.path()}};
-    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
-    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    platform::Platform platform{{.headless = true, .windowEvents = false}};
-    std::unique_ptr<App> app;
-    std::unique_ptr<Wiring> wiring;
+struct ColdStartTest : test::ClientFixture {
     int logins = 0, logouts = 0;
 
-    ColdStartTest() {
-        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
-        std::filesystem::create_directories(dir / "docs");
-        app = std::make_unique<App>(platform, demoSettings(), roots);
-        wiring = std::make_unique<Wiring>(*app);
-        listen();
-    }
-    ~ColdStartTest() override {
-        // The screens' views hold the game's back-key entries: they go before the game, as at the end of a run.
-        platform.scenes().closeAll();
-        wiring.reset();
-    }
-
-    /// The demo settings with every host on the stand-in.
-    frame::Settings demoSettings() const {
-        frame::Settings s;
-        s.language = "en";
-        s.appId = 1020;
-        s.retailId = 9;
-        s.autoLogin = "device";
-        s.openAppointment = false;
-        s.VERSION = {{"9", "10086"}};  // the version the stand-in publishes: no update stands over the login screen
-        const auto host = server.url("/");
-        s.hosts.userCentre = s.hosts.log = s.hosts.gameServer = s.hosts.content = s.hosts.update = host;
-        return s;
-    }
+    ColdStartTest() { listen(); }
     void listen() {
         auto& events = app->client().events();
         events.addEventListener("__login", [this] { ++logins; });
         events.addEventListener("__logout", [this] { ++logouts; });
-    }
-    std::string scene() const { return wiring->screens().currentName(); }
-    /// Runs frames until `done` holds; false after ten seconds of real time.
-    bool until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            platform.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-    /// A tap on the login screen once its start prompt stands, after the back key has closed the dialog over it
-    /// (the update dialog: the stand-in publishes a newer version than these settings name).
-    void tapLoginScene() {
-        auto* login = dynamic_cast<scene::LoginScene*>(platform.scenes().scene(LoginMod::kLoginScene));
-        ASSERT_NE(login, nullptr);
-        ASSERT_TRUE(until([login] { return login->ready(); })) << "the start prompt";
-        for (int presses = 0; presses < 3 && !platform.scenes().overlayName().empty(); ++presses) {
-            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
-            for (int i = 0; i < 30; ++i) platform.step();
-        }
-        ASSERT_EQ(platform.scenes().overlayName(), "");
-        const Vec2 centre{app->client().layout().HALF_W, app->client().layout().HALF_H};
-        platform.input().feedTouch(platform::TouchPhase::Began, 0, centre);
-        platform.step();
-        platform.input().feedTouch(platform::TouchPhase::Ended, 0, centre);
-        platform.step();
-    }
-    /// New roles start past the tutorial, so that no guide holds the map.
-    void pastTheTutorial() {
-        server.withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
-    }
-    void loginToMainMap() {
-        app->boot();
-        EXPECT_TRUE(app->launcher().splash().exists()) << "the splash shows at once";
-        ASSERT_TRUE(until([this] { return app->launcher().launchPicture().exists(); })) << "the launch picture";
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
-        tapLoginScene();
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kCreateRoleScene; })) << "at " << scene();
-        ASSERT_NE(wiring->lastSceneRequest(), nullptr);
-        const auto request = *wiring->lastSceneRequest();
-        ASSERT_TRUE(app->client().mod<session::CreateRoleMod>().createRole("Tester", 1, request));
-        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
     }
 };
 
@@ -138,19 +54,18 @@ TEST_F(ColdStartTest, WhileTheGuideLeadsANewRoleTheBackKeyClosesNoScreen) {
     ASSERT_TRUE(until([&] { return root.isGuiding; })) << "a new role's opening story plays on the map";
     int closed = 0;
     app->client().lasting<frame::BackUtils>().addEvent([&] { ++closed; });
-    const auto pressBack = [this] {
-        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    const auto backAndSettle = [this] {
+        pressBack();
         for (int i = 0; i < 5; ++i) platform.step();
     };
-    pressBack();
+    backAndSettle();
     EXPECT_EQ(closed, 0);
     root.isGuiding = false;
     root.guideGroup = platform::create<platform::Group>(platform.stage());
-    pressBack();
+    backAndSettle();
     EXPECT_EQ(closed, 0) << "the guide layer alone holds the back key too";
     root.guideGroup.remove();
-    pressBack();
+    backAndSettle();
     EXPECT_EQ(closed, 1);
 }
 
@@ -282,8 +197,7 @@ TEST_F(ColdStartTest, TheTaskStripClaimsACompletedTaskWithItsBanner) {
     ASSERT_TRUE(banner()) << "the award banner shows";
     EXPECT_FALSE(strip->light->isVisible);
     for (int i = 0; i < 60; ++i) platform.step();
-    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    pressBack();
     for (int i = 0; i < 5; ++i) platform.step();
     EXPECT_FALSE(banner()) << "the back key closes the banner";
 }
@@ -326,8 +240,7 @@ TEST_F(ColdStartTest, TheAnnouncementsComeFirstOnTheMapAfterALogin) {
     ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; })) << "at " << scene();
     ASSERT_TRUE(until([this] { return showsText(platform.stage().root(), "A word from the court"); }));
     EXPECT_TRUE(showsText(platform.stage().root(), "Planned maintenance"));
-    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-    platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    pressBack();
     ASSERT_TRUE(until([this] { return !showsText(platform.stage().root(), "A word from the court"); }));
     auto& params = app->client().mod<session::NoticeMod>().getInAppNoticeParams();
     ASSERT_TRUE(params.has_value()) << "the record of the login's notices is kept";
@@ -366,8 +279,7 @@ TEST_F(ColdStartTest, TheVersionAnswerSuggestsOrForcesAnUpdateOverTheLoginScene)
         EXPECT_EQ(scene(), LoginMod::kLoginScene);
         EXPECT_EQ(buttonLabelled(platform.stage().root(), cancel) != nullptr, !c.forced)
             << "only a suggestion offers cancel";
-        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-        platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+        pressBack();
         for (int i = 0; i < 30; ++i) platform.step();
         EXPECT_EQ(buttonLabelled(platform.stage().root(), go) != nullptr, c.forced)
             << "the back key leaves a suggestion";

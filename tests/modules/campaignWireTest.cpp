@@ -221,6 +221,38 @@ TEST_F(CampaignWireTest, EveryCampaignActionIsAnsweredAndApplied) {
     EXPECT_FALSE(award) << "chapter 1 is not cleared";
 }
 
+// The whole campaign won leaves the position on the last chapter with the boss's blood at 0: the world map offers that
+// chapter's city award, and the server grants it once. Before the last boss falls it is refused.
+TEST_F(CampaignWireTest, TheLastChaptersCityAwardIsClaimableOnceItsBossHasFallen) {
+    login();
+    const auto last = std::int64_t(mod<session::DataMod>().getTcData("TcCountryAwards").rows.size());
+    ASSERT_GT(last, 1);
+    const auto claim = [&](std::int64_t chapter) {
+        bool granted = false;
+        stageMod().action10205(chapter, {[&](const CityAwardAnswer&) { granted = true; }});
+        settle();
+        return granted;
+    };
+    const auto stand = [&](double bossBlood) {
+        onServer([&](standin::Store& store, const standin::Role& r) {
+            store.setFeatureState(r.roleId, "campaign",
+                                  {{"Chapter", last}, {"Section", 6}, {"Phase", 1}, {"BossBlood", bossBlood}});
+        });
+        stageMod().requestStageData({[] {}});
+        settle();
+    };
+    stand(1000);
+    EXPECT_FALSE(claim(last)) << "the last boss still stands";
+    EXPECT_TRUE(claim(last - 1));
+    stand(0);
+    EXPECT_TRUE(claim(last));
+    EXPECT_FALSE(claim(last)) << "once only";
+    stageMod().requestStageData({[] {}});
+    settle();
+    const auto& got = stageMod().getCityAwardGetData();
+    EXPECT_NE(std::find(got.begin(), got.end(), last), got.end()) << "the server keeps the claim";
+}
+
 // A new player who takes every step that is open, a few seconds a tap, and waits only when nothing is.
 struct Playthrough {
     CampaignWireTest& t;

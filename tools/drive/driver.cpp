@@ -84,6 +84,11 @@ void Driver::soldiers(std::int64_t count) {
     soldiersHook(count);
 }
 
+void Driver::seed(const Seed& seed) {
+    if (!seedHook) throw CommandFailed("seed: this game has no stand-in of its own");
+    seedHook(seed);
+}
+
 void Driver::press(Vec2 at) {
     platform_.input().feedTouch(TouchPhase::Began, kFingerId, at);
     step();
@@ -210,6 +215,7 @@ void Driver::run(const Command& command) {
                    [&](const Monkey& c) { monkey(c.seed, c.count); },
                    [&](const ChaosMode& c) { chaos(c.seed); },
                    [&](const SetSoldiers& c) { soldiers(c.count); },
+                   [&](const Seed& c) { seed(c); },
                },
                command);
     out_.flush();

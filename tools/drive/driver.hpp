@@ -57,6 +57,9 @@ public:
     /// Sets the soldiers of the role that is logged in on the game's own stand-in; the client hears of them with the
     /// next answer that carries them. Unset, `soldiers` fails.
     std::function<void(std::int64_t)> soldiersHook;
+    /// Sets a field of the signed-in role's state on the game's own stand-in; set by a game that runs its own
+    /// stand-in. Unset, `seed` fails.
+    std::function<void(const Seed&)> seedHook;
     /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
     /// set by the real game, whose map answers it with the exit prompt.
     bool backMustLeave = false;
@@ -64,6 +67,7 @@ public:
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 
     // ---- The commands
+    /// A second login logs the role out first, as the game's own account switch does.
     void login(bool tutorial = false);
     /// Taps the frontmost text on show that reads `text`, at the centre of its visible part.
     void tap(std::string_view text);
@@ -90,6 +94,8 @@ public:
     /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
     void chaos(std::optional<std::uint64_t> seed);
     void soldiers(std::int64_t count);
+    /// Changes the stand-in's record of the signed-in role; the client sees it when it next asks the server.
+    void seed(const Seed& seed);
 
     /// Runs one parsed command; `list`, `texts` and `stats` print to `out`.
     void run(const Command& command);

@@ -1,11 +1,14 @@
 #include "tools/drive/game.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
 
+#include "base/json.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "launcher/app.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
@@ -63,6 +66,7 @@ DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalog
             server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
         };
         driver_.soldiersHook = [this](std::int64_t count) { setSoldiers(count); };
+        driver_.seedHook = [this](const Seed& seed) { this->seed(seed); };
     }
     app_->boot();
 }
@@ -72,6 +76,7 @@ DrivenGame::~DrivenGame() {
     driver_.loginHook = nullptr;
     driver_.chaosHook = nullptr;
     driver_.soldiersHook = nullptr;
+    driver_.seedHook = nullptr;
     driver_.backMustLeave = false;
     catalogue_.attach(nullptr);
     wiring_.reset();
@@ -126,6 +131,9 @@ void DrivenGame::login(bool tutorial) {
     // The driver's own stand-in makes the account's role past the tutorial unless the script wants it new.
     if (server_) server_->withStore([tutorial](standin::Store& store) { store.setNewRolesPastTutorial(!tutorial); });
     auto where = [this] { return " (on \"" + wiring_->screens().currentName() + "\")"; };
+    // Signed in already: the role leaves as by the game's account switch, and the same account comes back.
+    if (signedIn_) app_->launcher().restart();
+    signedIn_ = false;
     if (!reach(LoginMod::kLoginScene)) throw CommandFailed("login: the login scene did not come" + where());
     tapToEnter();
     const auto next = reachEither(LoginMod::kCreateRoleScene, LoginMod::kMainScene);
@@ -134,6 +142,32 @@ void DrivenGame::login(bool tutorial) {
         foundRole();
         if (!reach(LoginMod::kMainScene)) throw CommandFailed("login: the main map did not come" + where());
     }
+    signedIn_ = true;
+}
+
+void DrivenGame::seed(const Seed& seed) {
+    const auto rid = app_->client().runtime().rid;
+    if (!rid) throw CommandFailed("seed: no role is signed in");
+    std::vector<std::string> keys;
+    for (std::size_t from = 0;;) {
+        const auto dot = seed.path.find('.', from);
+        keys.push_back(seed.path.substr(from, dot - from));
+        if (dot == std::string::npos) break;
+        from = dot + 1;
+    }
+    if (std::ranges::any_of(keys, &std::string::empty)) throw CommandFailed("seed: an empty key in " + seed.path);
+    const json::value value = parseJson(seed.value).value_or(json::value(seed.value));
+    server_->withStore([&](standin::Store& store) {
+        json::object state = store.featureState(*rid, seed.feature).value_or(json::object{});
+        json::object* at = &state;
+        for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+            auto& next = (*at)[keys[i]];
+            if (!next.is_object()) next = json::object{};
+            at = &next.as_object();
+        }
+        (*at)[keys.back()] = value;
+        store.setFeatureState(*rid, seed.feature, state);
+    });
 }
 
 // A player keeps the portrait, types the name and confirms; a board standing for the screen is answered in code.

@@ -10,6 +10,7 @@
 #include "frame/settings.hpp"
 #include "platform/files/folders.hpp"
 #include "tools/drive/catalogue.hpp"
+#include "tools/drive/script.hpp"
 
 namespace ost::platform {
 class Platform;
@@ -48,8 +49,11 @@ public:
     ~DrivenGame();
 
     /// From a cold start to the main map with a role: the login scene's tap, then a role founded by name when the
-    /// account has none. Throws CommandFailed when a step does not come.
+    /// account has none. Signed in already, the role logs out first (the launcher's restart, as the game's account
+    /// switch does). Throws CommandFailed when a step does not come.
     void login(bool tutorial);
+    /// Sets a field of the signed-in role's state on the game's own stand-in.
+    void seed(const Seed& seed);
 
     /// Requests that the game has sent and not yet been answered.
     std::size_t pendingRequests() const;
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<standin::StandIn> server_;
     std::unique_ptr<launcher::App> app_;
     std::unique_ptr<launcher::Wiring> wiring_;
+    bool signedIn_ = false;  ///< a login reached the main map, and the role has not left since
 };
 
 }  // namespace ost::drive

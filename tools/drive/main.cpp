@@ -70,16 +70,39 @@ std::filesystem::path resourceFolder(const ost::frame::Settings& settings) {
     return ec ? std::filesystem::path("resources") : program.parent_path().parent_path() / "resources";
 }
 
+/// A fresh folder of its own under the system's temporary folder, removed with it; empty when not wanted.
+class PlayerFiles {
+public:
+    explicit PlayerFiles(bool wanted) {
+        if (!wanted) return;
+        std::string pattern = (std::filesystem::temp_directory_path() / "ostravel-drive-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) folder_ = pattern;
+    }
+    PlayerFiles(const PlayerFiles&) = delete;
+    PlayerFiles& operator=(const PlayerFiles&) = delete;
+    ~PlayerFiles() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
 int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istream& script) {
     // The GL driver stays loaded until the program ends, so that a leak checker sees what it keeps in a known module.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-    auto platform =
-        ost::platform::openPlatform({.content = {750, 1334},
-                                     .pixelWidth = settings.window.width,
-                                     .pixelHeight = settings.window.height,
-                                     .offscreen = true,
-                                     .folders = ost::platform::Folders::defaultRoots(resourceFolder(settings))});
-    const auto roots = ost::platform::Folders::defaultRoots(resourceFolder(settings));
+    auto roots = ost::platform::Folders::defaultRoots(resourceFolder(settings));
+    // Against its own stand-in, whose store starts empty, the player's files start empty too: what an earlier run
+    // left there (the sort flags, the transition flags) belongs to an account of another store.
+    const PlayerFiles files(o.ownServer);
+    if (!files.folder().empty()) roots.documents = files.folder();
+    auto platform = ost::platform::openPlatform({.content = {750, 1334},
+                                                 .pixelWidth = settings.window.width,
+                                                 .pixelHeight = settings.window.height,
+                                                 .offscreen = true,
+                                                 .folders = roots});
     if (o.sample) {
         ost::drive::SceneCatalogue catalogue(platform->scenes());
         ost::drive::Driver driver(*platform, catalogue, std::cout);

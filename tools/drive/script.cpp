@@ -83,6 +83,10 @@ const std::vector<Syntax>& syntaxes() {
          }},
         {"soldiers", "soldiers COUNT", 1, 1,
          [](auto& c, auto& a) -> Command { return SetSoldiers{whole<std::int64_t>(c, a[0], 0)}; }},
+        {"seed", "seed FEATURE PATH VALUE", 3, 3,
+         [](auto&, auto& a) -> Command {
+             return Seed{a[0], a[1], a[2]};
+         }},
     };
     return table;
 }

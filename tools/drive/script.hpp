@@ -75,8 +75,14 @@ struct SetSoldiers {
     std::int64_t count = 0;
 };
 
+/// Sets one field of the signed-in role's state on the driver's own stand-in: `path` names it from the top of the
+/// feature's record, with dots between the keys ("RoleData.Silver"); `value` is read as JSON, else kept as a text.
+struct Seed {
+    std::string feature, path, value;
+};
+
 using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode, SetSoldiers>;
+                             Stats, Monkey, ChaosMode, SetSoldiers, Seed>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);

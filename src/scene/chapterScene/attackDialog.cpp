@@ -37,8 +37,9 @@ namespace {
 
 constexpr const char* kPack = "stage";
 constexpr const char* kPushKey = "stageOneKeyPush";
-constexpr double kHeadX = -250, kHeadY = -95, kInfoX = -120;
-constexpr double kBandY = 50, kCheckY = 140, kAttackY = 200;
+constexpr double kHeadX = -250, kHeadY = -105, kInfoX = -120;
+// The Attack button stands where the novice guide's finger points, 155 below the middle of the screen.
+constexpr double kBandY = 25, kCheckY = 100, kAttackY = 155;
 constexpr int kPhases = 8;
 // The "stage" pack draws every frame in one cell; the track's markers are shown at this share of it.
 constexpr double kMarkerScale = 0.45;

@@ -14,8 +14,14 @@ constexpr double kSlideDelayMs = 50;
 
 }  // namespace
 
+ViewStack::~ViewStack() {
+    if (ownsGroup_) accountGroup_.remove();
+}
+
 void ViewStack::init(Ref<Group> parent) {
     clean();
+    if (ownsGroup_) accountGroup_.remove();
+    ownsGroup_ = !parent;
     accountGroup_ = parent ? parent : create<Group>(env_.stage);
     accountGroup_->name = "sdkAccountGroup";
 }

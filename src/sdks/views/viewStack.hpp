@@ -23,6 +23,10 @@ public:
         std::function<platform::Ref<platform::Group>(platform::Ref<platform::Group> parent, const ViewOptions&)>;
 
     explicit ViewStack(const ViewEnv& env) : env_(env) {}
+    ViewStack(const ViewStack&) = delete;
+    ViewStack& operator=(const ViewStack&) = delete;
+    /// A group the stack made for itself goes with it, so that a new start does not find the old one on the stage.
+    ~ViewStack();
 
     /// Cleans, then keeps `parent` (or a new group on top of the stage) as the account group.
     void init(platform::Ref<platform::Group> parent = nullptr);
@@ -44,6 +48,7 @@ private:
 
     const ViewEnv& env_;
     platform::Ref<platform::Group> accountGroup_;
+    bool ownsGroup_ = false;  ///< the account group was made here, not lent by the caller
     std::map<std::string, Builder> registry_;
     std::vector<std::string> stack_;
     std::map<std::string, platform::Ref<platform::Group>> views_;

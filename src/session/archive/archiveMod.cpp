@@ -132,6 +132,7 @@ void ArchiveMod::putServerHistory(const std::string& uid, const std::string& sid
 }
 
 void ArchiveMod::onLogin(frame::Event&) {
+    heardLogin_ = true;
     savePlayTime(1, false);
     // The login stores the record before it dispatches "__login".
     const auto& data = mod<DataMod>().getTbData();
@@ -147,7 +148,8 @@ void ArchiveMod::onLogin(frame::Event&) {
 }
 
 void ArchiveMod::onLogout() {
-    writeRankSort();
+    if (heardLogin_) writeRankSort();
+    heardLogin_ = false;
     save();
 }
 

@@ -78,6 +78,10 @@ private:
     ArchiveStore& store() const;
     void load();
     void addEventListener();
+
+    /// This session's role logged in: only then are the features' sort flags its own to write at the logout. A
+    /// restart makes a fresh session, whose modules would write their defaults over the flags just kept.
+    bool heardLogin_ = false;
 };
 
 }  // namespace ost::session

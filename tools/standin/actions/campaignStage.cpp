@@ -263,13 +263,21 @@ json::object storyShown(Call& call) {
     return done();
 }
 
+/// A chapter behind the current one is cleared; so is the last one once its boss has fallen, since the position
+/// stays on the last chapter when the whole campaign is won.
+bool chapterCleared(const Call& call, const Position& p, std::int64_t chapter) {
+    if (chapter < 1) return false;
+    const auto last = std::int64_t(call.tables.rows("TcCountryAwards").size());  // the client's count of chapters
+    return chapter < p.Chapter || (chapter == p.Chapter && chapter == last && p.BossBlood <= 0);
+}
+
 // 10205: the city award of a cleared chapter, once.
 json::object cityAward(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     Position p = campaign::positionOf(call, *role);
     const std::int64_t chapter = call.number("ChapterId");
-    if (chapter < 1 || chapter >= p.Chapter) return refused(call, "尚未通关", "Clear the chapter first.");
+    if (!chapterCleared(call, p, chapter)) return refused(call, "尚未通关", "Clear the chapter first.");
     if (holds(p.CityAwardGet, chapter)) return refused(call, "已领取", "This award has been claimed.");
     for (const auto& row : call.tables.read<AwardRow>("TcCountryAwards")) {
         if (row.Chapter != chapter) continue;
