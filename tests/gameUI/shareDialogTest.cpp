@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/crypto.hpp"
+#include "frame/globalGroup.hpp"
 #include "gameUI/gameUi/shareDialog.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "iconFixture.hpp"
@@ -26,6 +27,8 @@ struct Share : IconFixture {
     void SetUp() override {
         baseSettings.hosts.socialShare = server->url();
         start("en");
+        client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));  // the board counts in it
+        toolkit->setRoot(client->globalGroup().group());
         hooks.webView = [this](platform::Parent where, platform::WebViewOptions options) {
             return platform::create<platform::WebView>(std::move(where), *http, std::move(options));
         };
@@ -71,7 +74,8 @@ TEST_F(Share, ALinkWithItsOwnQueryReachesTheSharePageWhole) {
     const auto& gTop = *dialog->board->gTop;
     EXPECT_DOUBLE_EQ(dialog->webView->y, gTop.y + gTop.height()) << "from the board's top bar down";
     EXPECT_NEAR(dialog->webView->y + dialog->webView->height(), toolkit::ui().SCREEN_H(), 0.5);
-    EXPECT_NEAR(dialog->webView->width(), toolkit::ui().SCREEN_W(), 0.5);
+    EXPECT_EQ(dialog->webView->x, 0);
+    EXPECT_GE(dialog->webView->width(), toolkit::ui().SCREEN_W()) << "the screen's width (its scroll bar aside)";
     EXPECT_EQ(dialog->board->titleText->text(), "Share");
     EXPECT_TRUE(alerts.empty());
 }

@@ -250,6 +250,22 @@ TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {
     EXPECT_EQ(inkBelowBox(true), 0);
 }
 
+// Empty lines between paragraphs take the measured height at every drawing scale, so the last line stays in the box.
+TEST_F(TextTest, TheLastParagraphAfterEmptyLinesIsDrawnAtEveryScale) {
+    TextEngine& engine = textEngine(stage);
+    const TextStyle style{"first\n\nsecond\n\nthird\n\nlast", {}, 26, 400, TextAlign::Left};
+    const TextMetrics m = engine.measure(style);
+    const Size box{400, m.size.height};
+    const double lineHeight = engine.measure({"last", {}, 26, 400, TextAlign::Left}).size.height;
+    for (const double scale : {0.6, 1.0, 1.5, 2.0}) {
+        const TextRaster r = engine.render(style, box, 0, scale, false);
+        int lastLine = 0;  // ink in the box's last line, where "last" belongs
+        for (int y = int((box.height - lineHeight) * r.height / box.height); y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) lastLine += test::alphaAt(r.rgba, r.width, x, y) > 0;
+        EXPECT_GT(lastLine, 20) << "at scale " << scale;
+    }
+}
+
 TEST_F(TextTest, GradientRunsBetweenItsPointsAndClampsBeyondThem) {
     auto t = text("Gradient", 40);
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};

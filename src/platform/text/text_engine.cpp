@@ -229,6 +229,22 @@ std::string toStraightRgba(cairo_surface_t* surface) {
     return out;
 }
 
+// A blank on every empty line. Drawn through a scaled Cairo context, Pango gives an empty line a height of its own
+// that differs from the one measured unscaled, so the lines below it would slide down and out of the box; a line
+// holding a blank takes the same height at every scale. Only drawing uses this: byte offsets stay those of the text.
+std::string withBlankLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    char previous = '\n';
+    for (char c : text) {
+        if (c == '\n' && previous == '\n') out += ' ';
+        out += c;
+        previous = c;
+    }
+    if (previous == '\n' && !text.empty()) out += ' ';
+    return out;
+}
+
 }  // namespace
 
 TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, double scale, bool clip) {
@@ -250,7 +266,9 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     pango_context_set_language(context, pango_language_from_string(language_.c_str()));
     pango_cairo_update_context(cr, context);
     {
-        const LayoutPtr layout = Pango::layout(context, style, familyList(style.font));
+        TextStyle drawn = style;
+        if (drawn.text.find('\n') != std::string::npos) drawn.text = withBlankLines(drawn.text);
+        const LayoutPtr layout = Pango::layout(context, drawn, familyList(style.font));
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }
