@@ -255,7 +255,9 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     raster.height = std::max(1, int(std::ceil(fullH * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, double(raster.width) / fullW, double(raster.height) / fullH);
+    // One scale for both directions: under a stretched font matrix Pango lays a text out with other advances, so it
+    // would wrap and end elsewhere than measured. The raster's last pixel column and row may stay partly empty.
+    cairo_scale(cr, scale, scale);
     cairo_translate(cr, pad, pad);
     if (clip) {
         cairo_rectangle(cr, -pad, -pad, fullW, box.height + pad);
