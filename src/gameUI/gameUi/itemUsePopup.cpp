@@ -6,6 +6,7 @@
 #include "frame/module.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
@@ -56,7 +57,7 @@ Ref<platform::Text> fittedLine(Group& parent, const std::string& text, double wi
     toolkit::common::setNewFontColorId(*t, colour);
     t->setFontSize(toolkit::common::reduceFontSize(
         {.textObj = t.get(), .size = size, .limitWidth = width, .limitRow = 2, .reduceNum = 1}));
-    t->anchorX = 0;
+    frame::reverseUI::setTextAnchorX(*t, 0);  // starts at its x once a right-to-left screen is mirrored
     return t;
 }
 
@@ -157,7 +158,8 @@ void ItemUsePopup::addItemLines(Group& content, double iconY) {
     auto name = toolkit::common::newText(
         {.parent = Parent(content), .text = cfg ? cfg->Name : "", .size = 32, .font = {.bold = true}});
     toolkit::common::setNewFontColorId(*name, nameColour);
-    name->anchorX = 0, name->x = textX, name->y = iconY - 50;
+    frame::reverseUI::setTextAnchorX(*name, 0);
+    name->x = textX, name->y = iconY - 50;
     auto effect = fittedLine(content, fill1("Public_Effect_With_Num", cfg ? cfg->Describe : ""), 470, lineColour);
     effect->x = textX, effect->y = iconY;
     auto source =
@@ -390,7 +392,8 @@ Ref<Group> singleItemUsePopup(SingleItemUsePopupOptions o) {
     auto name = toolkit::common::newText(
         {.parent = Parent(popup), .text = cfg ? cfg->Name : "", .size = 28, .font = {.bold = true}});
     toolkit::common::setNewFontColorId(*name, 8);
-    name->anchorX = 0, name->x = -120, name->y = -110;
+    frame::reverseUI::setTextAnchorX(*name, 0);
+    name->x = -120, name->y = -110;
     const std::string lines[] = {fill1("Public_Effect_With_Num", cfg ? cfg->Describe : ""),
                                  fill1("UI_GameUi_ItemUsePopup_Txt_From", cfg ? cfg->Output : "")};
     for (int i = 0; i < 2; ++i) {
