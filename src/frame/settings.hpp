@@ -27,8 +27,10 @@ struct Hosts {
     std::string resource;                       ///< the base of music and voice downloads, ending in "/"
     std::string share;                          ///< the share pages
     std::map<std::string, std::string> social;  ///< the game's social-network page by language code
+    /// The social network on whose share page ("/share.php?url=" and the link) players share a link.
+    std::string socialShare;
 };
-JSON_FIELDS(Hosts, userCentre, log, gameServer, content, update, cdn, resource, share, social)
+JSON_FIELDS(Hosts, userCentre, log, gameServer, content, update, cdn, resource, share, social, socialShare)
 
 /// The keys of the hot update. The defaults are the ones the packaging tool uses.
 struct PatchKeys {

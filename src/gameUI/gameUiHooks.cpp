@@ -14,6 +14,8 @@ std::vector<std::string> missingHooks(const GameUiHooks& hooks) {
     if (!hooks.ministerUnlockAnimation) missing.emplace_back("ministerUnlockAnimation");
     if (!hooks.openCrossServerMinister) missing.emplace_back("openCrossServerMinister");
     if (!hooks.rankUpActivityJustEnded) missing.emplace_back("rankUpActivityJustEnded");
+    if (!hooks.webView) missing.emplace_back("webView");
+    if (!hooks.nativeAlert) missing.emplace_back("nativeAlert");
     return missing;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The calls of the shared game UI into the rest of the game that it cannot make itself: the red-point poll of the
 // login module, the notch test of the launcher, the names of the scenes on show, the recharge screen, the minister
-// screens' unlock presentation and jump, and the rank-up activities' use check. The launcher
+// screens' unlock presentation and jump, the rank-up activities' use check, and the web view and the system's alert
+// that only the platform's own services can make. The launcher
 // lends them with `client.provide(hooks)`; an empty hook (or none lent) leaves that step out.
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/alert.hpp"
+#include "platform/controls/web_view.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::gameUI {
@@ -32,6 +35,10 @@ struct GameUiHooks {
     /// The name of the rank-up activity of an item when that activity ended less than two minutes ago and its
     /// notice has not been shown today (asking counts as showing it); otherwise nothing.
     std::function<std::optional<std::string>(std::int64_t itemId)> rankUpActivityJustEnded;
+    /// A web view that fetches over the game's HTTP client, inserted into `parent`.
+    std::function<platform::Ref<platform::WebView>(platform::Parent parent, platform::WebViewOptions options)> webView;
+    /// The system's alert, in front of everything.
+    std::function<void(platform::AlertOptions options)> nativeAlert;
 };
 
 /// The names of the hooks left empty.

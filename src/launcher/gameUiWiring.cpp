@@ -1,6 +1,6 @@
 // The shared game UI's calls into the rest of the game: the red-point poll of the login road, the notch test of the
-// launcher, the names of the scenes on show and the recharge screen; and the sprites and figures it draws with, so
-// that its figures follow the player's motion switch.
+// launcher, the names of the scenes on show, the recharge screen, the web view and the system's alert; and the sprites
+// and figures it draws with, so that its figures follow the player's motion switch.
 
 #include <limits>
 
@@ -39,6 +39,12 @@ void Wiring::lendGameUi() {
     };
     // The rank-up activities come with a later feature: no activity that has just ended.
     gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };
+    gameUi_.webView = [this](platform::Parent parent, platform::WebViewOptions options) {
+        return platform::create<platform::WebView>(std::move(parent), app_.http(), std::move(options));
+    };
+    gameUi_.nativeAlert = [this](platform::AlertOptions options) {
+        platform::showAlert(app_.platform().stage(), app_.platform().input(), std::move(options));
+    };
     client_.provide(gameUi_);
     // The count of open boards is unbounded from each account start until the main map opens.
     login_.setBoardCountInfinite = [this] {

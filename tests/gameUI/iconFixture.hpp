@@ -61,6 +61,8 @@ struct IconFixture : testing::Test {
     std::unique_ptr<toolkit::SkeletonAnim> skeletons;
     session::SessionHooks sessionHooks;
     std::vector<std::string> sounds, missingTexts;
+    /// What every start's settings begin from (the language aside).
+    frame::Settings baseSettings;
 
     IconFixture() : IconFixture(nullptr) {}
     /// With a screen, pictures are drawn for real and the screen can be saved.
@@ -85,7 +87,7 @@ struct IconFixture : testing::Test {
     /// A fresh client in `lang`, logged in with `record`.
     void start(const std::string& lang, std::string_view record = kRole) {
         stop();
-        frame::Settings settings;
+        frame::Settings settings = baseSettings;
         settings.language = lang;
         client = std::make_unique<frame::Client>(
             settings, frame::ClientServices{folders, platform.scheduler(), clock, platform.errors()});

@@ -627,17 +627,24 @@ TEST_F(ControlsTest, AWebViewShowsThePageTextAndReportsARefusedConnection) {
         res.set_content("<h1>Terms</h1><p>Play fair at court.</p>", "text/html");
     });
     server.Get("/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/terms"); });
     server.set_keep_alive_max_count(1);  // closes each connection after its answer, so that stopping is quick
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(1ms);
 
     std::vector<WebViewEvent> events;
-    auto web =
-        create<WebView>(stage(), http, WebViewOptions{.listener = [&](const WebViewEvent& e) { events.push_back(e); }});
+    std::vector<std::string> visits;
+    auto web = create<WebView>(stage(), http, WebViewOptions{.listener = [&](const WebViewEvent& e) {
+                                   if (e.type == WebViewEventType::Request)
+                                       visits.push_back(e.url);
+                                   else
+                                       events.push_back(e);
+                               }});
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
     web->request(base + "/terms");
     EXPECT_TRUE(web->isLoading());
+    EXPECT_EQ(visits, std::vector<std::string>{base + "/terms"}) << "told before the fetch";
     ASSERT_TRUE(stepUntil([&] { frames(); }, [&] { return !events.empty(); }));
     EXPECT_EQ(events[0].type, WebViewEventType::Loaded);
     EXPECT_EQ(web->pageText(), "Terms\n\nPlay fair at court.");
@@ -656,13 +663,46 @@ TEST_F(ControlsTest, AWebViewShowsThePageTextAndReportsARefusedConnection) {
     EXPECT_EQ(events[2].errorCode, -1);
     EXPECT_FALSE(events[2].errorMessage.empty());
 
+    visits.clear();
+    web->request(base + "/moved");
+    ASSERT_TRUE(stepUntil([&] { frames(); }, [&] { return events.size() == 4; }));
+    EXPECT_EQ(visits, (std::vector<std::string>{base + "/moved", base + "/terms"})) << "the redirect is a visit too";
+    EXPECT_EQ(events[3].type, WebViewEventType::Loaded);
+    EXPECT_EQ(web->url(), base + "/terms");
+
     web->request(base + "/terms");
     web.remove();
     frames(30);
-    EXPECT_EQ(events.size(), 3u) << "a removed view never calls back";
+    EXPECT_EQ(events.size(), 4u) << "a removed view never calls back";
     EXPECT_EQ(http.pending(), 0u);
     server.stop();
     serving.join();
+}
+
+TEST_F(ControlsTest, AWebViewTurnedAwayFromAnAddressFetchesNothingOfIt) {
+    HttpClient http;
+    platform_.addPump("http", [&] { http.pump(); });
+    const std::string base = "http://127.0.0.1:" + std::to_string(refusedPort());
+    std::vector<std::string> told;
+    Ref<WebView> web;
+    web = create<WebView>(stage(), http, WebViewOptions{.listener = [&](const WebViewEvent& e) {
+                              told.push_back(std::string(typeName(e.type)) + " " + e.url);
+                              if (e.type != WebViewEventType::Request) return;
+                              if (e.url.ends_with("/elsewhere")) web->request(base + "/instead");
+                              if (e.url.ends_with("/leave")) web.remove();
+                          }});
+    web->request(base + "/elsewhere");
+    EXPECT_EQ(told, (std::vector<std::string>{"request " + base + "/elsewhere", "request " + base + "/instead"}));
+    EXPECT_EQ(http.pending(), 1u) << "only the address gone to instead is fetched";
+    EXPECT_EQ(web->url(), base + "/instead");
+
+    told.clear();
+    web->request(base + "/leave");
+    EXPECT_EQ(told, std::vector<std::string>{"request " + base + "/leave"});
+    EXPECT_FALSE(web.exists());
+    EXPECT_EQ(http.pending(), 0u);
+    frames(30);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 // ---- Clipboard and addresses

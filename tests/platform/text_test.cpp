@@ -250,6 +250,50 @@ TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {
     EXPECT_EQ(inkBelowBox(true), 0);
 }
 
+// A text is drawn as it was measured at every drawing scale: it wraps at the same words, and its ink ends where its
+// measured width says, so that a run of text placed after it keeps the space between them.
+TEST_F(TextTest, ADrawnTextWrapsAndEndsWhereItWasMeasured) {
+    TextEngine& engine = textEngine(stage);
+    const auto inkColumns = [](const TextRaster& r, int rowFrom, int rowTo) {
+        int first = r.width, last = -1;
+        for (int y = std::max(0, rowFrom); y < std::min(r.height, rowTo); ++y)
+            for (int x = 0; x < r.width; ++x)
+                if (test::alphaAt(r.rgba, r.width, x, y) > 60) first = std::min(first, x), last = std::max(last, x);
+        return std::pair{first, last};
+    };
+    const TextStyle wrapped{"A mighty foe approaches. Ministers, to arms!", {}, 24, 290, TextAlign::Center};
+    const TextStyle run{"Last, tap the barracks to ", {}, 24, 0, TextAlign::Left};
+    const double runWidth = engine.measure(run).size.width;
+    const double wordsWidth = engine.measure({"Last, tap the barracks to", {}, 24, 0, TextAlign::Left}).size.width;
+    for (const double scale : {0.6, 0.75, 1.0, 1.5}) {
+        const TextMetrics m = engine.measure(wrapped);
+        ASSERT_EQ(m.lines.size(), 2u);
+        const TextRaster w = engine.render(wrapped, {290, m.size.height}, 0, scale, false);
+        const auto [from, to] = inkColumns(w, 0, int(m.lines[0].height() * scale));
+        EXPECT_GT((to - from) / scale, 250) << "the first line holds four words at scale " << scale;
+
+        const TextRaster r = engine.render(run, {runWidth, engine.measure(run).size.height}, 0, scale, false);
+        const double inkEnd = (inkColumns(r, 0, r.height).second + 1) / scale;
+        EXPECT_LE(inkEnd, wordsWidth + 1.5 / scale) << "the trailing space stays clear at scale " << scale;
+    }
+}
+
+// Empty lines between paragraphs take the measured height at every drawing scale, so the last line stays in the box.
+TEST_F(TextTest, TheLastParagraphAfterEmptyLinesIsDrawnAtEveryScale) {
+    TextEngine& engine = textEngine(stage);
+    const TextStyle style{"first\n\nsecond\n\nthird\n\nlast", {}, 26, 400, TextAlign::Left};
+    const TextMetrics m = engine.measure(style);
+    const Size box{400, m.size.height};
+    const double lineHeight = engine.measure({"last", {}, 26, 400, TextAlign::Left}).size.height;
+    for (const double scale : {0.6, 1.0, 1.5, 2.0}) {
+        const TextRaster r = engine.render(style, box, 0, scale, false);
+        int lastLine = 0;  // ink in the box's last line, where "last" belongs
+        for (int y = int((box.height - lineHeight) * r.height / box.height); y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) lastLine += test::alphaAt(r.rgba, r.width, x, y) > 0;
+        EXPECT_GT(lastLine, 20) << "at scale " << scale;
+    }
+}
+
 TEST_F(TextTest, GradientRunsBetweenItsPointsAndClampsBeyondThem) {
     auto t = text("Gradient", 40);
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};

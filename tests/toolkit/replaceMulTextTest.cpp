@@ -32,6 +32,41 @@ TEST_F(ReplaceMulTextTest, APlaceholderInTheMiddleGivesThreeObjectsInItsOwnColou
     EXPECT_LT(g->tText[0]->x, g->tText[1]->x);
 }
 
+// In English each run starts one space after the word before it, on one line as on several: a space at a run's
+// boundary shows as it does inside a run.
+TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {
+    constexpr double kSize = 24;
+    const double space = measureText("a b", kSize).width - measureText("ab", kSize).width;
+    ASSERT_GT(space, 3);
+    const std::map<std::string, translate::MulValue, std::less<>> values{
+        {"num", {.str = "500", .fontFamily = MulStyle{.color = 1007}}}};
+    struct Case {
+        const char* text;
+        std::optional<double> txtWidth;
+    };
+    const Case cases[] = {
+        {"Tap the &cabinet& to meet your ministers.", std::nullopt},
+        {"You gained #num# silver and &more&", std::nullopt},
+        {"&Force& shapes the might of your armies, and #num# soldiers follow.", 300},
+    };
+    for (const auto& c : cases) {
+        auto g = createReplaceMulText({.text = c.text, .tValue = values, .txtWidth = c.txtWidth, .fontSize = kSize},
+                                      platform.stage());
+        ASSERT_GE(g->tText.size(), 3u) << c.text;
+        for (std::size_t i = 1; i < g->tText.size(); ++i) {
+            const auto& before = g->tText[i - 1];
+            const auto& run = g->tText[i];
+            if (run->y != before->y) continue;
+            const auto* text = dynamic_cast<const platform::Text*>(before.get());
+            ASSERT_NE(text, nullptr);
+            std::string word = text->text();
+            while (!word.empty() && word.back() == ' ') word.pop_back();
+            EXPECT_NEAR(run->x - before->x, measureText(word, kSize).width + space, 1)
+                << c.text << ": after \"" << text->text() << "\"";
+        }
+    }
+}
+
 TEST_F(ReplaceMulTextTest, AMissingValueShowsNothingAndSpecialStretchesKeepTheirOrder) {
     const auto layout = layoutReplaceMulText(
         {.text = "&first& then #gone# and #v# &last&", .tValue = {{"v", {.str = "V", .fontFamily = MulStyle{}}}}});

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/app/platform.hpp"
+#include "platform/controls/web_view.hpp"
 #include "platform/text/text_input.hpp"
 
 namespace ost::drive {
@@ -148,6 +149,37 @@ void Driver::back() {
     step();
 }
 
+namespace {
+
+/// The web view drawn last, loading or not.
+platform::WebView* frontWebView(const platform::Group& group) {
+    const auto& children = group.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->exists()) continue;
+        if (auto* view = dynamic_cast<platform::WebView*>(it->get())) return view;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(it->get()))
+            if (auto* view = frontWebView(*inner)) return view;
+    }
+    return nullptr;
+}
+
+/// `url`, or with a path alone, that path on the server of `current`.
+std::string resolved(const std::string& url, const std::string& current) {
+    if (!url.starts_with('/')) return url;
+    const auto scheme = current.find("://");
+    const auto path = scheme == std::string::npos ? std::string::npos : current.find('/', scheme + 3);
+    return current.substr(0, path) + url;
+}
+
+}  // namespace
+
+void Driver::visit(const std::string& url) {
+    platform::WebView* view = frontWebView(platform_.stage().root());
+    if (!view) throw CommandFailed("no web view is on show");
+    view->request(resolved(url, view->url()));
+    step();
+}
+
 // ---- Time and what is on show
 
 void Driver::wait(double ms) { step(framesFor(ms)); }
@@ -216,6 +248,7 @@ void Driver::run(const Command& command) {
                    [&](const ChaosMode& c) { chaos(c.seed); },
                    [&](const SetSoldiers& c) { soldiers(c.count); },
                    [&](const Seed& c) { seed(c); },
+                   [&](const Visit& c) { visit(c.url); },
                },
                command);
     out_.flush();

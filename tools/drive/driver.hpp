@@ -79,6 +79,9 @@ public:
     /// Presses and releases the back key.
     void back();
     void wait(double ms);
+    /// Sends the frontmost web view to `url` (a path alone: on the server of its page), as a link on its page would;
+    /// fails when there is none.
+    void visit(const std::string& url);
     /// Runs frames until `text` is on show, at most `limitMs` of virtual time; it may be on show already.
     void until(std::string_view text, double limitMs = kDefaultUntilMs);
     /// Fails when `text` is on show.

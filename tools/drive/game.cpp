@@ -42,7 +42,7 @@ void DrivenGame::moveLoopbackHosts(frame::Hosts& hosts, int port) {
     static const std::regex loopback(R"((127\.0\.0\.1|localhost):[0-9]+)");
     const std::string to = "127.0.0.1:" + std::to_string(port);
     for (auto* host : {&hosts.userCentre, &hosts.log, &hosts.gameServer, &hosts.content, &hosts.update, &hosts.resource,
-                       &hosts.share})
+                       &hosts.share, &hosts.socialShare})
         *host = std::regex_replace(*host, loopback, to);
     for (auto& cdn : hosts.cdn) cdn = std::regex_replace(cdn, loopback, to);
 }

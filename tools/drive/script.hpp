@@ -65,6 +65,11 @@ struct Monkey {
     int count = 0;
 };
 
+/// Sends the web view in front to an address, as a link on its page would.
+struct Visit {
+    std::string url;
+};
+
 /// Turns the driver's own stand-in's misbehaviour on from `seed`, or off without one.
 struct ChaosMode {
     std::optional<std::uint64_t> seed;
@@ -82,7 +87,7 @@ struct Seed {
 };
 
 using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode, SetSoldiers, Seed>;
+                             Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);

@@ -133,7 +133,9 @@ HttpAnswer Gateway::handle(const HttpRequest& request) {
         if (request.method == "GET" && request.path.starts_with(kContentPath)) return content(request);
         if (request.method == "GET") {
             if (const Page* page = registry_.findPage(request.path))
-                return {.status = 200, .contentType = page->contentType, .body = page->body};
+                return {.status = 200,
+                        .contentType = page->contentType,
+                        .body = page->render ? page->render(request.query) : page->body};
         }
         return {.status = 404, .contentType = "text/plain", .body = "not found\n"};
     } catch (const std::exception& error) {

@@ -27,6 +27,7 @@ struct HttpRequest {
     std::string body;
     std::string host;  ///< the Host header, "127.0.0.1:PORT"
     std::string scheme = "http";
+    PageQuery query;  ///< the query's values, decoded
 };
 
 struct HttpAnswer {

@@ -74,10 +74,14 @@ using RedPointsOf = std::function<void(Call&, const Role&, json::object& points)
 /// answer's data, after the action ran.
 using AnswerShare = std::function<void(Call&, const Role&, json::object& data)>;
 
-/// A fixed page served with GET, such as the terms of service.
+/// The decoded values of a GET request's query, by key.
+using PageQuery = std::multimap<std::string, std::string>;
+
+/// A page served with GET, such as the terms of service: a fixed body, or one made from the request's query.
 struct Page {
     std::string contentType;
     std::string body;
+    std::function<std::string(const PageQuery& query)> render;
 };
 
 class Registry {

@@ -56,7 +56,8 @@ struct StandIn::Impl {
                                                   .path = req.path,
                                                   .body = req.body,
                                                   .host = req.get_header_value("Host"),
-                                                  .scheme = secure ? "https" : "http"});
+                                                  .scheme = secure ? "https" : "http",
+                                                  .query = {req.params.begin(), req.params.end()}});
         res.status = answer.status;
         if (answer.drop) {
             answerDropped(res, answer.body);

@@ -5,6 +5,7 @@
 
 #include "frame/module.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/attributeDisplays.hpp"
 #include "gameUI/gameUi/backKey.hpp"
@@ -202,7 +203,8 @@ Ref<Group> showStageAward(StageAwardOptions o) {
         auto t = toolkit::common::newText({.parent = Parent(content), .text = text, .size = 22});
         toolkit::common::adaptText({.textObj = t.get(), .size = 22, .width = 564});
         toolkit::common::setNewFontColorId(*t, 1001);
-        t->anchorX = 0, t->x = u.HALF_W() - 303, t->y = y + 15;
+        frame::reverseUI::setTextAnchorX(*t, 0);
+        t->x = u.HALF_W() - 303, t->y = y + 15;
         y += 40;
         const double panelH = 116 + (std::max(rows, 1) - 1) * 100;
         auto panel = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/base6.png",
@@ -296,7 +298,7 @@ Ref<RankingReward> createRankingReward(RankingRewardOptions o) {
         group->txtNum =
             colouredText(*group->gItem,
                          frame::sharpReplace(tr("Public_Plus_Type"), frame::TextArg(first.Num), u.langCode()), 40, 18);
-        group->txtNum->anchorX = 0;
+        frame::reverseUI::setTextAnchorX(*group->txtNum, 0);
         if (o.isRank && !o.text.empty()) {
             constexpr std::int64_t kAmounts[] = {10, 20, 50};
             const auto at = std::find(std::begin(kAmounts), std::end(kAmounts), first.Num);

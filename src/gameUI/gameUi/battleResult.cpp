@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/backKey.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
@@ -275,7 +276,9 @@ void BossBottomPanel::build(BossBottomPanelOptions options) {
                                                                               {.owner = panel->owner()});
                                                }},
                                           Parent(*this));
-    txtTip->anchorX = 0, txtTip->anchorY = 0;
+    // Through the mirroring helper, so that the typed text reads forwards once the screen is mirrored.
+    frame::reverseUI::setTextAnchorX(*txtTip, 0);
+    txtTip->anchorY = 0;
     txtTip->x = x - 375 + 150, txtTip->y = y - o_.bgHeight / 2 + 45;
     txtTip->play();
 }

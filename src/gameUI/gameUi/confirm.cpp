@@ -1,6 +1,7 @@
 #include "gameUI/gameUi/confirm.hpp"
 
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/backKey.hpp"
 #include "gameUI/gameUi/checkBox.hpp"
@@ -249,7 +250,8 @@ void addCheckRow(Group& content, const ConfirmWithCheckBoxOptions& o, const std:
     }});
     row->insert(check.lock());
     check->x = -barW / 2;
-    label->anchorX = 0;
+    // Through the mirroring helper, so that the label still starts beside the box once the screen is mirrored.
+    frame::reverseUI::setTextAnchorX(*label, 0);
     label->x = check->x + check->width() / 2 + 10;
 }
 

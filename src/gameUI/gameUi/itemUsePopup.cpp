@@ -1,10 +1,12 @@
 #include "gameUI/gameUi/itemUsePopup.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "frame/module.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
@@ -30,6 +32,7 @@ constexpr double kTitleRoom = 30, kMulBuyRoom = 140, kMulBuyRaise = 110;
 constexpr double kIconFromLeft = 120, kIconBelowTop = 110, kLinesFromIcon = 100;
 constexpr double kSliderBelowDivider = 65, kSliderWidth = 290, kMulBuySliderWidth = 460;
 constexpr double kBubbleAbove = 50, kSingleModeShift = 40;
+constexpr double kLineGap = 4, kSmallestLineSize = 14;
 
 std::string tr(std::string_view key) { return ui().langFile(key); }
 
@@ -54,8 +57,30 @@ Ref<platform::Text> fittedLine(Group& parent, const std::string& text, double wi
     toolkit::common::setNewFontColorId(*t, colour);
     t->setFontSize(toolkit::common::reduceFontSize(
         {.textObj = t.get(), .size = size, .limitWidth = width, .limitRow = 2, .reduceNum = 1}));
-    t->anchorX = 0;
+    frame::reverseUI::setTextAnchorX(*t, 0);  // starts at its x once a right-to-left screen is mirrored
     return t;
+}
+
+/// Stacks `lines` under `above` (centred on its y), each under the one before, shrinking them together until the
+/// stack ends above `bottom`, so that two-row lines never run into each other.
+void stackUnder(const platform::Text& above, std::initializer_list<platform::Text*> lines, double bottom) {
+    const double top = above.y + above.height() / 2 + kLineGap;
+    const auto stackHeight = [&] {
+        double h = 0;
+        for (const auto* l : lines) h += l->height() + kLineGap;
+        return h;
+    };
+    while (top + stackHeight() > bottom) {
+        bool shrunk = false;
+        for (auto* l : lines)
+            if (l->fontSize() > kSmallestLineSize) l->setFontSize(l->fontSize() - 1), shrunk = true;
+        if (!shrunk) break;
+    }
+    double y = top;
+    for (auto* l : lines) {
+        l->anchorY = 0, l->y = y;
+        y += l->height() + kLineGap;
+    }
 }
 
 /// The icon of what a cost is paid with: the resource icons for gold, silver, food and soldiers.
@@ -133,7 +158,8 @@ void ItemUsePopup::addItemLines(Group& content, double iconY) {
     auto name = toolkit::common::newText(
         {.parent = Parent(content), .text = cfg ? cfg->Name : "", .size = 32, .font = {.bold = true}});
     toolkit::common::setNewFontColorId(*name, nameColour);
-    name->anchorX = 0, name->x = textX, name->y = iconY - 50;
+    frame::reverseUI::setTextAnchorX(*name, 0);
+    name->x = textX, name->y = iconY - 50;
     auto effect = fittedLine(content, fill1("Public_Effect_With_Num", cfg ? cfg->Describe : ""), 470, lineColour);
     effect->x = textX, effect->y = iconY;
     auto source =
@@ -143,6 +169,8 @@ void ItemUsePopup::addItemLines(Group& content, double iconY) {
                                    dark ? "assets/unpack/other/line/line3.png" : "assets/unpack/other/line/line4.png");
     divider->setWidth(o_.width - 60);
     divider->y = iconY + kLinesFromIcon;
+    if (effect->height() + source->height() > 2 * 50 - kLineGap)
+        stackUnder(*name, {effect.get(), source.get()}, divider->y - divider->height() / 2 - kLineGap);
     moveable_.insert(moveable_.end(), {name, effect, source, divider});
 }
 
@@ -364,7 +392,8 @@ Ref<Group> singleItemUsePopup(SingleItemUsePopupOptions o) {
     auto name = toolkit::common::newText(
         {.parent = Parent(popup), .text = cfg ? cfg->Name : "", .size = 28, .font = {.bold = true}});
     toolkit::common::setNewFontColorId(*name, 8);
-    name->anchorX = 0, name->x = -120, name->y = -110;
+    frame::reverseUI::setTextAnchorX(*name, 0);
+    name->x = -120, name->y = -110;
     const std::string lines[] = {fill1("Public_Effect_With_Num", cfg ? cfg->Describe : ""),
                                  fill1("UI_GameUi_ItemUsePopup_Txt_From", cfg ? cfg->Output : "")};
     for (int i = 0; i < 2; ++i) {

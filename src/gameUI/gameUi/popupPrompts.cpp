@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "gameUI/gameUi/popups.hpp"
@@ -206,7 +207,8 @@ Ref<TipPrompt2> createTipPrompt2(TipPrompt2Options o) {
         layer->y = kContentAbove;
     }
     auto message = centredText(content, o.str.value_or(u.langFile("Public_DiamonTips1")), 28, 560, o.colorId);
-    message->anchorX = 0, message->anchorY = 0;
+    frame::reverseUI::setTextAnchorX(*message, 0);  // inside the frame once a right-to-left screen is mirrored
+    message->anchorY = 0;
     message->x = -285, message->y = o.txtPosY;
     const double outerW = 670, outerH = o.bgHeight + 10;
     const Ref<TipPrompt2> self = prompt;

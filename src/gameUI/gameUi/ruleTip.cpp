@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/json.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/popups.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "session/login/dataMod.hpp"
@@ -55,7 +56,8 @@ double addText(Group& into, const std::string& text, double y, double size, int 
     auto t =
         toolkit::common::newText({.parent = platform::Parent(into), .text = text, .size = size, .width = kTextWidth});
     toolkit::common::setNewFontColorId(*t, colour);
-    t->anchorX = 0, t->anchorY = 0;
+    frame::reverseUI::setTextAnchorX(*t, 0);  // inside the page once a right-to-left screen is mirrored
+    t->anchorY = 0;
     t->x = 0, t->y = y;
     return y + t->height();
 }

@@ -7,6 +7,7 @@
 #include "gameUI/gameUi/confirm.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/popups.hpp"
+#include "gameUI/gameUi/shareDialog.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -208,6 +209,11 @@ void sampleFrames(Group& screen) {
     newButtomShade(platform::Parent(s), {.height = 160});
 }
 
+// A minister's page, shared as the Russian court shares one; its query string travels inside the share page's own.
+void sampleShareDialog(Group& screen) {
+    screen.insert(shareDialog({.link = "https://court.example/?heroid=5&lang=0"}).lock());
+}
+
 /// A screen mirrors itself as a whole in right-to-left languages, as the screens that open these do.
 template <void (*build)(Group&)>
 void mirrored(Group& screen) {
@@ -233,6 +239,7 @@ const std::vector<toolkit::samples::Sample>& boardSamples() {
         {"gameUI.yesNoBox1", mirrored<sampleYesNoBox1>},
         {"gameUI.confirmWithCheckBox", mirrored<sampleConfirmWithCheckBox>},
         {"gameUI.frames", mirrored<sampleFrames>},
+        {"gameUI.shareDialog", sampleShareDialog},
     };
     return list;
 }

@@ -152,7 +152,17 @@ std::string pageTextOf(std::string_view body, std::string_view contentType) {
     return tidy(raw);
 }
 
-std::string_view typeName(WebViewEventType type) { return type == WebViewEventType::Loaded ? "loaded" : "error"; }
+std::string_view typeName(WebViewEventType type) {
+    switch (type) {
+        case WebViewEventType::Loaded:
+            return "loaded";
+        case WebViewEventType::Error:
+            return "error";
+        case WebViewEventType::Request:
+            return "request";
+    }
+    return "";
+}
 
 WebView::WebView(Stage& stage, HttpClient* http, WebViewOptions options)
     : Group(stage), http_(http), options_(std::move(options)) {
@@ -174,23 +184,34 @@ WebView::WebView(Stage& stage, HttpClient* http, WebViewOptions options)
 void WebView::request(std::string url) {
     stop();
     url_ = std::move(url);
-    if (http_ == nullptr) return;
+    if (!visiting(url_) || http_ == nullptr) return;
     HttpRequest req{.url = url_, .timeoutMs = std::int64_t(options_.timeoutMs)};
     pending_ = http_->request(
         std::move(req),
-        Callback<const HttpResponse&>(
-            [this, asked = url_](const HttpResponse& r) {
-                pending_ = {};
-                if (r.ok() && r.status / 100 == 2) {
-                    show(pageTextOf(r.body, r.header("content-type")));
-                    tell({WebViewEventType::Loaded, asked, 0, {}});
-                } else {
-                    const int code = r.ok() || r.error == HttpError::Status ? r.status : -1;
-                    tell({WebViewEventType::Error, asked, code,
-                          r.ok() ? "The page answered with status " + std::to_string(r.status) + "." : r.message});
-                }
-            },
-            owner()));
+        Callback<const HttpResponse&>([this, asked = url_](const HttpResponse& r) { answered(r, asked); }, owner()));
+}
+
+void WebView::answered(const HttpResponse& r, const std::string& asked) {
+    pending_ = {};
+    if (!r.ok() || r.status / 100 != 2) {
+        const int code = r.ok() || r.error == HttpError::Status ? r.status : -1;
+        tell({WebViewEventType::Error, asked, code,
+              r.ok() ? "The page answered with status " + std::to_string(r.status) + "." : r.message});
+        return;
+    }
+    // A redirect led elsewhere: that address is visited too, and the listener may still turn the view away from it.
+    if (!r.url.empty() && r.url != asked) {
+        url_ = r.url;
+        if (!visiting(url_)) return;
+    }
+    show(pageTextOf(r.body, r.header("content-type")));
+    tell({WebViewEventType::Loaded, url_, 0, {}});
+}
+
+bool WebView::visiting(const std::string& url) {
+    const std::uint64_t visit = ++visits_;
+    tell({WebViewEventType::Request, url, 0, {}});
+    return exists() && visit == visits_;
 }
 
 void WebView::reload() {

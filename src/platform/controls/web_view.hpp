@@ -2,10 +2,14 @@
 // The web view: fetches a page over HTTP and shows its text, wrapped to the view's width and scrolled by the finger.
 //
 // It shows what a reader needs of a page: its text, with the paragraphs, line breaks and list items of its markup,
-// and the entities decoded; scripts, styles and pictures are left out. The listener hears "loaded" when a page is on
-// view and "error" when it could not be fetched (no connection, a refused certificate, a time-out, or an answer
-// other than 2xx), with a message for the player; the previous page then stays. A removed view never calls back.
+// and the entities decoded; scripts, styles and pictures are left out. The listener hears "request" with every address
+// the view is about to visit (the one asked for, then the one a redirect led to, before its page shows), "loaded"
+// when a page is on view and "error" when it could not be fetched (no connection, a refused certificate, a time-out,
+// or an answer other than 2xx), with a message for the player; the previous page then stays. A listener may remove
+// the view or ask for another address from any event: the visit it heard about then goes no further. A removed view
+// never calls back.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,11 +20,12 @@
 namespace ost::platform {
 
 class HttpClient;
+struct HttpResponse;
 class ScrollView;
 class Text;
 
-enum class WebViewEventType { Loaded, Error };
-/// "loaded", "error".
+enum class WebViewEventType { Loaded, Error, Request };
+/// "loaded", "error", "request".
 std::string_view typeName(WebViewEventType type);
 
 struct WebViewEvent {
@@ -59,6 +64,9 @@ private:
     WebView(Stage& stage, HttpClient* http, WebViewOptions options);
     void show(std::string text);
     void tell(WebViewEvent event);
+    /// Tells "request" for `url`; false when the listener removed the view or went elsewhere meanwhile.
+    bool visiting(const std::string& url);
+    void answered(const HttpResponse& r, const std::string& asked);
 
     HttpClient* http_;
     WebViewOptions options_;
@@ -67,6 +75,7 @@ private:
     std::string url_;
     std::string text_;
     Token pending_;
+    std::uint64_t visits_ = 0;
 };
 
 /// The readable text of an HTML page (or of plain text, which passes unchanged but for its line ends).

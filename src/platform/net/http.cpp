@@ -269,6 +269,9 @@ void HttpClient::Impl::complete(Transfer& t) {
     if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     auto& res = t.response;
     res.status = int(status);
+    char* answered = nullptr;
+    if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &answered);
+    res.url = answered ? std::string(answered) : t.request.url;
     if (res.error == HttpError::None) res.error = errorOf(t);
     if (res.error != HttpError::None && res.message.empty())
         res.message = t.tooLarge       ? "response larger than the limit"

@@ -61,6 +61,7 @@ struct HttpResponse {
     HttpHeaders headers;  ///< names in lower case, in arrival order (of the last response when redirected)
     std::string body;     ///< empty for downloads
     std::int64_t bytes = 0;
+    std::string url;  ///< the address that answered: the last of a redirect chain, else the one asked
 
     bool ok() const { return error == HttpError::None; }
     /// The first header of that lower-case name, or "".

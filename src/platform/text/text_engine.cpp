@@ -229,6 +229,22 @@ std::string toStraightRgba(cairo_surface_t* surface) {
     return out;
 }
 
+// A blank on every empty line. Drawn through a scaled Cairo context, Pango gives an empty line a height of its own
+// that differs from the one measured unscaled, so the lines below it would slide down and out of the box; a line
+// holding a blank takes the same height at every scale. Only drawing uses this: byte offsets stay those of the text.
+std::string withBlankLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    char previous = '\n';
+    for (char c : text) {
+        if (c == '\n' && previous == '\n') out += ' ';
+        out += c;
+        previous = c;
+    }
+    if (previous == '\n' && !text.empty()) out += ' ';
+    return out;
+}
+
 }  // namespace
 
 TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, double scale, bool clip) {
@@ -239,7 +255,9 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     raster.height = std::max(1, int(std::ceil(fullH * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, double(raster.width) / fullW, double(raster.height) / fullH);
+    // One scale for both directions: under a stretched font matrix Pango lays a text out with other advances, so it
+    // would wrap and end elsewhere than measured. The raster's last pixel column and row may stay partly empty.
+    cairo_scale(cr, scale, scale);
     cairo_translate(cr, pad, pad);
     if (clip) {
         cairo_rectangle(cr, -pad, -pad, fullW, box.height + pad);
@@ -250,7 +268,9 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     pango_context_set_language(context, pango_language_from_string(language_.c_str()));
     pango_cairo_update_context(cr, context);
     {
-        const LayoutPtr layout = Pango::layout(context, style, familyList(style.font));
+        TextStyle drawn = style;
+        if (drawn.text.find('\n') != std::string::npos) drawn.text = withBlankLines(drawn.text);
+        const LayoutPtr layout = Pango::layout(context, drawn, familyList(style.font));
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }
