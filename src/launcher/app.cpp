@@ -92,9 +92,6 @@ void App::addPumps() {
         "audio", [this] { audio_.pump(platform::kFrameMs); }, owner);
     platform_.addPump(
         "physics", [this] { physics_.step(platform::kFrameMs); }, owner);
-    // On a virtual clock no game time passes while the stand-in on this machine works on a request.
-    platform_.addClockHold(
-        "http", [this] { return http_.pendingLoopback() > 0; }, owner);
     // Last: what the frame's releases left is freed once nothing of it can still be on the stack.
     platform_.addPump(
         "client", [this] { client_->endFrame(); }, owner);

@@ -35,6 +35,7 @@ struct RoadCase {
 
 const RoadCase kRoads[] = {
     {"English", "tests/journeys/noviceRoad.drive", "en", 1334},
+    {"Arabic", "tests/tools/road/noviceRoadArabic.drive", "ar", 1334},
     {"TallScreen", "tests/tools/road/noviceRoadTall.drive", "en", 1624},
 };
 

@@ -98,6 +98,12 @@ void DrivenGame::startClient() {
         [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
     driver_.loginHook = [this](bool tutorial) { login(tutorial); };
     driver_.backMustLeave = true;
+    // On a platform of its own, no game time passes while the stand-in on this machine works on a request, so that
+    // a script plays the same however fast the machine runs. A borrowed platform's clock is its owner's business.
+    clientLife_ = std::make_unique<Lifetime>();
+    if (ownPlatform_)
+        platform_->addClockHold(
+            "http", [app = app_.get()] { return app->http().pendingLoopback() > 0; }, clientLife_->owner());
     app_->boot();
 }
 
@@ -105,6 +111,7 @@ void DrivenGame::endClient() {
     if (app_) app_->client().dictionaries().setMissingHook({});
     driver_.backMustLeave = false;
     catalogue_.attach(nullptr);
+    clientLife_.reset();
     wiring_.reset();
     app_.reset();
 }

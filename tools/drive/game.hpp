@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/lifetime.hpp"
 #include "frame/settings.hpp"
 #include "platform/files/folders.hpp"
 #include "tools/drive/catalogue.hpp"
@@ -51,7 +52,8 @@ public:
     DrivenGame(platform::Platform& platform, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
                const platform::Folders::Roots& roots, bool ownServer);
     /// The same on a platform of `open`'s, which the game attaches the driver to; each `restart` ends the client
-    /// and its platform and opens both anew, so nothing of the client's memory goes on but its stored files.
+    /// and its platform and opens both anew, so nothing of the client's memory goes on but its stored files. The
+    /// platform's virtual clock stands still while a request to this machine is under way.
     DrivenGame(PlatformFactory open, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
                const platform::Folders::Roots& roots, bool ownServer);
     DrivenGame(const DrivenGame&) = delete;
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<standin::StandIn> server_;
     std::unique_ptr<launcher::App> app_;
     std::unique_ptr<launcher::Wiring> wiring_;
+    std::unique_ptr<Lifetime> clientLife_;  ///< what the game adds to the platform for one client
 };
 
 }  // namespace ost::drive
