@@ -37,6 +37,7 @@ const RoadCase kRoads[] = {
     {"English", "tests/journeys/noviceRoad.drive", "en", 1334},
     {"Arabic", "tests/tools/road/noviceRoadArabic.drive", "ar", 1334},
     {"TallScreen", "tests/tools/road/noviceRoadTall.drive", "en", 1624},
+    {"ResumedInEveryChain", "tests/tools/road/noviceRoadResumed.drive", "en", 1334},
 };
 
 /// The script without its screenshots, which need a drawn screen.
