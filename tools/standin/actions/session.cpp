@@ -220,10 +220,11 @@ std::optional<std::int64_t> nextOfficeExp(const Call& call, std::int64_t level) 
 }
 
 // The tutorial's battles are scripted and fought without the server, so their merit is credited when the tutorial
-// comes to its promotion: the role then holds at least the experience of the next office.
+// comes to its promotion: a role still in its first office then holds at least the experience of the second.
 json::array creditTutorialMerit(const Call& call, const Role& role, const json::object& record) {
-    constexpr std::int64_t kExp = 5;
-    const auto need = nextOfficeExp(call, numberIn(record.at("RoleData").as_object(), "Lv"));
+    constexpr std::int64_t kExp = 5, kFirstOffice = 1;
+    if (numberIn(record.at("RoleData").as_object(), "Lv") != kFirstOffice) return {};
+    const auto need = nextOfficeExp(call, kFirstOffice);
     if (!need || game::itemCount(call, role, kExp) >= *need) return {};
     return {game::setItemCount(call, role, kExp, *need)};
 }
