@@ -239,7 +239,9 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     raster.height = std::max(1, int(std::ceil(fullH * scale)));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, raster.width, raster.height);
     cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, double(raster.width) / fullW, double(raster.height) / fullH);
+    // One scale for both axes: a font stretched by the rounding of the raster's height to whole pixels would run
+    // wider than measured, and a line that the measure kept whole would break and lose its end below the raster.
+    cairo_scale(cr, scale, scale);
     cairo_translate(cr, pad, pad);
     if (clip) {
         cairo_rectangle(cr, -pad, -pad, fullW, box.height + pad);
