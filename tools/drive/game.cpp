@@ -77,12 +77,23 @@ DrivenGame::~DrivenGame() {
 }
 
 void DrivenGame::startServer(int port) {
+    // A game that cannot restart keeps its stand-in's store in memory; one that can keeps it in a file, which the
+    // stand-in finds again when it starts anew.
+    if (!open_) {
+        server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{.port = port});
+        setChaosHook();
+        return;
+    }
     if (serverDir_.empty()) {
         auto pattern = (std::filesystem::temp_directory_path() / "ostravel-drive-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the stand-in's store");
         serverDir_ = pattern;
     }
     server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{.port = port, .dataDir = serverDir_});
+    setChaosHook();
+}
+
+void DrivenGame::setChaosHook() {
     driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
         server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The real client under the driver: the launcher and its wiring over the driver's platform, against a stand-in of
-// the driver's own (in-process, on a free loopback port, its store in a file of a temporary folder) unless the
-// settings name a server. It lists the game's screen catalogue and sets the driver's `login`, and, when it opens its
-// platforms itself, `restart`.
+// the driver's own (in-process, on a free loopback port; its store in memory, or in a file of a temporary folder for
+// a game that can restart) unless the settings name a server. It lists the game's screen catalogue and sets the
+// driver's `login`, and, when it opens its platforms itself, `restart`.
 
 #include <filesystem>
 #include <functional>
@@ -78,6 +78,7 @@ public:
 
 private:
     void startServer(int port);
+    void setChaosHook();
     /// Makes the client over `platform_` and boots it.
     void startClient();
     void endClient();
