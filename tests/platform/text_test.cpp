@@ -294,6 +294,25 @@ TEST_F(TextTest, TheLastParagraphAfterEmptyLinesIsDrawnAtEveryScale) {
     }
 }
 
+TEST_F(TextTest, ALineMeasuredWholeRendersWholeAtEveryRasterScale) {
+    // Bold and 597 of its 600 units: at some scales the raster's height rounds up to a whole pixel more than its
+    // width does, which must not widen the glyphs and break the line.
+    TextEngine& engine = textEngine(stage);
+    const TextStyle style{
+        "On the field your soldiers are fighting bravely.", {.bold = true}, 26, 600, TextAlign::Center};
+    const TextMetrics measured = engine.measure(style);
+    ASSERT_EQ(measured.lines.size(), 1u);
+    for (const double scale : {0.5, 0.6, 0.75, 0.9, 1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        const TextRaster r = engine.render(style, {600, 2 * measured.size.height}, 0, scale, false);
+        int lowest = -1;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                if (test::alphaAt(r.rgba, r.width, x, y) > 0) lowest = y;
+        EXPECT_LT(lowest / scale, measured.size.height) << "a second line was drawn";
+    }
+}
+
 TEST_F(TextTest, GradientRunsBetweenItsPointsAndClampsBeyondThem) {
     auto t = text("Gradient", 40);
     const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};

@@ -414,6 +414,19 @@ TEST_F(StandInGameTest, RoleActionsChangeTheStoredRecord) {
     EXPECT_EQ(text(objectAt(record, "RoleData"), "LastStatus"), "collectGuide-3");
 }
 
+TEST_F(StandInGameTest, TheTutorialsPromotionStepBringsTheSecondOfficesExperienceOnce) {
+    Session s = loggedIn("device-merit");
+    act(s, 10011, {{"Name", "Lady Qin"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    EXPECT_FALSE(act(s, 10018, {{"StatusStr", "task-1"}}).data().contains("RemainList")) << "nothing before it";
+    EXPECT_EQ(dumpJson(act(s, 10018, {{"StatusStr", "upLv-0"}}).data().at("RemainList")),
+              R"([{"ItemId":5,"Num":200}])");
+    EXPECT_EQ(number(act(s, 10010, {{"Rid", rid}}).body, "Code"), 0) << "the experience is enough for the promotion";
+    EXPECT_EQ(dumpJson(act(s, 10018, {{"StatusStr", "upLv-0"}}).data().at("RemainList")), "[]")
+        << "a role past its first office gains nothing more";
+    EXPECT_EQ(number(objectAt(act(s, 10000).data(), "RoleData"), "Exp"), 200);
+}
+
 TEST_F(StandInGameTest, RolesStartPastTheTutorialOnlyWhenTheServerIsToldSo) {
     server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
     Session past = loggedIn("device-past");

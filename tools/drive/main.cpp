@@ -98,26 +98,28 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istr
     // left there (the sort flags, the transition flags) belongs to an account of another store.
     const PlayerFiles files(o.ownServer);
     if (!files.folder().empty()) roots.documents = files.folder();
-    auto platform = ost::platform::openPlatform({.content = {750, 1334},
-                                                 .pixelWidth = settings.window.width,
-                                                 .pixelHeight = settings.window.height,
-                                                 .offscreen = true,
-                                                 .folders = roots});
+    const auto open = [&settings, &roots] {
+        return ost::platform::openPlatform({.content = {750, 1334},
+                                            .pixelWidth = settings.window.width,
+                                            .pixelHeight = settings.window.height,
+                                            .offscreen = true,
+                                            .folders = roots});
+    };
+    const std::string source = o.script.empty() ? "stdin" : o.script;
     if (o.sample) {
+        auto platform = open();
         ost::drive::SceneCatalogue catalogue(platform->scenes());
         ost::drive::Driver driver(*platform, catalogue, std::cout);
         ost::drive::defineSampleScenes(*platform);
         driver.open(ost::drive::kSampleScene);
-        return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
+        return driver.runScript(script, source, std::cerr);
     }
-    // The driver holds the error sink first, so that the game's own start is watched too.
+    // The driver holds the error sink first, so that the game's own start is watched too; each restart of the
+    // client opens a platform anew, as a process of its own would.
     ost::drive::GameCatalogue catalogue;
-    ost::drive::Driver driver(*platform, catalogue, std::cout);
-    ost::drive::DrivenGame game(*platform, driver, catalogue, settings, roots, o.ownServer);
-    const int status = driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
-    // As in the client: the screens' views hold the game's listeners and timers, so they go before the game.
-    platform->scenes().closeAll();
-    return status;
+    ost::drive::Driver driver(catalogue, std::cout);
+    ost::drive::DrivenGame game(open, driver, catalogue, settings, roots, o.ownServer);
+    return driver.runScript(script, source, std::cerr);
 }
 
 }  // namespace

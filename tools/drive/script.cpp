@@ -88,6 +88,12 @@ const std::vector<Syntax>& syntaxes() {
          [](auto&, auto& a) -> Command {
              return Seed{a[0], a[1], a[2]};
          }},
+        {"restart", "restart [server]", 0, 1,
+         [](auto& c, auto& a) -> Command {
+             if (a.empty()) return Restart{};
+             if (a[0] != "server") throw ScriptError(c + ": wants nothing or \"server\"");
+             return Restart{.server = true};
+         }},
     };
     return table;
 }

@@ -86,8 +86,13 @@ struct Seed {
     std::string feature, path, value;
 };
 
+/// The client quits and starts again on its stored files; with `server` the driver's own stand-in too, on its store.
+struct Restart {
+    bool server = false;
+};
+
 using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit>;
+                             Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit, Restart>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);
