@@ -1,6 +1,7 @@
 // The phase battle's budgets, measured in the scripted first battle: 56 of the player's figures against 60, with
 // bodies, marching in and then fighting it out. The game logs in against its own stand-in on an offscreen 450 x 800
-// screen, opens the battle, lets both armies arrive and measures the melee:
+// screen, opens the battle, lets both armies meet and measures the melee, which ends in the victory box about 6.6 s
+// after the opening:
 // - battle.ratio: the median whole frame of the melee over the median frame of one full-screen picture on the same
 //   screen, the two kinds of frame alternating;
 // - battle.cpu: the 99th percentile of a frame's own work, that is the processor time of its step less the part
@@ -15,8 +16,9 @@ namespace ost::bench {
 
 namespace {
 
-// The horn and both marches take about five seconds; the melee lasts longer than the measured frames.
-constexpr int kArrival = 330, kMeasured = 240;
+// The horn and both marches take about 3 s, and the bench warms up for half a second more: the armies have met. The
+// measured frames then end at 6 s, before the last figure falls.
+constexpr int kArrival = 180, kMeasured = 150;
 
 }  // namespace
 
