@@ -17,6 +17,8 @@
 #include "platform/display/stage.hpp"
 #include "platform/display/texture_source.hpp"
 #include "platform/render/renderer.hpp"
+#include "standin/standin.hpp"
+#include "standin/store.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
 
@@ -86,6 +88,9 @@ GameBench::GameBench(Pictures pictures) {
         frame::launchSettings({.settingsFile = OST_DEMO_SETTINGS, .size = frame::WindowSize{450, 800}}, error);
     if (!settings) throw std::runtime_error(error);
     settings_ = std::move(*settings);
+    server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{});
+    drive::DrivenGame::moveLoopbackHosts(settings_.hosts, server_->port());
+    server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
     roots_ = platform::Folders::defaultRoots(resources());
     platform_ = platform::openPlatform({.content = {750, 1334},
                                         .pixelWidth = settings_.window.width,
@@ -101,7 +106,7 @@ GameBench::GameBench(Pictures pictures) {
     }
     catalogue_ = std::make_unique<drive::GameCatalogue>();
     driver_ = std::make_unique<drive::Driver>(*platform_, *catalogue_, quiet_);
-    game_ = std::make_unique<drive::DrivenGame>(*platform_, *driver_, *catalogue_, settings_, roots_, true);
+    game_ = std::make_unique<drive::DrivenGame>(*platform_, *driver_, *catalogue_, settings_, roots_, false);
     driver_->login();
     driver_->until("Campaign");
     renderer().timeGl(true);

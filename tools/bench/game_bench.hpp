@@ -16,6 +16,9 @@ class Platform;
 class Renderer;
 }  // namespace ost::platform
 
+namespace ost::standin {
+class StandIn;
+}
 namespace ost::drive {
 class Driver;
 class DrivenGame;
@@ -45,7 +48,8 @@ class KeptPictures;
 enum class Pictures { Shared, Kept };
 
 /// The whole game with the demo settings on an offscreen 450 x 800 screen, against a stand-in of its own, logged in
-/// past the tutorial and standing on the main map.
+/// past the tutorial and standing on the main map. The stand-in runs in this process but is made before the empty
+/// window's memory is read, so that what it holds is not counted as the game's.
 class GameBench {
 public:
     explicit GameBench(Pictures pictures = Pictures::Shared);
@@ -57,7 +61,8 @@ public:
     drive::Driver& driver() { return *driver_; }
     drive::DrivenGame& game() { return *game_; }
     platform::Renderer& renderer();
-    /// Resident memory of the empty window, after it had drawn a few frames, before the game was made.
+    /// Resident memory of the empty window, after it had drawn a few frames, with the stand-in serving and before the
+    /// game was made.
     double emptyMb() const { return emptyMb_; }
 
     /// Steps the game `count` frames, each followed by a frame of one full-screen picture with everything else
@@ -71,6 +76,7 @@ private:
 
     frame::Settings settings_;
     platform::Folders::Roots roots_;
+    std::unique_ptr<standin::StandIn> server_;
     std::unique_ptr<platform::Platform> platform_;
     double emptyMb_ = 0;
     std::unique_ptr<KeptPictures> kept_;
