@@ -8,6 +8,8 @@
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "frame/commandLine.hpp"
@@ -45,7 +47,7 @@ public:
     explicit KeptPictures(platform::TextureSource& inner) : inner_(inner) {}
     platform::TexturePtr load(std::string_view path, platform::BaseDir dir) override {
         auto texture = inner_.load(path, dir);
-        if (texture) kept_.push_back(texture);
+        if (texture) kept_.try_emplace(texture->key(), texture);
         return texture;
     }
     platform::TexturePtr fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) override {
@@ -57,7 +59,7 @@ public:
 
 private:
     platform::TextureSource& inner_;
-    std::vector<platform::TexturePtr> kept_;
+    std::unordered_map<std::string, platform::TexturePtr> kept_;  ///< by the file they came from
 };
 
 double percentile(std::vector<double> v, double p) {
