@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/display/headless_textures.hpp"
@@ -410,6 +411,62 @@ TEST_F(Kinds, ShapeGradientSpansTheBoxAndStrokeStraddlesTheEdge) {
 
     rect->fill = Fill::solid({1, 1, 1, 0});  // a clear fill draws the stroke alone
     EXPECT_EQ(draw(*rect).draws.size(), 1u);
+}
+
+// A shape keeps its triangles between frames: after each change it must draw exactly what a new shape made with the
+// change from the start draws.
+TEST_F(Kinds, ShapeDrawsAnewAfterEveryChangeOfWhatItIsMadeFrom) {
+    const auto sameDraws = [](const RecordingDrawContext& a, const RecordingDrawContext& b) {
+        if (a.draws.size() != b.draws.size()) return false;
+        for (std::size_t i = 0; i < a.draws.size(); ++i) {
+            const auto &x = a.draws[i], &y = b.draws[i];
+            if (x.indices != y.indices || x.vertices.size() != y.vertices.size()) return false;
+            for (std::size_t v = 0; v < x.vertices.size(); ++v)
+                if (x.vertices[v].x != y.vertices[v].x || x.vertices[v].y != y.vertices[v].y ||
+                    !(x.vertices[v].color == y.vertices[v].color))
+                    return false;
+        }
+        return true;
+    };
+    const std::vector<Vec2> tri{{0, 0}, {40, 0}, {0, 30}}, notch{{0, 0}, {40, 0}, {15, 12}, {0, 30}};  // the same box
+    struct Case {
+        const char* name;
+        std::function<Ref<Shape>()> make;
+        std::function<void(Shape&)> change;
+    };
+    const Case cases[] = {
+        {"circle resized", [&] { return create<Circle>(stage, 20); },
+         [](Shape& s) {
+             s.setSize({60, 24});
+         }},
+        {"corner radius", [&] { return create<RoundedRect>(stage, 80, 40, 4); },
+         [](Shape& s) { static_cast<RoundedRect&>(s).cornerRadius = 15; }},
+        {"new vertices", [&] { return create<Polygon>(stage, tri); },
+         [&](Shape& s) { static_cast<Polygon&>(s).setVertices(notch); }},
+        {"anchor", [&] { return create<Rectangle>(stage, 50, 20); }, [](Shape& s) { s.anchorX = 0; }},
+        {"fill", [&] { return create<Circle>(stage, 20); },
+         [](Shape& s) {
+             s.setFillGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+         }},
+        {"stroke", [&] { return create<Circle>(stage, 20); },
+         [](Shape& s) {
+             s.strokeWidth = 3, s.setStrokeColor({0, 0, 1, 1});
+         }},
+        {"moved and faded", [&] { return create<Circle>(stage, 20); },
+         [](Shape& s) { s.x = 30, s.rotation = 20, s.alpha = 0.5; }},
+    };
+    for (const auto& c : cases) {
+        auto shape = c.make();
+        shape->setFillColor({1, 0, 0, 1});
+        const auto before = draw(*shape);
+        c.change(*shape);
+        auto fresh = c.make();
+        fresh->setFillColor({1, 0, 0, 1});
+        c.change(*fresh);
+        const auto after = draw(*shape);
+        EXPECT_FALSE(sameDraws(before, after)) << c.name;
+        EXPECT_TRUE(sameDraws(after, draw(*fresh))) << c.name;
+    }
 }
 
 TEST_F(Kinds, LineStandsAtItsFirstPointAndHitsWithinItsWidth) {

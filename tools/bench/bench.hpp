@@ -22,6 +22,9 @@ std::vector<Line> map();
 /// The scripted phase battle's melee: its frame over a frame of one full-screen picture, and a frame's own work at
 /// the 99th percentile.
 std::vector<Line> battle();
+/// Building each screen of the catalogue with its pictures already loaded: the slowest, the median and how many
+/// opened.
+std::vector<Line> open();
 /// The processor time of a cold start on a fresh installation, from opening the platform to the login scene: the
 /// median and the worst of a few starts.
 std::vector<Line> start();

@@ -18,6 +18,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {{"sprites", ost::bench::sprites},
                                      {"map", ost::bench::map},
                                      {"battle", ost::bench::battle},
+                                     {"open", ost::bench::open},
                                      {"start", ost::bench::start}};
 
 }  // namespace

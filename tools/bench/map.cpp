@@ -1,120 +1,39 @@
 // The main map's budgets. The whole game logs in against its own stand-in on an offscreen 450 x 800 screen and stands
 // on the main map, where its life (patrols, clouds, ships, markers) keeps moving. Measured there:
-// - map.ratio: the median whole frame on the map over the median frame of one full-screen picture (the same screen,
-//   with everything else hidden);
-// - map.cpu: the 99th percentile of a frame's own work, that is the frame less a redraw of the same stage;
+// - map.ratio: the median whole frame on the map over the median frame of one full-screen picture on the same
+//   screen, the two kinds of frame alternating;
+// - map.cpu: the 99th percentile of a frame's own work, that is the processor time of its step less the part spent
+//   inside GL;
 // - map.memory: resident memory on the map above the empty window that the platform opened.
 
-#include <GLES3/gl3.h>
-#include <SDL.h>
-
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
-#include <vector>
-
-#include "bench.hpp"
-#include "frame/commandLine.hpp"
-#include "platform/app/open_platform.hpp"
-#include "platform/app/platform.hpp"
-#include "platform/display/image.hpp"
-#include "platform/display/screen.hpp"
-#include "platform/display/stage.hpp"
+#include "platform/render/renderer.hpp"
+#include "tools/bench/bench.hpp"
+#include "tools/bench/game_bench.hpp"
 #include "tools/drive/driver.hpp"
-#include "tools/drive/game.hpp"
 
 namespace ost::bench {
 
 namespace {
 
-constexpr int kWarm = 60, kMeasured = 300;
-
-double residentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-// Each measured step ends with glFinish, so that a frame counts the drawing it asked for.
-template <class F>
-double timed(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
-}
-
-std::filesystem::path resources() {
-    std::error_code ec;
-    const auto program = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::filesystem::path("resources") : program.parent_path().parent_path() / "resources";
-}
+constexpr int kSettle = 60, kMeasured = 300;
 
 }  // namespace
 
 std::vector<Line> map() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-    std::string error;
-    const auto settings =
-        frame::launchSettings({.settingsFile = OST_DEMO_SETTINGS, .size = frame::WindowSize{450, 800}}, error);
-    if (!settings) throw std::runtime_error(error);
-    const auto roots = platform::Folders::defaultRoots(resources());
-    auto platform = platform::openPlatform({.content = {750, 1334},
-                                            .pixelWidth = settings->window.width,
-                                            .pixelHeight = settings->window.height,
-                                            .offscreen = true,
-                                            .folders = roots});
-    const double emptyMb = residentMb();
-    drive::GameCatalogue catalogue;
-    std::ostringstream quiet;
-    drive::Driver driver(*platform, catalogue, quiet);
-    drive::DrivenGame game(*platform, driver, catalogue, *settings, roots, true);
-    driver.login();
-    driver.until("Campaign");
-    driver.step(kWarm);
-
-    auto& stage = platform->stage();
-    std::vector<double> frames, own;
-    for (int i = 0; i < kMeasured; ++i) {
-        const double whole = timed([&] { driver.step(); });
-        const double redraw = timed([&] { platform->screen()->draw(stage); });
-        frames.push_back(whole);
-        own.push_back(std::max(0.0, whole - redraw));
-    }
-    const double memory = residentMb() - emptyMb;
-
-    // The same screen with one full-screen picture alone.
-    std::vector<bool> shown;
-    for (const auto& child : stage.root().children()) shown.push_back(std::exchange(child->isVisible, false));
-    auto picture = platform::create<platform::Image>(platform::Parent(stage.root()),
-                                                     "assets/unpack/bg/place_map/map/bg1.jpg", Size{750, 1334});
-    picture->anchorX = 0, picture->anchorY = 0;
-    std::vector<double> plain;
-    for (int i = 0; i < kWarm + kMeasured; ++i) {
-        const double t = timed([&] { platform->screen()->draw(stage); });
-        if (i >= kWarm) plain.push_back(t);
-    }
-    picture.remove();
-    for (std::size_t i = 0; i < shown.size() && i < stage.root().children().size(); ++i)
-        stage.root().children()[i]->isVisible = shown[i];
-
-    const double median = percentile(frames, 0.5), plainMedian = percentile(plain, 0.5);
+    GameBench bench;
+    bench.driver().step(kSettle);
+    const Frames frames = bench.measure(kMeasured);
+    const double memory = residentMb() - bench.emptyMb();
+    const double textures = double(bench.renderer().liveTextureBytes()) / (1024.0 * 1024.0);
+    const double median = percentile(frames.whole, 0.5), plain = percentile(frames.picture, 0.5);
     return {{"map.frame", median, "ms"},
-            {"map.picture", plainMedian, "ms"},
-            {"map.ratio", median / plainMedian, "x"},
-            {"map.cpu", percentile(own, 0.99), "ms"},
-            {"map.memory", memory, "MB"}};
+            {"map.picture", plain, "ms"},
+            {"map.ratio", median / plain, "x"},
+            {"map.cpu", percentile(frames.own, 0.99), "ms"},
+            {"map.cpu.median", percentile(frames.own, 0.5), "ms"},
+            {"map.drawCalls", percentile(frames.drawCalls, 0.5), "draws"},
+            {"map.memory", memory, "MB"},
+            {"map.textures", textures, "MB"}};
 }
 
 }  // namespace ost::bench

@@ -1,20 +1,20 @@
 // bench start: the processor time of a cold start of the client, from opening the platform to the login scene.
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
 
-#include "bench.hpp"
 #include "frame/commandLine.hpp"
 #include "launcher/app.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/app/open_platform.hpp"
+#include "platform/render/gl_clock.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
+#include "tools/bench/bench.hpp"
+#include "tools/bench/game_bench.hpp"
 #include "tools/drive/game.hpp"
 
 namespace ost::bench {
@@ -24,26 +24,13 @@ namespace {
 constexpr int kRuns = 5;
 constexpr double kLimitSeconds = 30;
 
-/// The processor time of the calling thread: the client's own work, without the stand-in's thread.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-std::filesystem::path resources() {
-    std::error_code ec;
-    const auto program = std::filesystem::canonical("/proc/self/exe", ec);
-    return ec ? std::filesystem::path("resources") : program.parent_path().parent_path() / "resources";
-}
-
 // One start on a fresh installation: empty documents and temporary folders.
 double oneStart(const frame::Settings& settings, const std::filesystem::path& home) {
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home / "documents");
     std::filesystem::create_directories(home / "temporary");
     const platform::Folders::Roots roots{resources(), home / "documents", home / "temporary"};
-    const double begin = threadCpuMs();
+    const double begin = platform::GlClock::threadMs();
     auto platform = platform::openPlatform({.content = {750, 1334},
                                             .pixelWidth = settings.window.width,
                                             .pixelHeight = settings.window.height,
@@ -59,7 +46,7 @@ double oneStart(const frame::Settings& settings, const std::filesystem::path& ho
         platform->step();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return threadCpuMs() - begin;
+    return platform::GlClock::threadMs() - begin;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Fill {
         return Fill{a, b, fromPoint, toPoint};
     }
     bool isGradient() const { return to.has_value(); }
+    bool operator==(const Fill&) const = default;
 
     /// The colour at a point of the box in the same 0..1 units. Along the gradient's axis it is linear between the
     /// two points and constant beyond them.

@@ -44,26 +44,20 @@ std::vector<Vec2> outwardMiters(const std::vector<Vec2>& p) {
     return out;
 }
 
-// Collects vertices in content coordinates with their box colours.
+// Collects vertices in the shape's own coordinates with their box colours.
 struct Batch {
-    const Affine& toContent;
     const Rect& box;
     const Fill& paint;
-    float alpha;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    Shape::MeshPart& part;
 
     std::uint32_t add(Vec2 local, float fade = 1) {
-        const Vec2 c = toContent.apply(local);
-        const Color col = paint.at(unitIn(box, local));
-        vertices.push_back({float(c.x), float(c.y), 0, 0, withAlpha(col, alpha * fade)});
-        return std::uint32_t(vertices.size() - 1);
+        part.at.push_back(local);
+        part.colors.push_back(paint.at(unitIn(box, local)));
+        part.fades.push_back(fade);
+        return std::uint32_t(part.at.size() - 1);
     }
     void quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-        indices.insert(indices.end(), {a, b, c, a, c, d});
-    }
-    void draw(DrawContext& ctx, BlendMode blend) const {
-        if (!indices.empty()) ctx.drawTriangles(nullptr, vertices, indices, blend);
+        part.indices.insert(part.indices.end(), {a, b, c, a, c, d});
     }
 };
 
@@ -71,7 +65,7 @@ struct Batch {
 void ring(Batch& m, const std::vector<Vec2>& p, const std::vector<Vec2>& miters, double inner, double outer,
           float fadeIn, float fadeOut) {
     const std::size_t n = p.size();
-    const auto base = std::uint32_t(m.vertices.size());
+    const auto base = std::uint32_t(m.part.at.size());
     for (std::size_t i = 0; i < n; ++i) {
         m.add(p[i] + miters[i] * inner, fadeIn);
         m.add(p[i] + miters[i] * outer, fadeOut);
@@ -80,6 +74,19 @@ void ring(Batch& m, const std::vector<Vec2>& p, const std::vector<Vec2>& miters,
         const auto a = base + std::uint32_t(2 * i), b = base + std::uint32_t(2 * ((i + 1) % n));
         m.quad(a, b, b + 1, a + 1);
     }
+}
+
+// Draws a part's triangles placed by `toContent`, at the context's alpha; `vertices` is room for them.
+void drawMesh(DrawContext& ctx, const Affine& toContent, const Shape::MeshPart& part, BlendMode blend,
+              std::vector<Vertex>& vertices) {
+    if (part.indices.empty()) return;
+    const float alpha = ctx.alpha();
+    vertices.clear();
+    for (std::size_t i = 0; i < part.at.size(); ++i) {
+        const Vec2 c = toContent.apply(part.at[i]);
+        vertices.push_back({float(c.x), float(c.y), 0, 0, withAlpha(part.colors[i], alpha * part.fades[i])});
+    }
+    ctx.drawTriangles(nullptr, vertices, part.indices, blend);
 }
 
 bool shows(const Fill& f) { return f.color.a > 0 || (f.to && f.to->a > 0); }
@@ -130,27 +137,37 @@ std::vector<std::uint32_t> Shape::fillIndices(std::size_t count) const {
     return out;
 }
 
-void Shape::drawSelf(DrawContext& ctx, const Affine& toContent) const {
-    const std::vector<Vec2> p = outline();
-    if (p.size() < 3) return;
+const Shape::Tessellation& Shape::tessellation() const {
     const Rect box = localBounds();
-    const float alpha = ctx.alpha();
+    const double key = outlineKey();
+    Tessellation& m = tessellation_;
+    if (m.made && m.box == box && m.outlineKey == key && m.fill == fill && m.stroke == stroke &&
+        m.strokeWidth == strokeWidth)
+        return m;
+    m = Tessellation{true, box, key, fill, stroke, strokeWidth, {}, {}};
+    const std::vector<Vec2> p = outline();
+    if (p.size() < 3) return m;
     const auto miters = outwardMiters(p);
     const double half = strokeWidth / 2;
     const bool stroked = half > 0 && shows(stroke);
     if (shows(fill)) {
-        Batch m{toContent, box, fill, alpha, {}, {}};
-        for (const Vec2& v : p) m.add(v);
-        m.indices = fillIndices(p.size());
-        if (feathered() && !stroked) ring(m, p, miters, 0, kFeather, 1, 0);  // a stroke hides the edge otherwise
-        m.draw(ctx, blendMode);
+        Batch b{box, fill, m.filled};
+        for (const Vec2& v : p) b.add(v);
+        m.filled.indices = fillIndices(p.size());
+        if (feathered() && !stroked) ring(b, p, miters, 0, kFeather, 1, 0);  // a stroke hides the edge otherwise
     }
     if (stroked) {
-        Batch m{toContent, box, stroke, alpha, {}, {}};
-        ring(m, p, miters, -half, half, 1, 1);
-        if (feathered()) ring(m, p, miters, half, half + kFeather, 1, 0);
-        m.draw(ctx, blendMode);
+        Batch b{box, stroke, m.stroked};
+        ring(b, p, miters, -half, half, 1, 1);
+        if (feathered()) ring(b, p, miters, half, half + kFeather, 1, 0);
     }
+    return m;
+}
+
+void Shape::drawSelf(DrawContext& ctx, const Affine& toContent) const {
+    const Tessellation& m = tessellation();
+    drawMesh(ctx, toContent, m.filled, blendMode, vertices_);
+    drawMesh(ctx, toContent, m.stroked, blendMode, vertices_);
 }
 
 bool Shape::hitsPoint(Vec2 contentPoint) const {
@@ -224,6 +241,7 @@ void Polygon::setVertices(std::vector<Vec2> vertices) {
     for (const Vec2& v : vertices_) box_.include(v);
     size_ = {box_.width(), box_.height()};
     triangles_ = triangulatePolygon(vertices_);
+    ++version_;
 }
 
 std::vector<Vec2> Polygon::outline() const {
@@ -277,7 +295,8 @@ void Line::drawSelf(DrawContext& ctx, const Affine& toContent) const {
     const std::size_t n = points_.size();
     if (n < 2 || strokeWidth <= 0) return;
     const Rect box = localBounds();
-    Batch m{toContent, box, stroke, ctx.alpha(), {}, {}};
+    Shape::MeshPart part;
+    Batch m{box, stroke, part};
     const double half = strokeWidth / 2;
     // Offsets to the left of the direction of travel: segment normals at the ends, limited miters inside.
     for (std::size_t i = 0; i < n; ++i) {
@@ -294,7 +313,8 @@ void Line::drawSelf(DrawContext& ctx, const Affine& toContent) const {
         const auto a = std::uint32_t(2 * i);
         m.quad(a, a + 2, a + 3, a + 1);
     }
-    m.draw(ctx, blendMode);
+    std::vector<Vertex> vertices;
+    drawMesh(ctx, toContent, part, blendMode, vertices);
 }
 
 }  // namespace ost::platform

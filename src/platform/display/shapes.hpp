@@ -42,6 +42,34 @@ protected:
     virtual bool feathered() const { return true; }
     /// Whether a point in the object's own coordinates lies inside the shape (it lies inside the box).
     virtual bool containsLocal(Vec2) const { return true; }
+    /// What the outline depends on besides the box (a corner radius, a version of the vertices): the triangles are
+    /// made again when either changes.
+    virtual double outlineKey() const { return 0; }
+
+public:
+    /// One paint's triangles in the shape's own coordinates: each vertex's place, paint colour and fade.
+    struct MeshPart {
+        std::vector<Vec2> at;
+        std::vector<Color> colors;
+        std::vector<float> fades;
+        std::vector<std::uint32_t> indices;
+    };
+
+private:
+    /// The triangles of the fill and the stroke, kept from one frame to the next while what they are made from
+    /// stays the same: only their transform and alpha change as a figure moves.
+    struct Tessellation {
+        bool made = false;
+        Rect box;
+        double outlineKey = 0;
+        Fill fill, stroke;
+        double strokeWidth = 0;
+        MeshPart filled, stroked;
+    };
+    const Tessellation& tessellation() const;
+
+    mutable Tessellation tessellation_;
+    mutable std::vector<Vertex> vertices_;  ///< a part's vertices in content coordinates, reused every frame
 };
 
 class Rectangle : public Shape {
@@ -66,6 +94,7 @@ public:
 
 protected:
     bool containsLocal(Vec2 p) const override;
+    double outlineKey() const override { return cornerRadius; }
 };
 
 /// A circle of the given radius; a size set afterwards makes it the ellipse in that box.
@@ -93,8 +122,10 @@ public:
 protected:
     std::vector<std::uint32_t> fillIndices(std::size_t count) const override;
     bool containsLocal(Vec2 p) const override;
+    double outlineKey() const override { return double(version_); }
 
 private:
+    std::uint64_t version_ = 0;
     std::vector<Vec2> vertices_;
     Rect box_;
     std::vector<std::uint32_t> triangles_;

@@ -31,7 +31,10 @@ void uploadBuffer(GLenum target, std::size_t bytes, const void* data, std::size_
 }  // namespace
 
 Renderer::Renderer(Folders folders)
-    : folders_(std::move(folders)), programs_(std::make_unique<ProgramCache>()), pool_(std::make_unique<TargetPool>()) {
+    : folders_(std::move(folders)),
+      programs_(std::make_unique<ProgramCache>()),
+      spritePrograms_(kMaxMasks + 1, nullptr),
+      pool_(std::make_unique<TargetPool>()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
@@ -48,7 +51,7 @@ Renderer::Renderer(Folders folders)
                           reinterpret_cast<void*>(offsetof(GpuVertex, r)));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_ = upload(white, 1, 1, "white");
+    white_ = uploadStraight(white, 1, 1, "white");
     spriteProgram(0);  // a context that cannot run our shaders fails here, not in the first frame
 }
 
@@ -104,12 +107,14 @@ void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs,
     density_ = lb.scale > 0 ? lb.scale : 1;
     screenContent_ = lb.visibleContent();
     target_ = {fbo, std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), screenContent_};
+    const GlClock::Span gl(glClock_);
     prepareGl();
     bindTarget();
     clearTarget(clear);
 }
 
 void Renderer::endFrame() {
+    const GlClock::Span gl(glClock_);
     flush();
     const bool balanced = alpha_.size() == 1 && masks_.empty() && clips_.empty() && effects_.empty();
     resetStacks();
@@ -135,6 +140,14 @@ void Renderer::resetStacks() {
 
 std::size_t Renderer::liveTextures() const {
     return std::size_t(std::count_if(cache_.begin(), cache_.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
+std::size_t Renderer::liveTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : cache_)
+        if (const auto texture = entry.lock())
+            bytes += std::size_t(texture->pixelWidth()) * std::size_t(texture->pixelHeight()) * 4;
+    return bytes;
 }
 
 void Renderer::bindTarget() const {
@@ -221,6 +234,7 @@ void Renderer::flush() {
 
 void Renderer::send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
                     std::size_t indexBytes) {
+    const GlClock::Span gl(glClock_);
     GlProgram& program = spriteProgram(int(std::min<std::size_t>(masks_.size(), kMaxMasks)));
     glUseProgram(program.id());
     setProjection(program);
@@ -266,7 +280,11 @@ void Renderer::applyStencil() const {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-GlProgram& Renderer::spriteProgram(int masks) { return programs_->get("sprite", spriteShade(), masks); }
+GlProgram& Renderer::spriteProgram(int masks) {
+    GlProgram*& program = spritePrograms_.at(std::size_t(masks));
+    if (!program) program = &programs_->get("sprite", spriteShade(), masks);
+    return *program;
+}
 
 void Renderer::drawNow(const GpuVertex (&quad)[4]) {
     static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
@@ -301,6 +319,7 @@ void Renderer::popClip() {
 }
 
 void Renderer::drawClipQuad(const ClipState& clip, bool increment) {
+    const GlClock::Span gl(glClock_);
     GlProgram& program = spriteProgram(0);
     glUseProgram(program.id());
     setProjection(program);

@@ -19,6 +19,7 @@
 #include "platform/files/folders.hpp"
 #include "platform/render/capturer.hpp"
 #include "platform/render/draw_context.hpp"
+#include "platform/render/gl_clock.hpp"
 
 namespace ost::platform {
 
@@ -53,6 +54,14 @@ public:
     const RenderStats& lastFrame() const { return last_; }
     /// Textures in the cache that something still uses.
     std::size_t liveTextures() const;
+    /// The bytes of their pixels, as the GL holds them (four a pixel).
+    std::size_t liveTextureBytes() const;
+
+    /// From now on, counts the processor time that this thread spends inside GL (off by default: the benchmarks
+    /// take it away from a frame to find the frame's own work).
+    void timeGl(bool on) { glClock_.enable(on); }
+    /// The processor time counted inside GL so far, in milliseconds.
+    double glMs() const { return glClock_.totalMs(); }
 
     // DrawContext
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -142,7 +151,11 @@ private:
                     const Target& drawnSource);
     GlProgram& effectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
-    TexturePtr upload(const std::uint8_t* rgba, int width, int height, std::string key);
+    /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
+    TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);
+    /// A texture of straight pixels, packed rows; null when they are none or too large for GL.
+    TexturePtr uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key);
+    bool fits(int width, int height) const;
     bool decode(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) const;
     double pixelsPerUnit() const;
     SavedState saveState();
@@ -151,6 +164,7 @@ private:
 
     Folders folders_;
     std::unique_ptr<ProgramCache> programs_;
+    std::vector<GlProgram*> spritePrograms_;  ///< by mask count, made on first use: every batch asks for one
     std::unique_ptr<TargetPool> pool_;
     std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
@@ -178,6 +192,7 @@ private:
     std::vector<std::uint16_t> indices_;
 
     RenderStats stats_, last_;
+    GlClock glClock_;
 };
 
 }  // namespace ost::platform

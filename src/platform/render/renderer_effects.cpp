@@ -46,11 +46,13 @@ void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
         const double scale = std::min({ppu, maxTextureSize_ / area.width(), maxTextureSize_ / area.height()});
         const int w = std::max(1, int(std::ceil(area.width() * scale)));
         const int h = std::max(1, int(std::ceil(area.height() * scale)));
+        const GlClock::Span gl(glClock_);  // a new target is made by GL
         frame.target = &pool_->acquire(w, h);
         frame.drawn = {frame.target->fbo, w, h, {area.xMin, area.yMin, area.xMin + w / scale, area.yMin + h / scale}};
     }
     clipDepth_ = 0;
     if (frame.target) {
+        const GlClock::Span gl(glClock_);
         target_ = frame.drawn;
         bindTarget();
         clearTarget({0, 0, 0, 0});
@@ -70,6 +72,7 @@ void Renderer::popEffect() {
     masks_ = std::move(frame.savedMasks);
     clips_ = std::move(frame.savedClips);
     if (!frame.target) return;
+    const GlClock::Span gl(glClock_);
     bindTarget();
     runEffect(frame);
     pool_->release(*frame.target);

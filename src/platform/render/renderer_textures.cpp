@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/display/object.hpp"
 #include "platform/render/gl.hpp"
@@ -15,20 +17,45 @@
 
 namespace ost::platform {
 
-TexturePtr Renderer::upload(const std::uint8_t* rgba, int width, int height, std::string key) {
-    if (!rgba || width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) return nullptr;
-    // Premultiplied on upload: filtering straight colour would darken every soft edge.
-    std::vector<std::uint8_t> premultiplied(std::size_t(width) * std::size_t(height) * 4);
-    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) premultiplied[i + c] = std::uint8_t((rgba[i + c] * a + 127) / 255);
-        premultiplied[i + 3] = std::uint8_t(a);
+namespace {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+/// A picture file's pixels as straight RGBA, rows `pitch` bytes apart; null when it is absent or unreadable.
+Surface decodeFile(const Folders& folders, std::string_view path, BaseDir dir) {
+    const auto file = folders.resolve(path, dir);
+    std::error_code ec;
+    if (!file || !std::filesystem::is_regular_file(*file, ec)) return nullptr;
+    Surface loaded(IMG_Load(file->c_str()));
+    if (!loaded) return nullptr;
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return Surface(loaded.release());
+    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+/// Premultiplies `width` pixels of straight RGBA from `in` to `out`, which may be the same row: filtering straight
+/// colour would darken every soft edge.
+void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width) {
+    for (std::size_t i = 0, n = std::size_t(width) * 4; i < n; i += 4) {
+        const unsigned a = in[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) out[i + c] = std::uint8_t((in[i + c] * a + 127) / 255);
+        out[i + 3] = std::uint8_t(a);
     }
+}
+
+}  // namespace
+
+TexturePtr Renderer::upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key) {
+    const GlClock::Span gl(glClock_);
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels == width ? 0 : rowPixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,22 +63,29 @@ TexturePtr Renderer::upload(const std::uint8_t* rgba, int width, int height, std
     return std::make_shared<Texture>(name, width, height, std::move(key));
 }
 
+bool Renderer::fits(int width, int height) const {
+    return width > 0 && height > 0 && width <= maxTextureSize_ && height <= maxTextureSize_;
+}
+
+TexturePtr Renderer::uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key) {
+    if (!rgba || !fits(width, height)) return nullptr;
+    std::vector<std::uint8_t> premultiplied(std::size_t(width) * std::size_t(height) * 4);
+    for (int row = 0; row < height; ++row) {
+        const std::size_t at = std::size_t(row) * std::size_t(width) * 4;
+        premultiplyRow(rgba + at, premultiplied.data() + at, width);
+    }
+    return upload(premultiplied.data(), width, height, width, std::move(key));
+}
+
 bool Renderer::decode(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) const {
-    const auto file = folders_.resolve(path, dir);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(*file, ec)) return false;
-    SDL_Surface* loaded = IMG_Load(file->c_str());
-    if (!loaded) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return false;
-    width = converted->w, height = converted->h;
+    const Surface surface = decodeFile(folders_, path, dir);
+    if (!surface) return false;
+    width = surface->w, height = surface->h;
     rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-    const auto* pixels = static_cast<const char*>(converted->pixels);
+    const auto* pixels = static_cast<const char*>(surface->pixels);
     for (int row = 0; row < height; ++row)
-        std::copy_n(pixels + std::ptrdiff_t(row) * converted->pitch, std::size_t(width) * 4,
+        std::copy_n(pixels + std::ptrdiff_t(row) * surface->pitch, std::size_t(width) * 4,
                     rgba.data() + std::size_t(row) * std::size_t(width) * 4);
-    SDL_FreeSurface(converted);
     return true;
 }
 
@@ -61,17 +95,23 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
     const std::string key = file->string();
     if (auto it = cache_.find(key); it != cache_.end())
         if (auto live = it->second.lock()) return live;
-    std::string rgba;
-    int w = 0, h = 0;
-    if (!decode(path, dir, rgba, w, h)) return nullptr;
-    auto texture = upload(reinterpret_cast<const std::uint8_t*>(rgba.data()), w, h, key);
+    // The decoded pixels are premultiplied where they lie and handed to GL as they are: a large picture is not
+    // copied again on its way, and nothing of it stays behind once GL has it.
+    const Surface surface = decodeFile(folders_, path, dir);
+    if (!surface || !fits(surface->w, surface->h)) return nullptr;
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    for (int row = 0; row < surface->h; ++row) {
+        std::uint8_t* line = pixels + std::ptrdiff_t(row) * surface->pitch;
+        premultiplyRow(line, line, surface->w);
+    }
+    auto texture = upload(pixels, surface->w, surface->h, surface->pitch / 4, key);
     if (texture) cache_[key] = texture;
     return texture;
 }
 
 TexturePtr Renderer::fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) {
     if (key.empty()) key = "pixels:" + std::to_string(nextKey_++);
-    auto texture = upload(rgba, width, height, key);
+    auto texture = uploadStraight(rgba, width, height, key);
     if (texture) cache_[texture->key()] = texture;
     return texture;
 }
@@ -115,11 +155,14 @@ TexturePtr Renderer::capture(const Object& target, const Rect& contentArea) {
     SavedState saved = saveState();
     std::unique_ptr<RenderTarget> picture;
     try {
-        picture = RenderTarget::make(w, h);
-        target_ = {picture->fbo, w, h, contentArea};  // the picture shows the area exactly
-        prepareGl();
-        bindTarget();
-        clearTarget({0, 0, 0, 0});
+        {
+            const GlClock::Span gl(glClock_);
+            picture = RenderTarget::make(w, h);
+            target_ = {picture->fbo, w, h, contentArea};  // the picture shows the area exactly
+            prepareGl();
+            bindTarget();
+            clearTarget({0, 0, 0, 0});
+        }
         target.render(*this);
         flush();
     } catch (...) {

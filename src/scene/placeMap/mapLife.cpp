@@ -10,6 +10,7 @@
 #include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/motion.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/image_sheet.hpp"
 #include "platform/display/sprite.hpp"
 #include "toolkit/shader/shaderManager.hpp"
 #include "toolkit/ui/mySprite.hpp"
@@ -156,10 +157,14 @@ void buildGuards(const MapLifeOptions& o) {
         duel->play();
     }
     const Ref<Group> map = o.mainGroup;
-    const auto flash = [map, duelAt] {
+    // The flash keeps its sheet between two flashes, which would otherwise load the picture anew each time.
+    std::shared_ptr<const platform::ImageSheet> sheet;
+    gameUI::gameUi::mySprite().createSprite(
+        {.sprName = "arena_self_attack", .saveListener = [&sheet](auto made) { sheet = std::move(made); }});
+    const auto flash = [map, duelAt, sheet] {
         if (!map) return;
-        auto light =
-            gameUI::gameUi::mySprite().createSprite({.sprName = "arena_self_attack", .time = 700, .loopCount = 1});
+        auto light = gameUI::gameUi::mySprite().createSprite(
+            {.sprName = "arena_self_attack", .time = 700, .loopCount = 1, .imgSheet = sheet});
         if (!light) return;
         map->insert(light.lock());
         light->x = duelAt.x, light->y = duelAt.y;
