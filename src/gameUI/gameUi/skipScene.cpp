@@ -154,7 +154,10 @@ void showOverlay(const std::string& path, JumpParams params) {
 }
 
 /// Builds the view of `path` into `container`; a view that no screen folder defines opens the shared board.
+/// A container that went while the data request was under way (the player left that screen) takes nothing: the
+/// view would have gone with it, and built now it would stand alone on top of the next screen.
 void insertView(const std::string& path, JumpParams params, const Ref<Group>& container) {
+    if (!container) return;
     const auto* views = client().provided<JumpViews>();
     const auto* build = views ? views->find(path) : nullptr;
     if (!build || !*build) {
