@@ -153,11 +153,18 @@ void showOverlay(const std::string& path, JumpParams params) {
     openScreen({.name = path, .mode = ScreenMode::ModalOverlay, .params = std::move(params), .onClose = close});
 }
 
+/// Whether `group` named a group once and that group has been removed since (a handle that never named one has not).
+bool removedSince(const Ref<Group>& group) {
+    const std::weak_ptr<Group> none;
+    const bool named = group.weak().owner_before(none) || none.owner_before(group.weak());
+    return named && !group.exists();
+}
+
 /// Builds the view of `path` into `container`; a view that no screen folder defines opens the shared board.
 /// A container that went while the data request was under way (the player left that screen) takes nothing: the
 /// view would have gone with it, and built now it would stand alone on top of the next screen.
 void insertView(const std::string& path, JumpParams params, const Ref<Group>& container) {
-    if (!container) return;
+    if (removedSince(container)) return;
     const auto* views = client().provided<JumpViews>();
     const auto* build = views ? views->find(path) : nullptr;
     if (!build || !*build) {
