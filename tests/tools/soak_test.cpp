@@ -25,6 +25,7 @@ constexpr int kWarmRounds = 2;
 /// request, and the allocator keeps some of what was freed.
 constexpr std::size_t kHeapSlack = std::size_t(4) << 20;
 constexpr int kMostBackPresses = 8;
+constexpr int kMostRereads = 3;
 
 constexpr int kJumps[] = {jump::KNAPSACK_SCENE, jump::MINISTER_SCENE, jump::DAILYTASK_SCENE,
                           jump::STORE_SCENE,    jump::CHAPTER_SCENE,  jump::SIGN_SCENE};
@@ -57,6 +58,17 @@ std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 struct Soak : DrivenGameTest {
     Reading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
+
+    /// The map's counts once they match `first`, or after a few seconds: a timer or a figure that is under way at
+    /// one moment (now and then one timer with its picture) ends on its own, while what a session leaks stays.
+    Reading mapReading(const Reading& first) {
+        Reading now = reading();
+        for (int i = 0; i < kMostRereads && !sameOnTheMap(now, first); ++i) {
+            driver.wait(1000);
+            now = reading();
+        }
+        return now;
+    }
 
     bool onTheMap(std::size_t backEntries) {
         const auto& scenes = platform.scenes();
@@ -138,7 +150,7 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
         try {
             enter();
             openScreens();
-            const Reading mapNow = reading();
+            const Reading mapNow = round > kWarmRounds ? mapReading(onMap) : reading();
             logOut();
             const Reading loginNow = reading();
             if (round == kWarmRounds) {
