@@ -161,10 +161,7 @@ bool removedSince(const Ref<Group>& group) {
 }
 
 /// Builds the view of `path` into `container`; a view that no screen folder defines opens the shared board.
-/// A container that went while the data request was under way (the player left that screen) takes nothing: the
-/// view would have gone with it, and built now it would stand alone on top of the next screen.
 void insertView(const std::string& path, JumpParams params, const Ref<Group>& container) {
-    if (removedSince(container)) return;
     const auto* views = client().provided<JumpViews>();
     const auto* build = views ? views->find(path) : nullptr;
     if (!build || !*build) {
@@ -176,6 +173,13 @@ void insertView(const std::string& path, JumpParams params, const Ref<Group>& co
     auto target = container;
     // Views that place themselves (the credits store) are already in the container.
     if (auto v = view.lock(); v && target && v->parent() != target.get()) target->insert(v);
+}
+
+/// `insertView` once a data request has answered. A container that went while the request was under way (the player
+/// left that screen) takes nothing: the view would have gone with it, and built now it would stand alone on top of
+/// the next screen.
+void insertAnswered(const std::string& path, JumpParams params, const Ref<Group>& container) {
+    if (!removedSince(container)) insertView(path, std::move(params), container);
 }
 
 // ---- Guarded rules: the system's unlock rule holds.
@@ -214,7 +218,7 @@ void guardedView(int id, const JumpEntry& e, const JumpParams& caller) {
             params.listener = caller.listener;
         }
         params.respond = std::move(answer);
-        insertView(path, std::move(params), container);
+        insertAnswered(path, std::move(params), container);
     });
 }
 
@@ -253,7 +257,7 @@ void residence(const JumpEntry& e, const JumpParams& caller, const std::optional
     if (frame::mod<session::CompatibleMod>().getIsCompatible("levy_10003"))
         return insertView(e.path, params, container);
     frame::mod<modules::ManageAssetsMod>().requireWarBuff(
-        [path = e.path, params, container] { insertView(path, params, container); });
+        [path = e.path, params, container] { insertAnswered(path, params, container); });
 }
 
 void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::optional<MainTask>& task) {
@@ -264,7 +268,7 @@ void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::o
             return residence(e, caller, task);
         case STORE_SCENE: {
             auto container = containerFor(caller, Pick::OverlayOnly);
-            return fetch(e, [path = e.path, caller, container](std::any) { insertView(path, caller, container); });
+            return fetch(e, [path = e.path, caller, container](std::any) { insertAnswered(path, caller, container); });
         }
         case SIGN_SCENE:
         case CASHGIFT:
@@ -281,7 +285,7 @@ void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::o
                         params.itemLeft = shop.ItemList;
                     }
                 }
-                insertView(path, std::move(params), container);
+                insertAnswered(path, std::move(params), container);
             });
         }
         default:  // the residence, the ministers and the bag
