@@ -313,6 +313,28 @@ TEST_F(RouterTest, InsertedViewsGoIntoTheMapsLayerTheOverlayOrTheCallersGroup) {
     }
 }
 
+TEST_F(RouterTest, AViewWhoseScreenWasLeftBeforeItsAnswerCameOpensNowhere) {
+    // The player leaves the screen while the view's data request is under way. The view belonged to that screen: it
+    // must not be built late on top of the next one, where no back press of that screen reaches it.
+    unlockValues = {{4, 7}};
+    for (const int id : {STORE_SCENE, SIGN_SCENE, CASHGIFT, INSTANCECREDITS_DIALOG, ENTRANCE}) {
+        SCOPED_TRACE(std::string(jumpName(id)));
+        ASSERT_TRUE(platform.scenes().gotoScene("test.home"));
+        frames(2);
+        http.sent.clear();
+        EXPECT_TRUE(show(id));
+        frames(1);
+        ASSERT_FALSE(http.sent.empty());
+        ASSERT_TRUE(platform.scenes().gotoScene("scene.chapterScene.chapterScene"));
+        frames(2);
+        opened.clear();
+        const std::size_t onStage = platform.stage().root().children().size();
+        answerAll();
+        EXPECT_TRUE(opened.empty()) << "built after its screen had gone";
+        EXPECT_LE(platform.stage().root().children().size(), onStage) << "something stands alone on the stage";
+    }
+}
+
 TEST_F(RouterTest, TheRankingsOpenTheEntranceOnlyWithCrossRanksElseTheBoardThatTellsTheRedPointOnClose) {
     opened.clear();
     EXPECT_TRUE(show(RANKENTRANCE_DIALOG));

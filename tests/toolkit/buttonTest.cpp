@@ -84,6 +84,20 @@ TEST_F(ButtonTest, ABackButtonAnswersTheBackKeyUntilItIsRemoved) {
     EXPECT_EQ(releases, 1);
 }
 
+TEST_F(ButtonTest, ABackButtonMayOutliveTheStackThatHeldItsEntry) {
+    // A screen still on show when the whole game is taken down goes after the client and its back-key stack. The
+    // address sanitizer catches a button that reaches the stack as it goes.
+    auto stack = std::make_unique<frame::BackUtils>();
+    toolkit = std::make_unique<Ui>(*client, UiServices{.stage = platform.stage(), .back = *stack, .texts = &texts});
+    client->provide<Ui>(*toolkit);
+    auto b = button({.isBack = true});
+    EXPECT_TRUE(stack->onBack());
+    EXPECT_EQ(releases, 1);
+    stack.reset();
+    b->removeSelf();
+    EXPECT_FALSE(b.exists());
+}
+
 TEST_F(ButtonTest, ItemNeedsShowHaveAgainstNeedInRedWhenShort) {
     texts.setLangText("Public_Proportion_Type", "#have#/#need#");
     std::int64_t held = 3;

@@ -3,31 +3,17 @@
 // objects, timers, transitions and listeners come back to the counts of the first session, at the same two points of
 // every round, and the memory in use stays flat.
 
-#include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <iostream>
-#include <sstream>
-#include <thread>
 
-#include "frame/client.hpp"
-#include "frame/commandLine.hpp"
-#include "frame/utils/backUtils.hpp"
+#include "drivenGameFixture.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
-#include "platform/app/platform.hpp"
-#include "platform/display/headless_textures.hpp"
 #include "session/login/loginMod.hpp"
 #include "support/registries.hpp"
-#include "support/temp_dir.hpp"
-#include "tools/drive/driver.hpp"
-#include "tools/drive/game.hpp"
 
-namespace ost::drive {
+namespace ost::drive::test {
 namespace {
 
 namespace jump = gameUI::skipScene;
@@ -39,6 +25,7 @@ constexpr int kWarmRounds = 2;
 /// request, and the allocator keeps some of what was freed.
 constexpr std::size_t kHeapSlack = std::size_t(4) << 20;
 constexpr int kMostBackPresses = 8;
+constexpr int kMostRereads = 3;
 
 constexpr int kJumps[] = {jump::KNAPSACK_SCENE, jump::MINISTER_SCENE, jump::DAILYTASK_SCENE,
                           jump::STORE_SCENE,    jump::CHAPTER_SCENE,  jump::SIGN_SCENE};
@@ -47,7 +34,7 @@ constexpr const char* kSamples[] = {"scene.homeScene.resourceControl", "scene.pl
 
 /// The counts of one moment of a round.
 struct Reading {
-    test::Registries registries;
+    ost::test::Registries registries;
     std::size_t objects = 0;
     bool operator==(const Reading&) const = default;
 };
@@ -69,39 +56,24 @@ bool sameOnTheMap(const Reading& now, const Reading& first) {
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
-struct Soak : testing::Test {
-    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    test::TempDir dir;
-    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
-    platform::Folders folders{roots};
-    platform::Platform platform{{.content = {750, 1334}, .headless = true, .windowEvents = false}};
-    platform::HeadlessTextures textures{folders};
-    bool decoding = (platform.stage().setTextures(&textures), true);
-    GameCatalogue catalogue;
-    std::ostringstream out;
-    Driver driver{platform, catalogue, out};
+struct Soak : DrivenGameTest {
+    Reading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
 
-    frame::Client& client() { return *frame::Client::current(); }
-    Reading reading() { return {test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
-
-    /// Runs frames while a request's loading mark holds the back key. The stand-in answers on its own thread while
-    /// the virtual clock waits for it, so real time must pass.
-    void settle() {
-        passUntil([this] { return !client().lasting<frame::BackUtils>().isForbidden(); });
-    }
-
-    void passUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            driver.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    /// The map's counts once they match `first`, or after a few seconds: a timer or a figure that is under way at
+    /// one moment (now and then one timer with its picture) ends on its own, while what a session leaks stays.
+    Reading mapReading(const Reading& first) {
+        Reading now = reading();
+        for (int i = 0; i < kMostRereads && !sameOnTheMap(now, first); ++i) {
+            driver.wait(1000);
+            now = reading();
         }
+        return now;
     }
 
     bool onTheMap(std::size_t backEntries) {
         const auto& scenes = platform.scenes();
         return scenes.currentName() == session::LoginMod::kMainScene && scenes.overlayName().empty() &&
-               client().lasting<frame::BackUtils>().size() <= backEntries;
+               backKeys().size() <= backEntries;
     }
 
     /// Back presses until the map stands alone again, as a player leaves a screen.
@@ -114,8 +86,7 @@ struct Soak : testing::Test {
         }
         EXPECT_TRUE(onTheMap(backEntries))
             << "the back key leads back to the map; on \"" << platform.scenes().currentName() << "\" over \""
-            << platform.scenes().overlayName() << "\" with " << client().lasting<frame::BackUtils>().size()
-            << " back entries and\n"
+            << platform.scenes().overlayName() << "\" with " << backKeys().size() << " back entries and\n"
             << formatTexts(driver.texts());
     }
 
@@ -123,7 +94,7 @@ struct Soak : testing::Test {
     void enter() {
         driver.login();
         driver.until("Campaign");
-        auto& back = client().lasting<frame::BackUtils>();
+        auto& back = backKeys();
         for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
             driver.wait(1000);
             settle();
@@ -135,7 +106,7 @@ struct Soak : testing::Test {
     }
 
     void openScreens() {
-        const std::size_t entries = client().lasting<frame::BackUtils>().size();
+        const std::size_t entries = backKeys().size();
         for (const int id : kJumps) {
             SCOPED_TRACE(std::string(jump::jumpName(id)));
             jump::show(id);
@@ -148,7 +119,7 @@ struct Soak : testing::Test {
             driver.wait(1500);
             // A sample stands alone in an overlay of its own: its popups answer the back key, the overlay goes as
             // the catalogue's own entries go.
-            for (int i = 0; i < kMostBackPresses && client().lasting<frame::BackUtils>().size() > entries; ++i) {
+            for (int i = 0; i < kMostBackPresses && backKeys().size() > entries; ++i) {
                 driver.back();
                 driver.wait(800);
             }
@@ -169,10 +140,6 @@ struct Soak : testing::Test {
 };
 
 TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
-    std::string error;
-    auto settings = frame::launchSettings({.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json"}, error);
-    ASSERT_TRUE(settings) << error;
-    DrivenGame game(platform, driver, catalogue, *settings, roots, true);
     const auto names = catalogue.names();
     for (const char* name : kSamples) ASSERT_NE(std::ranges::find(names, name), names.end()) << name;
 
@@ -183,7 +150,7 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
         try {
             enter();
             openScreens();
-            const Reading mapNow = reading();
+            const Reading mapNow = round > kWarmRounds ? mapReading(onMap) : reading();
             logOut();
             const Reading loginNow = reading();
             if (round == kWarmRounds) {
@@ -205,4 +172,4 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
 }
 
 }  // namespace
-}  // namespace ost::drive
+}  // namespace ost::drive::test

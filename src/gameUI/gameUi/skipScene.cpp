@@ -161,6 +161,13 @@ bool mirroredAbove(const platform::Object& object) {
     return mirrored != (object.xScale < 0);
 }
 
+/// Whether `group` named a group once and that group has been removed since (a handle that never named one has not).
+bool removedSince(const Ref<Group>& group) {
+    const std::weak_ptr<Group> none;
+    const bool named = group.weak().owner_before(none) || none.owner_before(group.weak());
+    return named && !group.exists();
+}
+
 /// Builds the view of `path` into `container`; a view that no screen folder defines opens the shared board.
 void insertView(const std::string& path, JumpParams params, const Ref<Group>& container) {
     const auto* views = client().provided<JumpViews>();
@@ -181,6 +188,13 @@ void insertView(const std::string& path, JumpParams params, const Ref<Group>& co
         v->x = toolkit::ui().SCREEN_W() - v->x;
         v->xScale = -v->xScale;
     }
+}
+
+/// `insertView` once a data request has answered. A container that went while the request was under way (the player
+/// left that screen) takes nothing: the view would have gone with it, and built now it would stand alone on top of
+/// the next screen.
+void insertAnswered(const std::string& path, JumpParams params, const Ref<Group>& container) {
+    if (!removedSince(container)) insertView(path, std::move(params), container);
 }
 
 // ---- Guarded rules: the system's unlock rule holds.
@@ -219,7 +233,7 @@ void guardedView(int id, const JumpEntry& e, const JumpParams& caller) {
             params.listener = caller.listener;
         }
         params.respond = std::move(answer);
-        insertView(path, std::move(params), container);
+        insertAnswered(path, std::move(params), container);
     });
 }
 
@@ -258,7 +272,7 @@ void residence(const JumpEntry& e, const JumpParams& caller, const std::optional
     if (frame::mod<session::CompatibleMod>().getIsCompatible("levy_10003"))
         return insertView(e.path, params, container);
     frame::mod<modules::ManageAssetsMod>().requireWarBuff(
-        [path = e.path, params, container] { insertView(path, params, container); });
+        [path = e.path, params, container] { insertAnswered(path, params, container); });
 }
 
 void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::optional<MainTask>& task) {
@@ -269,7 +283,7 @@ void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::o
             return residence(e, caller, task);
         case STORE_SCENE: {
             auto container = containerFor(caller, Pick::OverlayOnly);
-            return fetch(e, [path = e.path, caller, container](std::any) { insertView(path, caller, container); });
+            return fetch(e, [path = e.path, caller, container](std::any) { insertAnswered(path, caller, container); });
         }
         case SIGN_SCENE:
         case CASHGIFT:
@@ -286,7 +300,7 @@ void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::o
                         params.itemLeft = shop.ItemList;
                     }
                 }
-                insertView(path, std::move(params), container);
+                insertAnswered(path, std::move(params), container);
             });
         }
         default:  // the residence, the ministers and the bag

@@ -156,7 +156,8 @@ std::string_view screenOf(int jumpId);
 
 /// Opens the screen of `jumpId`. False, with nothing opened or sent, when the id has no entry, its screen is the
 /// current scene or its system is locked (which prompts "Public_Locked"); otherwise true, and the screen opens once
-/// its data request has answered. `params` counts as given when any of its fields is set.
+/// its data request has answered. A view to insert opens only if the group chosen for it when the jump was made still
+/// exists then. `params` counts as given when any of its fields is set.
 bool show(int jumpId, JumpParams params = {}, std::optional<MainTask> mainTask = std::nullopt);
 
 }  // namespace ost::gameUI::skipScene

@@ -160,9 +160,9 @@ void Button::buildTouch() {
 void Button::bindBack() {
     const bool closeFace = o_.default_.object && isClose(*o_.default_.object);
     if (!o_.isBack && !closeFace) return;
-    auto& back = ui().back();
-    const Token entry = back.addEvent([this] { _onRelease(ButtonEvent{this}); }, owner());
-    onFinalize([&back, entry] { back.removeEvent(entry); });
+    // The entry ends with the button's owner; nothing removes it by hand, since a button may outlive the client
+    // whose stack holds it (a screen still on show when the whole game is taken down).
+    ui().back().addEvent([this] { _onRelease(ButtonEvent{this}); }, owner());
 }
 
 void Button::build(ButtonOptions options) {
