@@ -65,6 +65,8 @@ TEST(DriveScript, ReadsEveryCommandWithItsArguments) {
     const auto monkey = parsed<Monkey>("monkey 7 300");
     EXPECT_EQ(monkey.seed, 7u);
     EXPECT_EQ(monkey.count, 300);
+    EXPECT_FALSE(parsed<Restart>("restart").server);
+    EXPECT_TRUE(parsed<Restart>("restart server").server);
     for (const char* bare : {"login", "back", "list", "texts", "stats"}) EXPECT_TRUE(parseLine(bare)) << bare;
     EXPECT_FALSE(parseLine(""));
     EXPECT_FALSE(parseLine("   \t"));
@@ -84,6 +86,7 @@ TEST(DriveScript, RefusesWhatIsNotACommand) {
         {"monkey 1 -2", "\"-2\" is not a whole number"},
         {"monkey x 2", "\"x\" is not a whole number"},
         {"back now", "back: wants back"},
+        {"restart client", "restart: wants nothing or \"server\""},
         {R"(tap "open)", "not closed"},
         {R"(tap "a\q")", "unknown escape \\q"},
         {R"(tap "a"b)", "followed by a blank"},

@@ -32,9 +32,19 @@ struct Overloaded : F... {
 
 }  // namespace
 
-Driver::Driver(platform::Platform& platform, Catalogue& catalogue, std::ostream& out)
-    : platform_(platform), catalogue_(catalogue), out_(out), previousHook_(platform.errors().hook) {
+Driver::Driver(platform::Platform& platform, Catalogue& catalogue, std::ostream& out) : Driver(catalogue, out) {
+    attach(platform);
+}
+
+Driver::Driver(Catalogue& catalogue, std::ostream& out) : catalogue_(catalogue), out_(out) {}
+
+Driver::~Driver() { detach(); }
+
+void Driver::attach(platform::Platform& platform) {
     if (!platform.virtualClock()) throw std::invalid_argument("the driver needs a headless platform");
+    detach();
+    platform_ = &platform;
+    previousHook_ = platform.errors().hook;
     platform.errors().hook = [this](std::string message) { reported_.push_back("unhandled error: " + message); };
     if (auto* textures = platform.stage().textures()) {
         pictures_ = std::make_unique<PictureWatch>(*textures);
@@ -42,15 +52,19 @@ Driver::Driver(platform::Platform& platform, Catalogue& catalogue, std::ostream&
     }
 }
 
-Driver::~Driver() {
-    platform_.errors().hook = std::move(previousHook_);
-    if (pictures_ && platform_.stage().textures() == pictures_.get())
-        platform_.stage().setTextures(&pictures_->inner());
+void Driver::detach() {
+    if (!platform_) return;
+    platform_->errors().hook = std::move(previousHook_);
+    previousHook_ = nullptr;
+    if (pictures_ && platform_->stage().textures() == pictures_.get())
+        platform_->stage().setTextures(&pictures_->inner());
+    pictures_.reset();
+    platform_ = nullptr;
 }
 
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        platform_.step();
+        platform_->step();
         checkErrors();
     }
 }
@@ -79,13 +93,19 @@ void Driver::chaos(std::optional<std::uint64_t> seed) {
     chaosHook(seed);
 }
 
+void Driver::restart(bool server) {
+    if (!restartHook) throw CommandFailed("restart: this game cannot start its client again");
+    restartHook(server);
+    checkErrors();
+}
+
 void Driver::press(Vec2 at) {
-    platform_.input().feedTouch(TouchPhase::Began, kFingerId, at);
+    platform_->input().feedTouch(TouchPhase::Began, kFingerId, at);
     step();
 }
 
 void Driver::release(Vec2 at) {
-    platform_.input().feedTouch(TouchPhase::Ended, kFingerId, at);
+    platform_->input().feedTouch(TouchPhase::Ended, kFingerId, at);
     step();
 }
 
@@ -94,7 +114,7 @@ void Driver::withFinger(const std::function<void()>& gesture) {
         gesture();
     } catch (...) {
         // A gesture cut short must not leave the finger down for the next one.
-        if (platform_.input().activeTouches() > 0) platform_.input().cancelTouches();
+        if (platform_->input().activeTouches() > 0) platform_->input().cancelTouches();
         throw;
     }
 }
@@ -118,8 +138,8 @@ void Driver::drag(Vec2 from, Vec2 to, double ms) {
         const int moves = std::max(1, framesFor(ms));
         for (int i = 1; i <= moves; ++i) {
             const double f = double(i) / moves;
-            platform_.input().feedTouch(TouchPhase::Moved, kFingerId,
-                                        {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+            platform_->input().feedTouch(TouchPhase::Moved, kFingerId,
+                                         {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
             step();
         }
         release(to);
@@ -127,14 +147,14 @@ void Driver::drag(Vec2 from, Vec2 to, double ms) {
 }
 
 void Driver::type(std::string_view text) {
-    if (!platform::textInput(platform_.stage()).focus()) throw CommandFailed("no text field has the keyboard focus");
-    platform_.input().feedText(std::string(text));
+    if (!platform::textInput(platform_->stage()).focus()) throw CommandFailed("no text field has the keyboard focus");
+    platform_->input().feedText(std::string(text));
     step();
 }
 
 void Driver::back() {
-    platform_.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
-    platform_.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+    platform_->input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+    platform_->input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
     step();
 }
 
@@ -157,9 +177,11 @@ void Driver::absent(std::string_view text) const {
     if (findText(texts(), std::string(text))) throw CommandFailed(quoteText(text) + " is on show");
 }
 
-std::vector<VisibleText> Driver::texts() const { return visibleTexts(platform_); }
+std::vector<VisibleText> Driver::texts() const {
+    return platform_ ? visibleTexts(*platform_) : std::vector<VisibleText>{};
+}
 
-StageStats Driver::stats() const { return stageStats(platform_); }
+StageStats Driver::stats() const { return platform_ ? stageStats(*platform_) : StageStats{}; }
 
 // ---- The catalogue and pictures
 
@@ -174,7 +196,7 @@ void Driver::open(std::string_view name) {
 }
 
 void Driver::shot(const std::string& file) const {
-    const auto* screen = platform_.screen();
+    const auto* screen = platform_->screen();
     if (!screen) throw CommandFailed("there is no screen to take a picture of");
     const auto folder = std::filesystem::path(file).parent_path();
     std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
@@ -204,6 +226,7 @@ void Driver::run(const Command& command) {
                    [&](const Stats&) { out_ << formatStats(stats()); },
                    [&](const Monkey& c) { monkey(c.seed, c.count); },
                    [&](const ChaosMode& c) { chaos(c.seed); },
+                   [&](const Restart& c) { restart(c.server); },
                },
                command);
     out_.flush();

@@ -43,10 +43,19 @@ class Driver {
 public:
     /// `platform` must be headless; it and `catalogue` must outlive the driver. Printing commands write to `out`.
     Driver(platform::Platform& platform, Catalogue& catalogue, std::ostream& out);
+    /// A driver on no platform yet: `attach` one before any command.
+    Driver(Catalogue& catalogue, std::ostream& out);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
-    /// Gives the error sink its previous hook back.
+    /// Detaches from the platform.
     ~Driver();
+
+    /// Drives `platform` (headless) from now on, detaching first from the one before: its error sink's hook and its
+    /// stage's texture source are watched for the driver's faults until `detach`.
+    void attach(platform::Platform& platform);
+    /// Gives the platform's error sink and stage their previous hook and texture source back; the platform may then
+    /// end. Harmless when attached to none.
+    void detach();
 
     /// From a cold start to the main map with a role past the tutorial, or with `tutorial` a new role that starts
     /// with it; set by a build that has the game. Unset, `login` fails with "login: no game in this build".
@@ -54,6 +63,10 @@ public:
     /// Turns the misbehaviour of the game's own stand-in on from a seed, or off with nullopt; set by a game that runs
     /// its own stand-in. Unset, `chaos` fails.
     std::function<void(std::optional<std::uint64_t>)> chaosHook;
+    /// Quits the client and starts it again cold on the same stored files, against the same stand-in; with `server`
+    /// the game's own stand-in stops and starts again too, on its stored state. Set by a game that can start its
+    /// client again; unset, `restart` fails.
+    std::function<void(bool server)> restartHook;
     /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
     /// set by the real game, whose map answers it with the exit prompt.
     bool backMustLeave = false;
@@ -86,6 +99,8 @@ public:
     void monkey(std::uint64_t seed, int count);
     /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
     void chaos(std::optional<std::uint64_t> seed);
+    /// The client quits and starts again (and the stand-in too, with `server`); the next command sees its splash.
+    void restart(bool server);
 
     /// Runs one parsed command; `list`, `texts` and `stats` print to `out`.
     void run(const Command& command);
@@ -97,7 +112,7 @@ public:
     void report(std::string message) { reported_.push_back(std::move(message)); }
     /// Runs `frames` frames; throws CommandFailed when an error escaped a callback or a picture was missing meanwhile.
     void step(int frames = 1);
-    platform::Platform& platform() { return platform_; }
+    platform::Platform& platform() { return *platform_; }
 
 private:
     void checkErrors();
@@ -106,7 +121,7 @@ private:
     void press(Vec2 at);
     void release(Vec2 at);
 
-    platform::Platform& platform_;
+    platform::Platform* platform_ = nullptr;
     Catalogue& catalogue_;
     std::ostream& out_;
     std::function<void(std::string)> previousHook_;

@@ -1,5 +1,7 @@
 #include "tools/drive/game.hpp"
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -46,40 +48,96 @@ void DrivenGame::moveLoopbackHosts(frame::Hosts& hosts, int port) {
 
 DrivenGame::DrivenGame(platform::Platform& platform, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
                        const platform::Folders::Roots& roots, bool ownServer)
-    : platform_(platform), driver_(driver), catalogue_(catalogue) {
-    if (ownServer) {
-        server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{});
-        moveLoopbackHosts(settings.hosts, server_->port());
+    : platform_(&platform), driver_(driver), catalogue_(catalogue), settings_(std::move(settings)), roots_(roots) {
+    if (ownServer) startServer(0);
+    startClient();
+}
+
+DrivenGame::DrivenGame(PlatformFactory open, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
+                       const platform::Folders::Roots& roots, bool ownServer)
+    : open_(std::move(open)), driver_(driver), catalogue_(catalogue), settings_(std::move(settings)), roots_(roots) {
+    ownPlatform_ = open_();
+    platform_ = ownPlatform_.get();
+    driver_.attach(*platform_);
+    if (ownServer) startServer(0);
+    startClient();
+    driver_.restartHook = [this](bool server) { restart(server); };
+}
+
+DrivenGame::~DrivenGame() {
+    driver_.loginHook = nullptr;
+    driver_.chaosHook = nullptr;
+    driver_.restartHook = nullptr;
+    endClient();
+    if (ownPlatform_) driver_.detach();
+    ownPlatform_.reset();
+    server_.reset();
+    std::error_code ignored;  // a folder that cannot be removed is left to the system's cleaning of temporary files
+    if (!serverDir_.empty()) std::filesystem::remove_all(serverDir_, ignored);
+}
+
+void DrivenGame::startServer(int port) {
+    if (serverDir_.empty()) {
+        auto pattern = (std::filesystem::temp_directory_path() / "ostravel-drive-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the stand-in's store");
+        serverDir_ = pattern;
     }
-    app_ = std::make_unique<launcher::App>(platform, std::move(settings), roots);
+    server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{.port = port, .dataDir = serverDir_});
+    driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
+        server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
+    };
+}
+
+void DrivenGame::startClient() {
+    auto settings = settings_;
+    if (server_) moveLoopbackHosts(settings.hosts, server_->port());
+    app_ = std::make_unique<launcher::App>(*platform_, std::move(settings), roots_);
     wiring_ = std::make_unique<launcher::Wiring>(*app_);
     catalogue_.attach(app_.get());
     app_->client().dictionaries().setMissingHook(
         [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
     driver_.loginHook = [this](bool tutorial) { login(tutorial); };
     driver_.backMustLeave = true;
-    if (server_) {
-        driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
-            server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
-        };
-    }
+    // On a platform of its own, no game time passes while the stand-in on this machine works on a request, so that
+    // a script plays the same however fast the machine runs. A borrowed platform's clock is its owner's business.
+    clientLife_ = std::make_unique<Lifetime>();
+    if (ownPlatform_)
+        platform_->addClockHold(
+            "http", [app = app_.get()] { return app->http().pendingLoopback() > 0; }, clientLife_->owner());
     app_->boot();
 }
 
-DrivenGame::~DrivenGame() {
+void DrivenGame::endClient() {
     if (app_) app_->client().dictionaries().setMissingHook({});
-    driver_.loginHook = nullptr;
-    driver_.chaosHook = nullptr;
     driver_.backMustLeave = false;
     catalogue_.attach(nullptr);
+    clientLife_.reset();
     wiring_.reset();
     app_.reset();
+}
+
+void DrivenGame::restart(bool server) {
+    if (!open_) throw CommandFailed("restart: this game runs on a borrowed platform and cannot start its client again");
+    if (server && !server_) throw CommandFailed("restart server: the game plays against a server of the settings");
+    endClient();
+    // As when the process ends: the client goes first, then its window and everything it drew.
+    driver_.detach();
+    ownPlatform_.reset();
+    if (server) {
+        const int port = server_->port();
+        server_.reset();
+        startServer(port);  // the same address, so that what the client stored of it still holds
+    }
+    ownPlatform_ = open_();
+    platform_ = ownPlatform_.get();
+    driver_.attach(*platform_);
+    startClient();
 }
 
 void DrivenGame::tapToEnter() {
     // The screen takes a tap anywhere once its start prompt stands.
     const auto ready = [this] {
-        auto* scene = dynamic_cast<scene::LoginScene*>(platform_.scenes().scene(LoginMod::kLoginScene));
+        auto* scene = dynamic_cast<scene::LoginScene*>(platform_->scenes().scene(LoginMod::kLoginScene));
         return scene && scene->ready();
     };
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -88,7 +146,7 @@ void DrivenGame::tapToEnter() {
         driver_.step();
     }
     // A dialog over the screen (a suggested update) goes first, by the back key, as a player would close it.
-    for (int presses = 0; presses < 3 && !platform_.scenes().overlayName().empty(); ++presses) driver_.back();
+    for (int presses = 0; presses < 3 && !platform_->scenes().overlayName().empty(); ++presses) driver_.back();
     const auto& layout = app_->client().layout();
     driver_.tap(Vec2{layout.HALF_W, layout.HALF_H});
 }
@@ -125,7 +183,7 @@ void DrivenGame::login(bool tutorial) {
 
 // A player keeps the portrait, types the name and confirms; a board standing for the screen is answered in code.
 void DrivenGame::foundRole() {
-    if (auto* dialog = dynamic_cast<scene::CreateRoleDialog*>(platform_.scenes().scene(LoginMod::kCreateRoleScene));
+    if (auto* dialog = dynamic_cast<scene::CreateRoleDialog*>(platform_->scenes().scene(LoginMod::kCreateRoleScene));
         dialog && dialog->view()) {
         dialog->setNameText(kRoleName);
         driver_.tap(app_->client().dictionaries().langFile("Login_CreateRoleDialog_Txt_TextName_Throne"));

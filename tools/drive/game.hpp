@@ -1,12 +1,16 @@
 #pragma once
 // The real client under the driver: the launcher and its wiring over the driver's platform, against a stand-in of
-// the driver's own (in-process, on a free loopback port, its store in memory) unless the settings name a server.
-// It lists the game's screen catalogue and sets the driver's `login`.
+// the driver's own (in-process, on a free loopback port, its store in a file of a temporary folder) unless the
+// settings name a server. It lists the game's screen catalogue and sets the driver's `login`, and, when it opens its
+// platforms itself, `restart`.
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "base/lifetime.hpp"
 #include "frame/settings.hpp"
 #include "platform/files/folders.hpp"
 #include "tools/drive/catalogue.hpp"
@@ -39,9 +43,18 @@ private:
 
 class DrivenGame {
 public:
+    /// Opens a fresh headless platform, as a client's process does when it starts.
+    using PlatformFactory = std::function<std::unique_ptr<platform::Platform>()>;
+
     /// Every loopback address of `settings` (127.0.0.1:PORT, localhost:PORT) is moved to the port of a stand-in that
-    /// the game starts here, when `ownServer`; otherwise the settings are used as they stand.
+    /// the game starts here, when `ownServer`; otherwise the settings are used as they stand. The game runs on the
+    /// driver's platform, which it borrows; such a game cannot restart.
     DrivenGame(platform::Platform& platform, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
+               const platform::Folders::Roots& roots, bool ownServer);
+    /// The same on a platform of `open`'s, which the game attaches the driver to; each `restart` ends the client
+    /// and its platform and opens both anew, so nothing of the client's memory goes on but its stored files. The
+    /// platform's virtual clock stands still while a request to this machine is under way.
+    DrivenGame(PlatformFactory open, Driver& driver, GameCatalogue& catalogue, frame::Settings settings,
                const platform::Folders::Roots& roots, bool ownServer);
     DrivenGame(const DrivenGame&) = delete;
     DrivenGame& operator=(const DrivenGame&) = delete;
@@ -51,13 +64,23 @@ public:
     /// account has none. Throws CommandFailed when a step does not come.
     void login(bool tutorial);
 
+    /// The client quits and starts again on the same stored files; with `server` the game's own stand-in stops too
+    /// and starts again on the same port and store. Throws CommandFailed when this game cannot.
+    void restart(bool server);
+
     /// Requests that the game has sent and not yet been answered.
     std::size_t pendingRequests() const;
+    /// The game's own stand-in; null when the settings name a server.
+    standin::StandIn* server() { return server_.get(); }
 
     /// Rewrites the loopback addresses of every host to `port`.
     static void moveLoopbackHosts(frame::Hosts& hosts, int port);
 
 private:
+    void startServer(int port);
+    /// Makes the client over `platform_` and boots it.
+    void startClient();
+    void endClient();
     /// Waits for the login screen's start prompt, then taps it as a player would.
     void tapToEnter();
     /// Founds the role on the role-creation screen as a player would: a typed name, then the confirm button.
@@ -67,12 +90,18 @@ private:
     /// Steps until the screen on show is one of `names`.
     std::string reachEither(std::string_view a, std::string_view b, double limitSeconds = 20);
 
-    platform::Platform& platform_;
+    platform::Platform* platform_ = nullptr;
+    PlatformFactory open_;
+    std::unique_ptr<platform::Platform> ownPlatform_;
     Driver& driver_;
     GameCatalogue& catalogue_;
+    frame::Settings settings_;
+    platform::Folders::Roots roots_;
+    std::filesystem::path serverDir_;  ///< the temporary folder of the own stand-in's store
     std::unique_ptr<standin::StandIn> server_;
     std::unique_ptr<launcher::App> app_;
     std::unique_ptr<launcher::Wiring> wiring_;
+    std::unique_ptr<Lifetime> clientLife_;  ///< what the game adds to the platform for one client
 };
 
 }  // namespace ost::drive

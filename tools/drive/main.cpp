@@ -73,25 +73,29 @@ std::filesystem::path resourceFolder(const ost::frame::Settings& settings) {
 int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istream& script) {
     // The GL driver stays loaded until the program ends, so that a leak checker sees what it keeps in a known module.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-    auto platform =
-        ost::platform::openPlatform({.content = {750, 1334},
-                                     .pixelWidth = settings.window.width,
-                                     .pixelHeight = settings.window.height,
-                                     .offscreen = true,
-                                     .folders = ost::platform::Folders::defaultRoots(resourceFolder(settings))});
     const auto roots = ost::platform::Folders::defaultRoots(resourceFolder(settings));
+    const auto open = [&settings, &roots] {
+        return ost::platform::openPlatform({.content = {750, 1334},
+                                            .pixelWidth = settings.window.width,
+                                            .pixelHeight = settings.window.height,
+                                            .offscreen = true,
+                                            .folders = roots});
+    };
+    const std::string source = o.script.empty() ? "stdin" : o.script;
     if (o.sample) {
+        auto platform = open();
         ost::drive::SceneCatalogue catalogue(platform->scenes());
         ost::drive::Driver driver(*platform, catalogue, std::cout);
         ost::drive::defineSampleScenes(*platform);
         driver.open(ost::drive::kSampleScene);
-        return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
+        return driver.runScript(script, source, std::cerr);
     }
-    // The driver holds the error sink first, so that the game's own start is watched too.
+    // The driver holds the error sink first, so that the game's own start is watched too; each restart of the
+    // client opens a platform anew, as a process of its own would.
     ost::drive::GameCatalogue catalogue;
-    ost::drive::Driver driver(*platform, catalogue, std::cout);
-    ost::drive::DrivenGame game(*platform, driver, catalogue, settings, roots, o.ownServer);
-    return driver.runScript(script, o.script.empty() ? "stdin" : o.script, std::cerr);
+    ost::drive::Driver driver(catalogue, std::cout);
+    ost::drive::DrivenGame game(open, driver, catalogue, settings, roots, o.ownServer);
+    return driver.runScript(script, source, std::cerr);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void Driver::monkey(std::uint64_t seed, int count) {
     Dice dice(seed);
     int idleBacks = 0;
     for (int i = 1; i <= count; ++i) {
-        const Rect area = visibleArea(platform_);
+        const Rect area = visibleArea(*platform_);
         const unsigned roll = dice.below(100);
         std::string move;
         try {
@@ -66,10 +66,10 @@ void Driver::monkey(std::uint64_t seed, int count) {
                 drag(from, to, ms);
             } else {
                 move = "back";
-                const std::string before = lookOf(platform_);
+                const std::string before = lookOf(*platform_);
                 back();
                 step(kBackSettleFrames);
-                idleBacks = lookOf(platform_) == before ? idleBacks + 1 : 0;
+                idleBacks = lookOf(*platform_) == before ? idleBacks + 1 : 0;
                 if (backMustLeave && idleBacks >= kMostIdleBacks)
                     throw CommandFailed("the back key does not leave this screen (" + std::to_string(kMostIdleBacks) +
                                         " presses changed nothing)");

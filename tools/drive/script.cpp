@@ -81,6 +81,12 @@ const std::vector<Syntax>& syntaxes() {
              if (a[0] == "off") return ChaosMode{};
              return ChaosMode{whole<std::uint64_t>(c, a[0], 0)};
          }},
+        {"restart", "restart [server]", 0, 1,
+         [](auto& c, auto& a) -> Command {
+             if (a.empty()) return Restart{};
+             if (a[0] != "server") throw ScriptError(c + ": wants nothing or \"server\"");
+             return Restart{.server = true};
+         }},
     };
     return table;
 }

@@ -70,8 +70,13 @@ struct ChaosMode {
     std::optional<std::uint64_t> seed;
 };
 
+/// The client quits and starts again on its stored files; with `server` the driver's own stand-in too, on its store.
+struct Restart {
+    bool server = false;
+};
+
 using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode>;
+                             Stats, Monkey, ChaosMode, Restart>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);

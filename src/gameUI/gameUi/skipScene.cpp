@@ -153,6 +153,14 @@ void showOverlay(const std::string& path, JumpParams params) {
     openScreen({.name = path, .mode = ScreenMode::ModalOverlay, .params = std::move(params), .onClose = close});
 }
 
+/// Whether `object` shows mirrored: an odd number of the groups above it turn it over.
+bool mirroredAbove(const platform::Object& object) {
+    bool mirrored = false;
+    for (const platform::Group* g = object.parent(); g; g = g->parent())
+        if (g->xScale < 0) mirrored = !mirrored;
+    return mirrored != (object.xScale < 0);
+}
+
 /// Builds the view of `path` into `container`; a view that no screen folder defines opens the shared board.
 void insertView(const std::string& path, JumpParams params, const Ref<Group>& container) {
     const auto* views = client().provided<JumpViews>();
@@ -166,6 +174,13 @@ void insertView(const std::string& path, JumpParams params, const Ref<Group>& co
     auto target = container;
     // Views that place themselves (the credits store) are already in the container.
     if (auto v = view.lock(); v && target && v->parent() != target.get()) target->insert(v);
+    // A view shows as it would on its own: on right-to-left screens it mirrors itself (or a group of it), and
+    // inside a container that shows mirrored already (the main map's view) that would turn it back, its texts
+    // backwards. So it is turned over once more there.
+    if (auto* v = view.get(); v && target && mirroredAbove(*target)) {
+        v->x = toolkit::ui().SCREEN_W() - v->x;
+        v->xScale = -v->xScale;
+    }
 }
 
 // ---- Guarded rules: the system's unlock rule holds.

@@ -374,4 +374,25 @@ void HttpClient::pump() {
 
 std::size_t HttpClient::pending() const { return impl_->transfers.size(); }
 
+namespace {
+
+bool isLoopback(std::string_view url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string_view::npos) return false;
+    const std::string_view rest = url.substr(scheme + 3);
+    for (std::string_view host : {"127.0.0.1", "localhost"}) {
+        if (!rest.starts_with(host)) continue;
+        if (rest.size() == host.size() || std::string_view(":/?#").find(rest[host.size()]) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::size_t HttpClient::pendingLoopback() const {
+    return std::size_t(std::count_if(impl_->transfers.begin(), impl_->transfers.end(),
+                                     [](const auto& entry) { return isLoopback(entry.second->request.url); }));
+}
+
 }  // namespace ost::platform

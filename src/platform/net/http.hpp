@@ -100,6 +100,8 @@ public:
     void pump();
     /// Requests started and not yet delivered or cancelled.
     std::size_t pending() const;
+    /// Those of them that go to this machine (127.0.0.1 or localhost), whose answers a virtual clock waits for.
+    std::size_t pendingLoopback() const;
 
 private:
     struct Impl;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
@@ -113,6 +115,9 @@ Ref<Group> createBossIntro(std::function<void()> done) {
     st->intro = platform::create<Group>(u.stage());
     auto bg = frame::newImage(Parent(st->intro), "assets/unpack/bg/stage/11.jpg");
     bg->x = u.HALF_W(), bg->y = u.HALF_H();
+    // The backdrop takes the tap that starts the fight, so on a tall screen it covers the tip at the bottom too.
+    if (bg->width() > 0 && bg->height() > 0)
+        bg->xScale = bg->yScale = std::max(1.0, std::max(u.SCREEN_W() / bg->width(), u.SCREEN_H() / bg->height()));
     bg->isHitTestable = true;
     bg->addTouch([](const platform::TouchEvent&) { return true; });
     st->background = bg;

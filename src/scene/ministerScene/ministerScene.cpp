@@ -50,7 +50,8 @@ constexpr double kBubbleWidth = 215, kBubbleTextSize = 20, kBubbleTypeMs = 800, 
 constexpr const char* kBubbleTag = "ministerRedFlash";
 constexpr const char* kRedDotPicture = "assets/unpack/other/red.png";
 constexpr const char* kBubblePicture = "assets/unpack/image9/bubble1.png";
-constexpr double kNoviceMapX = -830;
+// Where the main map goes for the second battle of the novice guide; mirrored, its x counts from the other end.
+constexpr double kNoviceMapX = -830, kNoviceMapXMirrored = 1580;
 
 struct SortTab {
     const char* label;
@@ -380,7 +381,7 @@ void MinisterScreen::close() {
     music.fadeBgm(1);
     if (gameUI::guide::hasLayer()) {
         gameUI::guide::createGuide({.guideType = gameUI::guide::kNoviceGuide, .stepName = "stage2", .step = 1});
-        moveMainMap(kNoviceMapX);
+        moveMainMap(ui().isReverse() ? kNoviceMapXMirrored : kNoviceMapX);
     }
     const auto closed = onClosed;
     selfOf(*this).remove();

@@ -22,7 +22,8 @@ using Step = frame::Queue::Step;
 namespace {
 
 constexpr int kNoviceGuide = 9;
-constexpr double kMinisterGuideMapX = -400;
+// The map's x for the minister chain; mirrored, the map's x counts from its other end (as for the wives' guide).
+constexpr double kMinisterGuideMapX = -400, kMinisterGuideMapXMirrored = 1060;
 
 session::RoleMod& role() { return frame::mod<session::RoleMod>(); }
 
@@ -84,7 +85,7 @@ Step noviceGuideStep(platform::Ref<Group> scene) {
         const bool applies = h.isNoviceChain && h.isNoviceChain(name) && name != "upLv" && name != "over";
         auto* s = scene.get();
         if (!applies || !s) return next();
-        if (name == "minister") moveMap(*s, kMinisterGuideMapX);
+        if (name == "minister") moveMap(*s, ui().isReverse() ? kMinisterGuideMapXMirrored : kMinisterGuideMapX);
         noviceGuide(name, step > 0 ? 1 : 0);
         lockMap(*s);
     };

@@ -211,6 +211,23 @@ json::object changeAvatar(Call& call) {
         {{"Avatar", avatar}, {"RemainList", json::array{game::setItemCount(call, *role, kFigureCard, cards - 1)}}});
 }
 
+// The experience that the next office asks for; nullopt at the highest office.
+std::optional<std::int64_t> nextOfficeExp(const Call& call, std::int64_t level) {
+    for (const auto& row : call.tables.rows("TcLvUpgradeCfg"))
+        if (const auto* fields = row.if_object(); fields && numberIn(*fields, "Level") == level + 1)
+            return numberIn(*fields, "Exp");
+    return std::nullopt;
+}
+
+// The tutorial's battles are scripted and fought without the server, so their merit is credited when the tutorial
+// comes to its promotion: the role then holds at least the experience of the next office.
+json::array creditTutorialMerit(const Call& call, const Role& role, const json::object& record) {
+    constexpr std::int64_t kExp = 5;
+    const auto need = nextOfficeExp(call, numberIn(record.at("RoleData").as_object(), "Lv"));
+    if (!need || game::itemCount(call, role, kExp) >= *need) return {};
+    return {game::setItemCount(call, role, kExp, *need)};
+}
+
 // 10018: StatusStr is a kind, "-" and a step number.
 json::object guideProgress(Call& call) {
     const auto role = game::roleOf(call);
@@ -223,7 +240,8 @@ json::object guideProgress(Call& call) {
     auto record = game::roleRecord(call, *role);
     dataOf(record)["LastStatus"] = status;
     game::saveRoleRecord(call, *role, record);
-    return done();
+    if (status != "upLv-0") return done();
+    return done({{"RemainList", creditTutorialMerit(call, *role, record)}});
 }
 
 // 10019: the chat portrait: the own portrait (ChooseType 0), a minister's ("C" and its id) or a wife's ("B").
