@@ -173,6 +173,11 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
     auto settings = frame::launchSettings({.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json"}, error);
     ASSERT_TRUE(settings) << error;
     DrivenGame game(platform, driver, catalogue, *settings, roots, true);
+    // As on the driver's own platform, no game time passes while the stand-in works on a request, so that every
+    // round plays the same however fast the machine runs.
+    Lifetime hold;
+    platform.addClockHold(
+        "http", [&game] { return game.pendingRequests() > 0; }, hold.owner());
     const auto names = catalogue.names();
     for (const char* name : kSamples) ASSERT_NE(std::ranges::find(names, name), names.end()) << name;
 
