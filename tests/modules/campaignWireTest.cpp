@@ -10,6 +10,7 @@
 #include "modules/campaign/prisonMod.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "modules/court/manageAssetsMod.hpp"
+#include "modules/economy/dailyTaskMod.hpp"
 #include "standin/store.hpp"
 
 namespace ost::modules::test {
@@ -251,6 +252,57 @@ TEST_F(CampaignWireTest, TheLastChaptersCityAwardIsClaimableOnceItsBossHasFallen
     settle();
     const auto& got = stageMod().getCityAwardGetData();
     EXPECT_NE(std::find(got.begin(), got.end(), last), got.end()) << "the server keeps the claim";
+}
+
+TEST_F(CampaignWireTest, DailyTasksCountTheLeviesFightsTrainingAndBossBlowsOfTheDay) {
+    login();
+    giveSoldiers(10'000'000);
+    login();
+    auto& daily = mod<DailyTaskMod>();
+    const auto progress = [&](std::int64_t task) {
+        daily.action11301();
+        settle();
+        return daily.getDailyTaskServerData().at(task).CurrentNum;
+    };
+    for (std::int64_t task : {1, 2, 3, 4, 6, 7, 8, 14, 15}) EXPECT_EQ(progress(task), 0) << "task " << task;
+
+    levies().collect(Levy::kSilver, {[](bool) {}});
+    levies().collect(Levy::kSoldiers, {[](bool) {}});
+    settle();
+    EXPECT_EQ(progress(2), 1) << "silver";
+    EXPECT_EQ(progress(3), 0) << "food was not levied";
+    EXPECT_EQ(progress(4), 1) << "soldiers";
+
+    mod<MinisterMod>().action10101(1, false, {[](bool, std::int64_t) {}});
+    settle();
+    EXPECT_EQ(progress(1), 1) << "a level of training";
+
+    stageMod().requestStageData({[] {}});
+    settle();
+    for (int i = 0; i < 40; ++i) ASSERT_NE(fight(), -9);
+    EXPECT_EQ(progress(6), 40) << "every phase fought counts";
+    ASSERT_EQ(std::get<1>(stageMod().getThreeId()), 6);
+    EXPECT_EQ(progress(15), 0);
+    const auto id = stageMod().getMinisterData().front().record.CounsellorId;
+    stageMod().action10207(id, {[](const StageAnswer&) {}});
+    settle();
+    EXPECT_EQ(progress(15), 1) << "a blow at the boss";
+
+    daily.action11301();
+    settle();
+    EXPECT_EQ(daily.sortTable().front().TaskId, 6) << "a finished task sorts first";
+    int claimed = 0;
+    daily.action11302(15, {[&](const auto&, const auto&) { ++claimed; }});
+    daily.action11302(6, {[&](const auto&, const auto&) { ++claimed; }});
+    daily.action11302(3, {[&](const auto&, const auto&) { ++claimed; }});
+    settle();
+    EXPECT_EQ(claimed, 2) << "the unfinished food levy is refused";
+    EXPECT_EQ(daily.getRoleActivity(), 40);
+
+    serverNow += 86400;
+    login();
+    EXPECT_EQ(progress(6), 0) << "a new server day starts afresh";
+    EXPECT_EQ(daily.getDailyTaskServerData().at(15).IsGetAward, 0);
 }
 
 // A new player who takes every step that is open, a few seconds a tap, and waits only when nothing is.

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "base/lifetime.hpp"
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
 #include "frame/utils/backUtils.hpp"
@@ -37,6 +38,7 @@ struct DrivenGameTest : testing::Test {
     std::ostringstream out;
     Driver driver{platform, catalogue, out};
     std::unique_ptr<DrivenGame> game;  ///< last, so that it goes before what it runs on
+    Lifetime clockHold;                ///< after the game, so that the hold on its requests goes first
 
     void SetUp() override {
         std::string error;
@@ -44,6 +46,10 @@ struct DrivenGameTest : testing::Test {
             frame::launchSettings({.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json"}, error);
         ASSERT_TRUE(settings) << error;
         game = std::make_unique<DrivenGame>(platform, driver, catalogue, *settings, roots, true);
+        // As on the driver's own platform, no game time passes while the stand-in works on a request, so that a
+        // session plays the same however fast the machine runs.
+        platform.addClockHold(
+            "http", [this] { return game->pendingRequests() > 0; }, clockHold.owner());
     }
 
     frame::Client& client() { return *frame::Client::current(); }

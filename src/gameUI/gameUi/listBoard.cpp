@@ -5,6 +5,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUi/frames.hpp"
+#include "gameUI/gameUi/rewardPrompt.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/touch.hpp"
@@ -52,6 +53,23 @@ Ref<ListBoard> newListBoard(ListBoardOptions options) {
 double ListBoard::contentTop() const { return listTop_; }
 
 Ref<ListBoard> ListBoard::self() { return Ref<ListBoard>(std::static_pointer_cast<ListBoard>(shared_from_this())); }
+
+Callback<> ListBoard::refresher() {
+    return {[board = self()] {
+                if (auto* b = board.get()) b->refresh();
+            },
+            owner()};
+}
+
+void ListBoard::showClaimed() {
+    insert(createRewardPrompt({}).lock());
+    refresh();
+}
+
+Ref<platform::Text> ListBoard::addHeaderLine(platform::Group& header, const std::string& text, double y, double size,
+                                             int colour) {
+    return toolkit::common::createText(platform::Parent(header), text, toolkit::ui().HALF_W(), y, size, colour);
+}
 
 void ListBoard::build(ListBoardOptions options) {
     o_ = std::move(options);

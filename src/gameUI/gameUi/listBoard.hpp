@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/callback.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/itemImage.hpp"
 #include "platform/display/object.hpp"
@@ -74,6 +75,13 @@ public:
     double contentTop() const;
     /// A handle on this board, for row actions to keep.
     platform::Ref<ListBoard> self();
+    /// A callback that refreshes the board, for a request's answer; dropped once the board is gone.
+    Callback<> refresher();
+    /// After a claim: the reward prompt of the gains over the board, and the rows asked for again.
+    void showClaimed();
+    /// A centred line of text in the header, `y` below its top.
+    platform::Ref<platform::Text> addHeaderLine(platform::Group& header, const std::string& text, double y, double size,
+                                                int colour);
 
     void build(ListBoardOptions options);
 

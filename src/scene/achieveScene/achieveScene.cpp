@@ -1,10 +1,9 @@
 #include "scene/achieveScene/achieveScene.hpp"
 
 #include "frame/client.hpp"
-#include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/listBoardScene.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
 #include "modules/economy/achieveMod.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::achieveScene {
@@ -19,15 +18,8 @@ namespace {
 
 modules::AchieveMod& achievements() { return frame::mod<modules::AchieveMod>(); }
 
-std::string fill(std::string_view key, const frame::TextArgMap& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
-
 void showClaimed(const Ref<ListBoard>& board) {
-    auto* b = board.get();
-    if (!b) return;
-    b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
-    b->refresh();
+    if (auto* b = board.get()) b->showClaimed();
 }
 
 ListRow rowOf(const Ref<ListBoard>& board, const modules::Achievement& a) {
@@ -39,10 +31,10 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::Achievement& a) {
         return row;
     }
     const auto& next = stages.front();
-    row.text =
-        fill("AchieveScene_Txt_Progress",
-             {{"have", std::min(a.CurrentNum, next.RequireNum)}, {"need", next.RequireNum}, {"stage", next.Stage}}) +
-        "  " + a.AchievementDescribe;
+    row.text = toolkit::langFill("AchieveScene_Txt_Progress", {{"have", std::min(a.CurrentNum, next.RequireNum)},
+                                                               {"need", next.RequireNum},
+                                                               {"stage", next.Stage}}) +
+               "  " + a.AchievementDescribe;
     for (const auto& pair : modules::readAwardPairs(next.AwardItem))
         row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
     if (!row.awards.empty()) {
@@ -77,11 +69,7 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
     // Opened before the progress answered (from the catalogue): ask now and show the answer.
     const auto& list = achievements().getAchievementServerData();
     if (list.empty() || !list.front().isCompleted) {
-        auto self = board->self();
-        achievements().action11201({[self] {
-                                        if (auto* b = self.get()) b->refresh();
-                                    },
-                                    self->owner()});
+        achievements().action11201(board->refresher());
     }
     return board;
 }

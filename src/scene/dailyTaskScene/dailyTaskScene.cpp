@@ -1,10 +1,9 @@
 #include "scene/dailyTaskScene/dailyTaskScene.hpp"
 
 #include "frame/client.hpp"
-#include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/listBoardScene.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -21,16 +20,9 @@ constexpr double kPointsY = 30, kPointsSize = 28;
 
 modules::DailyTaskMod& tasks() { return frame::mod<modules::DailyTaskMod>(); }
 
-std::string fill(std::string_view key, const frame::TextArgMap& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
-
 void showClaimed(const Ref<ListBoard>& board) {
-    auto* b = board.get();
-    if (!b) return;
-    b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
     tasks().updateRedPoint();
-    b->refresh();
+    if (auto* b = board.get()) b->showClaimed();
 }
 
 std::vector<gameUI::gameUi::IconItem> awardsOf(const json::value& pairs) {
@@ -40,11 +32,12 @@ std::vector<gameUI::gameUi::IconItem> awardsOf(const json::value& pairs) {
 }
 
 ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
-    ListRow row{.title = task.Instruction,
-                .text = fill("DailyTaskScene_Txt_Progress", {{"have", std::min(task.CurrentNum, task.RequireNum)},
-                                                             {"need", task.RequireNum},
-                                                             {"points", task.AwardActivity}}),
-                .awards = awardsOf(task.AwardItem)};
+    ListRow row{
+        .title = task.Instruction,
+        .text = toolkit::langFill("DailyTaskScene_Txt_Progress", {{"have", std::min(task.CurrentNum, task.RequireNum)},
+                                                                  {"need", task.RequireNum},
+                                                                  {"points", task.AwardActivity}}),
+        .awards = awardsOf(task.AwardItem)};
     if (!row.awards.empty()) row.item = row.awards.front();
     row.awards.erase(row.awards.begin(), row.awards.begin() + std::min<std::ptrdiff_t>(1, row.awards.size()));
     switch (stateOf(task)) {
@@ -69,8 +62,8 @@ ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
 ListRow boxRow(const Ref<ListBoard>& board, const modules::ActivityBox& box) {
     std::map<std::int64_t, std::vector<std::vector<modules::BoxAward>>> groups{
         {box.ActivityAwardId, tasks().boxGroups(box.ActivityAwardId)}};
-    ListRow row{.title = fill("DailyTaskScene_Txt_Box", {{"num", box.ActivityAwardId}}),
-                .text = fill("DailyTaskScene_Txt_BoxNeed", {{"need", box.RequireActivity}})};
+    ListRow row{.title = toolkit::langFill("DailyTaskScene_Txt_Box", {{"num", box.ActivityAwardId}}),
+                .text = toolkit::langFill("DailyTaskScene_Txt_BoxNeed", {{"need", box.RequireActivity}})};
     for (const auto& award : tasks().updateBoxAwardData(groups, box.ActivityAwardId))
         row.awards.push_back(modules::ItemRecord{.ItemId = award.itemId, .Num = award.amount});
     if (!row.awards.empty()) {
@@ -101,10 +94,9 @@ std::vector<ListRow> rowsOf(ListBoard& board, int tab) {
     return rows;
 }
 
-void addPoints(ListBoard&, platform::Group& header, int) {
-    toolkit::common::createText(platform::Parent(header),
-                                fill("DailyTaskScene_Txt_Points", {{"num", tasks().getRoleActivity()}}), ui().HALF_W(),
-                                kPointsY, kPointsSize, 1010);
+void addPoints(ListBoard& board, platform::Group& header, int) {
+    board.addHeaderLine(header, toolkit::langFill("DailyTaskScene_Txt_Points", {{"num", tasks().getRoleActivity()}}),
+                        kPointsY, kPointsSize, 1010);
 }
 
 }  // namespace
@@ -126,13 +118,7 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
          .onClose = params.callBackFunc});
     board->name = kName;
     // Opened without the query having answered (from the catalogue): ask now and show the answer.
-    if (tasks().getDailyTaskServerData().empty()) {
-        auto self = board->self();
-        tasks().action11301({[self] {
-                                 if (auto* b = self.get()) b->refresh();
-                             },
-                             self->owner()});
-    }
+    if (tasks().getDailyTaskServerData().empty()) tasks().action11301(board->refresher());
     return board;
 }
 

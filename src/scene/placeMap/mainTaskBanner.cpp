@@ -31,7 +31,7 @@ constexpr const char* kOrnament = "assets/unpack/other/other3.png";
 constexpr const char* kDivider = "assets/unpack/other/line/line7.png";
 constexpr double kWidth = 750, kStartHeight = 87, kFullHeight = 257, kGrowth = 10;
 constexpr double kTitleBelowTop = 20, kDividerBelowTitle = 87, kIconsBelowCentre = 50;
-constexpr double kIconScale = 0.6, kIconGap = 150, kLightScale = 3, kRevealStepMs = 100;
+constexpr double kIconScale = 0.6, kLightScale = 3, kRevealStepMs = 100;
 constexpr std::int64_t kMinisterItem = 1000;
 
 struct Banner {
@@ -82,36 +82,31 @@ void showMinisterUnlock(Group& parent, std::int64_t id) {
 
 void drawIcons(const std::shared_ptr<Banner>& b, Group& parent) {
     const auto& gains = frame::mod<modules::ItemMod>().getTempItemData();
-    b->icons = platform::create<Group>(Parent(b->group));
-    b->icons->y = kIconsBelowCentre;
-    double x = 0;
-    int i = 0;
-    for (const auto& entry : gains) {
-        auto icon = gameUI::gameUi::getItemImage({.item = recordOf(entry), .isShowNum = true});
-        b->icons->insert(icon.lock());
-        icon->xScale = icon->yScale = kIconScale;
-        icon->x = x;
+    std::vector<gameUI::gameUi::IconItem> items;
+    for (const auto& entry : gains) items.push_back(recordOf(entry));
+    auto* group = b->group.get();
+    if (!group) return;
+    b->icons = iconRow(*group, items, kIconScale, [&](const Ref<gameUI::gameUi::ItemIcon>& icon, int i, double x) {
         icon->isVisible = false;
         auto light = platform::Ref<platform::Object>(
             gameUI::gameUi::mySprite().createSprite({.sprName = "light2", .loopCount = 1}));
         if (light) {
-            b->icons->insert(light.lock());
+            icon->parent()->insert(light.lock());
             light->xScale = light->yScale = kLightScale;
             light->x = x, light->isVisible = false;
         }
         frame::reLib().delayedCall(i * kRevealStepMs,
-                                   [icon = Ref<gameUI::gameUi::ItemIcon>(icon), light] {
+                                   [icon, light] {
                                        if (icon) icon->isVisible = true;
                                        // The flash plays once as its icon shows, and goes.
                                        if (light) light->isVisible = true;
                                        if (auto* sprite = dynamic_cast<platform::Sprite*>(light.get())) sprite->play();
                                    },
-                                   {.owner = b->icons->owner()});
-        if (entry.ItemId == kMinisterItem) showMinisterUnlock(parent, entry.Id.value_or(0));
-        x += kIconGap;
-        ++i;
-    }
-    b->icons->x = -(x - kIconGap) / 2;
+                                   {.owner = icon->parent()->owner()});
+        if (items[std::size_t(i)].ItemId == kMinisterItem)
+            showMinisterUnlock(parent, items[std::size_t(i)].CounsellorId.value_or(0));
+    });
+    b->icons->y = kIconsBelowCentre;
 }
 
 // The band has opened: title, divider and icons show, and a tap or the back key closes it.

@@ -14,6 +14,7 @@
 #include "scene/placeMap/mainTaskDialog.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/replaceMulText.hpp"
@@ -31,17 +32,13 @@ namespace {
 constexpr double kWidth = 720, kHeight = 550, kEndedHeight = 458;
 constexpr Size kInner{655, 180}, kEndedInner{655, 240};
 constexpr double kEndedInnerY = -30, kTitleY = -220, kDescY = -160, kDescSize = 30, kDescMargin = 120;
-constexpr double kButtonGap = 20, kProcessGap = 20, kAwardScale = 0.7, kAwardGap = 150;
+constexpr double kButtonGap = 20, kProcessGap = 20, kAwardScale = 0.7;
 constexpr double kFinishWidth = 612, kFinishSize = 28;
 constexpr std::int64_t kMinisterItem = 1000, kFirstTask = 1;
 constexpr int kBeautyGuide = 5;
 constexpr const char* kFirstTaskChain = "mainTaskFirstGuid";
 
 modules::MainTaskMod& tasks() { return frame::mod<modules::MainTaskMod>(); }
-
-std::string fill(std::string_view key, const frame::TextArgs& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
 
 // The title plate: a ribbon with a tassel hanging from its lower edge.
 Ref<Group> titlePlate() {
@@ -78,7 +75,8 @@ TaskBoard* boardOf(platform::Object& popup) {
 void TaskBoard::updateTitle(const BoardRecord& record) {
     const auto& progress = record.tSeverData;
     const auto& task = record.tPresentCfg;
-    title->setText(fill("Public_Title_Type", frame::TextArgMap{{"index", progress.taskId}, {"str", task.Name}}));
+    title->setText(
+        toolkit::langFill("Public_Title_Type", frame::TextArgMap{{"index", progress.taskId}, {"str", task.Name}}));
 }
 
 void TaskBoard::updateType(const BoardRecord& record) {
@@ -115,16 +113,11 @@ void TaskBoard::updateProcess(const BoardRecord& record) {
 void TaskBoard::updateAward(const BoardRecord& record) {
     const auto& task = record.tPresentCfg;
     awards.remove();
-    awards = platform::create<Group>(Parent(popup->otherBox));
-    double x = 0;
-    for (const auto& pair : task.AwardItem) {
-        auto icon = gameUI::gameUi::getItemImage({.item = awardRecord(pair), .isShowNum = true});
-        awards->insert(icon.lock());
-        icon->xScale = icon->yScale = kAwardScale;
-        icon->x = x;
-        x += kAwardGap;
-    }
-    awards->x = -(x - kAwardGap) / 2;
+    auto* box = popup->otherBox.get();
+    if (!box) return;
+    std::vector<gameUI::gameUi::IconItem> items;
+    for (const auto& pair : task.AwardItem) items.push_back(awardRecord(pair));
+    awards = iconRow(*box, items, kAwardScale);
     awards->y = inner->y;
 }
 

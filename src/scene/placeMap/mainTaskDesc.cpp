@@ -71,9 +71,7 @@ std::string fillStage(const std::string& text, std::int64_t requireNum) {
     auto& stage = frame::mod<modules::StageMod>();
     const auto [chapter, section] = modules::StageMod::getChapterFestival(requireNum);
     const auto* chapterRow = stage.getChapterData(chapter);
-    const std::string chapterName =
-        fill(ui().langFile("Public_Title_Type"),
-             frame::TextArgMap{{"index", chapter}, {"str", chapterRow ? chapterRow->Name : ""}});
+    const std::string chapterName = numberedTitle(chapter, chapterRow ? chapterRow->Name : "");
     std::string sectionName;
     if (section == 0) {
         sectionName = chapterRow ? chapterRow->BossName : "";

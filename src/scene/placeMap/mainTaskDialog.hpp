@@ -15,7 +15,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "gameUI/gameUi/itemImage.hpp"
 #include "gameUI/gameUi/popups.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "platform/display/object.hpp"
@@ -102,6 +104,16 @@ TaskBoard* boardOf(platform::Object& popup);
 
 /// The award banner of a claim, with the gains of the last answer; `listener` runs after it closes.
 platform::Ref<platform::Group> showAwardBanner(platform::Group& parent, std::function<void()> listener = {});
+
+/// A task's numbered title ("3. Mind the Household").
+std::string numberedTitle(std::int64_t index, const std::string& name);
+
+/// A row of item icons with their counts, `kAwardGap` apart and centred on the row's origin; `each` sees every icon
+/// as it is placed, with its position in the row (from 0) and its x.
+inline constexpr double kAwardGap = 150;
+platform::Ref<platform::Group> iconRow(
+    platform::Group& parent, const std::vector<gameUI::gameUi::IconItem>& items, double scale,
+    const std::function<void(const platform::Ref<gameUI::gameUi::ItemIcon>&, int, double)>& each = {});
 
 /// The strip and the board on show, as the module keeps them.
 struct MainTaskViews {

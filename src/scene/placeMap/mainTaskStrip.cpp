@@ -34,11 +34,6 @@ constexpr const char* kTaskChain = "task";
 
 modules::MainTaskMod& tasks() { return frame::mod<modules::MainTaskMod>(); }
 
-std::string numberedTitle(std::int64_t index, const std::string& name) {
-    return frame::sharpReplace(ui().langFile("Public_Title_Type"), frame::TextArgMap{{"index", index}, {"str", name}},
-                               ui().langCode());
-}
-
 void buildTitle(TaskStrip& strip) {
     strip.gRight = platform::create<Group>(Parent(strip));
     auto bg = frame::newImage(Parent(strip.gRight), kTitleBg);

@@ -1,12 +1,11 @@
 #include "scene/signScene/signScene.hpp"
 
 #include "frame/client.hpp"
-#include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/listBoardScene.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
 #include "modules/economy/signMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -38,10 +37,6 @@ SignMod& sign() { return frame::mod<SignMod>(); }
 session::DataMod& data() { return frame::mod<session::DataMod>(); }
 std::int64_t signedCount() { return sign().getSignInfo().CheckInDay.value_or(0); }
 
-std::string fill(std::string_view key, const frame::TextArgMap& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
-
 std::vector<gameUI::gameUi::IconItem> awardsOf(const json::value& pairs) {
     std::vector<gameUI::gameUi::IconItem> out;
     for (const auto& pair : modules::readAwardPairs(pairs)) out.push_back(gameUI::gameUi::IconItem::fromAward(pair));
@@ -49,16 +44,13 @@ std::vector<gameUI::gameUi::IconItem> awardsOf(const json::value& pairs) {
 }
 
 void showClaimed(const Ref<ListBoard>& board) {
-    auto* b = board.get();
-    if (!b) return;
-    b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
-    b->refresh();
+    if (auto* b = board.get()) b->showClaimed();
 }
 
 ListRow dayRow(const Ref<ListBoard>& board, std::int64_t day, const std::vector<CheckInAwardRow>& awards) {
     const std::int64_t count = countOfDay(signedCount(), day, !sign().signedBeforeToday());
     const auto& award = awards[std::size_t((count - 1) % std::int64_t(awards.size()))];
-    ListRow row{.title = fill("SignScene_Txt_Day", {{"day", day}}), .awards = awardsOf(award.AwardList)};
+    ListRow row{.title = toolkit::langFill("SignScene_Txt_Day", {{"day", day}}), .awards = awardsOf(award.AwardList)};
     if (!row.awards.empty()) {
         row.item = row.awards.front();
         row.awards.erase(row.awards.begin());
@@ -81,9 +73,10 @@ ListRow cumulativeRow(const Ref<ListBoard>& board, const modules::SignCumulative
     const std::int64_t reached = SignMod::cycleDay(signedCount());
     // The rewards are one list of award pairs inside a list.
     const auto* outer = cfg.CumulativeRewards.if_array();
-    ListRow row{.title = fill("SignScene_Txt_Cumulative", {{"day", cfg.CumulativeDays}}),
-                .text = fill("SignScene_Txt_CumulativeHave", {{"have", reached}, {"need", cfg.CumulativeDays}}),
-                .awards = awardsOf(outer && !outer->empty() ? outer->front() : json::value())};
+    ListRow row{
+        .title = toolkit::langFill("SignScene_Txt_Cumulative", {{"day", cfg.CumulativeDays}}),
+        .text = toolkit::langFill("SignScene_Txt_CumulativeHave", {{"have", reached}, {"need", cfg.CumulativeDays}}),
+        .awards = awardsOf(outer && !outer->empty() ? outer->front() : json::value())};
     if (claimed) {
         row.state = ui().langFile("SignScene_Txt_Claimed");
         return row;
@@ -110,15 +103,14 @@ std::vector<ListRow> rowsOf(ListBoard& board, int tab) {
     return rows;
 }
 
-void addHeader(ListBoard&, platform::Group& header, int) {
-    toolkit::common::createText(
-        platform::Parent(header),
-        fill("SignScene_Txt_Count", {{"num", SignMod::cycleDay(signedCount())}, {"max", SignMod::kCycleDays}}),
-        ui().HALF_W(), kCountY, kCountSize, 1010);
+void addHeader(ListBoard& board, platform::Group& header, int) {
+    board.addHeaderLine(header,
+                        toolkit::langFill("SignScene_Txt_Count",
+                                          {{"num", SignMod::cycleDay(signedCount())}, {"max", SignMod::kCycleDays}}),
+                        kCountY, kCountSize, 1010);
     const auto type = sign().getSignInfo().CheckTypeId;
     const auto* row = type ? data().findTcRow<SignTypeRow>("TcSignInType", {{"Id", *type}}) : nullptr;
-    if (row)
-        toolkit::common::createText(platform::Parent(header), row->Dialog, ui().HALF_W(), kDialogY, kDialogSize, 1002);
+    if (row) board.addHeaderLine(header, row->Dialog, kDialogY, kDialogSize, 1002);
 }
 
 }  // namespace
@@ -140,11 +132,7 @@ Ref<ListBoard> signView(const gameUI::skipScene::JumpParams& params) {
          .headerHeight = 90,
          .onClose = params.callBackFunc});
     board->name = kName;
-    auto self = board->self();
-    sign().action11501({[self] {
-                            if (auto* b = self.get()) b->refresh();
-                        },
-                        self->owner()});
+    sign().action11501(board->refresher());
     return board;
 }
 

@@ -2,11 +2,10 @@
 
 #include "frame/client.hpp"
 #include "frame/deadlines.hpp"
-#include "frame/tools/translate.hpp"
 #include "modules/economy/rechargeMod.hpp"
 #include "modules/economy/storeMod.hpp"
 #include "session/login/dataMod.hpp"
-#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::cashGift {
@@ -21,10 +20,6 @@ namespace {
 constexpr double kCountdownY = 30, kCountdownSize = 26;
 
 modules::StoreMod& store() { return frame::mod<modules::StoreMod>(); }
-
-std::string fill(std::string_view key, const frame::TextArgMap& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
 
 std::string packName(std::int64_t nameId) {
     const auto* row = frame::mod<session::DataMod>().findTcRow<modules::GiftRow>("TcGift", {{"Id", nameId}});
@@ -43,8 +38,8 @@ void buy(const Ref<ListBoard>& board, const modules::GiftEntry& entry) {
 ListRow rowOf(const Ref<ListBoard>& board, const modules::GiftEntry& entry) {
     const auto bought = store().getRoleBuyRecord(store().getCashGiftId(), entry.StoreItemId);
     ListRow row{.title = packName(entry.NameId),
-                .text = fill("StoreScene_CashGift_Txt_Price",
-                             {{"price", entry.Price}, {"num", bought}, {"limit", entry.Limit}})};
+                .text = toolkit::langFill("StoreScene_CashGift_Txt_Price",
+                                          {{"price", entry.Price}, {"num", bought}, {"limit", entry.Limit}})};
     for (std::size_t i = 1; i < entry.ItemList.size(); ++i) row.awards.emplace_back(entry.ItemList[i]);
     if (!entry.ItemList.empty()) row.item = gameUI::gameUi::IconItem(entry.ItemList.front());
     if (entry.Limit != 0 && bought >= entry.Limit) {
@@ -57,12 +52,10 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::GiftEntry& entry) {
 }
 
 void addCountdown(ListBoard& board, platform::Group& header) {
-    auto text =
-        toolkit::common::createText(platform::Parent(header), "", ui().HALF_W(), kCountdownY, kCountdownSize, 1010);
-    Ref<platform::Text> line = text;
+    Ref<platform::Text> line = board.addHeaderLine(header, "", kCountdownY, kCountdownSize, 1010);
     store().getGiftCdTime(
         [line](const std::string& left, bool) {
-            if (line) line->setText(fill("StoreScene_CashGift_Txt_EndsIn", {{"txt", left}}));
+            if (line) line->setText(toolkit::langFill("StoreScene_CashGift_Txt_EndsIn", {{"txt", left}}));
         },
         [b = board.self()] {
             if (auto* p = b.get()) fetch(*p);
@@ -83,10 +76,7 @@ void fetch(ListBoard& board) {
     auto self = board.self();
     store().netStoreData(true, {[self] {
                                     store().getGiftOpenState();
-                                    store().action11103({[self] {
-                                                             if (auto* b = self.get()) b->refresh();
-                                                         },
-                                                         self->owner()});
+                                    store().action11103(self->refresher());
                                 },
                                 self->owner()});
 }

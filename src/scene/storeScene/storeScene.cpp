@@ -1,13 +1,13 @@
 #include "scene/storeScene/storeScene.hpp"
 
 #include "frame/client.hpp"
-#include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/itemUsePopup.hpp"
 #include "gameUI/gameUi/listBoardScene.hpp"
 #include "gameUI/gameUi/rewardPrompt.hpp"
 #include "gameUI/gameUi/shortage.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/storeScene/cashGift.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -22,10 +22,6 @@ namespace {
 
 modules::StoreMod& store() { return frame::mod<modules::StoreMod>(); }
 std::int64_t activity() { return store().getSingleDatas().ActivityId.value_or(0); }
-
-std::string fill(std::string_view key, const frame::TextArgMap& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
 
 std::string goodName(const modules::StoreItem& good) {
     if (good.ItemList.empty()) return {};
@@ -59,8 +55,8 @@ void buy(const Ref<ListBoard>& board, const modules::StoreItem& good) {
 
 ListRow goodRow(const Ref<ListBoard>& board, const modules::StoreItem& good) {
     const auto left = leftToBuy(good, activity());
-    std::string text = fill("StoreScene_Txt_Price", {{"price", std::int64_t(good.Price)}});
-    if (left) text += "  " + fill("StoreScene_Txt_Left", {{"num", *left}});
+    std::string text = toolkit::langFill("StoreScene_Txt_Price", {{"price", std::int64_t(good.Price)}});
+    if (left) text += "  " + toolkit::langFill("StoreScene_Txt_Left", {{"num", *left}});
     ListRow row{.title = goodName(good), .text = std::move(text)};
     if (!good.ItemList.empty()) row.item = gameUI::gameUi::IconItem(good.ItemList.front());
     if (left && *left <= 0) {
@@ -96,12 +92,7 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
          .onClose = params.callBackFunc});
     board->name = kViewName;
     // The goods come with the store's own request; the packs with theirs.
-    auto self = board->self();
-    if (store().getSingleDatas().itemData.empty())
-        store().netStoreData(false, {[self] {
-                                         if (auto* b = self.get()) b->refresh();
-                                     },
-                                     self->owner()});
+    if (store().getSingleDatas().itemData.empty()) store().netStoreData(false, board->refresher());
     cashGift::fetch(*board);
     return board;
 }

@@ -3,9 +3,9 @@
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/listBoardScene.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::welfareScene {
@@ -22,21 +22,14 @@ namespace {
 modules::WelfareMod& ladder() { return frame::mod<modules::WelfareMod>(); }
 WelfCardMod& cards() { return frame::mod<WelfCardMod>(); }
 
-std::string fill(std::string_view key, const frame::TextArgMap& args) {
-    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
-}
-
 void showClaimed(const Ref<ListBoard>& board) {
-    auto* b = board.get();
-    if (!b) return;
-    b->insert(gameUI::gameUi::createRewardPrompt({}).lock());
-    b->refresh();
+    if (auto* b = board.get()) b->showClaimed();
 }
 
 ListRow stageRow(const Ref<ListBoard>& board, const modules::VipStep& step) {
     ListRow row{.title = step.Vip == 0 ? ui().langFile("WelfareScene_Txt_FirstRecharge")
-                                       : fill("WelfareScene_Txt_Vip", {{"lv", step.Vip}}),
-                .text = fill("WelfareScene_Txt_Require", {{"num", step.VipRechargeRequire}})};
+                                       : toolkit::langFill("WelfareScene_Txt_Vip", {{"lv", step.Vip}}),
+                .text = toolkit::langFill("WelfareScene_Txt_Require", {{"num", step.VipRechargeRequire}})};
     for (const auto& pair : step.AwardItem) row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
     if (!row.awards.empty()) {
         row.item = row.awards.front();
@@ -67,9 +60,9 @@ ListRow cardRow(const Ref<ListBoard>& board, int card) {
         const auto price = cards().getCardPrice(kind);
         // The price is known once the store's product list has come.
         const bool known = price && (price->amount > 0 || !price->priceText.empty());
-        row.text = known ? fill("WelfareScene_Txt_CardPrice",
-                                {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
-                                                                    : frame::TextArg(price->priceText)}})
+        row.text = known ? toolkit::langFill("WelfareScene_Txt_CardPrice",
+                                             {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
+                                                                                 : frame::TextArg(price->priceText)}})
                          : "";
         row.buttonText = ui().langFile("WelfareScene_Btn_Buy");
         row.onButton = [board, kind] {
@@ -80,7 +73,7 @@ ListRow cardRow(const Ref<ListBoard>& board, int card) {
         };
         return row;
     }
-    row.text = fill("WelfareScene_Txt_CardUntil", {{"date", cards().showDeadLineTime(card)}});
+    row.text = toolkit::langFill("WelfareScene_Txt_CardUntil", {{"date", cards().showDeadLineTime(card)}});
     if (stage == modules::cardStage::kClaimable) {
         row.buttonText = ui().langFile("WelfareScene_Btn_Claim");
         row.onButton = [board, card] {
@@ -124,12 +117,8 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
          .rows = rowsOf,
          .onClose = params.callBackFunc});
     board->name = kName;
-    auto self = board->self();
-    auto refresh = [self] {
-        if (auto* b = self.get()) b->refresh();
-    };
-    ladder().action11512({refresh, self->owner()});
-    cards().action11504({[refresh](const json::value&) { refresh(); }, self->owner()});
+    ladder().action11512(board->refresher());
+    cards().action11504({[refresh = board->refresher()](const json::value&) { refresh(); }, board->owner()});
     return board;
 }
 

@@ -37,5 +37,7 @@ std::int64_t stepsWon(const Position& position);
 
 /// Counter kinds of what a role did in the campaign.
 inline constexpr const char* kOrdersUsed = "use512";
+inline constexpr const char* kPhasesFought = "phaseFight";  ///< phases fought, won or lost
+inline constexpr const char* kBossStrikes = "bossStrike";   ///< blows struck at a chapter's boss
 
 }  // namespace ost::standin::campaign

@@ -219,6 +219,7 @@ json::object fight(Call& call) {
     std::vector<economy::Award> gains;
     fightPhase(call, p, army, gains);
     campaign::savePosition(call, *role, p);
+    economy::countDone(call, *role, campaign::kPhasesFought);
     return stageAnswer(call, *role, p, settle(call, *role, army, gains));
 }
 
@@ -339,6 +340,7 @@ json::object fightBoss(Call& call) {
     if (holds(p.Counsellors, id)) return refused(call, "该门客已出战", "This minister has fought already.");
     p.BossBlood = std::max(0.0, p.BossBlood - court::fightOf(call, court, minister->second));
     p.Counsellors.push_back(id);
+    economy::countDone(call, *role, campaign::kBossStrikes);
     json::array remain;
     if (p.BossBlood <= 0) {
         economy::grant(call, *role, prizeOf(call, p.Chapter), remain);
@@ -367,9 +369,11 @@ json::object push(Call& call) {
     Army army = armyOf(call, *role);
     std::vector<economy::Award> gains;
     const std::int64_t section = p.Section;
-    while (p.Section == section && fightPhase(call, p, army, gains)) {
-    }
+    std::int64_t fought = 1;
+    while (p.Section == section && fightPhase(call, p, army, gains)) ++fought;
     campaign::savePosition(call, *role, p);
+    // The loop's last phase is the one lost, or the first of the next section, which was not fought.
+    economy::countDone(call, *role, campaign::kPhasesFought, p.Section == section ? fought : fought - 1);
     return stageAnswer(call, *role, p, settle(call, *role, army, gains));
 }
 

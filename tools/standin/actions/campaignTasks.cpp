@@ -95,11 +95,11 @@ std::int64_t progressOf(const Call& call, const Role& role, const TaskRow& task)
         case 9:
             return campaign::stepsWon(campaign::positionOf(call, role));
         case 11:
-            return economy::doneInAll(call, role, "levyFood");
+            return economy::doneInAll(call, role, court::kLevyFood);
         case 12:
-            return economy::doneInAll(call, role, "levySilver");
+            return economy::doneInAll(call, role, court::kLevySilver);
         case 13:
-            return economy::doneInAll(call, role, "levySoldiers");
+            return economy::doneInAll(call, role, court::kLevySoldiers);
         case 14:
             return economy::doneInAll(call, role, economy::kSignedIn);
         case 20:

@@ -51,6 +51,12 @@ struct Court {
 };
 JSON_FIELDS(Court, Counsellors, Beauties)
 
+/// Counter kinds of what a role did at court, which the main and daily tasks read.
+inline constexpr const char* kLevySilver = "levySilver";
+inline constexpr const char* kLevyFood = "levyFood";
+inline constexpr const char* kLevySoldiers = "levySoldiers";
+inline constexpr const char* kMinisterLevels = "ministerLevel";  ///< levels gained by ministers
+
 /// The role's court, made with the starting ministers and beauty on first use.
 Court courtOf(const Call& call, const Role& role);
 void saveCourt(const Call& call, const Role& role, const Court& court);

@@ -154,7 +154,7 @@ using game::refused;
 
 constexpr std::int64_t kRestoringItem = 508;
 constexpr std::int64_t kBaseGain = 1000;
-constexpr const char* kLevyKinds[] = {"levySilver", "levyFood", "levySoldiers"};
+constexpr const char* kLevyKinds[] = {court::kLevySilver, court::kLevyFood, court::kLevySoldiers};
 
 struct LevelRow {
     std::int64_t Level = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "standin/actions/court.hpp"
+#include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
 
@@ -232,6 +233,7 @@ json::object levelUp(Call& call) {
     std::int64_t silver = game::itemCount(call, *t.role, kSilver);
     if (silver <= 0) return refused(call, "银两不足", "Not enough silver.");
     const int levels = call.number("IsUpTen") != 0 || call.text("IsUpTen") == "true" ? 10 : 1;
+    const std::int64_t before = m.Lv;
     for (int i = 0; i < levels && m.Lv < cap && silver > 0; ++i) {
         const std::int64_t owed = levelCost(call, m.Lv + 1) - m.NowSilver;
         const std::int64_t paid = std::min(owed, silver);
@@ -244,6 +246,7 @@ json::object levelUp(Call& call) {
     json::array remain;
     remain.push_back(game::setItemCount(call, *t.role, kSilver, silver));
     court::saveCourt(call, *t.role, t.court);
+    if (m.Lv > before) economy::countDone(call, *t.role, court::kMinisterLevels, m.Lv - before);
     return done({{"CounsellorLv", m.Lv},
                  {"CounsellorSilver", m.NowSilver},
                  {"MiracleTrigger", false},

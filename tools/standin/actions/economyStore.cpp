@@ -31,10 +31,17 @@ struct Goods {
 
 const std::vector<Goods>& storeGoods() {
     static const std::vector<Goods> goods{
-        {1, {{.itemId = 529, .num = 1}}, 20, 0},  {2, {{.itemId = 303, .num = 1}}, 100, 5},
-        {3, {{.itemId = 505, .num = 1}}, 50, 10}, {4, {{.itemId = 506, .num = 1}}, 50, 10},
-        {5, {{.itemId = 507, .num = 1}}, 50, 10}, {6, {{.itemId = 533, .num = 1}}, 200, 3},
-        {7, {{.itemId = 534, .num = 1}}, 300, 3}, {8, {{.itemId = 2, .num = 10000}}, 30, 20},
+        {1, {{.itemId = 529, .num = 1}}, 20, 0},
+        {2, {{.itemId = 303, .num = 1}}, 100, 5},
+        {3, {{.itemId = 505, .num = 1}}, 50, 10},
+        {4, {{.itemId = 506, .num = 1}}, 50, 10},
+        {5, {{.itemId = 507, .num = 1}}, 50, 10},
+        {6, {{.itemId = 533, .num = 1}}, 200, 3},
+        {7, {{.itemId = 534, .num = 1}}, 300, 3},
+        {8, {{.itemId = 2, .num = 10000}}, 30, 20},
+        // The restoring items of the levies and the affairs, which the items' sources name the store for.
+        {9, {{.itemId = 508, .num = 1}}, 20, 0},
+        {10, {{.itemId = 509, .num = 1}}, 20, 0},
     };
     return goods;
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include "standin/actions/campaign.hpp"
+#include "standin/actions/court.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -14,9 +16,14 @@ namespace {
 using game::done;
 using game::refused;
 
-// What each task counts; tasks of features that this server does not play stay at 0.
+// What each task of the table counts today; the worship (8) and the alliance (14) are features that this server does
+// not play, so their tasks stay at 0.
 const std::map<std::int64_t, const char*>& taskKinds() {
-    static const std::map<std::int64_t, const char*> kKinds{{7, economy::kAffairSettled}};
+    static const std::map<std::int64_t, const char*> kKinds{
+        {1, court::kMinisterLevels},  {2, court::kLevySilver},      {3, court::kLevyFood},
+        {4, court::kLevySoldiers},    {6, campaign::kPhasesFought}, {7, economy::kAffairSettled},
+        {15, campaign::kBossStrikes},
+    };
     return kKinds;
 }
 

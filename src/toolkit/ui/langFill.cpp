@@ -1,0 +1,15 @@
+#include "toolkit/ui/langFill.hpp"
+
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::toolkit {
+
+std::string langFill(std::string_view key, const frame::TextArgMap& args) {
+    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
+}
+
+std::string langFill(std::string_view key, const frame::TextArgs& args) {
+    return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
+}
+
+}  // namespace ost::toolkit

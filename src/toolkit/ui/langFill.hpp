@@ -1,0 +1,15 @@
+#pragma once
+// Dictionary texts with their placeholders filled, in the interface language of the installed `Ui`.
+
+#include <string>
+#include <string_view>
+
+#include "frame/tools/translate.hpp"
+
+namespace ost::toolkit {
+
+/// The text of `key` with its #name# placeholders filled by the rules of the interface language.
+std::string langFill(std::string_view key, const frame::TextArgMap& args);
+std::string langFill(std::string_view key, const frame::TextArgs& args);
+
+}  // namespace ost::toolkit
