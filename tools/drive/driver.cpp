@@ -194,7 +194,7 @@ std::string resolved(const std::string& url, const std::string& current) {
 }  // namespace
 
 void Driver::visit(const std::string& url) {
-    platform::WebView* view = frontWebView(platform_.stage().root());
+    platform::WebView* view = frontWebView(platform_->stage().root());
     if (!view) throw CommandFailed("no web view is on show");
     view->request(resolved(url, view->url()));
     step();
