@@ -182,6 +182,25 @@ TEST_F(Tips, AnUnknownItemShowsTheIconAloneAndAGivenConfigurationIsUsed) {
     EXPECT_TRUE(holds(texts, "Odd Relic"));
 }
 
+// Ids that a spoiled answer or an old mail may carry, absent from the item table.
+TEST_F(Tips, AnIdWithoutATableRowDrawsAnEmptyFrameAndATipWithTheIconAlone) {
+    for (std::int64_t id : {30, 38, 80}) {
+        ASSERT_EQ(client->mod<modules::ItemMod>().getItemCfg(id), nullptr) << id;
+        auto i = icon({.item = item(id, 2), .isShowNum = true, .isShowDetail = true, .isShowLight = true});
+        i->x = 375, i->y = 700;
+        EXPECT_TRUE(i->iconBg && i->iconBox) << id;
+        EXPECT_FALSE(i->img) << id;
+        EXPECT_FALSE(i->lightSprite) << id;
+        EXPECT_EQ(i->txt_num->text(), "2");
+        touch(platform::TouchPhase::Began, i->localToContent({0, 0}));
+        ASSERT_TRUE(i->itemDetail) << id;
+        EXPECT_EQ(textsOf(*i->itemDetail), std::vector<std::string>{"2"}) << "the tip shows the icon alone";
+        touch(platform::TouchPhase::Ended, i->localToContent({0, 0}));
+        i->removeSelf();
+    }
+    EXPECT_EQ(textures.missing(), std::vector<std::string>{}) << "no picture is asked for an unknown item";
+}
+
 TEST_F(Tips, RemovingThePressedIconTakesItsTip) {
     touch(platform::TouchPhase::Began, held->localToContent({0, 0}));
     auto tip = held->itemDetail;

@@ -63,6 +63,11 @@ protected:
         }
         driver.wait(kSettleMs);
         // The stand-in answers in real time: an answer that comes late must not land in the next screen's count.
+        awaitAnswers();
+    }
+
+    /// Steps the loop until the stand-in has answered every request, then lets the answers' effects play.
+    void awaitAnswers() {
         for (int i = 0; i < kMostAnswerWaits && game_ && game_->pendingRequests() > 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             driver.step(1);
@@ -128,6 +133,10 @@ TEST_P(EveryScreen, OpensAndClosesWithoutTraces) {
                 const auto before = registries();
                 driver.open(name);
                 driver.wait(kOpenMs);
+                // A sample that loads its data first is built only when the answer comes, which on a loaded machine
+                // can be after the opening time. Closed before it, the warm-up would build nothing, and the modules
+                // that the screen's first build makes for good would count as the next opening's traces.
+                if (how == Close::Warm) awaitAnswers();
                 how == Close::ByParent ? closeByParent(name) : closeProperly(before);
                 if (how != Close::Warm) {
                     EXPECT_EQ(registries(), before) << "what the screen left behind";

@@ -91,7 +91,7 @@ void ItemIcon::build(ItemImageOptions o) {
     }
     if (options.isShowNum) drawCount(cfg);
     if (img) finishPicture();
-    if (options.isShowDetail && img) installTouch();
+    if (options.isShowDetail && (img || unlisted)) installTouch();
     if (options.isShowLight) showLight();
 }
 
@@ -115,7 +115,9 @@ void ItemIcon::drawPicture(const modules::ItemCfg* cfg) {
         }
         return;
     }
-    if (item.ItemId) img = frame::newImage(*this, propsPicture(item.ItemId));
+    // Only items of the table have pictures; an id from an old mail or a spoiled answer draws an empty frame.
+    unlisted = !cfg;
+    if (item.ItemId && cfg) img = frame::newImage(*this, propsPicture(item.ItemId));
 }
 
 void ItemIcon::universalPicture() {

@@ -8,6 +8,8 @@
 //   is in the documents folder, then shows it. All icons of one item share one download; a picture that cannot be
 //   decoded counts as missing; a failed download leaves the frame empty and is not retried by that icon.
 // - The hero items 1000, 1006, 1007 (ministers) and 1100, 1101, 1102 (wives) show the hero's head.
+// - An item id without a row in the item table (outside the universal range) draws the frame without a picture and
+//   asks for no file; its details tip shows the icon alone.
 // - The details tip lives only while the icon is pressed, and goes with the icon at the latest.
 
 #include <cstdint>
@@ -57,6 +59,7 @@ public:
     platform::Ref<platform::Image> iconBg, iconBox;
     platform::Ref<platform::Text> txt_num;
     platform::Ref<platform::Object> loadingGroup;
+    bool unlisted = false;  ///< the item has no row in the item table, so no picture exists for it
     platform::Ref<platform::Object> lightSprite;
     bool itemGrayFlag = false;
     /// The tip shown while this icon is pressed.

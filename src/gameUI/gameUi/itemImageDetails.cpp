@@ -128,7 +128,7 @@ void ItemIcon::addTouch(Object& target) {
         .onBegan =
             [self, targetRef, shown, removeTip](const platform::TouchEvent&) {
                 removeTip();
-                if (!self || !self->img || !targetRef) return;
+                if (!self || !(self->img || self->unlisted) || !targetRef) return;
                 const Rect bounds = targetRef->contentBounds();
                 const double gap = self->options.detailPosY;
                 const double tipY = bounds.yMin - gap <= kTipHeight ? bounds.yMax + gap : bounds.yMin - gap;
