@@ -139,14 +139,8 @@ void DrivenGame::endClient() {
 }
 
 void DrivenGame::setSoldiers(std::int64_t count) {
-    const auto role = app_->client().runtime().rid;
-    if (!role) throw CommandFailed("soldiers: no role is logged in");
-    server_->withStore([role = *role, count](standin::Store& store) {
-        auto record = store.featureState(role, "role");
-        if (!record) return;
-        record->at("RoleData").as_object()["Soldier"] = count;
-        store.setFeatureState(role, "role", *record);
-    });
+    if (!app_->client().runtime().rid) throw CommandFailed("soldiers: no role is logged in");
+    seed({.feature = "role", .path = "RoleData.Soldier", .value = std::to_string(count)});
 }
 
 void DrivenGame::restart(bool server) {
