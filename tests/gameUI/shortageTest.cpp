@@ -16,6 +16,16 @@ struct ShortageTest : ShopFixture {
     platform::Ref<platform::Group> parent = platform::create<platform::Group>(platform::Parent(screen));
     int ok = 0, cancelled = 0, closed = 0;
     std::string itemName(std::int64_t id) { return client->mod<modules::ItemMod>().getItemCfg(id)->Name; }
+    /// The text object below `root` that reads `t`.
+    static const platform::Text* labelOf(const platform::Object& root, std::string_view t) {
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* text = dynamic_cast<const platform::Text*>(walk[i]); text && text->text() == t) return text;
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(ShortageTest, TheStripNamesTheResourceAndItsButtonsCloseItBeforeTheirListener) {
@@ -80,19 +90,28 @@ TEST_F(ShortageTest, TheDefaultButtonsOpenTheResidenceAndTheBagAtTheResourcesPag
         });
     }
     client->provide(views);
-    for (const auto& [type, button] : {std::pair{ResType::silver, 1}, {ResType::soldiers, 1}, {ResType::food, 0}}) {
-        auto strip = showShortResDialog({.resType = type});
+    struct Case {
+        ResType type;
+        int button;
+        bool byLabel;  ///< a finger on the word under the button
+    };
+    for (const auto& c : {Case{ResType::silver, 1, false}, Case{ResType::soldiers, 1, false},
+                          Case{ResType::food, 0, false}, Case{ResType::soldiers, 0, true}}) {
+        auto strip = showShortResDialog({.resType = c.type});
         parent->insert(strip.lock());
         ms(300);
         auto all = buttons(*strip);
         ASSERT_EQ(all.size(), 2u);
-        tapOn(*all[std::size_t(button)]);
-        EXPECT_FALSE(strip.exists());
+        const platform::Object* target = all[std::size_t(c.button)];
+        if (c.byLabel) target = labelOf(*strip, text("HomeScene_ManageAssetsDialog_Title"));
+        ASSERT_NE(target, nullptr);
+        tapOn(*target);
+        EXPECT_FALSE(strip.exists()) << "by label " << c.byLabel;
         ms(100);
     }
     EXPECT_EQ(opened[std::string(skipScene::screenOf(skipScene::KNAPSACK_SCENE))],
               (std::vector<std::optional<int>>{1, 2}));
-    EXPECT_EQ(opened[std::string(skipScene::screenOf(skipScene::MANAGEASSETS_DIALOG))].size(), 1u);
+    EXPECT_EQ(opened[std::string(skipScene::screenOf(skipScene::MANAGEASSETS_DIALOG))].size(), 2u);
 }
 
 TEST_F(ShortageTest, TheGoldDialogWithoutACashGiftHasOnlyACentredOkAndEveryWayOutClosesOnce) {

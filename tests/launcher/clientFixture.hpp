@@ -36,6 +36,8 @@ struct ClientFixture : testing::Test {
         platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
         std::filesystem::create_directories(dir / "docs");
         app = std::make_unique<App>(platform, demoSettings(), roots);
+        app->audio().setMissingHook(
+            [](std::string_view what) { ADD_FAILURE() << "the sound " << what << " is missing"; });
         wiring = std::make_unique<Wiring>(*app);
     }
     ~ClientFixture() override {

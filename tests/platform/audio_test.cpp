@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/files/folders.hpp"
 #include "support/temp_dir.hpp"
@@ -91,6 +95,22 @@ TEST_F(AudioTest, SoundsPlayOnNumberedChannelsAndReportTheirEnd) {
     EXPECT_EQ(ended, (std::vector<std::pair<int, bool>>{{1, true}, {7, false}, {70, false}}));
     audio.stop();
     EXPECT_FALSE(audio.isPlaying(2));
+}
+
+TEST_F(AudioTest, AShippedSoundThatCannotBeLoadedIsReported) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::filesystem::create_directories(dir_ / "res/music");
+    std::ofstream(dir_ / "res/music/ok.wav", std::ios::binary) << wav(60);
+    std::ofstream(dir_ / "res/music/garbage.wav", std::ios::binary) << "not a sound";
+    Audio audio(folders_);
+    std::vector<std::string> missing;
+    audio.setMissingHook([&](std::string_view what) { missing.emplace_back(what); });
+    EXPECT_TRUE(audio.loadSound("music/ok.wav"));
+    EXPECT_FALSE(audio.loadSound("music/absent.wav"));
+    EXPECT_FALSE(audio.loadStream("music/garbage.wav"));
+    EXPECT_FALSE(load(audio, "music/absent.wav")) << "the player's own folders may lack a sound";
+    audio.reportMissing("common nothing");
+    EXPECT_EQ(missing, (std::vector<std::string>{"music/absent.wav", "music/garbage.wav", "common nothing"}));
 }
 
 TEST_F(AudioTest, VolumesAndFades) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "paint/art.hpp"
 #include "paint/assemble.hpp"
 #include "paint/draw.hpp"
@@ -211,6 +213,7 @@ TEST_F(PaintLooks, PicturesHaveTheirNaturalSize) {
         {R"({"path": "p.png", "size": [100, 100], "look": "icon", "emoji": "💰", "plate": true})", {100, 100}},
         {R"({"path": "p.png", "size": [180, 220], "look": "portrait", "emoji": "👸", "label": "Consort"})", {180, 220}},
         {R"({"path": "p.png", "size": [75, 133], "look": "backdrop", "emoji": ["🏯", "🌳"]})", {75, 133}},
+        {R"({"path": "p.png", "size": [60, 140], "look": "ground", "emoji": ["🌲"], "tile": [90, -50]})", {60, 140}},
         {R"({"path": "p.png", "look": "sheet", "grid": [4, 2], "frameSize": [16, 24]})", {64, 48}},
     };
     for (const auto& [entry, size] : cases) {
@@ -303,6 +306,36 @@ TEST_F(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {
     EXPECT_EQ(shield.pixel(20, 5), kWhite);
     EXPECT_EQ(shield.pixel(2, 36), kBlack);
     EXPECT_EQ(shield.pixel(37, 36), kBlack);
+}
+
+// The pictures of a ground are windows onto one field that repeats along its tile: halves laid side by side, and
+// a copy laid a tile further on, show what one wide picture shows.
+TEST_F(PaintLooks, AGroundMeetsItsNeighboursWithoutASeam) {
+    const auto ground = [](int w, const char* offset) {
+        return paintPicture(itemOf(R"({"path": "g.jpg", "size": [)" + std::to_string(w) +
+                                   R"(, 300], "look": "ground", "emoji": ["🌲", "🪨"], "tile": [200, -120],
+                                   "offset": )" +
+                                   offset + "}"));
+    };
+    const auto whole = ground(120, "[0, 0]");
+    const auto rightHalf = ground(60, "[60, 0]");
+    const auto nextTile = ground(120, "[200, -120]");
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 120; ++x) {
+            colours.insert(whole.pixel(x, y));
+            if (x < 60) {
+                ASSERT_LE(channelGap(whole.pixel(x + 60, y), rightHalf.pixel(x, y)), 16) << x << "," << y;
+            }
+            ASSERT_LE(channelGap(whole.pixel(x, y), nextTile.pixel(x, y)), 16) << x << "," << y;
+        }
+    EXPECT_GT(colours.size(), 50u) << "furrows and plants, not a flat fill";
+    try {
+        itemOf(R"({"path": "g.jpg", "size": [60, 60], "look": "ground"})");
+        ADD_FAILURE() << "a ground without a tile was taken";
+    } catch (const ContentError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("a ground needs a \"tile\""));
+    }
 }
 
 TEST_F(PaintLooks, ToneIsAWavOfItsDuration) {

@@ -114,6 +114,8 @@ void DrivenGame::startClient() {
     catalogue_.attach(app_.get());
     app_->client().dictionaries().setMissingHook(
         [this](std::string_view key) { driver_.report("the text " + quoteText(key) + " is missing"); });
+    app_->audio().setMissingHook(
+        [this](std::string_view what) { driver_.report("the sound " + quoteText(what) + " is missing"); });
     driver_.loginHook = [this](bool tutorial) { login(tutorial); };
     driver_.backMustLeave = true;
     signedIn_ = false;
@@ -127,7 +129,10 @@ void DrivenGame::startClient() {
 }
 
 void DrivenGame::endClient() {
-    if (app_) app_->client().dictionaries().setMissingHook({});
+    if (app_) {
+        app_->client().dictionaries().setMissingHook({});
+        app_->audio().setMissingHook({});
+    }
     driver_.backMustLeave = false;
     catalogue_.attach(nullptr);
     // As in the client: the screens' views hold the game's listeners and timers, so they go before the game. A

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kLooks{"panel",    "button",   "frame", "bar",   "mask",     "icon",
-                            "portrait", "backdrop", "map",   "sheet", "skeleton", "tone"};
+constexpr std::array kLooks{"panel",    "button", "frame",  "bar",   "mask",     "icon", "portrait",
+                            "backdrop", "map",    "ground", "sheet", "skeleton", "tone"};
 constexpr int kMaxSide = 8192;
 
 bool knownLook(const std::string& look) { return std::find(kLooks.begin(), kLooks.end(), look) != kLooks.end(); }
@@ -92,6 +93,10 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a \"custom\" mask, and only one, has a \"shapePath\"");
     if (e.look == "mask" && e.shape == "custom" && !parseShapePath(e.shapePath))
         fail(source, what, "bad \"shapePath\"");
+    if (e.look == "ground" && (e.tile.size() != 2 || std::hypot(e.tile[0], e.tile[1]) < 1))
+        fail(source, what, "a ground needs a \"tile\" [dx, dy] of some length");
+    if (e.look == "ground" && !e.offset.empty() && e.offset.size() != 2)
+        fail(source, what, "a ground's \"offset\" is [x, y]");
     if (e.look == "skeleton" && (what.rfind("configs/skeleton/", 0) != 0 || !what.ends_with(".json")))
         fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
 }

@@ -22,8 +22,9 @@ struct ArtEntry {
     std::string path;       ///< one output file, relative to the resources folder
     std::string pattern;    ///< or several: one "{a..b}" range in the path
     std::vector<int> size;  ///< natural size [w, h]
-    std::string look;       ///< panel, button, frame, bar, mask, icon, portrait, backdrop, map, sheet, skeleton, tone
-    std::string color;      ///< colour variant (palette.hpp); each look has its own default
+    std::string
+        look;  ///< panel, button, frame, bar, mask, icon, portrait, backdrop, map, ground, sheet, skeleton, tone
+    std::string color;                    ///< colour variant (palette.hpp); each look has its own default
     std::vector<int> corners;             ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
     json::value emoji;                    ///< a text, or a list picked by position within a pattern
     json::value label;                    ///< likewise: a short text drawn instead of (or with) the emoji
@@ -48,10 +49,12 @@ struct ArtEntry {
     double volume = 0.6;                     ///< tone: 0..1
     std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position
     std::vector<double> sea;                 ///< map: [x, y, w, h] of the sea
+    std::vector<double> tile;                ///< ground: [dx, dy], the step after which the field repeats
+    std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             frames, grid, frameSize, frameNames, sheetModule, animation, skins, weather, frequencies, chord, duration,
-            waveform, volume, plots, sea)
+            waveform, volume, plots, sea, tile, offset)
 
 /// Nine-patch insets in pixels.
 struct Insets {

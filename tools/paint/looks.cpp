@@ -380,6 +380,56 @@ void paintMap(const Canvas& c) {
     }
 }
 
+// A field that rolls without end. Every picture of a ground is a window, at its `offset`, onto one pattern that
+// repeats along `tile`: pictures laid side by side at their offsets, and copies laid a tile apart, meet without a
+// seam. Furrows run along the tile and plants stand on a lattice of it, so each tile holds the same field.
+void paintGround(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const auto& e = c.item.entry;
+    const double ox = e.offset.size() == 2 ? e.offset[0] : 0, oy = e.offset.size() == 2 ? e.offset[1] : 0;
+    const double len = std::hypot(e.tile[0], e.tile[1]);
+    const double dx = e.tile[0] / len, dy = e.tile[1] / len;  // along the tile
+    const double nx = -dy, ny = dx;                           // across it
+    setColor(cr, c.v.base);
+    cairo_paint(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -ox, -oy);
+    // The window's extent along and across the tile, in pattern units.
+    double sMin = 1e18, sMax = -1e18, uMin = 1e18, uMax = -1e18;
+    for (const auto& [px, py] : {std::pair{ox, oy}, {ox + c.w, oy}, {ox, oy + c.h}, {ox + c.w, oy + c.h}}) {
+        sMin = std::min(sMin, px * dx + py * dy), sMax = std::max(sMax, px * dx + py * dy);
+        uMin = std::min(uMin, px * nx + py * ny), uMax = std::max(uMax, px * nx + py * ny);
+    }
+    constexpr double kFurrow = 46, kRow = 140, kMargin = 80;
+    constexpr int kPerTile = 5;  // plants along one tile
+    cairo_set_line_width(cr, 14);
+    for (double u = std::floor(uMin / kFurrow) * kFurrow; u <= uMax + kFurrow; u += kFurrow) {
+        const bool dark = std::lround(u / kFurrow) % 2 != 0;
+        setColor(cr, dark ? c.v.dark : c.v.light, 0.18);
+        cairo_move_to(cr, u * nx + (sMin - kMargin) * dx, u * ny + (sMin - kMargin) * dy);
+        cairo_line_to(cr, u * nx + (sMax + kMargin) * dx, u * ny + (sMax + kMargin) * dy);
+        cairo_stroke(cr);
+    }
+    const auto emoji = textList(e.emoji);
+    const double step = len / kPerTile;
+    const auto iFrom = static_cast<long>(std::floor((sMin - kMargin) / step)) - 1;
+    const auto iTo = static_cast<long>(std::ceil((sMax + kMargin) / step)) + 1;
+    const auto jFrom = static_cast<long>(std::floor((uMin - kMargin) / kRow)) - 1;
+    const auto jTo = static_cast<long>(std::ceil((uMax + kMargin) / kRow)) + 1;
+    for (long j = jFrom; j <= jTo && !emoji.empty(); ++j)
+        for (long i = iFrom; i <= iTo; ++i) {
+            // A plant depends only on its place within the tile, so the next tile repeats it.
+            const auto slot = static_cast<unsigned long>(((i % kPerTile) + kPerTile) % kPerTile);
+            const unsigned long h = (slot * 2654435761UL) ^ (static_cast<unsigned long>(j) * 40503UL + 977UL);
+            if (h % 3 != 0) continue;  // a sparse field, which the armies stand out on
+            const double s = i * step + double(h % 97) / 97 * step * 0.6;
+            const double u = j * kRow + double((h / 97) % 89) / 89 * kRow * 0.5;
+            const double size = 34 + double((h / 8633) % 5) * 8;
+            drawEmoji(cr, emoji[(h / 7) % emoji.size()], s * dx + u * nx, s * dy + u * ny, size);
+        }
+    cairo_restore(cr);
+}
+
 // `t` is the frame's place in its motion, 0 up to (not including) 1.
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
@@ -499,7 +549,7 @@ constexpr LookRow kLookTable[] = {
     {"panel", "parchment", paintPanel}, {"frame", "gold", paintFrame},       {"button", "red", paintButton},
     {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
     {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
-    {"sheet", "gold", paintSheet},
+    {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},
 };
 
 const LookRow& lookRow(const ArtItem& item) {

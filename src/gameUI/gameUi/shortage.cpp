@@ -33,6 +33,9 @@ namespace {
 constexpr double kStripHeight = 172;
 constexpr double kButtonsFrom = 60, kButtonStep = 150;  // from the strip's centre
 constexpr double kRingMin = 0.82, kRingStep = 0.003;    // the ring pulses between 0.82 and 1 of its size
+constexpr double kLabelBelow = 68, kLabelHalfHeight = 14;
+// A button answers over its ring and its label too: a finger on the word under it means the button.
+constexpr double kButtonAreaW = 110, kButtonAreaH = 2 * (kLabelBelow + kLabelHalfHeight);
 constexpr std::int64_t kGold = 1;
 
 void swallowing(Group& parent, double w, double h, double alpha) {
@@ -98,6 +101,7 @@ void addResButton(Group& strip, const ShortResButton& entry, int k, const std::f
                                        .default_ = face,
                                        .x = x,
                                        .defaultScale = entry.defaultScale,
+                                       .bounds = myWidget::Bounds{kButtonAreaW, kButtonAreaH},
                                        .onRelease = [close, listener = entry.listener] {
                                            close();
                                            if (listener) listener();
@@ -107,7 +111,7 @@ void addResButton(Group& strip, const ShortResButton& entry, int k, const std::f
     auto label = toolkit::myUi::strokeText(
         {.str = text, .size = size, .gradient = true, .gradientColor1 = 101, .gradientColor2 = 102},
         platform::Parent(strip));
-    label->x = x, label->y = 68;
+    label->x = x, label->y = kLabelBelow;
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ const Audio::Channel* Audio::slot(int channel) const {
 }
 
 SoundPtr Audio::load(std::string_view path, BaseDir base) {
+    auto sound = decode(path, base);
+    // Sounds of the player's own folders (downloaded voices) may be absent by design; the shipped ones may not.
+    if (!sound && base == BaseDir::Resource) reportMissing(path);
+    return sound;
+}
+
+SoundPtr Audio::decode(std::string_view path, BaseDir base) {
     const auto bytes = folders_.read(path, base);
     if (!bytes) return nullptr;
     if (!device_) return std::make_shared<Sound>(nullptr);
@@ -76,6 +83,10 @@ SoundPtr Audio::load(std::string_view path, BaseDir base) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(reader, 0);
     SDL_RWclose(reader);
     return chunk ? std::make_shared<Sound>(chunk) : nullptr;
+}
+
+void Audio::reportMissing(std::string_view what) const {
+    if (onMissing_) onMissing_(what);
 }
 
 // SDL_mixer streams only one piece of music at a time and outside the numbered channels, while the game plays

@@ -12,7 +12,9 @@
 // The mixer is one per process, so one `Audio` exists at a time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +76,13 @@ public:
     /// Advances fades by `elapsedMs` and delivers the completions of sounds that ended.
     void pump(double elapsedMs);
 
+    /// Told of every shipped sound that was asked for and could not be loaded (absent, refused or undecodable), and
+    /// of what `reportMissing` names. A missing sound is no error to the game, which simply stays silent; the
+    /// driver and the tests use this to notice one.
+    void setMissingHook(std::function<void(std::string_view what)> hook) { onMissing_ = std::move(hook); }
+    /// For a caller that asked for a sound it has no file for at all (a name outside its tables).
+    void reportMissing(std::string_view what) const;
+
 private:
     struct Channel {
         SoundPtr sound;
@@ -86,6 +95,7 @@ private:
     Channel* slot(int channel);
     const Channel* slot(int channel) const;
     SoundPtr load(std::string_view path, BaseDir base);
+    SoundPtr decode(std::string_view path, BaseDir base);
     void apply(int channel);
     /// Ends what a channel plays; its completion runs at the next pump.
     void finish(int channel, bool completed);
@@ -95,6 +105,7 @@ private:
     double master_ = 1;
     std::vector<Channel> channels_;
     std::vector<std::pair<Callback<bool>, bool>> completions_;
+    std::function<void(std::string_view)> onMissing_;
 };
 
 }  // namespace ost::platform

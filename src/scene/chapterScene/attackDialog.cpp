@@ -40,6 +40,7 @@ constexpr const char* kPushKey = "stageOneKeyPush";
 constexpr double kHeadX = -250, kHeadY = -105, kInfoX = -120;
 // The Attack button stands where the novice guide's finger points, 155 below the middle of the screen.
 constexpr double kBandY = 25, kCheckY = 100, kAttackY = 155;
+constexpr double kInfoRight = 334;  ///< the band's right edge, which the loss line keeps inside
 constexpr int kPhases = 8;
 // The "stage" pack draws every frame in one cell; the track's markers are shown at this share of it.
 constexpr double kMarkerScale = 0.45;
@@ -291,7 +292,9 @@ void AttackDialog::updateInfo() {
          .fontSize = 22},
         Parent(*gPrompt));
     line->anchorX = 0, line->anchorY = 0.5;
-    line->x = forceText->x + forceText->width() + 20, line->y = forceText->y - 15;
+    // Beside the force; where the push's longer force text leaves no room, beside the soldiers below it.
+    const auto& beside = forceText->x + forceText->width() + 20 + line->width() > kInfoRight ? soldierText : forceText;
+    line->x = beside->x + beside->width() + 20, line->y = beside->y - 15;
     lossLine = line;
 }
 

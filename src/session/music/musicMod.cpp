@@ -90,7 +90,12 @@ platform::SoundPtr MusicMod::getMusicHandle(const std::string& kind, const std::
 
 std::optional<int> MusicMod::play(SoundRequest request) {
     const auto entry = entryOf(request.kind, request.name);
-    if (!entry) return std::nullopt;
+    if (!entry) {
+        // The game stays silent; whoever watches for missing sounds hears of a name that has no entry.
+        if (auto* out = audio(); out && !isVoiceKind(request.kind))
+            out->reportMissing(request.kind + " " + request.name);
+        return std::nullopt;
+    }
     const bool voice = isVoiceKind(request.kind);
     if (voice) {
         const auto& langs = sessionHooks(client()).getSwitchLanguage;
