@@ -11,6 +11,8 @@
 // - Volumes are read from the local archive when a sound starts; background music never exceeds 0.7.
 // - A downloaded voice is kept only when the server answered 200 and the whole file arrived. Voice names (and a
 //   child's sex) may hold only letters, digits and "_"; any other name plays and fetches nothing.
+// - A shipped sound that does not load, and a request outside the tables (voices aside), stay silent and are told to
+//   the sound service's missing-sound hook.
 
 #include <cstdint>
 #include <functional>
