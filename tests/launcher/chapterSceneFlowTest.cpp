@@ -150,11 +150,14 @@ TEST_F(ChapterSceneFlowTest, AOneKeyPushMovesThePositionAndTheTapsToTheNextCastl
 }
 
 // At chapter 4 the chapters before it are claimable: chapter 3's award unlocks a country, whose envoy leads after
-// 12001 to the tribute scene; the claimed row moves below the unclaimed ones and the city's red dot follows.
+// 12001 to the tribute scene; the claimed row moves below the unclaimed ones, and the city's red dot and the map
+// button's badge follow.
 TEST_F(ChapterSceneFlowTest, ACityAwardIsClaimedOnTheWorldMapAndItsEnvoyLeadsToTheTribute) {
     enterChapterMap({{"Chapter", 4}, {"Section", 1}, {"Phase", 1}, {"BossBlood", 100000}, {"PlayAnimation", 1}});
     auto* map = chapterScene();
     ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->mapBadge.exists());
+    EXPECT_TRUE(map->mapBadge->isVisible) << "the server's red point: awards wait";
     map->openMapDialog();
     auto* world = find<scene::chapterScene::WorldMap>();
     ASSERT_NE(world, nullptr);
@@ -190,6 +193,9 @@ TEST_F(ChapterSceneFlowTest, ACityAwardIsClaimedOnTheWorldMapAndItsEnvoyLeadsToT
     EXPECT_EQ(app->client().mod<modules::TributeMod>().judgeCountryIsUnlock(1), 1) << "12001 answered first";
     EXPECT_EQ(app->client().mod<modules::TributeMod>().getUnlockCountryNum(), 1) << "the claim counted the country";
     EXPECT_FALSE(platform.scenes().overlayName().empty()) << "the tribute scene's place over the map";
+    // Once the world map goes, the red points are polled and the map button's badge follows them.
+    world->removeSelf();
+    EXPECT_TRUE(until([&] { return !map->mapBadge->isVisible; })) << "nothing is left to claim";
 }
 
 // Every minister has fought: no general stands and the fight button sends nothing. A minister recovered with an

@@ -336,8 +336,11 @@ void paintMap(const Canvas& c) {
     fillVertical(cr, 0, c.h, {{0.55, 0.66, 0.42}, {0.62, 0.68, 0.44}, {0.70, 0.64, 0.45}});
     for (int i = 0; i < 40; ++i) {  // fields and groves, placed by a fixed rule
         const double fx = std::fmod(i * 977.0, c.w), fy = std::fmod(i * 613.0 + 200, c.h);
+        const double r = 40 + std::fmod(i * 37.0, 60);
+        // None is cut by a side edge, so that maps laid side by side meet on plain land.
+        if (fx < r || fx > c.w - r) continue;
         setColor(cr, i % 2 ? Rgb{0.45, 0.58, 0.33} : Rgb{0.74, 0.70, 0.47}, 0.45);
-        cairo_arc(cr, fx, fy, 40 + std::fmod(i * 37.0, 60), 0, 2 * M_PI);
+        cairo_arc(cr, fx, fy, r, 0, 2 * M_PI);
         cairo_fill(cr);
     }
     if (e.sea.size() == 4) {

@@ -408,10 +408,27 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     record["RoleSection"] = json::object{{"ChapterId", p.Chapter}, {"SectionId", p.Section}};
 }
 
+/// Whether a cleared chapter's city award waits to be claimed.
+bool cityAwardWaits(Call& call, const Role& role) {
+    const Position p = campaign::positionOf(call, role);
+    for (const auto& row : call.tables.read<AwardRow>("TcCountryAwards"))
+        if (chapterCleared(call, p, row.Chapter) && !holds(p.CityAwardGet, row.Chapter)) return true;
+    return false;
+}
+
+// The chapter map's world-map button carries the badge; the poll says both ways, since it only updates what it names.
+void redPoints(Call& call, const Role& role, json::object& points) {
+    if (cityAwardWaits(call, role)) points["cityAward"] = 1;
+}
+
+void pollShare(Call& call, const Role& role, json::object& keys) { keys["CityAward"] = cityAwardWaits(call, role); }
+
 }  // namespace
 
 void campaignStage(Registry& registry) {
     registry.loginShare("campaignStage", loginShare);
+    registry.redPoints("campaignStage", redPoints);
+    registry.pollShare("campaignStage", pollShare);
     registry.action(game::kService, "10201", fight);
     registry.action(game::kService, "10202", load);
     registry.action(game::kService, "10203", restore);
