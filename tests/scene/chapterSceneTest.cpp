@@ -76,7 +76,7 @@ TEST(WorldMapRules, AwardRowsMoveFromLockedToForwardToClaimableToCompleted) {
         {30, 0, 30, 5, AwardRowState::forward},
     };
     for (const auto& c : cases) {
-        const modules::CityAward row{.Chapter = c.chapter, .isGet = c.isGet};
+        const modules::CityAwardRow row{.Chapter = c.chapter, .isGet = c.isGet};
         EXPECT_EQ(awardRowState(row, c.current, n, c.blood), c.state) << c.chapter << " at " << c.current;
     }
 }

@@ -294,24 +294,24 @@ std::vector<TcCityRow> StageMod::getCityCfg() {
     return cities;
 }
 
-std::vector<CityAward> StageMod::getCityAwardData(std::int64_t cityId) {
+std::vector<CityAwardRow> StageMod::getCityAwardData(std::int64_t cityId) {
     auto& data = mod<session::DataMod>();
     const TcCityRow* city = nullptr;
     for (const auto& row : data.getTcData<TcCityRow>("TcCity"))
         if (row.CityId == cityId) city = &row;
-    std::vector<CityAward> out;
+    std::vector<CityAwardRow> out;
     if (!city || city->ChapterRange.size() < 2) return out;
     const std::int64_t first = city->ChapterRange[0], last = city->ChapterRange[1];
     for (const auto& row : data.getTcData<TcCountryAwardsRow>("TcCountryAwards")) {
         if (row.Chapter < first || row.Chapter > last) continue;
         const bool got = std::find(cityAwardsGot_.begin(), cityAwardsGot_.end(), row.Chapter) != cityAwardsGot_.end();
-        out.push_back(CityAward{row.Chapter, row.Rewards, row.CountryUnlock, got ? 1 : 0});
+        out.push_back(CityAwardRow{row.Chapter, row.Rewards, row.CountryUnlock, got ? 1 : 0});
     }
     return out;
 }
 
-void StageMod::sortCityAwardsData(std::vector<CityAward>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const CityAward& a, const CityAward& b) {
+void StageMod::sortCityAwardsData(std::vector<CityAwardRow>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const CityAwardRow& a, const CityAwardRow& b) {
         if (a.isGet != b.isGet) return a.isGet < b.isGet;
         return a.Chapter < b.Chapter;
     });

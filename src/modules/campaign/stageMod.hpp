@@ -182,7 +182,7 @@ struct BattleMinister {
 };
 
 /// An award of a city: a chapter's city award and whether it has been claimed.
-struct CityAward {
+struct CityAwardRow {
     std::int64_t Chapter = 0;
     std::vector<std::vector<std::int64_t>> Rewards;
     std::vector<std::int64_t> CountryUnlock;
@@ -247,8 +247,8 @@ public:
 
     // --- City awards and artillery.
     std::vector<TcCityRow> getCityCfg();
-    std::vector<CityAward> getCityAwardData(std::int64_t cityId);
-    static void sortCityAwardsData(std::vector<CityAward>& list);
+    std::vector<CityAwardRow> getCityAwardData(std::int64_t cityId);
+    static void sortCityAwardsData(std::vector<CityAwardRow>& list);
     void setCityAwardGetData(std::int64_t chapter) { cityAwardsGot_.push_back(chapter); }
     const std::vector<std::int64_t>& getCityAwardGetData() const { return cityAwardsGot_; }
     std::map<std::int64_t, int> isMapCityRed();

@@ -39,7 +39,7 @@ CityFlag cityFlag(const modules::TcCityRow& city, std::int64_t chapter);
 enum class AwardRowState { claimable, forward, locked, completed };
 /// The state of `row` at the current chapter `c`, with `lastChapter` the number of award rows and `bossBlood` the
 /// boss's blood left.
-AwardRowState awardRowState(const modules::CityAward& row, std::int64_t c, std::int64_t lastChapter, double bossBlood);
+AwardRowState awardRowState(const modules::CityAwardRow& row, std::int64_t c, std::int64_t lastChapter, double bossBlood);
 
 class WorldMap : public platform::Group {
 public:
@@ -51,7 +51,7 @@ public:
 
     platform::Ref<platform::Group> map;
     std::vector<modules::TcCityRow> cities;
-    std::vector<modules::CityAward> rewardData;  ///< the rows of the open popup, in display order
+    std::vector<modules::CityAwardRow> rewardData;  ///< the rows of the open popup, in display order
     platform::Ref<toolkit::myWidget::ScrollList> listG;
     std::map<std::int64_t, platform::Ref<platform::Object>> tRedList;
     std::int64_t cityId = 0;
