@@ -116,11 +116,11 @@ void MainScene::buildLayers(Group& view) {
 void MainScene::trackArrival() {
     const auto& region = client().globalGroup().lastRegionId;
     if (region && *region != 0) return;
-    if (const auto& hooks = session::loginHooks(client()); hooks.ADcustom)
-        hooks.ADcustom({.eventId = "event_18",
-                        .eventName = "登陆到主界面成功",
-                        .roleId = std::to_string(frame::mod<session::RoleMod>().getRid()),
-                        .isRepeat = false});
+    if (const auto* hooks = client().provided<session::LoginHooks>(); hooks && hooks->ADcustom)
+        hooks->ADcustom({.eventId = "event_18",
+                         .eventName = "登陆到主界面成功",
+                         .roleId = std::to_string(frame::mod<session::RoleMod>().getRid()),
+                         .isRepeat = false});
 }
 
 void MainScene::buildMap() {
