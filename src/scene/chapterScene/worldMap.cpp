@@ -79,7 +79,8 @@ CityFlag cityFlag(const modules::TcCityRow& city, std::int64_t chapter) {
     return CityFlag::none;
 }
 
-AwardRowState awardRowState(const modules::CityAwardRow& row, std::int64_t c, std::int64_t lastChapter, double bossBlood) {
+AwardRowState awardRowState(const modules::CityAwardRow& row, std::int64_t c, std::int64_t lastChapter,
+                            double bossBlood) {
     if (row.isGet == 1) return AwardRowState::completed;
     if (row.Chapter < c || (c == lastChapter && bossBlood == 0)) return AwardRowState::claimable;
     if (row.Chapter == c) return AwardRowState::forward;

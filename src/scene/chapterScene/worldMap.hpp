@@ -39,7 +39,8 @@ CityFlag cityFlag(const modules::TcCityRow& city, std::int64_t chapter);
 enum class AwardRowState { claimable, forward, locked, completed };
 /// The state of `row` at the current chapter `c`, with `lastChapter` the number of award rows and `bossBlood` the
 /// boss's blood left.
-AwardRowState awardRowState(const modules::CityAwardRow& row, std::int64_t c, std::int64_t lastChapter, double bossBlood);
+AwardRowState awardRowState(const modules::CityAwardRow& row, std::int64_t c, std::int64_t lastChapter,
+                            double bossBlood);
 
 class WorldMap : public platform::Group {
 public:

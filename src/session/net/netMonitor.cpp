@@ -47,7 +47,8 @@ void NetMonitor::initData() {
     if (!files.isFileExist(fileName)) files.writeFile(fileName, dumpJson(toJson(NetMonitorRecord{})));
     savedData_ = NetMonitorRecord{};
     if (auto text = files.readFile(fileName)) {
-        if (auto parsed = parseJson(*text); parsed && parsed->is_object()) savedData_ = fromJson<NetMonitorRecord>(*parsed);
+        if (auto parsed = parseJson(*text); parsed && parsed->is_object())
+            savedData_ = fromJson<NetMonitorRecord>(*parsed);
     }
     nowDay_ = localDayOfMonth();
     if (nowDay_ != savedData_.recordDay) {

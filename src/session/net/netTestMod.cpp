@@ -55,7 +55,8 @@ void NetTestMod::init() {
     if (!files.isFileExist(saveFileName)) files.writeFile(saveFileName, dumpJson(toJson(NetTestRecord{})));
     savedData_ = NetTestRecord{};
     if (auto text = files.readFile(saveFileName)) {
-        if (auto parsed = parseJson(*text); parsed && parsed->is_object()) savedData_ = fromJson<NetTestRecord>(*parsed);
+        if (auto parsed = parseJson(*text); parsed && parsed->is_object())
+            savedData_ = fromJson<NetTestRecord>(*parsed);
     }
 }
 
