@@ -52,7 +52,7 @@ public:
     /// Writes each key with its end time to the log.
     void debug() const;
 
-    bool started() const { return list_ != nullptr; }
+    bool started() const { return timerList_ != nullptr; }
 
 private:
     struct Entry {
@@ -66,7 +66,7 @@ private:
     platform::Scheduler& scheduler_;
     std::function<std::int64_t()> now_;
     Logger& log_;
-    std::unique_ptr<List> list_;
+    std::unique_ptr<List> timerList_;
     platform::TimerHandle timer_;
     Lifetime life_;
 };

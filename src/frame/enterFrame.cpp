@@ -12,23 +12,23 @@ Token EnterFrameManager::eachFrame(std::function<void(std::int64_t)> fn, Owner o
     if (!frameToken_) frameToken_ = scheduler_.everyFrame([this](double) { step(); });
     // The list calls a copy of each entry, so the count lives outside the function object.
     auto frames = std::make_shared<std::int64_t>(0);
-    return callbacks_.add([fn = std::move(fn), frames] { fn(++*frames); }, std::move(owner));
+    return enterFrameFunctions_.add([fn = std::move(fn), frames] { fn(++*frames); }, std::move(owner));
 }
 
 void EnterFrameManager::eachFrameRemove(Token token) {
-    callbacks_.remove(token);
-    if (callbacks_.empty()) eachFrameRemoveAll();
+    enterFrameFunctions_.remove(token);
+    if (enterFrameFunctions_.empty()) eachFrameRemoveAll();
 }
 
 void EnterFrameManager::eachFrameRemoveAll() {
-    callbacks_.clear();
+    enterFrameFunctions_.clear();
     if (frameToken_) scheduler_.removeEveryFrame(frameToken_);
     frameToken_ = {};
 }
 
 void EnterFrameManager::step() {
-    callbacks_.dispatch();
-    if (callbacks_.empty()) eachFrameRemoveAll();
+    enterFrameFunctions_.dispatch();
+    if (enterFrameFunctions_.empty()) eachFrameRemoveAll();
 }
 
 }  // namespace ost::frame

@@ -32,7 +32,7 @@ public:
 private:
     void step();
     platform::Scheduler& scheduler_;
-    ListenerList<> callbacks_;
+    ListenerList<> enterFrameFunctions_;
     Token frameToken_;
 };
 

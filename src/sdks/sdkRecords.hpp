@@ -78,13 +78,16 @@ struct RoleBasicInfo {
     std::string roleId;
     std::string roleName;
     std::string showID;
+    std::string ServiceId;  ///< the id that customer service knows the role by, when the game gives one
     std::int64_t roleLv = 0;
     std::int64_t roleVip = 0;
     double balance = 0;
     double roleGold = 0;
     std::int64_t roleCreateTime = 0;
+    std::optional<double> amount;  ///< what the role has recharged, when the game gives it
 };
-JSON_FIELDS(RoleBasicInfo, roleId, roleName, showID, roleLv, roleVip, balance, roleGold, roleCreateTime)
+JSON_FIELDS(RoleBasicInfo, roleId, roleName, showID, ServiceId, roleLv, roleVip, balance, roleGold, roleCreateTime,
+            amount)
 
 /// The purchase under way.
 struct PurchaseItem {

@@ -9,7 +9,9 @@
 #include "gameUI/iconFixture.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "session/login/loginHooks.hpp"
 #include "session/redPoint/redPointMod.hpp"
+#include "session/role/roleMod.hpp"
 #include "session/system/loginProcessMod.hpp"
 
 namespace ost::scene::placeMap {
@@ -78,6 +80,30 @@ TEST_F(MainSceneTest, TheMapHoldsStillWhileAGuideLayerExistsAndMovesOnceItGoes) 
     frames(1);
     drag();
     EXPECT_LT(map.mainGroup()->x, -1000) << "the guide has let go";
+}
+
+// The first arrival in a region (no region remembered, or region 0) tells the attribution service, with the role id;
+// an arrival in a region played before does not.
+TEST_F(MainSceneTest, AnArrivalWithoutARememberedRegionIsTrackedForTheRole) {
+    std::vector<sdks::AdCustomEvent> tracked;
+    session::LoginHooks hooks;
+    hooks.ADcustom = [&tracked](const sdks::AdCustomEvent& e) { tracked.push_back(e); };
+    client->provide(hooks);
+    platform.scenes().define<platform::Scene>("elsewhere");
+    const std::pair<std::optional<std::int64_t>, std::size_t> cases[] = {{std::nullopt, 1}, {0, 1}, {3, 0}};
+    for (const auto& [region, sent] : cases) {
+        tracked.clear();
+        client->globalGroup().lastRegionId = region;
+        ASSERT_TRUE(platform.scenes().gotoScene("elsewhere"));
+        frames(1);
+        enter();
+        ASSERT_EQ(tracked.size(), sent) << "region " << region.value_or(-1);
+        if (!sent) continue;
+        EXPECT_EQ(tracked[0].eventId, "event_18");
+        EXPECT_EQ(tracked[0].eventName, "登陆到主界面成功");
+        EXPECT_EQ(tracked[0].roleId, std::to_string(client->mod<session::RoleMod>().getRid()));
+        EXPECT_FALSE(tracked[0].isRepeat);
+    }
 }
 
 }  // namespace

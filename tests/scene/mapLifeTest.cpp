@@ -57,7 +57,7 @@ TEST(MapLife, TracksHoldTheirLegs) {
     EXPECT_EQ(tracks[0].size(), 9u);
     EXPECT_EQ(tracks[1].size(), 8u);
     EXPECT_EQ(tracks[2].size(), 6u);
-    EXPECT_EQ(tracks[0][3].count, 5);
+    EXPECT_EQ(tracks[0][3].turnAroundCfg.count, 5);
 }
 
 }  // namespace

@@ -30,6 +30,29 @@ TEST(CustomerService, TheChatLearnsThePlayerOrPlaceholdersBeforeALogin) {
     EXPECT_EQ(after[2], "1020_" + sdk.api.getServerId());
     EXPECT_EQ(after[4], "S-1");
     EXPECT_EQ(after[5], "4");
+    sdk.api.roleLogin({.roleId = "r1", .roleName = "Minister", .ServiceId = "CS-9"});
+    EXPECT_EQ(aihelpFields(sdk.api.context(), true)[4], "CS-9") << "the service id stands in for a missing show id";
+}
+
+// The other chat bridge names the role by its service id and tells what it recharged; what is unknown reads "未知".
+TEST(CustomerService, TheSecondBridgeSendsTheServiceIdAndTheAmount) {
+    auto server = makeServer();
+    Device device(*server);
+    SdkStart sdk(device, 1020);
+    const auto bridge = makeCustomerService("sdks.customer.qiyu", sdk.api.context());
+    ASSERT_TRUE(bridge);
+    const auto sent = [&device, &bridge] {
+        device.bridge.clearCalls();
+        bridge->contact();
+        return device.bridge.calls().empty() ? std::string() : device.bridge.calls().back();
+    };
+    const std::string before = sent();
+    EXPECT_NE(before.find(R"(["未知","未知","未知","未知","0","未知"])"), std::string::npos) << before;
+    sdk.api.roleLogin(
+        {.roleId = "r1", .roleName = "Minister", .showID = "S-1", .ServiceId = "CS-9", .roleVip = 4, .amount = 648});
+    const std::string after = sent();
+    EXPECT_NE(after.find(R"("Minister","CS-9",)"), std::string::npos) << after;
+    EXPECT_NE(after.find(R"("4","648"])"), std::string::npos) << after;
 }
 
 TEST(CustomerService, LanguagesMapToTheServicesCodes) {

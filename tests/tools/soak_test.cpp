@@ -3,12 +3,11 @@
 // objects, timers, transitions and listeners come back to the counts of the first session, at the same two points of
 // every round, and the memory in use stays flat.
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <iostream>
 
 #include "drivenGameFixture.hpp"
+#include "frame/tools/monitors.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "session/login/loginMod.hpp"
 #include "support/registries.hpp"
@@ -54,7 +53,7 @@ bool sameOnTheMap(const Reading& now, const Reading& first) {
            near(now.objects, first.objects);
 }
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+std::size_t heapInUse() { return frame::heapBytesInUse(); }
 
 struct Soak : DrivenGameTest {
     Reading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }

@@ -12,7 +12,6 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
 #include "frame/utils/stringUtils.hpp"
-#include "platform/text/text.hpp"
 
 namespace ost::frame {
 
@@ -200,21 +199,6 @@ std::string getStackTrace(std::string_view trace) {
 double getMsec() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-platform::Ref<platform::Group> createFPSMonitor(platform::Parent parent, platform::Scheduler& scheduler) {
-    auto group = platform::create<platform::Group>(std::move(parent));
-    auto text = platform::create<platform::Text>(group, platform::TextOptions{.text = "FPS:", .size = 24});
-    text->anchorX = 0, text->anchorY = 0;
-    auto previous = std::make_shared<double>(0);
-    scheduler.everyFrame(
-        [text, previous](double now) {
-            const double ms = now - *previous;
-            *previous = now;
-            if (ms > 0) text->setText("FPS:   " + formatNumber(std::floor(1000 / ms)));
-        },
-        group->owner());
-    return group;
 }
 
 namespace {

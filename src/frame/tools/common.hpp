@@ -17,8 +17,6 @@
 #include "base/callback.hpp"
 #include "base/json.hpp"
 #include "frame/module.hpp"
-#include "platform/display/object.hpp"
-#include "platform/time/scheduler.hpp"
 
 namespace ost::frame {
 
@@ -103,9 +101,6 @@ std::string str2base64(std::string_view text);
 std::string getStackTrace(std::string_view trace);
 /// The wall-clock time in seconds since 1970, with its fraction.
 double getMsec();
-
-/// A developer's frame-rate display: "FPS:   " and 1000 / the ms since the previous frame, rounded down.
-platform::Ref<platform::Group> createFPSMonitor(platform::Parent parent, platform::Scheduler& scheduler);
 
 /// A dump of `value` for the log, one line a field, each line also handed to `printer`.
 std::string createLog(std::optional<std::string_view> title, const json::value& value,

@@ -1,6 +1,7 @@
 #include "scene/placeMap/mainScene.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
@@ -75,6 +76,7 @@ void MainScene::onCreate(Group& view) {
     visit_ = std::make_unique<Lifetime>();
     buildings_.clear(), tRedList_.clear(), lockList_.clear();
     buildLayers(view);
+    trackArrival();
     client().lasting<frame::BackUtils>().clean();
     buildMap();
     buildMapLife({.mainGroup = mainGroup_,
@@ -108,6 +110,17 @@ void MainScene::buildLayers(Group& view) {
     cloudLayer_ = platform::create<Group>(*sceneGroup_);
     leftGroup_ = platform::create<Group>(*sceneGroup_);
     rightGroup_ = platform::create<Group>(*sceneGroup_);
+}
+
+// The attribution service hears of a role's first arrival on the map in a region (the SDK sends it once a role).
+void MainScene::trackArrival() {
+    const auto& region = client().globalGroup().lastRegionId;
+    if (region && *region != 0) return;
+    if (const auto* hooks = client().provided<session::LoginHooks>(); hooks && hooks->ADcustom)
+        hooks->ADcustom({.eventId = "event_18",
+                         .eventName = "登陆到主界面成功",
+                         .roleId = std::to_string(frame::mod<session::RoleMod>().getRid()),
+                         .isRepeat = false});
 }
 
 void MainScene::buildMap() {

@@ -86,6 +86,7 @@ protected:
 
 private:
     void buildLayers(platform::Group& view);
+    void trackArrival();
     void buildMap();
     void buildArrows();
     void buildTaskStrip();

@@ -63,13 +63,14 @@ Vec2 onScreen(Vec2 mapPos) { return {mapPos.x, screenH() - mapPos.y}; }
 void singeTrack(const Ref<platform::Sprite>& soldier);
 
 void turnAround(const Ref<platform::Sprite>& soldier, const TrackSegment& leg, std::function<void()> done) {
+    const TurnAroundCfg& turn = leg.turnAroundCfg;
     soldier->setSequence("turn_around");
-    soldier->setFrame(leg.beginIndex);
-    const auto frames = std::make_shared<std::vector<int>>(turnFrames(leg.turnDir, leg.beginIndex, leg.count));
+    soldier->setFrame(turn.beginIndex);
+    const auto frames = std::make_shared<std::vector<int>>(turnFrames(turn.dir, turn.beginIndex, turn.count));
     auto step = std::make_shared<std::size_t>(0);
     const Ref<platform::Sprite> weak = soldier;
     platform::Tween wait;
-    wait.time = kTurnStepMs, wait.iterations = leg.count, wait.tag = kMoveTag;
+    wait.time = kTurnStepMs, wait.iterations = turn.count, wait.tag = kMoveTag;
     wait.onRepeat = [weak, frames, step] {
         if (weak && *step < frames->size()) weak->setFrame((*frames)[(*step)++]);
     };
@@ -91,9 +92,9 @@ void singeTrack(const Ref<platform::Sprite>& soldier) {
         if (auto p = calibratePos({me.frontTarget->x, me.frontTarget->y}, lead.beginPos, lead.beginPos2))
             soldier->x = p->x, soldier->y = p->y;
     }
-    const Vec2 end = onScreen(leg.endPos);
+    const Vec2 end = onScreen(leg.walkCfg.endPos);
     const double distance = std::hypot(end.x - soldier->x, end.y - soldier->y);
-    soldier->setSequence(leg.dir);
+    soldier->setSequence(leg.walkCfg.dir);
     soldier->play();
     platform::Tween walk;
     walk.x = end.x, walk.y = end.y, walk.time = distance / kWalkSpeed, walk.tag = kMoveTag;
@@ -103,8 +104,8 @@ void singeTrack(const Ref<platform::Sprite>& soldier) {
         turnAround(weak, leg, [weak, &track] {
             auto& s = weak->state<Soldier>();
             const std::size_t i = std::size_t(s.curIndex - 1);
-            s.beginPos = onScreen(track[i].endPos);
-            s.beginPos2 = onScreen(track[i == 0 ? track.size() - 1 : i - 1].endPos);
+            s.beginPos = onScreen(track[i].walkCfg.endPos);
+            s.beginPos2 = onScreen(track[i == 0 ? track.size() - 1 : i - 1].walkCfg.endPos);
             if (s.frontTarget)
                 s.curIndex = s.frontTarget->state<Soldier>().curIndex;
             else
@@ -201,29 +202,29 @@ void driftCloud(const Ref<platform::Image>& cloud) {
 
 const std::vector<Track>& patrolTracks() {
     static const std::vector<Track> tracks{
-        {{{1110, 560}, "right", 1, 3, 3},
-         {{1010, 660}, "up", 1, 6, 3},
-         {{990, 650}, "left", 1, 9, 3},
-         {{1080, 560}, "down", -1, 11, 5},
-         {{760, 620}, "upper_left", 1, 7, 3},
-         {{740, 610}, "left", 1, 7, 3},
-         {{1030, 560}, "lower_right", -1, 12, 3},
-         {{840, 525}, "left", 1, 9, 3},
-         {{850, 505}, "down", 1, 12, 3}},
-        {{{425, 535}, "left", 1, 9, 3},
-         {{515, 410}, "down", 1, 12, 3},
-         {{825, 475}, "right", -1, 2, 3},
-         {{835, 460}, "down", -1, 11, 3},
-         {{510, 405}, "left", -1, 8, 3},
-         {{410, 540}, "up", -1, 5, 3},
-         {{705, 595}, "right", -1, 1, 3},
-         {{710, 580}, "down", -1, 10, 3}},
-        {{{1750, 540}, "down", -1, 10, 3},
-         {{1735, 535}, "left", -1, 8, 3},
-         {{1640, 600}, "up", 1, 6, 3},
-         {{1580, 585}, "left", -1, 8, 3},
-         {{1565, 595}, "up", -1, 5, 3},
-         {{1635, 605}, "right", -1, 1, 3}},
+        {{{{1110, 560}, "right"}, {1, 3, 3}},
+         {{{1010, 660}, "up"}, {1, 6, 3}},
+         {{{990, 650}, "left"}, {1, 9, 3}},
+         {{{1080, 560}, "down"}, {-1, 11, 5}},
+         {{{760, 620}, "upper_left"}, {1, 7, 3}},
+         {{{740, 610}, "left"}, {1, 7, 3}},
+         {{{1030, 560}, "lower_right"}, {-1, 12, 3}},
+         {{{840, 525}, "left"}, {1, 9, 3}},
+         {{{850, 505}, "down"}, {1, 12, 3}}},
+        {{{{425, 535}, "left"}, {1, 9, 3}},
+         {{{515, 410}, "down"}, {1, 12, 3}},
+         {{{825, 475}, "right"}, {-1, 2, 3}},
+         {{{835, 460}, "down"}, {-1, 11, 3}},
+         {{{510, 405}, "left"}, {-1, 8, 3}},
+         {{{410, 540}, "up"}, {-1, 5, 3}},
+         {{{705, 595}, "right"}, {-1, 1, 3}},
+         {{{710, 580}, "down"}, {-1, 10, 3}}},
+        {{{{1750, 540}, "down"}, {-1, 10, 3}},
+         {{{1735, 535}, "left"}, {-1, 8, 3}},
+         {{{1640, 600}, "up"}, {1, 6, 3}},
+         {{{1580, 585}, "left"}, {-1, 8, 3}},
+         {{{1565, 595}, "up"}, {-1, 5, 3}},
+         {{{1635, 605}, "right"}, {-1, 1, 3}}},
     };
     return tracks;
 }

@@ -14,11 +14,19 @@
 
 namespace ost::scene::placeMap {
 
-/// One leg of a patrol: walk to `endPos` {x, d} with the walking sequence `dir`, then turn on the spot.
-struct TrackSegment {
+/// The walk of a leg: to `endPos` {x, d} with the walking sequence `dir`.
+struct WalkCfg {
     Vec2 endPos;
     const char* dir = "";
-    int turnDir = 1, beginIndex = 1, count = 3;
+};
+/// The turn on the spot that ends a leg: `count` frames from `beginIndex`, by `dir` (1 or -1).
+struct TurnAroundCfg {
+    int dir = 1, beginIndex = 1, count = 3;
+};
+/// One leg of a patrol: the walk, then the turn.
+struct TrackSegment {
+    WalkCfg walkCfg;
+    TurnAroundCfg turnAroundCfg;
 };
 using Track = std::vector<TrackSegment>;
 

@@ -306,7 +306,15 @@ bool SdkConfig::getLocalSocialLogin() const {
     return table.at("0").at("0");
 }
 
-bool SdkConfig::getIsAuthRegister() const { return appText() != appConfig::ISAUTOREGISTER_OFF; }
+bool SdkConfig::getIsAuthRegister() const {
+    // The application's own entry wins even when it is false.
+    const auto entry = [](std::string_view app) -> std::optional<bool> {
+        for (const auto& [key, on] : appConfig::ISAUTOREGISTER)
+            if (key == app) return on;
+        return std::nullopt;
+    };
+    return entry(appText()).value_or(entry("0").value_or(false));
+}
 
 std::string SdkConfig::getSocialUidType() const { return std::string(appConfig::SOCIALUIDTYPE); }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -61,8 +62,8 @@ inline constexpr bool ISHIDEUNKNOWSERVER = true;
 inline constexpr bool ISCUSTOMERKEYEVENT = true;
 inline constexpr bool ISCACHEACCOUNTS = true;
 inline constexpr bool ISREMOTEIAPLIST = true;
-/// The only application that does not register the device automatically.
-inline constexpr std::string_view ISAUTOREGISTER_OFF = "1024";
+/// Whether an application registers the device automatically, by application id text; "0" stands for the others.
+inline constexpr std::array<std::pair<std::string_view, bool>, 2> ISAUTOREGISTER{{{"0", true}, {"1024", false}}};
 }  // namespace appConfig
 
 namespace adapterConfig {

@@ -62,11 +62,14 @@ public:
         const auto& role = state.getTobrinRole();
         const auto& server = state.getServerInfo();
         const auto orUnknown = [](const std::string& s) { return s.empty() ? std::string(kUnknownZh) : s; };
+        const bool hasAmount = role && role->amount;
         bridge.online(fieldsText({
-            orUnknown(state.getTobrinAccount().value_or("")), orUnknown(role ? role->roleName : ""),
-            orUnknown(role ? role->showID : ""), orUnknown(server ? server->name : ""),
+            orUnknown(state.getTobrinAccount().value_or("")),
+            orUnknown(role ? role->roleName : ""),
+            orUnknown(role ? role->ServiceId : ""),
+            orUnknown(server ? server->name : ""),
             role ? std::to_string(role->roleVip) : "0",
-            std::string(kUnknownZh),  // the role record carries no amount
+            hasAmount ? formatNumber(*role->amount) : std::string(kUnknownZh),
         }));
     }
 
@@ -100,7 +103,7 @@ std::vector<std::string> aihelpFields(SdkContext& ctx, bool forContact) {
         role ? orUnknown(role->roleName) : std::string(kUnknown),
         ctx.core.config.appText() + "_" + (server ? server->id : std::string(kUnknown)),
         aihelpLanguage(ctx.core.config.getLanguage()),
-        role ? orUnknown(role->showID) : std::string(kUnknown),
+        role ? orUnknown(role->showID.empty() ? role->ServiceId : role->showID) : std::string(kUnknown),
         role ? std::to_string(role->roleVip) : "0",
         server ? orUnknown(server->name) : std::string(kUnknown),
     };

@@ -45,20 +45,21 @@ void NetMonitor::initData() {
     timeDiff8_ = netServices(client()).zone.offsetAt(now) - kUtc8;
     const auto& files = client().files();
     if (!files.isFileExist(fileName)) files.writeFile(fileName, dumpJson(toJson(NetMonitorRecord{})));
-    saved_ = NetMonitorRecord{};
+    savedData_ = NetMonitorRecord{};
     if (auto text = files.readFile(fileName)) {
-        if (auto parsed = parseJson(*text); parsed && parsed->is_object()) saved_ = fromJson<NetMonitorRecord>(*parsed);
+        if (auto parsed = parseJson(*text); parsed && parsed->is_object())
+            savedData_ = fromJson<NetMonitorRecord>(*parsed);
     }
     nowDay_ = localDayOfMonth();
-    if (nowDay_ != saved_.recordDay) {
-        saved_.todayLogNum = 0;
-        saved_.recordDay = nowDay_;
+    if (nowDay_ != savedData_.recordDay) {
+        savedData_.todayLogNum = 0;
+        savedData_.recordDay = nowDay_;
     }
-    logRecordNumWhenSave_ = saved_.todayLogNum;
+    logRecordNumWhenSave_ = savedData_.todayLogNum;
     saveDataToLocal();
 }
 
-void NetMonitor::saveDataToLocal() { client().files().writeFile(fileName, dumpJson(toJson(saved_))); }
+void NetMonitor::saveDataToLocal() { client().files().writeFile(fileName, dumpJson(toJson(savedData_))); }
 
 NetLogReport NetMonitor::packSingleInfo(const NetLogInfo& info) const {
     NetLogReport r;
@@ -80,12 +81,12 @@ NetLogReport NetMonitor::packSingleInfo(const NetLogInfo& info) const {
 }
 
 void NetMonitor::tryUploadNetLog(const NetLogInfo& info) {
-    if (isNetMonitorCmd(info.actionId) || isOpen_ == 0 || saved_.todayLogNum >= maxLogPerDay) return;
+    if (isNetMonitorCmd(info.actionId) || isOpen_ == 0 || savedData_.todayLogNum >= maxLogPerDay) return;
     const double cost = std::floor(info.useTime);
     if (!info.ignoreDelay && !info.isErrorLog && cost < limitDelay_) return;
     const NetLogReport report = packSingleInfo(info);
     json::array logInfo;
-    for (const auto& held : saved_.tRecordErr) logInfo.push_back(toJson(held));
+    for (const auto& held : savedData_.tRecordErr) logInfo.push_back(toJson(held));
     logInfo.push_back(toJson(report));
     const bool isError = info.isErrorLog;
     mod<NetProtocol>().actionForDistribute(
@@ -99,23 +100,23 @@ void NetMonitor::tryUploadNetLog(const NetLogInfo& info) {
 void NetMonitor::onReportAnswer(const NetLogReport& report, bool isErrorLog, const json::value& answer) {
     const auto* obj = answer.if_object();
     const bool netError = obj && obj->if_contains("isNetError");
-    saved_.todayLogNum += 1;
+    savedData_.todayLogNum += 1;
     if (!netError)
-        saved_.tRecordErr.clear();  // they went along with this report
+        savedData_.tRecordErr.clear();  // they went along with this report
     else if (isErrorLog)
         recordErrMsg(report);
     addTodayLogNum();
 }
 
 void NetMonitor::recordErrMsg(const NetLogReport& report) {
-    if (saved_.tRecordErr.size() >= maxSavedLogNum) saved_.tRecordErr.erase(saved_.tRecordErr.begin());
-    saved_.tRecordErr.push_back(report);
+    if (savedData_.tRecordErr.size() >= maxSavedLogNum) savedData_.tRecordErr.erase(savedData_.tRecordErr.begin());
+    savedData_.tRecordErr.push_back(report);
 }
 
 void NetMonitor::addTodayLogNum() {
-    if (saved_.todayLogNum - logRecordNumWhenSave_ < kWriteEvery) return;
+    if (savedData_.todayLogNum - logRecordNumWhenSave_ < kWriteEvery) return;
     saveDataToLocal();
-    logRecordNumWhenSave_ = saved_.todayLogNum;
+    logRecordNumWhenSave_ = savedData_.todayLogNum;
 }
 
 }  // namespace ost::session

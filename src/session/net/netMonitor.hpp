@@ -70,7 +70,7 @@ public:
     void setLimitDelay(double ms) { limitDelay_ = ms; }
     double limitDelay() const { return limitDelay_; }
     std::int64_t timeDiff8() const { return timeDiff8_; }
-    const NetMonitorRecord& getSavedData() const { return saved_; }
+    const NetMonitorRecord& getSavedData() const { return savedData_; }
 
     void initData();
     void saveDataToLocal();
@@ -93,7 +93,7 @@ private:
     std::int64_t timeDiff8_ = 0;
     std::int64_t nowDay_ = 1;
     std::int64_t logRecordNumWhenSave_ = 0;
-    NetMonitorRecord saved_;
+    NetMonitorRecord savedData_;
 };
 
 /// "%Y-%m-%d %H:%M:%S" of a stamp read as UTC.

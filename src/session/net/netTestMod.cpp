@@ -53,13 +53,14 @@ struct NetTestMod::Run {
 void NetTestMod::init() {
     const auto& files = client().files();
     if (!files.isFileExist(saveFileName)) files.writeFile(saveFileName, dumpJson(toJson(NetTestRecord{})));
-    saved_ = NetTestRecord{};
+    savedData_ = NetTestRecord{};
     if (auto text = files.readFile(saveFileName)) {
-        if (auto parsed = parseJson(*text); parsed && parsed->is_object()) saved_ = fromJson<NetTestRecord>(*parsed);
+        if (auto parsed = parseJson(*text); parsed && parsed->is_object())
+            savedData_ = fromJson<NetTestRecord>(*parsed);
     }
 }
 
-void NetTestMod::saveDataToLocal() { client().files().writeFile(saveFileName, dumpJson(toJson(saved_))); }
+void NetTestMod::saveDataToLocal() { client().files().writeFile(saveFileName, dumpJson(toJson(savedData_))); }
 
 std::vector<NetRegion> NetTestMod::getRegionList() const {
     if (const auto* lent = client().provided<NetRegions>()) return lent->list;
@@ -82,7 +83,7 @@ std::optional<int> NetTestMod::getRegionIndexByAppId(std::int64_t appId) const {
 }
 
 const RegionTestResult* NetTestMod::recorded(int region) const {
-    for (const auto& r : saved_.testRecoder)
+    for (const auto& r : savedData_.testRecoder)
         if (r.regionIndex == region) return &r;
     return nullptr;
 }
@@ -99,30 +100,30 @@ std::string NetTestMod::getPoolUrlByRegionIndex(int index) const {
 
 std::string NetTestMod::getBestPoolUrl() const {
     const auto regions = getRegionList();
-    int region = saved_.inUseRegionIndex;
+    int region = savedData_.inUseRegionIndex;
     if (region < 1 || region > int(regions.size())) region = 1;
     const auto& urls = regions[std::size_t(region - 1)].urls;
     if (urls.empty()) return {};
-    const int url = saved_.inUseUrlIndex;
+    const int url = savedData_.inUseUrlIndex;
     return url >= 1 && url <= int(urls.size()) ? urls[std::size_t(url - 1)] : urls.front();
 }
 
 std::string NetTestMod::getBestLogUrl() const {
     const auto regions = getRegionList();
-    const int region = saved_.inUseRegionIndex;
+    const int region = savedData_.inUseRegionIndex;
     if (region < 1 || region > int(regions.size())) return regions.empty() ? std::string() : regions.front().logUrl;
     return regions[std::size_t(region - 1)].logUrl;
 }
 
 std::int64_t NetTestMod::getInUseRegionTestTime() const {
-    const auto* r = recorded(saved_.inUseRegionIndex);
+    const auto* r = recorded(savedData_.inUseRegionIndex);
     return r ? r->lastTime : kNoAnswerTime;
 }
 
 void NetTestMod::resetInUseRegionIndex(int index) {
-    saved_.inUseRegionIndex = index;
+    savedData_.inUseRegionIndex = index;
     const auto* r = recorded(index);
-    saved_.inUseUrlIndex = r ? r->urlIndex : 1;
+    savedData_.inUseUrlIndex = r ? r->urlIndex : 1;
     saveDataToLocal();
 }
 
@@ -140,8 +141,8 @@ std::string NetTestMod::packSendInfo(int regionIndex) const {
 }
 
 void NetTestMod::launchTest(std::function<void()> callBackFunc) {
-    if (!saved_.isNeedPrivacy) saved_.isNeedPrivacy = 1;
-    if (saved_.isFirstTest)
+    if (!savedData_.isNeedPrivacy) savedData_.isNeedPrivacy = 1;
+    if (savedData_.isFirstTest)
         testAllRegions(std::move(callBackFunc));
     else
         testInuseRegion(std::move(callBackFunc));
@@ -162,7 +163,7 @@ void NetTestMod::testInuseRegion(std::function<void()> callBackFunc, bool isSwit
     run->all = false;
     run->isSwitchNet = isSwitchNet;
     if (!isSwitchNet) netServices(client()).hooks.netTestWaiting(true);
-    probe(run, {saved_.inUseRegionIndex});
+    probe(run, {savedData_.inUseRegionIndex});
 }
 
 void NetTestMod::probe(const std::shared_ptr<Run>& run, const std::vector<int>& regions) {
@@ -222,19 +223,19 @@ RegionTestResult NetTestMod::resultOf(const Run& run, int region) const {
 }
 
 void NetTestMod::store(const RegionTestResult& result) {
-    for (auto& r : saved_.testRecoder)
+    for (auto& r : savedData_.testRecoder)
         if (r.regionIndex == result.regionIndex) {
             r = result;
             return;
         }
-    saved_.testRecoder.push_back(result);
+    savedData_.testRecoder.push_back(result);
 }
 
 void NetTestMod::keepPrivacy(const Run& run) {
     for (const auto& p : run.probes)
         if (p.answered)
-            if (auto warn = readProbe(p.answer).IsWarnPrivacy) saved_.isNeedPrivacy = *warn;
-    if (!saved_.isNeedPrivacy) saved_.isNeedPrivacy = 1;
+            if (auto warn = readProbe(p.answer).IsWarnPrivacy) savedData_.isNeedPrivacy = *warn;
+    if (!savedData_.isNeedPrivacy) savedData_.isNeedPrivacy = 1;
 }
 
 void NetTestMod::finishRun(const std::shared_ptr<Run>& run) {
@@ -287,10 +288,10 @@ void NetTestMod::finishAll(const std::shared_ptr<Run>& run) {
             if (region && recorded(*region)) chosen = *region;
         }
     }
-    saved_.inUseRegionIndex = chosen;
-    saved_.inUseUrlIndex = recorded(chosen) ? recorded(chosen)->urlIndex : 1;
+    savedData_.inUseRegionIndex = chosen;
+    savedData_.inUseUrlIndex = recorded(chosen) ? recorded(chosen)->urlIndex : 1;
     keepPrivacy(*run);
-    saved_.isFirstTest = false;
+    savedData_.isFirstTest = false;
     saveDataToLocal();
     hooks.netTestWaiting(false);
     if (run->callback) run->callback();
@@ -298,7 +299,7 @@ void NetTestMod::finishAll(const std::shared_ptr<Run>& run) {
 
 void NetTestMod::finishInUse(const std::shared_ptr<Run>& run) {
     auto& hooks = netServices(client()).hooks;
-    const int region = saved_.inUseRegionIndex;
+    const int region = savedData_.inUseRegionIndex;
     const auto r = resultOf(*run, region);
     if (r.openState != 1 && !run->isSwitchNet) {
         switchNet();
@@ -306,7 +307,7 @@ void NetTestMod::finishInUse(const std::shared_ptr<Run>& run) {
         return;
     }
     store(r);
-    saved_.inUseUrlIndex = r.urlIndex;
+    savedData_.inUseUrlIndex = r.urlIndex;
     keepPrivacy(*run);
     saveDataToLocal();
     hooks.netTestWaiting(false);

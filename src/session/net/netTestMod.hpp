@@ -59,7 +59,7 @@ public:
 
     /// The build's regions: those lent as `NetRegions`, else one on the game-server host of the settings.
     std::vector<NetRegion> getRegionList() const;
-    int getInUseRegionIndex() const { return saved_.inUseRegionIndex; }
+    int getInUseRegionIndex() const { return savedData_.inUseRegionIndex; }
     std::int64_t getInUseRegionTestTime() const;
     std::int64_t getAppId() const { return getAppIdByRegionIndex(getInUseRegionIndex()); }
     std::int64_t getAppIdByRegionIndex(int index) const;
@@ -72,7 +72,7 @@ public:
     /// Selects the build's region configuration again and writes the record.
     void switchNet();
 
-    const NetTestRecord& getSavedData() const { return saved_; }
+    const NetTestRecord& getSavedData() const { return savedData_; }
     void saveDataToLocal();
     /// The probe's body for a region.
     std::string packSendInfo(int regionIndex) const;
@@ -93,7 +93,7 @@ private:
     void store(const RegionTestResult& result);
     void keepPrivacy(const Run& run);
 
-    NetTestRecord saved_;
+    NetTestRecord savedData_;
 };
 
 }  // namespace ost::session
