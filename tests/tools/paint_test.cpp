@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "paint/art.hpp"
 #include "paint/assemble.hpp"
 #include "paint/draw.hpp"
@@ -84,6 +87,41 @@ TEST_F(PaintFolder, ALanguageWithSomeTableTextsGetsTheEnglishOfTheRest) {
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("is in texts/tc/ar/items.json and in texts/tc/ar/more.json"));
     put("texts/tc/ar/more.json", R"({"Item_002_Name": 5})");
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
+}
+
+// A translation must fill the same #name# placeholders as the English text, or the code's values go missing.
+TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
+    const auto placeholders = [](const std::string& text) {
+        std::multiset<std::string> names;
+        static const std::regex sharp("#([A-Za-z0-9_]+)#");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), sharp); it != std::sregex_iterator(); ++it)
+            names.insert((*it)[1]);
+        return names;
+    };
+    const auto joined = [](const json::value& v) {
+        if (const auto* s = v.if_string()) return std::string(*s);
+        std::string all;
+        for (const auto& line : v.as_array()) all += std::string(line.as_string()) + "\n";
+        return all;
+    };
+    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
+    const auto interface = mergeTexts(texts);
+    const auto& english = interface.at("en");
+    for (const auto& [lang, dictionary] : interface) {
+        for (const auto& [key, text] : dictionary) {
+            const auto en = english.find(key);
+            if (en == english.end()) continue;
+            EXPECT_EQ(placeholders(text), placeholders(en->second)) << lang << " " << key;
+        }
+    }
+    const auto tables = mergeTableTexts(texts / kTableTextsFolder);
+    for (const auto& [lang, entries] : tables) {
+        for (const auto& [key, text] : entries) {
+            const auto* en = tables.at("en").if_contains(key);
+            if (!en) continue;
+            EXPECT_EQ(placeholders(joined(text)), placeholders(joined(*en))) << lang << " " << std::string(key);
+        }
+    }
 }
 
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
