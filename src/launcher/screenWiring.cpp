@@ -31,7 +31,6 @@
 #include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
 #include "sdks/views/samples.hpp"
-#include "session/login/loginMod.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/samples/viewSamples.hpp"
 #include "toolkit/samples/widgetSamples.hpp"
@@ -101,8 +100,9 @@ void Wiring::addScreens() {
     scene::chapterScene::defineChapterScenes(scenes, catalogue);
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
+    // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
-                                       [] { return MissingScreenParams{.name = session::LoginMod::kMainScene}; });
+                                       [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });
 
     catalogue.addSamples(scenes, toolkit::samples::all());
     catalogue.addSamples(scenes, toolkit::samples::views());

@@ -103,13 +103,23 @@ TEST_F(HubBarsTest, TopBarFollowsPowerAndVipAndTheLatestBarIsTheModules) {
 
     for (const std::int64_t vip : {0, 5}) {
         role().setRoleData("VipLv", vip);
-        EXPECT_EQ(newer->txtVip->text(), "个人信息") << vip;
+        EXPECT_EQ(newer->txtVip->text(), "Profile") << vip;
     }
     // A removed bar is left alone by later announcements.
     older.remove();
     role().setRoleData("Lv", 5);
     frames(2);
     EXPECT_EQ(newer->txtLv->text(), role().getOffcierCfg(5)->Name);
+}
+
+TEST_F(HubBarsTest, TheVipPlateReadsProfileInEveryLanguage) {
+    for (const auto& [lang, label] : {std::pair{"zh-cn", "个人信息"}, {"en", "Profile"}, {"ar", "ملفي"}}) {
+        start(lang);
+        installRoot();
+        auto bar = newTopBar();
+        screen().insert(bar.lock());
+        EXPECT_EQ(bar->txtVip->text(), label) << lang;
+    }
 }
 
 TEST_F(HubBarsTest, BottomBarDotsFollowTheRedPoints) {

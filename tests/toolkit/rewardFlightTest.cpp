@@ -135,6 +135,19 @@ TEST_F(RewardFlight, NoticesQueueAndRiseAway) {
     expectNothingLeft("notices");
 }
 
+TEST_F(RewardFlight, ANoticeInAMirroredScreenKeepsItsTextReadable) {
+    Animations lib{{.stage = stage, .scheduler = scheduler, .root = root}};
+    auto mirrored = platform::create<platform::Group>(screen);
+    mirrored->x = 750, mirrored->xScale = -1;  // a right-to-left screen's root
+    for (const auto& parent : {mirrored, screen}) {
+        auto notice = lib.show_fly_text({.text = "+100", .group = parent});
+        auto* row = dynamic_cast<platform::Group*>(notice->child(notice->numChildren()));
+        ASSERT_NE(row, nullptr);
+        auto* label = row->child(row->numChildren());
+        EXPECT_GT(label->contentTransform().determinant(), 0) << "the text reads backwards";
+    }
+}
+
 TEST_F(RewardFlight, ANoticeRemovedBeforeItShowsLeavesTheQueueQuietly) {
     int sounds = 0, done = 0;
     Animations lib{

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "paint/art.hpp"
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class PaintFolder : public ::testing::Test {
 protected:
@@ -68,6 +70,58 @@ TEST_F(PaintFolder, TableTextsMergeIntoTheirOwnDictionaryPerLanguage) {
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("is in texts/tc/more.json and in texts/tc/rules.json"));
     put("texts/tc/more.json", R"({"Item_002_Name": {"zh-cn": 5, "en": "Silver"}})");
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
+}
+
+TEST_F(PaintFolder, ALanguageWithSomeTableTextsGetsTheEnglishOfTheRest) {
+    put("texts/tc/rules.json", R"({"Rule_001_Content": {"zh-cn": ["规则"], "en": ["Rules", "Body"]},
+                                   "Item_001_Name": {"zh-cn": "金子", "en": "Gold", "ru": "Золото"}})");
+    put("texts/tc/ar/items.json", R"({"Item_001_Name": "ذهب"})");
+    run();
+    const auto ar = json::parse(made("lang/tc/ar.json")).as_object();
+    EXPECT_EQ(ar.at("Item_001_Name"), json::value("ذهب"));
+    EXPECT_EQ(ar.at("Rule_001_Content"), json::parse(R"(["Rules", "Body"])"));
+    EXPECT_THAT(made("lang/tc/ru.json"), HasSubstr("\"Rules\""));
+    EXPECT_THAT(made("lang/tc/zh-cn.json"), Not(HasSubstr("Rules"))) << "the full languages are never completed";
+
+    put("texts/tc/ar/more.json", R"({"Item_001_Name": "ذهب"})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("is in texts/tc/ar/items.json and in texts/tc/ar/more.json"));
+    put("texts/tc/ar/more.json", R"({"Item_002_Name": 5})");
+    EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
+}
+
+// A translation must fill the same #name# placeholders as the English text, or the code's values go missing.
+TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
+    const auto placeholders = [](const std::string& text) {
+        std::multiset<std::string> names;
+        static const std::regex sharp("#([A-Za-z0-9_]+)#");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), sharp); it != std::sregex_iterator(); ++it)
+            names.insert((*it)[1]);
+        return names;
+    };
+    const auto joined = [](const json::value& v) {
+        if (const auto* s = v.if_string()) return std::string(*s);
+        std::string all;
+        for (const auto& line : v.as_array()) all += std::string(line.as_string()) + "\n";
+        return all;
+    };
+    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
+    const auto interface = mergeTexts(texts);
+    const auto& english = interface.at("en");
+    for (const auto& [lang, dictionary] : interface) {
+        for (const auto& [key, text] : dictionary) {
+            const auto en = english.find(key);
+            if (en == english.end()) continue;
+            EXPECT_EQ(placeholders(text), placeholders(en->second)) << lang << " " << key;
+        }
+    }
+    const auto tables = mergeTableTexts(texts / kTableTextsFolder);
+    for (const auto& [lang, entries] : tables) {
+        for (const auto& [key, text] : entries) {
+            const auto* en = tables.at("en").if_contains(key);
+            if (!en) continue;
+            EXPECT_EQ(placeholders(joined(text)), placeholders(joined(*en))) << lang << " " << std::string(key);
+        }
+    }
 }
 
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
@@ -292,6 +346,24 @@ TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
     for (int y = 0; y < 90; ++y)  // the frame is drawn mirror-symmetric, so its right edge must mirror its left one
         for (int x = 0; x < 24; ++x)
             ASSERT_LE(channelGap(large.pixel(x, y), large.pixel(199 - x, y)), 16) << x << "," << y;
+}
+
+// Pips stand for a number on a picture that right-to-left screens mirror, so they must read the same mirrored.
+TEST_F(PaintLooks, PipsAreMirrorSymmetricInCentredRowsOfFive) {
+    const auto icon = [](int pips) {
+        return paintPicture(
+            itemOf(R"({"path": "i.png", "size": [124, 124], "look": "icon", "pips": )" + std::to_string(pips) + "}"));
+    };
+    const auto bare = icon(0);
+    // n, and the dots of the lowest row: an odd row has a dot on the middle line
+    for (const auto& [n, lowest] : {std::pair{1, 1}, {2, 2}, {5, 5}, {7, 2}, {12, 2}}) {
+        SCOPED_TRACE(n);
+        const auto pic = icon(n);
+        for (int y = 0; y < 124; ++y)
+            for (int x = 0; x < 62; ++x)
+                ASSERT_LE(channelGap(pic.pixel(x, y), pic.pixel(123 - x, y)), 24) << x << "," << y;
+        EXPECT_EQ(pic.pixel(62, 106) != bare.pixel(62, 106), lowest % 2 == 1);
+    }
 }
 
 TEST_F(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {

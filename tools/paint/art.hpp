@@ -33,11 +33,14 @@ struct ArtEntry {
     double radius = 0;                    ///< mask "rounded" and button/panel corner radius (0: the look's own)
     std::string shapePath;                ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
     bool plate = false;                   ///< icon: draw a round plate under the emoji
+    std::string badge;                    ///< icon: a small emoji at the foot, where a label would stand
+    int pips = 0;                         ///< icon: that many dots at the foot, in centred rows of up to five
     int frames = 0;                       ///< sheet: number of frames
     std::vector<int> grid;                ///< sheet: [columns, rows]
     std::vector<int> frameSize;           ///< sheet: [w, h] of one frame
     std::vector<std::string> frameNames;  ///< sheet: the frames' names in motion order; absent: "1", "2", ...
     bool sheetModule = false;
+    bool shine = false;              ///< sheet: a band of light sweeping across each frame (a button's light), no burst
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool weather = false;  ///< skeleton: falling pieces of the emoji instead of a figure             ///< sheet: also
@@ -53,8 +56,8 @@ struct ArtEntry {
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            frames, grid, frameSize, frameNames, sheetModule, animation, skins, weather, frequencies, chord, duration,
-            waveform, volume, plots, sea, tile, offset)
+            badge, pips, frames, grid, frameSize, frameNames, sheetModule, shine, animation, skins, weather,
+            frequencies, chord, duration, waveform, volume, plots, sea, tile, offset)
 
 /// Nine-patch insets in pixels.
 struct Insets {

@@ -197,12 +197,35 @@ void coin(cairo_t* cr, double cx, double cy, double r, const Variant& v) {
     cairo_pattern_destroy(p);
 }
 
+// Dots in centred rows of up to five, the last row lowest: a count that reads the same when a right-to-left screen
+// mirrors the picture, as a written number would not.
+void pips(cairo_t* cr, int count, double cx, double bottom, double side) {
+    constexpr int kPerRow = 5;
+    const double r = side * 0.045, step = side * 0.14;
+    const int rows = (count + kPerRow - 1) / kPerRow;
+    for (int row = 0; row < rows; ++row) {
+        const int inRow = std::min(kPerRow, count - row * kPerRow);
+        const double y = bottom - r - (rows - 1 - row) * step;
+        for (int i = 0; i < inRow; ++i) {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + (i - (inRow - 1) / 2.0) * step, y, r, 0, 2 * M_PI);
+            setColor(cr, kGoldLight);
+            cairo_fill_preserve(cr);
+            setColor(cr, kWoodDark, 0.85);
+            cairo_set_line_width(cr, std::max(1.0, r * 0.35));
+            cairo_stroke(cr);
+        }
+    }
+}
+
 void paintIcon(const Canvas& c) {
     const double side = std::min(c.w, c.h);
     const std::string emoji = c.item.emoji(), label = c.item.label();
     const bool plate = c.item.entry.plate || emoji.empty();
     if (plate) coin(c.cr, c.w / 2, c.h / 2, side / 2 - 2, c.v);
     if (!emoji.empty()) drawEmoji(c.cr, emoji, c.w / 2, c.h / 2, side * (plate ? 0.56 : 0.84));
+    if (!c.item.entry.badge.empty()) drawEmoji(c.cr, c.item.entry.badge, c.w / 2, c.h * 0.8, side * 0.3);
+    if (c.item.entry.pips > 0) pips(c.cr, c.item.entry.pips, c.w / 2, c.h * 0.9, side);
     if (label.empty()) return;
     if (emoji.empty())
         drawLabel(c.cr, label, 0, 0, c.w, c.h, c.v.ink, side * 0.42);
@@ -434,7 +457,26 @@ void paintGround(const Canvas& c) {
 }
 
 // `t` is the frame's place in its motion, 0 up to (not including) 1.
+// A slanted band of light crossing the frame from left to right as t runs from 0 to 1: it plays over a button and
+// its caption, so its middle stays clear.
+void paintShineFrame(cairo_t* cr, double t, double fw, double fh) {
+    const double band = fw * 0.22, x = -band + t * (fw + 2 * band), slant = fh * 0.5;
+    cairo_pattern_t* light = cairo_pattern_create_linear(x - band / 2, 0, x + band / 2, 0);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 0.97, 0.8, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
+    cairo_move_to(cr, x - band / 2 + slant, 0);
+    cairo_line_to(cr, x + band / 2 + slant, 0);
+    cairo_line_to(cr, x + band / 2 - slant, fh);
+    cairo_line_to(cr, x - band / 2 - slant, fh);
+    cairo_close_path(cr);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+}
+
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
+    if (item.entry.shine) return paintShineFrame(cr, t, fw, fh);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);

@@ -160,9 +160,43 @@ std::string dictionaryText(const Dictionary& dictionary) {
     return out;
 }
 
+namespace {
+
+/// Remembers which file gave each table text, so that a second one can be named.
+class TableTextMerge {
+public:
+    void add(const std::string& lang, const std::string& key, const json::value& text, const std::string& label) {
+        if (!text.is_string() && !isListOfTexts(text))
+            throw ContentError(label + ": \"" + key + "\": the " + lang + " text must be a text or a list of texts");
+        auto [it, fresh] = from_.emplace(lang + "\n" + key, label);
+        if (!fresh)
+            throw ContentError("the key \"" + key + "\" (" + lang + ") is in " + it->second + " and in " + label);
+        out_[lang][key] = text;
+    }
+
+    /// A language that gives only some table texts gets the English text of the others, since the client reads a
+    /// language's table texts from its own file alone.
+    std::map<std::string, json::object> take() {
+        const auto english = out_.find("en");
+        if (english == out_.end()) return std::move(out_);
+        for (auto& [lang, texts] : out_) {
+            if (std::find(std::begin(kTextLanguages), std::end(kTextLanguages), lang) != std::end(kTextLanguages))
+                continue;
+            for (const auto& [key, text] : english->second)
+                if (!texts.contains(key)) texts[key] = text;
+        }
+        return std::move(out_);
+    }
+
+private:
+    std::map<std::string, json::object> out_;
+    std::map<std::string, std::string> from_;  // lang + key -> file
+};
+
+}  // namespace
+
 std::map<std::string, json::object> mergeTableTexts(const fs::path& dir) {
-    std::map<std::string, json::object> out;
-    std::map<std::string, std::string> from;  // lang + key -> file
+    TableTextMerge merge;
     for (const auto& file : jsonFiles(dir)) {
         const std::string label = "texts/tc/" + file.filename().string();
         const auto doc = readContent(file, label);
@@ -174,18 +208,22 @@ std::map<std::string, json::object> mergeTableTexts(const fs::path& dir) {
             for (const char* lang : kTextLanguages)
                 if (!texts->contains(lang)) throw ContentError(label + ": \"" + k + "\" has no " + lang + " text");
             for (const auto& [lang, text] : *texts) {
-                const std::string l(lang);
-                checkLanguage(l, label);
-                if (!text.is_string() && !isListOfTexts(text))
-                    throw ContentError(label + ": \"" + k + "\": the " + l + " text must be a text or a list of texts");
-                auto [it, fresh] = from.emplace(l + "\n" + k, label);
-                if (!fresh)
-                    throw ContentError("the key \"" + k + "\" (" + l + ") is in " + it->second + " and in " + label);
-                out[l][k] = text;
+                checkLanguage(std::string(lang), label);
+                merge.add(std::string(lang), k, text, label);
             }
         }
     }
-    return out;
+    for (const auto& sub : subfolders(dir)) {
+        const std::string lang = sub.filename().string();
+        checkLanguage(lang, "texts/tc/" + lang);
+        for (const auto& file : jsonFiles(sub)) {
+            const std::string label = "texts/tc/" + lang + "/" + file.filename().string();
+            const auto doc = readContent(file, label);
+            if (!doc.is_object()) throw ContentError(label + ": must be an object of key -> text or list of texts");
+            for (const auto& [key, text] : doc.get_object()) merge.add(lang, std::string(key), text, label);
+        }
+    }
+    return merge.take();
 }
 
 std::vector<Output> mergeContent(const fs::path& dataDir) {

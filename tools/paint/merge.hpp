@@ -27,7 +27,9 @@ std::map<std::string, Dictionary> mergeTexts(const std::filesystem::path& textsD
 /// The folder of texts/ that holds the design tables' texts rather than a language.
 inline constexpr const char* kTableTextsFolder = "tc";
 /// Reads the design tables' texts: every <feature>.json holds key -> {"zh-cn": ..., "en": ...}, each a text or a
-/// list of texts (the lines of one entry). Gives one object per language.
+/// list of texts (the lines of one entry), and every <lang>/<feature>.json holds key -> text (or list) for that
+/// language. Gives one object per language; a language other than zh-cn and en that lacks a key gets its English
+/// text, so that each language's file is whole.
 std::map<std::string, json::object> mergeTableTexts(const std::filesystem::path& dir);
 /// The dictionary as the client reads it: one JSON object, a key on a line.
 std::string dictionaryText(const Dictionary& dictionary);

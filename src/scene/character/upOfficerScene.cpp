@@ -189,7 +189,9 @@ void UpOfficerScene::buildCard() {
     imgBlackBg = strip;
     auto shade = gameUI::gameUi::newButtomShade(Parent(cardLayer), {.y = stripTop + kShade, .height = kShade});
     shade->yScale = -1;
-    gameUI::gameUi::adaptImg(*bg, screenH() - kPanel - kStrip + topHeight_);
+    // Standing on the bottom edge, the picture must reach the top of the screen whatever its proportions: fitted to
+    // the height above the panel (less than the screen's), a wide picture left the top third black.
+    gameUI::gameUi::adaptImg(*bg, screenH());
     buildStrip(stripTop);
     buildExperience();
 }

@@ -17,36 +17,51 @@ namespace {
 using platform::Group;
 using toolkit::ui;
 
+// These views stand in the main map's scene group, which a right-to-left screen mirrors; so does each sample's.
+void asOnTheMap(Group& screen) { frame::reverseUI::reverseUI(screen); }
+
 // The strip as the map shows it, at its place at the lower left.
 void sampleStrip(Group& screen) {
     auto strip = mainTaskDialog::new_(screen);
     screen.insert(strip.lock());
     strip->addTouch(*strip);
     strip->x = 36, strip->y = ui().SCREEN_H() - 230;
-    frame::reverseUI::reverseUI(screen);
+    asOnTheMap(screen);
 }
 
-void sampleBoard(Group& screen) { mainTaskDialog::createTaskBoard(screen); }
+void sampleBoard(Group& screen) {
+    mainTaskDialog::createTaskBoard(screen);
+    asOnTheMap(screen);
+}
 
 // The banner after a claim of the first task's award.
 void sampleBanner(Group& screen) {
     auto& gains = frame::mod<modules::ItemMod>().tempItemData();
     gains = {{.ItemId = 2, .Num = 3000}, {.ItemId = 5, .Num = 10}, {.ItemId = 1, .Num = 100}};
     mainTaskDialog::showAwardBanner(screen);
+    asOnTheMap(screen);
 }
 
 template <int tab>
 void sampleCampaignOrder(Group& screen) {
     auto pop = campaignOrderPop::new_(screen);
     campaignOrderPop::selectTab(*pop, tab);
+    asOnTheMap(screen);
 }
 
-void sampleAds(Group& screen) { screen.insert(adsDialog::new_().lock()); }
+void sampleAds(Group& screen) {
+    screen.insert(adsDialog::new_().lock());
+    asOnTheMap(screen);
+}
 
-void sampleBinding(Group& screen) { bindingDialog::new_(screen); }
+void sampleBinding(Group& screen) {
+    bindingDialog::new_(screen);
+    asOnTheMap(screen);
+}
 
 void sampleFbLike(Group& screen) {
     screen.insert(fbLikeDialog::new_([](const std::string&) { return false; }).lock());
+    asOnTheMap(screen);
 }
 
 template <std::int64_t state>
@@ -58,6 +73,7 @@ void sampleUpdatePrize(Group& screen) {
                                                       .server = "Jade Court"});
     screen.insert(
         updatePrizeDialog::new_({.openUrl = [](const std::string&) { return false; }, .exitApp = [] {}}).lock());
+    asOnTheMap(screen);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ constexpr const char* kGradient = "assets/unpack/other/gradient/6.png";
 constexpr const char* kPowerIcon = "assets/unpack/icon/res/power.png";
 constexpr const char* kHeadFrame = "assets/unpack/other/head_bg/head_bg_7.png";
 constexpr const char* kVipPlate = "assets/unpack/other/head_bg/head_bg_vip.png";
-// The plate reads the same at every VIP level.
-constexpr const char* kVipLabel = "个人信息";
+// The plate reads the same at every VIP level: "个人信息" in Chinese.
+constexpr const char* kVipLabel = "MainUi_RoleInfoDialog_Text_Info";
 
 // The role block's layout, from its top-left corner.
 constexpr Vec2 kHeadCentre{66, 62};
@@ -118,7 +118,7 @@ void TopBar::buildHead() {
 void TopBar::updateVip(std::int64_t /*vipLv*/) {
     txtVip.remove();
     if (!headGroup) return;
-    txtVip = goldStroke(*headGroup, kVipLabel, 16, {0, kVipPlateBelow});
+    txtVip = goldStroke(*headGroup, ui().langFile(kVipLabel), 16, {0, kVipPlateBelow});
 }
 
 void TopBar::applyPromotionRule() {

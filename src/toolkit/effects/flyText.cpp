@@ -70,6 +70,8 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
     auto label = platform::create<platform::Text>(
         row, platform::TextOptions{.text = o.text, .font = {.bold = true}, .size = o.fontSize});
     label->setFillColor(services_.color ? services_.color(o.color) : Color{1, 1, 1, 1});
+    // A notice shown in a mirrored screen (right to left) keeps its text readable; the icon mirrors with the screen.
+    if (row->contentTransform().determinant() < 0) label->xScale = -1;
     if (icon && o.imgPos == "right") {
         icon->x = label->x + label->width() / 2 + kGap + icon->width() / 2;
     } else if (icon) {
