@@ -105,10 +105,7 @@ Step mainTaskStep(platform::Ref<Group> scene) {
             state.gMainTaskDialog = make(*s, next);
             return;
         }
-        auto board = mainTaskDialog::createTaskBoard(*s, next);
-        state.gMainTaskDialog = {.group = board, .update = [board] {
-                                     if (auto* b = board.get()) mainTaskDialog::boardOf(*b)->update();
-                                 }};
+        mainTaskDialog::createTaskBoard(*s, next);  // which keeps itself as the state's board
     };
 }
 
