@@ -2,6 +2,8 @@
 // its screen (or the board that stands for it, or a locked system's prompt), and the back key leads to the map again.
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "drivenGameFixture.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
@@ -97,11 +99,22 @@ struct EveryHubButton : EveryJump {
         return out;
     }
 
+    /// The texts that a button or the strip carries, wherever the map has moved them.
+    static std::string ownText(platform::Object& o) {
+        if (auto* t = dynamic_cast<platform::Text*>(&o)) return t->text();
+        auto* g = dynamic_cast<platform::Group*>(&o);
+        if (!g) return "";
+        for (const auto& child : g->children())
+            if (auto text = ownText(*child); !text.empty()) return text;
+        return "";
+    }
+
     void collect(platform::Object& o, bool onMap, std::vector<HubTarget>& out) {
         if (!o.isVisible) return;
         if (dynamic_cast<toolkit::myWidget::Button*>(&o)) {
             const Rect r = o.contentBounds();
-            if (!r.empty()) out.push_back({labelIn(r), r, onMap});
+            const std::string text = ownText(o);
+            if (!r.empty()) out.push_back({text.empty() ? labelIn(r) : text, r, onMap});
             return;
         }
         if (auto* g = dynamic_cast<platform::Group*>(&o))
@@ -116,7 +129,7 @@ struct EveryHubButton : EveryJump {
         if (!m || !m->sceneGroup()) return out;
         for (const auto& child : m->sceneGroup()->children()) collect(*child, child.get() == m->mainGroup().get(), out);
         if (auto strip = m->taskStrip(); strip && strip->isVisible)
-            out.push_back({labelIn(strip->contentBounds()), strip->contentBounds(), false});
+            out.push_back({ownText(*strip), strip->contentBounds(), false});
         return out;
     }
 
@@ -131,6 +144,25 @@ struct EveryHubButton : EveryJump {
         }
     }
 
+    /// A name for each target: its label, numbered when several carry the same one.
+    static std::vector<std::string> namesOf(const std::vector<HubTarget>& all) {
+        std::vector<std::string> out;
+        std::map<std::string, int> seen;
+        for (const auto& t : all) {
+            const std::string label = t.label.empty() ? "(no text)" : t.label;
+            const int n = ++seen[label];
+            out.push_back(n == 1 ? label : label + " #" + std::to_string(n));
+        }
+        return out;
+    }
+
+    std::optional<std::size_t> find(const std::string& name) {
+        const auto names = namesOf(targets());
+        const auto it = std::find(names.begin(), names.end(), name);
+        if (it == names.end()) return std::nullopt;
+        return std::size_t(it - names.begin());
+    }
+
     static constexpr double kClearLeft = 170, kClearRight = 580, kMiddle = 375, kDragY = 700, kLongestDrag = 300;
 };
 
@@ -141,18 +173,17 @@ TEST_F(EveryHubButton, OpensSomethingThatTheBackKeyLeaves) {
         FAIL() << "login: " << e.what();
     }
     backEntries = backKeys().size();
-    const std::size_t count = targets().size();
-    ASSERT_GE(count, 11u + 5u) << "the buildings and the bottom bar at least";
+    const auto names = namesOf(targets());
+    ASSERT_GE(names.size(), 11u + 5u) << "the buildings and the bottom bar at least";
     int leftTheMap = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
         try {
             ASSERT_TRUE(onTheHub());
-            const auto all = targets();
-            ASSERT_EQ(all.size(), count) << "the hub shows the same buttons on each return";
-            if (all[i].onMap) bringIntoView(i);
-            const HubTarget t = targets()[i];
-            SCOPED_TRACE(t.label.empty() ? "button " + std::to_string(i) : t.label);
-            driver.tap(t.bounds.center());
+            auto at = find(name);
+            ASSERT_TRUE(at) << "the hub shows it again on each return";
+            if (targets()[*at].onMap) bringIntoView(*at);
+            driver.tap(targets()[*at].bounds.center());
             settle();
             driver.wait(3000);
             settle();
@@ -167,8 +198,8 @@ TEST_F(EveryHubButton, OpensSomethingThatTheBackKeyLeaves) {
             ADD_FAILURE() << e.what();
         }
     }
-    // The feast building does nothing, locked buildings and the top bar's resource buttons may only prompt.
-    EXPECT_GE(leftTheMap, int(count) - 8) << "buttons that opened a screen, a board or a dialog";
+    // The feast building does nothing, and the relic building only prompts that its event has ended.
+    EXPECT_GE(leftTheMap, int(names.size()) - 2) << "buttons that opened a screen, a board or a dialog";
 }
 
 }  // namespace
