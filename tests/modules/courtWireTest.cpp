@@ -67,6 +67,7 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
     onServer([](standin::Store& store, const standin::Role& role) {
         auto court = *store.featureState(role.roleId, "court");
         court["Counsellors"].as_object()["1"].as_object()["Lv"] = 99;
+        court["Counsellors"].as_object()["1"].as_object()["NowSilver"] = 0;
         store.setFeatureState(role.roleId, "court", court);
         store.setFeatureState(role.roleId, "bag",
                               {{"535", {{"ItemId", 535}, {"Num", 1}}},

@@ -2,6 +2,7 @@
 // its screen (or the board that stands for it, or a locked system's prompt), and the back key leads to the map again.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -39,6 +40,21 @@ struct EveryJump : DrivenGameTest {
         return true;
     }
 
+    /// Lets what was just asked for open, then presses the back key until `home` holds again (or gives up). True
+    /// when something other than `home` opened.
+    bool visit(const std::function<bool()>& home) {
+        settle();
+        driver.wait(3000);
+        settle();
+        const bool left = !home();
+        for (int i = 0; i < kMostBackPresses && !home(); ++i) {
+            driver.back();
+            driver.wait(800);
+            settle();
+        }
+        return left;
+    }
+
     /// Logs in and waits on the map until the entry queue is through.
     void arrive() {
         driver.login();
@@ -61,15 +77,7 @@ TEST_F(EveryJump, OpensSomethingThatTheBackKeyLeaves) {
         try {
             ASSERT_TRUE(onTheMap());
             gameUI::skipScene::show(id);
-            settle();
-            driver.wait(3000);
-            settle();
-            leftTheMap += onTheMap() ? 0 : 1;
-            for (int i = 0; i < kMostBackPresses && !onTheMap(); ++i) {
-                driver.back();
-                driver.wait(800);
-                settle();
-            }
+            leftTheMap += visit([this] { return onTheMap(); }) ? 1 : 0;
             EXPECT_TRUE(onTheMap()) << "the back key leads back to the map";
         } catch (const CommandFailed& e) {
             ADD_FAILURE() << e.what();
@@ -184,15 +192,7 @@ TEST_F(EveryHubButton, OpensSomethingThatTheBackKeyLeaves) {
             ASSERT_TRUE(at) << "the hub shows it again on each return";
             if (targets()[*at].onMap) bringIntoView(*at);
             driver.tap(targets()[*at].bounds.center());
-            settle();
-            driver.wait(3000);
-            settle();
-            leftTheMap += onTheHub() ? 0 : 1;
-            for (int k = 0; k < kMostBackPresses && !onTheHub(); ++k) {
-                driver.back();
-                driver.wait(800);
-                settle();
-            }
+            leftTheMap += visit([this] { return onTheHub(); }) ? 1 : 0;
             EXPECT_TRUE(onTheHub()) << "the back key leads back to the map";
         } catch (const CommandFailed& e) {
             ADD_FAILURE() << e.what();
