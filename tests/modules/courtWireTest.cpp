@@ -51,10 +51,23 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
     EXPECT_GT(minister(1).attributeSum(), sumBefore);
     EXPECT_GT(power(), powerBefore);
 
+    // Ten levels at once, as a ticked box asks: the server grants as many of them as the silver pays for.
+    std::int64_t eightLevels = 0;
+    for (std::int64_t lv = 3; lv <= 10; ++lv) eightLevels += ministers().get_minister_upgrade(lv).value();
+    ASSERT_LE(eightLevels, silver());
+    ASSERT_GT(eightLevels + ministers().get_minister_upgrade(11).value(), silver());
+    const std::int64_t silverAtTwo = silver();
+    ministers().action10101(1, true, {[&](bool, std::int64_t lv) { level = lv; }});
+    settle();
+    EXPECT_EQ(level, 10);
+    EXPECT_EQ(minister(1).NowSilver, silverAtTwo - eightLevels) << "the rest goes toward level 11";
+    EXPECT_EQ(silver(), 0);
+
     // At the first step's cap, with the promotion items and too little silver for a whole level.
     onServer([](standin::Store& store, const standin::Role& role) {
         auto court = *store.featureState(role.roleId, "court");
         court["Counsellors"].as_object()["1"].as_object()["Lv"] = 99;
+        court["Counsellors"].as_object()["1"].as_object()["NowSilver"] = 0;
         store.setFeatureState(role.roleId, "court", court);
         store.setFeatureState(role.roleId, "bag",
                               {{"535", {{"ItemId", 535}, {"Num", 1}}},

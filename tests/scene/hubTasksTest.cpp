@@ -261,6 +261,34 @@ TEST_F(HubTasksTest, GoDuringTheFirstTaskGuideClosesTheBoardAndAGuideHintLeavesT
     EXPECT_TRUE(holds(textsIn(*screen), text("MaintaskScene_ZhengZhanLingPop_Title")));
 }
 
+TEST_F(HubTasksTest, BackOnTheMapTheOpenBoardIsRefreshedAnswersTheBackKeyAndComesBackOnceItHasGone) {
+    const auto boards = [this] {
+        int n = 0;
+        for (const auto& child : screen->children()) n += child->name == mainTaskDialog::kBoardName;
+        return n;
+    };
+    auto box = mainTaskDialog::createTaskBoard(*screen);
+    ms(300);
+    // The screen that its Go opened closes: the back-key stack is emptied and the map hears of it.
+    toolkit::ui().back().clean();
+    client->events().dispatchEvent("backToMainScene");
+    runPopQueue(*screen);
+    EXPECT_EQ(boards(), 1) << "the board on show is refreshed, not built a second time";
+    backKey();
+    ms(400);
+    EXPECT_FALSE(box.exists()) << "its close button answers the back key again";
+
+    // A board that a guide's Go took away leaves its flag set; the queue has gone on, so the next arrival builds
+    // the board again.
+    auto taken = mainTaskDialog::createTaskBoard(*screen);
+    runPopQueue(*screen);
+    taken.remove();
+    ms(100);
+    ASSERT_TRUE(tasks().getIsDialogCreate());
+    runPopQueue(*screen);
+    EXPECT_EQ(boards(), 1);
+}
+
 // ---- The award banner
 
 TEST_F(HubTasksTest, TheBannerOpensFrameByFrameThenShowsTheGainsAndStartsTheMinisterShow) {

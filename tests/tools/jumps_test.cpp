@@ -1,9 +1,16 @@
-// Every jump id in the whole game against its own stand-in: from the main map each opens its screen (or the board
-// that stands for it, or a locked system's prompt), and the back key leads to the map again.
+// Every jump id, every building and every hub button against the game's own stand-in: from the main map each opens
+// its screen (or the board that stands for it, or a locked system's prompt), and the back key leads to the map again.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 
 #include "drivenGameFixture.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
+#include "platform/text/text.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "toolkit/ui/myWidget.hpp"
 
 namespace ost::drive::test {
 namespace {
@@ -14,11 +21,15 @@ constexpr int kMostBackPresses = 6;
 struct EveryJump : DrivenGameTest {
     /// The views that jumps insert into the map's second layer, such as the bag or the residence, count as screens.
     std::size_t insertedViews() {
-        auto* map = dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(kMap));
-        auto* layer = map ? map->sceneGroup2().get() : nullptr;
+        auto* m = map();
+        auto* layer = m ? m->sceneGroup2().get() : nullptr;
         return layer ? layer->children().size() : 0;
     }
     std::size_t mapLayer = 0;
+
+    scene::placeMap::MainScene* map() {
+        return dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(kMap));
+    }
 
     bool onTheMap() {
         const auto& scenes = platform.scenes();
@@ -28,33 +39,45 @@ struct EveryJump : DrivenGameTest {
             if (t.text == "not built yet" || t.text == "Majesty, please take a look") return false;
         return true;
     }
+
+    /// Lets what was just asked for open, then presses the back key until `home` holds again (or gives up). True
+    /// when something other than `home` opened.
+    bool visit(const std::function<bool()>& home) {
+        settle();
+        driver.wait(3000);
+        settle();
+        const bool left = !home();
+        for (int i = 0; i < kMostBackPresses && !home(); ++i) {
+            driver.back();
+            driver.wait(800);
+            settle();
+        }
+        return left;
+    }
+
+    /// Logs in and waits on the map until the entry queue is through.
+    void arrive() {
+        driver.login();
+        driver.until("Campaign");
+        driver.wait(2000);
+        settle();
+        mapLayer = insertedViews();
+    }
 };
 
 TEST_F(EveryJump, OpensSomethingThatTheBackKeyLeaves) {
     try {
-        driver.login();
-        driver.until("Campaign");
-        driver.wait(2000);  // the entry queue's steps
-        settle();
+        arrive();
     } catch (const CommandFailed& e) {
         FAIL() << "login: " << e.what();
     }
-    mapLayer = insertedViews();
     int leftTheMap = 0;
     for (const int id : gameUI::skipScene::jumpIds()) {
         SCOPED_TRACE(std::string(gameUI::skipScene::jumpName(id)));
         try {
             ASSERT_TRUE(onTheMap());
             gameUI::skipScene::show(id);
-            settle();
-            driver.wait(3000);
-            settle();
-            leftTheMap += onTheMap() ? 0 : 1;
-            for (int i = 0; i < kMostBackPresses && !onTheMap(); ++i) {
-                driver.back();
-                driver.wait(800);
-                settle();
-            }
+            leftTheMap += visit([this] { return onTheMap(); }) ? 1 : 0;
             EXPECT_TRUE(onTheMap()) << "the back key leads back to the map";
         } catch (const CommandFailed& e) {
             ADD_FAILURE() << e.what();
@@ -62,6 +85,121 @@ TEST_F(EveryJump, OpensSomethingThatTheBackKeyLeaves) {
     }
     // The starting role is young: a dozen systems above its rank only prompt that they are locked.
     EXPECT_GE(leftTheMap, 15) << "jumps that opened a screen or its board";
+}
+
+/// What the player can press on the hub: a button, a building's plate, the task strip.
+struct HubTarget {
+    std::string label;
+    Rect bounds;
+    bool onMap = false;  ///< moves with the map, so it may need a drag to come into view
+};
+
+struct EveryHubButton : EveryJump {
+    std::size_t backEntries = 0;
+
+    /// On the map with nothing over it, and no more back-key entries than on arrival.
+    bool onTheHub() { return onTheMap() && backKeys().size() <= backEntries; }
+
+    std::string labelIn(const Rect& r) {
+        std::string out;
+        for (const auto& t : driver.texts())
+            if (r.contains(t.bounds.center())) out += (out.empty() ? "" : " ") + t.text;
+        return out;
+    }
+
+    /// The texts that a button or the strip carries, wherever the map has moved them.
+    static std::string ownText(platform::Object& o) {
+        if (auto* t = dynamic_cast<platform::Text*>(&o)) return t->text();
+        auto* g = dynamic_cast<platform::Group*>(&o);
+        if (!g) return "";
+        for (const auto& child : g->children())
+            if (auto text = ownText(*child); !text.empty()) return text;
+        return "";
+    }
+
+    void collect(platform::Object& o, bool onMap, std::vector<HubTarget>& out) {
+        if (!o.isVisible) return;
+        if (dynamic_cast<toolkit::myWidget::Button*>(&o)) {
+            const Rect r = o.contentBounds();
+            const std::string text = ownText(o);
+            if (!r.empty()) out.push_back({text.empty() ? labelIn(r) : text, r, onMap});
+            return;
+        }
+        if (auto* g = dynamic_cast<platform::Group*>(&o))
+            for (const auto& child : g->children()) collect(*child, onMap, out);
+    }
+
+    /// The hub's buttons in the order of the map's tree: the map's own (the buildings' plates), then the bars',
+    /// the activity columns' and the task strip.
+    std::vector<HubTarget> targets() {
+        std::vector<HubTarget> out;
+        auto* m = map();
+        if (!m || !m->sceneGroup()) return out;
+        for (const auto& child : m->sceneGroup()->children()) collect(*child, child.get() == m->mainGroup().get(), out);
+        if (auto strip = m->taskStrip(); strip && strip->isVisible)
+            out.push_back({ownText(*strip), strip->contentBounds(), false});
+        return out;
+    }
+
+    /// Drags the map until the target's middle lies clear of the columns at the screen's sides.
+    void bringIntoView(std::size_t i) {
+        for (int tries = 0; tries < 8; ++tries) {
+            const double x = targets().at(i).bounds.center().x;
+            if (x >= kClearLeft && x <= kClearRight) return;
+            const double shift = std::clamp(kMiddle - x, -kLongestDrag, kLongestDrag) / 2;  // it coasts as far
+            driver.drag({kMiddle, kDragY}, {kMiddle + shift, kDragY}, 600);
+            driver.wait(1500);
+        }
+    }
+
+    /// A name for each target: its label, numbered when several carry the same one.
+    static std::vector<std::string> namesOf(const std::vector<HubTarget>& all) {
+        std::vector<std::string> out;
+        std::map<std::string, int> seen;
+        for (const auto& t : all) {
+            const std::string label = t.label.empty() ? "(no text)" : t.label;
+            const int n = ++seen[label];
+            out.push_back(n == 1 ? label : label + " #" + std::to_string(n));
+        }
+        return out;
+    }
+
+    std::optional<std::size_t> find(const std::string& name) {
+        const auto names = namesOf(targets());
+        const auto it = std::find(names.begin(), names.end(), name);
+        if (it == names.end()) return std::nullopt;
+        return std::size_t(it - names.begin());
+    }
+
+    static constexpr double kClearLeft = 170, kClearRight = 580, kMiddle = 375, kDragY = 700, kLongestDrag = 300;
+};
+
+TEST_F(EveryHubButton, OpensSomethingThatTheBackKeyLeaves) {
+    try {
+        arrive();
+    } catch (const CommandFailed& e) {
+        FAIL() << "login: " << e.what();
+    }
+    backEntries = backKeys().size();
+    const auto names = namesOf(targets());
+    ASSERT_GE(names.size(), 11u + 5u) << "the buildings and the bottom bar at least";
+    int leftTheMap = 0;
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        try {
+            ASSERT_TRUE(onTheHub());
+            auto at = find(name);
+            ASSERT_TRUE(at) << "the hub shows it again on each return";
+            if (targets()[*at].onMap) bringIntoView(*at);
+            driver.tap(targets()[*at].bounds.center());
+            leftTheMap += visit([this] { return onTheHub(); }) ? 1 : 0;
+            EXPECT_TRUE(onTheHub()) << "the back key leads back to the map";
+        } catch (const CommandFailed& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    // The feast building does nothing, and the relic building only prompts that its event has ended.
+    EXPECT_GE(leftTheMap, int(names.size()) - 2) << "buttons that opened a screen, a board or a dialog";
 }
 
 }  // namespace

@@ -48,13 +48,15 @@ void hangingShade(platform::Parent parent, double top, double height, std::optio
     shade->yScale = -1;
 }
 
-/// The last board gone: the map hears it, the red points are polled and the back-key stack is emptied.
+/// The last board gone: the back-key stack is emptied, the map hears it and the red points are polled. The stack is
+/// emptied first, so that what the map shows or keeps on show when it hears of it (a popup that stayed under the
+/// board, the entry queue's next step) answers the back key.
 void lastBoardClosed(frame::Client& client, toolkit::Ui& toolkit) {
     const auto* lent = client.provided<GameUiHooks>();
     const GameUiHooks hooks = lent ? *lent : GameUiHooks{};
+    toolkit.back().clean();
     if (sceneName(hooks.currentScene) == kMainScene) client.events().dispatchEvent("backToMainScene");
     if (hooks.pollRedPoints) hooks.pollRedPoints([&client] { client.events().dispatchEvent("updateAllianceRedBall"); });
-    toolkit.back().clean();
 }
 
 }  // namespace

@@ -106,23 +106,25 @@ void ListBoard::build(ListBoardOptions options) {
 
 void ListBoard::selectTab(int index) {
     tab_ = index < 1 || index > std::max<int>(1, int(o_.tabs.size())) ? 1 : index;
-    refresh();
+    reload(false);  // another tab's list starts at its top
 }
 
-void ListBoard::refresh() {
+void ListBoard::refresh() { reload(true); }
+
+void ListBoard::reload(bool keepPosition) {
     rows_ = o_.rows ? o_.rows(*this, tab_) : std::vector<ListRow>{};
     if (header) {
         toolkit::common::cleanGroups(Ref<platform::Object>(header), 0);
         if (o_.header) o_.header(*this, *header, tab_);
     }
-    redraw();
+    redraw(keepPosition);
 }
 
-void ListBoard::redraw() {
+void ListBoard::redraw(bool keepPosition) {
     const int total = int(rows_.size());
     if (emptyMessage) emptyMessage->isVisible = total == 0;
     if (list) {
-        list->reDrawList(total, true);
+        list->reDrawList(total, keepPosition);
         return;
     }
     list =

@@ -68,7 +68,7 @@ public:
     int tab() const { return tab_; }
     /// Shows tab `index` (from 1; outside the tabs, the first).
     void selectTab(int index);
-    /// Asks for the rows and the header of the current tab again and redraws them.
+    /// Asks for the rows and the header of the current tab again and redraws them where the list stood.
     void refresh();
     const std::vector<ListRow>& rows() const { return rows_; }
     /// The top of the list area, below the title strip, the tabs and the header.
@@ -89,7 +89,8 @@ private:
     platform::Ref<platform::Object> buildRow(int position, platform::ScrollView& view);
     void addRowText(platform::Group& row, const ListRow& data, double left);
     void addRowButton(platform::Group& row, const ListRow& data, platform::ScrollView& view);
-    void redraw();
+    void reload(bool keepPosition);
+    void redraw(bool keepPosition);
 
     ListBoardOptions o_;
     std::vector<ListRow> rows_;

@@ -2,6 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/ministerMod.hpp"
@@ -96,19 +97,24 @@ Step mainTaskStep(platform::Ref<Group> scene) {
         auto* s = scene.get();
         if (!s || !frame::mod<modules::MainTaskMod>().getIsDialogCreate()) return next();
         auto& state = s->state<EntryPopupState>();
-        if (state.gMainTaskDialog.group && state.gMainTaskDialog.update) {
-            // The board is still there: it is brought up to date and holds the queue until a start skips it.
+        if (auto* board = state.gMainTaskDialog.group.get(); board && state.gMainTaskDialog.update) {
+            // The board is still there: it is brought up to date and holds the queue while it stands (or until a
+            // start skips it). Once it has gone, however it went, the queue goes on, so that a later return to the
+            // map runs the steps again and builds the board anew when its flag is still set.
             state.gMainTaskDialog.update();
+            const auto hold = ++state.boardHold;
+            board->onFinalize([next, scene, hold] {
+                auto* map = scene.get();
+                if (!map || map->state<EntryPopupState>().boardHold != hold) return;  // a start skipped it meanwhile
+                frame::reLib().delayedCall(0, next, {.owner = map->owner()});
+            });
             return;
         }
         if (const auto& make = hooks().createTaskBoard) {
             state.gMainTaskDialog = make(*s, next);
             return;
         }
-        auto board = mainTaskDialog::createTaskBoard(*s, next);
-        state.gMainTaskDialog = {.group = board, .update = [board] {
-                                     if (auto* b = board.get()) mainTaskDialog::boardOf(*b)->update();
-                                 }};
+        mainTaskDialog::createTaskBoard(*s, next);  // which keeps itself as the state's board
     };
 }
 
@@ -146,7 +152,10 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
     auto& state = scene.state<EntryPopupState>();
     if (state.popQueue && state.popQueue->size() > 0) {
         // A run is still under way: only a start that asks for it drops the step that holds it.
-        if (options.isSkip) state.popQueue->skip();
+        if (options.isSkip) {
+            ++state.boardHold;
+            state.popQueue->skip();
+        }
         return;
     }
     state.popQueue.emplace();

@@ -40,15 +40,15 @@ constexpr const char* kFirstTaskChain = "mainTaskFirstGuid";
 
 modules::MainTaskMod& tasks() { return frame::mod<modules::MainTaskMod>(); }
 
-// The title plate: a ribbon with a tassel hanging from its lower edge.
+// The title plate: the crown, with the plaque that carries the title hanging from its lower edge.
 Ref<Group> titlePlate() {
     auto plate = platform::create<Group>(Parent(ui().stage()));
-    auto ribbon = frame::newImage(Parent(plate), "assets/unpack/other/other20.png");
-    ribbon->y = -90;
-    auto tassel = frame::newImage(Parent(plate), "assets/unpack/other/other15.png");
-    tassel->xScale = tassel->yScale = 0.7;
-    tassel->y = ribbon->y + ribbon->height() / 2 + tassel->height() * 0.7 / 2 - 20;
-    tassel->toBack();
+    auto crown = frame::newImage(Parent(plate), "assets/unpack/other/other20.png");
+    crown->y = -90;
+    auto plaque = frame::newImage(Parent(plate), "assets/unpack/other/other15.png");
+    plaque->xScale = plaque->yScale = 0.7;
+    plaque->y = crown->y + crown->height() / 2 + plaque->height() * 0.7 / 2 - 20;
+    plaque->toBack();
     return plate;
 }
 
@@ -234,6 +234,11 @@ Ref<PopupBox> createTaskBoard(Group& sceneGroup, std::function<void()> closeList
     board.closeListener = std::move(closeListener);
     board.firstTaskGuide = gameUI::guide::isShowing(kFirstTaskChain);
     ui().client().lasting<MainTaskViews>().board = popup;
+    // The map's entry queue finds the board here when the player comes back from the screen that its Go opened,
+    // and brings it up to date instead of building a second one.
+    sceneGroup.state<EntryPopupState>().gMainTaskDialog = {.group = popup, .update = [popup = Ref<PopupBox>(popup)] {
+                                                               if (auto* box = popup.get()) boardOf(*box)->update();
+                                                           }};
 
     auto body = Ref<Group>(popup->otherBox);
     const Size inner = ended ? kEndedInner : kInner;
@@ -282,6 +287,16 @@ Ref<PopupBox> createTaskBoard(Group& sceneGroup, std::function<void()> closeList
         "updateMainTask",
         [popup = Ref<PopupBox>(popup)] {
             if (auto* box = popup.get()) boardOf(*box)->update();
+        },
+        popup->owner());
+    // The board stays open under the screen that its Go opened; closing that screen's board empties the back-key
+    // stack, so the board's close button answers the back key again once the player is back on the map.
+    ui().client().events().addEventListener(
+        "backToMainScene",
+        [popup = Ref<PopupBox>(popup)] {
+            auto* box = popup.get();
+            auto* close = box && box->otherBox ? box->otherBox->btnClose.get() : nullptr;
+            if (close) close->restoreBack();
         },
         popup->owner());
     return popup;

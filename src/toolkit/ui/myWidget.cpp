@@ -162,7 +162,13 @@ void Button::bindBack() {
     if (!o_.isBack && !closeFace) return;
     // The entry ends with the button's owner; nothing removes it by hand, since a button may outlive the client
     // whose stack holds it (a screen still on show when the whole game is taken down).
-    ui().back().addEvent([this] { _onRelease(ButtonEvent{this}); }, owner());
+    backEntry_ = ui().back().addEvent([this] { _onRelease(ButtonEvent{this}); }, owner());
+}
+
+void Button::restoreBack() {
+    const bool closeFace = o_.default_.object && isClose(*o_.default_.object);
+    if (!o_.isBack && !closeFace) return;
+    if (!ui().back().addEvent(backEntry_)) bindBack();
 }
 
 void Button::build(ButtonOptions options) {

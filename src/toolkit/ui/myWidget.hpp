@@ -123,6 +123,9 @@ public:
     bool enabled() const;
     /// Presses the Button from code, as the back key does.
     void release() { _onRelease(ButtonEvent{this}); }
+    /// For a Button that answers the back key: puts its entry on top of the back-key stack again, or anew when the
+    /// stack was emptied while the Button stayed on show.
+    void restoreBack();
 
     platform::Ref<platform::Object> _default, _over, _check, _gray;
     Size _bounds;
@@ -155,6 +158,7 @@ private:
     platform::Ref<platform::Object> makeLabel(const std::string& shown, const Colour& colour);
 
     ButtonOptions o_;
+    Token backEntry_;
 };
 
 /// Builds a Button; an empty handle when `default_` is missing.

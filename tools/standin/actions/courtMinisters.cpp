@@ -221,6 +221,13 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     record["RoleBeauty"] = std::move(beauties);
 }
 
+/// The client sends `IsUpTen` as true or false; a 1 or a "true" mean the same.
+bool askedForTen(const Call& call) {
+    const auto* v = call.data.if_contains("IsUpTen");
+    if (v && v->is_bool()) return v->get_bool();
+    return call.number("IsUpTen") != 0 || call.text("IsUpTen") == "true";
+}
+
 // 10101: pays what the silver allows toward the next level; a level is reached once it is paid in full.
 json::object levelUp(Call& call) {
     auto t = targetOf(call);
@@ -232,7 +239,7 @@ json::object levelUp(Call& call) {
     if (m.Lv >= cap) return refused(call, "已达等级上限，请先晋升", "This minister must be promoted first.");
     std::int64_t silver = game::itemCount(call, *t.role, kSilver);
     if (silver <= 0) return refused(call, "银两不足", "Not enough silver.");
-    const int levels = call.number("IsUpTen") != 0 || call.text("IsUpTen") == "true" ? 10 : 1;
+    const int levels = askedForTen(call) ? 10 : 1;
     const std::int64_t before = m.Lv;
     for (int i = 0; i < levels && m.Lv < cap && silver > 0; ++i) {
         const std::int64_t owed = levelCost(call, m.Lv + 1) - m.NowSilver;

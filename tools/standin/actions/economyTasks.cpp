@@ -2,10 +2,12 @@
 // items and points, and the points open five boxes, each claimed once. Everything starts afresh each server day.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "standin/actions/campaign.hpp"
 #include "standin/actions/court.hpp"
+#include "standin/actions/courtPower.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -103,15 +105,18 @@ json::object claimTask(Call& call) {
                  {"RemainList", std::move(remain)}});
 }
 
-/// A box's items: resources grow with the players' strength, which this server keeps at 0.
-std::vector<economy::Award> boxAward(const json::object& row) {
+/// A box's items: silver, food and soldiers grow with the role's strength, the base plus the rate times the
+/// ministers' second attribute, as the client shows them.
+std::vector<economy::Award> boxAward(const Call& call, const Role& role, const json::object& row) {
     std::vector<economy::Award> out;
     const auto* groups = row.if_contains("AwardItem");
     if (!groups || !groups->is_array()) return out;
+    const auto strength = std::int64_t(std::floor(court::attributeTotals(call, court::courtOf(call, role))[1]));
+    const std::int64_t resources = numberIn(row, "AwardBase") + numberIn(row, "AwardRate") * strength;
     for (const auto& group : groups->get_array()) {
         for (const auto& a : economy::awardsOf(group)) {
             const bool resource = a.itemId >= 2 && a.itemId <= 4;
-            out.push_back({a.itemId, resource ? numberIn(row, "AwardBase") : a.num});
+            out.push_back({a.itemId, resource ? resources : a.num});
         }
     }
     return out;
@@ -131,7 +136,7 @@ json::object claimBox(Call& call) {
     state["Boxes"].as_array().push_back(id);
     call.store.setFeatureState(role->roleId, "dailyTask", state);
     json::array remain;
-    economy::grant(call, *role, boxAward(*row), remain);
+    economy::grant(call, *role, boxAward(call, *role, *row), remain);
     return done({{"RemainList", std::move(remain)}});
 }
 
