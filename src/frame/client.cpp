@@ -26,6 +26,8 @@ Client::Client(Settings settings, ClientServices services, Layout layout)
       data_(services.folders, loader_),
       serverClock_(services.clock) {
     currentSlot() = this;
+    // Dictionaries are data: a patched dictionary wins over the shipped one.
+    dictionaries_.setReader([this](std::string_view path) { return data_.read(path); });
     start();
 }
 

@@ -32,7 +32,13 @@ public:
     /// Numbered series are read from 1 up to this number at most.
     static constexpr int kSeriesLimit = 50;
 
+    /// Reads a dictionary by its path below the resource folder ("lang/en.json"); the client's reads patched data
+    /// first.
+    using Reader = std::function<std::optional<std::string>(std::string_view path)>;
+
     Dictionaries() = default;
+    /// Dictionaries are read through `reader` from now on; without one, straight from the resource folder.
+    void setReader(Reader reader) { reader_ = std::move(reader); }
     /// Loads the interface and story dictionaries of `langCode` and their fallbacks. A file that is absent or not a
     /// JSON object loads as empty; `problems` lists such files that exist but could not be read.
     void load(const std::filesystem::path& resources, std::string_view langCode);
@@ -59,7 +65,8 @@ public:
 
 private:
     using Texts = std::unordered_map<std::string, std::string>;
-    Texts readTexts(const std::filesystem::path& file);
+    Texts readTexts(std::string_view folder, std::string_view code);
+    std::optional<std::string> readText(std::string_view folder, std::string_view code) const;
     std::string_view find(const Texts& current, const Texts& fallback, std::string_view key) const;
 
     std::filesystem::path resources_;
@@ -67,6 +74,7 @@ private:
     Texts lang_, langFallback_, story_, storyFallback_;
     mutable std::optional<std::unordered_map<std::string, TcValue>> tc_;
     std::function<void(std::string_view)> onMissing_;
+    Reader reader_;
     std::vector<std::string> problems_;
 };
 
