@@ -85,7 +85,8 @@ void Launcher::init() {
     client_.globalGroup().createBgGroup();
     auto consented = [this] {
         // The updater screen calls back once the update is over; the game goes on from there.
-        const scene::updater::UpdaterSceneParams updater{.listener = Callback<>([this] { enterGame(); }, life_.owner())};
+        const scene::updater::UpdaterSceneParams updater{.listener =
+                                                             Callback<>([this] { enterGame(); }, life_.owner())};
         if (client_.settings().ISUPDATE && client_.reLib().gotoScene(kUpdaterScene, {.params = updater})) return;
         enterGame();
     };

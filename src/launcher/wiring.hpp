@@ -13,8 +13,8 @@
 #include <string>
 
 #include "frame/tools/timeUtils.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
 #include "frame/updater/updaterHooks.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/router/screenJump.hpp"

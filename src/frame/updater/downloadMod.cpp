@@ -74,8 +74,13 @@ void DownloadMod::attempt(std::size_t index) {
 void DownloadMod::arrived(std::size_t index) {
     // The status is not looked at: an error page fails the digest like a damaged file.
     bool ok = false;
-    mod<PatchListMod>().patcherInsert(list_[index], [&ok] { ok = true; });
-    if (!ok) return retrySoon(index);
+    auto& patches = mod<PatchListMod>();
+    patches.patcherInsert(list_[index], [&ok] { ok = true; });
+    if (!ok) {
+        // What arrived is not the file: it must not stand in the store as if it were.
+        patches.store().deteleFile(std::string(PatchStore::kDirName) + list_[index].hash);
+        return retrySoon(index);
+    }
     ++done_;
     const auto total = std::int64_t(list_.size());
     if (params_.progress.updateText) params_.progress.updateText(double(done_) / double(total), done_, total);

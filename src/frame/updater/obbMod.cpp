@@ -36,10 +36,14 @@ std::vector<ResInfo> ObbMod::getDownloadList() {
     std::vector<ResInfo> missing;
     for (const auto& entry : getObbList()) {
         if (!isPatchHash(entry.hash)) continue;
-        if (patches.store().compare(entry, names))
-            patches.patcherInsert(entry);
-        else
+        if (!patches.store().compare(entry, names)) {
             missing.push_back(entry);
+            continue;
+        }
+        patches.patcherInsert(entry, {}, [&] {  // damaged: fetched again
+            patches.store().deteleFile(std::string(PatchStore::kDirName) + entry.hash);
+            missing.push_back(entry);
+        });
     }
     return missing;
 }

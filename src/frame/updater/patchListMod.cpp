@@ -213,10 +213,15 @@ std::vector<ResInfo> PatchListMod::getDownloadList(const PatchListData& serverLi
     std::vector<ResInfo> missing;
     for (const auto& entry : wanted) {
         if (!isPatchHash(entry.hash)) continue;  // never fetched nor served
-        if (store_->compare(entry, names))
-            table_->patcherInsert(entry);  // a stored file that fails its digest is neither filed nor fetched again
-        else
+        if (!store_->compare(entry, names)) {
             missing.push_back(entry);
+            continue;
+        }
+        // A stored file that fails its digest is damaged: it goes, and is fetched again.
+        table_->patcherInsert(entry, {}, [&] {
+            store_->deteleFile(std::string(PatchStore::kDirName) + entry.hash);
+            missing.push_back(entry);
+        });
     }
     return missing;
 }

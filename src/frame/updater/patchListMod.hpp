@@ -107,7 +107,8 @@ public:
     double getMaxVer(const PatchListData& list) const;
     std::vector<ResInfo> getDownloadRes(double maxVer, const PatchListData& localList,
                                         const PatchListData& serverList) const;
-    /// The entries of `serverList` still to fetch; those already stored are filed now.
+    /// The entries of `serverList` still to fetch; those already stored are filed now, and a stored file that fails
+    /// its digest is deleted and fetched again.
     std::vector<ResInfo> getDownloadList(const PatchListData& serverList);
     /// Files the stored list's patches; false when that list names none.
     bool oldPatchInsert();

@@ -2,7 +2,9 @@
 // update shows them.
 
 #include "frame/client.hpp"
+#include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/updater/updaterScene.hpp"
 
@@ -13,9 +15,15 @@ namespace {
 constexpr std::int64_t kSampleFiles = 10, kSampleDone = 4;
 constexpr std::int64_t kSampleHalfPackageBytes = 52 * 1024 * 1024;
 
-/// A view of the screen's parts in `screen`, kept as long as the screen.
+/// A view of the screen's parts in `screen`, mirrored as the screen is, kept as long as the screen.
 UpdaterView& viewIn(platform::Group& screen) {
-    auto group = platform::Ref<platform::Group>(std::static_pointer_cast<platform::Group>(screen.shared_from_this()));
+    auto group = platform::create<platform::Group>(platform::Parent(screen));
+    frame::reverseUI::reverseUI(*group);
+    const auto& l = frame::Client::current()->layout();
+    // The screen stands over the login background, which belongs to the root group: a picture stands in for it.
+    if (auto bg = frame::reLib().newImageRect(platform::Parent(group), UpdaterScene::kOpeningPicture,
+                                              {frame::Layout::kContentWidth, l.SCREEN_H}))
+        bg->x = l.HALF_W, bg->y = l.HALF_H;
     auto view = std::make_shared<UpdaterView>(group);
     screen.owner().onEnd([view] {});
     return *view;

@@ -197,7 +197,6 @@ void UpdaterView::netPopup(const std::vector<std::string>& lines, std::function<
                   if (netGroup_ == popup) netGroup_ = {};
                   if (onRetry) onRetry();
               });
-    frame::reverseUI::reverseUI(*netGroup_, true);
 }
 
 Ref<Group> UpdaterView::box(const std::string& message, std::string_view picture) {
@@ -244,7 +243,6 @@ void UpdaterView::wifiPopup(const frame::WifiPopupParams& params) {
                   group.remove();
                   if (callback) callback();
               });
-    frame::reverseUI::reverseUI(*group, true);
 }
 
 void UpdaterView::quit() {
@@ -256,8 +254,10 @@ void UpdaterView::quit() {
 void UpdaterScene::onCreate(Group& view) {
     auto& c = client();
     const auto& l = c.layout();
-    screen_ = platform::create<Group>(platform::Parent(std::static_pointer_cast<Group>(view.shared_from_this())));
-    if (frame::reverseUI::getIsReverse()) frame::reverseUI::reverseUI(*screen_);
+    screen_ = platform::create<Group>(platform::Parent(view));
+    // Mirrored as a whole for right-to-left languages: the boxes' buttons swap places with it, and the texts are
+    // anchored for the reading direction.
+    frame::reverseUI::reverseUI(*screen_);
     c.globalGroup().createBgGroup(screen_);
     auto opening =
         c.reLib().newImageRect(platform::Parent(screen_), kOpeningPicture, {frame::Layout::kContentWidth, l.SCREEN_H});
