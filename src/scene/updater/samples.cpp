@@ -17,13 +17,13 @@ constexpr std::int64_t kSampleHalfPackageBytes = 52 * 1024 * 1024;
 
 /// A view of the screen's parts in `screen`, mirrored as the screen is, kept as long as the screen.
 UpdaterView& viewIn(platform::Group& screen) {
-    auto group = platform::create<platform::Group>(platform::Parent(screen));
-    frame::reverseUI::reverseUI(*group);
     const auto& l = frame::Client::current()->layout();
     // The screen stands over the login background, which belongs to the root group: a picture stands in for it.
-    if (auto bg = frame::reLib().newImageRect(platform::Parent(group), UpdaterScene::kOpeningPicture,
+    if (auto bg = frame::reLib().newImageRect(platform::Parent(screen), UpdaterScene::kOpeningPicture,
                                               {frame::Layout::kContentWidth, l.SCREEN_H}))
         bg->x = l.HALF_W, bg->y = l.HALF_H;
+    auto group = platform::create<platform::Group>(platform::Parent(screen));
+    frame::reverseUI::reverseUI(*group);
     auto view = std::make_shared<UpdaterView>(group);
     screen.owner().onEnd([view] {});
     return *view;

@@ -35,13 +35,13 @@ constexpr const char* kCancelButton = "updater/assets/button2.png";
 constexpr double kProgressAboveBottom = 200;
 constexpr double kPatternApartX = 377, kPatternApartY = 24;
 constexpr double kCaptionY = -40, kPercentY = 36, kStatusY = 72, kTextSize = 24;
-constexpr double kRunnerAbove = 30;
+constexpr double kRunnerAbove = 96;  // above the light, clear of the caption
 constexpr toolkit::Rgb kWhite{255, 255, 255};
 constexpr toolkit::Rgb kInk{74, 44, 22};  // on the parchment of the network box
 constexpr toolkit::Rgb kVeil{0, 0, 0};
 constexpr double kShadeAlpha = 0.8;
 constexpr double kBoxAboveCentre = 50;
-constexpr double kLineWidth = 440, kLineHeight = 40, kLineSize = 24, kLinesTop = -70;
+constexpr double kLineWidth = 500, kLineGap = 10, kLineSize = 24, kLinesTop = -80;
 constexpr double kMessageWidth = 520, kMessageHeight = 150, kMessageSize = 24, kMessageAbove = 40;
 constexpr double kButtonsApart = 140, kButtonsBelow = 90, kLabelSize = 28;
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
@@ -176,16 +176,14 @@ void UpdaterView::netPopup(const std::vector<std::string>& lines, std::function<
     if (frame) frame->x = l.HALF_W, frame->y = centreY;
     double y = centreY + kLinesTop;
     for (const auto& line : lines) {
-        auto t = toolkit::common::newText({.parent = platform::Parent(netGroup_),
-                                           .text = line,
-                                           .size = kLineSize,
-                                           .width = kLineWidth,
-                                           .height = kLineHeight});
+        auto t = toolkit::common::newText(
+            {.parent = platform::Parent(netGroup_), .text = line, .size = kLineSize, .width = kLineWidth});
         if (!t) continue;
+        t->anchorY = 0;
         t->x = l.HALF_W - kLineWidth / 2, t->y = y;
         frame::reverseUI::setTextAnchorX(*t, 0);
         toolkit::common::setNewFontColorId(*t, kInk);
-        y += kLineHeight;
+        y += t->height() + kLineGap;
     }
     auto popup = netGroup_;
     addButton(*netGroup_, "Updater_Scene_Btn_Cancel", kCancelButton, -kButtonsApart, centreY + kButtonsBelow, quit);
@@ -259,8 +257,9 @@ void UpdaterScene::onCreate(Group& view) {
     // anchored for the reading direction.
     frame::reverseUI::reverseUI(*screen_);
     c.globalGroup().createBgGroup(screen_);
+    // The opening picture carries the game's name: it stands outside the mirrored group.
     auto opening =
-        c.reLib().newImageRect(platform::Parent(screen_), kOpeningPicture, {frame::Layout::kContentWidth, l.SCREEN_H});
+        c.reLib().newImageRect(platform::Parent(view), kOpeningPicture, {frame::Layout::kContentWidth, l.SCREEN_H});
     if (opening) opening->x = l.HALF_W, opening->y = l.HALF_H;
     view_ = std::make_shared<UpdaterView>(screen_);
     c.reLib().delayedCall(kOpeningMs,
