@@ -27,7 +27,8 @@ Client::Client(Settings settings, ClientServices services, Layout layout)
       serverClock_(services.clock) {
     currentSlot() = this;
     // Dictionaries are data: a patched dictionary wins over the shipped one.
-    dictionaries_.setReader([this](std::string_view path) { return data_.read(path); });
+    dictionaries_.setReader(services.folders.root(platform::BaseDir::Resource),
+                            [this](std::string_view path) { return data_.read(path); });
     start();
 }
 

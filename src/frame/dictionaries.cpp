@@ -29,7 +29,7 @@ std::string langPath(std::string_view folder, std::string_view code) {
 
 std::optional<std::string> Dictionaries::readText(std::string_view folder, std::string_view code) const {
     const auto path = langPath(folder, code);
-    if (reader_) return reader_(path);
+    if (reader_ && resources_ == readerRoot_) return reader_(path);
     std::ifstream in(resources_ / path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream text;

@@ -37,8 +37,12 @@ public:
     using Reader = std::function<std::optional<std::string>(std::string_view path)>;
 
     Dictionaries() = default;
-    /// Dictionaries are read through `reader` from now on; without one, straight from the resource folder.
-    void setReader(Reader reader) { reader_ = std::move(reader); }
+    /// Dictionaries loaded from `root` are read through `reader` from now on; those of another folder, and all
+    /// without a reader, straight from their folder.
+    void setReader(std::filesystem::path root, Reader reader) {
+        readerRoot_ = std::move(root);
+        reader_ = std::move(reader);
+    }
     /// Loads the interface and story dictionaries of `langCode` and their fallbacks. A file that is absent or not a
     /// JSON object loads as empty; `problems` lists such files that exist but could not be read.
     void load(const std::filesystem::path& resources, std::string_view langCode);
@@ -74,6 +78,7 @@ private:
     Texts lang_, langFallback_, story_, storyFallback_;
     mutable std::optional<std::unordered_map<std::string, TcValue>> tc_;
     std::function<void(std::string_view)> onMissing_;
+    std::filesystem::path readerRoot_;
     Reader reader_;
     std::vector<std::string> problems_;
 };
