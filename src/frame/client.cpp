@@ -26,6 +26,9 @@ Client::Client(Settings settings, ClientServices services, Layout layout)
       data_(services.folders, loader_),
       serverClock_(services.clock) {
     currentSlot() = this;
+    // Dictionaries are data: a patched dictionary wins over the shipped one.
+    dictionaries_.setReader(services.folders.root(platform::BaseDir::Resource),
+                            [this](std::string_view path) { return data_.read(path); });
     start();
 }
 

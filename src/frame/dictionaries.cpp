@@ -10,31 +10,38 @@ namespace ost::frame {
 
 namespace {
 
-std::optional<json::object> readObject(const std::filesystem::path& file, bool& present) {
-    std::ifstream in(file, std::ios::binary);
-    present = bool(in);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
+std::optional<json::object> readObject(const std::optional<std::string>& text, bool& present) {
+    present = bool(text);
+    if (!text) return std::nullopt;
     boost::system::error_code ec;
-    auto value = json::parse(text.str(), ec);
+    auto value = json::parse(*text, ec);
     if (ec || !value.is_object()) return std::nullopt;
     return std::move(value.get_object());
 }
 
-std::filesystem::path langPath(const std::filesystem::path& resources, std::string_view folder, std::string_view code) {
-    auto dir = resources / "lang";
-    if (!folder.empty()) dir /= folder;
-    return dir / (std::string(code) + ".json");
+std::string langPath(std::string_view folder, std::string_view code) {
+    std::string path = "lang/";
+    if (!folder.empty()) path.append(folder).append("/");
+    return path + std::string(code) + ".json";
 }
 
 }  // namespace
 
-Dictionaries::Texts Dictionaries::readTexts(const std::filesystem::path& file) {
+std::optional<std::string> Dictionaries::readText(std::string_view folder, std::string_view code) const {
+    const auto path = langPath(folder, code);
+    if (reader_ && resources_ == readerRoot_) return reader_(path);
+    std::ifstream in(resources_ / path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Dictionaries::Texts Dictionaries::readTexts(std::string_view folder, std::string_view code) {
     bool present = false;
-    const auto object = readObject(file, present);
+    const auto object = readObject(readText(folder, code), present);
     if (!object) {
-        if (present) problems_.push_back(file.string() + ": not a JSON object");
+        if (present) problems_.push_back((resources_ / langPath(folder, code)).string() + ": not a JSON object");
         return {};
     }
     Texts out;
@@ -47,10 +54,10 @@ void Dictionaries::load(const std::filesystem::path& resources, std::string_view
     resources_ = resources;
     langCode_ = std::string(langCode);
     problems_.clear();
-    lang_ = readTexts(langPath(resources, "", langCode));
-    langFallback_ = readTexts(langPath(resources, "", kLangFallback));
-    story_ = readTexts(langPath(resources, "story", langCode));
-    storyFallback_ = readTexts(langPath(resources, "story", kStoryFallback));
+    lang_ = readTexts("", langCode);
+    langFallback_ = readTexts("", kLangFallback);
+    story_ = readTexts("story", langCode);
+    storyFallback_ = readTexts("story", kStoryFallback);
     tc_.reset();
 }
 
@@ -72,8 +79,8 @@ const Dictionaries::TcValue* Dictionaries::tcText(std::string_view key) const {
     if (!tc_) {
         tc_.emplace();
         bool present = false;
-        auto object = readObject(langPath(resources_, "tc", langCode_), present);
-        if (!present) object = readObject(langPath(resources_, "tc", kLangFallback), present);
+        auto object = readObject(readText("tc", langCode_), present);
+        if (!present) object = readObject(readText("tc", kLangFallback), present);
         if (object) {
             for (const auto& kv : *object) {
                 if (kv.value().is_string()) {

@@ -32,7 +32,17 @@ public:
     /// Numbered series are read from 1 up to this number at most.
     static constexpr int kSeriesLimit = 50;
 
+    /// Reads a dictionary by its path below the resource folder ("lang/en.json"); the client's reads patched data
+    /// first.
+    using Reader = std::function<std::optional<std::string>(std::string_view path)>;
+
     Dictionaries() = default;
+    /// Dictionaries loaded from `root` are read through `reader` from now on; those of another folder, and all
+    /// without a reader, straight from their folder.
+    void setReader(std::filesystem::path root, Reader reader) {
+        readerRoot_ = std::move(root);
+        reader_ = std::move(reader);
+    }
     /// Loads the interface and story dictionaries of `langCode` and their fallbacks. A file that is absent or not a
     /// JSON object loads as empty; `problems` lists such files that exist but could not be read.
     void load(const std::filesystem::path& resources, std::string_view langCode);
@@ -59,7 +69,8 @@ public:
 
 private:
     using Texts = std::unordered_map<std::string, std::string>;
-    Texts readTexts(const std::filesystem::path& file);
+    Texts readTexts(std::string_view folder, std::string_view code);
+    std::optional<std::string> readText(std::string_view folder, std::string_view code) const;
     std::string_view find(const Texts& current, const Texts& fallback, std::string_view key) const;
 
     std::filesystem::path resources_;
@@ -67,6 +78,8 @@ private:
     Texts lang_, langFallback_, story_, storyFallback_;
     mutable std::optional<std::unordered_map<std::string, TcValue>> tc_;
     std::function<void(std::string_view)> onMissing_;
+    std::filesystem::path readerRoot_;
+    Reader reader_;
     std::vector<std::string> problems_;
 };
 

@@ -240,6 +240,12 @@ void ReLib::cancelRequest() {
     for (auto token : requests) services_.http->cancel(token);
 }
 
+void ReLib::cancelRequest(Token token) {
+    if (!token || std::find(requests_.begin(), requests_.end(), token) == requests_.end()) return;
+    std::erase(requests_, token);
+    if (services_.http) services_.http->cancel(token);
+}
+
 platform::Ref<platform::Group> ReLib::sceneView(std::string_view name) const {
     return services_.scenes ? services_.scenes->view(name) : nullptr;
 }

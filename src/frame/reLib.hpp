@@ -179,6 +179,8 @@ public:
     Token download(std::string url, std::string fileName, Callback<> onFail, Callback<> onDone);
     /// Cancels every request in flight; none calls back.
     void cancelRequest();
+    /// Cancels one request; it never calls back. Unknown and finished tokens are ignored.
+    void cancelRequest(Token token);
     std::size_t pendingRequests() const { return requests_.size(); }
 
     /// Whether the current language mirrors the screens.

@@ -2,6 +2,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "scene/updater/updaterScene.hpp"
 
 namespace ost::launcher {
 
@@ -83,7 +84,10 @@ void Launcher::init() {
     uploadCrashLogs();
     client_.globalGroup().createBgGroup();
     auto consented = [this] {
-        if (client_.settings().ISUPDATE && client_.reLib().gotoScene(kUpdaterScene, {})) return;
+        // The updater screen calls back once the update is over; the game goes on from there.
+        const scene::updater::UpdaterSceneParams updater{.listener =
+                                                             Callback<>([this] { enterGame(); }, life_.owner())};
+        if (client_.settings().ISUPDATE && client_.reLib().gotoScene(kUpdaterScene, {.params = updater})) return;
         enterGame();
     };
     if (!isConsentRequired) {

@@ -93,7 +93,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
     h.cleanEnv = [this] { sdk_->core().env.clean(); };
     h.isIphoneOS = [this] { return sdkServices_.device.platformName == "iPhone OS"; };
     h.getHeaderUUID = [this] { return sdk_->getHeaderUUID(); };
-    h.hotVersion = [] { return std::int64_t(0); };  // the patch level: none until a patch table is installed
+    h.hotVersion = [this] { return hotVersion(); };
     h.native = &app_.nativeBridge();
 
     h.storeLoginRecord = [this](const json::object& record) { client_.mod<session::DataMod>().init(record); };

@@ -35,10 +35,7 @@ session::SessionHooks Wiring::makeSessionHooks() {
 
     h.handleLogout = [this] { client_.mod<session::LoginMod>().handleLogout(); };
     h.action15000 = [this] { client_.mod<session::LoginMod>().action15000(); };
-    // The hot update replaces data only and asks nothing on resume in this build: play goes on.
-    h.isHangUpdate = [](std::function<void()> goOn) {
-        if (goOn) goOn();
-    };
+    h.isHangUpdate = [this](std::function<void()> goOn) { isHangUpdate(std::move(goOn)); };
     h.serverList = [this] {
         std::vector<sdks::ServerInfo> list;
         for (const auto& e : client_.mod<session::LoginMod>().getData().routeData.Root.servers)

@@ -30,6 +30,7 @@
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
+#include "scene/updater/updaterScene.hpp"
 #include "sdks/views/samples.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/samples/viewSamples.hpp"
@@ -93,6 +94,7 @@ void Wiring::addScreens() {
     client_.provide(app_.physics());  // the chapter map runs it while its battles show
     auto& catalogue = client_.lasting<frame::ScreenCatalogue>();
     scene::defineLoginScenes(scenes, catalogue);
+    scene::updater::defineUpdaterScene(scenes, catalogue);
     scene::placeMap::defineMainScene(scenes, catalogue, jumpViews_);
     scene::homeScene::defineHomeScenes(scenes, catalogue, jumpViews_);
     scene::character::defineCharacterScenes(scenes, catalogue);

@@ -68,6 +68,7 @@ Wiring::Wiring(App& app)
     time_.init();
     installToolkit();
     makeSdk();
+    lendUpdater();
     net_.hooks = makeNetHooks();
     records_ = makeSessionHooks();
     login_ = makeLoginHooks();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frame/tools/timeUtils.hpp"
+#include "frame/updater/updaterHooks.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/guide/guide.hpp"
@@ -66,6 +67,7 @@ public:
     const modules::CourtHooks& court() const { return court_; }
     const modules::CampaignHooks& campaign() const { return campaign_; }
     const gameUI::GameUiHooks& gameUi() const { return gameUi_; }
+    const frame::UpdaterHooks& updater() const { return updater_; }
     const scene::homeScene::HomeSceneHooks& homeScene() const { return home_; }
     const modules::ItemHolders& itemHolders() const { return holders_; }
     const LauncherHooks& launcherHooks() const { return app_.launcher().hooks(); }
@@ -107,6 +109,11 @@ private:
     void installToolkit();
     /// The frame's calls upwards that the toolkit and the records answer: the toast, the nickname, sounds.
     void lendFrameHooks();
+    void lendUpdater();
+    /// The patch level in force, 0 when none.
+    std::int64_t hotVersion();
+    /// The hot update's resume check.
+    void isHangUpdate(std::function<void()> goOn);
     void lendPowerRoll(frame::GlobalGroupHooks& root);
     /// A skeletal figure of the login background, playing in `parent`; gives the function that plays it again.
     std::function<void()> playFigure(platform::Group& parent, const frame::SkeletonFigure& figure);
@@ -140,6 +147,7 @@ private:
     session::SessionHooks records_;
     session::LoginHooks login_;
     session::NetRegions regions_;
+    frame::UpdaterHooks updater_;
     toolkit::WidgetHooks widgets_;  // the interface's quit buttons end the application
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;

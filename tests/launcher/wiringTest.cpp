@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "frame/globalGroup.hpp"
+#include "frame/updater/updaterHooks.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/text/text.hpp"
@@ -47,6 +48,8 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(modules::missingHooks(wiring->campaign()), std::vector<std::string>{});
     EXPECT_EQ(gameUI::missingHooks(wiring->gameUi()), std::vector<std::string>{});
     EXPECT_EQ(scene::homeScene::missingHooks(wiring->homeScene()), std::vector<std::string>{});
+    EXPECT_EQ(frame::missingHooks(wiring->updater()), std::vector<std::string>{});
+    EXPECT_EQ(&frame::updaterHooks(app->client()), &wiring->updater());
     EXPECT_EQ(&gameUI::gameUiHooks(), &wiring->gameUi()) << "the shared game UI reaches the game";
     EXPECT_NE(app->client().provided<toolkit::MySprite>(), nullptr) << "icons and lights share the run's sprites";
     EXPECT_EQ(&session::loginHooks(app->client()), &wiring->login()) << "the hooks are lent to the client";

@@ -10,8 +10,10 @@
 
 #include "frame/commandLine.hpp"
 #include "platform/app/open_platform.hpp"
+#include "standin/standin.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
+#include "tools/drive/patchSet.hpp"
 #include "tools/drive/sample_scene.hpp"
 
 // For LeakSanitizer in sanitized builds: fontconfig keeps a little of the configuration it parses on first use.
@@ -26,6 +28,7 @@ struct DriveOptions {
     std::string size;
     std::string script;
     bool sample = false;
+    bool update = false;     ///< the hot update on, against the sample patch of the driver's own stand-in
     bool ownServer = false;  ///< no --settings: the demo settings against a stand-in of the driver's own
 };
 
@@ -46,6 +49,8 @@ std::optional<int> parse(int argc, char** argv, DriveOptions& o) {
     app.add_option("--lang", o.client.lang, "language code, such as en or zh-cn")->option_text("CODE");
     app.add_flag("--dev", o.client.dev, "show the developer panel");
     app.add_flag("--sample", o.sample, "start on the driver's own sample scene (\"sample\", \"sample.second\")");
+    app.add_flag("--update", o.update,
+                 "the hot update on: the driver's own stand-in publishes a sample patch (level 2) over plain HTTP");
     app.add_option("SCRIPT", o.script, "the script; standard input without it");
     app.footer(footer());
     try {
@@ -119,6 +124,8 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istr
     ost::drive::GameCatalogue catalogue;
     ost::drive::Driver driver(catalogue, std::cout);
     ost::drive::DrivenGame game(open, driver, catalogue, settings, roots, o.ownServer);
+    if (o.update && game.server())
+        game.server()->control().publishPatches(ost::drive::samplePatchSet(settings, roots.resource));
     return driver.runScript(script, source, std::cerr);
 }
 
@@ -146,10 +153,19 @@ int main(int argc, char** argv) {
         options.ownServer = true;
     }
     std::string error;
-    const auto settings = ost::frame::launchSettings(options.client, error);
+    auto settings = ost::frame::launchSettings(options.client, error);
     if (!settings) {
         std::cerr << "drive: " << error << '\n';
         return kBadOptions;
+    }
+    if (options.update) {
+        if (!options.ownServer) {
+            std::cerr << "drive: --update plays against the driver's own stand-in, without --settings\n";
+            return kBadOptions;
+        }
+        // The development endpoints: the update server is the stand-in's plain address.
+        settings->ISUPDATE = true;
+        settings->ISTEST = 1;
     }
     std::ifstream file;
     if (!options.script.empty()) {

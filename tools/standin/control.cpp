@@ -49,6 +49,23 @@ void TestControl::clear() {
     chaos_.reset();
 }
 
+void TestControl::publishPatches(PatchSet patches) {
+    std::lock_guard lock(mutex_);
+    patches_ = std::move(patches);
+}
+
+std::optional<std::string> TestControl::patchList() {
+    std::lock_guard lock(mutex_);
+    return patches_ ? std::optional(patches_->list) : std::nullopt;
+}
+
+std::optional<std::string> TestControl::patchFile(const std::string& hash) {
+    std::lock_guard lock(mutex_);
+    if (!patches_) return std::nullopt;
+    const auto it = patches_->files.find(hash);
+    return it == patches_->files.end() ? std::nullopt : std::optional(it->second);
+}
+
 void TestControl::setChaos(std::optional<ChaosOptions> options) {
     std::lock_guard lock(mutex_);
     if (options) {

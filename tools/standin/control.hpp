@@ -4,6 +4,7 @@
 // every request. Each entry is used up after `times` matching requests. Thread-safe.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,8 +41,21 @@ struct ScriptedAnswer {
     int times = 1;
 };
 
+/// A published hot update: the patch list's JSON text and the files it names, by their digest names.
+struct PatchSet {
+    std::string list;
+    std::map<std::string, std::string> files;
+};
+
 class TestControl {
 public:
+    /// Publishes a hot update below the update path; `clear` leaves it published.
+    void publishPatches(PatchSet patches);
+    /// The published patch list; nullopt before anything was published.
+    std::optional<std::string> patchList();
+    /// A published file by its digest name.
+    std::optional<std::string> patchFile(const std::string& hash);
+
     void add(Fault fault);
     void add(ScriptedAnswer answer);
     /// Forgets every fault and scripted answer, and turns chaos off.
@@ -62,6 +76,7 @@ private:
     std::vector<Fault> faults_;
     std::vector<ScriptedAnswer> answers_;
     std::optional<Chaos> chaos_;
+    std::optional<PatchSet> patches_;
 };
 
 /// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage"|"stat"|"oversize", delay,

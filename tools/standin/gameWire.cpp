@@ -249,6 +249,21 @@ HttpAnswer Gateway::notice(const HttpRequest& request) {
     return jsonAnswer(document);
 }
 
+HttpAnswer Gateway::update(const HttpRequest& request) {
+    const std::string rest = request.path.substr(kUpdatePath.size());
+    const std::string name = rest.substr(rest.rfind('/') == std::string::npos ? 0 : rest.rfind('/') + 1);
+    const HttpAnswer missing{.status = 404, .contentType = "text/plain", .body = "not found\n"};
+    if (auto fault = control_.takeFault("update", name)) {
+        if (auto answer = faultAnswer(*fault)) return *answer;
+    }
+    if (name == "patchList.json") {
+        const auto list = control_.patchList();
+        return list ? HttpAnswer{.body = *list} : missing;
+    }
+    const auto file = control_.patchFile(name);
+    return file ? HttpAnswer{.contentType = "application/octet-stream", .body = *file} : missing;
+}
+
 HttpAnswer Gateway::content(const HttpRequest& request) {
     const std::string rest = request.path.substr(kContentPath.size());
     const HttpAnswer missing{.status = 404, .contentType = "text/plain", .body = "not found\n"};

@@ -131,6 +131,7 @@ HttpAnswer Gateway::handle(const HttpRequest& request) {
         if (request.method == "POST" && lastSegment(request.path) == "forward") return forward(request);
         if (request.method == "GET" && request.path.starts_with(kNoticePath)) return notice(request);
         if (request.method == "GET" && request.path.starts_with(kContentPath)) return content(request);
+        if (request.method == "GET" && request.path.starts_with(kUpdatePath)) return update(request);
         if (request.method == "GET") {
             if (const Page* page = registry_.findPage(request.path))
                 return {.status = 200,

@@ -47,6 +47,9 @@ void declareSdkServices(Registry& registry);
 /// The path below which content files (music, voices, pictures) are served, and the path of the out-of-game notice.
 inline constexpr std::string_view kContentPath = "/content/";
 inline constexpr std::string_view kNoticePath = "/site/notice/out_game_notice/";
+/// The path below which the published hot update is served: "<version>/patchList.json", "<version>/<hash>" and
+/// "obb/<hash>". Faults match the service "update" and the last segment of the path.
+inline constexpr std::string_view kUpdatePath = "/update/";
 
 /// The game server's parts that the gateway reaches.
 struct GameParts {
@@ -88,6 +91,7 @@ private:
     std::int64_t onlineToday(const Call& call, const Role& role);
     HttpAnswer notice(const HttpRequest& request);
     HttpAnswer content(const HttpRequest& request);
+    HttpAnswer update(const HttpRequest& request);
 
     Registry registry_;
     Store& store_;

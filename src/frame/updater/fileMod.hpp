@@ -5,6 +5,7 @@
 // Unlike the game's own digest files, the list is stored as RC4 ciphertext, its digest is taken over the plain text,
 // and a failed check reads as nothing (the caller then writes the default list).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,11 +19,12 @@ namespace ost::frame {
 
 /// One file of a patch list.
 struct ResInfo {
-    std::string hash;      ///< the keyed digest of its bytes, also its name in the store
-    std::string fileName;  ///< what it replaces; the extension gives its kind
-    std::string imgInfo;   ///< pictures: the enciphered descriptor naming the resource path replaced
+    std::string hash;       ///< the keyed digest of its bytes, also its name in the store
+    std::string fileName;   ///< what it replaces; the extension gives its kind
+    std::string imgInfo;    ///< pictures: the enciphered descriptor naming the resource path replaced
+    std::int64_t size = 0;  ///< bytes, summed for the half-package prompt
 };
-JSON_FIELDS(ResInfo, hash, fileName, imgInfo)
+JSON_FIELDS(ResInfo, hash, fileName, imgInfo, size)
 
 class PatchStore {
 public:

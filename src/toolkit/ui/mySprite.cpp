@@ -61,7 +61,11 @@ void FrameSprite::replay() {
 }
 
 MySprite::MySprite(platform::Stage& stage, platform::Scheduler& scheduler, const platform::Folders& folders)
-    : stage_(stage), scheduler_(scheduler), folders_(folders), spriteDefs_(makeSpriteDefs()) {}
+    : MySprite(stage, scheduler, folders, makeSpriteDefs()) {}
+
+MySprite::MySprite(platform::Stage& stage, platform::Scheduler& scheduler, const platform::Folders& folders,
+                   std::map<std::string, SpriteDef> defs)
+    : stage_(stage), scheduler_(scheduler), folders_(folders), spriteDefs_(std::move(defs)) {}
 
 std::string MySprite::getSpriteSheetPath(const std::string& name) {
     return name.empty() ? "sheetModules/" : "sheetModules/" + name + ".json";

@@ -89,6 +89,9 @@ struct FrameSpriteOptions {
 class MySprite {
 public:
     MySprite(platform::Stage& stage, platform::Scheduler& scheduler, const platform::Folders& folders);
+    /// A registry over a table of its own (the updater screen's two animations).
+    MySprite(platform::Stage& stage, platform::Scheduler& scheduler, const platform::Folders& folders,
+             std::map<std::string, SpriteDef> defs);
 
     /// A FrameSprite, or with `width` or `height` the stretched form (`createSpriteResetSize`); nothing for a name
     /// without entry or with `saveListener`.
