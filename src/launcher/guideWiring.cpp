@@ -3,6 +3,7 @@
 // ministers' unlock show and the minors' play-time panel.
 
 #include "frame/globalGroup.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "gameUI/guide/guideRunner.hpp"
 #include "gameUI/story/story.hpp"
 #include "launcher/wiring.hpp"
@@ -66,5 +67,7 @@ bool Wiring::guideHoldsBackKey() {
     const auto& root = client_.globalGroup();
     return root.isGuiding || root.guideGroup.exists();
 }
+
+bool Wiring::backKeyEvent() { return !guideHoldsBackKey() && client_.lasting<frame::BackUtils>().onBack(); }
 
 }  // namespace ost::launcher

@@ -2,6 +2,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "scene/updater/updaterScene.hpp"
 
 namespace ost::launcher {
@@ -195,7 +196,14 @@ void Launcher::releaseListeners() {
     wrappers.cancelRequest();
 }
 
-void Launcher::unloadModules() { client_.reloadModules(); }
+void Launcher::unloadModules() {
+    client_.reloadModules();
+    // The back-key stack is one of the modules that every start loads anew: empty, and with the key free, whatever
+    // the session before left on it.
+    auto& back = client_.lasting<frame::BackUtils>();
+    back.clean();
+    back.enableBack();
+}
 
 void Launcher::loadCustomLibrary() {
     // Managers and modules are made on first use by the session's registry; what must exist before any module is

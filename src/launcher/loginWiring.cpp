@@ -3,7 +3,6 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/common.hpp"
-#include "frame/utils/backUtils.hpp"
 #include "gameUI/gameUi/confirm.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/outAppNoticeDialog.hpp"
@@ -64,6 +63,8 @@ session::LoginHooks Wiring::makeLoginHooks() {
     h.init = [this](session::SdkStart start) {
         sdks::SdkInitInfo info;
         info.version = sdks::SdkVersion(client_.settings().VERSION);
+        // The SDK's own texts and views (the quit question among them) speak the game's language, not the device's.
+        info.language = client_.langCode();
         info.loginCallback = sdks::GameLoginCallback(
             [done = start.loginCallback](const sdks::LoginResult& r) {
                 if (done) done(r.isUpdate ? std::optional<std::int64_t>(r.isUpdate) : std::nullopt);
@@ -159,7 +160,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
     };
     h.playSkeleton = [&root] { root.playSkeleton(); };
     h.removeBgGroup = [&root] { root.removeBgGroup(); };
-    h.backKeyEvent = [this] { return !guideHoldsBackKey() && client_.lasting<frame::BackUtils>().onBack(); };
+    h.backKeyEvent = [this] { return backKeyEvent(); };
     h.relaunch = [this] { app_.launcher().relaunch(); };
     h.setAuditServerFlags = [&root](bool ios, bool android) {
         root.isInIosAuditServer = ios;

@@ -5,7 +5,6 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
-#include "frame/utils/backUtils.hpp"
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
 #include "sdks/language/sdkLanguages.hpp"
@@ -89,14 +88,11 @@ Wiring::Wiring(App& app)
     client_.provide(widgets_);
     addScreens();
     app.launcher().hooks() = makeLauncherHooks();
-    // The device's back key reaches the popups' back stack first; an empty stack leaves it to the screens.
-    app.platform().input().addBack(
-        [this] {
-            if (!guideHoldsBackKey()) return client_.lasting<frame::BackUtils>().onBack();
-            sdk_->exit();
-            return true;
-        },
-        life_.owner());
+    // The device's back key goes to the SDK's key hook, which runs the game's back-key callback: the top popup
+    // closes, or, with none open or while a guide leads, the quit question comes. Until the SDK's start has
+    // installed its hook the key only closes the top popup.
+    app.platform().input().addBack([this] { return sdk_->events().key("back", "up") || backKeyEvent(); },
+                                   life_.owner());
 }
 
 // The client's modules hold requests, sockets and callbacks of the services below: the client goes first.

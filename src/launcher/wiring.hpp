@@ -101,6 +101,9 @@ private:
     void lendGuide();
     /// While a guide step or a dialogue leads the player, the back key closes no screen: it offers to leave the app.
     bool guideHoldsBackKey();
+    /// The game's answer to the back key: the top popup closes unless a guide holds the key; false when nothing
+    /// took it, and the caller asks whether to quit.
+    bool backKeyEvent();
     /// The figure builder of the run, made on first use when there is something to draw on.
     toolkit::SkeletonAnim* skeletons();
     /// Makes the court's ministers take part in the session's logins (its login order runs from them).

@@ -12,6 +12,7 @@
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "platform/controls/alert.hpp"
 #include "platform/text/text.hpp"
 #include "scene/character/upOfficerScene.hpp"
 #include "scene/login/loginScene.hpp"
@@ -67,6 +68,43 @@ TEST_F(ColdStartTest, WhileTheGuideLeadsANewRoleTheBackKeyClosesNoScreen) {
     root.guideGroup.remove();
     backAndSettle();
     EXPECT_EQ(closed, 1);
+}
+
+/// The frontmost alert under `group`.
+platform::Alert* frontAlert(platform::Group& group) {
+    const auto& children = group.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->exists()) continue;
+        if (auto* alert = dynamic_cast<platform::Alert*>(it->get())) return alert;
+        if (auto* inner = dynamic_cast<platform::Group*>(it->get()))
+            if (auto* found = frontAlert(*inner)) return found;
+    }
+    return nullptr;
+}
+
+// With nothing left to close on the map, the back key asks whether to quit, in the game's language; the back key
+// answers no, and only the confirm quits.
+TEST_F(ColdStartTest, OnTheMapWithNothingOpenTheBackKeyAsksWhetherToQuit) {
+    pastTheTutorial();
+    loginToMainMap();
+    const auto backAndSettle = [this] {
+        pressBack();
+        for (int i = 0; i < 30; ++i) platform.step();
+    };
+    // The entry queue's pop-ups go first, each by the back key.
+    for (int presses = 0; presses < 10 && !frontAlert(platform.stage().root()); ++presses) backAndSettle();
+    auto* question = frontAlert(platform.stage().root());
+    ASSERT_NE(question, nullptr) << "the quit question";
+    EXPECT_EQ(question->message(), "Do you want to quit the game?");
+    EXPECT_EQ(scene(), LoginMod::kMainScene);
+    backAndSettle();
+    EXPECT_EQ(frontAlert(platform.stage().root()), nullptr) << "the back key answers no";
+    EXPECT_FALSE(platform.quitting());
+    backAndSettle();
+    question = frontAlert(platform.stage().root());
+    ASSERT_NE(question, nullptr) << "asked again";
+    question->click(1);
+    EXPECT_TRUE(platform.quitting());
 }
 
 TEST_F(ColdStartTest, ARestartFromACallbackAfterTheLoginEndsThatSessionAndStartsAgain) {

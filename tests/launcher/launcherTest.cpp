@@ -13,6 +13,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "launcher/app.hpp"
 #include "support/temp_dir.hpp"
 
@@ -119,9 +120,14 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     wrappers.addRuntimeListener("applicationResume", [&] { ++fired; });
     EXPECT_EQ(wrappers.runtimeListeners(), 2u) << "the launcher's resize listener and this one";
     EXPECT_EQ(c.runtime().loginCount, 0);
+    auto& back = c.lasting<frame::BackUtils>();
+    back.addEvent([] {});
+    back.disableBack();  // as a loading request or a battle holds it
 
     wrappers.delayedCall(50, [&] { app->launcher().restart(); });
     frames(6);
+    EXPECT_TRUE(back.judgeIsEmpty()) << "the back-key stack starts again empty";
+    EXPECT_FALSE(back.isForbidden()) << "and with the key free";
     EXPECT_EQ(logouts, 1) << "\"__logout\" is heard once";
     EXPECT_EQ(client().runtime().loginCount, 1);
     EXPECT_EQ(client().runtime().jwt, "");

@@ -1,6 +1,8 @@
 // The status policy, the retry ladder, the token refresh, dropped answers and the inner codes, over scripted answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/crypto.hpp"
 #include "frame/tools/rc4.hpp"
 #include "netFixture.hpp"
@@ -377,6 +379,34 @@ TEST_F(DataNetModTest, OfTwoHeldRequestsOfOneIdOnlyTheLaterIsResent) {
     rec.jwtWaiting.at(0)(true);
     ASSERT_EQ(http.sent.size(), 3u);
     EXPECT_EQ(requestText(2).at("Nth"), 2);
+}
+
+// The clean-up of a logout or a re-login cancels the requests under way, whose answers then never come: the back key
+// that their loading held is given back by the clean-up itself, and only when one held it.
+TEST_F(DataNetModTest, TheNetworkCleanUpGivesBackTheKeyThatCancelledRequestsHeld) {
+    const auto backCalls = [this] {
+        return std::count_if(rec.calls.begin(), rec.calls.end(),
+                             [](const std::string& c) { return c == "disableBack" || c == "enableBack"; });
+    };
+    remake(devSettings());
+    send(12000);
+    send(12001);
+    send(12002, {{"notLoading", true}});
+    rec.calls.clear();
+    policy().cleanNetWork();
+    EXPECT_EQ(backCalls(), 1);
+    EXPECT_TRUE(rec.saw("enableBack")) << "the key comes back";
+    rec.calls.clear();
+    policy().cleanNetWork();
+    send(12003, {{"notLoading", true}});
+    policy().cleanNetWork();
+    EXPECT_EQ(backCalls(), 0) << "nothing held it";
+    send(12004);
+    http.answer(http.sent.size() - 1, ok());
+    frames(1);
+    rec.calls.clear();
+    policy().cleanNetWork();
+    EXPECT_EQ(backCalls(), 0) << "its answer gave it back already";
 }
 
 }  // namespace

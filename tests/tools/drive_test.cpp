@@ -451,5 +451,22 @@ TEST_F(Drive, TheMonkeyStopsAtAnErrorAndSaysWhichMove) {
                 ::testing::MatchesRegex("monkey, move [0-9]+ \\(tap [0-9]+ [0-9]+\\): unhandled error: .*trapped"));
 }
 
+// A pad over the whole screen quits the client when tapped. Told that it is the quit question's confirm, the monkey
+// never presses it; told nothing, its first tap there quits the client, and the command fails saying so.
+TEST_F(Drive, TheMonkeyNeverConfirmsTheQuitQuestionAndAQuitFailsTheCommand) {
+    driver.open("demo");
+    auto confirm = create<Rectangle>(*platform.scenes().view("demo"), 2000, 3000);
+    confirm->x = 375, confirm->y = 667;
+    confirm->addTap([this](const TapEvent&) {
+        platform.quit();
+        return true;
+    });
+    driver.quitConfirmArea = [confirm] { return std::optional(confirm->contentBounds()); };
+    driver.monkey(3, 50);
+    EXPECT_FALSE(platform.quitting());
+    driver.quitConfirmArea = nullptr;
+    EXPECT_THAT(failure([&] { driver.monkey(3, 50); }), ::testing::HasSubstr("the client quit"));
+}
+
 }  // namespace
 }  // namespace ost::drive

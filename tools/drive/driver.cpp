@@ -67,6 +67,7 @@ void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         platform_->step();
         checkErrors();
+        if (platform_->quitting()) throw CommandFailed("the client quit");
     }
 }
 

@@ -5,8 +5,8 @@
 //
 // A command that fails throws CommandFailed. So does any command during which the platform's error sink heard of an
 // exception that escaped a callback (the driver holds the sink's hook for its own life), a resource picture was
-// asked for that is not there (the driver watches the stage's texture source for its own life), or the game reported
-// a text key without text.
+// asked for that is not there (the driver watches the stage's texture source for its own life), the game reported
+// a text key without text, or the client quit (its frames stop then, so nothing after would be seen to happen).
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +76,10 @@ public:
     /// Whether every screen answers the back key, so that the monkey fails when ten presses in a row change nothing;
     /// set by the real game, whose map answers it with the exit prompt.
     bool backMustLeave = false;
+    /// Where the confirm button of the game's quit question stands while the question is on show. The monkey never
+    /// presses it (a tap or drag that would, presses the back key instead, which answers the question with no), so
+    /// that random play does not end the game. Set by the real game.
+    std::function<std::optional<Rect>()> quitConfirmArea;
     /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 

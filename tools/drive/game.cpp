@@ -12,6 +12,9 @@
 #include "frame/screenCatalogue.hpp"
 #include "launcher/app.hpp"
 #include "launcher/wiring.hpp"
+#include "platform/app/platform.hpp"
+#include "platform/controls/alert.hpp"
+#include "platform/controls/button.hpp"
 #include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
@@ -26,6 +29,30 @@ using session::LoginMod;
 /// The name the driver founds a role with, as a player would type it.
 constexpr const char* kRoleName = "Driver";
 constexpr std::int64_t kRolePortrait = 1;
+
+/// The frontmost alert below `group` whose message reads `message`.
+const platform::Alert* alertSaying(const platform::Group& group, std::string_view message) {
+    const auto& children = group.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(*it)->exists()) continue;
+        if (const auto* alert = dynamic_cast<const platform::Alert*>(it->get()); alert && alert->message() == message)
+            return alert;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(it->get()))
+            if (const auto* found = alertSaying(*inner, message)) return found;
+    }
+    return nullptr;
+}
+
+/// The first button below `group`, in drawing order.
+const platform::Button* firstButton(const platform::Group& group) {
+    for (const auto& child : group.children()) {
+        if (!child->exists()) continue;
+        if (const auto* button = dynamic_cast<const platform::Button*>(child.get())) return button;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get()))
+            if (const auto* found = firstButton(*inner)) return found;
+    }
+    return nullptr;
+}
 }  // namespace
 
 std::vector<std::string> GameCatalogue::names() const {
@@ -118,6 +145,7 @@ void DrivenGame::startClient() {
         [this](std::string_view what) { driver_.report("the sound " + quoteText(what) + " is missing"); });
     driver_.loginHook = [this](bool tutorial) { login(tutorial); };
     driver_.backMustLeave = true;
+    driver_.quitConfirmArea = [this] { return quitConfirmArea(); };
     signedIn_ = false;
     // On a platform of its own, no game time passes while the stand-in on this machine works on a request, so that
     // a script plays the same however fast the machine runs. A borrowed platform's clock is its owner's business.
@@ -134,6 +162,7 @@ void DrivenGame::endClient() {
         app_->audio().setMissingHook({});
     }
     driver_.backMustLeave = false;
+    driver_.quitConfirmArea = nullptr;
     catalogue_.attach(nullptr);
     // As in the client: the screens' views hold the game's listeners and timers, so they go before the game. A
     // borrowed platform's screens are its owner's.
@@ -181,6 +210,13 @@ void DrivenGame::tapToEnter() {
     for (int presses = 0; presses < 3 && !platform_->scenes().overlayName().empty(); ++presses) driver_.back();
     const auto& layout = app_->client().layout();
     driver_.tap(Vec2{layout.HALF_W, layout.HALF_H});
+}
+
+std::optional<Rect> DrivenGame::quitConfirmArea() const {
+    // The question is the own-account adapter's alert, its confirm the first of its two buttons.
+    const auto* alert = alertSaying(platform_->stage().root(), wiring_->sdk().core().texts.text("exit"));
+    const auto* confirm = alert ? firstButton(*alert) : nullptr;
+    return confirm ? std::optional(confirm->contentBounds()) : std::nullopt;
 }
 
 bool DrivenGame::reach(std::string_view name, double limitSeconds) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/geometry.hpp"
 #include "base/lifetime.hpp"
 #include "frame/settings.hpp"
 #include "platform/files/folders.hpp"
@@ -96,6 +97,8 @@ private:
     bool reach(std::string_view name, double limitSeconds = 20);
     /// Steps until the screen on show is one of `names`.
     std::string reachEither(std::string_view a, std::string_view b, double limitSeconds = 20);
+    /// Where the confirm button of the SDK's quit question stands, while the question is on show.
+    std::optional<Rect> quitConfirmArea() const;
 
     platform::Platform* platform_ = nullptr;
     PlatformFactory open_;

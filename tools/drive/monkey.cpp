@@ -1,5 +1,7 @@
 // The monkey: random play, to shake out crashes and escaped errors. It uses the generator's raw output (not the
 // library's distributions, which differ between implementations), so a seed replays the same run everywhere.
+#include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <sstream>
 
@@ -50,22 +52,29 @@ std::string lookOf(platform::Platform& platform) {
 void Driver::monkey(std::uint64_t seed, int count) {
     Dice dice(seed);
     int idleBacks = 0;
+    // The quit question's confirm would end the game: a move that would press it presses the back key instead.
+    const auto wouldQuit = [this](std::initializer_list<Vec2> points) {
+        const auto confirm = quitConfirmArea ? quitConfirmArea() : std::nullopt;
+        return confirm && std::any_of(points.begin(), points.end(), [&](Vec2 p) { return confirm->contains(p); });
+    };
     for (int i = 1; i <= count; ++i) {
         const Rect area = visibleArea(*platform_);
         const unsigned roll = dice.below(100);
         std::string move;
         try {
+            bool pressBack = roll >= kTapShare + kDragShare;
             if (roll < kTapShare) {
                 const Vec2 at = dice.pointIn(area);
                 move = "tap " + describe(at);
-                tap(at);
+                if (!(pressBack = wouldQuit({at}))) tap(at);
             } else if (roll < kTapShare + kDragShare) {
                 const Vec2 from = dice.pointIn(area), to = dice.pointIn(area);
                 const double ms = dice.between(0, kLongestDragMs);
                 move = "drag " + describe(from) + ' ' + describe(to) + ' ' + std::to_string(std::lround(ms));
-                drag(from, to, ms);
-            } else {
-                move = "back";
+                if (!(pressBack = wouldQuit({from, to}))) drag(from, to, ms);
+            }
+            if (pressBack) {
+                move = move.empty() ? "back" : "back, not " + move + " on the quit question's confirm";
                 const std::string before = lookOf(*platform_);
                 back();
                 step(kBackSettleFrames);

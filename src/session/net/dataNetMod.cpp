@@ -1,5 +1,6 @@
 #include "session/net/dataNetMod.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "base/crypto.hpp"
@@ -49,6 +50,7 @@ void DataNetMod::callFunc(NetRequestPtr request) {
     if (held_.contains(actionText(id))) return;  // waits for the token refresh under an earlier request
     const double start = client().scheduler().now();
     if (getLoadingFlag(*request)) {
+        ++loadingUnderWay_;
         hooks().backKeyDisabled(true);
         hooks().showLoading(id);
     }
@@ -73,7 +75,10 @@ void DataNetMod::onAnswer(const NetRequestPtr& request, double startMs, const pl
     const ActionId id = requestActionId(*request);
     const double elapsed = client().scheduler().now() - startMs;
     const bool loading = getLoadingFlag(*request);
-    if (loading) hooks().backKeyDisabled(false);
+    if (loading) {
+        loadingUnderWay_ = std::max(0, loadingUnderWay_ - 1);
+        hooks().backKeyDisabled(false);
+    }
     if (request->loginCount != client().runtime().loginCount) {
         if (loading) hooks().removeLoading(id, false);
         return;
@@ -225,6 +230,11 @@ void DataNetMod::reLoginBox(std::string code) {
 void DataNetMod::cleanNetWork() {
     mod<PushMod>().clean();
     services().http.cancelRequest();
+    // A cancelled request never hears its answer, which is what gives the back key back.
+    if (loadingUnderWay_ > 0) {
+        loadingUnderWay_ = 0;
+        hooks().backKeyDisabled(false);
+    }
     mod<NetProtocol>().cancelLoopAction();
     hooks().cleanLoading();
 }

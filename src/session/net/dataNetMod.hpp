@@ -80,6 +80,8 @@ private:
     void logLine(ActionId id, std::string_view what, double elapsed, const json::value& detail) const;
 
     int failures_ = 0;
+    /// Requests with loading sent and not yet answered: each holds the back key until its answer.
+    int loadingUnderWay_ = 0;
     bool refreshing_ = false;
     std::map<std::string, NetRequestPtr> held_;
     json::array pendingCfgCodes_;
