@@ -189,7 +189,10 @@ void UpOfficerScene::buildCard() {
     imgBlackBg = strip;
     auto shade = gameUI::gameUi::newButtomShade(Parent(cardLayer), {.y = stripTop + kShade, .height = kShade});
     shade->yScale = -1;
+    // Fitted to the card's height above the name strip, the backdrop stands on the strip: on the screen's bottom
+    // edge it would hide behind the panel and leave the upper card black.
     gameUI::gameUi::adaptImg(*bg, screenH() - kPanel - kStrip + topHeight_);
+    bg->y = stripTop;
     buildStrip(stripTop);
     buildExperience();
 }
