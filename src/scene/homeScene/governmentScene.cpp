@@ -13,6 +13,7 @@
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/frames.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/wifeCompeteMod.hpp"
 #include "modules/economy/governmentMod.hpp"
@@ -122,6 +123,9 @@ void NoAffairView::updateCountdownTime() {
 
 void GovernmentScene::takeParams(const std::any& params) {
     // Each visit has its own parameters: a visit without them must not keep the task of the one before.
+    // The jump router hands its own parameters, which carry the main task that the jump was made for.
+    if (const auto* jump = std::any_cast<gameUI::skipScene::JumpParams>(&params))
+        return void(params_ = GovernmentParams{.mainTaskId = jump->mainTaskId});
     const auto* p = std::any_cast<GovernmentParams>(&params);
     params_ = p ? *p : GovernmentParams{};
 }
