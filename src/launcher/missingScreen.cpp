@@ -85,6 +85,11 @@ ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& inpu
 bool ScreenRouter::gotoScene(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {
     if (scenes_.has(name)) return scenes_.gotoScene(name, std::move(options));
     if (currentName() == name) return false;  // already on show
+    if (!onClose) {
+        // Never a dead end: without a close callback of the caller's, the board leads back to the scene it left.
+        const std::string from = scenes_.currentName();
+        if (!from.empty() && from != MissingScreen::kName) onClose = [this, from] { gotoScene(from, {}, nullptr); };
+    }
     // The board is left for itself: the scene manager refuses the scene already current, so it is left first.
     if (scenes_.currentName() == MissingScreen::kName) scenes_.removeScene(MissingScreen::kName);
     return scenes_.gotoScene(MissingScreen::kName,

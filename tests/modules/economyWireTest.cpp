@@ -81,7 +81,7 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     EXPECT_EQ(mod<MailMod>().getMailList()[0].IsReceive, 0);
 }
 
-TEST_F(EconomyWireTest, AffairsFallDueUpToTheCapAndPayExperienceFirst) {
+TEST_F(EconomyWireTest, AffairsFallDueUpToTheCapAndPayWhatTheChosenAnswerShows) {
     login("device-a");
     EXPECT_EQ(mod<GovernmentMod>().getGovNum(), 0);
     EXPECT_EQ(mod<GovernmentMod>().get_max_event(), 3);
@@ -93,22 +93,30 @@ TEST_F(EconomyWireTest, AffairsFallDueUpToTheCapAndPayExperienceFirst) {
     EXPECT_TRUE(gov->getGovernmentAllCd());
     const auto eventBefore = gov->getGovernmentData().EventId;
 
+    // The first affair asks for silver: the first answer pays the base and the office's share of intelligence.
     GovAnswer settled;
     gov->action10701({.OptionNum = 1}, {[&](const GovAnswer& a) { settled = a; }});
     settle();
     const auto& first = mod<ItemMod>().getTempItemData();
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].ItemId, 5) << "experience comes first";
-    EXPECT_EQ(first[0].Num, 2);
-    EXPECT_EQ(first[1].ItemId, 2);
-    EXPECT_EQ(first[1].Num, 5000);
-    EXPECT_EQ(mod<session::RoleMod>().number("Exp"), 2);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].ItemId, 2);
+    EXPECT_GE(first[0].Num, 5000);
+    EXPECT_EQ(mod<session::RoleMod>().number("Exp"), 0) << "the first answer brings no merit";
     EXPECT_NE(gov->getGovernmentData().EventId, eventBefore);
     EXPECT_EQ(gov->getGovNum(), 2);
 
+    // The second answer pays the office's merit (1 at the first office) and nothing else.
+    gov->action10701({.OptionNum = 2}, {[&](const GovAnswer& a) { settled = a; }});
+    settle();
+    const auto& second = mod<ItemMod>().getTempItemData();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].ItemId, 5);
+    EXPECT_EQ(second[0].Num, 1);
+    EXPECT_EQ(gov->getGovNum(), 1);
+
     login("device-a");
-    EXPECT_EQ(mod<GovernmentMod>().getGovNum(), 2) << "the base time lasts across logins";
-    EXPECT_EQ(mod<session::RoleMod>().number("Exp"), 2);
+    EXPECT_EQ(mod<GovernmentMod>().getGovNum(), 1) << "the base time lasts across logins";
+    EXPECT_EQ(mod<session::RoleMod>().number("Exp"), 1);
     login("device-b");
     EXPECT_EQ(mod<GovernmentMod>().getGovNum(), 0) << "another account's affairs count from its own making";
 }

@@ -13,10 +13,12 @@
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
 #include "gameUI/gameUi/frames.hpp"
+#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/wifeCompeteMod.hpp"
 #include "modules/economy/governmentMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "platform/display/shapes.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
 #include "scene/homeScene/levyEffects.hpp"
@@ -35,6 +37,7 @@ using toolkit::ui;
 namespace {
 
 constexpr double kPanelHeight = 450;
+constexpr int kPanelGroundColour = 203;  ///< parchment, which the panel's dark texts are written for
 /// The main task of government affairs, and the bit of `SysGuid` that records its guide as shown.
 constexpr std::int64_t kAffairsTask = 16;
 constexpr int kUseGuideBit = 3;
@@ -120,6 +123,9 @@ void NoAffairView::updateCountdownTime() {
 
 void GovernmentScene::takeParams(const std::any& params) {
     // Each visit has its own parameters: a visit without them must not keep the task of the one before.
+    // The jump router hands its own parameters, which carry the main task that the jump was made for.
+    if (const auto* jump = std::any_cast<gameUI::skipScene::JumpParams>(&params))
+        return void(params_ = GovernmentParams{.mainTaskId = jump->mainTaskId});
     const auto* p = std::any_cast<GovernmentParams>(&params);
     params_ = p ? *p : GovernmentParams{};
 }
@@ -193,6 +199,10 @@ void GovernmentScene::buildFrame() {
          .btnClass = 2,
          .closeListener = [this](const platform::TouchEvent*) { close(); },
          .notAutoDelete = true});
+    // The panel's picture is a frame: the ground under it keeps the map from showing through its middle.
+    auto ground = platform::create<platform::Rectangle>(Parent(group), u.SCREEN_W(), kPanelHeight);
+    toolkit::common::setFillColor(*ground, toolkit::Colour(kPanelGroundColour));
+    ground->x = u.HALF_W(), ground->y = u.SCREEN_H() - kPanelHeight / 2;
     auto panel = gameUI::gameUi::createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image3.png",
                                                              .cornerWidth = 90,
                                                              .cornerHeight = 90,

@@ -1,9 +1,12 @@
 // Government affairs: one falls due every `GovEventCd` seconds after the role's `GovTimeUTC`, up to the cap of its
-// office. Settling one (10701) pays experience, and for the first option the affair's item; restoring (10702)
-// spends decrees of affairs while none is due.
+// office. Settling one (10701) pays what the chosen answer shows: the first the affair's resource (the base plus the
+// office's rate of the matching attribute total) or one of its item, the second the office's merit as experience;
+// restoring (10702) spends decrees of affairs while none is due.
 
 #include <algorithm>
+#include <cmath>
 
+#include "standin/actions/courtPower.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -17,8 +20,6 @@ using game::refused;
 constexpr std::int64_t kRestoreItem = 509;
 constexpr std::int64_t kExp = 5;
 constexpr std::int64_t kAffairs = 12;
-constexpr std::int64_t kFirstOptionExp = 2;
-constexpr std::int64_t kSecondOptionExp = 5;
 constexpr std::int64_t kItemAward = 1;
 
 std::int64_t numberIn(const json::object& object, std::string_view key) {
@@ -33,10 +34,11 @@ std::int64_t constant(const Call& call, const char* key, std::int64_t fallback) 
     return out;
 }
 
-/// The affairs' state of the role: its record, the cool-down, the cap and the base time.
+/// The affairs' state of the role: its record, the cool-down, the cap, the base time and its office's row.
 struct Affairs {
     json::object record;
     std::int64_t cd = 0, cap = 0, base = 0;
+    json::object office;
     json::object& data() { return record["RoleData"].as_object(); }
     std::int64_t due(std::int64_t now) const {
         return cd > 0 ? std::clamp<std::int64_t>((now - base) / cd, 0, cap) : cap;
@@ -48,10 +50,28 @@ Affairs affairsOf(const Call& call, const Role& role) {
     a.base = numberIn(a.data(), "GovTimeUTC");
     const std::int64_t level = numberIn(a.data(), "Lv");
     for (const auto& row : call.tables.rows("TcLvUpgradeCfg")) {
-        if (row.is_object() && numberIn(row.get_object(), "Level") == level)
-            a.cap = numberIn(row.get_object(), "GovEventTimes");
+        if (row.is_object() && numberIn(row.get_object(), "Level") == level) {
+            a.office = row.get_object();
+            a.cap = numberIn(a.office, "GovEventTimes");
+        }
     }
     return a;
+}
+
+double officeRate(const json::object& office) {
+    const auto* v = office.if_contains("GovAchievementRate");
+    return v && v->is_number() ? v->to_number<double>() : 0;
+}
+
+/// What the chosen answer brings, as the screen shows it: silver, food and soldiers grow with the office's rate of
+/// the attribute of the same index (2, 3, 4), any other item comes once, and the second answer is merit.
+economy::Award answerAward(const Call& call, const Role& role, const Affairs& a, std::int64_t option,
+                           std::int64_t itemId) {
+    if (option == 2) return {kExp, numberIn(a.office, "GovAchievement")};
+    if (itemId < 2 || itemId > 4) return {itemId, kItemAward};
+    const auto totals = court::attributeTotals(call, court::courtOf(call, role));
+    const double base = double(constant(call, "AffairResourceBase", 5000));
+    return {itemId, std::int64_t(std::floor(base + officeRate(a.office) * totals[std::size_t(itemId - 1)]))};
 }
 
 json::object affairItem(const Call& call, std::int64_t eventId) {
@@ -75,15 +95,12 @@ json::object settle(Call& call) {
     a.data()["GovTimeUTC"] = base;
     a.data()["GovEvenId"] = eventId;
     game::saveRoleRecord(call, *role, a.record);
-    json::array remain;  // experience first: the screen shows the first entry
-    std::vector<economy::Award> awards{{kExp, option == 1 ? kFirstOptionExp : kSecondOptionExp}};
-    if (option == 1 && numberIn(item, "ItemId") != 0) {
-        const std::int64_t id = numberIn(item, "ItemId");
-        awards.push_back({id, id <= 4 ? constant(call, "AffairResourceBase", 5000) : kItemAward});
-    }
-    economy::grant(call, *role, awards, remain);
+    json::array remain;
+    economy::grant(call, *role, {answerAward(call, *role, a, option, numberIn(item, "ItemId"))}, remain);
     economy::countDone(call, *role, economy::kAffairSettled);
-    return done({{"EventId", eventId}, {"GovTimeUTC", base}, {"MiracleTrigger", 0}, {"RemainList", std::move(remain)}});
+    // The client reads a present 0 as a miracle: without one the flag is false.
+    return done(
+        {{"EventId", eventId}, {"GovTimeUTC", base}, {"MiracleTrigger", false}, {"RemainList", std::move(remain)}});
 }
 
 // 10702: restores affairs with decrees while none is due.

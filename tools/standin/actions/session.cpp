@@ -114,12 +114,19 @@ json::object promote(Call& call) {
     if (game::namesAnotherRole(call, *role)) return notYours(call);
     auto record = game::roleRecord(call, *role);
     const std::int64_t level = numberIn(dataOf(record), "Lv");
+    std::int64_t affairsBefore = 0;
     for (const auto& row : call.tables.rows("TcLvUpgradeCfg")) {
         const auto* fields = row.if_object();
+        if (fields && numberIn(*fields, "Level") == level) affairsBefore = numberIn(*fields, "GovEventTimes");
         if (!fields || numberIn(*fields, "Level") != level + 1) continue;
         if (numberIn(dataOf(record), "Exp") < numberIn(*fields, "Exp"))
             return refused(call, "政绩不足", "Not enough experience for the next office.");
         dataOf(record)["Lv"] = level + 1;
+        // The new office's extra affairs are due at once, as the client reckons them after the promotion.
+        std::int64_t cd = 0;
+        jsondetail::readInteger(call.tables.constant("GovEventCd"), cd);
+        dataOf(record)["GovTimeUTC"] =
+            numberIn(dataOf(record), "GovTimeUTC") - cd * (numberIn(*fields, "GovEventTimes") - affairsBefore);
         game::saveRoleRecord(call, *role, record);
         return done({{"NewLevel", level + 1},
                      {"GovOverTime", call.now},
