@@ -103,20 +103,25 @@ void DownloadMod::cycleOver(std::size_t index) {
         return attempt(index);
     }
     if (++failedCycles_[name] > kMostFailedCycles) return giveUp();
-    const auto& hooks = updaterHooks(client());
-    if (hooks.giveBackLoading) hooks.giveBackLoading(kLoadingName);
     cancelAll();
-    if (!params_.netPopup) return;
-    const auto& texts = client().dictionaries();
-    params_.netPopup({std::string(texts.langFile("Updater_Logic_Text_NoConnect")),
-                      std::string(texts.langFile("Updater_Logic_Text_Reconnect"))},
-                     Callback<>(
-                         [this] {
-                             const auto& h = updaterHooks(client());
-                             if (h.applyLoading) h.applyLoading(kLoadingName);
-                             downloadFile(params_);
-                         },
-                         owner()));
+    offerReconnect(client(), params_.netPopup,
+                   Callback<>(
+                       [this] {
+                           const auto& h = updaterHooks(client());
+                           if (h.applyLoading) h.applyLoading(kLoadingName);
+                           downloadFile(params_);
+                       },
+                       owner()));
+}
+
+void offerReconnect(Client& client, const NetPopupFn& popup, std::function<void()> retry) {
+    const auto& hooks = updaterHooks(client);
+    if (hooks.giveBackLoading) hooks.giveBackLoading(DownloadMod::kLoadingName);
+    if (!popup) return;
+    const auto& texts = client.dictionaries();
+    popup({std::string(texts.langFile("Updater_Logic_Text_NoConnect")),
+           std::string(texts.langFile("Updater_Logic_Text_Reconnect"))},
+          std::move(retry));
 }
 
 void DownloadMod::complete() {

@@ -70,4 +70,8 @@ private:
     std::unique_ptr<Lifetime> run_;  ///< ends when the run is cancelled, so that nothing of it reaches the next
 };
 
+/// The no-connection prompt of an update run: gives back the run's loading mark and, when the screen lent `popup`,
+/// asks whether to try again, calling `retry` on yes.
+void offerReconnect(Client& client, const NetPopupFn& popup, std::function<void()> retry);
+
 }  // namespace ost::frame

@@ -58,13 +58,7 @@ void UpdaterLogic::fetchList() {
             return fetchList();
         }
         attempt_ = 0;
-        const auto& hooks = updaterHooks(client());
-        if (hooks.giveBackLoading) hooks.giveBackLoading(kLoadingName);
-        if (!params_.netPopup) return;
-        const auto& texts = client().dictionaries();
-        params_.netPopup({std::string(texts.langFile("Updater_Logic_Text_NoConnect")),
-                          std::string(texts.langFile("Updater_Logic_Text_Reconnect"))},
-                         Callback<>([this] { fetchList(); }, owner()));
+        offerReconnect(client(), params_.netPopup, Callback<>([this] { fetchList(); }, owner()));
     });
 }
 
