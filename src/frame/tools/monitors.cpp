@@ -3,11 +3,24 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 
 #include "base/numbers.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define OST_ASAN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OST_ASAN_HEAP 1
+#endif
+#endif
+#ifdef OST_ASAN_HEAP
+// Declared by the sanitizer's runtime, whose headers the compiler does not always ship.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace ost::frame {
 
@@ -60,6 +73,13 @@ platform::Ref<platform::Group> createMemMonitor(platform::Parent parent, platfor
     return group;
 }
 
-std::size_t heapBytesInUse() { return mallinfo2().uordblks; }
+// The address sanitizer keeps its own heap and reports nothing through mallinfo2, so ask it directly.
+std::size_t heapBytesInUse() {
+#ifdef OST_ASAN_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 }  // namespace ost::frame
