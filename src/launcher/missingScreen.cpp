@@ -46,7 +46,7 @@ void MissingScreen::onCreate(platform::Group& view) {
     board->setStrokeColor(kBoardEdge);
     board->strokeWidth = 6;
 
-    addText(view, std::string(kTitle), kTitleSize, kTitleY, true);
+    addText(view, std::string(texts_.langFile(kTitleKey)), kTitleSize, kTitleY, true);
     addText(view, params().name, kNameSize, kNameY, false);
     auto button = platform::create<platform::Button>(
         view, platform::ButtonOptions{.shape = platform::ButtonShape::RoundedRect,
@@ -55,7 +55,7 @@ void MissingScreen::onCreate(platform::Group& view) {
                                       .strokeColor = {kGold, std::nullopt},
                                       .strokeWidth = 3,
                                       .size = kButtonSize,
-                                      .label = std::string(kCloseLabel),
+                                      .label = std::string(texts_.langFile(kCloseKey)),
                                       .font = {.bold = true},
                                       .fontSize = kButtonTextSize,
                                       .labelColor = {kBoardFill, std::nullopt},
@@ -77,9 +77,11 @@ void MissingScreen::close() {
     if (onClose) onClose();
 }
 
-ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& input) : scenes_(scenes) {
+ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& input, const frame::Dictionaries& texts)
+    : scenes_(scenes) {
     for (auto name : {MissingScreen::kName, MissingScreen::kOverlayName})
-        scenes_.define(std::string(name), [&scenes, &input] { return std::make_unique<MissingScreen>(scenes, input); });
+        scenes_.define(std::string(name),
+                       [&scenes, &input, &texts] { return std::make_unique<MissingScreen>(scenes, input, texts); });
 }
 
 bool ScreenRouter::gotoScene(std::string_view name, platform::SceneOptions options, std::function<void()> onClose) {

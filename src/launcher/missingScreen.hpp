@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/dictionaries.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scenes/scene.hpp"
 #include "platform/scenes/scene_manager.hpp"
@@ -24,10 +25,12 @@ public:
     static constexpr std::string_view kName = "launcher.missingScreen";
     /// The same board as an overlay, so that it can stand for a dialog over a board that stands for a scene.
     static constexpr std::string_view kOverlayName = "launcher.missingOverlay";
-    static constexpr std::string_view kTitle = "not built yet";
-    static constexpr std::string_view kCloseLabel = "Close";
+    /// The dictionary keys of the board's title ("not built yet" in English) and of its button.
+    static constexpr std::string_view kTitleKey = "Launcher_MissingScreen_Title";
+    static constexpr std::string_view kCloseKey = "Launcher_MissingScreen_Btn_Close";
 
-    MissingScreen(platform::SceneManager& scenes, platform::Input& input) : scenes_(scenes), input_(input) {}
+    MissingScreen(platform::SceneManager& scenes, platform::Input& input, const frame::Dictionaries& texts)
+        : scenes_(scenes), input_(input), texts_(texts) {}
 
     /// Runs the close callback once (an overlay board hides first); the caller's road goes on from there.
     void close();
@@ -37,13 +40,15 @@ private:
 
     platform::SceneManager& scenes_;
     platform::Input& input_;
+    const frame::Dictionaries& texts_;
     bool closed_ = false;
 };
 
 /// Opens scenes by name: a defined one directly, any other as the missing-screen board standing for it.
 class ScreenRouter {
 public:
-    ScreenRouter(platform::SceneManager& scenes, platform::Input& input);
+    /// The board reads its texts from `texts`, in the language of the session.
+    ScreenRouter(platform::SceneManager& scenes, platform::Input& input, const frame::Dictionaries& texts);
 
     /// Shows `name` as the current scene with `params`; `onClose` runs when the board standing for it closes (a real
     /// scene is left by its own means, and `onClose` is not kept). False when the change was refused.

@@ -40,7 +40,7 @@ Wiring::Wiring(App& app)
     : app_(app),
       client_(app.client()),
       life_(),
-      screens_(app.platform().scenes(), app.platform().input()),
+      screens_(app.platform().scenes(), app.platform().input(), client_.dictionaries()),
       time_(client_.clock(), machineZone(client_), client_.serverClock()),
       random_(std::uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())),
       netHttp_(app.http()),

@@ -38,6 +38,27 @@ TEST_F(Mirroring, TextAnchorsSwapAndFlipOnlyForTextsInRightToLeft) {
     EXPECT_EQ(ltr.xScale, 1);
 }
 
+TEST_F(Mirroring, StandAsWrittenTurnsBackTheTextsBelowAView) {
+    auto view = platform::create<platform::Group>(stage);
+    auto inner = platform::create<platform::Group>(*view);
+    auto left = platform::create<platform::Text>(*inner, platform::TextOptions{.text = "a", .width = 100});
+    auto middle = platform::create<platform::Text>(*view, platform::TextOptions{.text = "b"});
+    auto box = platform::create<platform::Rectangle>(*view, 10, 10);
+    setTextAnchorX(*left, 0, true);
+    left->setAlign(platform::TextAlign::Right);  // as the text wrapper aligns a wrapped text in right-to-left
+    setTextAnchorX(*middle, 0.5, true);
+    box->xScale = -1;
+    standAsWritten(*view);
+    EXPECT_EQ(left->xScale, 1);
+    EXPECT_EQ(left->anchorX, 0);
+    EXPECT_EQ(left->align(), platform::TextAlign::Left);
+    EXPECT_EQ(middle->xScale, 1);
+    EXPECT_EQ(middle->anchorX, 0.5);
+    EXPECT_EQ(box->xScale, -1) << "pictures keep their own turn";
+    standAsWritten(*view);
+    EXPECT_EQ(left->anchorX, 0) << "an upright text is left alone";
+}
+
 TEST_F(Mirroring, ReverseUIMirrorsAboutTheScreenOrInPlace) {
     auto group = platform::create<platform::Group>(stage);
     group->x = 100;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -121,6 +122,31 @@ TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey
         board->close();
         EXPECT_EQ(closed, 1) << "the close callback runs once";
         screens.gotoScene("scene.elsewhere");  // leaves the board for the next round
+        frames(1);
+    }
+}
+
+// The board speaks the session's language: each shipped dictionary has its title and button.
+TEST_F(WiringTest, TheBoardIsWrittenInTheLanguageOfTheSession) {
+    const auto resources = std::filesystem::path(OST_BUILD_DIR) / "resources";
+    const std::vector<std::string> english{"not built yet", "Close"};
+    for (const char* lang : {"en", "zh-cn", "ar", "ru"}) {
+        app->client().dictionaries().load(resources, lang);
+        ASSERT_TRUE(wiring->screens().gotoScene("scene.nowhere", {}, [] {}));
+        frames(1);
+        std::vector<std::string> texts;
+        std::vector<const platform::Object*> walk{platform.scenes().scene(MissingScreen::kName)->view().get()};
+        while (!walk.empty()) {
+            const auto* o = walk.back();
+            walk.pop_back();
+            if (const auto* t = dynamic_cast<const platform::Text*>(o)) texts.push_back(t->text());
+            if (const auto* g = dynamic_cast<const platform::Group*>(o))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        EXPECT_EQ(std::ranges::count(texts, "noLanguage"), 0) << lang;
+        for (const auto& e : english)
+            EXPECT_EQ(std::ranges::count(texts, e), std::string_view(lang) == "en" ? 1 : 0) << lang << ": " << e;
+        wiring->screens().gotoScene("scene.elsewhere");
         frames(1);
     }
 }

@@ -67,6 +67,23 @@ TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {
     }
 }
 
+// A line ends where its last word ends: the space that parts runs is not added after the last one, so a centred
+// line stands in the middle. Runs before the last keep it.
+TEST_F(ReplaceMulTextTest, ALineEndsWithItsLastWord) {
+    const std::map<std::string, translate::MulValue, std::less<>> values{
+        {"num", {.str = "500", .fontFamily = MulStyle{.color = 1007}}}};
+    for (const char* text : {"Meet the rule to open Alliance", "You gained #num# silver", "Gain #num#"}) {
+        auto g = createReplaceMulText({.text = text, .tValue = values}, platform.stage());
+        ASSERT_FALSE(g->tText.empty()) << text;
+        const auto* last = dynamic_cast<const platform::Text*>(g->tText.back().get());
+        ASSERT_NE(last, nullptr) << text;
+        EXPECT_FALSE(last->text().ends_with(' ')) << text << ": \"" << last->text() << "\"";
+        if (g->tText.size() > 1) {
+            EXPECT_TRUE(dynamic_cast<const platform::Text*>(g->tText.front().get())->text().ends_with(' ')) << text;
+        }
+    }
+}
+
 TEST_F(ReplaceMulTextTest, AMissingValueShowsNothingAndSpecialStretchesKeepTheirOrder) {
     const auto layout = layoutReplaceMulText(
         {.text = "&first& then #gone# and #v# &last&", .tValue = {{"v", {.str = "V", .fontFamily = MulStyle{}}}}});

@@ -321,6 +321,26 @@ TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
     EXPECT_THROW(itemOf(R"({"path": "figures/lazhu.json", "look": "skeleton"})"), ContentError);
 }
 
+// A larger figure grows everywhere together: page, regions, attachments and bones, so that it stands the same.
+TEST_F(PaintLooks, ASkeletonsScaleGrowsItsPageRegionsAndBonesTogether) {
+    const auto outputs = renderItem(itemOf(R"({"path": "configs/skeleton/npc_9.json", "look": "skeleton",
+                                               "emoji": "🧑", "scale": 3})"));
+    ASSERT_EQ(outputs.size(), 3u);
+    EXPECT_EQ(pngSize(outputs[2].bytes), std::make_pair(1344, 384));
+    EXPECT_NE(outputs[1].bytes.find("page 1344 384 npc_9.png"), std::string::npos);
+    EXPECT_NE(outputs[1].bytes.find("region 0 0 192 384 body"), std::string::npos);
+    EXPECT_NE(outputs[1].bytes.find("region 192 0 192 192 head"), std::string::npos);
+    const auto figure = parseJson(outputs[0].bytes).value();
+    const auto& body = figure.at("skins").at(0).at("attachments").at("body").at("body");
+    EXPECT_EQ(body.at("width").to_number<double>(), 192);
+    EXPECT_EQ(body.at("height").to_number<double>(), 384);
+    const auto& head = figure.at("skins").at(0).at("attachments").at("head").at("head");
+    EXPECT_EQ(head.at("y").to_number<double>(), 42);
+    EXPECT_EQ(figure.at("bones").at(1).at("y").to_number<double>(), 192);
+    EXPECT_EQ(figure.at("bones").at(2).at("y").to_number<double>(), 192);
+    EXPECT_THROW(itemOf(R"({"path": "configs/skeleton/npc_9.json", "look": "skeleton", "scale": 0})"), ContentError);
+}
+
 int channelGap(std::uint32_t a, std::uint32_t b) {
     int gap = 0;
     for (int shift = 0; shift < 32; shift += 8)

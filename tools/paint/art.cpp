@@ -99,6 +99,8 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a ground's \"offset\" is [x, y]");
     if (e.look == "skeleton" && (what.rfind("configs/skeleton/", 0) != 0 || !what.ends_with(".json")))
         fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
+    if (e.look == "skeleton" && !(e.scale >= 0.25 && e.scale <= 8))
+        fail(source, what, "a skeleton's \"scale\" must lie within [0.25, 8]");
 }
 
 bool isOption(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "paint/skeletonLook.hpp"
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/json.hpp"
@@ -33,10 +34,15 @@ std::string face(const ArtItem& item) {
     return e.empty() ? "🙂" : e;
 }
 
+// A figure drawn larger is the same drawing on a larger page: its cells, regions and skeleton grow together.
+int cell(const ArtItem& item) { return int(std::lround(kCell * item.entry.scale)); }
+double k(const ArtItem& item) { return double(cell(item)) / kCell; }
+
 Surface paintFigurePage(const ArtItem& item) {
     const Variant& robe = *findVariant(item.entry.color.empty() ? "red" : item.entry.color);
-    Surface page((2 + kSkins) * kCell, 2 * kCell);
+    Surface page((2 + kSkins) * cell(item), 2 * cell(item));
     Pen pen(page);
+    cairo_scale(pen, k(item), k(item));
     roundedRect(pen, 6, 8, kCell - 12, 2 * kCell - 10, 14);
     fillVertical(pen, 8, 2 * kCell, {robe.light, robe.base, robe.dark});
     setColor(pen, kGoldDark);
@@ -61,11 +67,14 @@ std::string atlasText(const ArtItem& item) {
     const std::string name = nameOf(item);
     std::string out = "# " + name + ", drawn by paint\n";
     if (item.entry.weather) return out + "page 64 64 " + pageName(name) + "\nregion 0 0 64 64 piece\n";
-    out +=
-        "page " + std::to_string((2 + kSkins) * kCell) + " " + std::to_string(2 * kCell) + " " + pageName(name) + "\n";
-    out += "region 0 0 64 128 body\nregion 64 0 64 64 head\n";
-    for (int i = 0; i < kSkins; ++i)
-        out += "region " + std::to_string((2 + i) * kCell) + " 0 64 64 head_tou" + std::to_string(i + 1) + "\n";
+    const int c = cell(item);
+    const auto region = [c](int column, int rows, const std::string& n) {
+        return "region " + std::to_string(column * c) + " 0 " + std::to_string(c) + " " + std::to_string(rows * c) +
+               " " + n + "\n";
+    };
+    out += "page " + std::to_string((2 + kSkins) * c) + " " + std::to_string(2 * c) + " " + pageName(name) + "\n";
+    out += region(0, 2, "body") + region(1, 1, "head");
+    for (int i = 0; i < kSkins; ++i) out += region(2 + i, 1, "head_tou" + std::to_string(i + 1));
     return out;
 }
 
@@ -76,15 +85,17 @@ json::array keys(std::initializer_list<std::pair<double, double>> timeAngle) {
 }
 
 json::object figureSkeleton(const ArtItem& item) {
+    const int c = cell(item);
+    const double headY = kHeadY * k(item);
     json::array skins{json::object{
         {"name", "default"},
         {"attachments",
-         json::object{{"body", json::object{{"body", json::object{{"width", 64}, {"height", 128}}}}},
-                      {"head", json::object{{"head", json::object{{"y", kHeadY}, {"width", 64}, {"height", 64}}}}}}}}};
+         json::object{{"body", json::object{{"body", json::object{{"width", c}, {"height", 2 * c}}}}},
+                      {"head", json::object{{"head", json::object{{"y", headY}, {"width", c}, {"height", c}}}}}}}}};
     if (item.entry.skins)
         for (int i = 1; i <= kSkins; ++i) {
             const std::string skin = "tou" + std::to_string(i);
-            json::object head{{"path", "head_" + skin}, {"y", kHeadY}, {"width", 64}, {"height", 64}};
+            json::object head{{"path", "head_" + skin}, {"y", headY}, {"width", c}, {"height", c}};
             skins.push_back(
                 json::object{{"name", skin}, {"attachments", json::object{{"head", json::object{{"head", head}}}}}});
         }
@@ -93,8 +104,8 @@ json::object figureSkeleton(const ArtItem& item) {
                        {"head", json::object{{"rotate", keys({{0, 0}, {T / 2, -6}, {T, 0}})}}}};
     return json::object{
         {"bones",
-         json::array{json::object{{"name", "root"}}, json::object{{"name", "body"}, {"parent", "root"}, {"y", 64}},
-                     json::object{{"name", "head"}, {"parent", "body"}, {"y", 64}}}},
+         json::array{json::object{{"name", "root"}}, json::object{{"name", "body"}, {"parent", "root"}, {"y", c}},
+                     json::object{{"name", "head"}, {"parent", "body"}, {"y", c}}}},
         {"slots", json::array{json::object{{"name", "body"}, {"bone", "body"}, {"attachment", "body"}},
                               json::object{{"name", "head"}, {"bone", "head"}, {"attachment", "head"}}}},
         {"skins", skins},

@@ -35,6 +35,16 @@ void setTextAnchorX(Object& obj, double anchorX, bool reverse) {
     obj.xScale = -1;
 }
 
+void standAsWritten(Object& obj) {
+    if (auto* t = dynamic_cast<platform::Text*>(&obj); t && t->xScale < 0) {
+        t->xScale = -t->xScale;
+        t->anchorX = 1 - t->anchorX;
+        if (t->align() == platform::TextAlign::Right) t->setAlign(platform::TextAlign::Left);
+    }
+    if (auto* g = dynamic_cast<platform::Group*>(&obj))
+        for (const auto& child : g->children()) standAsWritten(*child);
+}
+
 void setTextAnchorX(Object& obj, double anchorX) { setTextAnchorX(obj, anchorX, getIsReverse()); }
 
 void setAnchor(Object& obj, double anchorX, double anchorY, bool reverse) {

@@ -29,6 +29,10 @@ void reverseUI(platform::Object& obj, bool keepX = false);
 /// 0, and the text's x scale becomes -1.
 void setTextAnchorX(platform::Object& obj, double anchorX, bool reverse);
 void setTextAnchorX(platform::Object& obj, double anchorX);
+/// Undoes `setTextAnchorX`'s turn for every text in `obj` and below it (anchors 0 and 1 swap back, the x scale is 1
+/// again, a text aligned right by the text wrapper is aligned left): a view written in one left-to-right script
+/// alone, which is not mirrored, then reads as written in every language.
+void standAsWritten(platform::Object& obj);
 /// Both anchors, the horizontal one through `setTextAnchorX`; a group's children move with its anchor.
 void setAnchor(platform::Object& obj, double anchorX, double anchorY, bool reverse);
 void setAnchor(platform::Object& obj, double anchorX, double anchorY);

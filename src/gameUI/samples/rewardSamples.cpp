@@ -248,7 +248,7 @@ void sampleBattleDefeat(Group& screen) {
     ground(screen);
     place(screen, createBattleEndBox({.isSuccess = false,
                                       .title = tr("GameUiRewards_Sample_Defeat"),
-                                      .box_bg = "assets/unpack/other/other77.png",
+                                      .box_bg = "assets/unpack/other/other99.png",
                                       .str_params = {{.str = tr("GameUiRewards_Sample_BattleLoss"),
                                                       .color1 = toolkit::Colour(1001)}}}));
 }

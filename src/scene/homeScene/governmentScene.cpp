@@ -12,6 +12,7 @@
 #include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUi/board.hpp"
+#include "gameUI/gameUi/figuresSkeleton.hpp"
 #include "gameUI/gameUi/frames.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/guide/guide.hpp"
@@ -19,6 +20,7 @@
 #include "modules/economy/governmentMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/display/sprite.hpp"
 #include "scene/homeScene/Logic/homeSceneLogic.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
 #include "scene/homeScene/levyEffects.hpp"
@@ -77,12 +79,34 @@ std::string abbreviate(std::int64_t n) {
     return fmt::format("{}.{:03}{}", thousandths / 1000, thousandths % 1000, ui().langFile("Tools_number_unit_M"));
 }
 
+constexpr double kAnswerWidth = 380, kCustodyMs = 300, kCustodyScale = 0.9;
+
+/// The stamp that plays once on an answer the server has taken, hidden at the right end of its button.
+Ref<platform::Object> addCustody(Group& button) {
+    auto sprite =
+        gameUI::gameUi::mySprite().createSprite({.sprName = "gov_custody", .time = kCustodyMs, .loopCount = 1});
+    if (auto* s = sprite.get()) {
+        button.insert(s->shared_from_this());
+        s->xScale = s->yScale = kCustodyScale;
+        s->x = kAnswerWidth / 2;
+        s->isVisible = false;
+    }
+    return sprite;
+}
+
+void playCustody(const Ref<platform::Object>& sprite) {
+    auto* s = dynamic_cast<platform::Sprite*>(sprite.get());
+    if (!s) return;  // the view has gone
+    s->isVisible = true;
+    s->play();
+}
+
 Ref<toolkit::myWidget::Button> answerButton(Group& parent, const std::string& text, const std::string& icon,
                                             std::int64_t reward, double y, std::function<void()> onTap) {
     auto button =
         toolkit::myWidget::newButton({.parent = Ref<Group>(std::static_pointer_cast<Group>(parent.shared_from_this())),
                                       .default_ = toolkit::myWidget::Face("assets/unpack/image9/image156.png"),
-                                      .width = 380.0,
+                                      .width = kAnswerWidth,
                                       .height = 90.0,
                                       .cornerWidth = 40,
                                       .cornerHeight = 40,
@@ -329,9 +353,11 @@ void GovernmentScene::createAffairView(bool first) {
     const std::string icons[2] = {fmt::format("assets/unpack/icon/props/icon/{}.png", row->ItemId),
                                   "assets/unpack/icon/props/icon/5.png"};
     const std::string texts[2] = {row->Option01, row->Option02};
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         view->answers[i] = answerButton(*view->transGroup, texts[i], icons[i], view->rewards[i], top + 260 + 100 * i,
                                         [this, i] { settle(i + 1); });
+        view->custody[i] = addCustody(*view->answers[i]);
+    }
     if (!first) {
         view->transGroup->alpha = 0;
         frame::reLib().to(view->transGroup, {.alpha = 1, .time = 10});
@@ -398,13 +424,12 @@ void GovernmentScene::createNoAffairView() {
 }
 
 void GovernmentScene::settle(int option) {
-    const auto pressed =
-        achievementView.exists() ? achievementView->answers[option - 1] : Ref<toolkit::myWidget::Button>{};
+    const auto custody = achievementView.exists() ? achievementView->custody[option - 1] : Ref<platform::Object>{};
     gov().action10701({.OptionNum = option},
-                      owned<const modules::GovAnswer&>(group->owner(), [this](const modules::GovAnswer& a) {
+                      owned<const modules::GovAnswer&>(group->owner(), [this, custody](const modules::GovAnswer& a) {
+                          playCustody(custody);
                           updateEvent(a.RemainList, a.MiracleTrigger.value_or(0) != 0);
                       }));
-    (void)pressed;
 }
 
 void GovernmentScene::useRestoreItem() {

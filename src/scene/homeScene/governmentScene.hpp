@@ -38,6 +38,8 @@ public:
     explicit AffairView(platform::Stage& stage) : Group(stage) {}
     platform::Ref<platform::Group> transGroup;
     std::array<platform::Ref<toolkit::myWidget::Button>, 2> answers;
+    /// Each answer's "gov_custody" stamp, hidden until the server has taken that answer.
+    std::array<platform::Ref<platform::Object>, 2> custody;
     std::array<std::int64_t, 2> rewards{};
     platform::Ref<platform::Text> txtAchieveNum;
     void updateEventTime();

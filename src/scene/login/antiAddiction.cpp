@@ -13,6 +13,7 @@
 #include "gameUI/gameUi/buttonImage.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/text/text.hpp"
 #include "session/login/antiAddictionLogic.hpp"
 #include "session/sessionHooks.hpp"
 #include "session/system/loginProcessMod.hpp"
@@ -86,6 +87,10 @@ std::string hoursText(double hours) {
     return hours == double(std::int64_t(hours)) ? std::to_string(std::int64_t(hours)) : fmt::format("{:.1f}", hours);
 }
 
+// The three views are written in Chinese alone, so they stand as written, left to right, in every language: they
+// are not mirrored, and their texts turn back from the text wrappers' right-to-left turn.
+using frame::reverseUI::standAsWritten;
+
 Ref<platform::Text> plain(const Ref<Group>& parent, const std::string& text, double x, double y, int colour,
                           double size = kTextSize) {
     auto t = toolkit::txtWgt::newText({.parent = parent,
@@ -96,7 +101,7 @@ Ref<platform::Text> plain(const Ref<Group>& parent, const std::string& text, dou
                                        .anchorX = 0,
                                        .anchorY = 0,
                                        .color = colour});
-    frame::reverseUI::setTextAnchorX(*t.object(), 0);
+    standAsWritten(*t.object());
     return t.object();
 }
 
@@ -131,7 +136,7 @@ Ref<Group> kickOutPop(std::function<void()> logout) {
         for (const auto& [text, colour] : pieces) {
             auto t = toolkit::txtWgt::newText(
                 {.parent = *line, .text = text, .x = x, .fontSize = kKickTextSize, .anchorX = 0, .color = colour});
-            t->anchorX = 0, t->xScale = 1;  // the banner is not mirrored: its texts stand as written
+            standAsWritten(*t.object());
             x += t->width();
             placed.push_back(t.object());
         }
@@ -196,8 +201,7 @@ void StatusPanel::build() {
                                               Parent(self));
     if (line) line->x = kTextLeft + line->width() / 2, line->y = kPanelH / 2 - kLinkUp;
     link = line;
-    // Mirrored in place; its texts turn back to read as they are written.
-    frame::reverseUI::reverseUI(*this, true);
+    standAsWritten(*this);
 }
 
 double StatusPanel::addCurfewLine(std::int64_t curfew) {
@@ -251,8 +255,8 @@ void StatusPanel::updateText() {
                                              .anchorY = 0,
                                              .color = kTextColour});
     message.setAdapt({.width = kTextW, .row = kMessageRows});
-    frame::reverseUI::setTextAnchorX(*message.object(), 0);
     addAllowance(top + message->height() + 6);
+    standAsWritten(*textPart);
 }
 
 void dealwithAntiAddiction() {
@@ -319,10 +323,13 @@ Ref<Group> createInfoPop() {
     deadlines().addListenerByKey(double(detail.timestamp), kInfoKey, Callback<>([] { kickOutPop(); }, view->owner()),
                                  Callback<>(
                                      [live, detail]() mutable {
-                                         if (live) live->updateTextByKey("time2", clock(detail.timestamp - now()));
+                                         if (!live) return;
+                                         live->updateTextByKey("time2", clock(detail.timestamp - now()));
+                                         standAsWritten(*live);
                                      },
                                      view->owner()));
     view->owner().onEnd([] { frame::Client::current()->timerListener().removeListenerByKey(kInfoKey); });
+    standAsWritten(*frame);
     return frame;
 }
 

@@ -201,9 +201,8 @@ MulLayout layoutReplaceMulText(const ReplaceMulTextOptions& o) {
 namespace {
 
 platform::Ref<platform::Object> draw(ReplaceMulText& g, const ReplaceMulTextOptions& o, const MulRun& run,
-                                     double size) {
+                                     const std::string& text, double size) {
     const platform::Parent parent(g);
-    const std::string text = spaced(run.text);
     const MulStyle style = run.styled ? run.fontFamily.value_or(MulStyle{.color = o.color})
                                       : o.fontFamily.value_or(MulStyle{.color = o.color});
     if (style.isStroke) {
@@ -255,9 +254,15 @@ platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& 
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         double x = 0;
         const double y = double(i) * o.offsetY;
-        for (const auto& run : layout.lines[i]) {
+        const auto& line = layout.lines[i];
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const auto& run = line[k];
             if (run.text.empty()) continue;
-            auto obj = draw(*group, o, run, layout.size);
+            std::string text = spaced(run.text);
+            // The space that spacing adds parts a run from the next; at the end of a line it would only push a
+            // centred or right-aligned line off its place.
+            if (k + 1 == line.size() && !run.text.ends_with(' ') && text.ends_with(' ')) text.pop_back();
+            auto obj = draw(*group, o, run, text, layout.size);
             if (run.text.find('\n') != std::string::npos) x = 0;
             obj->x = x, obj->y = y;
             group->tText.push_back(obj);
