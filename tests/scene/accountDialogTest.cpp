@@ -116,7 +116,7 @@ TEST_F(AccountDialogTest, TheChannelPanelShowsTheVisitorAccountWithoutPlatforms)
     frames(30);
     EXPECT_TRUE(d.platformRows.empty());
     EXPECT_FALSE(d.switchRow);
-    EXPECT_TRUE(shows(*d.group, "(via " + tr("Character_AccountDialog_visitorAccount") + ")"));
+    EXPECT_TRUE(shows(*d.group, "(" + tr("Character_AccountDialog_visitorAccount") + ")"));
 }
 
 TEST_F(AccountDialogTest, TheSwitchPopupOnAndroidInRussianOffersFourRowsAndTheDeviceRowKnowsTheLogin) {

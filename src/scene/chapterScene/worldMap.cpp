@@ -44,6 +44,7 @@ namespace {
 
 constexpr const char* kCityGuide = "lifanyuanMinisterGetGuide";
 constexpr double kListWidth = 675, kListHeight = 774;
+constexpr double kEnvoyFeetAboveBottom = 150;
 
 modules::StageMod& campaign() { return frame::mod<modules::StageMod>(); }
 
@@ -420,7 +421,9 @@ void WorldMap::showEnvoyPopup(std::int64_t countryId) {
     auto envoy = gameUI::gameUi::createNPC(
         {.nId = std::to_string(country ? country->NpcId : 0), .isSkeleton = true, .imgScale = u.SCREEN_H() / 1334});
     group->insert(envoy.lock());
-    envoy->x = u.HALF_W(), envoy->y = bottom - 150 - envoy->height() / 2, envoy->alpha = 0;
+    // The figure's own origin lies anywhere in it: its bounds put its feet 150 above the screen's bottom.
+    envoy->x = u.HALF_W(), envoy->alpha = 0;
+    envoy->y += bottom - kEnvoyFeetAboveBottom - envoy->contentBounds().yMax;
     frame::reLib().to(envoy, {.alpha = 1, .time = 1000});
     auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image3.png",
                                                              .cornerWidth = 100,

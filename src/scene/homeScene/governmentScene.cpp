@@ -80,6 +80,8 @@ std::string abbreviate(std::int64_t n) {
 }
 
 constexpr double kAnswerWidth = 380, kCustodyMs = 300, kCustodyScale = 0.9;
+/// The panel's texts start clear of the frame that parts the official's side from theirs.
+constexpr double kTextInset = -45;
 
 /// The stamp that plays once on an answer the server has taken, hidden at the right end of its button.
 Ref<platform::Object> addCustody(Group& button) {
@@ -346,7 +348,7 @@ void GovernmentScene::createAffairView(bool first) {
     auto text = toolkit::common::newText({.parent = Parent(view), .text = row->EventText, .size = 30, .width = 380});
     toolkit::common::setNewFontColorId(*text, 1004);
     toolkit::common::setAnchor(*text, 0, 0.5);
-    text->x = right - 60, text->y = top + 90;
+    text->x = right + kTextInset, text->y = top + 90;
     view->transGroup = platform::create<Group>(Parent(view));
     view->transGroup->x = right + 190;
     view->rewards = {firstReward(row->ItemId), secondReward()};
@@ -419,7 +421,7 @@ void GovernmentScene::createNoAffairView() {
             toolkit::common::newText({.parent = Parent(view), .text = cfg->Describe, .size = 30, .width = 380});
         toolkit::common::setNewFontColorId(*about, 22);
         toolkit::common::setAnchor(*about, 0, 0.5);
-        about->x = right - 60, about->y = top + 80;
+        about->x = right + kTextInset, about->y = top + 80;
     }
 }
 

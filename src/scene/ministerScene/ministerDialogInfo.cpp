@@ -41,6 +41,7 @@ namespace {
 constexpr const char* kBoxPicture = "assets/unpack/image9/image6.png";
 constexpr const char* kPanelPicture = "assets/unpack/image9/image26.png";
 constexpr const char* kLinePicture = "assets/unpack/other/line/line2.png";
+constexpr double kPairInset = 12;  ///< a label-and-value pair keeps clear of its panel's edge and of each other
 constexpr const char* kAttrLabels[4] = {
     "MinisterScene_MiniSterDialog_MilitaryAttributes", "MinisterScene_MiniSterDialog_BusinessAttributes",
     "MinisterScene_MiniSterDialog_FarmAttributes", "MinisterScene_MiniSterDialog_ArmyAttributes"};
@@ -128,9 +129,13 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
             {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = 46});
         box->insert(panel.lock());
         panel->x = 40, panel->y = by + 48;
-        const double left = -w / 2 + 110, right = w / 2 - 40;
-        line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 48, small);
-        line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 48, small, 1006, 2);
+        const double left = -w / 2 + 110 + kPairInset, right = w / 2 - 40;
+        auto label = line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 48, small);
+        auto value = line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 48,
+                          small, 1006, 2);
+        // The label gives way to its value in the narrow form.
+        const double room = -10 - value->width() - kPairInset - left;
+        if (const double f = room / label->width(); f < 1 && f > 0) label->xScale *= f, label->yScale *= f;
         line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), 20, by + 48, small);
         const std::int64_t pill = std::size_t(i) < r->PillAdd.size() ? r->PillAdd[std::size_t(i)] : 0;
         line(*box, std::to_string(pill), right, by + 48, small, 1006, 2);
@@ -156,7 +161,7 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
                                                                     });
     auto intro = toolkit::common::newText(
         {.parent = Parent(ui().stage()), .text = row ? row->Introduction : "", .size = small, .width = areaW});
-    intro->anchorX = 0, intro->anchorY = 0;
+    toolkit::common::setAnchor(*intro, 0, 0);  // in right-to-left the text turns with its anchor
     area->insert(intro.lock());
     area->setScrollHeight(intro->height());
     return box;
