@@ -170,6 +170,19 @@ TEST_F(ConfirmTest, AConfirmBoxWithoutParentIsMirroredAndStaysCentredInArabic) {
     box->removeSelf();
 }
 
+TEST_F(ConfirmTest, AConfirmBoxInAParentAwayFromTheCornerStaysAtTheScreensCentre) {
+    // A popup keeps its origin at the screen's centre; a box asked for inside it must not be pushed off the screen.
+    auto popup = platform::create<platform::Group>(platform::Parent(parent));
+    const double cx = toolkit::ui().HALF_W(), cy = toolkit::ui().HALF_H();
+    popup->x = cx, popup->y = cy;
+    auto box = showConfirmBox({.text = "Spend one order?", .parent = popup});
+    ms(200);
+    const Rect r = box->otherBox->bg->contentBounds();
+    EXPECT_NEAR((r.xMin + r.xMax) / 2, cx, 0.5);
+    EXPECT_NEAR((r.yMin + r.yMax) / 2, cy, 0.5);
+    box->removeSelf();
+}
+
 TEST_F(ConfirmTest, TheCheckBoxStateReachesTheCallerOnlyThroughItsListeners) {
     struct Case {
         int taps;

@@ -10,6 +10,7 @@
 #include "modules/campaign/prisonMod.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "modules/court/manageAssetsMod.hpp"
+#include "modules/court/ministerMod.hpp"
 #include "modules/economy/dailyTaskMod.hpp"
 #include "standin/store.hpp"
 
@@ -179,6 +180,39 @@ TEST_F(CampaignWireTest, MainTasksAreCompletedByPlayingAndClaimed) {
     tasks().action10015({[&] { early = true; }});
     settle();
     EXPECT_FALSE(early) << "task 3 is not done";
+}
+
+TEST_F(CampaignWireTest, TheScrollTaskCountsBookItemsAndScrollsButNotBookExperience) {
+    login();
+    onServer([](standin::Store& store, const standin::Role& r) {
+        store.setFeatureState(r.roleId, "mainTask", {{"TaskId", 29}});  // "Read Widely", one scroll used
+        store.setFeatureState(r.roleId, "bag", {{"501", {{"ItemId", 501}, {"Num", 3}}}});
+        auto court = *store.featureState(r.roleId, "court");
+        court["Counsellors"].as_object()["1"].as_object()["AptitudeExp"] = 100000;
+        store.setFeatureState(r.roleId, "court", court);
+    });
+    const auto* minister = mod<MinisterMod>().get_minister_info(1);
+    ASSERT_TRUE(minister && !minister->Talent.empty());
+    std::int64_t book = 0;
+    for (const auto& entry : minister->Talent)  // a book of force, raised with item 501
+        if (const auto* row = mod<MinisterMod>().get_treasure_cfg(entry.at(0)); row && row->TalentType == 1)
+            book = entry.at(0);
+    ASSERT_NE(book, 0);
+    const std::int64_t before = tasks().getMainTaskSeverData().taskId;
+    std::int64_t level = 0;
+    mod<MinisterMod>().action10102(1, book, 3, {[&](std::int64_t lv, std::int64_t) { level = lv; }});
+    settle();
+    ASSERT_EQ(level, 2) << "raised with book experience";
+    bool early = false;
+    tasks().action10015({[&] { early = true; }});
+    settle();
+    EXPECT_FALSE(early) << "experience is no scroll";
+    EXPECT_EQ(tasks().getMainTaskSeverData().taskId, before);
+    mod<MinisterMod>().action10102(1, book, 1, {[&](std::int64_t lv, std::int64_t) { level = lv; }});
+    settle();
+    ASSERT_EQ(level, 3) << "raised with its pages";
+    claim();
+    EXPECT_EQ(tasks().getMainTaskSeverData().taskId, 30);
 }
 
 TEST_F(CampaignWireTest, EveryCampaignActionIsAnsweredAndApplied) {

@@ -8,6 +8,7 @@
 #include "frame/tools/number.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUiFixture.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
@@ -135,6 +136,33 @@ TEST_F(MinisterScreensTest, AMainTaskJumpClosesTheListWithItsPanel) {
     info->close();
     frames(2);
     EXPECT_FALSE(list.exists());
+}
+
+TEST_F(MinisterScreensTest, TheBookGuideJumpOpensMinisterFourAndStartsItsGuideOnTheCultureTab) {
+    std::vector<std::string> asked;
+    gameUI::guide::GuideRunner runner{
+        .createGuide =
+            [&](gameUI::guide::GuideRequest r) { asked.push_back(r.stepName + " " + std::to_string(r.step)); },
+        .shown = [] { return nullptr; }};
+    client->provide(runner);
+    login(unlocked(1, 1) + "," + unlocked(4, 1));
+    auto plain = openList({.ministerId = 4, .taskTyp = 2});
+    ASSERT_NE(infoOf(*plain), nullptr);
+    EXPECT_TRUE(asked.empty()) << "a minister task's jump starts no guide";
+    plain.remove();
+
+    auto list = openList({.isMainTaskMinisterBookGuide = true});
+    ASSERT_NE(infoOf(*list), nullptr);
+    EXPECT_EQ(infoOf(*list)->ministerId, 4);
+    EXPECT_EQ(asked, std::vector<std::string>{"mainTaskMinisterBookGuide 1"});
+    list.remove();
+
+    // Without minister 4 nothing opens, and no hole is cut over a panel that is not there.
+    asked.clear();
+    login(unlocked(1, 1));
+    auto without = openList({.isMainTaskMinisterBookGuide = true});
+    EXPECT_EQ(infoOf(*without), nullptr);
+    EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(MinisterScreensTest, ATabThePanelLacksOpensTheDetailTabAndHaloMinistersHaveAFourth) {

@@ -195,7 +195,10 @@ Ref<PopupBox> showConfirmBox(ConfirmBoxOptions o) {
          .imgType = ImgType::popup});
     if (auto* parent = o.parent.get()) {
         gConfirm(*parent) = box;
+        // The box stands at the screen's centre whatever the parent's own place (a popup's origin is its centre).
+        const Vec2 centre = parent->contentToLocal({box->x, box->y});
         parent->insert(box.lock());
+        box->x = centre.x, box->y = centre.y;
     } else if (u.isReverse()) {
         box->xScale = -1;  // mirrored about its own centre, which stays at the screen's centre
     }

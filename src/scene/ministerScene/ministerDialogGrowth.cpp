@@ -49,6 +49,9 @@ constexpr const char* kPanelPicture = "assets/unpack/image9/image26.png";
 constexpr const char* kRowPicture = "assets/unpack/image9/image6.png";
 constexpr const char* kBanner = "assets/unpack/other/banner.png";
 constexpr const char* kBookUpTag = "bookUpFly";
+// The book pop-up's upgrade rows, from the pop-up's centre. The main task's book guide cuts its hole over the first
+// row's button at (HALF_W + 200, HALF_H + 40).
+constexpr double kFirstBookRowY = 40, kBookRowStep = 110, kBookUpX = 200;
 
 modules::MinisterMod& ministers() { return frame::mod<modules::MinisterMod>(); }
 modules::ItemMod& items() { return frame::mod<modules::ItemMod>(); }
@@ -461,7 +464,7 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
     const std::int64_t chance[3] = {probability, 100, 100};
     auto self = Ref<BookPopup>(body);
     for (int row = 1; row <= 3; ++row) {
-        const double y = -5 + 110 * (row - 1);
+        const double y = kFirstBookRowY + kBookRowStep * (row - 1);
         auto panel = gameUI::gameUi::createNinePatchImgWithType(
             {.imgPath = kRowPicture, .cornerWidth = 40, .cornerHeight = 40, .width = 600, .height = 100});
         body->insert(panel.lock());
@@ -478,7 +481,7 @@ Ref<Group> createBookUpGrade(const BookUpGradeOptions& o) {
         body->showChance(row, chance[row - 1]);
         auto up = toolkit::myWidget::newButton({.parent = body,
                                                 .default_ = toolkit::myWidget::kBtn2,
-                                                .x = 215,
+                                                .x = kBookUpX,
                                                 .y = y,
                                                 .defaultScale = 0.7,
                                                 .text = tr("MinisterScene_MiniSterDialog_Btn_BtnUp"),

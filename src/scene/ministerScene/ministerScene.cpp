@@ -50,6 +50,8 @@ constexpr double kBubbleWidth = 215, kBubbleTextSize = 20, kBubbleTypeMs = 800, 
 constexpr const char* kBubbleTag = "ministerRedFlash";
 constexpr const char* kRedDotPicture = "assets/unpack/other/red.png";
 constexpr const char* kBubblePicture = "assets/unpack/image9/bubble1.png";
+// The minister whose books the main task's book guide shows.
+constexpr std::int64_t kBookGuideMinister = 4;
 // Where the main map goes for the second battle of the novice guide; mirrored, its x counts from the other end.
 constexpr double kNoviceMapX = -830, kNoviceMapXMirrored = 1580;
 
@@ -349,7 +351,11 @@ void MinisterScreen::jumpStep() {
     }};
     const std::int64_t id = params.ministerId.value_or(0);
     if (params.isMainTaskMinisterBookGuide.value_or(false)) {
-        openInfo(4, closeAll);
+        // The book guide starts on the panel's Culture tab; its later records follow the page, the tile and the
+        // upgrade button.
+        if (openInfo(kBookGuideMinister, closeAll))
+            gameUI::guide::createGuide(
+                {.guideType = gameUI::guide::kOtherGuide, .stepName = "mainTaskMinisterBookGuide", .step = 1});
     } else if (params.mainTaskPowerUpGuide.value_or(false)) {
         openInfo(2, closeAll);
     } else if (params.taskTyp.value_or(0) == 2 && id != 0) {

@@ -105,12 +105,8 @@ std::int64_t progressOf(const Call& call, const Role& role, const TaskRow& task)
         case 20:
             return std::accumulate(court.Counsellors.begin(), court.Counsellors.end(), std::int64_t(0),
                                    [](std::int64_t n, const auto& e) { return n + e.second.SkillLv - 1; });
-        case 34: {
-            std::int64_t raised = 0;
-            for (const auto& [id, m] : court.Counsellors)
-                for (const auto& book : m.Talent) raised += book.size() >= 2 ? book[1] - 1 : 0;
-            return raised;
-        }
+        case 34:  // enhancement scrolls used: what book experience buys counts not
+            return economy::doneInAll(call, role, court::kScrollsUsed);
         case 35:
             return 1;
         case 38: {

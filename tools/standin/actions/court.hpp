@@ -56,6 +56,7 @@ inline constexpr const char* kLevySilver = "levySilver";
 inline constexpr const char* kLevyFood = "levyFood";
 inline constexpr const char* kLevySoldiers = "levySoldiers";
 inline constexpr const char* kMinisterLevels = "ministerLevel";  ///< levels gained by ministers
+inline constexpr const char* kScrollsUsed = "scrollsUsed";       ///< book items and scrolls spent on books
 
 /// The role's court, made with the starting ministers and beauty on first use.
 Court courtOf(const Call& call, const Role& role);

@@ -288,6 +288,7 @@ json::object raiseBook(Call& call) {
         const std::int64_t item = kind == 3 ? 581 : book->TalentType + 500;
         if (!court::pay(call, *t.role, {{item, star->ConsumeScroll}}, remain))
             return refused(call, "道具不足", "Not enough items.");
+        economy::countDone(call, *t.role, court::kScrollsUsed, star->ConsumeScroll);
     }
     (*entry)[1] += 1;
     court::saveCourt(call, *t.role, t.court);
