@@ -81,6 +81,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
         info.backKeyCallback = owned(start.backKeyCallback);
         info.createLoding = owned(start.createLoding);
         info.cancelLoading = owned(start.cancelLoading);
+        info.getStackTrace = [](const std::string& trace) { return frame::getStackTrace(trace); };
         info.showEnterAlert = Callback<const std::string&>(
             [fn = start.showEnterAlert](const std::string& text) {
                 if (fn) fn(text);

@@ -61,7 +61,8 @@ Wiring::Wiring(App& app)
                    .archive = sdkArchive_,
                    .ui = sdkKit_->ui(),
                    .device = {},
-                   .random = [this] { return std::uint32_t(random_()); }},
+                   .random = [this] { return std::uint32_t(random_()); },
+                   .errors = &app.platform().errors()},
       sdkSettings_(sdkSettingsOf(client_.settings())),
       net_{netHttp_, sockets_, machineZone(client_), {}} {
     time_.init();

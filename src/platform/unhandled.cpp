@@ -5,6 +5,7 @@
 namespace ost::platform {
 
 void ErrorSink::report(std::string message) const {
+    if (log_ && logOwner_.alive()) log_(message);
     if (hook) {
         hook(std::move(message));
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // Where exceptions that escape a callback go. Every entry from the loop into game code (touch and tap listeners,
 // timers, transitions, per-frame listeners, scene steps, system events) runs through `guard`, so one faulty callback
-// is reported and the loop goes on. Tests install a hook that fails the test.
+// is reported and the loop goes on. Tests install a hook that fails the test. Beside the hook, the game may keep a
+// log of its own (the SDK's error log), which sees every line while its owner lives and leaves the hook in place.
 
 #include <exception>
 #include <functional>
@@ -10,12 +11,23 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/lifetime.hpp"
+
 namespace ost::platform {
 
 class ErrorSink {
 public:
+    ErrorSink() = default;
+    explicit ErrorSink(std::function<void(std::string)> hook) : hook(std::move(hook)) {}
+
     /// Receives one line per escaped exception: where it happened and what it said. Unset: printed to stderr.
     std::function<void(std::string)> hook;
+
+    /// Writes every later line to `log` too, until `owner` ends or another log takes its place.
+    void setLog(std::function<void(const std::string&)> log, Owner owner) {
+        log_ = std::move(log);
+        logOwner_ = std::move(owner);
+    }
 
     void report(std::string message) const;
 
@@ -52,6 +64,8 @@ public:
 
 private:
     void reportFrom(std::string_view where, std::string_view what) const noexcept;
+    std::function<void(const std::string&)> log_;
+    Owner logOwner_;
 };
 
 }  // namespace ost::platform

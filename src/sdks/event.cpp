@@ -1,7 +1,5 @@
 #include "sdks/event.hpp"
 
-#include <cstdio>
-
 #include "platform/unhandled.hpp"
 #include "sdks/sdkContext.hpp"
 
@@ -9,6 +7,7 @@ namespace ost::sdks {
 
 void SdkEvent::init(StackTraceFormatter getStackTrace) {
     getStackTrace_ = std::move(getStackTrace);
+    if (auto* sink = ctx_.core.services.errors) installErrorHook(*sink);
     keyHook_ = !ctx_.core.tools.isiOSDevice();
 }
 
@@ -34,12 +33,7 @@ bool SdkEvent::key(std::string_view keyName, std::string_view phase) {
 }
 
 void SdkEvent::installErrorHook(platform::ErrorSink& sink) {
-    sink.hook = [this, owner = life_.owner()](std::string line) {
-        if (owner.alive())
-            unhandledError(line, "");
-        else
-            std::fprintf(stderr, "%s\n", line.c_str());
-    };
+    sink.setLog([this](const std::string& line) { unhandledError(line, ""); }, life_.owner());
 }
 
 }  // namespace ost::sdks

@@ -24,7 +24,8 @@ class SdkEvent {
 public:
     explicit SdkEvent(SdkContext& ctx) : ctx_(ctx) {}
 
-    /// Installs the hooks for this start, with the game's stack-trace formatter (or none).
+    /// Installs the hooks for this start, with the game's stack-trace formatter (or none): the unhandled-error hook
+    /// on the platform's sink when the services name one, then the system-event and back-key hooks.
     void init(StackTraceFormatter getStackTrace);
 
     /// An error nobody caught: logged, and reported as handled (true) so the application goes on.
@@ -36,8 +37,8 @@ public:
     bool key(std::string_view keyName, std::string_view phase);
     bool keyHookInstalled() const { return keyHook_; }
 
-    /// Makes the platform's sink of escaped exceptions write them to the error log; once this SDK has ended (a
-    /// restart) the sink prints them instead, until the next start installs its own.
+    /// Makes the platform's sink of escaped exceptions write them to the error log too, as long as this SDK lives;
+    /// the sink's own hook (a test's failure, the driver's report) keeps receiving them.
     void installErrorHook(platform::ErrorSink& sink);
 
 private:

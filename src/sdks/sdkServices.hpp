@@ -11,6 +11,7 @@
 #include "platform/net/http.hpp"
 
 namespace ost::platform {
+class ErrorSink;
 class NativeBridge;
 class Folders;
 }  // namespace ost::platform
@@ -80,6 +81,9 @@ struct SdkServices {
     DeviceFacts device;
     /// Random numbers for ids and the recommended server; the launcher seeds it.
     std::function<std::uint32_t()> random;
+    /// Where the loop reports exceptions that escaped a callback: each `init` of the facade adds the SDK's error
+    /// log to it. Null: no platform's errors reach the log.
+    platform::ErrorSink* errors = nullptr;
 };
 
 }  // namespace ost::sdks

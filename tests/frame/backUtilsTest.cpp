@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "frame/utils/backUtils.hpp"
+#include "platform/display/object.hpp"
+#include "platform/display/stage.hpp"
 
 namespace ost::frame {
 namespace {
@@ -71,6 +73,41 @@ TEST_F(BackTest, EndedOwnerAndSelfRemoval) {
     stack.removeTail();
     EXPECT_TRUE(stack.judgeIsEmpty());
     EXPECT_EQ(calls, (std::vector<std::string>{"self", "A"}));
+}
+
+// A view that turns the key off for a step of its own gives it back when it goes before the step ends.
+TEST_F(BackTest, AHoldEndsWithItsStepOrItsView) {
+    platform::Stage stage;
+    auto removedEarly = platform::create<platform::Group>(stage);
+    BackHold early;
+    stack.holdBack(early, *removedEarly);
+    EXPECT_TRUE(stack.isForbidden());
+    removedEarly.remove();
+    EXPECT_FALSE(stack.isForbidden()) << "the view went before its step ended";
+    EXPECT_FALSE(early.held());
+
+    auto finished = platform::create<platform::Group>(stage);
+    BackHold step;
+    stack.holdBack(step, *finished);
+    stack.holdBack(step, *finished);  // held again: the first hold ends here and never turns the key on later
+    EXPECT_TRUE(stack.isForbidden());
+    step.release();
+    EXPECT_FALSE(stack.isForbidden());
+    stack.disableBack();  // someone else's lock, after the step ended
+    step.release();
+    finished.remove();
+    EXPECT_TRUE(stack.isForbidden()) << "an ended hold turns nothing on again";
+}
+
+TEST(BackHoldTest, AViewThatOutlivesTheStackReleasesNothing) {
+    platform::Stage stage;
+    auto view = platform::create<platform::Group>(stage);
+    auto stack = std::make_unique<BackUtils>();
+    BackHold hold;
+    stack->holdBack(hold, *view);
+    stack.reset();
+    view.remove();  // would write into the freed stack
+    EXPECT_FALSE(hold.held());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "clientFixture.hpp"
+#include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
 #include "launcher/wiring.hpp"
@@ -54,6 +55,10 @@ struct ChapterSceneFlowTest : test::ClientFixture {
     }
     void enterChapterMap(json::object campaign) {
         loginToMainMap();
+        openChapterMap(std::move(campaign));
+    }
+    /// From the main map to the chapter map, with the campaign set as given.
+    void openChapterMap(json::object campaign) {
         const auto rid = app->client().runtime().rid.value_or(0);
         server.withStore([rid, &campaign](standin::Store& store) { store.setFeatureState(rid, "campaign", campaign); });
         bool loaded = false;
@@ -147,6 +152,74 @@ TEST_F(ChapterSceneFlowTest, AOneKeyPushMovesThePositionAndTheTapsToTheNextCastl
     }
     EXPECT_TRUE(map->gCastle->at(section)->enabled);
     EXPECT_EQ(map->gCastle->at(section)->status, 2);
+}
+
+// A view that turns the back key off for a step of its own (the dust of a one-key push, the boss intro, the duel's
+// march and blows) gives it back when the map is left in the middle of that step, and leaves no touch blocker.
+TEST_F(ChapterSceneFlowTest, LeavingTheMapDuringAStepThatHoldsTheBackKeyGivesItBack) {
+    struct Moment {
+        const char* name;
+        json::object campaign;
+        std::function<void(ChapterSceneFlowTest&)> reach;
+    };
+    const json::object boss{{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 1e9}, {"PlayAnimation", 1}};
+    const auto intro = [](ChapterSceneFlowTest& t) {
+        t.stage().setIsFirstTime(true);
+        t.chapterScene()->attack(6);
+        t.ms(300);
+    };
+    const auto readyDuel = [](ChapterSceneFlowTest& t) {
+        t.stage().setIsFirstTime(false);
+        t.chapterScene()->attack(6);
+        ASSERT_TRUE(t.until([&] { return t.findDuel() != nullptr; }));
+        t.ms(500);
+    };
+    const Moment moments[] = {
+        {"the dust of a one-key push",
+         {{"Chapter", 3}, {"Section", 1}, {"Phase", 1}, {"BossBlood", 100000}, {"PlayAnimation", 1}},
+         [](ChapterSceneFlowTest& t) {
+             t.stage().setIsOneKeyPush(1);
+             t.tapOn(*t.chapterScene()->gCastle->castle[0]);
+             scene::chapterScene::AttackDialog* dialog = nullptr;
+             ASSERT_TRUE(t.until([&] { return (dialog = t.find<scene::chapterScene::AttackDialog>()) != nullptr; }));
+             t.ms(400);
+             t.tapOn(*dialog->btnAttack);
+             const auto mask = [&t] { return t.app->client().globalGroup().gMask(); };
+             ASSERT_TRUE(t.until([&] { return mask() && mask()->isVisible; })) << "the dust rises";
+         }},
+        {"the boss intro", boss, intro},
+        {"the duel's march", boss,
+         [intro](ChapterSceneFlowTest& t) {
+             intro(t);
+             ASSERT_TRUE(t.until([&] {
+                 t.ms(200), t.tapAt({t.app->client().layout().HALF_W, t.app->client().layout().HALF_H});
+                 return t.findDuel() != nullptr;
+             }));
+             t.ms(300);
+         }},
+        {"a blow of the duel", boss,
+         [readyDuel](ChapterSceneFlowTest& t) {
+             readyDuel(t);
+             t.findDuel()->fight();
+             ASSERT_TRUE(t.until([&] { return t.stage().getStageData().BattleResult.has_value(); }));
+             t.ms(600);
+         }},
+    };
+    loginToMainMap();
+    const auto& back = app->client().lasting<frame::BackUtils>();
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.name);
+        openChapterMap(m.campaign);
+        m.reach(*this);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(back.isForbidden()) << "the step holds the key";
+        chapterScene()->leaveScene();
+        ASSERT_TRUE(until([this] { return scene() == LoginMod::kMainScene; }));
+        ms(500);
+        EXPECT_FALSE(back.isForbidden());
+        const auto mask = app->client().globalGroup().gMask();
+        EXPECT_FALSE(mask && mask->isVisible) << "no blocker is left over the main map";
+    }
 }
 
 // At chapter 4 the chapters before it are claimable: chapter 3's award unlocks a country, whose envoy leads after

@@ -107,6 +107,22 @@ TEST_F(ColdStartTest, OnTheMapWithNothingOpenTheBackKeyAsksWhetherToQuit) {
     EXPECT_TRUE(platform.quitting());
 }
 
+// The SDK's start installs its unhandled-error hook: what escapes a callback is written to its error log, which the
+// next start uploads, and the game goes on.
+TEST_F(ColdStartTest, AnErrorThatEscapesATimerIsWrittenToTheErrorLogAndTheGameGoesOn) {
+    pastTheTutorial();
+    loginToMainMap();
+    std::vector<std::string> reported;
+    platform.errors().hook = [&reported](std::string line) { reported.push_back(std::move(line)); };
+    app->client().scheduler().timer(10, [] { throw std::runtime_error("a faulty listener"); });
+    ms(100);
+    ASSERT_EQ(reported.size(), 1u);
+    const auto log = app->folders().read("error.log", platform::BaseDir::Documents);
+    ASSERT_TRUE(log) << "the SDK's error log";
+    EXPECT_NE(log->find("a faulty listener"), std::string::npos);
+    EXPECT_EQ(scene(), LoginMod::kMainScene);
+}
+
 TEST_F(ColdStartTest, ARestartFromACallbackAfterTheLoginEndsThatSessionAndStartsAgain) {
     loginToMainMap();
     auto& c = app->client();

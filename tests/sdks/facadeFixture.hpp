@@ -98,14 +98,16 @@ struct SdkStart {
         api.init(std::move(info));
     }
 
-    /// Runs the loop (HTTP, native answers, timers) until `done` holds; false after five seconds.
+    /// Runs the loop (HTTP, native answers, timers) until `done` holds; false after five seconds of real time. As in
+    /// the client, the timers' time stands still while a request to the stand-in is under way, so that a timer never
+    /// overtakes an answer on a busy machine.
     bool runUntil(const std::function<bool()>& done) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             http.client.pump();
             device.bridge.pump();
-            timers.advance(10);
+            if (http.client.pending() == 0) timers.advance(10);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;

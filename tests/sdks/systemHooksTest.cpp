@@ -14,12 +14,13 @@ TEST(SystemHooks, AThrowingListenerIsLoggedAndTheNextStartUploadsTheLog) {
     auto server = makeServer();
     Device device(*server);
     const auto log = device.dir / "doc" / "error.log";
+    std::vector<std::string> reported;
+    platform::ErrorSink sink([&](std::string line) { reported.push_back(std::move(line)); });
     {
         SdkStart sdk(device, 1020);
-        sdk.start();
+        sdk.services.errors = &sink;
+        sdk.start();  // the facade's init installs the hook on the platform's sink
         ASSERT_TRUE(sdk.loggedIn());
-        platform::ErrorSink sink;
-        sdk.api.events().installErrorHook(sink);
         bool after = false;
         sink.guard("timer", [] { throw std::runtime_error("listener failed"); });
         sink.guard("timer", [&] { after = true; });
@@ -27,8 +28,12 @@ TEST(SystemHooks, AThrowingListenerIsLoggedAndTheNextStartUploadsTheLog) {
         ASSERT_TRUE(std::filesystem::exists(log));
         std::ifstream in(log);
         const std::string text{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_NE(text.find("listener failed"), std::string::npos);
+        EXPECT_NE(text.find("timer: listener failed"), std::string::npos);
+        EXPECT_EQ(reported, (std::vector<std::string>{"timer: listener failed"})) << "the sink's own hook stays";
     }
+    // Between two starts the sink still reports, and writes nothing through the SDK that has gone.
+    sink.guard("touch", [] { throw std::runtime_error("between starts"); });
+    EXPECT_EQ(reported.size(), 2u);
     SdkStart next(device, 1020);
     next.start();
     ASSERT_TRUE(next.runUntil([&] { return !std::filesystem::exists(log); }));

@@ -85,7 +85,8 @@ struct WireTest : NetFixture {
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
             http.pump();
-            frames(1);
+            // Game time stands still while a request is under way, so that no timeout overtakes a slow answer.
+            if (http.pending() == 0) frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;

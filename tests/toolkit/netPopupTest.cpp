@@ -75,6 +75,19 @@ TEST_F(NetPopupTest, TheReLoginBoxCleansTimersThenRunsTheFirstCallback) {
     EXPECT_FALSE(NetPopup::boxes().reLoginBox);
 }
 
+// A logout's release removes every child of the root group, these boxes among them: the key comes back with them.
+TEST_F(NetPopupTest, BoxesRemovedWithTheRootsChildrenGiveTheBackKeyBack) {
+    for (const bool reLogin : {false, true}) {
+        popups().netErrorPopBox({.errorCode = "-1000"});
+        if (reLogin) popups().reLoginPopBox([] {});
+        ASSERT_TRUE(back.isForbidden());
+        auto& boxes = NetPopup::boxes();
+        for (const auto& box : {boxes.errorBox, boxes.reLoginBox}) box.remove();
+        EXPECT_FALSE(back.isForbidden()) << (reLogin ? "with the re-login box" : "the error box alone");
+        popups().init();
+    }
+}
+
 TEST_F(NetPopupTest, InArabicTheBoxesAreMirroredExceptAPermanentFreeze) {
     start("ar");
     client->provide<WidgetHooks>(hooks);

@@ -85,6 +85,26 @@ TEST_F(DriveRestart, TheClientComesBackColdToTheSameRoleAndTheStandInKeepsItsSto
     }
 }
 
+// The driver's stand-in keeps the game's time: its clock stands still while a request is under way and runs as the
+// frames do, so a levy's countdown reads the same on a busy machine as on an idle one, also across restarts.
+TEST_F(DriveRestart, TheStandInsTimePassesAsTheGamesDoes) {
+    DrivenGame game([this] { return openPlatform(); }, driver, catalogue, demoSettings(), roots, true);
+    const auto serverNow = [] { return frame::Client::current()->serverClock().getNowTime(); };
+    try {
+        driver.login();
+        const auto synced = frame::Client::current()->serverClock().sysTime();
+        driver.wait(120000);  // two minutes of game time, whose answers sync the server's clock again
+        EXPECT_NEAR(double(frame::Client::current()->serverClock().sysTime()), double(synced), 1000)
+            << "the server's time moved as the game's did";
+        const auto before = serverNow();
+        driver.restart(true);
+        driver.login();
+        EXPECT_GE(serverNow(), before) << "a new stand-in goes on from the time of the last";
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
 TEST_F(DriveRestart, AGameOnABorrowedPlatformRefusesToRestart) {
     auto platform = openPlatform();
     Driver borrowed{*platform, catalogue, out};

@@ -326,7 +326,7 @@ TEST_F(StandInGameTest, DevelopmentFormTravelsInTheClear) {
     EXPECT_TRUE(parseJson(text(login.outer, "data")).has_value()) << "the answer is plain JSON text";
 }
 
-TEST_F(StandInGameTest, ExpiredTokensAreRefreshedOnceAndTheOldTokenEnds) {
+TEST_F(StandInGameTest, ExpiredTokensAreRefreshedOnceAndTheOldTokenStaysExpired) {
     Session s = loggedIn("device-a");
     control({{"op", "expireTokens"}});
     EXPECT_EQ(number(act(s, 15000).outer, "stat"), 293);
@@ -349,7 +349,8 @@ TEST_F(StandInGameTest, ExpiredTokensAreRefreshedOnceAndTheOldTokenEnds) {
     EXPECT_EQ(number(act(s, 15000).body, "Code"), 0) << "the session and its key stay";
     EXPECT_EQ(number(act(s, 10018, {{"StatusStr", "over-2"}}).body, "Code"), 0);
     Session replay = old;
-    EXPECT_EQ(number(act(replay, 15000).outer, "stat"), 297);
+    EXPECT_EQ(number(act(replay, 15000).outer, "stat"), 293)
+        << "a request that left with the old token before the refresh reads as expired, and is sent again";
     EXPECT_EQ(
         number(parseObject(post("/frontend/jwt_action", dumpJson(sessionBody("9998", old, kServer))).body), "stat"), 0)
         << "a replaced token cannot be refreshed again";

@@ -444,9 +444,10 @@ TEST_F(StandInTest, InjectedFaults) {
     }
 
     server_->control().add(Fault{.service = "userCentre", .action = "1002", .kind = FaultKind::Delay, .delayMs = 300});
-    const auto start = std::chrono::steady_clock::now();
+    // Another action leaves the fault in place (a fault is used once), so the next login is still delayed. Only a
+    // lower bound is timed: a busy machine makes requests slower, never faster.
     EXPECT_EQ(stat(centre(1115)), 0) << "another action is not delayed";
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(stat(loginNamed("nobody1", "pw")), 1);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 

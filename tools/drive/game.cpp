@@ -89,6 +89,8 @@ DrivenGame::DrivenGame(PlatformFactory open, Driver& driver, GameCatalogue& cata
     ownPlatform_ = open_();
     platform_ = ownPlatform_.get();
     driver_.attach(*platform_);
+    serverStart_ =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     if (ownServer) startServer(0);
     startClient();
     driver_.restartHook = [this](bool server) { restart(server); };
@@ -116,14 +118,18 @@ void DrivenGame::startServer(int port) {
         setServerHooks();
         return;
     }
+    const auto clock = [this] { return serverStart_ + serverSteppedMs_.load() / 1000; };
     if (serverDir_.empty()) {
         auto pattern = (std::filesystem::temp_directory_path() / "ostravel-drive-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the stand-in's store");
         serverDir_ = pattern;
     }
-    server_ = std::make_unique<standin::StandIn>(standin::StandInOptions{.port = port, .dataDir = serverDir_});
+    server_ = std::make_unique<standin::StandIn>(
+        standin::StandInOptions{.port = port, .dataDir = serverDir_, .clock = clock});
     setServerHooks();
 }
+
+double DrivenGame::steppedMs() const { return earlierPlatformsMs_ + (platform_->clock().nowMs() - platformStartMs_); }
 
 void DrivenGame::setServerHooks() {
     driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
@@ -150,9 +156,13 @@ void DrivenGame::startClient() {
     // On a platform of its own, no game time passes while the stand-in on this machine works on a request, so that
     // a script plays the same however fast the machine runs. A borrowed platform's clock is its owner's business.
     clientLife_ = std::make_unique<Lifetime>();
-    if (ownPlatform_)
+    if (ownPlatform_) {
         platform_->addClockHold(
             "http", [app = app_.get()] { return app->http().pendingLoopback() > 0; }, clientLife_->owner());
+        platformStartMs_ = platform_->clock().nowMs();
+        platform_->addPump(
+            "stand-in clock", [this] { serverSteppedMs_ = std::int64_t(steppedMs()); }, clientLife_->owner());
+    }
     app_->boot();
 }
 
@@ -181,6 +191,7 @@ void DrivenGame::restart(bool server) {
     if (!open_) throw CommandFailed("restart: this game runs on a borrowed platform and cannot start its client again");
     if (server && !server_) throw CommandFailed("restart server: the game plays against a server of the settings");
     endClient();
+    earlierPlatformsMs_ = steppedMs();
     // As when the process ends: the client goes first, then its window and everything it drew.
     driver_.detach();
     ownPlatform_.reset();

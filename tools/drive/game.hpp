@@ -4,6 +4,7 @@
 // a game that can restart) unless the settings name a server. It lists the game's screen catalogue and sets the
 // driver's `login`, and, when it opens its platforms itself, `restart`.
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -99,6 +100,8 @@ private:
     std::string reachEither(std::string_view a, std::string_view b, double limitSeconds = 20);
     /// Where the confirm button of the SDK's quit question stands, while the question is on show.
     std::optional<Rect> quitConfirmArea() const;
+    /// The game time that this game's platforms have stepped, in all.
+    double steppedMs() const;
 
     platform::Platform* platform_ = nullptr;
     PlatformFactory open_;
@@ -113,6 +116,13 @@ private:
     std::unique_ptr<launcher::Wiring> wiring_;
     bool signedIn_ = false;                 ///< a login reached the main map, and the role has not left since
     std::unique_ptr<Lifetime> clientLife_;  ///< what the game adds to the platform for one client
+    // The own stand-in's clock on a platform of the game's own: the wall time of the game's start, then the game
+    // time that its platforms have stepped. The server's time thus passes as the client's does, standing still
+    // while a request is under way, and a script's levy clocks and countdowns read the same on any machine.
+    std::int64_t serverStart_ = 0;
+    std::atomic<std::int64_t> serverSteppedMs_{0};  ///< read by the stand-in's threads
+    double earlierPlatformsMs_ = 0;                 ///< what the platforms before this one stepped
+    double platformStartMs_ = 0;                    ///< this platform's clock when its client started
 };
 
 }  // namespace ost::drive

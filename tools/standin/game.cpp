@@ -25,10 +25,16 @@ std::optional<GameSession> GameSessions::refresh(const std::string& token) {
     if (it == sessions_.end()) return std::nullopt;
     GameSession session = std::move(it->second);
     sessions_.erase(it);
+    replaced_.insert(token);
     session.token = randomHex(16);
     session.expired = false;
     sessions_[session.token] = session;
     return session;
+}
+
+bool GameSessions::replaced(const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    return replaced_.contains(token);
 }
 
 void GameSessions::setRole(const std::string& token, std::int64_t roleId) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/json.hpp"
@@ -42,8 +43,11 @@ public:
     /// Opens a session and gives it with its fresh token.
     GameSession open(GameSession session);
     std::optional<GameSession> find(const std::string& token) const;
-    /// Replaces the session's token by a fresh one; nullopt when the token is unknown.
+    /// Replaces the session's token by a fresh one; nullopt when the token is unknown. The old token stays known as
+    /// expired: a request that left with it before the refresh was answered must not read as a lost session.
     std::optional<GameSession> refresh(const std::string& token);
+    /// True when a refresh has replaced this token.
+    bool replaced(const std::string& token) const;
     void setRole(const std::string& token, std::int64_t roleId);
     /// Marks every token as expired, as when their lifetime has run out.
     void expireAll();
@@ -51,6 +55,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::string, GameSession> sessions_;
+    std::set<std::string> replaced_;
 };
 
 namespace game {

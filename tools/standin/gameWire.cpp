@@ -159,7 +159,7 @@ HttpAnswer Gateway::forward(const HttpRequest& request) {
     if (!envelope) return {.status = 400, .contentType = "text/plain", .body = "the body is not a JSON envelope\n"};
     const std::string token = textOf(*envelope, "jwt");
     const auto session = game_.sessions.find(token);
-    if (!session) return statAnswer(kStatSessionLost);
+    if (!session) return statAnswer(game_.sessions.replaced(token) ? kStatTokenExpired : kStatSessionLost);
     if (session->expired) return statAnswer(kStatTokenExpired);
 
     const auto data = readRequest(*session, textOf(*envelope, "data"));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/display/object.hpp"
+
 namespace ost::frame {
 
 void BackUtils::dropEnded() {
@@ -62,6 +64,19 @@ bool BackUtils::onBack() {
     if (judgeIsEmpty()) return false;
     doEvent();
     return true;
+}
+
+void BackUtils::holdBack(BackHold& hold, platform::Object& view) {
+    hold.release();
+    disableBack();
+    hold.state_ = std::make_shared<BackHold::State>(BackHold::State{.back = this, .stack = life_.owner()});
+    view.onFinalize([held = hold] { held.release(); });
+}
+
+void BackHold::release() const {
+    if (!held()) return;
+    state_->held = false;
+    if (state_->stack.alive()) state_->back->enableBack();
 }
 
 std::size_t BackUtils::size() const {

@@ -7,16 +7,44 @@
 // - `doEvent` calls the top entry and leaves it on the stack: the popup removes its entry when it closes.
 // - An entry whose owner has ended counts as removed.
 // - While disabled, the key does nothing to the stack; `clean` keeps the disabled flag.
+// - A view that turns the key off for a step of its own takes a `BackHold`: the key comes back when the step ends or
+//   when the view is removed first, so a view that goes early never leaves the key off for the screens after it.
 // Entries may be added and removed from inside a back call.
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
 
 #include "base/callback.hpp"
 #include "base/lifetime.hpp"
 
+namespace ost::platform {
+class Object;
+}
+
 namespace ost::frame {
+
+class BackUtils;
+
+/// The back key held off on behalf of one view. Copies share one hold; a default-made hold holds nothing.
+class BackHold {
+public:
+    BackHold() = default;
+    /// Turns the key on again, unless this hold has ended already (released, or its view removed).
+    void release() const;
+    /// True until the hold is released or its view removed.
+    bool held() const { return state_ && state_->held; }
+
+private:
+    friend class BackUtils;
+    struct State {
+        BackUtils* back = nullptr;
+        Owner stack;  ///< ends with the stack, so a view that outlives it releases nothing
+        bool held = true;
+    };
+    std::shared_ptr<State> state_;
+};
 
 class BackUtils {
 public:
@@ -33,6 +61,9 @@ public:
     void disableBack() { isForbidden_ = true; }
     void enableBack() { isForbidden_ = false; }
     bool isForbidden() const { return isForbidden_; }
+    /// Disables the key until `hold` is released or `view` is removed, whichever comes first. What `hold` held before
+    /// is released first, so a view that holds again leaves no older hold behind to turn the key on later.
+    void holdBack(BackHold& hold, platform::Object& view);
     /// The top entry, or a null token on an empty stack.
     Token getTailListener();
     void removeTail();
@@ -57,6 +88,7 @@ private:
     std::unordered_map<std::uint64_t, Entries::iterator> index_;
     std::uint64_t nextId_ = 1;
     bool isForbidden_ = false;
+    Lifetime life_;
 };
 
 }  // namespace ost::frame

@@ -37,9 +37,10 @@ Ref<platform::Text> message(Group& parent, const std::string& text, double size,
 
 constexpr double kYesNoQuestionAbove = 55, kYesNoButtonsBelow = 85, kYesNoButtonsApart = 150;
 
-void chooseYesNo(const Ref<Group>& box, const Ref<Group>& content, std::function<void()> listener) {
-    animations().applyHidePopup({.target = content, .finishListener = [box, listener = std::move(listener)] {
-                                     ui().back().enableBack();
+void chooseYesNo(const Ref<Group>& box, const Ref<Group>& content, const frame::BackHold& hold,
+                 std::function<void()> listener) {
+    animations().applyHidePopup({.target = content, .finishListener = [box, hold, listener = std::move(listener)] {
+                                     hold.release();
                                      if (listener) listener();
                                      box.remove();
                                  }});
@@ -60,17 +61,11 @@ Ref<Group> newYesNoBox(YesNoBoxOptions o) {
     auto question = message(*content, o.text, 26, 530);
     question->y = -kYesNoQuestionAbove;
     animations().applyShowPopup({.target = content});
-    u.back().disableBack();
-    // The lock ends with the box, however it goes.
-    auto locked = std::make_shared<bool>(true);
-    box->onFinalize([locked] {
-        if (*locked) enableBackKey();
-    });
-    const auto choose = [box, content, locked](std::function<void()> listener) {
-        return [box, content, locked, listener] {
-            *locked = false;
-            chooseYesNo(box, content, listener);
-        };
+    // The lock ends with the box, however it goes (also while it shrinks away after a choice).
+    frame::BackHold hold;
+    u.back().holdBack(hold, *box);
+    const auto choose = [box, content, hold](std::function<void()> listener) {
+        return [box, content, hold, listener] { chooseYesNo(box, content, hold, listener); };
     };
     struct {
         const char* picture;

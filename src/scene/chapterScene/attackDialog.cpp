@@ -72,17 +72,19 @@ void prepareSheets() {
 }
 
 void showPushResult(const Ref<CastleGroup>& castles, const Ref<Group>& parent) {
-    battleEndDialog::ViewOptions view{.listener = [castles] {
+    auto hold = std::make_shared<frame::BackHold>();
+    battleEndDialog::ViewOptions view{.listener = [castles, hold] {
         if (castles.exists()) {
             castles->updateStatus(std::nullopt, true);
             castles->updateCastleTouchEvent();
         }
-        ui().back().enableBack();
+        hold->release();
     }};
     auto box = campaign().getCanPushSuccessfully() ? battleEndDialog::showWinView(std::move(view))
                                                    : battleEndDialog::showOnePushFailureView(std::move(view));
     if (parent.exists()) parent->insert(box.lock());
-    ui().back().disableBack();
+    if (castles.exists()) castles->endFight();  // the result box holds the key from here
+    if (auto* b = box.get()) ui().back().holdBack(*hold, *b);
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ void PhaseBattle::setButtonEnable(bool enable) {
                 if (buttonsEnabled && !requested) close();
             },
             owner());
-        back.enableBack();
+        hold_.release();
         return;
     }
     gBottom.back->setGray(true);
@@ -288,7 +288,7 @@ void PhaseBattle::setButtonEnable(bool enable) {
     gBottom.fire->setGray(true);
     gBottom.fire->setEnabled(false);
     gBottom.fire->setSpriteVisible(false);
-    back.disableBack();
+    back.holdBack(hold_, dialog);
 }
 
 void PhaseBattle::pressSkip() {

@@ -427,10 +427,9 @@ void PhaseBattle::finish() {
                     if (s->timerAtk) frame::reLib().cancel(*s->timerAtk);
                 }
     if (hasFigures) frame::mod<ArmyLayoutMod>().physics().pause();
-    auto& back = toolkit::ui().back();
-    back.removeEvent(backToken_);
+    toolkit::ui().back().removeEvent(backToken_);
     // The battle took the back key while it asked for or replayed a fight: it gives it back as it goes.
-    if (!buttonsEnabled) back.enableBack();
+    hold_.release();
 }
 
 namespace battleDialog {

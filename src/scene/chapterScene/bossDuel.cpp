@@ -96,7 +96,7 @@ void DuelChoreography::arrivalCheck(BossDuel& d) {
 }
 
 void DuelChoreography::offerButtons(BossDuel& d) {
-    ui().back().enableBack();
+    d.hold_.release();
     registerClose(d);
     d.bottomGroup->isVisible = true;
     d.barShown = true;
@@ -142,7 +142,7 @@ void DuelChoreography::cancelHints(BossDuel& d) {
 void BossDuel::setup(BossDuelOptions options) {
     auto& u = ui();
     auto& s = campaign();
-    u.back().disableBack();
+    u.back().holdBack(hold_, *this);
     u.play("common", "boss_sodier_shout");
     successListener = std::move(options.callBack);
     isFirstTime = s.getIsFirstTime();

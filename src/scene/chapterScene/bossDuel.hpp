@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/utils/backUtils.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "platform/display/object.hpp"
 #include "platform/time/scheduler.hpp"
@@ -106,6 +107,8 @@ private:
     void buildBossBar();
     void buildCommandBar();
     Token back_;
+    /// The key is off while the armies march in and while a blow plays; the duel gives it back when it goes.
+    frame::BackHold hold_;
     platform::Ref<platform::Object> squareRef_;
     std::array<Token, 2> steps_{};
     std::array<double, 2> marched_{};

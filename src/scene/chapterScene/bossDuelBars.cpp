@@ -190,7 +190,7 @@ void BossDuel::btnAppear() {
     auto self = selfOf(*this);
     frame::reLib().to(gQuit, {.x = 0, .time = 500, .tag = kStretch, .onComplete = [self] {
                                   if (!self.exists()) return;
-                                  ui().back().enableBack();
+                                  self->hold_.release();
                                   DuelChoreography::registerClose(*self);
                                   self->btnQuit->setEnabled(true);
                               }});
@@ -204,7 +204,7 @@ void BossDuel::btnAppear() {
 void BossDuel::btnDisappear() {
     ui().back().removeEvent(back_);
     back_ = {};
-    ui().back().disableBack();
+    ui().back().holdBack(hold_, *this);
     btnQuit->setEnabled(false);
     btnFight->setEnabled(false);
     if (auto* sq = squareRef_.get()) toolkit::common::pressable(*sq).enabled = false;

@@ -168,7 +168,7 @@ void DuelChoreography::showWin(BossDuel& d) {
     auto self = selfOf(d);
     auto view = battleEndDialog::showWinView({.listener = [self] {
         if (!self.exists()) return;
-        ui().back().enableBack();
+        self->hold_.release();
         cancelHints(*self);
         auto callBack = self->successListener;
         if (callBack) callBack();

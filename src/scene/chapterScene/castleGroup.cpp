@@ -1,5 +1,8 @@
 #include "scene/chapterScene/castleGroup.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/gameUi/displayParts.hpp"
@@ -46,11 +49,13 @@ void CastleGroup::updateCastleTouchEvent() {
 }
 
 void CastleGroup::showFightAnimation(std::function<void()> done) {
-    toolkit::ui().back().disableBack();
+    toolkit::ui().back().holdBack(fightHold_, *this);
     auto& root = frame::globalGroup();
     root.show_mask();
     auto* marker = at(frame::mod<modules::StageMod>().getStageData().Section);
-    auto finish = [done = std::move(done)] {
+    auto settled = std::make_shared<bool>(false);
+    auto finish = [settled, done = std::move(done)] {
+        if (std::exchange(*settled, true)) return;
         frame::globalGroup().hide_mask();
         if (done) done();
     };
@@ -58,6 +63,11 @@ void CastleGroup::showFightAnimation(std::function<void()> done) {
     auto* sprite = dynamic_cast<toolkit::FrameSprite*>(dust.get());
     if (!sprite) return finish();
     sprite->onComplete = [finish](const platform::SpriteEvent&) { finish(); };
+    sprite->onFinalize([settled, self = gameUI::gameUi::selfOf(*this)] {
+        if (std::exchange(*settled, true)) return;
+        if (auto* client = frame::Client::current()) client->globalGroup().hide_mask();
+        if (auto* castles = self.get()) castles->endFight();
+    });
 }
 
 }  // namespace ost::scene::chapterScene

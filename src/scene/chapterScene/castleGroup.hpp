@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "frame/utils/backUtils.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "platform/display/object.hpp"
 #include "scene/chapterScene/castle.hpp"
@@ -30,8 +31,14 @@ public:
     void updateStatus(std::optional<int> target, bool noAnimation);
     /// After a one-key push: the castle of the current Section gets its tap handler; those before it are disabled.
     void updateCastleTouchEvent();
-    /// Back key off and the screen blocked while the dust rises over the current castle; then `done`.
+    /// Back key off and the screen blocked while the dust rises over the current castle; then `done`. The key stays
+    /// off until `endFight` (the push's result takes it over) or until this group goes. A dust that goes before it
+    /// settles (its castle removed) unblocks the screen, gives the key back and skips `done`.
     void showFightAnimation(std::function<void()> done);
+    void endFight() { fightHold_.release(); }
+
+private:
+    frame::BackHold fightHold_;
 };
 
 }  // namespace ost::scene::chapterScene

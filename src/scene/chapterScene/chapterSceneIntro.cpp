@@ -38,6 +38,7 @@ struct IntroState {
     int arrived = 0;
     Ref<Group> intro, stageGroup, bossInfo, playerInfo;
     Ref<Object> background;
+    frame::BackHold hold;  ///< the key is off until the tap that starts the fight, or until the intro goes
     std::function<void()> done;
 };
 
@@ -88,7 +89,7 @@ void bothArrived(const std::shared_ptr<IntroState>& st) {
                                         ui_.HALF_W(), light->y, 25, 18);
                                     if (auto* bg = st->background.get())
                                         bg->addTap([st](const platform::TapEvent&) {
-                                            ui().back().enableBack();
+                                            st->hold.release();
                                             auto done = st->done;
                                             st->intro.remove();
                                             if (done) done();
@@ -108,11 +109,11 @@ void arrive(const std::shared_ptr<IntroState>& st) {
 Ref<Group> createBossIntro(std::function<void()> done) {
     auto& u = ui();
     auto& s = frame::mod<modules::StageMod>();
-    u.back().disableBack();
     u.play("common", "boss_start_fight");
     auto st = std::make_shared<IntroState>();
     st->done = std::move(done);
     st->intro = platform::create<Group>(u.stage());
+    u.back().holdBack(st->hold, *st->intro);
     auto bg = frame::newImage(Parent(st->intro), "assets/unpack/bg/stage/11.jpg");
     bg->x = u.HALF_W(), bg->y = u.HALF_H();
     // The backdrop takes the tap that starts the fight, so on a tall screen it covers the tip at the bottom too.

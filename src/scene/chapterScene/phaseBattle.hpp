@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/utils/backUtils.hpp"
 #include "gameUI/story/story.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
@@ -123,6 +124,8 @@ private:
     std::int64_t fightPhase() const;
     Owner owner() const { return dialog.owner(); }
     Token gameOverToken_, battleStartToken_, progressToken_, backToken_;
+    /// The key is off while the battle asks for or replays a fight; the dialog gives it back when it goes.
+    frame::BackHold hold_;
     platform::Ref<gameUI::story::StoryLayer> interlude_;  ///< the section's interlude, while it plays
     std::vector<platform::TimerHandle> shotTimers_;
     bool firstContact_ = true;

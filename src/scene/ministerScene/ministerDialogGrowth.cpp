@@ -271,26 +271,21 @@ Ref<Group> createPromotSuccess(const PromotSuccessOptions& o) {
                                {.owner = group->owner()});
     frame::mod<session::MusicMod>().play("common", "minister_rank_up");
     // The first second cannot be closed.
-    auto& back = u.back();
-    back.disableBack();
-    auto closeNow = [group] {
+    // Removed within its first second (a logout, its parent closing), the dialog gives the key back all the same.
+    frame::BackHold hold;
+    u.back().holdBack(hold, *group);
+    auto closeNow = [group, hold] {
         if (!group) return;
-        ui().back().enableBack();
+        hold.release();
         group.remove();
     };
     *layer.onTap = [closeOn, closeNow] {
         if (*closeOn) closeNow();
     };
-    // Removed within its first second (a logout, its parent closing): the back key comes back all the same, unless
-    // the client itself has gone.
-    group->onFinalize([] {
-        const auto* client = frame::Client::current();
-        if (auto* lent = client ? client->provided<toolkit::Ui>() : nullptr) lent->back().enableBack();
-    });
     frame::reLib().delayedCall(1000,
-                               [closeOn, group, closeNow] {
+                               [closeOn, group, closeNow, hold] {
                                    *closeOn = true;
-                                   ui().back().enableBack();
+                                   hold.release();
                                    if (group) ui().back().addEvent(closeNow, group->owner());
                                },
                                {.owner = group->owner()});

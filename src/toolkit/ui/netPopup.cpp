@@ -64,7 +64,7 @@ void NetPopup::buildErrorBox() {
     auto& b = boxes();
     b.errorBox = platform::create<Group>(u.root());
     b.errorBox->name = "netErrorBox";
-    u.back().disableBack();
+    u.back().holdBack(b.errorHold, *b.errorBox);
     myUi::createMaskLayer({.parent = platform::Parent(b.errorBox),
                            .maskListener = [] { ui().client().mod<NetPopup>().closeErrorBox(); }});
     const double top = u.SCREEN_H() - kMessageAboveBottom;
@@ -123,7 +123,7 @@ void NetPopup::closeErrorBox() {
     auto& b = boxes();
     if (!b.errorBox) return;
     u.scheduler().cancelTagged(kSoldierRunTag);
-    u.back().enableBack();
+    b.errorHold.release();
     b.errorBox.remove();
     b.errorBox = {};
     auto retry = std::move(retry_);
@@ -144,7 +144,7 @@ void NetPopup::reLoginPopBox(std::function<void()> callback) {
         buildReLoginBox();
     }
     b.reLoginBox->toFront();
-    ui().back().disableBack();
+    ui().back().holdBack(b.reLoginHold, *b.reLoginBox);
     frame::reverseUI::reverseUI(*b.reLoginBox);
 }
 
@@ -177,7 +177,7 @@ void NetPopup::buildReLoginBox() {
                          .onRelease = [] {
                              Ui& ui_ = ui();
                              auto& boxes_ = NetPopup::boxes();
-                             ui_.back().enableBack();
+                             boxes_.reLoginHold.release();
                              boxes_.reLoginBox.remove();
                              boxes_.reLoginBox = {};
                              if (const auto& clean = widgetHooks().cleanTimers) clean();

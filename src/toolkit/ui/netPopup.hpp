@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/module.hpp"
+#include "frame/utils/backUtils.hpp"
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
 
@@ -41,6 +42,8 @@ struct NetPopupBoxes {
     platform::Ref<platform::Text> message, codeLine;
     platform::Ref<platform::Group> reLoginBox;
     std::function<void()> reLoginCallback;
+    /// The back key is off while a box is open; a box removed with the root's children gives it back too.
+    frame::BackHold errorHold, reLoginHold;
     platform::Ref<platform::Group> frozen;
     platform::Ref<platform::Text> countdown;
 };

@@ -108,7 +108,7 @@ void MapSlider::layout(double y, double s, bool animate, std::function<void()> e
 
 void MapSlider::movePages(MoveOptions o) {
     if (o.pages == 0) return;
-    ui().back().disableBack();
+    ui().back().holdBack(hold_, *this);
     const int direction = o.pages > 0 ? 1 : -1;
     step(direction, std::abs(o.pages), std::move(o));
 }
@@ -126,19 +126,19 @@ void MapSlider::step(int direction, int left, MoveOptions o) {
             self->now_ += direction;
             self->takeTrio(self->now_);
             if (left > 1) return self->step(direction, left - 1, std::move(o));
-            ui().back().enableBack();
+            self->hold_.release();
             if (o.endListener) o.endListener();
         },
         easing, time);
 }
 
 void MapSlider::moveAnimation(MoveAnimationOptions o) {
-    ui().back().disableBack();
+    ui().back().holdBack(hold_, *this);
     const double g = d_ - h_;
     const double target = o.offsetY < 0 ? gNowMap->y + o.offsetY : o.offsetY * (g + o.offsetY) / g;
-    auto end = [l = o.endListener] {
+    auto end = [l = o.endListener, hold = hold_] {
         if (l) l();
-        ui().back().enableBack();
+        hold.release();
     };
     layout(target, (d_ + target) / d_, o.isShowAnimation, end, {}, o.moveTime);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/utils/backUtils.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/object.hpp"
 #include "platform/time/easing.hpp"
@@ -77,6 +78,7 @@ private:
     MapSliderOptions o_;
     int now_ = 1;
     double h_ = 0, k_ = 1, d_ = 0;
+    frame::BackHold hold_;  ///< the key is off while the maps move; the slider gives it back when it goes
 };
 
 platform::Ref<MapSlider> newSlider(MapSliderOptions options);
