@@ -25,7 +25,7 @@ modules::WivesMod& wives() { return frame::mod<modules::WivesMod>(); }
 
 std::string nameOf(std::int64_t beautyId) {
     const auto* row = wives().get_wives_setting(beautyId);
-    return row ? ui().langFile(row->Name) : std::string();
+    return row ? row->Name : std::string();
 }
 
 void favour(const Ref<ListBoard>& board, std::int64_t beautyId) {
