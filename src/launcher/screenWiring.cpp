@@ -31,6 +31,7 @@
 #include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
 #include "scene/updater/updaterScene.hpp"
+#include "scene/wivesScene/wivesScene.hpp"
 #include "sdks/views/samples.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/samples/viewSamples.hpp"
@@ -102,6 +103,7 @@ void Wiring::addScreens() {
     scene::chapterScene::defineChapterScenes(scenes, catalogue);
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
+    scene::wivesScene::defineWivesScenes(scenes, catalogue);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });

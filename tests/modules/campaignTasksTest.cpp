@@ -127,7 +127,7 @@ TEST_F(ShippedTables, TheChainRunsThroughTheTasksThatRulesNameAndOpensOnlyBuiltS
     for (std::int64_t id = 1; id < std::int64_t(chain.size()); ++id) {
         ASSERT_TRUE(chain.count(id)) << "the chain has no gap at " << id;
         const auto& task = chain.at(id);
-        EXPECT_TRUE((std::set<std::int64_t>{3, 4, 9, 10, 13, 18}.count(task.Redirect))) << id;
+        EXPECT_TRUE((std::set<std::int64_t>{3, 4, 9, 10, 12, 13, 18}.count(task.Redirect))) << id;
         EXPECT_FALSE(task.AwardItem.empty()) << id;
         if (task.MainTaskType == 9) {
             EXPECT_GT(task.RequireNum, lastStep) << "stage tasks move forward: " << id;
@@ -136,7 +136,8 @@ TEST_F(ShippedTables, TheChainRunsThroughTheTasksThatRulesNameAndOpensOnlyBuiltS
     }
     EXPECT_EQ(chain.at(16).MainTaskType, 8) << "the government guide's task";
     EXPECT_EQ(chain.at(16).Redirect, 10);
-    for (std::int64_t wives : {22, 58}) EXPECT_EQ(chain.at(wives).Redirect, 4) << "the beauties live at home";
+    for (std::int64_t wives : {22, 58})
+        EXPECT_EQ(chain.at(wives).Redirect, 12) << "intimacy and charm are won on the beauties' screen";
     EXPECT_EQ(chain.at(0).MainTaskType, 35);
     const auto types = mod<MainTaskMod>().getMainTaskTypeData();
     EXPECT_EQ(types.size(), 59u);

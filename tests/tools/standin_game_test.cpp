@@ -428,6 +428,28 @@ TEST_F(StandInGameTest, TheTutorialsPromotionStepBringsTheSecondOfficesExperienc
     EXPECT_EQ(number(objectAt(act(s, 10000).data(), "RoleData"), "Exp"), 200);
 }
 
+// The client moves its levy clocks back at a promotion by the counts that the new office adds; the server must count
+// the same stock, or the levy that the client offers is refused.
+TEST_F(StandInGameTest, APromotionReadiesTheLevyThatTheNewOfficeAdds) {
+    Session s = loggedIn("device-levies");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    server_->withStore([&](standin::Store& store) {
+        json::object role = store.featureState(rid, "role").value_or(json::object{});
+        if (!role["RoleData"].is_object()) role["RoleData"] = json::object{};
+        auto& data = role["RoleData"].as_object();
+        data["Lv"] = 2;
+        data["Exp"] = 400;
+        data["LevyTimeUTC"] = json::array{now_.load(), now_.load(), now_.load()};  // every stock empty
+        store.setFeatureState(rid, "role", role);
+    });
+    EXPECT_EQ(number(act(s, 10001, {{"CollectType", 2}}).body, "Code"), 1) << "nothing is ready before";
+    ASSERT_EQ(number(act(s, 10010, {{"Rid", rid}}).body, "Code"), 0);
+    for (int kind : {1, 2, 3}) {
+        EXPECT_EQ(number(act(s, 10001, {{"CollectType", kind}}).body, "Code"), 0) << "the third office adds one levy";
+        EXPECT_EQ(number(act(s, 10001, {{"CollectType", kind}}).body, "Code"), 1) << "and only one";
+    }
+}
+
 TEST_F(StandInGameTest, RolesStartPastTheTutorialOnlyWhenTheServerIsToldSo) {
     server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
     Session past = loggedIn("device-past");

@@ -65,6 +65,10 @@ void saveCourt(const Call& call, const Role& role, const Court& court);
 /// Adds a minister of `TcCounsellor` to the court, as a new one; false when there is no such row or it is held.
 bool unlockMinister(const Call& call, Court& court, std::int64_t id);
 
+/// After a promotion written into `record` (its new `Lv`), moves the levy clocks there back so that the counts that
+/// the new office adds are ready at once, as the client reckons them.
+void promotedLevies(const Call& call, const Role& role, json::object& record);
+
 /// The refusal of a request made before the login.
 json::object notLoggedIn(const Call& call);
 

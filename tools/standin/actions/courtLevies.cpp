@@ -189,8 +189,9 @@ std::int64_t numberIn(const json::object& o, std::string_view key) {
     return out;
 }
 
-Levies leviesOf(const Call& call, const Role& role) {
-    Levies l{.role = role, .record = game::roleRecord(call, role)};
+// The levies as `record` holds them.
+Levies leviesIn(const Call& call, const Role& role, json::object record) {
+    Levies l{.role = role, .record = std::move(record)};
     const auto& data = l.record.at("RoleData").as_object();
     l.level = numberIn(data, "Lv");
     for (const auto& row : call.tables.read<LevelRow>("TcLvUpgradeCfg"))
@@ -207,6 +208,8 @@ Levies leviesOf(const Call& call, const Role& role) {
     }
     return l;
 }
+
+Levies leviesOf(const Call& call, const Role& role) { return leviesIn(call, role, game::roleRecord(call, role)); }
 
 void saveClocks(const Call& call, Levies& l) {
     auto record = game::roleRecord(call, l.role);
@@ -272,4 +275,19 @@ void courtLevies(Registry& registry) {
 }
 
 }  // namespace actions
+namespace court {
+
+// The client moves its clocks back by the interval for each count that the new office adds (an interval it reckons
+// before the office's minister joins), so the stock grows at once; the stored clocks must agree with its counts.
+void promotedLevies(const Call& call, const Role& role, json::object& record) {
+    actions::Levies l = actions::leviesIn(call, role, record);
+    const auto rows = call.tables.read<actions::LevelRow>("TcLvUpgradeCfg");
+    const auto at = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.Level == l.level; });
+    if (at == rows.end() || at == rows.begin()) return;
+    const std::int64_t shift = l.interval * (at->GainTimes - std::prev(at)->GainTimes);
+    for (auto& clock : l.clocks) clock -= shift;
+    record["RoleData"].as_object()["LevyTimeUTC"] = l.clockList();
+}
+
+}  // namespace court
 }  // namespace ost::standin

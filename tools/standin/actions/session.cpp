@@ -127,6 +127,7 @@ json::object promote(Call& call) {
         jsondetail::readInteger(call.tables.constant("GovEventCd"), cd);
         dataOf(record)["GovTimeUTC"] =
             numberIn(dataOf(record), "GovTimeUTC") - cd * (numberIn(*fields, "GovEventTimes") - affairsBefore);
+        court::promotedLevies(call, *role, record);
         game::saveRoleRecord(call, *role, record);
         return done({{"NewLevel", level + 1},
                      {"GovOverTime", call.now},
