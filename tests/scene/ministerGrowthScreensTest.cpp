@@ -15,23 +15,12 @@
 namespace ost::scene::ministerScene::test {
 namespace {
 
-struct MinisterGrowthScreensTest : scene::test::NetScreensFixture {
-    platform::Ref<platform::Group> screen;
-    session::SessionHooks sessionHooks;
-
+struct MinisterGrowthScreensTest : scene::test::CourtScreensFixture {
     MinisterGrowthScreensTest() {
-        sessionHooks.texts = &texts;
-        client->provide(sessionHooks);
-        toolkit->setRoot(client->globalGroup().group());
-        client->dictionaries().load(resources(), "en");
-        screen = platform::create<platform::Group>(platform.stage());
-        client->mod<modules::MinisterMod>();
         // Minister 1 at the first step's cap, with the items of the next step in the bag.
-        auto record = parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 1, "Silver": 0, "power": 0, "Exp": 0},
+        login(R"({"SysTime": 1800000000, "RoleData": {"Lv": 1, "Silver": 0, "power": 0, "Exp": 0},
             "RoleItem": [{"ItemId": 535, "Num": 1}, {"ItemId": 536, "Num": 1}, {"ItemId": 537, "Num": 1}],
             "RoleCounsellor": [{"CounsellorId": 1, "IsLock": 0, "Lv": 100}, {"CounsellorId": 2, "IsLock": 0}]})");
-        client->mod<session::DataMod>().init(std::move(record->as_object()));
-        client->events().dispatchEvent("__login");
     }
     modules::MinisterMod& ministers() { return client->mod<modules::MinisterMod>(); }
     static platform::Object* named(const platform::Object& root, const std::string& name) {

@@ -2,8 +2,13 @@
 // The login screens' fixture with the game server's network lent over the development build's plain wire: each
 // request waits until the test answers it.
 
+#include <string_view>
+
 #include "loginFixture.hpp"
+#include "modules/court/ministerMod.hpp"
+#include "session/login/dataMod.hpp"
 #include "session/netFixture.hpp"
+#include "session/sessionHooks.hpp"
 
 namespace ost::scene::test {
 
@@ -43,6 +48,27 @@ struct NetScreensFixture : LoginScreensFixture {
     void answer(json::object data) {
         http.answer(http.sent.size() - 1, session::test::NetFixture::ok(std::move(data)));
         frames(2);
+    }
+};
+
+/// A court screen over the network: the session's texts, the toolkit rooted in the global group, the English
+/// dictionaries, a group to build the screen in and the minister module; `login` starts from a stored login record.
+struct CourtScreensFixture : NetScreensFixture {
+    platform::Ref<platform::Group> screen;
+    session::SessionHooks sessionHooks;
+
+    CourtScreensFixture() {
+        sessionHooks.texts = &texts;
+        client->provide(sessionHooks);
+        toolkit->setRoot(client->globalGroup().group());
+        client->dictionaries().load(resources(), "en");
+        screen = platform::create<platform::Group>(platform.stage());
+        client->mod<modules::MinisterMod>();
+    }
+    void login(std::string_view recordJson) {
+        auto record = parseJson(recordJson);
+        client->mod<session::DataMod>().init(std::move(record->as_object()));
+        client->events().dispatchEvent("__login");
     }
 };
 

@@ -13,22 +13,11 @@
 namespace ost::scene::wivesScene::test {
 namespace {
 
-struct WivesSceneTest : scene::test::NetScreensFixture {
-    platform::Ref<platform::Group> screen;
-    session::SessionHooks sessionHooks;
-
+struct WivesSceneTest : scene::test::CourtScreensFixture {
     WivesSceneTest() {
-        sessionHooks.texts = &texts;
-        client->provide(sessionHooks);
-        toolkit->setRoot(client->globalGroup().group());
-        client->dictionaries().load(resources(), "en");
-        screen = platform::create<platform::Group>(platform.stage());
-        client->mod<modules::MinisterMod>();
-        auto record = parseJson(R"({"SysTime": 1800000000, "RoleData": {"Lv": 1, "power": 0},
+        login(R"({"SysTime": 1800000000, "RoleData": {"Lv": 1, "power": 0},
             "RoleBeauty": [{"BeautyId": 1, "IsUnlock": 1, "Intimacy": 12, "Charm": 40, "BeautyExp": 100},
                            {"BeautyId": 2, "IsUnlock": 0, "Intimacy": 0}]})");
-        client->mod<session::DataMod>().init(std::move(record->as_object()));
-        client->events().dispatchEvent("__login");
     }
 };
 
