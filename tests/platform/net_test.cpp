@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -330,7 +331,31 @@ private:
     std::thread thread_;
 };
 
+std::size_t threadsOfThisProcess() {
+    std::error_code ec;
+    return std::size_t(std::distance(std::filesystem::directory_iterator("/proc/self/task", ec), {}));
+}
+
+/// Held by a test that looks a name up: the resolver's thread ends on its own about a second after its last lookup,
+/// and the leak checker at the test program's exit must not run while it ends. Waits until the process is back to
+/// the threads it had when this was made.
+class ResolverThreadsEnd {
+public:
+    ResolverThreadsEnd() : threads_(threadsOfThisProcess()) {}
+    ResolverThreadsEnd(const ResolverThreadsEnd&) = delete;
+    ResolverThreadsEnd& operator=(const ResolverThreadsEnd&) = delete;
+    ~ResolverThreadsEnd() {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (threadsOfThisProcess() > threads_ && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+    }
+
+private:
+    std::size_t threads_;
+};
+
 TEST(TcpTest, EchoesThroughANamedHostAndReportsTheClose) {
+    const ResolverThreadsEnd resolverEnds;
     EchoServer server;
     TcpClient tcp;
     std::vector<TcpEvent::Kind> kinds;
@@ -351,7 +376,20 @@ TEST(TcpTest, EchoesThroughANamedHostAndReportsTheClose) {
     EXPECT_FALSE(tcp.send(c, "late"));
 }
 
+// A resolver thread left running ends on its own a second later, possibly while the program is ending.
+TEST(TcpTest, ALiteralAddressConnectsWithoutAResolverThread) {
+    EchoServer server;
+    TcpClient tcp;
+    bool connected = false;
+    const std::size_t before = threadsOfThisProcess();
+    tcp.connect("127.0.0.1", server.port(),
+                [&](const TcpEvent& e) { connected = connected || e.kind == TcpEvent::Kind::Connected; });
+    EXPECT_TRUE(pumpUntil([&] { tcp.pump(); }, [&] { return connected; }));
+    EXPECT_LE(threadsOfThisProcess(), before);
+}
+
 TEST(TcpTest, RefusedLookupFailedAndClosedConnections) {
+    const ResolverThreadsEnd resolverEnds;
     TcpClient tcp;
     const int closedPort = closedLoopbackPort();
     std::vector<std::string> failures;

@@ -73,6 +73,32 @@ std::unique_ptr<Lookup> startLookup(const std::string& host, int port) {
     return lookup;
 }
 
+std::vector<Address> addressesOf(const addrinfo* list) {
+    std::vector<Address> addresses;
+    for (const addrinfo* ai = list; ai; ai = ai->ai_next) {
+        Address a;
+        std::memcpy(&a.storage, ai->ai_addr, ai->ai_addrlen);
+        a.length = ai->ai_addrlen;
+        a.family = ai->ai_family;
+        addresses.push_back(a);
+    }
+    return addresses;
+}
+
+/// The addresses of a host written as a numeric address ("127.0.0.1", "::1"); empty for a name. Such a host needs
+/// no lookup, so no resolver thread is started for it, and none is left behind to end while the program does.
+std::vector<Address> numericAddresses(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
+    addrinfo* result = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &result) != 0) return {};
+    auto addresses = addressesOf(result);
+    freeaddrinfo(result);
+    return addresses;
+}
+
 }  // namespace
 
 struct TcpClient::Impl {
@@ -128,13 +154,7 @@ void TcpClient::Impl::advanceLookup(Connection& c) {
         c.fail(std::string("name lookup failed: ") + gai_strerror(state));
         return;
     }
-    for (addrinfo* ai = c.lookup->request.ar_result; ai; ai = ai->ai_next) {
-        Address a;
-        std::memcpy(&a.storage, ai->ai_addr, ai->ai_addrlen);
-        a.length = ai->ai_addrlen;
-        a.family = ai->ai_family;
-        c.addresses.push_back(a);
-    }
+    c.addresses = addressesOf(c.lookup->request.ar_result);
     freeaddrinfo(c.lookup->request.ar_result);
     c.lookup.reset();
     c.state = Connection::State::Connecting;
@@ -258,10 +278,15 @@ Token TcpClient::connect(std::string host, int port, Callback<const TcpEvent&> o
     c->id = token.id;
     c->onEvent = std::move(onEvent);
     c->deadline = Clock::now() + std::chrono::milliseconds(std::max<std::int64_t>(0, connectTimeoutMs));
-    if (port <= 0 || port > 65535 || host.empty())
+    if (port <= 0 || port > 65535 || host.empty()) {
         c->fail("invalid address");
-    else if (!(c->lookup = startLookup(host, port)))
+    } else if (auto addresses = numericAddresses(host, port); !addresses.empty()) {
+        c->addresses = std::move(addresses);
+        c->state = Connection::State::Connecting;
+        impl_->tryNextAddress(*c);
+    } else if (!(c->lookup = startLookup(host, port))) {
         c->fail("name lookup could not start");
+    }
     auto* raw = c.get();
     impl_->connections.emplace(token.id, std::move(c));
     if (!owner.isForever()) {
