@@ -422,6 +422,19 @@ TEST_F(RankOverlayTest, ThePopupComparesTheRanksWithTheFriendRowOnceChatIsOpen) 
     }
 }
 
+TEST_F(RankOverlayTest, ThePopupsFigureFillsItsWindowFromTheBottomEdgeUp) {
+    auto* overlay = open();
+    overlay->openUpgradePopup();
+    auto* window = overlay->popupFigure.get();
+    ASSERT_TRUE(window);
+    const auto* group = dynamic_cast<platform::Group*>(window);
+    ASSERT_TRUE(group && !group->children().empty());
+    const Rect frame = window->contentBounds(), figure = group->children().front()->contentBounds();
+    // Its feet stand below the window, which shows the figure from the waist up over more than half its height.
+    EXPECT_GT(figure.yMax, frame.yMax);
+    EXPECT_LT(figure.yMin, (frame.yMin + frame.yMax) / 2);
+}
+
 TEST_F(RankOverlayTest, AtTheHighestRankThePopupShowsItsMaxFormAndThePromotionIsDisabled) {
     login(18, 400000);
     auto* overlay = open();
