@@ -179,6 +179,21 @@ TEST_F(ChapterViewsTest, TheWinViewClosesByItselfAfterTwoSecondsAndCallsBackOnce
     expectNothingLeft("win view");
 }
 
+TEST_F(ChapterViewsTest, TheWinViewsMeritReadsTheCountThenWhatItMustReachInEveryLanguage) {
+    for (const char* lang : {"en", "ar"}) {
+        restart(lang);
+        auto box = battleEndDialog::showWinView({.listener = [] {}});
+        screen->insert(box.lock());
+        ms(1000);  // the count has rolled up
+        std::vector<std::string> merit;
+        for (const auto& t : textsIn(*box))
+            if (t.find('/') != std::string::npos) merit.push_back(t);
+        ASSERT_EQ(merit.size(), 1u) << lang;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(merit.front().front()))) << lang << ": " << merit.front();
+        box.remove();
+    }
+}
+
 TEST_F(ChapterViewsTest, AStrengtheningButtonClosesTheFailureBoxBeforeItOpensItsScreen) {
     int closed = 0;
     auto box = battleEndDialog::showFailureView({.listener = [&] { ++closed; }});
