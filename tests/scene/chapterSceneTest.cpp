@@ -194,6 +194,27 @@ TEST_F(ChapterViewsTest, TheWinViewsMeritReadsTheCountThenWhatItMustReachInEvery
     }
 }
 
+TEST_F(ChapterViewsTest, InArabicTheWorldMapsCityNamesReadAsWritten) {
+    restart("ar");
+    screen->xScale = -1, screen->x = 750;  // the mirrored view
+    auto map = mapDialog::new_({});
+    screen->insert(map.lock());
+    ms(100);
+    int names = 0;
+    std::vector<const platform::Object*> walk{map.get()};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        const auto* t = dynamic_cast<const platform::Text*>(walk[i]);
+        if (!t || t->text().empty()) continue;
+        double scale = 1;
+        for (const platform::Object* o = t; o; o = o->parent()) scale *= o->xScale;
+        EXPECT_GT(scale, 0) << t->text() << " reads backwards";
+        ++names;
+    }
+    EXPECT_GE(names, 2);
+}
+
 TEST_F(ChapterViewsTest, AStrengtheningButtonClosesTheFailureBoxBeforeItOpensItsScreen) {
     int closed = 0;
     auto box = battleEndDialog::showFailureView({.listener = [&] { ++closed; }});
