@@ -356,5 +356,34 @@ TEST_F(RewardsTest, TheFightDialogFlipsItsOrderAndSendsTheChosenMinister) {
     expectNothingLeft("fight dialog");
 }
 
+TEST_F(RewardsTest, InArabicEachCardsPowerStandsBesideItsIconNotUnderIt) {
+    restart("ar");
+    const std::vector<FightMinister> list{{.CounsellorId = 1}, {.CounsellorId = 2}};
+    auto dialog = craeteFightMinistersDialog({.counsellors = list});
+    parent->insert(dialog.lock());
+    parent->xScale = -1, parent->x = 750;  // mirrored with its screen
+    ms(300);
+    int strips = 0;
+    std::vector<const platform::Object*> walk{dialog.get()};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const auto* g = dynamic_cast<const platform::Group*>(walk[i]);
+        if (!g) continue;
+        const auto& children = g->children();
+        for (std::size_t k = 0; k < children.size(); ++k) {
+            walk.push_back(children[k].get());
+            const auto* power = dynamic_cast<const platform::Text*>(children[k].get());
+            if (!power || power->text().empty() || k + 1 == children.size() ||
+                !std::all_of(power->text().begin(), power->text().end(), ::isdigit))
+                continue;
+            // The power icon, a small picture, follows its number on the strip.
+            const Rect number = power->contentBounds(), icon = children[k + 1]->contentBounds();
+            if (icon.xMax - icon.xMin > 30) continue;
+            EXPECT_TRUE(number.xMin >= icon.xMax || number.xMax <= icon.xMin) << power->text();
+            ++strips;
+        }
+    }
+    EXPECT_EQ(strips, 2);
+}
+
 }  // namespace
 }  // namespace ost::gameUI::test

@@ -179,6 +179,42 @@ TEST_F(ChapterViewsTest, TheWinViewClosesByItselfAfterTwoSecondsAndCallsBackOnce
     expectNothingLeft("win view");
 }
 
+TEST_F(ChapterViewsTest, TheWinViewsMeritReadsTheCountThenWhatItMustReachInEveryLanguage) {
+    for (const char* lang : {"en", "ar"}) {
+        restart(lang);
+        auto box = battleEndDialog::showWinView({.listener = [] {}});
+        screen->insert(box.lock());
+        ms(1000);  // the count has rolled up
+        std::vector<std::string> merit;
+        for (const auto& t : textsIn(*box))
+            if (t.find('/') != std::string::npos) merit.push_back(t);
+        ASSERT_EQ(merit.size(), 1u) << lang;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(merit.front().front()))) << lang << ": " << merit.front();
+        box.remove();
+    }
+}
+
+TEST_F(ChapterViewsTest, InArabicTheWorldMapsCityNamesReadAsWritten) {
+    restart("ar");
+    screen->xScale = -1, screen->x = 750;  // the mirrored view
+    auto map = mapDialog::new_({});
+    screen->insert(map.lock());
+    ms(100);
+    int names = 0;
+    std::vector<const platform::Object*> walk{map.get()};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        const auto* t = dynamic_cast<const platform::Text*>(walk[i]);
+        if (!t || t->text().empty()) continue;
+        double scale = 1;
+        for (const platform::Object* o = t; o; o = o->parent()) scale *= o->xScale;
+        EXPECT_GT(scale, 0) << t->text() << " reads backwards";
+        ++names;
+    }
+    EXPECT_GE(names, 2);
+}
+
 TEST_F(ChapterViewsTest, AStrengtheningButtonClosesTheFailureBoxBeforeItOpensItsScreen) {
     int closed = 0;
     auto box = battleEndDialog::showFailureView({.listener = [&] { ++closed; }});

@@ -215,8 +215,10 @@ TEST_F(HomeSceneTest, AffairAnswersBringTheRanksShareOfThePowerOrItsMerit) {
 struct GovernmentTest : HomeSceneTest {
     GovernmentTest() { defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews); }
     GovernmentScene* open() {
-        EXPECT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
-        ms(100);
+        if (platform.scenes().currentName() != HomeScene::kName) {
+            EXPECT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+            ms(100);
+        }
         EXPECT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
         ms(100);
         return dynamic_cast<GovernmentScene*>(platform.scenes().scene(GovernmentScene::kName));
@@ -250,6 +252,32 @@ TEST_F(GovernmentTest, ReadyAffairsShowAtOnceAndTheBackKeyLeavesTheOverlay) {
     backKey();
     ms(200);
     EXPECT_TRUE(platform.scenes().overlayName().empty());
+}
+
+TEST_F(GovernmentTest, ThePanelsTextsStandClearOfTheOfficialWithAMargin) {
+    // The least gap, in content units, between the official's picture and the texts beside it.
+    constexpr double kMargin = 20;
+    const auto expectClear = [](const platform::Object& official, const platform::Object& view) {
+        const double edge = official.contentBounds().xMax + kMargin;
+        std::vector<const platform::Object*> walk{&view};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && !t->text().empty()) {
+                EXPECT_GE(t->contentBounds().xMin, edge) << t->text();
+            }
+        }
+    };
+    for (const std::int64_t waited : {1000, 1800 * 3}) {  // no affair ready yet, then three
+        login({0, 0, 0}, 0, "[]", 5, waited);
+        auto* gov = open();
+        ASSERT_NE(gov, nullptr);
+        ASSERT_TRUE(gov->imgRole.exists());
+        if (gov->noAchievementView.exists()) expectClear(*gov->imgRole, *gov->noAchievementView);
+        if (gov->achievementView.exists()) expectClear(*gov->imgRole, *gov->achievementView);
+        platform.scenes().hideOverlay();
+        ms(100);
+    }
 }
 
 TEST_F(GovernmentTest, OpenedForTheAffairsTaskItShowsTheEdictOnceWithItsGuide) {

@@ -87,6 +87,12 @@ struct HubTasksTest : gameUI::test::GameUiFixture {
         onShow = gameUI::guide::GuideRequest{.guideType = gameUI::guide::kNoviceGuide, .stepName = chain};
     }
     std::string numbered(std::int64_t id) { return fmt::format("{}. {}", id, row(id).Name); }
+    /// The main task boards standing on the map.
+    int boards() {
+        int n = 0;
+        for (const auto& child : screen->children()) n += child->name == mainTaskDialog::kBoardName;
+        return n;
+    }
 };
 
 // ---- Descriptions
@@ -262,11 +268,6 @@ TEST_F(HubTasksTest, GoDuringTheFirstTaskGuideClosesTheBoardAndAGuideHintLeavesT
 }
 
 TEST_F(HubTasksTest, BackOnTheMapTheOpenBoardIsRefreshedAnswersTheBackKeyAndComesBackOnceItHasGone) {
-    const auto boards = [this] {
-        int n = 0;
-        for (const auto& child : screen->children()) n += child->name == mainTaskDialog::kBoardName;
-        return n;
-    };
     auto box = mainTaskDialog::createTaskBoard(*screen);
     ms(300);
     // The screen that its Go opened closes: the back-key stack is emptied and the map hears of it.
@@ -287,6 +288,28 @@ TEST_F(HubTasksTest, BackOnTheMapTheOpenBoardIsRefreshedAnswersTheBackKeyAndCome
     ASSERT_TRUE(tasks().getIsDialogCreate());
     runPopQueue(*screen);
     EXPECT_EQ(boards(), 1);
+}
+
+TEST_F(HubTasksTest, ABoardThatTheQueueBuiltAndAGuideHintTookAwayIsBuiltAgainOnTheNextArrival) {
+    std::int64_t bookTask = 0;
+    for (const auto& [id, r] : tasks().getMainTaskData())
+        if (!bookTask && r.MainTaskType == 34) bookTask = id;
+    ASSERT_NE(bookTask, 0) << "the table has a task of enhancement scrolls";
+    login(3, 0, bookTask, 0);
+    ASSERT_EQ(tasks().getGuideStatus(), "COUNSELLOR_BOOK");
+    // The player left the map with the board open: the arrival builds it, and it holds the queue.
+    tasks().setIsDialogCreate(true);
+    runPopQueue(*screen);
+    ASSERT_EQ(boards(), 1);
+    auto* built = screen->children().back().get();
+    ASSERT_EQ(built->name, mainTaskDialog::kBoardName);
+    mainTaskDialog::boardOf(*built)->go();
+    ms(100);
+    EXPECT_EQ(boards(), 0);
+    ASSERT_TRUE(tasks().getIsDialogCreate());
+    // Back from the screen that the book guide opened.
+    runPopQueue(*screen);
+    EXPECT_EQ(boards(), 1) << "the board comes back while the strip still names the task";
 }
 
 // ---- The award banner
@@ -397,6 +420,19 @@ TEST_F(RankOverlayTest, ThePopupComparesTheRanksWithTheFriendRowOnceChatIsOpen) 
         EXPECT_FALSE(overlay->btnPromote->lightEffect && overlay->btnPromote->lightEffect->isVisible);
         platform.scenes().hideOverlay();
     }
+}
+
+TEST_F(RankOverlayTest, ThePopupsFigureFillsItsWindowFromTheBottomEdgeUp) {
+    auto* overlay = open();
+    overlay->openUpgradePopup();
+    auto* window = overlay->popupFigure.get();
+    ASSERT_TRUE(window);
+    const auto* group = dynamic_cast<platform::Group*>(window);
+    ASSERT_TRUE(group && !group->children().empty());
+    const Rect frame = window->contentBounds(), figure = group->children().front()->contentBounds();
+    // Its feet stand below the window, which shows the figure from the waist up over more than half its height.
+    EXPECT_GT(figure.yMax, frame.yMax);
+    EXPECT_LT(figure.yMin, (frame.yMin + frame.yMax) / 2);
 }
 
 TEST_F(RankOverlayTest, AtTheHighestRankThePopupShowsItsMaxFormAndThePromotionIsDisabled) {

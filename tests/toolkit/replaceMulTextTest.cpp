@@ -32,6 +32,22 @@ TEST_F(ReplaceMulTextTest, APlaceholderInTheMiddleGivesThreeObjectsInItsOwnColou
     EXPECT_LT(g->tText[0]->x, g->tText[1]->x);
 }
 
+// Mirrored in Arabic, the line runs from right to left, but numbers and the signs between them keep their order.
+TEST_F(ReplaceMulTextTest, InArabicNumbersBetweenRunsReadAsWritten) {
+    start("ar");
+    auto mirrored = platform::create<platform::Group>(platform.stage());
+    mirrored->xScale = -1, mirrored->x = 750;
+    auto g = createReplaceMulText({.text = "\u0627\u0644\u062a\u0642\u062f\u0645: #now#/#need#",
+                                   .tValue = {{"now", {.str = "0", .fontFamily = MulStyle{.color = 1007}}},
+                                              {"need", {.str = "12", .fontFamily = MulStyle{.color = 1003}}}}},
+                                  platform::Parent(*mirrored));
+    ASSERT_EQ(g->tText.size(), 4u);  // the label, the count, the slash and the need
+    const auto left = [&](std::size_t i) { return g->tText[i]->contentBounds().xMin; };
+    EXPECT_GT(left(0), left(1)) << "the label stands rightmost";
+    EXPECT_LT(left(1), left(2));
+    EXPECT_LT(left(2), left(3)) << "the count, the slash and the need read left to right";
+}
+
 // In English each run starts one space after the word before it, on one line as on several: a space at a run's
 // boundary shows as it does inside a run.
 TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {

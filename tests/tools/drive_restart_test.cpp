@@ -105,6 +105,32 @@ TEST_F(DriveRestart, TheStandInsTimePassesAsTheGamesDoes) {
     }
 }
 
+// A second login leaves the first session behind: of the main task strip, only the new session's shows.
+TEST_F(DriveRestart, ASecondLoginShowsOnlyTheNewSessionsTaskStrip) {
+    DrivenGame game([this] { return openPlatform(); }, driver, catalogue, demoSettings(), roots, true);
+    const auto strips = [this] {
+        std::vector<std::string> found;
+        for (const auto& t : driver.texts())
+            if (t.text.starts_with("1. ") || t.text.starts_with("5. ")) found.push_back(t.text);
+        return found;
+    };
+    try {
+        driver.login();
+        driver.wait(2000);
+        const auto first = strips();
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_TRUE(first.front().starts_with("1. "));
+        driver.seed({.feature = "mainTask", .path = "TaskId", .value = "5"});
+        driver.login();
+        driver.wait(2000);
+        const auto second = strips();
+        ASSERT_EQ(second.size(), 1u) << "the first session's strip is gone";
+        EXPECT_TRUE(second.front().starts_with("5. "));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
 TEST_F(DriveRestart, AGameOnABorrowedPlatformRefusesToRestart) {
     auto platform = openPlatform();
     Driver borrowed{*platform, catalogue, out};

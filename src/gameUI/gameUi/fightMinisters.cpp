@@ -68,7 +68,7 @@ void addPowerStrip(Group& card, std::int64_t ministerId) {
     icon->xScale = icon->yScale = 0.55;
     // Icon and number are centred on the strip together.
     const double iconW = 40 * 0.55, total = iconW + 25 + power->width();
-    power->anchorX = 0;
+    toolkit::common::setTextAnchorX(*power, 0);  // mirrored with the card in right-to-left mode
     power->x = -total / 2 + iconW + 25, power->y = kPowerStripY;
     icon->x = power->x - 25, icon->y = kPowerStripY;
 }

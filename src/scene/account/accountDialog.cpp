@@ -32,6 +32,8 @@ namespace {
 constexpr double kBoxW = 650, kRowH = 95, kListW = 600;
 constexpr double kLabelSize = 28, kLabelFitW = 90, kValueSize = 26, kRowTextSize = 30, kRowTextW = 520;
 constexpr double kTipsW = 620, kTipsSize = 26;
+/// How far the box's frame reaches in from its edge.
+constexpr double kFrameInset = 28;
 constexpr double kIdentityGap = 44, kAvatarX = -220, kLabelX = -130, kValueX = -30;
 constexpr double kSwitchTipsLimitH = 120;
 constexpr const char* kTitle = "PlaceMap_CreateSettingPop_ShowAccount_Title";
@@ -179,13 +181,16 @@ Dialog socialPanel() {
     const double panelTop = top + 3 * kIdentityGap;
     panel(body, kListW + 20, lay.panelH, panelTop + lay.panelH / 2);
     addPlatformList(d, body, box, panelTop, lay);
+    const double tipsTop = panelTop + lay.panelH + 12;
+    // Scripts with taller lines (Arabic) are made smaller where two lines would reach the box's frame.
     toolkit::txtWgt::newText({.parent = body,
                               .text = tr("Character_AccountDialog_Text_Tips1"),
-                              .y = panelTop + lay.panelH + 12,
+                              .y = tipsTop,
                               .width = kTipsW,
                               .fontSize = kTipsSize,
                               .align = platform::TextAlign::Center,
-                              .anchorY = 0});
+                              .anchorY = 0})
+        .setAdapt({.height = lay.boxH / 2 - kFrameInset - tipsTop});
     addAvatarButton(d, body, {kAvatarX, top + kIdentityGap});
     return d;
 }

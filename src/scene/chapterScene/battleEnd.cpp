@@ -80,12 +80,13 @@ Ref<Group> expBlock(double boxWidth) {
     toolkit::common::createText(Parent(block), u.langFile("ChapterScene_BattleEndDialog_Txt_EXP"), barLeft, bar->y + 40,
                                 30, 1001, 1);
     const double right = barLeft + bar->width();
-    auto needText =
-        toolkit::common::createText(Parent(block), "/" + shortNumber(info.need), right, bar->y + 40, 30, 1001, 2);
-    auto expText = toolkit::common::createText(Parent(block), std::to_string(info.exp - info.gain),
-                                               right - needText->width(), bar->y + 40, 30, 1001, 2);
+    // One text for the count and what it must reach, so that the pair reads "have/need" in either direction.
+    const std::string need = "/" + shortNumber(info.need);
+    auto expText = toolkit::common::createText(Parent(block), std::to_string(info.exp - info.gain) + need, right,
+                                               bar->y + 40, 30, 1001, 2);
     gameUI::gameUi::animations().numEffect(
-        {.target = {.object = expText, .setText = [expText](std::string s) { expText->setText(std::move(s)); }},
+        {.target = {.object = expText,
+                    .setText = [expText, need](std::string s) { expText->setText(std::move(s) + need); }},
          .endNum = double(info.exp),
          .beginNum = before,
          .time = 500,

@@ -162,6 +162,8 @@ void WorldMap::addCity(const modules::TcCityRow& city, double& focusX) {
     if (!capital) picture->alpha = 0.01;
     const double bottom = picture->y + picture->height() / 2;
     auto name = toolkit::common::createText(Parent(names_), city.Name, picture->x, bottom + 15 + 23, 25, 1);
+    // The map keeps its drawn orientation under a mirrored screen, so its names are not turned back.
+    name->xScale = 1;
     auto plate = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image49.png",
                                                              .cornerWidth = 30,
                                                              .cornerHeight = 20,

@@ -172,6 +172,8 @@ void UpOfficerScene::updateUpgadePopupInfo(bool isMax) {
     auto figure = gameUI::gameUi::createRoleAndCloth(
         {.lv = role().number("Lv"), .isSkeleton = true, .imgScale = 0.85, .fashionScale = 0.55});
     clip->insert(figure.lock());
+    // The figure takes its kind's scale from the figure table, as on the card, and the popup's own on top of it.
+    figure->setAdapt();
     toolkit::common::setAnchor(*figure, 0.5, 1);
     figure->y = 350;
     popupFigure = clip;

@@ -80,8 +80,8 @@ std::string abbreviate(std::int64_t n) {
 }
 
 constexpr double kAnswerWidth = 380, kCustodyMs = 300, kCustodyScale = 0.9;
-/// The panel's texts start clear of the frame that parts the official's side from theirs.
-constexpr double kTextInset = -45;
+/// The panel's texts start clear of the frame that parts the official's side from theirs, with a margin.
+constexpr double kTextInset = -15;
 
 /// The stamp that plays once on an answer the server has taken, hidden at the right end of its button.
 Ref<platform::Object> addCustody(Group& button) {
@@ -380,7 +380,8 @@ void GovernmentScene::createNoAffairView() {
     noAchievementView = view;
     const double top = panelTop(), right = 330;
     view->countdownStrip = platform::create<Group>(Parent(view));
-    view->countdownStrip->x = u.HALF_W(), view->countdownStrip->y = top + 176;
+    // Centred over the strip where the official leaves it free, as the ready count of an affair is.
+    view->countdownStrip->x = right + 190, view->countdownStrip->y = top + 176;
     toolkit::common::createText(Parent(view->countdownStrip),
                                 u.langFile("GovernmentScene_GovernmentScene_Content_AffairsCountdown"), 0, 0, 30, 1001,
                                 2);

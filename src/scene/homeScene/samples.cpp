@@ -1,5 +1,6 @@
 #include "scene/homeScene/samples.hpp"
 
+#include "frame/tools/reverseUI.hpp"
 #include "scene/homeScene/manageAssetsDialog.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "scene/homeScene/resourceControl.hpp"
@@ -20,8 +21,9 @@ void buildLevyViewPlain(platform::Group& screen) { screen.insert(newHomeScene::n
 
 void buildManageAssets(platform::Group& screen) { screen.insert(manageAssetsDialog::new_().lock()); }
 
-// The guide's card of the farm levy, as its step shows it.
+// The guide's card of the farm levy, as its step shows it: mirrored with the step in right-to-left mode.
 void buildAssetsCard(platform::Group& screen) {
+    frame::reverseUI::reverseUI(screen);
     auto card = resourceControl::createAssetsGroup(2);
     screen.insert(card.lock());
     card->y = toolkit::ui().HALF_H();

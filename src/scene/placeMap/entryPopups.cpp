@@ -92,29 +92,44 @@ Step noviceGuideStep(platform::Ref<Group> scene) {
     };
 }
 
+// What the queue does once the board that holds it has gone. Closed (its flag cleared), the queue goes on through
+// `goOn` (a board that the queue built has already gone on through its close listener). Taken away with its flag
+// still set (the Go of a guide hint), the run ends there: the next arrival on the map starts the list again and
+// builds the board anew, and the steps after it wait until that board closes.
+void whenBoardGoes(Group& board, platform::Ref<Group> scene, std::uint64_t hold, Next goOn) {
+    // A close button runs its listener (which clears the flag) before it removes the board. The session's main
+    // tasks own the check, so a board freed after the session has gone does nothing.
+    auto& tasks = frame::mod<modules::MainTaskMod>();
+    board.onFinalize(Callback<>(
+        [scene, hold, goOn = std::move(goOn), &tasks] {
+            auto* map = scene.get();
+            if (!map) return;  // the map went with it
+            auto& state = map->state<EntryPopupState>();
+            if (state.boardHold != hold) return;  // a start skipped it, or a later board holds the queue
+            if (tasks.getIsDialogCreate()) return state.popQueue.reset();
+            if (goOn) frame::reLib().delayedCall(0, goOn, {.owner = map->owner()});  // once the removal is over
+        },
+        tasks.owner()));
+}
+
 Step mainTaskStep(platform::Ref<Group> scene) {
     return [scene](Next next) {
         auto* s = scene.get();
         if (!s || !frame::mod<modules::MainTaskMod>().getIsDialogCreate()) return next();
         auto& state = s->state<EntryPopupState>();
+        const auto hold = ++state.boardHold;
         if (auto* board = state.gMainTaskDialog.group.get(); board && state.gMainTaskDialog.update) {
             // The board is still there: it is brought up to date and holds the queue while it stands (or until a
-            // start skips it). Once it has gone, however it went, the queue goes on, so that a later return to the
-            // map runs the steps again and builds the board anew when its flag is still set.
+            // start skips it).
             state.gMainTaskDialog.update();
-            const auto hold = ++state.boardHold;
-            board->onFinalize([next, scene, hold] {
-                auto* map = scene.get();
-                if (!map || map->state<EntryPopupState>().boardHold != hold) return;  // a start skipped it meanwhile
-                frame::reLib().delayedCall(0, next, {.owner = map->owner()});
-            });
+            whenBoardGoes(*board, scene, hold, next);
             return;
         }
-        if (const auto& make = hooks().createTaskBoard) {
+        if (const auto& make = hooks().createTaskBoard)
             state.gMainTaskDialog = make(*s, next);
-            return;
-        }
-        mainTaskDialog::createTaskBoard(*s, next);  // which keeps itself as the state's board
+        else
+            mainTaskDialog::createTaskBoard(*s, next);  // which keeps itself as the state's board
+        if (auto* board = state.gMainTaskDialog.group.get()) whenBoardGoes(*board, scene, hold, {});
     };
 }
 

@@ -59,8 +59,8 @@ struct EntryPopupHooks {
 struct EntryPopupState {
     std::optional<frame::Queue> popQueue;
     TaskBoard gMainTaskDialog;
-    /// Counts the holds of the queue by a board that was refreshed, so that only the latest goes on when its board
-    /// goes, and none once a start has skipped it.
+    /// Counts the holds of the queue by the main task board, so that only the latest acts when its board goes, and
+    /// none once a start has skipped it.
     std::uint64_t boardHold = 0;
     /// The map ignores touches while a guide leads the player.
     bool isNotEnable = false;

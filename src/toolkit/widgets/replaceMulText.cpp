@@ -243,6 +243,35 @@ platform::Ref<platform::Object> draw(ReplaceMulText& g, const ReplaceMulTextOpti
     return t;
 }
 
+// Whether a run holds a letter of a right-to-left script.
+bool hasRightToLeftLetter(const std::string& text) {
+    for (const auto& ch : frame::stringUtils::ustring(text)) {
+        const char32_t c = frame::stringUtils::codePoint(ch);
+        if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) return true;
+    }
+    return false;
+}
+
+// A mirrored line runs from right to left; runs without a right-to-left letter next to each other (numbers and the
+// signs between them, words of a left-to-right script) keep their own order within it, as they do inside one text:
+// "0/1" reads as written and not as "1/0".
+void keepLeftToRightRuns(std::vector<std::pair<platform::Object*, bool>>& line) {
+    for (std::size_t first = 0; first < line.size();) {
+        if (line[first].second) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        while (last + 1 < line.size() && !line[last + 1].second) ++last;
+        double x = line[first].first->x;
+        for (std::size_t k = last + 1; k-- > first;) {
+            line[k].first->x = x;
+            x += line[k].first->width();
+        }
+        first = last + 1;
+    }
+}
+
 }  // namespace
 
 platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& o, platform::Parent parent) {
@@ -255,6 +284,7 @@ platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& 
         double x = 0;
         const double y = double(i) * o.offsetY;
         const auto& line = layout.lines[i];
+        std::vector<std::pair<platform::Object*, bool>> placed;  // each run and whether it reads right to left
         for (std::size_t k = 0; k < line.size(); ++k) {
             const auto& run = line[k];
             if (run.text.empty()) continue;
@@ -267,7 +297,12 @@ platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& 
             obj->x = x, obj->y = y;
             group->tText.push_back(obj);
             x = obj->x + obj->width();
+            // A run that starts a new row ends a stretch that keeps its order.
+            if (auto* placedRun = obj.get())
+                placed.emplace_back(placedRun,
+                                    hasRightToLeftLetter(run.text) || run.text.find('\n') != std::string::npos);
         }
+        if (ui().isReverse()) keepLeftToRightRuns(placed);
     }
     return g;
 }
