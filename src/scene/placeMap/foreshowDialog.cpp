@@ -66,14 +66,23 @@ Ref<platform::Text> plain(Group& parent, const std::string& text, double size, i
     return t;
 }
 
+/// A line's label; returns where its value starts. The space that ends the label parts it from its value: the label
+/// is drawn without it, since a mirrored line would show the space on the label's far side, and the value starts
+/// where the whole label ends.
+double addLabel(Group& card, const std::string& label, double size, double left, double top) {
+    auto head = plain(card, label, size, 1010, left, top);
+    const double end = left + head->width();
+    head->setText(label.substr(0, label.find_last_not_of(' ') + 1));
+    return end;
+}
+
 // The requirement line: the label, the rule's own text with its marked parts, then the progress note, all at one
 // size, each starting where the one before ends.
 void addRequirement(Group& card, const PreviewSysRow& row, double left, double top) {
     const std::string label = ui().langFile("PreviewScene_Requirement_TxtTip");
     const std::string note = progressNote(row);
     const double size = fitSize(label + row.UnlockRule + note, kLineLargest, kRequirementWidth, 1);
-    auto head = plain(card, label, size, 1010, left, top);
-    double x = left + head->width();
+    double x = addLabel(card, label, size, left, top);
     auto rule = toolkit::translate::createReplaceMulText(
         {.text = row.UnlockRule, .color = 1001, .fontSize = size, .specialFont = {.color = toolkit::Colour(1001)}},
         Parent(card));
@@ -86,8 +95,8 @@ void addRequirement(Group& card, const PreviewSysRow& row, double left, double t
 void addHint(Group& card, const PreviewSysRow& row, double left, double top) {
     const std::string label = ui().langFile("PreviewScene_Hint_TxtTip");
     const double size = fitSize(label + label + row.RuleDescribe, kLineLargest, kHintWidth, 2);
-    auto head = plain(card, label, size, 1010, left, top);
-    plain(card, row.RuleDescribe, size, 1001, left + head->width(), top, kHintWidth - head->width());
+    const double x = addLabel(card, label, size, left, top);
+    plain(card, row.RuleDescribe, size, 1001, x, top, kHintWidth - (x - left));
 }
 
 Ref<platform::Object> buildCard(std::int64_t id, double width) {
