@@ -386,6 +386,7 @@ TEST_F(HubBarsTest, PreviewBuildsItsCardsInBatchesAndClosesByItsButton) {
     EXPECT_FALSE(dialog.exists());
 }
 
+// The labels and the progress notes keep a gap to the rule beside them, also in a mirrored line.
 TEST_F(HubBarsTest, PreviewLabelsStandApartFromTheirValuesInBothDirections) {
     for (const std::string lang : {"en", "ar"}) {
         SCOPED_TRACE(lang);
@@ -405,7 +406,7 @@ TEST_F(HubBarsTest, PreviewLabelsStandApartFromTheirValuesInBothDirections) {
         int labels = 0;
         for (const auto* label : texts) {
             const std::string name = label->text().substr(0, label->text().find_last_not_of(' ') + 1);
-            if (name != "To unlock:" && name != "Hint:") continue;
+            if (name != "To unlock:" && name != "Hint:" && !name.starts_with(" (") && !name.starts_with("(")) continue;
             ++labels;
             // The nearest text on the label's line, on either side, leaves at least a narrow gap.
             const Rect l = label->contentBounds();

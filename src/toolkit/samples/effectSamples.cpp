@@ -155,6 +155,8 @@ void sampleMotion(Group& screen) {
     auto power = a.imgNumEffect({.beginNum = 12000, .endNum = 98765, .numTyp = 3, .maxWidth = 300, .time = 1300});
     s->insert(power.lock());
     power->x = 300, power->y = 440;
+    // The game shows it on the root group, which is never mirrored: the sample turns it back.
+    frame::reverseUI::reverseUI(*power, true, ui().isReverse(), ui().SCREEN_W());
     a.apply17({.target = box(screen, {150, 560}, 1006), .isLoop = true, .tag = "sampleBreath"});
     a.suspendEffect({.target = box(screen, {375, 560}, 1005), .time = 1200});
     a.apply28({.target = box(screen, {600, 560}, 1017), .speed = 1, .range = 30});
