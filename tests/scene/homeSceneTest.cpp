@@ -6,6 +6,7 @@
 
 #include "frame/client.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/gameUi/figures.hpp"
 #include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
@@ -311,6 +312,28 @@ std::unique_ptr<platform::Screen> offscreen() {
 struct HomeShots : HomeSceneTest {
     HomeShots() : HomeSceneTest(offscreen()) {}
 };
+
+TEST_F(HomeShots, TheResidencesNamePlatesStandWholeOnTheScreen) {
+    for (const std::string lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        lend();
+        login({600, 90, 15}, 300);
+        defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews);
+        ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+        ms(100);
+        auto* home = dynamic_cast<HomeScene*>(platform.scenes().scene(HomeScene::kName));
+        ASSERT_TRUE(home);
+        for (const auto& f : home->figures) {
+            const auto* figure = dynamic_cast<const gameUI::gameUi::NpcFigure*>(f.get());
+            ASSERT_TRUE(figure && figure->gBtn);
+            const Rect plate = figure->gBtn->contentBounds();
+            EXPECT_GE(plate.xMin, 0);
+            EXPECT_LE(plate.xMax, toolkit::ui().SCREEN_W());
+        }
+        platform.scenes().removeScene(HomeScene::kName);
+    }
+}
 
 TEST_F(HomeShots, EveryScreenDraws) {
     for (const std::string lang : {"en", "zh-cn", "ar"}) {

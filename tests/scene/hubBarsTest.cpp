@@ -375,7 +375,7 @@ TEST_F(HubBarsTest, PreviewBuildsItsCardsInBatchesAndClosesByItsButton) {
     frames(1);
     auto count = [&] {
         const auto texts = textsOf(*dialog);
-        return std::count(texts.begin(), texts.end(), "To unlock: ");
+        return std::count(texts.begin(), texts.end(), "To unlock:");
     };
     EXPECT_EQ(count(), 10);
     ms(100);
@@ -384,6 +384,43 @@ TEST_F(HubBarsTest, PreviewBuildsItsCardsInBatchesAndClosesByItsButton) {
     back.onBack();
     frames(2);
     EXPECT_FALSE(dialog.exists());
+}
+
+// The labels and the progress notes keep a gap to the rule beside them, also in a mirrored line.
+TEST_F(HubBarsTest, PreviewLabelsStandApartFromTheirValuesInBothDirections) {
+    for (const std::string lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        start(lang);
+        installRoot();
+        auto dialog = foreshowDialog::new_();
+        screen().insert(dialog.lock());
+        frames(1);
+        std::vector<const platform::Text*> texts;
+        std::vector<const platform::Object*> walk{dialog.get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && !t->text().empty())
+                texts.push_back(t);
+        }
+        int labels = 0;
+        for (const auto* label : texts) {
+            const std::string name = label->text().substr(0, label->text().find_last_not_of(' ') + 1);
+            if (name != "To unlock:" && name != "Hint:" && !name.starts_with(" (") && !name.starts_with("(")) continue;
+            ++labels;
+            // The nearest text on the label's line, on either side, leaves at least a narrow gap.
+            const Rect l = label->contentBounds();
+            double gap = 1e9;
+            for (const auto* other : texts) {
+                const Rect o = other->contentBounds();
+                if (other == label || std::abs((o.yMin + o.yMax) / 2 - (l.yMin + l.yMax) / 2) > 4) continue;
+                gap = std::min(gap, std::max(o.xMin - l.xMax, l.xMin - o.xMax));
+            }
+            EXPECT_GE(gap, 4) << label->text();
+        }
+        EXPECT_GE(labels, 20);
+        dialog.remove();
+    }
 }
 
 TEST_F(HubBarsTest, EverySampleBuilds) {

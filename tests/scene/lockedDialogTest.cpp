@@ -118,6 +118,41 @@ TEST_F(LockTest, APopUpIgnoresTouchesForItsFirstSecondThenShowsTheNextCardAndLas
     EXPECT_FALSE(guiding());
 }
 
+TEST_F(LockTest, EveryUnlockTitleFitsOnItsPlaque) {
+    int titles = 0;
+    for (std::int64_t id = 1; id <= 40; ++id) {
+        const auto* row = lockedDialog::previewRow(id);
+        if (!row || row->UnlockTitle.empty()) continue;
+        auto popup = unlockSysDialog::new_({.parent = self(), .buildingIds = {id}});
+        ASSERT_TRUE(popup);
+        frames(1);
+        const platform::Text* title = nullptr;
+        std::vector<const platform::Object*> walk{popup.get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && t->text() == row->UnlockTitle)
+                title = t;
+        }
+        ASSERT_TRUE(title) << id;
+        const Rect t = title->contentBounds();
+        const Vec2 centre{(t.xMin + t.xMax) / 2, (t.yMin + t.yMax) / 2};
+        // The plaque: the narrowest picture under the title's centre.
+        double plaque = 1e9;
+        for (const auto& c : popup->children()) {
+            const Rect r = c->contentBounds();
+            if (dynamic_cast<const platform::Image*>(c.get()) && r.xMin <= centre.x && centre.x <= r.xMax &&
+                r.yMin <= centre.y && centre.y <= r.yMax)
+                plaque = std::min(plaque, r.xMax - r.xMin);
+        }
+        ASSERT_LT(plaque, 1e9) << id;
+        EXPECT_LE(t.xMax - t.xMin, plaque) << row->UnlockTitle;
+        ++titles;
+        popup.remove();
+    }
+    EXPECT_GT(titles, 10);
+}
+
 TEST_F(LockTest, AnAnnouncementShowsEachNewSystemThenGuidesOverAllAndASecondOneJoinsIt) {
     std::int64_t wives = 0;
     sessionHooks.unlockValue = [&](int kind) { return kind == 4 ? wives : 0; };

@@ -11,6 +11,7 @@
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
+#include "platform/display/screen.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "scene/ministerScene/ministerInfo.hpp"
 #include "scene/ministerScene/ministerScene.hpp"
@@ -30,6 +31,8 @@ using platform::Ref;
 constexpr std::int64_t kNow = 1'800'000'000;
 
 struct MinisterScreensTest : gameUI::test::GameUiFixture {
+    MinisterScreensTest() = default;
+    explicit MinisterScreensTest(std::unique_ptr<platform::Screen> s) : GameUiFixture(std::move(s)) {}
     /// Logs in with these minister records (JSON list entries) and `silver`.
     void login(const std::string& counsellors, std::int64_t silver = 1000) {
         client->mod<modules::MinisterMod>();
@@ -211,6 +214,39 @@ TEST_F(MinisterScreensTest, APopTypeOpensThePeerageDialogOnlyWhenThereIsANextSte
     const int before = newInfo({.counsellorId = 1}).lock()->numChildren();
     screen->insert(below.lock());
     EXPECT_EQ(below->numChildren(), before + 1);  // the dialog stands on the panel
+}
+
+// On a screen that draws, so that the figures have their painted size.
+struct MinisterFiguresTest : MinisterScreensTest {
+    static std::unique_ptr<platform::Screen> offscreen() {
+        const auto tmp = std::filesystem::temp_directory_path();
+        platform::ScreenOptions o;
+        o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+        o.folders = {resources(), tmp, tmp};
+        ost::test::keepGlLoaded();
+        return platform::openScreen(o);
+    }
+    MinisterFiguresTest() : MinisterScreensTest(offscreen()) {}
+};
+
+TEST_F(MinisterFiguresTest, ThePeerageDialogsFigureFillsMostOfItsUpperPanel) {
+    login(unlocked(1, 100));
+    auto dialog = ministerDialog::createPromotKnight({.id = 1});
+    ASSERT_TRUE(dialog);
+    screen->insert(dialog.lock());
+    ms(500);  // the pop-in
+    const gameUI::gameUi::MinisterPortrait* figure = nullptr;
+    std::vector<const platform::Object*> walk{dialog.get()};
+    for (std::size_t i = 0; i < walk.size() && !figure; ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        figure = dynamic_cast<const gameUI::gameUi::MinisterPortrait*>(walk[i]);
+    }
+    ASSERT_TRUE(figure);
+    // The panel behind the figure is 300 high: the figure stands more than half as tall, and within it.
+    const Rect r = figure->contentBounds();
+    EXPECT_GT(r.yMax - r.yMin, 150);
+    EXPECT_LT(r.yMax - r.yMin, 300);
 }
 
 TEST_F(MinisterScreensTest, TheCostLineFollowsTheLevelTenBoxAndTheLimit) {

@@ -5,6 +5,8 @@
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/screen.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "toolkit/samples/ambientSamples.hpp"
+#include "toolkit/samples/effectSamples.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/platformWrappers.hpp"
@@ -68,19 +70,21 @@ struct MirrorTest : ToolkitFixture {
     MirrorTest() { start("ar"); }
 };
 
-/// Every text below `root` is drawn the right way round.
-void expectReadable(const platform::Object* root) {
+/// Every text below `root` is drawn the right way round, and there is one unless `anyText` is false.
+void expectReadable(const platform::Object* root, bool anyText = true) {
     int texts = 0;
     std::vector<const platform::Object*> walk{root};
     for (std::size_t i = 0; i < walk.size(); ++i) {
         if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
             for (const auto& c : g->children()) walk.push_back(c.get());
-        if (dynamic_cast<const platform::Text*>(walk[i])) {
+        if (const auto* t = dynamic_cast<const platform::Text*>(walk[i])) {
             ++texts;
-            EXPECT_GT(walk[i]->contentTransform().a, 0) << "a text drawn mirrored";
+            EXPECT_GT(t->contentTransform().a, 0) << "a text drawn mirrored: " << t->text();
         }
     }
-    EXPECT_GT(texts, 0);
+    if (anyText) {
+        EXPECT_GT(texts, 0);
+    }
 }
 
 TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
@@ -92,6 +96,28 @@ TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
     expectReadable(toolkit->gelement.get());
     common::lacePrompt({.tips = "نصر 3"});
     expectReadable(toolkit->gelement.get());
+}
+
+// The effects samples mirror their screen as every screen does, so the texts that their effects draw read as written.
+struct MirroredSamples : ToolkitFixture {
+    MirroredSamples() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {
+        start("ar");
+        texts.load(resources(), "ar");
+    }
+};
+
+TEST_F(MirroredSamples, TheEffectsSamplesReadAsWrittenInArabic) {
+    auto all = samples::effectSamples();
+    all.insert(all.end(), samples::ambientSamples().begin(), samples::ambientSamples().end());
+    for (const auto& sample : all) {
+        SCOPED_TRACE(sample.name);
+        auto screen = platform::create<platform::Group>(platform.stage());
+        sample.build(*screen);
+        ms(1500);  // the stamp, the number roll and the burst's title have landed
+        expectReadable(screen.get(), false);
+        screen->removeSelf();
+        frames(2);
+    }
 }
 
 TEST_F(MirrorTest, AScrollViewInAMirroredScreenFollowsTheFinger) {

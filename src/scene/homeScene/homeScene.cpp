@@ -1,5 +1,7 @@
 #include "scene/homeScene/homeScene.hpp"
 
+#include <algorithm>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
@@ -42,6 +44,8 @@ constexpr FigureSpec kFigures[2] = {
     {"3", 0.71, 0.46, "HomeScene_HomeScene_Role_name_1", "HomeScene_HomeScene_Dialog_Chamberlain", {130, 135}, false},
     {"4", 0.67, 0.65, "HomeScene_HomeScene_Role_name_2", "HomeScene_HomeScene_Dialog_BodyGuard", {440, 110}, true},
 };
+
+constexpr double kPlateWidth = 300, kPlateMargin = 10;
 
 bool figureReady(int which) {
     if (which == 0) return frame::mod<modules::ManageAssetsMod>().getManageSingleCd().value_or(false);
@@ -126,10 +130,13 @@ void HomeScene::addFigure(int which) {
     figure->x = spec.feet.x;
     figure->y = u.SCREEN_H() - spec.feet.y - figure->height() / 2;
     figures[which] = figure;
+    // The plate stands over the figure, moved in as far as it takes to keep it whole on the screen.
+    const double plateX =
+        std::clamp(spec.feet.x, kPlateWidth / 2 + kPlateMargin, u.SCREEN_W() - kPlateWidth / 2 - kPlateMargin);
     auto plate = figure->createTouchBtn({.npcName = u.langFile(spec.nameKey),
-                                         .x = spec.feet.x,
+                                         .x = plateX,
                                          .y = u.SCREEN_H() - spec.feet.y - 750 * s,
-                                         .width = 300});
+                                         .width = kPlateWidth});
     (void)plate;
     const double head = u.SCREEN_H() - spec.feet.y - figure->height();
     bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey),

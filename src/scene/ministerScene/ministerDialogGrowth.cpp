@@ -168,7 +168,8 @@ Ref<Group> createPromotKnight(const PromotKnightOptions& o) {
         {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 300});
     body->insert(panel.lock());
     panel->y = -200;
-    auto figure = gameUI::gameUi::draw_minister({.id = o.id, .isSkeleton = true, .skeletonScale = 0.48, .isUnlock = 1});
+    // The pop-up's scale, on the figure's own, and the minister's place scale of the figure table.
+    auto figure = gameUI::gameUi::draw_minister({.id = o.id, .isSkeleton = true, .skeletonScale = 0.48 * kFigureScale});
     body->insert(figure.lock());
     figure->x = 0, figure->y = -210;
     const auto side = [&](const modules::TcPeeragesUpgradeRow* row, double x, toolkit::Colour c) {

@@ -36,7 +36,7 @@ namespace {
 // The bottom panel stands on the screen's bottom edge: tabs at its top, the page below them. The guide's holes fix
 // the Culture tab at (280, SCREEN_H - 490).
 constexpr double kPanelHeight = 530, kTabsFromBottom = 490, kTabWidth = 182, kCultureTabX = 280;
-constexpr double kFigureTop = 110, kTopBarBottom = 125, kNamePlateFromBottom = 575, kFigureScale = 2.2;
+constexpr double kFigureTop = 110, kTopBarBottom = 125, kNamePlateFromBottom = 575;
 constexpr double kStripHeight = 540, kStripCellW = 140, kStripCellH = 160, kStripMs = 200;
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kStripTag = "movtMinisterList";
@@ -140,10 +140,11 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
     gCharacter.remove();
     gCharacter = platform::create<Group>(Parent(*this));
     const auto* place = placement(ministerId);
-    auto portrait = gameUI::gameUi::draw_minister({.id = ministerId,
-                                                   .isSkeleton = true,
-                                                   .skeletonScale = kFigureScale * (place ? place->PosScale : 1),
-                                                   .isUnlock = 1});
+    auto portrait =
+        gameUI::gameUi::draw_minister({.id = ministerId,
+                                       .isSkeleton = true,
+                                       .skeletonScale = ministerDialog::kFigureScale * (place ? place->PosScale : 1),
+                                       .isUnlock = 1});
     gCharacter->insert(portrait.lock());
     portrait->x = u.HALF_W() + (place ? place->PosX : 0);
     portrait->y = kTopBarBottom + kFigureTop + (place ? place->PosY : 0) + portrait->height() / 2;

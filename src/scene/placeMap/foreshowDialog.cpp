@@ -66,28 +66,42 @@ Ref<platform::Text> plain(Group& parent, const std::string& text, double size, i
     return t;
 }
 
+/// One run of a line, starting at `x`; returns where the next run starts. The spaces at the run's ends part it from
+/// its neighbours: they are not drawn, since a mirrored line would show them on the far side of the run, but they keep
+/// their room.
+double addRun(Group& card, const std::string& run, double size, int colour, double x, double top) {
+    auto t = plain(card, run, size, colour, x, top);
+    const double full = t->width();
+    const auto first = run.find_first_not_of(' ');
+    if (first == std::string::npos) return x + full;
+    t->setText(run.substr(first));
+    const double lead = full - t->width();
+    t->setText(run.substr(first, run.find_last_not_of(' ') + 1 - first));
+    t->x = x + lead;
+    return x + full;
+}
+
 // The requirement line: the label, the rule's own text with its marked parts, then the progress note, all at one
 // size, each starting where the one before ends.
 void addRequirement(Group& card, const PreviewSysRow& row, double left, double top) {
     const std::string label = ui().langFile("PreviewScene_Requirement_TxtTip");
     const std::string note = progressNote(row);
     const double size = fitSize(label + row.UnlockRule + note, kLineLargest, kRequirementWidth, 1);
-    auto head = plain(card, label, size, 1010, left, top);
-    double x = left + head->width();
+    double x = addRun(card, label, size, 1010, left, top);
     auto rule = toolkit::translate::createReplaceMulText(
         {.text = row.UnlockRule, .color = 1001, .fontSize = size, .specialFont = {.color = toolkit::Colour(1001)}},
         Parent(card));
     toolkit::common::setAnchor(*rule, 0, 0);
     rule->x = x, rule->y = top;
     x += rule->width();
-    if (!note.empty()) plain(card, note, size, 1015, x, top);
+    if (!note.empty()) addRun(card, note, size, 1015, x, top);
 }
 
 void addHint(Group& card, const PreviewSysRow& row, double left, double top) {
     const std::string label = ui().langFile("PreviewScene_Hint_TxtTip");
     const double size = fitSize(label + label + row.RuleDescribe, kLineLargest, kHintWidth, 2);
-    auto head = plain(card, label, size, 1010, left, top);
-    plain(card, row.RuleDescribe, size, 1001, left + head->width(), top, kHintWidth - head->width());
+    const double x = addRun(card, label, size, 1010, left, top);
+    plain(card, row.RuleDescribe, size, 1001, x, top, kHintWidth - (x - left));
 }
 
 Ref<platform::Object> buildCard(std::int64_t id, double width) {

@@ -1,6 +1,7 @@
 // The system-unlocked pop-up: a card per newly unlocked system, shown one after another. Each card ignores touches
 // for its first second, so that a tap meant for what was there before does not dismiss it unseen.
 
+#include <algorithm>
 #include <string>
 
 #include "frame/client.hpp"
@@ -31,8 +32,8 @@ constexpr double kArmMs = 1000;
 constexpr Size kCard{750, 411};
 constexpr double kVictoryAbove = 350, kVictoryScale = 4, kVictoryMs = 1000;
 constexpr double kCrownAbove = 270, kCrownScale = 0.8, kPlaqueBelowCrown = 70, kPlaqueScale = 0.6;
-constexpr Size kTitle{250, 50};
-constexpr double kTitleLargest = 40, kTitleAbovePlaque = 10;
+constexpr double kTitleWidth = 250;  // one line, which stands within the box of 250 x 50 at every size from 40 down
+constexpr double kTitleLargest = 40, kTitleAbovePlaque = 10, kTitleMargin = 16;
 constexpr double kRuleSize = 26, kRuleWidth = 700, kRuleBelowCard = 30;
 constexpr const char* kCardFolder = "assets/unpack/card/preview_sys/";
 constexpr const char* kEdgeLine = "assets/unpack/other/line/line12.png";
@@ -75,11 +76,10 @@ void addTexts(Group& group, const PreviewSysRow& sys) {
     crown->x = cx, crown->y = cy - kCrownAbove, crown->xScale = crown->yScale = kCrownScale;
     auto plaque = frame::newImage(Parent(group), "assets/unpack/other/other15.png");
     plaque->x = cx, plaque->y = crown->y + kPlaqueBelowCrown, plaque->xScale = plaque->yScale = kPlaqueScale;
-    const double size = toolkit::common::reduceFontSize({.label = sys.UnlockTitle,
-                                                         .size = kTitleLargest,
-                                                         .limitWidth = kTitle.width,
-                                                         .limitHeight = kTitle.height,
-                                                         .reduceNum = 2});
+    // The title is drawn on one line: it fits its box on one line, and inside a margin the plaque that it stands on.
+    const double room = std::min(kTitleWidth, plaque->width() * kPlaqueScale - 2 * kTitleMargin);
+    const double size = toolkit::common::reduceFontSize(
+        {.label = sys.UnlockTitle, .size = kTitleLargest, .limitWidth = room, .limitRow = 1, .reduceNum = 2});
     toolkit::txtWgt::newStrokeText({.parent = Ref<Group>(std::static_pointer_cast<Group>(group.shared_from_this())),
                                     .text = sys.UnlockTitle,
                                     .x = cx,

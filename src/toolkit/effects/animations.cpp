@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/stage.hpp"
 
 namespace ost::toolkit {
@@ -12,6 +13,10 @@ Animations::Animations(AnimationServices services) : services_(std::move(service
 
 std::string Animations::resourceIcon(std::int64_t resType) {
     return "assets/unpack/icon/res/" + std::to_string(resType) + ".png";
+}
+
+void Animations::standUpright(platform::Object& text, double anchorX) const {
+    frame::reverseUI::setTextAnchorX(text, anchorX, services_.isReverse && services_.isReverse());
 }
 
 platform::Ref<platform::Group> Animations::root() const {

@@ -447,6 +447,9 @@ private:
     void showAnimationItem(const ShowAnimationOptions& o, int index);
     void storeFlight(const StoreFlight& flight);
     Color colorOf(int colorId) const;
+    /// A text that the library draws into a caller's group reads as written there: in a right-to-left interface the
+    /// group is mirrored, so the text is flipped back and its anchor `anchorX` taken from the other side.
+    void standUpright(platform::Object& text, double anchorX) const;
     std::string numberText(const NumEffectOptions& o, double x) const;
     double screenWidth() const { return stage().contentSize().width; }
     double screenHeight() const { return stage().contentSize().height; }

@@ -46,7 +46,7 @@ platform::TimerHandle Animations::dot_appear(DotOptions o) {
         marks.dtimer = {};
     }
     auto text = platform::create<platform::Text>(parent, platform::TextOptions{.text = "", .size = o.size});
-    text->anchorX = 0;
+    standUpright(*text, 0);
     text->x = o.x, text->y = o.y;
     text->setFillColor(colorOf(o.color));
     auto shown = std::make_shared<std::size_t>(0);

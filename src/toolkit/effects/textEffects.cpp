@@ -143,7 +143,8 @@ void Animations::barrageEffect(BarrageOptions o) {
         auto label = platform::create<platform::Text>(
             group, platform::TextOptions{.text = *text, .size = kBarrageFontSize + services_.addTxtSize});
         label->setFillColor(colorOf(kBubbleTextColour[box - 1]));
-        label->anchorX = 0, label->anchorY = 0.5;
+        standUpright(*label, 0);
+        label->anchorY = 0.5;
         label->x = at.x, label->y = at.y;
         if (label->width() > bubble->width() - kBubblePadding) bubble->setWidth(label->width() + kBubblePadding);
     } else if (auto shown = o.showG.lock()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
@@ -30,6 +31,8 @@ void ground(Group& screen, std::string_view title) {
     auto bg = platform::create<platform::Rectangle>(platform::Parent(screen), ui().SCREEN_W(), ui().SCREEN_H());
     bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
     common::setNewFontColorId(*bg, 310);
+    // A screen reads from right to left in Arabic: mirrored whole, its texts flipped back where they are made.
+    frame::reverseUI::reverseUI(screen, false, ui().isReverse(), ui().SCREEN_W());
     txtWgt::newText(
         {.parent = self(screen), .text = tr(title), .x = 30, .y = 50, .fontSize = 24, .anchorX = 0, .color = 315});
 }
@@ -38,10 +41,11 @@ void ground(Group& screen, std::string_view title) {
 Animations& kit(Group& screen) {
     auto& anim = screen.state<std::unique_ptr<Animations>>();
     if (!anim)
-        anim = std::make_unique<Animations>(AnimationServices{
-            .stage = ui().stage(), .scheduler = ui().scheduler(), .root = self(screen), .color = [](int id) {
-                return toColor(Colour(id));
-            }});
+        anim = std::make_unique<Animations>(AnimationServices{.stage = ui().stage(),
+                                                              .scheduler = ui().scheduler(),
+                                                              .root = self(screen),
+                                                              .color = [](int id) { return toColor(Colour(id)); },
+                                                              .isReverse = [] { return ui().isReverse(); }});
     return *anim;
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
@@ -36,6 +37,8 @@ void ground(Group& screen) {
     auto bg = platform::create<platform::Rectangle>(platform::Parent(screen), ui().SCREEN_W(), ui().SCREEN_H());
     bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
     common::setNewFontColorId(*bg, 310);
+    // A screen reads from right to left in Arabic: mirrored whole, its texts flipped back where they are made.
+    frame::reverseUI::reverseUI(screen, false, ui().isReverse(), ui().SCREEN_W());
 }
 
 void caption(Group& screen, const std::string& text, double x, double y, double size = 24) {
@@ -63,7 +66,8 @@ struct EffectsKit {
                     [](const Ref<Group>& parent, std::string_view pack, std::string_view frame) {
                         auto pic = packImg::create(platform::Parent(parent), pack, frame, true);
                         return pic ? ObjectRef(pic->picture) : ObjectRef{};
-                    }}),
+                    },
+                .isReverse = [] { return ui().isReverse(); }}),
           sprites(ui().stage(), ui().scheduler(), ui().client().folders()),
           godTime(ui().scheduler(), sprites) {}
     Animations anim;
@@ -151,6 +155,8 @@ void sampleMotion(Group& screen) {
     auto power = a.imgNumEffect({.beginNum = 12000, .endNum = 98765, .numTyp = 3, .maxWidth = 300, .time = 1300});
     s->insert(power.lock());
     power->x = 300, power->y = 440;
+    // The game shows it on the root group, which is never mirrored: the sample turns it back.
+    frame::reverseUI::reverseUI(*power, true, ui().isReverse(), ui().SCREEN_W());
     a.apply17({.target = box(screen, {150, 560}, 1006), .isLoop = true, .tag = "sampleBreath"});
     a.suspendEffect({.target = box(screen, {375, 560}, 1005), .time = 1200});
     a.apply28({.target = box(screen, {600, 560}, 1017), .speed = 1, .range = 30});
@@ -160,7 +166,7 @@ void sampleMotion(Group& screen) {
     auto label =
         a.txtShowEffect({.text = tr("Toolkit_Sample_Effects_Typewriter"), .size = 30, .width = 600.0, .colorId = 1001});
     s->insert(label.lock());
-    label->anchorX = 0;
+    common::setTextAnchorX(*label, 0);
     label->x = 60, label->y = 880;
     label->play(true);
 
