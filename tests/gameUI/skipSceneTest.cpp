@@ -77,6 +77,8 @@ struct RouterTest : ShopFixture {
         client->install(std::make_unique<frame::ReLib>(
             *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
+        frame::FeatureRegistry features(*client, platform.scenes());
+        launcher::registerFeatures(features);
         toolkit->setRoot(client->globalGroup().group());
         client->provide(net);
         client->provide(views);

@@ -1,7 +1,9 @@
 #include "session/archive/archiveMod.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::session {
@@ -110,9 +112,16 @@ void ArchiveMod::savePlayTime(int kind, bool useRemembered) {
 void ArchiveMod::writeRankSort() {
     auto& s = store();
     const auto& hooks = sessionHooks(client());
-    if (!s.rememberedUid || !s.rememberedSid || !hooks.collectRankSort) return;
+    const auto& parts = frame::registered<RankSortParts>(client());
+    if (!s.rememberedUid || !s.rememberedSid || (!hooks.collectRankSort && parts.empty())) return;
     auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid), *s.rememberedSid);
-    const json::value collected = toJson(hooks.collectRankSort());
+    RankSort sort = hooks.collectRankSort ? hooks.collectRankSort() : RankSort{};
+    const RankSort more = parts.collect();
+    // Each part writes its own fields: what it set wins.
+    const json::value extra = toJson(more);
+    json::value collected = toJson(sort);
+    for (const auto& kv : extra.get_object())
+        if (!kv.value().is_null()) collected.get_object()[kv.key()] = kv.value();
     for (const auto& kv : collected.get_object()) flags[kv.key()] = kv.value();
 }
 

@@ -1,7 +1,12 @@
 #include "session/system/loginProcessMod.hpp"
 
+#include <algorithm>
+
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
+#include "session/registries/rankSortParts.hpp"
 
 namespace ost::session {
 
@@ -45,13 +50,16 @@ void LoginProcessMod::setSortFlag() {
             stored = fromJson<RankSort>(rankSort->at(hooks.uid()).at(hooks.sid()));
     }
     if (hooks.restoreRankSort) hooks.restoreRankSort(withDefaults(stored));
+    frame::registered<RankSortParts>(client()).restore(withDefaults(stored));
 }
 
 void LoginProcessMod::place_process() {
+    const auto& handlers = frame::registered<LoginTimeHandlers>(client());
+    handlers.runAll();
     const auto& hook = sessionHooks(client()).loginTimeDataHandler;
     if (!hook) return;
     for (const char* key : {"login_manageAssets", "login_governmentCall", "login_wivesCall", "login_children_vitality"})
-        hook(key);
+        if (const auto keys = handlers.keys(); std::find(keys.begin(), keys.end(), key) == keys.end()) hook(key);
 }
 
 void PlaceMapMod::init() {
