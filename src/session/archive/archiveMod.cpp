@@ -113,15 +113,9 @@ void ArchiveMod::writeRankSort() {
     auto& s = store();
     const auto& hooks = sessionHooks(client());
     const auto& parts = frame::registered<RankSortParts>(client());
-    if (!s.rememberedUid || !s.rememberedSid || (!hooks.collectRankSort && parts.empty())) return;
+    if (!s.rememberedUid || !s.rememberedSid || parts.empty()) return;
     auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid), *s.rememberedSid);
-    RankSort sort = hooks.collectRankSort ? hooks.collectRankSort() : RankSort{};
-    const RankSort more = parts.collect();
-    // Each part writes its own fields: what it set wins.
-    const json::value extra = toJson(more);
-    json::value collected = toJson(sort);
-    for (const auto& kv : extra.get_object())
-        if (!kv.value().is_null()) collected.get_object()[kv.key()] = kv.value();
+    const json::value collected = toJson(parts.collect());
     for (const auto& kv : collected.get_object()) flags[kv.key()] = kv.value();
 }
 

@@ -75,20 +75,17 @@ void LoginMod::action15000(std::function<void()> onDone) {
         const auto* fields = answer.if_object();
         const auto& h = hooks();
         const auto& checks = frame::registered<RedPointChecks>(client());
-        auto check = [&](const std::string& key, const std::function<bool()>& otherwise) {
-            const auto own = checks.check(key);
-            return own ? *own : otherwise();
-        };
+        // The activities' own tests; an activity that is not there has nothing to show.
+        auto check = [&checks](const std::string& key) { return checks.check(key).value_or(false); };
         for (const auto& key : kPollKeys) {
             const auto* value = fields ? fields->if_contains(key.answer) : nullptr;
             if (!value) continue;
             const std::string point(key.redPoint);
             const std::int64_t stored = storedValue(*value, key.stored);
             h.setRedPoint(point, stored);
-            if (point == "BarbarianKingVitalityFull" && !check("Bar", h.calIconHint)) h.setRedPoint("Bar", stored);
-            if (point == "SeaKingFood" || point == "SeaKingItemAward")
-                h.setRedPoint("sea", check("sea", [&h] { return h.isRedPoint("sea"); }) ? 1 : 0);
-            if (isRamadanKey(point)) h.setRedPoint("Ram", check("Ram", [&h] { return h.isRedPoint("Ram"); }) ? 1 : 0);
+            if (point == "BarbarianKingVitalityFull" && !check("Bar")) h.setRedPoint("Bar", stored);
+            if (point == "SeaKingFood" || point == "SeaKingItemAward") h.setRedPoint("sea", check("sea") ? 1 : 0);
+            if (isRamadanKey(point)) h.setRedPoint("Ram", check("Ram") ? 1 : 0);
         }
         InviteRedBallEvent invite;
         if (const auto* team = fields ? fields->if_contains("TeamInvite") : nullptr) invite.teamInvite = *team;

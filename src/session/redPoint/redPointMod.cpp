@@ -164,15 +164,15 @@ void RedPointMod::refreshRedPoint(const json::object& serverMap) {
         present.insert("Bar");
         server_["Bar"] = 1;
     }
-    const auto& moduleRedPoint = sessionHooks(client()).moduleRedPoint;
     const auto& checks = frame::registered<RedPointChecks>(client());
     const auto names = fullNames();  // a copy: a listener may refresh again while this one walks
     for (const auto& key : names) {
         bool show = present.count(key) > 0;
+        // The horse race's and Ramadan's keys are their activities' own: without a check they stay off.
         if (const auto checked = checks.check(key))
             show = *checked;
-        else if ((key == "Hor" || key == "Ram") && moduleRedPoint)
-            show = moduleRedPoint(key).value_or(false);
+        else if (key == "Hor" || key == "Ram")
+            show = false;
         announce(key == "marry" ? "harem" : key, show);
     }
     for (const auto& key : alwaysShown())
