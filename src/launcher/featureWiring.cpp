@@ -2,8 +2,8 @@
 // and the network's hooks that they answer.
 
 #include "frame/globalGroup.hpp"
-#include "gameUI/gameUi/motion.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/campaign/sideModesWiring.hpp"
 #include "modules/court/childrenMod.hpp"

@@ -8,7 +8,7 @@
 
 #include "clientFixture.hpp"
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "launcher/featureList.hpp"
 #include "launcher/sampleFeature/sampleHall.hpp"
 #include "platform/text/text.hpp"

@@ -11,7 +11,7 @@
 
 #include "base/callback.hpp"
 #include "frame/client.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 
 namespace ost::gameUI {
 

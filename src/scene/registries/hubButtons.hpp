@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "scene/placeMap/topActivityDialog.hpp"
+#include "scene/hubActivities/topActivityDialog.hpp"
 
 namespace ost::scene {
 
