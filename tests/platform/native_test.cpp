@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "platform/native/desktop_bridge.hpp"
 #include "platform/native/simulated_bridge.hpp"
 #include "support/temp_dir.hpp"

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "platform/controls/button.hpp"
 #include "sdks/views/services.hpp"
 #include "standin/control.hpp"

@@ -1,7 +1,7 @@
 // The request record, the three envelopes and what rides on every answer.
 #include <gtest/gtest.h>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "netFixture.hpp"
 #include "session/net/dataNetMod.hpp"
@@ -35,7 +35,7 @@ TEST_F(EnvelopeTest, TheTokenRidesInsideOnlyTheLoginsText) {
         const auto body = parseJson(*buildEnvelope(r, release))->as_object();
         EXPECT_EQ(body.at("jwt"), "tok");
         EXPECT_EQ(body.at("version"), "1.8");
-        const auto text = frame::rc4::crypt("k", *crypto::base64Decode(body.at("data").as_string()));
+        const auto text = rc4::crypt("k", *crypto::base64Decode(body.at("data").as_string()));
         const auto inner = parseJson(text)->as_object();
         EXPECT_EQ(inner.contains("Token"), isLoginAction(id));
         EXPECT_EQ(inner.at("Gold"), 5);
