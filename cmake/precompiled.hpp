@@ -2,10 +2,14 @@
 // and fmt, which nearly every source reaches. Only what every layer may use belongs here.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <any>
 #include <array>
 #include <atomic>
+#include <boost/describe.hpp>
+#include <boost/json.hpp>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -40,7 +44,3 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <boost/describe.hpp>
-#include <boost/json.hpp>
-#include <fmt/format.h>
