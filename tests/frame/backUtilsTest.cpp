@@ -13,7 +13,7 @@ namespace {
 struct BackTest : testing::Test {
     BackUtils stack;
     std::vector<std::string> calls;
-    Token push(std::string name, Owner owner = {}) {
+    Token push(std::string name, Owner owner = Owner::forever()) {
         return stack.addEvent([this, name] { calls.push_back(name); }, std::move(owner));
     }
 };

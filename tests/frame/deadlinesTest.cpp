@@ -86,11 +86,11 @@ TEST_F(DeadlinesTest, PerFrameCallbacksCountTheirFrames) {
     std::vector<std::int64_t> counts;
     Token self;
     int others = 0;
-    const auto first = frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); });
+    const auto first = frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); }, Owner::forever());
     self = frames_.eachFrame([&](std::int64_t) {
         frames_.eachFrameRemove(self);
-        frames_.eachFrame([&](std::int64_t n) { others += int(n); });  // first called at the next frame
-    });
+        frames_.eachFrame([&](std::int64_t n) { others += int(n); }, Owner::forever());  // first called at the next frame
+    }, Owner::forever());
     frames(3);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{1, 2, 3}));
     EXPECT_EQ(others, 1 + 2);
@@ -99,11 +99,11 @@ TEST_F(DeadlinesTest, PerFrameCallbacksCountTheirFrames) {
     frames_.eachFrameRemoveAll();
     EXPECT_FALSE(frames_.running());
     counts.clear();
-    frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); });
+    frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); }, Owner::forever());
     frames(1);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{1}));
     bool next = false;
-    frames_.nextFrame([&] { next = true; });
+    frames_.nextFrame([&] { next = true; }, Owner::forever());
     frames(1);
     EXPECT_TRUE(next);
 }

@@ -21,10 +21,10 @@ struct BusTest : testing::Test {
 };
 
 TEST_F(BusTest, OrderCountsAndRemoval) {
-    bus.addEventListener("x", record("A"));
-    const Token b = bus.addEventListener("x", record("B"));
-    bus.addEventListener("x", record("C2"), {}, 2);
-    bus.addEventListener("x", record("Z"), {}, 0);  // 0 means every time
+    bus.addEventListener("x", record("A"), Owner::forever());
+    const Token b = bus.addEventListener("x", record("B"), Owner::forever());
+    bus.addEventListener("x", record("C2"), Owner::forever(), 2);
+    bus.addEventListener("x", record("Z"), Owner::forever(), 0);  // 0 means every time
     bus.dispatchEvent("x");
     bus.removeEventListener("x", b);
     bus.dispatchEvent("x");
@@ -61,9 +61,9 @@ TEST_F(BusTest, ChangesDuringDispatch) {
     bus.addEventListener("x", [&] {
         calls.push_back("first");
         bus.removeEventListener("x", second);
-        bus.addEventListener("x", record("added"));
-    });
-    second = bus.addEventListener("x", record("second"));
+        bus.addEventListener("x", record("added"), Owner::forever());
+    }, Owner::forever());
+    second = bus.addEventListener("x", record("second"), Owner::forever());
     bus.dispatchEvent("x");
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     calls.clear();
@@ -73,22 +73,22 @@ TEST_F(BusTest, ChangesDuringDispatch) {
             calls.push_back("once");
             bus.dispatchEvent("once");  // already gone from the list while it runs
         },
-        {}, 1);
+        Owner::forever(), 1);
     bus.dispatchEvent("once");
     EXPECT_EQ(calls, (std::vector<std::string>{"once"}));
 }
 
 TEST_F(BusTest, CleanKeepsSystemEventsAndSurvivesCleanFromListener) {
-    bus.addEventListener("__login", record("login"));
-    bus.addEventListener("__logout", record("logout"));
-    bus.addEventListener("updateRedBall", record("red"));
+    bus.addEventListener("__login", record("login"), Owner::forever());
+    bus.addEventListener("__logout", record("logout"), Owner::forever());
+    bus.addEventListener("updateRedBall", record("red"), Owner::forever());
     bus.clean();
     bus.dispatchEvent("__login");
     bus.dispatchEvent("__logout");
     bus.dispatchEvent("updateRedBall");
     EXPECT_EQ(calls, (std::vector<std::string>{"login", "logout"}));
-    bus.addEventListener("__login", [&] { bus.clean(true); });
-    bus.addEventListener("__login", record("after clean"));
+    bus.addEventListener("__login", [&] { bus.clean(true); }, Owner::forever());
+    bus.addEventListener("__login", record("after clean"), Owner::forever());
     bus.dispatchEvent("__login");  // the clean from inside frees nothing that is being walked
     bus.dispatchEvent("__logout");
     EXPECT_EQ(calls, (std::vector<std::string>{"login", "logout", "login"}));

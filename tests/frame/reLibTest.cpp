@@ -19,11 +19,11 @@ struct Wrappers : WrapperFixture {};
 TEST_F(Wrappers, TimerRegistryForgetsWhatEndedAndCleanEndsTheRest) {
     auto& w = wrappers();
     int once = 0, repeating = 0, owned = 0, survivor = 0;
-    w.delayedCall(10, [&] { ++once; });
-    w.delayedCall(10, [&] { ++repeating; }, {.iterations = 0});
+    w.delayedCall(10, [&] { ++once; }, {.owner = Owner::forever()});
+    w.delayedCall(10, [&] { ++repeating; }, {.iterations = 0, .owner = Owner::forever()});
     auto owner = platform::create<Group>(stage);
     w.delayedCall(10, [&] { ++owned; }, {.iterations = 0, .owner = owner->owner()});
-    w.delayedCall(100, [&] { ++survivor; }, {.survivesClean = true});
+    w.delayedCall(100, [&] { ++survivor; }, {.owner = Owner::forever(), .survivesClean = true});
     EXPECT_EQ(w.liveTimers(), 3u) << "the surviving call is never entered";
     frames(2);
     EXPECT_EQ(once, 1);
@@ -46,7 +46,7 @@ TEST_F(Wrappers, TimerRegistryForgetsWhatEndedAndCleanEndsTheRest) {
 TEST_F(Wrappers, PauseAndResumeFollowTheWrappersCallsOnly) {
     auto& w = wrappers();
     int fired = 0;
-    auto h = w.delayedCall(50, [&] { ++fired; });
+    auto h = w.delayedCall(50, [&] { ++fired; }, {.owner = Owner::forever()});
     w.pause(h);
     w.pause(h);
     EXPECT_TRUE(w.isPause(h));
@@ -80,10 +80,10 @@ TEST_F(Wrappers, TransitionCancelNeedsATargetOrTheFlagForAll) {
 TEST_F(Wrappers, RuntimeListenersAreRemovedByCleanRunTimesButPerFrameOnesAreNot) {
     auto& w = wrappers();
     int resized = 0, suspended = 0, perFrame = 0;
-    w.addRuntimeListener("resize", [&] { ++resized; });
-    w.addRuntimeListener("resize", [&] { ++resized; });
-    w.addRuntimeListener("applicationSuspend", [&] { ++suspended; });
-    w.addRuntimeListener(std::string(ReLib::kFrameEvent), [&] { ++perFrame; });
+    w.addRuntimeListener("resize", [&] { ++resized; }, Owner::forever());
+    w.addRuntimeListener("resize", [&] { ++resized; }, Owner::forever());
+    w.addRuntimeListener("applicationSuspend", [&] { ++suspended; }, Owner::forever());
+    w.addRuntimeListener(std::string(ReLib::kFrameEvent), [&] { ++perFrame; }, Owner::forever());
     EXPECT_EQ(w.runtimeListeners(), 3u);
     runtime.dispatch("resize");
     EXPECT_EQ(resized, 2) << "a listener registered twice is called twice";

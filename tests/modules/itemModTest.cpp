@@ -52,7 +52,7 @@ struct ItemModTest : RecordFixture {
         start(kRecord);
         client->events().addEventListener<session::RoleFieldEvent>(
             "upDateInfo", [this](session::RoleFieldEvent& e) { announced.push_back(e.field); });
-        client->events().addEventListener("upDateItem", [this] { ++updates; });
+        client->events().addEventListener("upDateItem", [this] { ++updates; }, Owner::forever());
     }
     std::string gains() const { return dumpJson(toJson(client->mod<ItemMod>().getTempItemData())); }
 };

@@ -70,7 +70,7 @@ TEST_F(PhysicsTest, DynamicCirclesPushEachOtherAndReportContactsAfterTheStep) {
         const bool named = (c.object1 == Ref<Object>(a) && c.object2 == Ref<Object>(b)) ||
                            (c.object1 == Ref<Object>(b) && c.object2 == Ref<Object>(a));
         seen.emplace_back(c.phase, named);
-    });
+    }, Owner::forever());
     frames(60);
     ASSERT_FALSE(seen.empty());
     EXPECT_GT(struckSpeed, 0) << "delivered after the step";

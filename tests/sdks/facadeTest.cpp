@@ -178,7 +178,7 @@ TEST_F(FacadeTest, BindingANetworkToTheDeviceAccountLetsAnotherDeviceLogInToIt) 
         bool listed = false;
         sdk.api.getUidBindData(Callback<const json::array&>([&](const json::array& list) {
             listed = list.size() == 1 && field(list[0].as_object(), "ThirdUid") == "fb-77";
-        }));
+        }, Owner::forever()));
         ASSERT_TRUE(sdk.runUntil([&] { return listed; }));
     }
     Device other(*server);

@@ -292,7 +292,7 @@ TEST_F(SdkViewsTest, APlainNoticeGoesToTheGamesBoxWhenTheGameGaveOne) {
     ViewStart sdk(device);
     std::vector<std::string> shown;
     SdkInitInfo info;
-    info.showEnterAlert = Callback<const std::string&>([&](const std::string& m) { shown.push_back(m); });
+    info.showEnterAlert = Callback<const std::string&>([&](const std::string& m) { shown.push_back(m); }, Owner::forever());
     sdk.api.init(std::move(info));
     ASSERT_TRUE(sdk.settle());
     sdk.kit->ui().enterAlert("请重新登录");

@@ -58,9 +58,9 @@ struct ViewStart {
         if (!platform.screen()) platform.stage().setTextures(&textures);
         platform.errors().hook = [this](std::string m) { errors.push_back(std::move(m)); };
         kit->attach(api);
-        platform.addPump("http", [this] { http.client.pump(); });
-        platform.addPump("bridge", [this] { this->device.bridge.pump(); });
-        platform.addClockHold("http", [this] { return http.client.pending() > 0; });
+        platform.addPump("http", [this] { http.client.pump(); }, Owner::forever());
+        platform.addPump("bridge", [this] { this->device.bridge.pump(); }, Owner::forever());
+        platform.addClockHold("http", [this] { return http.client.pending() > 0; }, Owner::forever());
     }
 
     /// The stand-in's gateways and service pages.

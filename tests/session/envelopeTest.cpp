@@ -128,7 +128,7 @@ JSON_FIELDS(Partial, Gold, Name)
 
 TEST_F(EnvelopeTest, TypedFormReadsTheAnswerLeniently) {
     Partial got;
-    net().action<Partial>(12114, Partial{.Gold = 3}, Callback<const Partial&>([&got](const Partial& p) { got = p; }));
+    net().action<Partial>(12114, Partial{.Gold = 3}, Callback<const Partial&>([&got](const Partial& p) { got = p; }, Owner::forever()));
     EXPECT_EQ(requestText(0).at("Gold"), 3);
     http.answer(0, ok({{"Gold", "42"}, {"Name", "Li"}}));
     EXPECT_EQ(got.Gold, 42);

@@ -84,7 +84,7 @@ TEST_F(LoginTest, TheNextStartSkipsRoleCreationAndTheSecondKeyExchange) {
 TEST_F(LoginTest, ALogoutFromInsideACallbackLeadsBackToTheLoginScene) {
     coldStartToTap();
     foundRole("Li Wei");
-    client->events().addEventListener("updateRedBall", [] {});
+    client->events().addEventListener("updateRedBall", [] {}, Owner::forever());
     const auto count = client->runtime().loginCount;
     const int logoutsBefore = logouts;
     bool polled = false;

@@ -46,7 +46,7 @@ struct PushTest : NetFixture {
             "pushChat", [this](PushChatEvent& e) { events.push_back("pushChat " + dumpJson(e.info.MsgData)); });
         client->events().addEventListener<PushEvent>(
             "push3", [this](PushEvent& e) { events.push_back("push3 " + dumpJson(e.data)); });
-        client->events().addEventListener("pushConnectErr", [this] { events.push_back("pushConnectErr"); });
+        client->events().addEventListener("pushConnectErr", [this] { events.push_back("pushConnectErr"); }, Owner::forever());
     }
     PushMod& push() { return client->mod<PushMod>(); }
     /// Starts the channel and lets the verification go out.

@@ -105,10 +105,10 @@ TEST_F(RoleTest, GuideProgressIsSentOnlyWhenItMovesOn) {
     remakeDev();
     start(R"({"RoleData": {"LastStatus": "story-5"}})");
     int done = 0;
-    role().action10018("story", 2, Callback<>([&] { ++done; }));
+    role().action10018("story", 2, Callback<>([&] { ++done; }, Owner::forever()));
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(http.sent.empty());
-    role().action10018("minister", 1, Callback<>([&] { ++done; }));
+    role().action10018("minister", 1, Callback<>([&] { ++done; }, Owner::forever()));
     ASSERT_EQ(http.sent.size(), 1u);
     EXPECT_NE(http.sent[0].request.body.find("minister-1"), std::string::npos);
     answerOk(0, "{}");
@@ -123,7 +123,7 @@ TEST_F(RoleTest, APromotionToLevelTwoUnlocksVisitsAndReportsItsMilestone) {
     lent.setGovernmentOverTime = [](std::int64_t) {};
     start(R"({"RoleData": {"Lv": 1}})");
     int done = 0;
-    role().upOfficeRequist(Callback<>([&] { ++done; }));
+    role().upOfficeRequist(Callback<>([&] { ++done; }, Owner::forever()));
     answerOk(0, R"({"NewLevel": 2, "GovOverTime": 100, "NewBeautyList": [{"BeautyId": 3, "IsUnlock": 1},
                    {"BeautyId": 4, "IsUnlock": 0}]})");
     EXPECT_EQ(done, 1);
