@@ -14,7 +14,7 @@ struct DeadlinesTest : test::ClientFixture {
     DeadlineList& list() { return client->timerListener(); }
     void login() { client->events().dispatchEvent("__login"); }
     Callback<> note(std::string what) {
-        return [this, what] { heard.push_back(what); };
+        return {[this, what] { heard.push_back(what); }, Owner::forever()};
     }
 };
 
@@ -87,10 +87,13 @@ TEST_F(DeadlinesTest, PerFrameCallbacksCountTheirFrames) {
     Token self;
     int others = 0;
     const auto first = frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); }, Owner::forever());
-    self = frames_.eachFrame([&](std::int64_t) {
-        frames_.eachFrameRemove(self);
-        frames_.eachFrame([&](std::int64_t n) { others += int(n); }, Owner::forever());  // first called at the next frame
-    }, Owner::forever());
+    self = frames_.eachFrame(
+        [&](std::int64_t) {
+            frames_.eachFrameRemove(self);
+            frames_.eachFrame([&](std::int64_t n) { others += int(n); },
+                              Owner::forever());  // first called at the next frame
+        },
+        Owner::forever());
     frames(3);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{1, 2, 3}));
     EXPECT_EQ(others, 1 + 2);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/enterFrame.hpp"
 #include "frame/reLib.hpp"
 #include "platform/display/shapes.hpp"
 #include "wrapperFixture.hpp"
@@ -43,6 +44,51 @@ TEST_F(Wrappers, TimerRegistryForgetsWhatEndedAndCleanEndsTheRest) {
     EXPECT_EQ(w.liveTimers(), 0u);
 }
 
+TEST_F(Wrappers, DelayedCallsListenersAndFrameWorkEndWithTheirOwner) {
+    // A view in a screen, and a module-like lifetime: each kind is registered for both and then the owner ends,
+    // once before the first call and once between calls.
+    auto& w = wrappers();
+    auto& bus = client->events();
+    EnterFrameManager perFrame(scheduler);
+    for (const bool early : {true, false}) {
+        auto screen = platform::create<Group>(stage);
+        auto view = platform::create<Group>(screen);
+        Lifetime module;
+        int calls = 0;
+        const auto add = [&](Owner o) {
+            w.delayedCall(10, [&] { ++calls; }, {.iterations = 0, .owner = o});
+            bus.addEventListener(
+                "ownersEvent", [&] { ++calls; }, o);
+            perFrame.eachFrame([&](std::int64_t) { ++calls; }, o);
+        };
+        add(view->owner());
+        add(module.owner());
+        if (!early) {
+            frames(3);
+            bus.dispatchEvent("ownersEvent");
+            EXPECT_GE(calls, 2 * 3 + 2);
+        }
+        const int before = calls;
+        screen.remove();  // the view goes with the screen above it
+        module.end();
+        frames(10);
+        bus.dispatchEvent("ownersEvent");
+        EXPECT_EQ(calls, before) << (early ? "ended before the first call" : "ended between calls");
+        EXPECT_EQ(bus.count("ownersEvent"), 0u);
+        EXPECT_EQ(w.liveTimers(), 0u);
+    }
+    // A handle to a view that has gone gives an owner that has ended: what is registered for it never runs.
+    auto gone = platform::create<Group>(stage);
+    gone.remove();
+    int late = 0;
+    w.delayedCall(10, [&] { ++late; }, {.owner = gone->owner()});
+    bus.addEventListener(
+        "ownersEvent", [&] { ++late; }, gone->owner());
+    frames(5);
+    bus.dispatchEvent("ownersEvent");
+    EXPECT_EQ(late, 0);
+}
+
 TEST_F(Wrappers, PauseAndResumeFollowTheWrappersCallsOnly) {
     auto& w = wrappers();
     int fired = 0;
@@ -80,10 +126,14 @@ TEST_F(Wrappers, TransitionCancelNeedsATargetOrTheFlagForAll) {
 TEST_F(Wrappers, RuntimeListenersAreRemovedByCleanRunTimesButPerFrameOnesAreNot) {
     auto& w = wrappers();
     int resized = 0, suspended = 0, perFrame = 0;
-    w.addRuntimeListener("resize", [&] { ++resized; }, Owner::forever());
-    w.addRuntimeListener("resize", [&] { ++resized; }, Owner::forever());
-    w.addRuntimeListener("applicationSuspend", [&] { ++suspended; }, Owner::forever());
-    w.addRuntimeListener(std::string(ReLib::kFrameEvent), [&] { ++perFrame; }, Owner::forever());
+    w.addRuntimeListener(
+        "resize", [&] { ++resized; }, Owner::forever());
+    w.addRuntimeListener(
+        "resize", [&] { ++resized; }, Owner::forever());
+    w.addRuntimeListener(
+        "applicationSuspend", [&] { ++suspended; }, Owner::forever());
+    w.addRuntimeListener(
+        std::string(ReLib::kFrameEvent), [&] { ++perFrame; }, Owner::forever());
     EXPECT_EQ(w.runtimeListeners(), 3u);
     runtime.dispatch("resize");
     EXPECT_EQ(resized, 2) << "a listener registered twice is called twice";

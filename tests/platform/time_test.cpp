@@ -88,7 +88,8 @@ TEST_F(TimeTest, ShortPeriodsFireAtMostOnceAFrameAndNeverInTheirOwnPass) {
     int zero = 0, tiny = 0, inner = 0;
     scheduler.timer(0, count(zero), {.owner = Owner::forever()});
     scheduler.timer(1, count(tiny), {.count = -1, .owner = Owner::forever()});
-    scheduler.timer(0, [&] { scheduler.timer(0, count(inner), {.owner = Owner::forever()}); }, {.owner = Owner::forever()});
+    scheduler.timer(0, [&] { scheduler.timer(0, count(inner), {.owner = Owner::forever()}); },
+                    {.owner = Owner::forever()});
     frame();
     EXPECT_EQ(zero, 1);
     EXPECT_EQ(tiny, 1);

@@ -47,21 +47,27 @@ constexpr std::int64_t kHaremDataRule = 11;
 DataRequest haremRequest() {
     return [](Done done) {
         if (!mod<session::RoleMod>().unlockRule(kHaremDataRule).first) return done({});
-        mod<modules::WivesMod>().action10410([done = std::move(done)](const json::value& a) { done(a); });
+        mod<modules::WivesMod>().action10410(
+            {[done = std::move(done)](const json::value& a) { done(a); }, Owner::forever()});
     };
 }
 
 DataRequest storeRequest() {
-    return [](Done done) { mod<modules::StoreMod>().netStoreData(false, [done = std::move(done)] { done({}); }); };
+    return [](Done done) {
+        mod<modules::StoreMod>().netStoreData(false, {[done = std::move(done)] { done({}); }, Owner::forever()});
+    };
 }
 
 DataRequest signRequest() {
-    return [](Done done) { mod<modules::SignMod>().action11501([done = std::move(done)] { done({}); }); };
+    return [](Done done) {
+        mod<modules::SignMod>().action11501({[done = std::move(done)] { done({}); }, Owner::forever()});
+    };
 }
 
 DataRequest infiniteWarRequest() {
     return [](Done done) {
-        mod<modules::InfiniteWarMod>().action18301([done = std::move(done)](const json::object& a) { done(a); });
+        mod<modules::InfiniteWarMod>().action18301(
+            {[done = std::move(done)](const json::object& a) { done(a); }, Owner::forever()});
     };
 }
 
