@@ -38,17 +38,24 @@ TEST_F(BusTest, OrderCountsAndRemoval) {
 
 TEST_F(BusTest, TypedPayloadIsSharedAndNamed) {
     std::vector<int> seen;
-    bus.addEventListener<LoginEvent>("__login", [&](LoginEvent& e) {
-        EXPECT_EQ(e.name, "__login");
-        seen.push_back(e.rid);
-        e.rid = 9;
-        e.name = "changed";
-    });
-    bus.addEventListener<LoginEvent>("__login", [&](LoginEvent& e) {
-        EXPECT_EQ(e.name, "__login");
-        seen.push_back(e.rid);
-    });
-    bus.addEventListener<LoginEvent>("other", [&](LoginEvent&) { seen.push_back(-1); });
+    bus.addEventListener<LoginEvent>(
+        "__login",
+        [&](LoginEvent& e) {
+            EXPECT_EQ(e.name, "__login");
+            seen.push_back(e.rid);
+            e.rid = 9;
+            e.name = "changed";
+        },
+        Owner::forever());
+    bus.addEventListener<LoginEvent>(
+        "__login",
+        [&](LoginEvent& e) {
+            EXPECT_EQ(e.name, "__login");
+            seen.push_back(e.rid);
+        },
+        Owner::forever());
+    bus.addEventListener<LoginEvent>(
+        "other", [&](LoginEvent&) { seen.push_back(-1); }, Owner::forever());
     LoginEvent e;
     e.rid = 7;
     bus.dispatchEvent("__login", e);
@@ -58,11 +65,14 @@ TEST_F(BusTest, TypedPayloadIsSharedAndNamed) {
 
 TEST_F(BusTest, ChangesDuringDispatch) {
     Token second;
-    bus.addEventListener("x", [&] {
-        calls.push_back("first");
-        bus.removeEventListener("x", second);
-        bus.addEventListener("x", record("added"), Owner::forever());
-    }, Owner::forever());
+    bus.addEventListener(
+        "x",
+        [&] {
+            calls.push_back("first");
+            bus.removeEventListener("x", second);
+            bus.addEventListener("x", record("added"), Owner::forever());
+        },
+        Owner::forever());
     second = bus.addEventListener("x", record("second"), Owner::forever());
     bus.dispatchEvent("x");
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
@@ -87,7 +97,8 @@ TEST_F(BusTest, CleanKeepsSystemEventsAndSurvivesCleanFromListener) {
     bus.dispatchEvent("__logout");
     bus.dispatchEvent("updateRedBall");
     EXPECT_EQ(calls, (std::vector<std::string>{"login", "logout"}));
-    bus.addEventListener("__login", [&] { bus.clean(true); }, Owner::forever());
+    bus.addEventListener(
+        "__login", [&] { bus.clean(true); }, Owner::forever());
     bus.addEventListener("__login", record("after clean"), Owner::forever());
     bus.dispatchEvent("__login");  // the clean from inside frees nothing that is being walked
     bus.dispatchEvent("__logout");

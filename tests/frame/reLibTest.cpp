@@ -153,14 +153,15 @@ TEST_F(Wrappers, CancelRequestStopsEveryRequestInFlightAndFinishedOnesLeaveTheRe
     server->Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     auto& w = wrappers();
     int answered = 0;
-    w.request({.url = server.url("/ok")}, [&](const platform::HttpResponse& r) { answered += r.ok(); });
+    w.request({.url = server.url("/ok")},
+              {[&](const platform::HttpResponse& r) { answered += r.ok(); }, Owner::forever()});
     EXPECT_EQ(w.pendingRequests(), 1u);
     ASSERT_TRUE(until([&] { return answered == 1; }));
     EXPECT_EQ(w.pendingRequests(), 0u) << "the finished request was forgotten";
 
     int late = 0;
-    w.request({.url = server.url("/ok")}, [&](const auto&) { ++late; });
-    w.request({.url = server.url("/ok")}, [&](const auto&) { ++late; });
+    w.request({.url = server.url("/ok")}, {[&](const auto&) { ++late; }, Owner::forever()});
+    w.request({.url = server.url("/ok")}, {[&](const auto&) { ++late; }, Owner::forever()});
     w.cancelRequest();
     EXPECT_EQ(w.pendingRequests(), 0u);
     until([] { return false; }, 20);
@@ -171,8 +172,8 @@ TEST_F(Wrappers, DownloadNamesThatLeaveTheFolderAreRefused) {
     server->Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     for (const std::string name : {"/etc/passwd", "../outside", "pic/../../outside", "pic\\..\\x", "", "a/.."}) {
         int failed = 0, done = 0;
-        wrappers().download(
-            server.url("/x"), name, [&] { ++failed; }, [&] { ++done; });
+        wrappers().download(server.url("/x"), name, {[&] { ++failed; }, Owner::forever()},
+                            {[&] { ++done; }, Owner::forever()});
         EXPECT_EQ(failed, 0) << "no failure inside the call: " << name;
         frames(2);
         EXPECT_EQ(failed, 1) << name;
@@ -191,14 +192,14 @@ TEST_F(Wrappers, DownloadWithAnErrorStatusFailsAndLeavesNoFile) {
     });
     server->Get("/pic", [](const httplib::Request&, httplib::Response& res) { res.set_content("PNG", "image/png"); });
     int failed = 0, done = 0;
-    wrappers().download(
-        server.url("/missing"), "pic/a.png", [&] { ++failed; }, [&] { ++done; });
+    wrappers().download(server.url("/missing"), "pic/a.png", {[&] { ++failed; }, Owner::forever()},
+                        {[&] { ++done; }, Owner::forever()});
     ASSERT_TRUE(until([&] { return failed + done > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "docs/pic/a.png"));
 
-    wrappers().download(
-        server.url("/pic"), "pic/b.png", [&] { ++failed; }, [&] { ++done; });
+    wrappers().download(server.url("/pic"), "pic/b.png", {[&] { ++failed; }, Owner::forever()},
+                        {[&] { ++done; }, Owner::forever()});
     ASSERT_TRUE(until([&] { return done > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "docs/pic/b.png"));

@@ -637,8 +637,10 @@ TEST_P(OwnerEnds, TimersAndFrameListenersStopWithTheirOwner) {
     EXPECT_EQ(scheduler.liveTimers(), 0u);
 }
 
-TEST_P(OwnerEnds, TransitionsNeitherStartNorMoveNorCompleteAfterTheTargetGoes) {
-    if (std::string_view(GetParam().name) == "lifetime ended") GTEST_SKIP() << "a transition is owned by its target";
+// A transition is owned by its target: the cases where an object goes.
+class TargetEnds : public OwnerEnds {};
+
+TEST_P(TargetEnds, TransitionsNeitherStartNorMoveNorCompleteAfterTheTargetGoes) {
     const std::shared_ptr<Box> kept = box.lock();  // reads the object itself once its handle reads as removed
     std::vector<std::string> calls;
     const auto note = [&](std::string what) { return [&calls, what] { calls.push_back(what); }; };
@@ -671,12 +673,14 @@ TEST_P(OwnerEnds, TransitionsNeitherStartNorMoveNorCompleteAfterTheTargetGoes) {
     EXPECT_EQ(scheduler.liveTransitions(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, OwnerEnds, testing::ValuesIn(kOwnerCases),
-                         [](const testing::TestParamInfo<OwnerCase>& i) {
-                             std::string n = i.param.name;
-                             std::replace(n.begin(), n.end(), ' ', '_');
-                             return n;
-                         });
+std::string ownerCaseName(const testing::TestParamInfo<OwnerCase>& i) {
+    std::string n = i.param.name;
+    std::replace(n.begin(), n.end(), ' ', '_');
+    return n;
+}
+INSTANTIATE_TEST_SUITE_P(Owners, OwnerEnds, testing::ValuesIn(kOwnerCases), ownerCaseName);
+INSTANTIATE_TEST_SUITE_P(Owners, TargetEnds, testing::ValuesIn(std::begin(kOwnerCases) + 1, std::end(kOwnerCases)),
+                         ownerCaseName);
 
 TEST(ErrorSink, ReportsWhereAndWhatAndGivesTheFallback) {
     ErrorSink sink;

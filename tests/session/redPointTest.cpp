@@ -12,7 +12,7 @@ struct RedPointTest : SessionFixture {
     RedPointTest() {
         hooks().moduleRedPoint = [](const std::string& key) { return std::optional<bool>(key == "Ram"); };
         client->events().addEventListener<RedBallEvent>(
-            "updateRedBall", [this](RedBallEvent& e) { heard.emplace_back(e.key, e.isShow); });
+            "updateRedBall", [this](RedBallEvent& e) { heard.emplace_back(e.key, e.isShow); }, Owner::forever());
     }
     RedPointMod& points() { return client->mod<RedPointMod>(); }
     void refresh(std::string_view map) {

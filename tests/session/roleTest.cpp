@@ -20,8 +20,8 @@ struct RoleTest : SessionFixture {
         lent.attributeTotals = [this] { return totals; };
         lent.showPower = [this](std::int64_t from, std::int64_t to) { rolls.emplace_back(from, to); };
         client->mod<DataMod>().init(parseJson(record)->get_object());
-        client->events().addEventListener<RoleFieldEvent>("upDateInfo",
-                                                          [this](RoleFieldEvent& e) { events.push_back(e.field); });
+        client->events().addEventListener<RoleFieldEvent>(
+            "upDateInfo", [this](RoleFieldEvent& e) { events.push_back(e.field); }, Owner::forever());
     }
     RoleMod& role() { return client->mod<RoleMod>(); }
 };

@@ -299,14 +299,14 @@ Ref<Group> FormViews::accountProtect(Ref<Group> parent, const ViewOptions& optio
     const std::string account = options.account.value_or("");
     addSection(box, box.top + 340, {},
                {{"yes",
-                 [api, account, listener = options.listener](const std::vector<std::string>&) {
+                 [api, account, listener = options.listener, owner = life_.owner()](const std::vector<std::string>&) {
                      if (!api) return;
                      api->accounts().cancelDeleteAccountFunc(account, api->getLoginPlatform(),
                                                              Answer(
                                                                  [listener](const json::object&) {
                                                                      if (listener) listener();
                                                                  },
-                                                                 life_.owner()));
+                                                                 owner));
                  }},
                 {"no", [this](const std::vector<std::string>&) { stack_.goBackPreView("accountProtect"); }}});
     return box.group;
