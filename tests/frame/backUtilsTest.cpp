@@ -64,10 +64,12 @@ TEST_F(BackTest, EndedOwnerAndSelfRemoval) {
     push("popup", life->owner());
     life.reset();
     Token self;
-    self = stack.addEvent([&] {
-        calls.push_back("self");
-        stack.removeEvent(self);
-    });
+    self = stack.addEvent(
+        [&] {
+            calls.push_back("self");
+            stack.removeEvent(self);
+        },
+        Owner::forever());
     stack.doEvent();
     stack.doEvent();
     stack.removeTail();

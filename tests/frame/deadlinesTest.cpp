@@ -53,13 +53,14 @@ TEST_F(DeadlinesTest, ReplacingRemovingAndRepeating) {
     list().addListenerByKey(0, "frozen", note("first end"), note("first tick"));
     list().addListenerByKey(0, "frozen", note("second end"));
     // A per-second callback that removes its own countdown prevents its end.
-    list().addListenerByKey(0, "self", note("self end"), [this] { list().removeListenerByKey("self"); });
+    list().addListenerByKey(0, "self", note("self end"),
+                            {[this] { list().removeListenerByKey("self"); }, Owner::forever()});
     // An end callback may start the next round under the same key.
     int rounds = 0;
     std::function<void()> again = [&] {
-        if (++rounds < 3) list().addListenerByKey(0, "repeat", again);
+        if (++rounds < 3) list().addListenerByKey(0, "repeat", {again, Owner::forever()});
     };
-    list().addListenerByKey(0, "repeat", again);
+    list().addListenerByKey(0, "repeat", {again, Owner::forever()});
     list().removeListenerByKey("absent");
     seconds(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"second end"}));
