@@ -23,11 +23,13 @@ TEST(Listeners, ChangesDuringDispatch) {
     ListenerList<> list;
     std::vector<std::string> seen;
     Token second;
-    list.add([&] {
-        seen.push_back("first");
-        list.add([&] { seen.push_back("added"); }, Owner::forever());
-        list.remove(second);
-    }, Owner::forever());
+    list.add(
+        [&] {
+            seen.push_back("first");
+            list.add([&] { seen.push_back("added"); }, Owner::forever());
+            list.remove(second);
+        },
+        Owner::forever());
     second = list.add([&] { seen.push_back("second"); }, Owner::forever());
     list.dispatch();
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));  // added one waits, removed one is not called

@@ -58,7 +58,8 @@ TEST_F(RegistryTest, ReleaseFromInsideACallbackRecreatesModulesAndFreesTheOldAtF
     client->timerListener().addListenerByKey(0, "gift_time", Callback<>([&] { ++countdownEnded; }, Owner::forever()));
     client->events().addEventListener(
         "custom", [&] { ++busHeard; }, old.owner());
-    client->events().addEventListener("release", [&] { client->release(); }, Owner::forever());
+    client->events().addEventListener(
+        "release", [&] { client->release(); }, Owner::forever());
 
     const auto before = client->runtime().loginCount;
     client->events().dispatchEvent("release");

@@ -37,8 +37,10 @@ struct ColdStartTest : test::ClientFixture {
     ColdStartTest() { listen(); }
     void listen() {
         auto& events = app->client().events();
-        events.addEventListener("__login", [this] { ++logins; }, Owner::forever());
-        events.addEventListener("__logout", [this] { ++logouts; }, Owner::forever());
+        events.addEventListener(
+            "__login", [this] { ++logins; }, Owner::forever());
+        events.addEventListener(
+            "__logout", [this] { ++logouts; }, Owner::forever());
     }
 };
 
@@ -114,7 +116,8 @@ TEST_F(ColdStartTest, AnErrorThatEscapesATimerIsWrittenToTheErrorLogAndTheGameGo
     loginToMainMap();
     std::vector<std::string> reported;
     platform.errors().hook = [&reported](std::string line) { reported.push_back(std::move(line)); };
-    app->client().scheduler().timer(10, [] { throw std::runtime_error("a faulty listener"); }, {.owner = Owner::forever()});
+    app->client().scheduler().timer(10, [] { throw std::runtime_error("a faulty listener"); },
+                                    {.owner = Owner::forever()});
     ms(100);
     ASSERT_EQ(reported.size(), 1u);
     const auto log = app->folders().read("error.log", platform::BaseDir::Documents);

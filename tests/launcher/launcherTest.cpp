@@ -111,13 +111,15 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     auto& wrappers = c.reLib();
     c.events().dispatchEvent("__login");  // starts the deadline list
     int logouts = 0, fired = 0;
-    c.events().addEventListener("__logout", [&] { ++logouts; }, Owner::forever());
+    c.events().addEventListener(
+        "__logout", [&] { ++logouts; }, Owner::forever());
     wrappers.delayedCall(500, [&] { ++fired; }, {.owner = Owner::forever()});
     auto box = platform::create<platform::Group>(platform.stage());
     wrappers.to(box, {.x = 100, .time = 2000, .onComplete = [&] { ++fired; }, .onCancel = [] {}});
     wrappers.request({.url = server.url()}, [&](const platform::HttpResponse&) { ++fired; });
     ASSERT_TRUE(c.timerListener().addListenerByKey(double(c.serverClock().getNowTime() + 2), "cd", [&] { ++fired; }));
-    wrappers.addRuntimeListener("applicationResume", [&] { ++fired; }, Owner::forever());
+    wrappers.addRuntimeListener(
+        "applicationResume", [&] { ++fired; }, Owner::forever());
     EXPECT_EQ(wrappers.runtimeListeners(), 2u) << "the launcher's resize listener and this one";
     EXPECT_EQ(c.runtime().loginCount, 0);
     auto& back = c.lasting<frame::BackUtils>();

@@ -785,9 +785,11 @@ TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndEndsWithARemovedField) {
 
 TEST_F(TextFieldTest, ListenerMayRemoveTheFieldWhileItEdits) {
     auto f = field();
-    f->addInputListener([f](const TextInputEvent& e) {
-        if (e.phase == InputPhase::Editing) f.remove();
-    }, Owner::forever());
+    f->addInputListener(
+        [f](const TextInputEvent& e) {
+            if (e.phase == InputPhase::Editing) f.remove();
+        },
+        Owner::forever());
     f->takeFocus();
     pushText("a");
     pushText("b");
