@@ -32,13 +32,19 @@ using Done = std::function<void(std::any)>;
 /// A request whose module calls back without a value.
 template <class M, void (M::*Action)(Callback<>)>
 DataRequest plain() {
-    return [](Done done) { (mod<M>().*Action)([done = std::move(done)] { done({}); }); };
+    return [](Done done) {
+        auto& m = mod<M>();
+        (m.*Action)({[done = std::move(done)] { done({}); }, m.owner()});
+    };
 }
 
 /// A request whose answer goes on to the screen.
 template <class M, class A, void (M::*Action)(Callback<const A&>)>
 DataRequest answered() {
-    return [](Done done) { (mod<M>().*Action)([done = std::move(done)](const A& a) { done(a); }); };
+    return [](Done done) {
+        auto& m = mod<M>();
+        (m.*Action)({[done = std::move(done)](const A& a) { done(a); }, m.owner()});
+    };
 }
 
 // The harem fetches its beauties' data only once six of them are unlocked; before that it opens at once.
@@ -48,26 +54,27 @@ DataRequest haremRequest() {
     return [](Done done) {
         if (!mod<session::RoleMod>().unlockRule(kHaremDataRule).first) return done({});
         mod<modules::WivesMod>().action10410(
-            {[done = std::move(done)](const json::value& a) { done(a); }, Owner::forever()});
+            {[done = std::move(done)](const json::value& a) { done(a); }, mod<modules::WivesMod>().owner()});
     };
 }
 
 DataRequest storeRequest() {
     return [](Done done) {
-        mod<modules::StoreMod>().netStoreData(false, {[done = std::move(done)] { done({}); }, Owner::forever()});
+        mod<modules::StoreMod>().netStoreData(
+            false, {[done = std::move(done)] { done({}); }, mod<modules::StoreMod>().owner()});
     };
 }
 
 DataRequest signRequest() {
     return [](Done done) {
-        mod<modules::SignMod>().action11501({[done = std::move(done)] { done({}); }, Owner::forever()});
+        mod<modules::SignMod>().action11501({[done = std::move(done)] { done({}); }, mod<modules::SignMod>().owner()});
     };
 }
 
 DataRequest infiniteWarRequest() {
     return [](Done done) {
         mod<modules::InfiniteWarMod>().action18301(
-            {[done = std::move(done)](const json::object& a) { done(a); }, Owner::forever()});
+            {[done = std::move(done)](const json::object& a) { done(a); }, mod<modules::InfiniteWarMod>().owner()});
     };
 }
 
