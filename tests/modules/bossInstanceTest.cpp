@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "modules/campaign/bossInstanceMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "sideModesFixture.hpp"
 
 namespace ost::modules::test {
@@ -62,19 +64,15 @@ TEST(InstanceWindows, AWindowRunsFromItsEarlierToItsLaterTime) {
 TEST_F(BossInstanceTest, TheHubBadgeAndTheWindowsFollowTheServerClock) {
     EXPECT_EQ(instance().isShowInMain(), 1) << "only the single window runs";
     bool loaded = false;
-    instance().netGetInstanceInfo {
-        ({[&] { loaded = true; }});
-        EXPECT_EQ(lastRequest().at("updataTesting"), 1);
-        answer(R"({"BossSingleUTC": [1799996400, 1800003600], "BossGlobalUTC": [1799999000, 1800001000],
+    instance().netGetInstanceInfo({[&] { loaded = true; }});
+    EXPECT_EQ(lastRequest().at("updataTesting"), 1);
+    answer(R"({"BossSingleUTC": [1799996400, 1800003600], "BossGlobalUTC": [1799999000, 1800001000],
                "BossSingleComplete": 0})");
-        ASSERT_TRUE(loaded);
-        const auto [index, single, global] = instance().check_time();
-        EXPECT_EQ(index, 3);
-        EXPECT_EQ(instance().getInstanceData().activity_state, 2);
-        EXPECT_EQ(instance().getInstanceTime(),
-                  (std::pair<std::string, std::string>{"07:00 - 09:00", "07:43 - 08:16"}));
-        , Owner::forever()
-    }
+    ASSERT_TRUE(loaded);
+    const auto [index, single, global] = instance().check_time();
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(instance().getInstanceData().activity_state, 2);
+    EXPECT_EQ(instance().getInstanceTime(), (std::pair<std::string, std::string>{"07:00 - 09:00", "07:43 - 08:16"}));
 }
 
 TEST_F(BossInstanceTest, TheNextSingleAttackerIsTheWeakestThatCanKillTheBoss) {
@@ -97,70 +95,56 @@ TEST_F(BossInstanceTest, TheNextSingleAttackerIsTheWeakestThatCanKillTheBoss) {
 
 TEST_F(BossInstanceTest, AttackedMinistersGoToTheEndAndMayLeaveNoAttacker) {
     bool done = false;
-    instance().netBossInfomation {
-        (false, {[&] { done = true; }});
-        answer(R"({"BossId": 2, "BossHP": 900, "BossHPMax": 1000, "CounsellorAttackData": {"2": 1, "3": 2}})");
-        ASSERT_TRUE(done);
-        const auto& list = instance().getInstanceData().counsellors;
-        ASSERT_EQ(list.size(), 4u);
-        EXPECT_EQ(list[2].BattleState, 1);
-        EXPECT_EQ(list[2].minister.CounsellorId, 2);
-        EXPECT_EQ(list[3].BattleState, 2);
-        EXPECT_EQ(instance().getRecoverList(), (std::set<std::int64_t>{2}));
-        EXPECT_EQ(instance().get_attacked_num(), 2);
+    instance().netBossInfomation(false, {[&] { done = true; }});
+    answer(R"({"BossId": 2, "BossHP": 900, "BossHPMax": 1000, "CounsellorAttackData": {"2": 1, "3": 2}})");
+    ASSERT_TRUE(done);
+    const auto& list = instance().getInstanceData().counsellors;
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[2].BattleState, 1);
+    EXPECT_EQ(list[2].minister.CounsellorId, 2);
+    EXPECT_EQ(list[3].BattleState, 2);
+    EXPECT_EQ(instance().getRecoverList(), (std::set<std::int64_t>{2}));
+    EXPECT_EQ(instance().get_attacked_num(), 2);
 
-        const BossAnswer* attacked = nullptr;
-        bool stored = false;
-        instance().netAttack {
-            (false, true, 1, {[&](const BossAnswer* a) {
-                 attacked = a;
-                 stored = true;
-             }});
-            EXPECT_EQ(lastRequest().at("IsHeadShot"), 1);
-            answer(R"({"BossId": 2, "BossHP": 100, "BossHPMax": 0,
+    const BossAnswer* attacked = nullptr;
+    bool stored = false;
+    instance().netAttack(false, true, 1, {[&](const BossAnswer* a) {
+                             attacked = a;
+                             stored = true;
+                         }});
+    EXPECT_EQ(lastRequest().at("IsHeadShot"), 1);
+    answer(R"({"BossId": 2, "BossHP": 100, "BossHPMax": 0,
                "CounsellorAttackData": {"1": 1, "2": 1, "3": 2, "4": 2}, "RoleDamage": 800})");
-            ASSERT_TRUE(stored);
-            EXPECT_TRUE(attacked);
-            EXPECT_FALSE(instance().getInstanceData().attacked_counsellor) << "everybody has attacked";
-            EXPECT_EQ(instance().get_cur_enemy().max_hp, 1000) << "a maximum of 0 keeps the old one";
-            EXPECT_EQ(instance().get_cur_enemy().old_hp, 900);
-            EXPECT_EQ(instance().getInstanceData().roleDamage, 800);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(attacked);
+    EXPECT_FALSE(instance().getInstanceData().attacked_counsellor) << "everybody has attacked";
+    EXPECT_EQ(instance().get_cur_enemy().max_hp, 1000) << "a maximum of 0 keeps the old one";
+    EXPECT_EQ(instance().get_cur_enemy().old_hp, 900);
+    EXPECT_EQ(instance().getInstanceData().roleDamage, 800);
 
-            instance().netSingleUseItem {
-                (1, {[] {}});
-                answer(R"({"CounsellorAttackData": {"2": 1, "3": 2, "4": 2}})");
-    EXPECT_EQ(instance().getInstanceData().attacked_counsellor->minister.CounsellorId, 1, Owner::forever()
-            }), Owner::forever()
-        };
-        , Owner::forever()
-    }
+    instance().netSingleUseItem(1, {[] {}});
+    answer(R"({"CounsellorAttackData": {"2": 1, "3": 2, "4": 2}})");
+    EXPECT_EQ(instance().getInstanceData().attacked_counsellor->minister.CounsellorId, 1);
 }
 
 TEST_F(BossInstanceTest, AnAbsentBossStoresNothingAndAFailedAttackSaysSo) {
-    instance().netBossInfomation {
-        (true, {[] {}});
-        EXPECT_EQ(lastRequest().at("ActId"), 11805);
-        answer(R"({"BossId": 1, "BossHP": 700, "BossHPMax": 1000, "CounsellorAttackData": {}})");
-        bool away = false;
-        instance().netAttack {
-            (true, false, 1, {[&](const BossAnswer* a) { away = a == nullptr; }});
-            EXPECT_EQ(lastRequest().at("ActId"), 11806);
-            EXPECT_FALSE(lastRequest().contains("IsHeadShot"));
-            answer(R"({"BossStasus": 1, "BossHP": 0})");
-            EXPECT_TRUE(away);
-            EXPECT_EQ(instance().get_cur_enemy().cur_hp, 700);
+    instance().netBossInfomation(true, {[] {}});
+    EXPECT_EQ(lastRequest().at("ActId"), 11805);
+    answer(R"({"BossId": 1, "BossHP": 700, "BossHPMax": 1000, "CounsellorAttackData": {}})");
+    bool away = false;
+    instance().netAttack(true, false, 1, {[&](const BossAnswer* a) { away = a == nullptr; }});
+    EXPECT_EQ(lastRequest().at("ActId"), 11806);
+    EXPECT_FALSE(lastRequest().contains("IsHeadShot"));
+    answer(R"({"BossStasus": 1, "BossHP": 0})");
+    EXPECT_TRUE(away);
+    EXPECT_EQ(instance().get_cur_enemy().cur_hp, 700);
 
-            bool failed = false;
-            instance().netAttack {
-                (true, false, 1, {[](const BossAnswer*) {}}, {[&] { failed = true; }});
-                http.answer(http.sent.size() - 1, session::test::NetFixture::answerText(
-                                                      json::object{{"Code", 1}, {"Sess", "sess-1"}, {"Info", "gone"}}));
-                frames(2);
-    EXPECT_TRUE(failed, Owner::forever()
-            }), Owner::forever()
-        };
-        , Owner::forever()
-    }
+    bool failed = false;
+    instance().netAttack(true, false, 1, {[](const BossAnswer*) {}}, {[&] { failed = true; }});
+    http.answer(http.sent.size() - 1,
+                session::test::NetFixture::answerText(json::object{{"Code", 1}, {"Sess", "sess-1"}, {"Info", "gone"}}));
+    frames(2);
+    EXPECT_TRUE(failed);
 }
 
 TEST_F(BossInstanceTest, ThePollPassesTheBossesShareOnlyBelowThreeQuarters) {
@@ -175,33 +159,25 @@ TEST_F(BossInstanceTest, ThePollPassesTheBossesShareOnlyBelowThreeQuarters) {
     for (const auto& c : cases) {
         bool called = false, withAnswer = false;
         std::optional<double> fraction;
-        instance().action11815 {
-            ({[&](const BossAnswer* a, std::optional<double> f) {
-                called = true;
-                withAnswer = a != nullptr;
-                fraction = f;
-            }});
-            answer(c.answer);
-            ASSERT_TRUE(called) << c.answer;
-            EXPECT_EQ(withAnswer, c.hasAnswer) << c.answer;
-            EXPECT_EQ(fraction, c.fraction) << c.answer;
-            , Owner::forever()
-        }
+        instance().action11815({[&](const BossAnswer* a, std::optional<double> f) {
+            called = true;
+            withAnswer = a != nullptr;
+            fraction = f;
+        }});
+        answer(c.answer);
+        ASSERT_TRUE(called) << c.answer;
+        EXPECT_EQ(withAnswer, c.hasAnswer) << c.answer;
+        EXPECT_EQ(fraction, c.fraction) << c.answer;
     }
 }
 
 TEST_F(BossInstanceTest, ABossOfNoStageEndsTheSingleLineUnlessTheAnswerSaysOtherwise) {
-    instance().netAttack {
-        (false, false, 1, {[](const BossAnswer*) {}});
-        answer(R"({"BossId": 0, "BossHP": 0, "BossHPMax": 0})");
-        EXPECT_EQ(instance().getInstanceData().bossSingleComplete, 1);
-        instance().netBossInfomation {
-            (false, {[] {}});
-            answer(R"({"BossId": 0, "BossHP": 0, "BossHPMax": 0, "BossSingleComplete": 0})");
-            EXPECT_EQ(instance().getInstanceData().bossSingleComplete, 0), Owner::forever()
-        };
-        , Owner::forever()
-    }
+    instance().netAttack(false, false, 1, {[](const BossAnswer*) {}});
+    answer(R"({"BossId": 0, "BossHP": 0, "BossHPMax": 0})");
+    EXPECT_EQ(instance().getInstanceData().bossSingleComplete, 1);
+    instance().netBossInfomation(false, {[] {}});
+    answer(R"({"BossId": 0, "BossHP": 0, "BossHPMax": 0, "BossSingleComplete": 0})");
+    EXPECT_EQ(instance().getInstanceData().bossSingleComplete, 0);
 }
 
 TEST_F(BossInstanceTest, StorePricesRiseWithEveryExchange) {
@@ -220,85 +196,80 @@ TEST_F(BossInstanceTest, StorePricesRiseWithEveryExchange) {
 }
 
 TEST_F(BossInstanceTest, ARewardListSplitsIntoScoreCreditsAndGains) {
-    instance().netAttack {
-        (false, false, 1, {[](const BossAnswer*) {}});
-        answer(R"({"BossId": 1, "BossHP": 10, "BossHPMax": 20010,
+    instance().netAttack(false, false, 1, {[](const BossAnswer*) {}});
+    answer(R"({"BossId": 1, "BossHP": 10, "BossHPMax": 20010,
                "RemainList": [{"ItemId": 10, "Num": 30}, {"ItemId": 9, "Num": 7}, {"ItemId": 5, "Num": 150},
                               {"ItemId": 535, "Num": 2}],
                "BoxAward": {"RemainList": [{"ItemId": 535, "Num": 2}]}})");
-        const auto list = instance().getInstanceData().remainList;
-        const auto award = instance().get_instance_award2(list);
-        EXPECT_EQ(award.score, 20);
-        EXPECT_EQ(award.credits, 3);
-        ASSERT_EQ(award.items.size(), 1u);
-        EXPECT_EQ(award.items[0].Num, 50) << "the experience gained, Owner::forever()}, not the new total over itself";
-        EXPECT_EQ(mod<session::RoleMod>().number("BossScore"), 30);
+    const auto list = instance().getInstanceData().remainList;
+    const auto award = instance().get_instance_award2(list);
+    EXPECT_EQ(award.score, 20);
+    EXPECT_EQ(award.credits, 3);
+    ASSERT_EQ(award.items.size(), 1u);
+    EXPECT_EQ(award.items[0].Num, 50) << "the experience gained, not the new total over itself";
+    EXPECT_EQ(mod<session::RoleMod>().number("BossScore"), 30);
 
-        const auto other = instance().get_instance_award(list);
-        EXPECT_EQ(other.score, 0) << "the totals are stored now";
-        ASSERT_EQ(other.items.size(), 2u);
-        EXPECT_EQ(other.items[1].ItemId, 535);
-        EXPECT_EQ(other.items[1].Num, 2);
+    const auto other = instance().get_instance_award(list);
+    EXPECT_EQ(other.score, 0) << "the totals are stored now";
+    ASSERT_EQ(other.items.size(), 2u);
+    EXPECT_EQ(other.items[1].ItemId, 535);
+    EXPECT_EQ(other.items[1].Num, 2);
 
-        BossAnswer a;
-        a.RemainList = list;
-        EXPECT_EQ(instance().getAwardData(a).size(), 4u) << "without a box, every entry";
-        a.BoxAward = json::object{{"RemainList", json::array{json::object{{"ItemId", 535}, {"Num", 2}}}}};
-        EXPECT_EQ(instance().getAwardData(a).size(), 3u);
-    }
+    BossAnswer a;
+    a.RemainList = list;
+    EXPECT_EQ(instance().getAwardData(a).size(), 4u) << "without a box, every entry";
+    a.BoxAward = json::object{{"RemainList", json::array{json::object{{"ItemId", 535}, {"Num", 2}}}}};
+    EXPECT_EQ(instance().getAwardData(a).size(), 3u);
+}
 
-    TEST_F(BossInstanceTest, RanksStoreAndBoxesHandBackTheirAnswers) {
-        InstanceRanks ranks;
-        instance().netRankData {
-            ({[&](const InstanceRanks& r) { ranks = r; }});
-            answer(R"({"KillRank": [{"KillTime": 30, "Name": "Wu", "RId": 4}], "RoleScore": 12, "RoleScoreRank": 3})");
-            ASSERT_EQ(ranks.KillRank.size(), 1u);
-            EXPECT_EQ(ranks.KillRank[0].at("Score"), 30);
-            EXPECT_EQ(ranks.MyData.at("Name"), "Lu");
-            EXPECT_EQ(ranks.MyData.at("Ranking"), 3);
+TEST_F(BossInstanceTest, RanksStoreAndBoxesHandBackTheirAnswers) {
+    InstanceRanks ranks;
+    instance().netRankData({[&](const InstanceRanks& r) { ranks = r; }});
+    answer(R"({"KillRank": [{"KillTime": 30, "Name": "Wu", "RId": 4}], "RoleScore": 12, "RoleScoreRank": 3})");
+    ASSERT_EQ(ranks.KillRank.size(), 1u);
+    EXPECT_EQ(ranks.KillRank[0].at("Score"), 30);
+    EXPECT_EQ(ranks.MyData.at("Name"), "Lu");
+    EXPECT_EQ(ranks.MyData.at("Ranking"), 3);
 
-            json::object tab;
-            instance().netDamgeData {
-                ({[&](const json::object& t) { tab = t; }});
-                answer(R"({"DamageRank": [], "RoleRank": 2, "Damage": 99, "RId": 4})");
-                EXPECT_EQ(tab.at("tMyRankData").as_array()[0].as_object().at("Score"), 99);
+    json::object tab;
+    instance().netDamgeData({[&](const json::object& t) { tab = t; }});
+    answer(R"({"DamageRank": [], "RoleRank": 2, "Damage": 99, "RId": 4})");
+    EXPECT_EQ(tab.at("tMyRankData").as_array()[0].as_object().at("Score"), 99);
 
-                int answers = 0;
-                auto count = Callback<const json::value&>([&](const json::value&) { ++answers; }, Owner::forever());
-                instance().netStroeList(count);
-                answer(R"({"RoleScore": 5, "ItemList": []})");
-                instance().netExchange(535, 1, count);
-                EXPECT_EQ(lastRequest().at("ItemCount"), 1);
-                answer("{}");
-                instance().action11812(7, count);
-                answer("{}");
-                instance().action11814(7, count);
-                EXPECT_EQ(lastRequest().at("BoxId"), 7);
-                answer("{}");
-                instance().setShareListener(count);
-                instance().shareBox({{"BoxId", 7}, {"Channel", 1}});
-                EXPECT_EQ(lastRequest().at("Channel"), 1);
-                answer("{}");
-                instance().action11816(count);
-                answer(R"({"DamageRank": []})");
-                EXPECT_EQ(answers, 6), Owner::forever()
-            };
-            , Owner::forever()
-        }
-    }
+    int answers = 0;
+    auto count = Callback<const json::value&>([&](const json::value&) { ++answers; }, Owner::forever());
+    instance().netStroeList(count);
+    answer(R"({"RoleScore": 5, "ItemList": []})");
+    instance().netExchange(535, 1, count);
+    EXPECT_EQ(lastRequest().at("ItemCount"), 1);
+    answer("{}");
+    instance().action11812(7, count);
+    answer("{}");
+    instance().action11814(7, count);
+    EXPECT_EQ(lastRequest().at("BoxId"), 7);
+    answer("{}");
+    instance().setShareListener(count);
+    instance().shareBox({{"BoxId", 7}, {"Channel", 1}});
+    EXPECT_EQ(lastRequest().at("Channel"), 1);
+    answer("{}");
+    instance().action11816(count);
+    answer(R"({"DamageRank": []})");
+    EXPECT_EQ(answers, 6);
+}
 
-    TEST_F(BossInstanceTest, TheSortFlagsSurviveTheLoginAndComeFromTheArchive) {
-        instance().setSortFlag(false, true);
-        start(kRecord);
-        EXPECT_FALSE(instance().getSortFlag(true));
-        EXPECT_TRUE(instance().getSortFlag(false));
-        session::RankSort stored;
-        stored.instance_signal = false;
-        lent.restoreRankSort(stored);
-        EXPECT_FALSE(instance().getSortFlag(false));
-        EXPECT_TRUE(instance().getSortFlag(true)) << "anything but a stored false is true";
-        EXPECT_EQ(lent.collectRankSort().instance_signal, false);
-    }
+TEST_F(BossInstanceTest, TheSortFlagsSurviveTheLoginAndComeFromTheArchive) {
+    instance().setSortFlag(false, true);
+    start(kRecord);
+    EXPECT_FALSE(instance().getSortFlag(true));
+    EXPECT_TRUE(instance().getSortFlag(false));
+    session::RankSort stored;
+    stored.instance_signal = false;
+    const auto& parts = frame::registered<session::RankSortParts>(*client);
+    parts.restore(stored);
+    EXPECT_FALSE(instance().getSortFlag(false));
+    EXPECT_TRUE(instance().getSortFlag(true)) << "anything but a stored false is true";
+    EXPECT_EQ(parts.collect().instance_signal, false);
+}
 
 }  // namespace
 }  // namespace ost::modules::test

@@ -26,12 +26,9 @@ struct StageTest : CampaignRecordFixture {
     void load(std::int64_t c, std::int64_t s, std::int64_t p, double blood = 1000, double soldiers = 50,
               const std::string& extra = "") {
         bool loaded = false;
-        stageMod().requestStageData {
-            ({[&] { loaded = true; }});
-            answer(record(c, s, p, blood, soldiers, extra));
-            ASSERT_TRUE(loaded);
-            , Owner::forever()
-        }
+        stageMod().requestStageData({[&] { loaded = true; }});
+        answer(record(c, s, p, blood, soldiers, extra));
+        ASSERT_TRUE(loaded);
     }
 };
 
@@ -84,27 +81,20 @@ TEST_F(StageTest, AFightIsCodedFromThePositionBeforeAndTheAnswer) {
 TEST_F(StageTest, APushMovesThePositionButKeepsTheCodeAndARefusalChangesNothing) {
     start(kRole);
     load(1, 2, 3);
-    stageMod().action10201 {
-        (4, {[](const StageAnswer&) {}});
-        EXPECT_EQ(lastRequest().at("UseArtillery"), 4);
-        answer(record(1, 2, 4, 11700, 40));
-        stageMod().action10208 {
-            ({[] {}});
-            answer(record(1, 3, 1, 11700, 40));
-            EXPECT_EQ(stageMod().getStageData().BattleResult, BattleResult::kPhaseWon);
-            EXPECT_EQ(std::get<1>(stageMod().getThreeId()), 3);
+    stageMod().action10201(4, {[](const StageAnswer&) {}});
+    EXPECT_EQ(lastRequest().at("UseArtillery"), 4);
+    answer(record(1, 2, 4, 11700, 40));
+    stageMod().action10208({[] {}});
+    answer(record(1, 3, 1, 11700, 40));
+    EXPECT_EQ(stageMod().getStageData().BattleResult, BattleResult::kPhaseWon);
+    EXPECT_EQ(std::get<1>(stageMod().getThreeId()), 3);
 
-            bool called = false;
-            stageMod().action10201 {
-                (std::nullopt, {[&](const StageAnswer&) { called = true; }});
-                EXPECT_FALSE(lastRequest().contains("UseArtillery")) << "absent when no shot was fired";
-                refuse();
-                EXPECT_FALSE(called);
-    EXPECT_EQ(stageMod().getThreeId(), std::make_tuple(1, 3, 1), Owner::forever()
-            }), Owner::forever()
-        };
-        , Owner::forever()
-    }
+    bool called = false;
+    stageMod().action10201(std::nullopt, {[&](const StageAnswer&) { called = true; }});
+    EXPECT_FALSE(lastRequest().contains("UseArtillery")) << "absent when no shot was fired";
+    refuse();
+    EXPECT_FALSE(called);
+    EXPECT_EQ(stageMod().getThreeId(), std::make_tuple(1, 3, 1));
 }
 
 TEST_F(StageTest, StepNumbersNameChapterAndSection) {
@@ -150,13 +140,10 @@ TEST_F(StageTest, MinistersThatHaveFoughtComeLastAndARestoredOneMayFightAgain) {
     EXPECT_EQ(order().front().first, 2);
     EXPECT_EQ(stageMod().getUnlockMinister(), nullptr) << "2 has been restored, the others have fought";
 
-    stageMod().action10203 {
-        (3, {[](const StageAnswer&) {}});
-        answer(record(1, 6, 1, 11700, 0, R"(, "Counsellors": [1], "HasUsedOrder": [1, 2, 3])"));
-        EXPECT_EQ(order(), (std::vector<std::pair<std::int64_t, int>>{{2, 0}, {3, 0}, {1, 2}})) << "ascending now";
-        EXPECT_GT(stageMod().getMinisterData()[1].battleNum, stageMod().getMinisterData()[0].battleNum);
-        , Owner::forever()
-    }
+    stageMod().action10203(3, {[](const StageAnswer&) {}});
+    answer(record(1, 6, 1, 11700, 0, R"(, "Counsellors": [1], "HasUsedOrder": [1, 2, 3])"));
+    EXPECT_EQ(order(), (std::vector<std::pair<std::int64_t, int>>{{2, 0}, {3, 0}, {1, 2}})) << "ascending now";
+    EXPECT_GT(stageMod().getMinisterData()[1].battleNum, stageMod().getMinisterData()[0].battleNum);
 }
 
 TEST_F(StageTest, TheScriptedBattleFollowsTheGuideLayer) {
@@ -212,25 +199,22 @@ TEST_F(StageTest, TheOneKeyPushUnlocksAfterItsChapterAndShowsThePreview) {
     EXPECT_TRUE(stageMod().getIsCheckClick());
 
     OneKeyPushCfg got;
-    stageMod().action10209 {
-        ({[&](const OneKeyPushCfg& c) { got = c; }});
-        EXPECT_EQ(lastRequest().at("ChapterId"), 3);
-        answer(
-            R"({"OneKeyPushCfg": {"Force": 5000, "Soldiers": 2500, "SoldierDead": "HEAVY", "IsWin": true, "MaxWinPhase": 6}})");
-        EXPECT_EQ(got.MaxWinPhase, 6);
-        EXPECT_TRUE(stageMod().getCanPushSuccessfully());
-        const PhaseCfg phase = *stageMod().getPhaseData();
-        EXPECT_EQ(stageMod().getDamage(phase), "HEAVY");
-        const auto& texts = client->dictionaries();
-        EXPECT_EQ(stageMod().getSoldier(phase), frame::number::dealNumber(texts, 2500)) << "the preview's soldiers";
-        EXPECT_NE(stageMod().getPower(phase).find(frame::number::dealNumber(texts, 5000)), std::string::npos);
-        stageMod().setIsOneKeyPush(0);
-        EXPECT_EQ(stageMod().getDamage(phase), "MIDDLE");
-        EXPECT_EQ(stageMod().getPower(phase), frame::number::dealNumber(texts, 120));
-        EXPECT_EQ(StageMod::getDamageColor("SERIOUS"), 1015);
-        EXPECT_EQ(StageMod::getDamageColor("NONE"), std::nullopt);
-        , Owner::forever()
-    }
+    stageMod().action10209({[&](const OneKeyPushCfg& c) { got = c; }});
+    EXPECT_EQ(lastRequest().at("ChapterId"), 3);
+    answer(
+        R"({"OneKeyPushCfg": {"Force": 5000, "Soldiers": 2500, "SoldierDead": "HEAVY", "IsWin": true, "MaxWinPhase": 6}})");
+    EXPECT_EQ(got.MaxWinPhase, 6);
+    EXPECT_TRUE(stageMod().getCanPushSuccessfully());
+    const PhaseCfg phase = *stageMod().getPhaseData();
+    EXPECT_EQ(stageMod().getDamage(phase), "HEAVY");
+    const auto& texts = client->dictionaries();
+    EXPECT_EQ(stageMod().getSoldier(phase), frame::number::dealNumber(texts, 2500)) << "the preview's soldiers";
+    EXPECT_NE(stageMod().getPower(phase).find(frame::number::dealNumber(texts, 5000)), std::string::npos);
+    stageMod().setIsOneKeyPush(0);
+    EXPECT_EQ(stageMod().getDamage(phase), "MIDDLE");
+    EXPECT_EQ(stageMod().getPower(phase), frame::number::dealNumber(texts, 120));
+    EXPECT_EQ(StageMod::getDamageColor("SERIOUS"), 1015);
+    EXPECT_EQ(StageMod::getDamageColor("NONE"), std::nullopt);
 }
 
 TEST_F(StageTest, CitiesAreSortedAndTheirAwardsCoverTheirChapters) {
@@ -248,19 +232,16 @@ TEST_F(StageTest, CitiesAreSortedAndTheirAwardsCoverTheirChapters) {
     load(4, 1, 1, 1000, 50, "");
     EXPECT_EQ(stageMod().isMapCityRed().at(2), 1) << "chapters 1 to 3 are cleared and unclaimed";
     bool claimed = false;
-    stageMod().action10205 {
-        (3, {[&](const CityAwardAnswer&) { claimed = true; }});
-        answer(R"({"UnlockCountry": [1], "RemainList": [{"ItemId": 508, "Num": 2}]})");
-        ASSERT_TRUE(claimed);
-        EXPECT_EQ(mod<TributeMod>().getUnlockCountryNum(), 1);
-        for (std::int64_t c : {1, 2, 3}) stageMod().setCityAwardGetData(c);
-        EXPECT_EQ(stageMod().isMapCityRed().at(2), 0);
-        auto awards = stageMod().getCityAwardData(2);
-        StageMod::sortCityAwardsData(awards);
-        EXPECT_EQ(awards.front().Chapter, 4) << "unclaimed first";
-        EXPECT_EQ(awards.back().isGet, 1);
-        , Owner::forever()
-    }
+    stageMod().action10205(3, {[&](const CityAwardAnswer&) { claimed = true; }});
+    answer(R"({"UnlockCountry": [1], "RemainList": [{"ItemId": 508, "Num": 2}]})");
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(mod<TributeMod>().getUnlockCountryNum(), 1);
+    for (std::int64_t c : {1, 2, 3}) stageMod().setCityAwardGetData(c);
+    EXPECT_EQ(stageMod().isMapCityRed().at(2), 0);
+    auto awards = stageMod().getCityAwardData(2);
+    StageMod::sortCityAwardsData(awards);
+    EXPECT_EQ(awards.front().Chapter, 4) << "unclaimed first";
+    EXPECT_EQ(awards.back().isGet, 1);
 }
 
 TEST_F(StageTest, TheArtilleryCapIsTheSilverStillNeededWhenLessThanHeld) {
@@ -275,13 +256,10 @@ TEST_F(StageTest, TheArtilleryCapIsTheSilverStillNeededWhenLessThanHeld) {
     EXPECT_EQ(stageMod().isExceedLimit(), needed);
 
     ArtilleryAnswer got;
-    stageMod().action10206 {
-        (500, {[&](const ArtilleryAnswer& a) { got = a; }});
-        answer(R"({"ArtilleryLv": 4, "ArtilleryNowSilver": 20, "ArtilleryAddPr": 70, "UpRecord": [[1, 3, 4]]})");
-        EXPECT_EQ(stageMod().getStageData().CannonData->ArtilleryLv, 4);
-        EXPECT_EQ(got.UpRecord.size(), 1u);
-        , Owner::forever()
-    }
+    stageMod().action10206(500, {[&](const ArtilleryAnswer& a) { got = a; }});
+    answer(R"({"ArtilleryLv": 4, "ArtilleryNowSilver": 20, "ArtilleryAddPr": 70, "UpRecord": [[1, 3, 4]]})");
+    EXPECT_EQ(stageMod().getStageData().CannonData->ArtilleryLv, 4);
+    EXPECT_EQ(got.UpRecord.size(), 1u);
 }
 
 }  // namespace

@@ -47,26 +47,20 @@ TEST_F(MainTaskTest, ATaskIsClaimableAtItsTargetAndTheChainEndsWithoutARow) {
     EXPECT_EQ(tasks().getTaskStatus(), std::make_pair(MainTaskStatus::NOT_FINISH, false));
 
     int updates = 0;
-    client->events().addEventListener(
-        "updateMainTask", [&] { ++updates; }, Owner::forever());
+    client->events().addEventListener("updateMainTask", [&] { ++updates; }, Owner::forever());
     bool claimed = false;
-    tasks().action10015 {
-        ({[&] { claimed = true; }});
-        answer(R"({"NextTaskId": 6, "NextNum": 0})");
-        ASSERT_TRUE(claimed);
-        EXPECT_EQ(updates, 1);
-        EXPECT_EQ(tasks().getTaskStatus(), std::make_pair(MainTaskStatus::FINISH, true));
-        EXPECT_EQ(tasks().getGuideStatus(), std::nullopt);
+    tasks().action10015({[&] { claimed = true; }});
+    answer(R"({"NextTaskId": 6, "NextNum": 0})");
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(tasks().getTaskStatus(), std::make_pair(MainTaskStatus::FINISH, true));
+    EXPECT_EQ(tasks().getGuideStatus(), std::nullopt);
 
-        claimed = false;
-        tasks().action10015 {
-            ({[&] { claimed = true; }});
-            refuse();
-            EXPECT_FALSE(claimed);
-            EXPECT_EQ(tasks().getMainTaskSeverData().taskId, 6) << "a refusal changes nothing", Owner::forever()
-        };
-        , Owner::forever()
-    }
+    claimed = false;
+    tasks().action10015({[&] { claimed = true; }});
+    refuse();
+    EXPECT_FALSE(claimed);
+    EXPECT_EQ(tasks().getMainTaskSeverData().taskId, 6) << "a refusal changes nothing";
 }
 
 TEST_F(MainTaskTest, ARoleLevelTaskCountsAtLeastOneExceptWhenAnAnswerSaysNought) {
@@ -93,22 +87,16 @@ TEST_F(MainTaskTest, GuideHintsFollowTheTaskKind) {
 TEST_F(MainTaskTest, ProgressRidesOnAnyAnswerAndItsFirstCompletionShowsTheBanner) {
     startAt(2, 0);
     int updates = 0;
-    client->events().addEventListener(
-        "updateMainTask", [&] { ++updates; }, Owner::forever());
-    mod<session::RoleMod>().action16001 {
-        ({[] {}});
-        answer(R"({"Extra": {"mainTask": 1}})");
-        EXPECT_EQ(tasks().getMainTaskSeverData().taskNum, 1);
-        EXPECT_EQ(updates, 1);
-        ASSERT_EQ(banners.size(), 1u);
-        EXPECT_EQ(banners[0], "Main Task Complete|2." + tasks().currentTask()->Name);
-        mod<session::RoleMod>().action16001 {
-            ({[] {}});
-            answer(R"({"Extra": {"mainTask": 2}})");
-            EXPECT_EQ(banners.size(), 1u) << "only the first time the target is reached", Owner::forever()
-        };
-        , Owner::forever()
-    }
+    client->events().addEventListener("updateMainTask", [&] { ++updates; }, Owner::forever());
+    mod<session::RoleMod>().action16001({[] {}});
+    answer(R"({"Extra": {"mainTask": 1}})");
+    EXPECT_EQ(tasks().getMainTaskSeverData().taskNum, 1);
+    EXPECT_EQ(updates, 1);
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0], "Main Task Complete|2." + tasks().currentTask()->Name);
+    mod<session::RoleMod>().action16001({[] {}});
+    answer(R"({"Extra": {"mainTask": 2}})");
+    EXPECT_EQ(banners.size(), 1u) << "only the first time the target is reached";
 }
 
 TEST_F(MainTaskTest, TheFirstTaskEndsTheGuideLayerAndReportsTheBeautyGuide) {
