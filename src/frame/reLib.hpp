@@ -228,8 +228,7 @@ bool isSafeRelativeName(std::string_view name);
 
 // The wrappers of the current client, as feature code calls them.
 ReLib& reLib();
-inline platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener,
-                                         DelayedCallOptions options) {
+inline platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener, DelayedCallOptions options) {
     return reLib().delayedCall(delayMs, std::move(listener), std::move(options));
 }
 inline bool gotoScene(std::string_view name, platform::SceneOptions options = {}) {

@@ -55,8 +55,7 @@ public:
     }
     /// Listens for `name` without reading the payload.
     template <class F>
-    requires std::is_invocable_v<F&> Token addEventListener(std::string name, F&& fn, Owner owner,
-                                                            int count = -1) {
+    requires std::is_invocable_v<F&> Token addEventListener(std::string name, F&& fn, Owner owner, int count = -1) {
         return add(
             std::move(name), [f = std::forward<F>(fn)](Event&) mutable { f(); }, std::move(owner), count);
     }
