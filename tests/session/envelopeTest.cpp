@@ -16,10 +16,11 @@ struct EnvelopeTest : NetFixture {
     json::value last;
     NetProtocol& net() { return client->mod<NetProtocol>(); }
     AnswerCallback record() {
-        return [this](const json::value& v) {
-            ++answers;
-            last = v;
-        };
+        return {[this](const json::value& v) {
+                    ++answers;
+                    last = v;
+                },
+                Owner::forever()};
     }
     json::object requestText(std::size_t i) const {
         return parseJson(http.body(i).at("data").as_string())->as_object();
@@ -128,7 +129,8 @@ JSON_FIELDS(Partial, Gold, Name)
 
 TEST_F(EnvelopeTest, TypedFormReadsTheAnswerLeniently) {
     Partial got;
-    net().action<Partial>(12114, Partial{.Gold = 3}, Callback<const Partial&>([&got](const Partial& p) { got = p; }));
+    net().action<Partial>(12114, Partial{.Gold = 3},
+                          Callback<const Partial&>([&got](const Partial& p) { got = p; }, Owner::forever()));
     EXPECT_EQ(requestText(0).at("Gold"), 3);
     http.answer(0, ok({{"Gold", "42"}, {"Name", "Li"}}));
     EXPECT_EQ(got.Gold, 42);
