@@ -18,8 +18,8 @@ EXPECTED = [
     f"{FIXTURE_SRC}/frame/angle.hpp:2: frame includes <base/text.hpp>: project headers are included in quotes",
     f"{FIXTURE_SRC}/frame/angle.hpp:3: frame includes <frame/settings.hpp>: project headers are included in quotes",
     f'{FIXTURE_SRC}/frame/settings.hpp:3: frame includes "scene/map.hpp": scene is above frame',
-    f'{FIXTURE_SRC}/modules/climb.hpp:2: modules includes "base/../base/text.hpp": {FROM_SRC}',
-    f'{FIXTURE_SRC}/modules/climb.hpp:3: modules includes "./climb.hpp": {FROM_SRC}',
+    f'{FIXTURE_SRC}/modules/climb.hpp:2: modules includes "./climb.hpp": {FROM_SRC}',
+    f'{FIXTURE_SRC}/modules/climb.hpp:3: modules includes "base/../base/text.hpp": {FROM_SRC}',
     f'{FIXTURE_SRC}/modules/climb.hpp:4: modules includes "text.hpp": includes are written from src/, starting with a layer',
     *(f"{FIXTURE_SRC}/scene/thirdParty.hpp:{line}: scene includes {header}: {ONLY_PLATFORM}"
       for line, header in enumerate(THIRD_PARTY, start=2)),
