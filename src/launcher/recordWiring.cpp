@@ -4,6 +4,7 @@
 #include "frame/tools/dateFormats.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chatScene/chatWiring.hpp"
 #include "scene/login/antiAddiction.hpp"
 #include "session/login/antiAddictionLogic.hpp"
 #include "session/login/loginMod.hpp"
@@ -76,6 +77,7 @@ session::SessionHooks Wiring::makeSessionHooks() {
              .kickOutPop = [] { scene::antiAddiction::kickOutPop(); }});
     };
     addAbsentFeatureHooks(h);
+    scene::chatScene::connectChat(h);
     return h;
 }
 

@@ -17,6 +17,7 @@
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/character/upOfficerScene.hpp"
+#include "scene/chatScene/chatWiring.hpp"
 #include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
@@ -104,6 +105,7 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
+    scene::chatScene::defineChatScenes(scenes, catalogue);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });

@@ -101,6 +101,7 @@ DrivenGame::~DrivenGame() {
     driver_.chaosHook = nullptr;
     driver_.soldiersHook = nullptr;
     driver_.seedHook = nullptr;
+    driver_.controlHook = nullptr;
     driver_.restartHook = nullptr;
     endClient();
     if (ownPlatform_) driver_.detach();
@@ -137,6 +138,19 @@ void DrivenGame::setServerHooks() {
     };
     driver_.soldiersHook = [this](std::int64_t count) { setSoldiers(count); };
     driver_.seedHook = [this](const Seed& seed) { this->seed(seed); };
+    driver_.controlHook = [this](const Control& c) {
+        auto spec = parseJson(c.json);
+        if (!spec || !spec->is_object()) throw CommandFailed("control: the request is not a JSON object");
+        auto& request = spec->as_object();
+        if (request.contains("private")) {
+            const auto rid = app_->client().runtime().rid;
+            if (!rid) throw CommandFailed("control: no role is signed in");
+            request["toRole"] = *rid;
+        }
+        const auto answer = parseJson(server_->runControl(dumpJson(request)));
+        const auto* ok = answer && answer->is_object() ? answer->get_object().if_contains("ok") : nullptr;
+        if (!ok || !ok->is_bool() || !ok->as_bool()) throw CommandFailed("control: refused: " + dumpJson(*spec));
+    };
 }
 
 void DrivenGame::startClient() {

@@ -129,6 +129,8 @@ TestControl& StandIn::control() { return impl_->control; }
 
 int StandIn::pushPort() const { return impl_->push.port(); }
 
+std::string StandIn::runControl(const std::string& body) { return gateway().runControl(body).body; }
+
 Gateway& StandIn::gateway() { return impl_->gateway; }
 
 std::optional<std::int64_t> StandIn::uidOfToken(const std::string& token) {

@@ -114,27 +114,30 @@ void RankingMod::action11002(std::int64_t worshipType, Callback<const json::valu
 }
 
 void RankingMod::action11003(const std::string& queryId, const std::string& queryShowId,
-                             Callback<const std::shared_ptr<RoleInformation>&> done) {
+                             Callback<const std::shared_ptr<RoleInformation>&> done, Callback<> onError) {
     if (!queryId.empty())
         if (auto it = cards_.find(queryId); it != cards_.end()) return done(it->second);
     json::object request;
     if (!queryId.empty()) request["QueryId"] = queryId;
     if (!queryShowId.empty()) request["QueryShowId"] = queryShowId;
-    mod<session::NetProtocol>().action(11003, std::move(request),
-                                       session::AnswerCallback(
-                                           [this, queryId, done](const json::value& answer) {
-                                               auto card = cardOf(answer);
-                                               if (!queryId.empty()) cards_[queryId] = card;
-                                               done(card);
-                                           },
-                                           owner()));
+    mod<session::NetProtocol>().action(
+        11003, std::move(request),
+        session::AnswerCallback(
+            [this, queryId, done](const json::value& answer) {
+                auto card = cardOf(answer);
+                if (!queryId.empty()) cards_[queryId] = card;
+                done(card);
+            },
+            owner()),
+        session::RefusalCallback([onError](const session::ResponseBody&) { onError(); }, owner()));
 }
 
 void RankingMod::action11006(const std::string& roleId, std::int64_t serverId,
-                             Callback<const std::shared_ptr<RoleInformation>&> done) {
+                             Callback<const std::shared_ptr<RoleInformation>&> done, Callback<> onError) {
     mod<session::NetProtocol>().action(
         11006, json::object{{"RoleId", roleId}, {"QueryServerId", serverId}},
-        session::AnswerCallback([done](const json::value& answer) { done(cardOf(answer)); }, owner()));
+        session::AnswerCallback([done](const json::value& answer) { done(cardOf(answer)); }, owner()),
+        session::RefusalCallback([onError](const session::ResponseBody&) { onError(); }, owner()));
 }
 
 void RankingMod::action11007(json::object query, Callback<const AllianceCard&> done) {

@@ -76,10 +76,10 @@ public:
     void action11002(std::int64_t worshipType, Callback<const json::value&> done);
     /// The card of a player of the own server, from the cache when it is held.
     void action11003(const std::string& queryId, const std::string& queryShowId,
-                     Callback<const std::shared_ptr<RoleInformation>&> done);
+                     Callback<const std::shared_ptr<RoleInformation>&> done, Callback<> onError = {});
     /// The card of a player of another server; not cached.
     void action11006(const std::string& roleId, std::int64_t serverId,
-                     Callback<const std::shared_ptr<RoleInformation>&> done);
+                     Callback<const std::shared_ptr<RoleInformation>&> done, Callback<> onError = {});
     void action11007(json::object query, Callback<const AllianceCard&> done);
 
     void resetRidInfo() { cards_.clear(); }

@@ -211,19 +211,24 @@ json::object translate(Call& call) {
     return done({{"Message", text}, {"SourceLanguage", cjk ? "zh-cn" : "en"}});
 }
 
-// Test control: a scripted player says a text on the world channel, or privately to a role.
+// Test control: a scripted player says a text on the world channel of a server (every server without one), or
+// privately to a role.
 json::object say(Call& call) {
-    const auto serverId = call.number("serverId", 2);
     const auto* who = scriptedPlayer(call.number("rid", scriptedPlayers().front().rid));
     if (!who) return {{"ok", false}, {"error", "no such scripted player"}};
     const std::string text = call.text("text");
     if (const auto to = call.number("toRole"); to != 0) {
-        const auto msg = postPrivate(call, serverId, who->rid, to, text);
+        const auto msg = postPrivate(call, call.number("serverId", 0), who->rid, to, text);
         return {{"ok", true}, {"Id", msg.at("Id")}};
     }
-    const auto msg = messageOf(call, nextMessageId(call, serverId), who->rid, serverId, text);
-    postWorld(call, serverId, msg);
-    return {{"ok", true}, {"Id", msg.at("Id")}};
+    std::vector<std::int64_t> servers;
+    if (call.data.contains("serverId"))
+        servers.push_back(call.number("serverId"));
+    else
+        for (const auto& s : call.store.servers()) servers.push_back(s.id);
+    for (const auto serverId : servers)
+        postWorld(call, serverId, messageOf(call, nextMessageId(call, serverId), who->rid, serverId, text));
+    return {{"ok", true}};
 }
 
 void loginShare(Call& call, const Role& role, json::object& record) {

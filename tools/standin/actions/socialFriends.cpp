@@ -321,7 +321,7 @@ json::object unreadCount(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     std::int64_t n = 0;
     for (const auto& [partner, count] : circleOf(call, role->roleId)["Unread"].as_object())
-        n += count.is_int64() && count.as_int64() > 0 ? 1 : 0;
+        n += count.is_int64() && count.as_int64() > 0 ? count.as_int64() : 0;
     return done({{"Status", 1}, {"Unread", n}});
 }
 
