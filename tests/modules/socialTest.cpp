@@ -8,6 +8,7 @@
 #include "modules/social/diplomacyMod.hpp"
 #include "modules/social/rankingMod.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "session/login/loginHooks.hpp"
 #include "session/redPoint/redPointMod.hpp"
 
 namespace ost::modules::test {
@@ -19,8 +20,20 @@ using social::RankingMod;
 
 struct SocialTest : RecordFixture {
     std::vector<std::string> prompts;
+    session::LoginHooks login;
     SocialTest() {
         lent.promptKey = [this](const std::string& key) { prompts.push_back(key); };
+        login.getUid = [] { return std::string("1"); };
+        login.getToken = [] { return std::string("token"); };
+        login.getDeviceId = [] { return std::string("device-chat"); };
+        login.getRoute = [] { return std::optional<sdks::RouteInfo>(); };
+        login.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
+        login.getServerState = [](std::optional<std::string>) { return 0; };
+        login.getAccountInfo = [] { return std::optional<sdks::AccountInfo>(); };
+        login.getRetailId = [] { return std::int64_t(1); };
+        login.getAppId = [] { return std::int64_t(1020); };
+        login.serverHistory = [] { return std::vector<session::ServerHistoryEntry>{}; };
+        client->provide(login);
     }
     ChatMod& chat() { return mod<ChatMod>(); }
     DiplomacyMod& friends() { return mod<DiplomacyMod>(); }
@@ -56,11 +69,13 @@ TEST_F(SocialTest, TheTenthSendWithinTenSecondsIsAFloodAndAnElevenSecondPauseEnd
 TEST_F(SocialTest, TheNewestMessageSendsTheDefaultShieldsWithoutWritingTheArchive) {
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
     std::optional<social::ChatRecord> got;
+    auto& archive = mod<session::ArchiveMod>();
+    archive.getLocalData().erase("tChatShield");
     chat().action12311(std::nullopt, std::nullopt, {[&](const std::optional<social::ChatRecord>& r) { got = r; }});
     const auto sent = lastRequest();
     EXPECT_EQ(dumpJson(sent.at("IsShieldMap")), R"({"Common":0,"Alliance":0,"Global":0,"CrossWar":0})");
     EXPECT_FALSE(sent.contains("Channel"));
-    EXPECT_FALSE(mod<session::ArchiveMod>().get<json::value>("tChatShield"));
+    EXPECT_FALSE(archive.get<json::value>("tChatShield")) << "the default is sent, not written";
     answer(R"({"NewestMsg": {"MsgType": 1, "MsgData": "{\"Id\": \"77\", \"Rid\": 5, \"Text\": \"hi [3]\"}"},
                "ShareRemainSeconds": 100})");
     ASSERT_TRUE(got);

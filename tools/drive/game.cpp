@@ -132,6 +132,10 @@ void DrivenGame::startServer(int port) {
 
 double DrivenGame::steppedMs() const { return earlierPlatformsMs_ + (platform_->clock().nowMs() - platformStartMs_); }
 
+namespace {
+constexpr int kPushTries = 600;  // frames: ten seconds of the game
+}  // namespace
+
 void DrivenGame::setServerHooks() {
     driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
         server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
@@ -142,10 +146,19 @@ void DrivenGame::setServerHooks() {
         auto spec = parseJson(c.json);
         if (!spec || !spec->is_object()) throw CommandFailed("control: the request is not a JSON object");
         auto& request = spec->as_object();
+        const auto rid = app_->client().runtime().rid;
         if (request.contains("private")) {
-            const auto rid = app_->client().runtime().rid;
             if (!rid) throw CommandFailed("control: no role is signed in");
             request["toRole"] = *rid;
+        }
+        // A message meant to come by push waits for the client's push connection, whose verification takes real
+        // time while the driver's clock runs ahead.
+        if (request.contains("pushed")) {
+            if (!rid) throw CommandFailed("control: no role is signed in");
+            for (int tries = 0; !server_->pushVerified(*rid); ++tries) {
+                if (tries == kPushTries) throw CommandFailed("control: the client has no push connection");
+                driver_.step();
+            }
         }
         const auto answer = parseJson(server_->runControl(dumpJson(request)));
         const auto* ok = answer && answer->is_object() ? answer->get_object().if_contains("ok") : nullptr;

@@ -171,6 +171,13 @@ int PushServer::pushToServer(std::int64_t serverId, const json::object& info) {
     return pushWhere([serverId](const Client& c) { return c.serverId == serverId; }, info);
 }
 
+bool PushServer::verified(std::int64_t roleId) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [fd, client] : clients_)
+        if (client.verified && client.roleId == roleId) return true;
+    return false;
+}
+
 int PushServer::pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info) {
     std::lock_guard lock(mutex_);
     int reached = 0;

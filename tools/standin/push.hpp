@@ -40,6 +40,8 @@ public:
     int push(std::int64_t roleId, const json::object& info);
     /// The same for every verified connection of a server.
     int pushToServer(std::int64_t serverId, const json::object& info);
+    /// Whether the role has a verified connection.
+    bool verified(std::int64_t roleId);
 
 private:
     struct Client {
