@@ -3,7 +3,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/common.hpp"
-#include "gameUI/gameUi/confirm.hpp"
+#include "gameUI/popups/confirm.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/outAppNoticeDialog.hpp"
 #include "scene/login/updateDialog.hpp"
@@ -171,7 +171,6 @@ session::LoginHooks Wiring::makeLoginHooks() {
     h.setAutoChangeAduitServer = [&root] { root.isAutoChangeAduitServer = true; };
 
     addLoginScreenHooks(h);
-    addAbsentFeatureHooks(h);
     return h;
 }
 

@@ -4,7 +4,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/utils/backUtils.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
 #include "launcher/wiring.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -111,7 +111,6 @@ session::NetHooks Wiring::makeNetHooks() {
     h.mockAnswer = [this](std::int64_t id, const json::object& request) {
         return session::mockAnswer(client_, id, request);
     };
-    addAbsentFeatureHooks(h);
     return h;
 }
 

@@ -76,7 +76,6 @@ session::SessionHooks Wiring::makeSessionHooks() {
             {.dealwithAntiAddiction = [] { scene::antiAddiction::dealwithAntiAddiction(); },
              .kickOutPop = [] { scene::antiAddiction::kickOutPop(); }});
     };
-    addAbsentFeatureHooks(h);
     scene::chatScene::connectChat(h);
     return h;
 }

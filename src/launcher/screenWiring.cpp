@@ -11,26 +11,26 @@
 #include "gameUI/samples/shopSamples.hpp"
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
+#include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/character/upOfficerScene.hpp"
-#include "scene/chatScene/chatWiring.hpp"
 #include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "scene/login/serviceAgreement.hpp"
+#include "scene/mainTask/hubTaskSamples.hpp"
 #include "scene/ministerScene/ministerScene.hpp"
+#include "scene/notices/noticeSamples.hpp"
 #include "scene/placeMap/hubBarsSamples.hpp"
-#include "scene/placeMap/hubTaskSamples.hpp"
-#include "scene/placeMap/lockedDialogSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
-#include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
+#include "scene/unlock/lockedDialogSamples.hpp"
 #include "scene/updater/updaterScene.hpp"
 #include "scene/wivesScene/wivesScene.hpp"
 #include "sdks/views/samples.hpp"
@@ -105,7 +105,9 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
-    scene::chatScene::defineChatScenes(scenes, catalogue);
+    // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
+    frame::FeatureRegistry features(client_, scenes);
+    registerFeatures(features);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });

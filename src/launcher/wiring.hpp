@@ -14,10 +14,10 @@
 
 #include "frame/tools/timeUtils.hpp"
 #include "frame/updater/updaterHooks.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "gameUI/story/promptDialogs.hpp"
 #include "launcher/app.hpp"
 #include "launcher/hooks.hpp"
@@ -27,8 +27,8 @@
 #include "modules/court/courtHooks.hpp"
 #include "modules/economy/economyHooks.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "scene/entryQueue/entryPopups.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
-#include "scene/placeMap/entryPopups.hpp"
 #include "sdks/file/archiveFile.hpp"
 #include "sdks/net/platformServices.hpp"
 #include "sdks/sdkServices.hpp"
@@ -84,9 +84,8 @@ private:
     session::SessionHooks makeSessionHooks();
     session::LoginHooks makeLoginHooks();
     void addLoginScreenHooks(session::LoginHooks& hooks);
-    static void addAbsentFeatureHooks(session::SessionHooks& hooks);
-    static void addAbsentFeatureHooks(session::NetHooks& hooks);
-    static void addAbsentFeatureHooks(session::LoginHooks& hooks);
+    /// The hooks that wait for a later feature (`launcher/awaitedFeatures.hpp`).
+    void addAwaitedHooks();
     /// A fresh facade over the same services (each start of the launcher makes one).
     void makeSdk();
     /// The economy's and the court's hooks, and the session's and network's hooks that they answer.
@@ -165,6 +164,7 @@ private:
     gameUI::guide::GuideIllustrations guidePictures_;
     scene::placeMap::EntryPopupHooks entryPopups_;
     std::optional<session::SceneRequest> lastScene_;
+    platform::Ref<platform::Group> youngInfo_;  // the minor's information pop-up while it shows
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;
     std::unique_ptr<toolkit::SkeletonAnim> skeletons_;

@@ -4,16 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "modules/economy/foreshowMod.hpp"
 #include "modules/economy/storeMod.hpp"
-#include "scene/placeMap/entryPopups.hpp"
-#include "scene/placeMap/lockedDialog.hpp"
-#include "scene/placeMap/lockedDialogParts.hpp"
-#include "scene/placeMap/topActivityDialog.hpp"
-#include "scene/placeMap/unlockAnnounce.hpp"
+#include "scene/entryQueue/entryPopups.hpp"
+#include "scene/hubActivities/topActivityDialog.hpp"
+#include "scene/unlock/lockedDialog.hpp"
+#include "scene/unlock/lockedDialogParts.hpp"
+#include "scene/unlock/unlockAnnounce.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/unlockCounts.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -155,7 +157,7 @@ TEST_F(LockTest, EveryUnlockTitleFitsOnItsPlaque) {
 
 TEST_F(LockTest, AnAnnouncementShowsEachNewSystemThenGuidesOverAllAndASecondOneJoinsIt) {
     std::int64_t wives = 0;
-    sessionHooks.unlockValue = [&](int kind) { return kind == 4 ? wives : 0; };
+    frame::registered<session::UnlockCounts>(*client).add(4, [&] { return wives; });
     auto& role = client->mod<session::RoleMod>();
     client->mod<modules::ForeshowMod>();     // holds the systems locked at the login
     ASSERT_TRUE(role.setRoleData("Lv", 6));  // opens systems 5, 6 and 15 at once
