@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
-#include "gameUI/gameUi/board.hpp"
+#include "gameUI/boards/board.hpp"
+#include "gameUI/registries/chatCards.hpp"
+#include "gameUI/router/screenJump.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "modules/social/chatMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
@@ -91,6 +94,37 @@ std::string stampOf(const std::string& time) {
 std::string inputText(Group& panel, const Ref<toolkit::myWidget::InputBox>& input) {
     if (input && input->inputField) return input->inputField->text();
     return toolkit::myWidget::inputParent(panel).tInputText.text;
+}
+
+/// The screen a card of a feature not built yet stands for.
+std::string cardScreenOf(std::int64_t kind) {
+    switch (kind) {
+        case 2:
+        case 3:
+        case 4:
+            return "checkShareDialog";
+        case 5:
+            return "tiQinRequest.chatMarriageDialog";
+        case 6:
+            return "huntBoxDialog.newBox";
+        case 9:
+            return "allianceWarScene";
+        case 12:
+            return "fightPirateScene";
+        case 14:
+            return "infiniteWarComponent.createSpoilsDetail";
+        case 15:
+            return "feastSceneDetail";
+        case 17:
+            return "crossFeastScene";
+        case 19:
+            return "ramadanComponent.createChatMsg";
+        case 20:
+        case 21:
+            return "kingBossComponent.createChatMsg";
+        default:
+            return "chatScene.card" + std::to_string(kind);
+    }
 }
 
 std::vector<ChatMsg> privateMessages() {
@@ -342,10 +376,36 @@ Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
     }
     auto content = platform::create<Group>(Parent(row));
     Size used{0, 0};
-    if (msg.kind() == 1 || msg.kind() == 0)
+    const auto kind = msg.kind();
+    const auto* card =
+        kind > 1 ? frame::registered<gameUI::ChatCards>(ui().client()).find(std::to_string(kind)) : nullptr;
+    if (card && card->build) {
+        if (auto built = card->build(*content, msg.ext)) used = {built->width(), built->height()};
+    } else if (kind == 1 || kind == 0) {
         used = layoutChatText(*content, splitEmoji(msg.Text.value_or("")), kBubbleWidth, kTextSize, kBubbleLine, false);
-    else
+    } else {
         used = layoutChatText(*content, splitEmoji(previewOf(msg)), kBubbleWidth, kTextSize, kBubbleLine, false);
+    }
+    // A card whose feature is not built yet shows its text; a tap opens the board that names its screen.
+    if (kind > 1) {
+        const auto ext = msg.ext;
+        std::function<void()> tap;
+        if (card && card->open)
+            tap = [open = card->open, ext] { open(ext); };
+        else
+            tap = [kind] {
+                gameUI::openScreen({.name = cardScreenOf(kind), .mode = gameUI::ScreenMode::ModalOverlay});
+            };
+        auto area = platform::create<platform::Rectangle>(Parent(content), std::max(used.width, 60.0),
+                                                          std::max(used.height, kBubbleLine));
+        area->anchorX = area->anchorY = 0, area->alpha = 0.01;
+        toolkit::myWidget::newButton({.parent = content.as<Group>(),
+                                      .default_ = Ref<platform::Object>(area),
+                                      .anchorX = 0,
+                                      .anchorY = 0,
+                                      .actionDisabled = true,
+                                      .onRelease = tap});
+    }
     const double bubbleW = used.width + 40, bubbleH = std::max(used.height, kBubbleLine) + 20;
     const double bubbleLeft = own ? headX - kNameBeside - bubbleW + 20 : headX + kNameBeside - 20;
     const double bubbleTop = headY - kNameAbove + 20;

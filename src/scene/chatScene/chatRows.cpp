@@ -4,7 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/tools/reverseUI.hpp"
-#include "gameUI/gameUi/figures.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myWidget.hpp"
