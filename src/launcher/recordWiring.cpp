@@ -4,6 +4,7 @@
 #include "frame/tools/dateFormats.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chatScene/chatWiring.hpp"
 #include "scene/login/antiAddiction.hpp"
 #include "session/login/antiAddictionLogic.hpp"
 #include "session/login/loginMod.hpp"
@@ -75,6 +76,7 @@ session::SessionHooks Wiring::makeSessionHooks() {
             {.dealwithAntiAddiction = [] { scene::antiAddiction::dealwithAntiAddiction(); },
              .kickOutPop = [] { scene::antiAddiction::kickOutPop(); }});
     };
+    scene::chatScene::connectChat(h);
     return h;
 }
 

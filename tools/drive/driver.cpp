@@ -272,6 +272,10 @@ void Driver::run(const Command& command) {
                    [&](const SetSoldiers& c) { soldiers(c.count); },
                    [&](const Seed& c) { seed(c); },
                    [&](const Visit& c) { visit(c.url); },
+                   [&](const Control& c) {
+                       if (!controlHook) throw CommandFailed("control: this game has no stand-in of its own");
+                       controlHook(c);
+                   },
                    [&](const Restart& c) { restart(c.server); },
                },
                command);

@@ -69,6 +69,7 @@ public:
     /// Sets a field of the signed-in role's state on the game's own stand-in; set by a game that runs its own
     /// stand-in. Unset, `seed` fails.
     std::function<void(const Seed&)> seedHook;
+    std::function<void(const Control&)> controlHook;
     /// Quits the client and starts it again cold on the same stored files, against the same stand-in; with `server`
     /// the game's own stand-in stops and starts again too, on its stored state. Set by a game that can start its
     /// client again; unset, `restart` fails.

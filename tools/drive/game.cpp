@@ -101,6 +101,7 @@ DrivenGame::~DrivenGame() {
     driver_.chaosHook = nullptr;
     driver_.soldiersHook = nullptr;
     driver_.seedHook = nullptr;
+    driver_.controlHook = nullptr;
     driver_.restartHook = nullptr;
     endClient();
     if (ownPlatform_) driver_.detach();
@@ -131,12 +132,38 @@ void DrivenGame::startServer(int port) {
 
 double DrivenGame::steppedMs() const { return earlierPlatformsMs_ + (platform_->clock().nowMs() - platformStartMs_); }
 
+namespace {
+constexpr int kPushTries = 600;  // frames: ten seconds of the game
+}  // namespace
+
 void DrivenGame::setServerHooks() {
     driver_.chaosHook = [this](std::optional<std::uint64_t> seed) {
         server_->control().setChaos(seed ? std::optional(standin::ChaosOptions{.seed = *seed}) : std::nullopt);
     };
     driver_.soldiersHook = [this](std::int64_t count) { setSoldiers(count); };
     driver_.seedHook = [this](const Seed& seed) { this->seed(seed); };
+    driver_.controlHook = [this](const Control& c) {
+        auto spec = parseJson(c.json);
+        if (!spec || !spec->is_object()) throw CommandFailed("control: the request is not a JSON object");
+        auto& request = spec->as_object();
+        const auto rid = app_->client().runtime().rid;
+        if (request.contains("private")) {
+            if (!rid) throw CommandFailed("control: no role is signed in");
+            request["toRole"] = *rid;
+        }
+        // A message meant to come by push waits for the client's push connection, whose verification takes real
+        // time while the driver's clock runs ahead.
+        if (request.contains("pushed")) {
+            if (!rid) throw CommandFailed("control: no role is signed in");
+            for (int tries = 0; !server_->pushVerified(*rid); ++tries) {
+                if (tries == kPushTries) throw CommandFailed("control: the client has no push connection");
+                driver_.step();
+            }
+        }
+        const auto answer = parseJson(server_->runControl(dumpJson(request)));
+        const auto* ok = answer && answer->is_object() ? answer->get_object().if_contains("ok") : nullptr;
+        if (!ok || !ok->is_bool() || !ok->as_bool()) throw CommandFailed("control: refused: " + dumpJson(*spec));
+    };
 }
 
 void DrivenGame::startClient() {

@@ -70,6 +70,7 @@ const std::vector<Syntax>& syntaxes() {
         {"list", "list", 0, 0, [](auto&, auto&) -> Command { return List{}; }},
         {"open", "open NAME", 1, 1, [](auto&, auto& a) -> Command { return Open{a[0]}; }},
         {"visit", "visit URL|/PATH", 1, 1, [](auto&, auto& a) -> Command { return Visit{a[0]}; }},
+        {"control", "control JSON", 1, 1, [](auto&, auto& a) -> Command { return Control{a[0]}; }},
         {"shot", "shot FILE.png", 1, 1, [](auto&, auto& a) -> Command { return Shot{a[0]}; }},
         {"texts", "texts", 0, 0, [](auto&, auto&) -> Command { return Texts{}; }},
         {"stats", "stats", 0, 0, [](auto&, auto&) -> Command { return Stats{}; }},

@@ -86,13 +86,19 @@ struct Seed {
     std::string feature, path, value;
 };
 
+/// Posts a test-control request (a JSON object with its "op") to the driver's own stand-in, such as
+/// {"op": "chatSay", "text": "..."}; the signed-in role is added as "toRole" when the request holds "private".
+struct Control {
+    std::string json;
+};
+
 /// The client quits and starts again on its stored files; with `server` the driver's own stand-in too, on its store.
 struct Restart {
     bool server = false;
 };
 
 using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit, Restart>;
+                             Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit, Restart, Control>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);

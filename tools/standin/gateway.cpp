@@ -174,14 +174,18 @@ HttpAnswer Gateway::envelope(const HttpRequest& request) {
 }
 
 Call Gateway::callFor(const HttpRequest& request, const json::object& data) {
-    return Call{.data = data,
-                .path = request.path,
-                .baseUrl = request.scheme + "://" + request.host,
-                .store = store_,
-                .tables = tables_,
-                .now = now_(),
-                .registry = &registry_,
-                .pushPort = game_.push.port()};
+    return Call{
+        .data = data,
+        .path = request.path,
+        .baseUrl = request.scheme + "://" + request.host,
+        .store = store_,
+        .tables = tables_,
+        .now = now_(),
+        .registry = &registry_,
+        .pushPort = game_.push.port(),
+        .pushToRole = [this](std::int64_t roleId, const json::object& info) { return game_.push.push(roleId, info); },
+        .pushToServer = [this](std::int64_t serverId,
+                               const json::object& info) { return game_.push.pushToServer(serverId, info); }};
 }
 
 json::object Gateway::runAction(const Service& service, const std::string& action, Call& call) {
@@ -238,6 +242,11 @@ HttpAnswer Gateway::control(const HttpRequest& request) {
     } else if (op == "serverState") {
         const auto server = fromJson<ServerState>(*spec);
         withStore([&](Store& store) { store.setServerState(server.id, server.state); });
+    } else if (const Action* run = registry_.findControlOp(op)) {
+        return jsonAnswer(withStore([&](Store&) {
+            Call call = callFor(request, *spec);
+            return (*run)(call);
+        }));
     } else {
         return refuse("unknown op \"" + op + "\"");
     }

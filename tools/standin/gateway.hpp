@@ -70,6 +70,10 @@ public:
 
     /// Answers one request; runs on any of the server's threads.
     HttpAnswer handle(const HttpRequest& request);
+    /// Runs a test-control request as if it had been posted (the driver's own stand-in takes them directly).
+    HttpAnswer runControl(const std::string& body) {
+        return control({.method = "POST", .path = std::string(kControlPath), .body = body});
+    }
 
     /// Runs `use` on the store while no action runs.
     template <class Use>

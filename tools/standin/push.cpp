@@ -164,10 +164,25 @@ bool PushServer::send(int fd, const json::object& payload) {
 }
 
 int PushServer::push(std::int64_t roleId, const json::object& info) {
+    return pushWhere([roleId](const Client& c) { return c.roleId == roleId; }, info);
+}
+
+int PushServer::pushToServer(std::int64_t serverId, const json::object& info) {
+    return pushWhere([serverId](const Client& c) { return c.serverId == serverId; }, info);
+}
+
+bool PushServer::verified(std::int64_t roleId) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [fd, client] : clients_)
+        if (client.verified && client.roleId == roleId) return true;
+    return false;
+}
+
+int PushServer::pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info) {
     std::lock_guard lock(mutex_);
     int reached = 0;
     for (const auto& [fd, client] : clients_) {
-        if (!client.verified || client.roleId != roleId) continue;
+        if (!client.verified || !reaches(client)) continue;
         json::object message = info;
         message.emplace("ServerId", client.serverId);
         message.emplace("AppId", client.appId);

@@ -8,6 +8,7 @@
 // {ActId 30002} is answered in kind. Messages for a role go to each of its verified connections.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,6 +38,10 @@ public:
     /// Sends {code 0, info} to every verified connection of the role; `info` gains the connection's ServerId and
     /// AppId when it has none. Gives the number of connections reached.
     int push(std::int64_t roleId, const json::object& info);
+    /// The same for every verified connection of a server.
+    int pushToServer(std::int64_t serverId, const json::object& info);
+    /// Whether the role has a verified connection.
+    bool verified(std::int64_t roleId);
 
 private:
     struct Client {
@@ -52,6 +57,7 @@ private:
     bool answer(int fd, Client& client, const std::string& payload);
     bool verify(Client& client, const json::object& request);
     bool send(int fd, const json::object& payload);
+    int pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info);
 
     GameSessions& sessions_;
     int listener_ = -1;

@@ -99,4 +99,11 @@ const Page* Registry::findPage(const std::string& path) const {
     return it == pages_.end() ? nullptr : &it->second;
 }
 
+void Registry::controlOp(const std::string& op, Action run) { controlOps_[op] = std::move(run); }
+
+const Action* Registry::findControlOp(const std::string& op) const {
+    const auto it = controlOps_.find(op);
+    return it == controlOps_.end() ? nullptr : &it->second;
+}
+
 }  // namespace ost::standin

@@ -37,6 +37,10 @@ struct Call {
     const Registry* registry = nullptr;
     const GameSession* session = nullptr;  ///< the game session of a game-server request, else null
     int pushPort = 0;                      ///< the game server's push port on 127.0.0.1
+    /// Sends a push message {code 0, info} to every verified connection of a role, or of every role of a server;
+    /// each gives the number of connections reached (0 where the stand-in pushes nothing).
+    std::function<int(std::int64_t roleId, const json::object& info)> pushToRole;
+    std::function<int(std::int64_t serverId, const json::object& info)> pushToServer;
 
     /// A request field as text ("" when absent); numbers come back as their decimal text.
     std::string text(std::string_view key) const;
@@ -98,6 +102,9 @@ public:
     void pollShare(const std::string& feature, RedPointsOf keys);
     /// Declares a feature's share of every successful answer.
     void answerShare(const std::string& feature, AnswerShare share);
+    /// Declares a test-control operation of a feature: its `Call` carries the control request as `data`.
+    void controlOp(const std::string& op, Action run);
+    const Action* findControlOp(const std::string& op) const;
 
     /// The whole login record of a role: every feature's share, in the order of the features' names.
     json::object loginRecord(Call& call, const Role& role) const;
@@ -121,6 +128,7 @@ private:
     std::map<std::string, RedPointsOf> redPoints_;
     std::map<std::string, RedPointsOf> pollShares_;
     std::map<std::string, AnswerShare> answerShares_;
+    std::map<std::string, Action> controlOps_;
 };
 
 }  // namespace ost::standin

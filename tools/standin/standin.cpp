@@ -129,6 +129,10 @@ TestControl& StandIn::control() { return impl_->control; }
 
 int StandIn::pushPort() const { return impl_->push.port(); }
 
+bool StandIn::pushVerified(std::int64_t roleId) { return impl_->push.verified(roleId); }
+
+std::string StandIn::runControl(const std::string& body) { return gateway().runControl(body).body; }
+
 Gateway& StandIn::gateway() { return impl_->gateway; }
 
 std::optional<std::int64_t> StandIn::uidOfToken(const std::string& token) {

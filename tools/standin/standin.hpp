@@ -45,6 +45,10 @@ public:
     std::string frontendUrl() const { return url("/frontend/distribute"); }
 
     TestControl& control();
+    /// Runs a test-control request (a JSON object with its "op") and gives the answer's body.
+    std::string runControl(const std::string& body);
+    /// Whether a role's client has a verified push connection.
+    bool pushVerified(std::int64_t roleId);
     /// The game server's push port on 127.0.0.1.
     int pushPort() const;
     /// Runs `use` on the store while no action runs.

@@ -6,6 +6,7 @@
 #include "gameUI/parts/slideTab.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
+#include "modules/social/chatMod.hpp"
 #include "platform/display/shapes.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/role/roleMod.hpp"
@@ -241,19 +242,11 @@ void closePanel(Picker& p) {
 }  // namespace
 
 void sendChatAvatar(std::int64_t avatar, int chooseType, std::function<void()> done, Owner owner) {
-    json::object request{{"ChatAvatar", avatar}, {"ChooseType", chooseType}};
-    if (chooseType != 2) request["IsCounsellorId"] = chooseType == 1;
-    frame::mod<session::NetProtocol>().action(10019, std::move(request),
-                                              session::AnswerCallback(
-                                                  [done](const json::value& answer) {
-                                                      const auto* obj = answer.if_object();
-                                                      const auto* head = obj ? obj->if_contains("NewHeadImg") : nullptr;
-                                                      if (head)
-                                                          frame::mod<session::RoleMod>().setRoleBase("ChatAvatar",
-                                                                                                     *head);
-                                                      if (done) done();
-                                                  },
-                                                  std::move(owner)));
+    frame::mod<modules::social::ChatMod>().action10019(avatar, chooseType,
+                                                       {[done] {
+                                                            if (done) done();
+                                                        },
+                                                        std::move(owner)});
 }
 
 void addAvatarButton(Dialog& d, const Ref<Group>& body, Vec2 at) {

@@ -12,6 +12,7 @@
 #include "modules/economy/dailyTaskMod.hpp"
 #include "modules/economy/mailMod.hpp"
 #include "modules/economy/storeMod.hpp"
+#include "modules/social/diplomacyMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -117,10 +118,16 @@ void tapStore(Owner owner) {
                               owner});
 }
 
-// The friends feature is not part of this build, so every tap takes its road without friends: the mail list is
-// fetched again and the diplomacy screen opens on it.
+// With friends unlocked the friends' home comes first; when the server has the friend feature closed, the mail list
+// is fetched and the diplomacy screen opens on it alone.
 void tapMail(Owner owner) {
-    frame::mod<modules::MailMod>().action12111(0, {[](const std::vector<modules::Mail>&) { openDiplomacy(); }, owner});
+    const auto mailThenOpen = [owner] {
+        frame::mod<modules::MailMod>().action12111(0,
+                                                   {[](const std::vector<modules::Mail>&) { openDiplomacy(); }, owner});
+    };
+    auto& friends = frame::mod<modules::social::DiplomacyMod>();
+    if (!friends.getIsFriendUnlock() || friends.isFriendClose()) return mailThenOpen();
+    friends.action18121({mailThenOpen, owner}, {mailThenOpen, owner});
 }
 
 }  // namespace
@@ -150,8 +157,7 @@ void BottomBar::refreshMailBadge() {
         dot->isVisible = true;  // it invites the first tap, which turns the button into diplomacy
         return;
     }
-    // The unread count comes from the friends feature, which this build does not have: without a count the badge
-    // stays as it was built.
+    if (auto unread = frame::mod<modules::social::DiplomacyMod>().getUnreadNum()) showUnreadCount(*unread);
 }
 
 void BottomBar::mailToDiplomacy(std::function<void()> done) {
@@ -228,6 +234,13 @@ Ref<BottomBar> newBottomBar() {
     for (int i = 0; i < 4; ++i)
         bar->onRedBall(rows[std::size_t(i)].redKey, points.getRedPoint(rows[std::size_t(i)].redKey));
     bar->refreshMailBadge();
+    // The unread count of private messages, once a login, when friends are unlocked.
+    auto& friends = frame::mod<modules::social::DiplomacyMod>();
+    if (friends.getIsFriendUnlock() && !friends.getUnreadNum())
+        friends.action18129({[self = Ref<BottomBar>(bar)] {
+                                 if (auto* b = self.get()) b->refreshMailBadge();
+                             },
+                             bar->owner()});
 
     Ref<BottomBar> self = bar;
     ui().client().events().addEventListener<session::RedBallEvent>(

@@ -23,6 +23,7 @@
 #include "modules/economy/signMod.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "scene/chatScene/chatBar.hpp"
 #include "scene/entryQueue/entryPopups.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/mainTask/mainTaskDialog.hpp"
@@ -88,6 +89,7 @@ void MainScene::onCreate(Group& view) {
         "updateRedBall", [this](toolkit::common::RedBallEvent& e) { onRedBall(e); }, visit_->owner());
     auto shade = gameUI::gameUi::newButtomShade(*sceneGroup_, {.y = client().layout().TOP_MOVE_Y + 40, .height = 30});
     shade->alpha = 0.6, shade->yScale = -1;
+    chatScene::addMapChatBar(*sceneGroup_);
     const auto bars = addHubBars(*sceneGroup_);
     auto active = frame::mod<TopActivityDialog>().createBtnActive();
     sceneGroup_->insert(active.lock());

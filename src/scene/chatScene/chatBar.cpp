@@ -1,0 +1,258 @@
+#include "scene/chatScene/chatBar.hpp"
+
+#include "frame/client.hpp"
+#include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "modules/social/chatMod.hpp"
+#include "modules/social/diplomacyMod.hpp"
+#include "platform/display/shapes.hpp"
+#include "scene/chatScene/chatDialog.hpp"
+#include "scene/chatScene/chatRows.hpp"
+#include "session/net/pushMod.hpp"
+#include "session/redPoint/redPointMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "session/sessionHooks.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/touch.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::chatScene {
+
+using modules::social::ChatMod;
+using modules::social::ChatRecord;
+using modules::social::DiplomacyMod;
+using platform::Group;
+using platform::Parent;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+constexpr double kBarAlpha = 0.7;
+constexpr double kIconX = 40, kNameX = 75, kNameSize = 30, kShortStart = 155;
+constexpr double kPreviewWidth = 560;
+
+const char* iconOfTab(int tab) {
+    switch (tab) {
+        case 2:
+            return "assets/unpack/chat/union.png";
+        case 3:
+            return "assets/unpack/chat/cross.png";
+        case 5:
+            return "assets/unpack/chat/cross_war.png";
+        default:
+            return "assets/unpack/chat/world.png";
+    }
+}
+
+Ref<ChatBar> selfOf(ChatBar& bar) { return Ref<ChatBar>(std::static_pointer_cast<ChatBar>(bar.shared_from_this())); }
+
+}  // namespace
+
+std::string channelOfTab(int tab) {
+    switch (tab) {
+        case 2:
+            return "a";
+        case 3:
+            return frame::mod<ChatMod>().getCrossState() == 2 ? "w" : "g";
+        case 4:
+            return "t";
+        case 5:
+            return "w";
+        default:
+            return "c";
+    }
+}
+
+std::optional<int> tabOfRecord(const ChatRecord& r) {
+    if (r.Channel) {
+        const auto& c = *r.Channel;
+        if (c == "c") return 1;
+        if (c == "a") return 2;
+        if (c == "g") return 3;
+        if (c == "t") return 4;
+        if (c == "w") return channelOfTab(3) == "w" ? 3 : 5;
+        return std::nullopt;
+    }
+    if (r.MsgType) {
+        switch (*r.MsgType) {
+            case 1:
+                return 1;
+            case 4:
+                return 2;
+            case 7:
+                return 3;
+            case 8:
+                return 4;
+            case 9:
+                return 5;
+            default:
+                return std::nullopt;
+        }
+    }
+    return kWorldTab;
+}
+
+void ChatBar::build(ChatBarOptions o) {
+    options = std::move(o);
+    const auto& l = ui().client().layout();
+    auto bg = platform::create<platform::Rectangle>(Parent(*this), l.SCREEN_W, options.bgHeight);
+    toolkit::common::setNewFontColorId(*bg, toolkit::Rgb{0, 0, 0});
+    bg->alpha = kBarAlpha;
+    bg->anchorX = 0, bg->anchorY = 1;
+    bg->x = 0, bg->y = l.SCREEN_H - kBottomAbove + l.BOTTOM_MOVE_Y;
+    auto box = platform::create<Group>(Parent(*this));
+    box->y = bg->y - options.bgHeight / 2 + options.msgOffsetY;
+    btnChatBox = box;
+    const Ref<ChatBar> self = selfOf(*this);
+    auto tapArea = platform::create<platform::Rectangle>(Parent(box), l.SCREEN_W, options.bgHeight);
+    tapArea->anchorX = 0, tapArea->alpha = 0.01;
+    toolkit::myWidget::newButton({.parent = box,
+                                  .default_ = Ref<platform::Object>(tapArea),
+                                  .anchorX = 0,
+                                  .actionDisabled = true,
+                                  .onRelease = [self] {
+                                      if (auto* b = self.get()) b->open();
+                                  }});
+    setNewMsg();
+    startPoll();
+    auto& bus = ui().client().events();
+    bus.addEventListener<session::PushChatEvent>(
+        "pushChat",
+        [self](session::PushChatEvent& e) {
+            if (auto* b = self.get()) b->onPush(modules::social::readChatRecord(toJson(e.info)));
+        },
+        owner());
+    bus.addEventListener(
+        "pushConnectErr",
+        [self] {
+            if (auto* b = self.get()) b->startPoll();
+        },
+        owner());
+}
+
+void ChatBar::startPoll() {
+    if (poll_ || !frame::mod<session::PushMod>().isPushConnectErr()) return;
+    const Ref<ChatBar> self = selfOf(*this);
+    poll_ = frame::reLib().delayedCall(kPollMs,
+                                       [self] {
+                                           if (auto* b = self.get()) b->setNewMsg();
+                                       },
+                                       {.iterations = 0, .owner = owner()});
+}
+
+void ChatBar::setNewMsg() {
+    std::optional<std::string> channel;
+    if (options.defaultCh) channel = channelOfTab(*options.defaultCh);
+    const Ref<ChatBar> self = selfOf(*this);
+    frame::mod<ChatMod>().action12311(channel, options.teamId,
+                                      {[self](const std::optional<ChatRecord>& newest) {
+                                           if (auto* b = self.get(); b && newest) b->setDialogue(*newest);
+                                       },
+                                       owner()});
+}
+
+void ChatBar::setDialogue(const ChatRecord& record) {
+    const auto& msg = record.MsgData;
+    if (!msg.Text || msg.Id == 0) return;
+    if (record.MsgType) {
+        const auto t = *record.MsgType;
+        if (t != 1 && t != 4 && t != 7 && t != 8 && t != 9) return;
+        if (t == 8 && (!isTeam() || (options.activityType && msg.ActivityType != *options.activityType))) return;
+    }
+    auto tab = tabOfRecord(record);
+    if (!tab) return;
+    if (!record.Channel && record.MsgType && options.defaultCh && *tab != *options.defaultCh) return;
+    if (msg.Id == msgId) return;
+    msgId = msg.Id;
+    tabNewest = *tab;
+    preview.remove();
+    if (frame::mod<ChatMod>().getCrossState() == 2 && *tab == 3) tab = 5;
+    auto line = platform::create<Group>(Parent(btnChatBox));
+    preview = line;
+    const bool team =
+        record.Channel == std::optional<std::string>("t") || record.MsgType == std::optional<std::int64_t>(8);
+    double x = options.isShort ? kShortStart : kNameX;
+    if (!team) {
+        auto icon = frame::newImage(Parent(line), iconOfTab(*tab));
+        if (icon) icon->x = kIconX;
+    }
+    const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
+    std::string name = msg.Nickname + (rtl ? " :" : ": ");
+    if ((*tab == 3 || *tab == 5) && frame::mod<ChatMod>().getCrossState() > 0)
+        name = "[" + msg.ServerName + "] " + name;
+    auto nick = toolkit::common::newText({.parent = Parent(line), .text = name, .size = kNameSize});
+    if (nick) {
+        nick->anchorX = 0, nick->x = x;
+        toolkit::common::setNewFontColorId(*nick, 1);
+        x += nick->width();
+    }
+    auto text = platform::create<Group>(Parent(line));
+    text->x = x;
+    const std::string body = msg.kind() == 1 ? msg.Text.value_or("") : previewOf(msg);
+    const auto size = layoutChatText(*text, splitEmoji(body), kPreviewWidth, kNameSize, kNameSize + 10, true);
+    text->y = -(kNameSize + 10) / 2;
+    (void)size;
+    frame::reverseUI::reverseUI(*line, true);
+}
+
+void ChatBar::onPush(const ChatRecord& record) {
+    const Ref<ChatBar> self = selfOf(*this);
+    const auto type = record.MsgType.value_or(0);
+    frame::mod<ChatMod>().isBlock(record.MsgData.Rid,
+                                  {[self, record, type](bool blocked) {
+                                       auto* b = self.get();
+                                       if (!b) return;
+                                       if (blocked && type != 5 && type != 8) return;
+                                       if (record.MsgData.Text) b->setDialogue(record);
+                                       if (type != 5 && type != 8) {
+                                           if (auto* d = frame::mod<ChatHost>().dialog.get()) d->refreshChat(record);
+                                           return;
+                                       }
+                                       auto& diplomacy = frame::mod<DiplomacyMod>();
+                                       const bool own = record.MsgData.Rid == frame::mod<session::RoleMod>().getRid();
+                                       if (type == 5 && !own) {
+                                           diplomacy.changeUnreadNum(1);
+                                           toolkit::common::RedBallEvent changed;
+                                           changed.key = "mail";
+                                           changed.isShow = true;
+                                           ui().client().events().dispatchEvent("updateRedBall", changed);
+                                       }
+                                       if (b->options.refreshRow) b->options.refreshRow(record);
+                                       if (own) return;
+                                       auto* d = frame::mod<ChatHost>().dialog.get();
+                                       if (!d || !d->privateOpen()) return;
+                                       const auto& partner = diplomacy.getPlayer();
+                                       if (partner.rid && *partner.rid != std::to_string(record.MsgData.Rid)) return;
+                                       d->refreshChat(record);
+                                   },
+                                   owner()});
+}
+
+void ChatBar::open() {
+    if (isTeam() && frame::mod<DiplomacyMod>().isFriendClose()) {
+        if (const auto& p = session::sessionHooks(ui().client()).promptKey) p("ChapterScene_BattleDialog_Text_Lock");
+        return;
+    }
+    auto& host = frame::mod<ChatHost>();
+    host.bar = selfOf(*this);
+    showChatDialog(options.defaultCh.value_or(tabNewest));
+    if (options.inListener) options.inListener();
+}
+
+Ref<ChatBar> newChatBar(ChatBarOptions options) {
+    auto bar = platform::create<ChatBar>(Parent(ui().stage()));
+    bar->name = "chatGroup";
+    frame::mod<ChatHost>().bar = bar;
+    bar->build(std::move(options));
+    return bar;
+}
+
+Ref<ChatBar> addMapChatBar(Group& sceneGroup) {
+    auto bar = newChatBar({.sceneGroup = Ref<Group>(std::static_pointer_cast<Group>(sceneGroup.shared_from_this()))});
+    sceneGroup.insert(bar.lock());
+    return bar;
+}
+
+}  // namespace ost::scene::chatScene

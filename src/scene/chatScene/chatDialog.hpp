@@ -1,0 +1,129 @@
+#pragma once
+// The chat dialog: a full-screen board with the channel tabs (world, alliance, private), the list of the open
+// channel with paging into older history, the scrolling system-notice strip and the input bar with its emoji
+// picker and send countdown. The private tab holds the conversation with one partner, or the recent contacts to
+// pick one from.
+//
+// What callers may rely on:
+// - There is at most one dialog per host; `showChatDialog` on an open dialog switches its tab.
+// - The list gains messages by push, by the answers of the player's own sends and when a tab is loaded again; a
+//   message shows once, however it arrives.
+// - Closing it (its button or the back key) removes it and every timer, listener and per-frame step it started.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/module.hpp"
+#include "modules/social/chatRecords.hpp"
+#include "platform/controls/scroll_view.hpp"
+#include "platform/display/object.hpp"
+#include "platform/time/scheduler.hpp"
+#include "platform/text/text.hpp"
+
+namespace ost::toolkit::myWidget {
+class Button;
+class InputBox;
+class TabBar;
+}  // namespace ost::toolkit::myWidget
+
+namespace ost::scene::chatScene {
+
+class ChatBar;
+
+/// The tab indices of the dialog.
+inline constexpr int kWorldTab = 1, kAllianceTab = 2, kPrivateTab = 3;
+
+class ChatDialog : public platform::Group {
+public:
+    static constexpr double kListTop = 205, kTopPadding = 20, kBottomPadding = 70, kPullToLoad = 120;
+    static constexpr double kStampGap = 120;
+    static constexpr int kStampEvery = 30;
+    static constexpr double kHistoryInsertMs = 400;
+
+    explicit ChatDialog(platform::Stage& stage) : Group(stage) {}
+
+    void build(platform::Ref<ChatBar> bar, int tab, std::optional<std::string> rid);
+    /// Selects a tab as a touch on it does.
+    void selectTab(int tab, std::optional<std::string> rid = {});
+    /// Merges a push record or a send answer into the open list.
+    void refreshChat(const modules::social::ChatRecord& record, bool fromSend = false);
+    void refreshSendAnswer(const std::vector<modules::social::ChatMsg>& messages);
+    /// Drops every listed message of a player and previews the last one left in the bar.
+    void filterBlockMsg(std::int64_t rid);
+    void close();
+
+    int tabIndex() const { return tab_; }
+    const std::string& channel() const { return channel_; }
+    bool privateOpen() const { return privateView_; }
+    const std::vector<modules::social::ChatMsg>& messages() const { return list_; }
+    void setInputVisible(bool visible);
+
+    platform::Ref<ChatBar> bar;
+    std::optional<std::string> rid;  ///< a partner waiting to be opened
+
+private:
+    void buildInput();
+    void loadTab(int tab);
+    void openPrivate(std::optional<std::string> partner);
+    void showContacts();
+    void newList();
+    void addRows(std::size_t from);
+    platform::Ref<platform::Group> makeRow(std::size_t index, bool stamp);
+    void placeRows();
+    void scrollToBottom(double time, bool force);
+    void onListEvent(const platform::ScrollEvent& e);
+    void loadOlder();
+    void prependOlder(std::vector<modules::social::ChatMsg> older);
+    void send();
+    void countdown(std::int64_t seconds);
+    void updateInputStatus();
+    void toggleEmoji();
+    void refreshNotice();
+    void tickNotice();
+    void openCard(const modules::social::ChatMsg& msg);
+    bool inList(std::int64_t id) const;
+    bool accepts(const modules::social::ChatRecord& record) const;
+
+    int tab_ = kWorldTab;
+    std::string channel_ = "c";
+    bool privateView_ = false;
+    bool autoScroll_ = true;
+    bool loadingOlder_ = false;
+    bool chatAllowed_ = true;
+    bool restoring_ = false;
+    int msgCount_ = 0;
+    std::vector<modules::social::ChatMsg> list_;
+    std::vector<platform::Ref<platform::Group>> rows_;
+    std::vector<double> rowHeights_;
+    platform::Ref<platform::Group> panel_;
+    platform::Ref<platform::ScrollView> listView_;
+    platform::Ref<toolkit::myWidget::TabBar> tabs_;
+    platform::Ref<toolkit::myWidget::InputBox> input_;
+    platform::Ref<toolkit::myWidget::Button> btnSend_;
+    platform::Ref<platform::Group> emoji_;
+    platform::Ref<platform::Object> spinner_;
+    platform::Ref<platform::Object> closeBlocker_;
+    platform::Ref<platform::Group> noticeStrip_;
+    platform::Ref<platform::Text> noticeText_;
+    platform::Ref<platform::Text> partnerTitle_;
+    platform::TimerHandle countdownTimer_;
+    std::int64_t countdownLeft_ = 0;
+};
+
+/// The host's chat: its bar and its open dialog.
+class ChatHost : public frame::Module {
+public:
+    platform::Ref<ChatBar> bar;
+    platform::Ref<ChatDialog> dialog;
+};
+
+/// Opens the dialog on `tab` for `rid` (a partner of the private tab), or switches an open one when `rebuild` is
+/// not set; gives the new dialog, inserted into the bar's host, or nothing.
+platform::Ref<ChatDialog> showChatDialog(int tab, std::optional<std::string> rid = {}, bool rebuild = false);
+/// The open dialog's block filter.
+void filterBlockMsg(std::int64_t rid);
+
+}  // namespace ost::scene::chatScene

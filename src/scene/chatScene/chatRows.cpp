@@ -1,0 +1,198 @@
+#include "scene/chatScene/chatRows.hpp"
+
+#include <algorithm>
+
+#include "frame/client.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "modules/social/diplomacyMod.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/packImg.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::chatScene {
+
+using platform::Group;
+using platform::Parent;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+constexpr double kEmojiScale = 0.5, kEmojiGap = 5;
+constexpr double kHeadScale = 0.9;
+constexpr double kBadgeBelow = 52, kBadgeSize = 18;
+
+/// The length of the UTF-8 character that starts with `c`.
+std::size_t charLength(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xE) return 3;
+    if ((c >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+bool wholeNumber(std::string_view s) {
+    return !s.empty() && s.size() <= 6 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+double textWidth(Group& scratch, const std::string& text, double size) {
+    auto t = toolkit::common::newText({.parent = Parent(scratch), .text = text, .size = size});
+    const double w = t ? t->width() : 0;
+    if (t) t->removeSelf();
+    return w;
+}
+
+/// The longest head of `word` (whole characters) that is at most `room` wide; at least one character.
+std::size_t fitting(Group& scratch, const std::string& word, double room, double size) {
+    std::size_t best = charLength((unsigned char)word[0]);
+    for (std::size_t at = best; at < word.size();) {
+        const std::size_t next = at + charLength((unsigned char)word[at]);
+        if (textWidth(scratch, word.substr(0, next), size) > room) break;
+        best = at = next;
+    }
+    return best;
+}
+
+}  // namespace
+
+std::vector<TextPiece> splitEmoji(const std::string& text) {
+    std::vector<TextPiece> out;
+    std::string plain;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '[') {
+            const auto close = text.find(']', i + 1);
+            if (close != std::string::npos) {
+                const std::string_view inside(text.data() + i + 1, close - i - 1);
+                if (wholeNumber(inside)) {
+                    const int n = std::stoi(std::string(inside));
+                    if (n >= 1 && n <= kEmojiCount) {
+                        if (!plain.empty()) out.push_back({std::move(plain)}), plain.clear();
+                        out.push_back({.emoji = n});
+                        i = close + 1;
+                        continue;
+                    }
+                }
+            }
+        }
+        const std::size_t len = std::min(charLength((unsigned char)text[i]), text.size() - i);
+        plain.append(text, i, len);
+        i += len;
+    }
+    if (!plain.empty()) out.push_back({std::move(plain)});
+    return out;
+}
+
+Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double width, double size, double lineGap,
+                    bool oneLine) {
+    double x = 0, y = 0, widest = 0;
+    // Words of a line that follow each other are one text, which starts at `runX`.
+    std::string run;
+    double runX = 0;
+    const auto flush = [&] {
+        if (run.empty()) return;
+        auto t = toolkit::common::newText({.parent = Parent(parent), .text = run, .size = size});
+        run.clear();
+        if (!t) return;
+        toolkit::common::setNewFontColorId(*t, oneLine ? toolkit::Colour(1001) : toolkit::Colour(210));
+        t->anchorX = 0, t->anchorY = 0.5;
+        t->x = runX, t->y = y + lineGap / 2;
+    };
+    const auto newLine = [&] {
+        flush();
+        widest = std::max(widest, x);
+        x = 0;
+        y += lineGap;
+    };
+    const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
+    for (const auto& piece : pieces) {
+        if (piece.emoji != 0) {
+            flush();
+            auto pic = toolkit::packImg::create(Parent(parent), "emoji", std::to_string(piece.emoji));
+            if (!pic || !pic->picture) continue;
+            auto& img = *pic->picture;
+            img.xScale = img.yScale = kEmojiScale;
+            if (rtl) img.xScale = -kEmojiScale;
+            const double w = img.width() * kEmojiScale;
+            if (!oneLine && x > 0 && x + w > width) newLine();
+            img.anchorX = 0, img.anchorY = 0.5;
+            if (rtl) img.anchorX = 1;
+            img.x = x, img.y = y + lineGap / 2;
+            x += w + kEmojiGap;
+            continue;
+        }
+        // Words: up to and including a space; a word wider than a line is cut into pieces that fit.
+        std::vector<std::string> words;
+        for (std::size_t at = 0; at < piece.text.size();) {
+            auto space = piece.text.find(' ', at);
+            const std::size_t end = space == std::string::npos ? piece.text.size() : space + 1;
+            words.push_back(piece.text.substr(at, end - at));
+            at = end;
+        }
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            std::string word = words[w];
+            double ww = textWidth(parent, word, size);
+            if (!oneLine && x > 0 && x + ww > width) newLine();
+            if (!oneLine && ww > width) {
+                const auto cut = fitting(parent, word, width - x, size);
+                words.insert(words.begin() + std::ptrdiff_t(w) + 1, word.substr(cut));
+                word.resize(cut);
+                ww = textWidth(parent, word, size);
+            }
+            if (run.empty()) runX = x;
+            run += word;
+            x += ww;
+            if (!oneLine && x >= width) newLine();
+        }
+    }
+    flush();
+    widest = std::max(widest, x);
+    return {widest, x > 0 ? y + lineGap : y};
+}
+
+std::int64_t pictureNumber(const std::string& value, char prefix) {
+    std::string_view digits(value);
+    if (prefix != '\0') {
+        if (digits.empty() || digits.front() != prefix) return 0;
+        digits.remove_prefix(1);
+    }
+    if (!wholeNumber(digits)) return 0;
+    return std::stoll(std::string(digits));
+}
+
+Ref<Group> createAvatar(Group& parent, const modules::social::ChatMsg& msg, std::function<void()> onTap) {
+    auto head = platform::create<Group>(Parent(parent));
+    std::string avatar;
+    jsondetail::readString(msg.ChatAvatar, avatar);
+    // Another player's head and frame reach picture paths: only whole numbers (after "C" or "B") are taken.
+    const bool valid = pictureNumber(avatar) != 0 || pictureNumber(avatar, 'C') != 0 || pictureNumber(avatar, 'B') != 0;
+    gameUI::gameUi::UserHeadOptions o{.avatar = json::value(valid ? avatar : "1"), .lv = msg.Lv};
+    if (const auto* frames = msg.AvatarList.if_array(); frames && !frames->empty() && frames->front().is_object()) {
+        std::string item;
+        if (const auto* v = frames->front().get_object().if_contains("ItemId")) jsondetail::readString(*v, item);
+        if (const auto n = pictureNumber(item); n != 0) o.avatarList = modules::DressEntry{.ItemId = n};
+    }
+    auto face = gameUI::gameUi::createUserHead(o);
+    if (face) {
+        face->xScale = face->yScale = kHeadScale;
+        auto button = toolkit::myWidget::newButton({.parent = head, .default_ = face, .onRelease = [onTap] {
+                                                        if (onTap) onTap();
+                                                    }});
+        (void)button;
+    }
+    auto badge = toolkit::common::newText(
+        {.parent = Parent(head), .text = ui().langFile("ChatScene_ChatDialog_Text_PlayerInfo"), .size = kBadgeSize});
+    if (badge) {
+        badge->y = kBadgeBelow;
+        toolkit::common::setNewFontColorId(*badge, 1006);
+    }
+    return head;
+}
+
+std::string previewOf(const modules::social::ChatMsg& msg) {
+    if (msg.kind() == 1) return msg.Text.value_or("");
+    return frame::mod<modules::social::DiplomacyMod>().previewText(msg);
+}
+
+}  // namespace ost::scene::chatScene

@@ -1,0 +1,41 @@
+#pragma once
+// What a chat row is made of: the text with its emoji codes ("[n]" for n from 1 to 28, drawn from the image pack
+// "emoji"), the bubble that wraps it in lines, the sender's head and the one-line preview of the chat bar.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/social/chatRecords.hpp"
+#include "base/geometry.hpp"
+#include "platform/display/object.hpp"
+
+namespace ost::scene::chatScene {
+
+inline constexpr int kEmojiCount = 28;
+
+/// A run of a message's text: plain text, or emoji `emoji` (1 to 28).
+struct TextPiece {
+    std::string text;
+    int emoji = 0;
+};
+/// Splits a text at its emoji codes; a bracket that is not a code stays text.
+std::vector<TextPiece> splitEmoji(const std::string& text);
+
+/// Lays the pieces out in lines at most `width` wide, `lineGap` apart, into `parent` (top left at 0, 0). Words
+/// longer than a line are cut; an emoji that would pass the edge starts the next line. Gives the size used.
+Size layoutChatText(platform::Group& parent, const std::vector<TextPiece>& pieces, double width, double size,
+                              double lineGap, bool oneLine);
+
+/// A whole number of a head or frame picture id ("C12" -> 12 after `prefix`); 0 when it is not one.
+std::int64_t pictureNumber(const std::string& value, char prefix = '\0');
+
+/// The tappable head of a message's sender.
+platform::Ref<platform::Group> createAvatar(platform::Group& parent, const modules::social::ChatMsg& msg,
+                                            std::function<void()> onTap);
+
+/// The text the chat bar writes after the sender's name.
+std::string previewOf(const modules::social::ChatMsg& msg);
+
+}  // namespace ost::scene::chatScene

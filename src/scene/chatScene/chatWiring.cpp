@@ -1,0 +1,117 @@
+#include "scene/chatScene/chatWiring.hpp"
+
+#include <memory>
+#include <vector>
+
+#include "frame/client.hpp"
+#include "frame/screenCatalogue.hpp"
+#include "modules/social/chatMod.hpp"
+#include "modules/social/rankingMod.hpp"
+#include "scene/chatScene/chatBar.hpp"
+#include "scene/chatScene/chatDialog.hpp"
+#include "scene/chatScene/roleInformation.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "session/sessionHooks.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::chatScene {
+
+using modules::social::ChatMsg;
+using platform::Group;
+using platform::Ref;
+
+namespace {
+
+std::string say(const char* zh, const char* en) {
+    return toolkit::ui().client().langCode().rfind("zh", 0) == 0 ? zh : en;
+}
+
+Ref<Group> self(Group& screen) { return Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this())); }
+
+std::vector<ChatMsg> sampleMessages() {
+    auto& data = frame::mod<session::DataMod>();
+    const auto own = frame::mod<session::RoleMod>().getRid();
+    const auto at = [&](int minutesAgo) {
+        (void)data;
+        return std::string("2026-12-29 2") + std::to_string(minutesAgo % 4) + ":0" + std::to_string(minutesAgo % 10) +
+               ":00";
+    };
+    return {{.Id = 1001,
+             .Rid = 880001,
+             .Nickname = say("温婉儿", "Lady Wen"),
+             .Lv = 12,
+             .ChatAvatar = "B3",
+             .Time = at(0),
+             .Text = say("今日早朝可有大事？[3]", "Any news from court this morning? [3]"),
+             .ext = json::object{{"Type", 1}}},
+            {.Id = 1002,
+             .Rid = 880002,
+             .Nickname = say("李将军", "General Li"),
+             .Lv = 15,
+             .ChatAvatar = "C2",
+             .Time = at(1),
+             .Text = say("边关无事，诸位安心。有人一起打关卡吗？[12][12]",
+                         "The border is quiet, rest easy. Anyone for the next campaign stage? [12][12]"),
+             .ext = json::object{{"Type", 1}}},
+            {.Id = 1003,
+             .Rid = own,
+             .Nickname = frame::mod<session::RoleMod>().getNickName(),
+             .Lv = 5,
+             .ChatAvatar = "1",
+             .Time = at(2),
+             .Text = std::string("hi [3]"),
+             .ext = json::object{{"Type", 1}}}};
+}
+
+void sampleBar(Group& screen) {
+    auto bar = newChatBar({.sceneGroup = self(screen)});
+    screen.insert(bar.lock());
+    const auto messages = sampleMessages();
+    bar->setDialogue({.MsgType = 1, .MsgData = messages[1]});
+}
+
+void sampleDialog(Group& screen) {
+    auto bar = newChatBar({.sceneGroup = self(screen)});
+    screen.insert(bar.lock());
+    auto dialog = showChatDialog(kWorldTab);
+    if (dialog) dialog->refreshSendAnswer(sampleMessages());
+}
+
+void sampleCard(Group& screen) {
+    auto record = std::make_shared<modules::social::RoleInformation>();
+    record->RoleId = record->Rid = "880001";
+    record->ShowId = "880001";
+    record->Nickname = say("温婉儿", "Lady Wen");
+    record->Lv = 12;
+    record->Avatar = 2;
+    record->AllianceName = say("凌云阁", "Cloud Pavilion");
+    record->AllianceId = 1024;
+    record->Section = 2315;
+    record->Force = 12050, record->Intelligence = 12052, record->Politics = 12051, record->Charm = 12057;
+    record->totalPower = record->Force + record->Intelligence + record->Politics + record->Charm;
+    showRoleCard({.rid = "880001", .parent = self(screen)}, record);
+}
+
+struct Sample {
+    std::string_view name;
+    void (*build)(Group& screen);
+};
+
+}  // namespace
+
+void defineChatScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+    static const std::vector<Sample> samples{{"chatScene.chatBar", sampleBar},
+                                             {"chatScene.chatDialog", sampleDialog},
+                                             {"chatScene.roleInformation", sampleCard}};
+    catalogue.addSamples(scenes, samples);
+}
+
+void connectChat(session::SessionHooks& hooks) {
+    hooks.refreshBlockList = [](const json::value& list) {
+        frame::mod<modules::social::ChatMod>().refreshBlockList(
+            fromJson<std::vector<modules::social::BlockEntry>>(list));
+    };
+}
+
+}  // namespace ost::scene::chatScene

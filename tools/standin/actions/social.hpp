@@ -1,0 +1,55 @@
+#pragma once
+// What the chat's and the friends' files of actions share: the scripted players who live on every server, the
+// messages in the wire form, and the server-wide chat state.
+//
+// Scripted players are not roles of the store: they have fixed ids (from 880001), cards and lines, write on the
+// world channel now and then, accept friend requests at once and answer private messages. Every message reaches
+// the client through the push port as well as through the history and newest-message actions; ids are unique per
+// server and never 0, times are server-zone texts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "standin/registry.hpp"
+#include "standin/store.hpp"
+
+namespace ost::standin::social {
+
+struct ScriptedPlayer {
+    std::int64_t rid = 0;
+    const char* zh = "";
+    const char* en = "";
+    std::int64_t lv = 0;
+    const char* chatAvatar = "";
+    std::int64_t power = 0;
+    std::vector<std::pair<const char*, const char*>> lines;  ///< zh, en
+    std::pair<const char*, const char*> reply;               ///< the answer to a private message
+};
+
+const std::vector<ScriptedPlayer>& scriptedPlayers();
+const ScriptedPlayer* scriptedPlayer(std::int64_t rid);
+
+/// The next message id of a server (unique, from 1000).
+std::int64_t nextMessageId(const Call& call, std::int64_t serverId);
+/// A message in the wire form, from a role or a scripted player.
+json::object messageOf(const Call& call, std::int64_t id, std::int64_t rid, std::int64_t serverId,
+                       const std::string& text);
+/// Pushes a message of a channel to the server's connections (MsgType and the message as JSON text).
+void pushToServer(const Call& call, std::int64_t serverId, std::int64_t msgType, const json::object& message);
+void pushToRole(const Call& call, std::int64_t roleId, std::int64_t msgType, const json::object& message);
+
+/// Adds a message to the server's world channel and pushes it.
+void postWorld(const Call& call, std::int64_t serverId, const json::object& message);
+/// A private message from `from` to `to`, kept on both sides and pushed to the receiver.
+json::object postPrivate(const Call& call, std::int64_t serverId, std::int64_t from, std::int64_t to,
+                         const std::string& text);
+
+/// The role's nickname, level and chat head as a message carries them.
+json::object senderOf(const Call& call, std::int64_t rid, std::int64_t serverId);
+
+/// The rids that a role has blocked from chat.
+std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId);
+
+}  // namespace ost::standin::social

@@ -1,0 +1,365 @@
+// Chat: the world channel of each server with its history, the newest message, blocking, reports and
+// translations, and the scripted players who live on every server and write on the world channel now and then.
+// The alliance, cross-server, cross-war and team channels are refused while their features are not served.
+
+#include <algorithm>
+
+#include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
+#include "standin/game.hpp"
+
+namespace ost::standin::social {
+
+namespace {
+
+using game::done;
+using game::refused;
+
+constexpr std::int64_t kFirstId = 1000;
+constexpr std::size_t kKept = 200;
+constexpr std::size_t kPage = 20;
+constexpr std::int64_t kChatterGap = 60;
+constexpr std::int64_t kMaxChars = 100;
+
+std::int64_t numberIn(const json::object& o, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
+    return n;
+}
+std::string textIn(const json::object& o, std::string_view key) {
+    std::string s;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
+    return s;
+}
+
+/// The server-wide chat state lives under the negative server id, where no role can be.
+std::int64_t serverKey(std::int64_t serverId) { return -serverId; }
+
+json::object serverState(const Call& call, std::int64_t serverId) {
+    auto state = call.store.featureState(serverKey(serverId), "chat").value_or(json::object{});
+    if (!state.contains("World")) state["World"] = json::array();
+    return state;
+}
+void saveServerState(const Call& call, std::int64_t serverId, const json::object& state) {
+    call.store.setFeatureState(serverKey(serverId), "chat", state);
+}
+
+std::size_t utf8Length(const std::string& s) {
+    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool blocked(const std::vector<std::int64_t>& list, std::int64_t rid) {
+    return std::find(list.begin(), list.end(), rid) != list.end();
+}
+
+/// The world messages that the role sees: not from blocked players, only its own while the channel is shielded.
+std::vector<json::object> visibleWorld(const Call& call, const Role& role, bool shielded) {
+    const auto state = serverState(call, role.serverId);
+    const auto blockedRids = blockedBy(call, role.roleId);
+    std::vector<json::object> out;
+    for (const auto& m : state.at("World").as_array()) {
+        if (!m.is_object()) continue;
+        const auto rid = numberIn(m.get_object(), "Rid");
+        if (blocked(blockedRids, rid)) continue;
+        if (shielded && rid != role.roleId) continue;
+        out.push_back(m.get_object());
+    }
+    return out;
+}
+
+json::object systemInfo(const Call& call) {
+    return {{"Title", call.say("公告", "Notice")},
+            {"Content",
+             call.say("文明聊天，切勿轻信他人索要财物。", "Be courteous, and never hand your goods to strangers.")}};
+}
+
+/// A scripted player writes a line on the world channel when the last one is a minute old.
+void chatter(Call& call, const Role& role, json::object&) {
+    auto state = serverState(call, role.serverId);
+    const auto last = numberIn(state, "LastChatter");
+    if (last != 0 && call.now - last < kChatterGap) return;
+    const auto turn = numberIn(state, "ChatterTurn");
+    state["LastChatter"] = call.now;
+    state["ChatterTurn"] = turn + 1;
+    saveServerState(call, role.serverId, state);
+    if (last == 0) return;  // the first look only starts the clock
+    const auto& players = scriptedPlayers();
+    const auto& who = players[std::size_t(turn) % players.size()];
+    const auto& line = who.lines[std::size_t(turn / std::int64_t(players.size())) % who.lines.size()];
+    const auto msg =
+        messageOf(call, nextMessageId(call, role.serverId), who.rid, role.serverId, call.say(line.first, line.second));
+    postWorld(call, role.serverId, msg);
+}
+
+bool publicChannelRefused(const std::string& channel) { return channel != "c"; }
+
+// 12301: a message on a channel.
+json::object send(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const std::string channel = call.text("Channel").empty() ? "c" : call.text("Channel");
+    if (publicChannelRefused(channel)) return refused(call, "该频道暂未开放", "This channel is not open.");
+    const std::string text = call.text("Text");
+    if (text.empty()) return refused(call, "消息不能为空", "The message is empty.");
+    if (std::int64_t(utf8Length(text)) > kMaxChars) return refused(call, "消息过长", "The message is too long.");
+    const auto msg = messageOf(call, nextMessageId(call, role->serverId), role->roleId, role->serverId, text);
+    postWorld(call, role->serverId, msg);
+    return done({{"Msg", msg}});
+}
+
+// 12302: older history of a channel, oldest first.
+json::object history(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const std::string channel = call.text("Channel").empty() ? "c" : call.text("Channel");
+    if (publicChannelRefused(channel)) return done({{"MsgList", json::array()}, {"SystemInfo", systemInfo(call)}});
+    auto list = visibleWorld(call, *role, call.number("IsShield") == 1);
+    std::string before = call.text("Time");
+    if (auto dot = before.find('.'); dot != std::string::npos) before.resize(dot);
+    // The first page takes the messages of the boundary's second too; an older page only what came before it.
+    std::vector<json::object> older;
+    for (const auto& m : list)
+        if (before.empty() || textIn(m, "Time") < before || (textIn(m, "Time") == before && call.number("IsNew") == 1))
+            older.push_back(m);
+    json::array page;
+    const std::size_t from = older.size() > kPage ? older.size() - kPage : 0;
+    for (std::size_t i = from; i < older.size(); ++i) page.push_back(older[i]);
+    return done({{"MsgList", std::move(page)}, {"SystemInfo", systemInfo(call)}, {"HaveCashPack", 0}});
+}
+
+// 12311: the newest message of the role's channels.
+json::object newest(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    json::object answer{{"ShareRemainSeconds", 0}};
+    const std::string channel = call.text("Channel");
+    if (!channel.empty() && channel != "c") return done(answer);
+    bool shielded = false;
+    if (const auto* map = call.data.if_contains("IsShieldMap"); map && map->is_object())
+        shielded = numberIn(map->get_object(), "Common") == 1;
+    const auto list = visibleWorld(call, *role, shielded);
+    if (!list.empty())
+        answer["NewestMsg"] = json::object{{"MsgType", 1}, {"Channel", "c"}, {"MsgData", dumpJson(list.back())}};
+    return done(answer);
+}
+
+json::object blockState(const Call& call, const Role& role) {
+    auto state = game::stateOf(call, role, "chatBlock");
+    if (!state.contains("ShieldList")) state["ShieldList"] = json::array();
+    return state;
+}
+
+// 12307: blocks a player's chat messages.
+json::object block(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto rid = call.number("ShieldRid");
+    if (rid == 0 || rid == role->roleId) return refused(call, "无法屏蔽该玩家", "This player cannot be blocked.");
+    auto state = blockState(call, *role);
+    auto& list = state["ShieldList"].as_array();
+    const bool held = std::any_of(list.begin(), list.end(), [rid](const json::value& e) {
+        return e.is_object() && numberIn(e.get_object(), "Rid") == rid;
+    });
+    if (!held)
+        list.push_back(json::object{{"Rid", rid}, {"Nickname", senderOf(call, rid, role->serverId)["Nickname"]}});
+    call.store.setFeatureState(role->roleId, "chatBlock", state);
+    return done();
+}
+
+// 12308: the block list.
+json::object blockList(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    return done({{"ShieldList", blockState(call, *role)["ShieldList"]}});
+}
+
+// 12309: unblocks one player, a "-"-separated list, or all.
+json::object unblock(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = blockState(call, *role);
+    std::vector<std::int64_t> gone{call.number("Rid")};
+    const std::string cancel = call.text("CancelList");
+    for (std::size_t at = 0; at < cancel.size();) {
+        const auto end = std::min(cancel.find('-', at), cancel.size());
+        std::int64_t n = 0;
+        if (jsondetail::readInteger(json::value(cancel.substr(at, end - at)), n)) gone.push_back(n);
+        at = end + 1;
+    }
+    json::array kept;
+    if (call.number("IsAll") != 1)
+        for (const auto& e : state["ShieldList"].as_array())
+            if (e.is_object() && !blocked(gone, numberIn(e.get_object(), "Rid"))) kept.push_back(e);
+    state["ShieldList"] = std::move(kept);
+    call.store.setFeatureState(role->roleId, "chatBlock", state);
+    return done();
+}
+
+// 12303: a report is taken and filed.
+json::object report(Call& call) {
+    if (!game::roleOf(call)) return economy::notLoggedIn(call);
+    if (call.number("ReasonIndex") < 1 || call.number("ReasonIndex") > 4)
+        return refused(call, "请选择举报原因", "Choose a reason.");
+    return done();
+}
+
+// 12310: the stand-in speaks every language, so a translation is the text itself with the language it is in.
+json::object translate(Call& call) {
+    if (!game::roleOf(call)) return economy::notLoggedIn(call);
+    const std::string text = call.text("Text");
+    const bool cjk = std::any_of(text.begin(), text.end(), [](char c) { return (unsigned char)c >= 0xE0; });
+    return done({{"Message", text}, {"SourceLanguage", cjk ? "zh-cn" : "en"}});
+}
+
+// Test control: a scripted player says a text on the world channel of a server (every server without one), or
+// privately to a role.
+json::object say(Call& call) {
+    const auto* who = scriptedPlayer(call.number("rid", scriptedPlayers().front().rid));
+    if (!who) return {{"ok", false}, {"error", "no such scripted player"}};
+    const std::string text = call.text("text");
+    if (const auto to = call.number("toRole"); to != 0) {
+        const auto msg = postPrivate(call, call.number("serverId", 0), who->rid, to, text);
+        return {{"ok", true}, {"Id", msg.at("Id")}};
+    }
+    std::vector<std::int64_t> servers;
+    if (call.data.contains("serverId"))
+        servers.push_back(call.number("serverId"));
+    else
+        for (const auto& s : call.store.servers()) servers.push_back(s.id);
+    for (const auto serverId : servers)
+        postWorld(call, serverId, messageOf(call, nextMessageId(call, serverId), who->rid, serverId, text));
+    return {{"ok", true}};
+}
+
+void loginShare(Call& call, const Role& role, json::object& record) {
+    record["ShieldList"] = blockState(call, role)["ShieldList"];
+}
+
+}  // namespace
+
+const std::vector<ScriptedPlayer>& scriptedPlayers() {
+    static const std::vector<ScriptedPlayer> players{
+        {.rid = 880001,
+         .zh = "温婉儿",
+         .en = "Lady Wen",
+         .lv = 12,
+         .chatAvatar = "B3",
+         .power = 48210,
+         .lines = {{"今日早朝可有大事？", "Any news from court this morning?"},
+                   {"谁家的大臣又升爵了？[3]", "Whose minister was knighted again? [3]"},
+                   {"收成不错，粮仓满了。", "Good harvest, the granary is full."}},
+         .reply = {"收到大人来信，甚是欢喜。", "Your letter made my day, my lord."}},
+        {.rid = 880002,
+         .zh = "李将军",
+         .en = "General Li",
+         .lv = 15,
+         .chatAvatar = "C2",
+         .power = 73540,
+         .lines = {{"边关无事，诸位安心。", "The border is quiet, rest easy."},
+                   {"有人一起打关卡吗？", "Anyone for the next campaign stage?"}},
+         .reply = {"军务在身，稍后再叙。", "Duty calls; we will talk later."}},
+        {.rid = 880003,
+         .zh = "赵掌柜",
+         .en = "Merchant Zhao",
+         .lv = 8,
+         .chatAvatar = "2",
+         .power = 21980,
+         .lines = {{"新货到了，欢迎光临！[12]", "New goods in stock, do drop by! [12]"},
+                   {"丝绸价格又涨了。", "Silk prices are up again."}},
+         .reply = {"多谢惠顾，改日再来。", "Thank you kindly, come again."}}};
+    return players;
+}
+
+const ScriptedPlayer* scriptedPlayer(std::int64_t rid) {
+    for (const auto& p : scriptedPlayers())
+        if (p.rid == rid) return &p;
+    return nullptr;
+}
+
+std::int64_t nextMessageId(const Call& call, std::int64_t serverId) {
+    auto state = serverState(call, serverId);
+    const auto id = std::max(kFirstId, numberIn(state, "NextId"));
+    state["NextId"] = id + 1;
+    saveServerState(call, serverId, state);
+    return id;
+}
+
+json::object senderOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
+    if (const auto* p = scriptedPlayer(rid))
+        return {{"Rid", rid},
+                {"Nickname", call.say(p->zh, p->en)},
+                {"Lv", p->lv},
+                {"ChatAvatar", p->chatAvatar},
+                {"AvatarList", json::array()},
+                {"DressList", json::array()},
+                {"ServerId", serverId}};
+    json::object out{{"Rid", rid}, {"AvatarList", json::array()}, {"DressList", json::array()}, {"ServerId", serverId}};
+    if (auto record = call.store.featureState(rid, "role")) {
+        const auto base = record->if_contains("RoleBase");
+        const auto data = record->if_contains("RoleData");
+        if (base && base->is_object()) {
+            out["Nickname"] = textIn(base->get_object(), "Nickname");
+            out["ChatAvatar"] = textIn(base->get_object(), "ChatAvatar");
+        }
+        if (data && data->is_object()) out["Lv"] = numberIn(data->get_object(), "Lv");
+    }
+    return out;
+}
+
+json::object messageOf(const Call& call, std::int64_t id, std::int64_t rid, std::int64_t serverId,
+                       const std::string& text) {
+    auto msg = senderOf(call, rid, serverId);
+    msg["Id"] = id;
+    msg["Time"] = economy::serverDateText(call.now);
+    msg["Text"] = text;
+    msg["ext"] = json::object{{"Type", 1}};
+    return msg;
+}
+
+void pushToServer(const Call& call, std::int64_t serverId, std::int64_t msgType, const json::object& message) {
+    if (call.pushToServer) call.pushToServer(serverId, {{"MsgType", msgType}, {"MsgData", dumpJson(message)}});
+}
+
+void pushToRole(const Call& call, std::int64_t roleId, std::int64_t msgType, const json::object& message) {
+    if (call.pushToRole) call.pushToRole(roleId, {{"MsgType", msgType}, {"MsgData", dumpJson(message)}});
+}
+
+void postWorld(const Call& call, std::int64_t serverId, const json::object& message) {
+    auto state = serverState(call, serverId);
+    auto& world = state["World"].as_array();
+    world.push_back(message);
+    if (world.size() > kKept) world.erase(world.begin());
+    saveServerState(call, serverId, state);
+    pushToServer(call, serverId, 1, message);
+}
+
+std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId) {
+    std::vector<std::int64_t> out;
+    const auto state = call.store.featureState(roleId, "chatBlock");
+    const auto* list = state ? state->if_contains("ShieldList") : nullptr;
+    if (list && list->is_array())
+        for (const auto& e : list->as_array())
+            if (e.is_object()) out.push_back(numberIn(e.get_object(), "Rid"));
+    return out;
+}
+
+}  // namespace ost::standin::social
+
+namespace ost::standin::actions {
+
+void socialChat(Registry& registry) {
+    using namespace social;
+    registry.loginShare("socialChat", loginShare);
+    registry.answerShare("socialChat", chatter);
+    registry.controlOp("chatSay", say);
+    registry.action(game::kService, "12301", send);
+    registry.action(game::kService, "12302", history);
+    registry.action(game::kService, "12303", report);
+    registry.action(game::kService, "12307", block);
+    registry.action(game::kService, "12308", blockList);
+    registry.action(game::kService, "12309", unblock);
+    registry.action(game::kService, "12310", translate);
+    registry.action(game::kService, "12311", newest);
+}
+
+}  // namespace ost::standin::actions
