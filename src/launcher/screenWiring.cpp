@@ -18,6 +18,7 @@
 #include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/character/upOfficerScene.hpp"
 #include "scene/diplomacyScene/diplomacyScene.hpp"
+#include "scene/findScene/findScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -30,6 +31,7 @@
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
+#include "scene/sevenDaysScene/sevenDaysScene.hpp"
 #include "scene/updater/updaterScene.hpp"
 #include "scene/wivesScene/wivesScene.hpp"
 #include "sdks/views/samples.hpp"
@@ -104,6 +106,8 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
+    scene::findScene::defineFindScenes(scenes, catalogue);
+    scene::sevenDaysScene::defineSevenDaysScenes(scenes, catalogue);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });
