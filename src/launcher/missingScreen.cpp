@@ -46,6 +46,15 @@ constexpr Feature kFeatures[] = {
     {"rechargeScene", "Launcher_Feature_Recharge"},
     {"infiniteWarScene", "Launcher_Feature_InfiniteWar"},
     {"chatScene", "Launcher_Feature_Chat"},
+    {"childrenScene", "Launcher_Feature_Children"},
+    {"courtScene", "Launcher_Feature_Court"},
+    {"haremScene", "Launcher_Feature_Harem"},
+    {"instanceScene", "Launcher_Feature_Instance"},
+    {"marriageScene", "Launcher_Feature_Marriage"},
+    {"schoolScene", "Launcher_Feature_School"},
+    {"tributeScene", "Launcher_Feature_Tribute"},
+    {"worshipScene", "Launcher_Feature_Worship"},
+    {"wifeCompeteScene", "Launcher_Feature_WifeCompete"},
 };
 constexpr std::string_view kOtherFeature = "Launcher_Feature_Other";
 
