@@ -4,7 +4,7 @@
 
 #include "frame/client.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "modules/court/findMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"

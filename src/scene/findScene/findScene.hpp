@@ -5,8 +5,8 @@
 // overlay once the visit record (10602) has answered, and the main map goes to it as a scene when visits unlock.
 
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/listBoard.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
 
 namespace ost::scene::findScene {

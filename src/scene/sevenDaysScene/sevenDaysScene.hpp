@@ -4,8 +4,8 @@
 // hub's seven-day button opens while the welfare runs.
 
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/listBoard.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
 
 namespace ost::scene::sevenDaysScene {
