@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "frame/client.hpp"
-#include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/effects/rewardFlights.hpp"
 #include "modules/court/findMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
