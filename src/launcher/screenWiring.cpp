@@ -11,6 +11,7 @@
 #include "gameUI/samples/shopSamples.hpp"
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
+#include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
@@ -108,6 +109,9 @@ void Wiring::addScreens() {
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
     scene::findScene::defineFindScenes(scenes, catalogue);
     scene::sevenDaysScene::defineSevenDaysScenes(scenes, catalogue);
+    // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
+    frame::FeatureRegistry features(client_, scenes);
+    registerFeatures(features);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });
