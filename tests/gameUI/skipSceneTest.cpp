@@ -347,7 +347,7 @@ TEST_F(RouterTest, TheRankingsOpenTheEntranceOnlyWithCrossRanksElseTheBoardThatT
     ASSERT_EQ(opened.size(), 1u);
     std::vector<std::string> heard;
     client->events().addEventListener<toolkit::common::RedBallEvent>(
-        "updateRedBall", [&](toolkit::common::RedBallEvent& e) { heard.push_back(e.key); });
+        "updateRedBall", [&](toolkit::common::RedBallEvent& e) { heard.push_back(e.key); }, Owner::forever());
     ASSERT_TRUE(opened[0].params.close);
     opened[0].params.close();
     EXPECT_EQ(heard, std::vector<std::string>{"ranking"});

@@ -26,9 +26,13 @@ struct Filler {
 /// `{ param(); }`, with nothing captured.
 std::vector<Filler> doNothingFillers(const std::string& text) {
     static const std::regex fill(
-        R"(([A-Za-z_][\w.]*)\s*=\s*\[\]\s*(?:\(((?:[^()]|\([^()]*\))*)\))?\s*(?:->\s*[\w:<>]+\s*)?\{([^{}]*)\})");
-    static const std::regex constant(
-        R"(\s*(?:return\s+(?:true|false|nullptr|-?\d+|\{\}|[\w:]+(?:<[^<>]*(?:<[^<>]*>)?[^<>]*>)?(?:\(\s*-?\d*\s*\)|\{\}))\s*;)?\s*)");
+        R"(([A-Za-z_][\w.]*)\s*=\s*\[\]\s*(?:\(((?:[^()]|\([^()]*\))*)\))?\s*(?:->\s*[\w:<>]+\s*)?\{((?:[^{}]|\{\})*)\})");
+    // A constant answer: a literal, `{}`, a value of std:: made from nothing or a number, a braced default value, or
+    // a type's default value (a name that begins with a capital).
+    static const std::string targs = R"((?:<[^<>]*(?:<[^<>]*>)?[^<>]*>)?)";
+    static const std::regex constant(R"(\s*(?:return\s+(?:true|false|nullptr|-?\d+|\{\}|std::[\w:]+)" + targs +
+                                     R"(\(\s*-?\d*\s*\)|[\w:]+)" + targs + R"(\{\}|(?:\w+::)*[A-Z]\w*)" + targs +
+                                     R"(\(\))\s*;)?\s*)");
     static const std::regex call(R"(\s*([A-Za-z_]\w*)\(\);\s*)");
     std::vector<Filler> out;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), fill); it != std::sregex_iterator(); ++it) {
@@ -66,6 +70,8 @@ TEST(AwaitedHooks, TheScannerKnowsADoNothingFiller) {
         {"h.e = [](std::function<void()> next) { next(); };", {"e"}},
         {"h.f = [](const std::string&, std::function<void()> ended) { ended(); };", {"f"}},
         {"h.g = [](int) { return std::int64_t(0); };", {"g"}},
+        {"h.k = [] { return session::RankSort{}; };", {"k"}},
+        {"h.m = [] { return AttributeTotals(); };", {"m"}},
         {"h.x = [this] { return sdk_->isiPhoneX(); };", {}},
         {"h.y = [](int k) { return k + 1; };", {}},
         {"h.z = [] { return frame::deviceOS(); };", {}},

@@ -237,7 +237,7 @@ TEST_F(BossInstanceTest, RanksStoreAndBoxesHandBackTheirAnswers) {
     EXPECT_EQ(tab.at("tMyRankData").as_array()[0].as_object().at("Score"), 99);
 
     int answers = 0;
-    auto count = Callback<const json::value&>([&](const json::value&) { ++answers; });
+    auto count = Callback<const json::value&>([&](const json::value&) { ++answers; }, Owner::forever());
     instance().netStroeList(count);
     answer(R"({"RoleScore": 5, "ItemList": []})");
     instance().netExchange(535, 1, count);

@@ -54,8 +54,9 @@ struct ItemModTest : RecordFixture {
     void begin() {
         start(kRecord);
         client->events().addEventListener<session::RoleFieldEvent>(
-            "upDateInfo", [this](session::RoleFieldEvent& e) { announced.push_back(e.field); });
-        client->events().addEventListener("upDateItem", [this] { ++updates; });
+            "upDateInfo", [this](session::RoleFieldEvent& e) { announced.push_back(e.field); }, Owner::forever());
+        client->events().addEventListener(
+            "upDateItem", [this] { ++updates; }, Owner::forever());
     }
     std::string gains() const { return dumpJson(toJson(client->mod<ItemMod>().getTempItemData())); }
 };

@@ -81,8 +81,10 @@ struct LoginFixture : NetFixture {
         remake(settings);
         client->provide(realServices);
         client->provide(loginHooks);
-        client->events().addEventListener("__login", [this] { ++logins; });
-        client->events().addEventListener("__logout", [this] { ++logouts; });
+        client->events().addEventListener(
+            "__login", [this] { ++logins; }, Owner::forever());
+        client->events().addEventListener(
+            "__logout", [this] { ++logouts; }, Owner::forever());
     }
 
     LoginMod& login() { return client->mod<LoginMod>(); }

@@ -16,7 +16,7 @@ struct RedPointTest : SessionFixture {
         checks.add("Ram", [] { return true; });
         checks.add("Hor", [] { return false; });
         client->events().addEventListener<RedBallEvent>(
-            "updateRedBall", [this](RedBallEvent& e) { heard.emplace_back(e.key, e.isShow); });
+            "updateRedBall", [this](RedBallEvent& e) { heard.emplace_back(e.key, e.isShow); }, Owner::forever());
     }
     RedPointMod& points() { return client->mod<RedPointMod>(); }
     void refresh(std::string_view map) {

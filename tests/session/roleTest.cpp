@@ -22,8 +22,8 @@ struct RoleTest : SessionFixture {
         lent.attributeTotals = [this] { return totals; };
         lent.showPower = [this](std::int64_t from, std::int64_t to) { rolls.emplace_back(from, to); };
         client->mod<DataMod>().init(parseJson(record)->get_object());
-        client->events().addEventListener<RoleFieldEvent>("upDateInfo",
-                                                          [this](RoleFieldEvent& e) { events.push_back(e.field); });
+        client->events().addEventListener<RoleFieldEvent>(
+            "upDateInfo", [this](RoleFieldEvent& e) { events.push_back(e.field); }, Owner::forever());
     }
     RoleMod& role() { return client->mod<RoleMod>(); }
 };
@@ -107,10 +107,10 @@ TEST_F(RoleTest, GuideProgressIsSentOnlyWhenItMovesOn) {
     remakeDev();
     start(R"({"RoleData": {"LastStatus": "story-5"}})");
     int done = 0;
-    role().action10018("story", 2, Callback<>([&] { ++done; }));
+    role().action10018("story", 2, Callback<>([&] { ++done; }, Owner::forever()));
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(http.sent.empty());
-    role().action10018("minister", 1, Callback<>([&] { ++done; }));
+    role().action10018("minister", 1, Callback<>([&] { ++done; }, Owner::forever()));
     ASSERT_EQ(http.sent.size(), 1u);
     EXPECT_NE(http.sent[0].request.body.find("minister-1"), std::string::npos);
     answerOk(0, "{}");
@@ -125,7 +125,7 @@ TEST_F(RoleTest, APromotionToLevelTwoUnlocksVisitsAndReportsItsMilestone) {
     lent.setGovernmentOverTime = [](std::int64_t) {};
     start(R"({"RoleData": {"Lv": 1}})");
     int done = 0;
-    role().upOfficeRequist(Callback<>([&] { ++done; }));
+    role().upOfficeRequist(Callback<>([&] { ++done; }, Owner::forever()));
     answerOk(0, R"({"NewLevel": 2, "GovOverTime": 100, "NewBeautyList": [{"BeautyId": 3, "IsUnlock": 1},
                    {"BeautyId": 4, "IsUnlock": 0}]})");
     EXPECT_EQ(done, 1);

@@ -18,7 +18,8 @@ struct SystemEventsTest : SessionFixture {
         hooks().action15000 = [this] { ++polls; };
         hooks().resetTimeZones = [] {};
         hooks().antiAddictTimer = [this] { ++ticks; };
-        client->events().addEventListener("__applicationResume", [this] { ++resumes; });
+        client->events().addEventListener(
+            "__applicationResume", [this] { ++resumes; }, Owner::forever());
     }
     SystemEventMod& system() { return client->mod<SystemEventMod>(); }
     void pause(std::int64_t seconds) {

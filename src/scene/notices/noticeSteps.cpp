@@ -76,7 +76,7 @@ frame::Queue::Step cashGift() {
         data().liveTbData()["ShowCashView"] = 0;
         auto parent = kept->parent;
         store.action11103({[parent, next] { notice::cashGiftDialog({.parent = parent, .listener = next}); },
-                           parent ? parent->owner() : Owner()});
+                           parent ? parent->owner() : Owner::forever()});
     };
 }
 
