@@ -215,6 +215,22 @@ void GlobalGroup::buildSideFillers(double pixelWidth, double pixelHeight) {
         swallowInput(*image);
         fillers_.push_back(image);
     }
+    // Scenes and overlays come and go on the stage after the fillers; the fillers stay in front of them all, so that
+    // what a screen draws beyond the content's edge stays covered and a touch there reaches nothing beneath.
+    auto* left = fillers_.front().get();
+    auto* right = fillers_.back().get();
+    if (!left || !right) return;
+    stage_.everyFrame.add(
+        [left, right](double) {
+            const auto* parent = right->parent();
+            if (!parent || left->parent() != parent) return;
+            const auto& children = parent->children();
+            const std::size_t n = children.size();
+            if (n >= 2 && children[n - 2].get() == left && children[n - 1].get() == right) return;
+            left->toFront();
+            right->toFront();
+        },
+        left->owner());
 }
 
 void GlobalGroup::clean() {

@@ -100,7 +100,17 @@ void App::addPumps() {
 
 void App::boot() {
     launcher_->boot();
-    if (auto* screen = platform_.screen()) {
+    fillSides();
+    // A window made wider or narrower gets fillers of the new bands' width.
+    platform_.addSystemListener(
+        [this](const platform::SystemEvent& e) {
+            if (e.type == "resize") fillSides();
+        },
+        life_.owner());
+}
+
+void App::fillSides() {
+    if (auto* screen = platform_.screen(); screen && client_) {
         const auto& box = screen->letterbox();
         client_->globalGroup().buildSideFillers(box.drawableWidth, box.drawableHeight);
     }

@@ -55,6 +55,8 @@ public:
 private:
     void addPumps();
     void defineScenes();
+    /// Covers the bands beside the content with the side fillers, as wide as the window makes them.
+    void fillSides();
 
     platform::Platform& platform_;
     platform::Folders folders_;

@@ -1,5 +1,8 @@
 #include "launcher/missingScreen.hpp"
 
+#include <algorithm>
+
+#include "frame/reLib.hpp"
 #include "platform/controls/button.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
@@ -14,10 +17,46 @@ constexpr double kTitleY = -110, kNameY = -30, kButtonY = 100;
 constexpr Size kButtonSize{220, 72};
 constexpr double kTitleSize = 40, kNameSize = 26, kButtonTextSize = 30;
 constexpr Color kShade{0, 0, 0, 0.55};
+constexpr std::string_view kBackdrop = "assets/unpack/bg/bg256.jpg";
 constexpr Color kBoardFill{0.96, 0.91, 0.80, 1};  // parchment
 constexpr Color kBoardEdge{0.55, 0.08, 0.08, 1};  // deep red
 constexpr Color kInk{0.22, 0.13, 0.07, 1};
 constexpr Color kGold{0.83, 0.66, 0.22, 1};
+
+// The features of later releases, by the folder of their screens' names, and the text that names each for the
+// player; a screen of any other folder is named by the general line.
+struct Feature {
+    std::string_view folder, key;
+};
+constexpr Feature kFeatures[] = {
+    {"rankingScene", "Launcher_Feature_Rankings"},
+    {"allianceScene", "Launcher_Feature_Alliance"},
+    {"allianceTradeScene", "Launcher_Feature_AllianceTrade"},
+    {"allianceWarScene", "Launcher_Feature_AllianceWar"},
+    {"crossWarScene", "Launcher_Feature_CrossWar"},
+    {"feastScene", "Launcher_Feature_Feast"},
+    {"horseRaceScene", "Launcher_Feature_HorseRace"},
+    {"treasureScene", "Launcher_Feature_Treasure"},
+    {"exploreMysteryScene", "Launcher_Feature_ExploreMystery"},
+    {"fightPirateScene", "Launcher_Feature_Pirates"},
+    {"barbarianKingScene", "Launcher_Feature_BarbarianKing"},
+    {"lanternScene", "Launcher_Feature_Lantern"},
+    {"valentineScene", "Launcher_Feature_Valentine"},
+    {"ramadanScene", "Launcher_Feature_Ramadan"},
+    {"rechargeScene", "Launcher_Feature_Recharge"},
+    {"infiniteWarScene", "Launcher_Feature_InfiniteWar"},
+    {"chatScene", "Launcher_Feature_Chat"},
+    {"childrenScene", "Launcher_Feature_Children"},
+    {"courtScene", "Launcher_Feature_Court"},
+    {"haremScene", "Launcher_Feature_Harem"},
+    {"instanceScene", "Launcher_Feature_Instance"},
+    {"marriageScene", "Launcher_Feature_Marriage"},
+    {"schoolScene", "Launcher_Feature_School"},
+    {"tributeScene", "Launcher_Feature_Tribute"},
+    {"worshipScene", "Launcher_Feature_Worship"},
+    {"wifeCompeteScene", "Launcher_Feature_WifeCompete"},
+};
+constexpr std::string_view kOtherFeature = "Launcher_Feature_Other";
 
 platform::Ref<platform::Text> addText(platform::Group& view, std::string text, double size, double y, bool bold) {
     auto t = platform::create<platform::Text>(view, platform::TextOptions{.text = std::move(text),
@@ -31,11 +70,33 @@ platform::Ref<platform::Text> addText(platform::Group& view, std::string text, d
 }
 }  // namespace
 
+std::string_view featureKey(std::string_view screen) {
+    // "scene.rankingScene.rankingScene" and "rankingScene.rankEntranceDialog" both belong to "rankingScene".
+    if (screen.starts_with("scene.")) screen.remove_prefix(6);
+    const auto folder = screen.substr(0, screen.find('.'));
+    for (const auto& f : kFeatures)
+        if (f.folder == folder) return f.key;
+    return kOtherFeature;
+}
+
+std::vector<std::string_view> featureKeys() {
+    std::vector<std::string_view> keys{kOtherFeature};
+    for (const auto& f : kFeatures) keys.push_back(f.key);
+    return keys;
+}
+
 void MissingScreen::onCreate(platform::Group& view) {
     closed_ = false;
     const Size content = view.stage().contentSize();
     view.x = content.width / 2, view.y = content.height / 2;
 
+    // Standing for a whole scene, the board has nothing beneath it: a backdrop of the court stands there, not black.
+    if (!params().overlay) {
+        auto backdrop = frame::newImage(platform::Parent(view), std::string(kBackdrop));
+        const double scale = std::max(content.width / std::max(1.0, backdrop->width()),
+                                      content.height / std::max(1.0, backdrop->height()));
+        backdrop->xScale = backdrop->yScale = scale;
+    }
     auto shade = platform::create<platform::Rectangle>(view, content.width * 2, content.height * 2);
     shade->setFillColor(kShade);
     // The shade takes every touch, so nothing beneath the board reacts.
@@ -46,8 +107,9 @@ void MissingScreen::onCreate(platform::Group& view) {
     board->setStrokeColor(kBoardEdge);
     board->strokeWidth = 6;
 
-    addText(view, std::string(texts_.langFile(kTitleKey)), kTitleSize, kTitleY, true);
-    addText(view, params().name, kNameSize, kNameY, false);
+    // The player reads which feature this is and that it comes later; the screen's own name is for developers only.
+    addText(view, std::string(texts_.langFile(featureKey(params().name))), kTitleSize, kTitleY, true);
+    addText(view, std::string(texts_.langFile(kTitleKey)), kNameSize, kNameY, false);
     auto button = platform::create<platform::Button>(
         view, platform::ButtonOptions{.shape = platform::ButtonShape::RoundedRect,
                                       .cornerRadius = 16,

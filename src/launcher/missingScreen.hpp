@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/dictionaries.hpp"
 #include "platform/input/input.hpp"
@@ -13,6 +14,11 @@
 #include "platform/scenes/scene_manager.hpp"
 
 namespace ost::launcher {
+
+/// The dictionary key that names, for the player, the feature that a screen's name belongs to.
+std::string_view featureKey(std::string_view screen);
+/// Every key that `featureKey` can give.
+std::vector<std::string_view> featureKeys();
 
 struct MissingScreenParams {
     std::string name;               ///< the screen that was asked for
@@ -25,7 +31,7 @@ public:
     static constexpr std::string_view kName = "launcher.missingScreen";
     /// The same board as an overlay, so that it can stand for a dialog over a board that stands for a scene.
     static constexpr std::string_view kOverlayName = "launcher.missingOverlay";
-    /// The dictionary keys of the board's title ("not built yet" in English) and of its button.
+    /// The dictionary keys of the board's line under the feature's name and of its button.
     static constexpr std::string_view kTitleKey = "Launcher_MissingScreen_Title";
     static constexpr std::string_view kCloseKey = "Launcher_MissingScreen_Btn_Close";
 

@@ -19,6 +19,7 @@
 #include "scene/chapterScene/chapterSceneSamples.hpp"
 #include "scene/character/upOfficerScene.hpp"
 #include "scene/diplomacyScene/diplomacyScene.hpp"
+#include "scene/findScene/findScene.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/samples.hpp"
 #include "scene/login/loginScene.hpp"
@@ -30,6 +31,7 @@
 #include "scene/placeMap/hubBarsSamples.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
+#include "scene/sevenDaysScene/sevenDaysScene.hpp"
 #include "scene/unlock/lockedDialogSamples.hpp"
 #include "scene/updater/updaterScene.hpp"
 #include "scene/wivesScene/wivesScene.hpp"
@@ -105,6 +107,8 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
+    scene::findScene::defineFindScenes(scenes, catalogue);
+    scene::sevenDaysScene::defineSevenDaysScenes(scenes, catalogue);
     // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
     frame::FeatureRegistry features(client_, scenes);
     registerFeatures(features);

@@ -141,5 +141,29 @@ TEST_F(RootGroup, SideFillersCoverTheBandsOfLetterboxedScreens) {
     for (auto* f : fillers) EXPECT_FALSE(f->exists());
 }
 
+// A square window leaves wide bands: a screen added to the stage after the fillers, whose map reaches into the bands,
+// stays behind them from the next frame on, so that they cover it and take the touches there.
+TEST_F(RootGroup, SideFillersStayInFrontOfScreensAddedAfterThem) {
+    root().buildSideFillers(1000, 1000);
+    auto fillers = [this] {
+        std::vector<platform::Object*> out;
+        for (auto& child : stage.root().children())
+            if (dynamic_cast<platform::Image*>(child.get())) out.push_back(child.get());
+        return out;
+    };
+    const auto made = fillers();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_GT(made[0]->width(), 280) << "the bands of a square window are wide";
+    for (int round = 0; round < 2; ++round) {
+        auto screen = platform::create<platform::Group>(stage);
+        platform::create<platform::Rectangle>(platform::Parent(*screen), 2000, 1334);
+        stage.everyFrame.dispatch(0);
+        const auto& children = stage.root().children();
+        ASSERT_GE(children.size(), 3u);
+        EXPECT_EQ(children[children.size() - 2].get(), made[0]);
+        EXPECT_EQ(children.back().get(), made[1]);
+    }
+}
+
 }  // namespace
 }  // namespace ost::frame::test

@@ -126,13 +126,31 @@ TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey
     }
 }
 
-// The board speaks the session's language: each shipped dictionary has its title and button.
-TEST_F(WiringTest, TheBoardIsWrittenInTheLanguageOfTheSession) {
+// The board speaks the session's language: it names the feature that the screen belongs to as the player knows it,
+// never by the screen's code name, and says that it comes later.
+TEST_F(WiringTest, TheBoardNamesTheFeatureInTheLanguageOfTheSession) {
     const auto resources = std::filesystem::path(OST_BUILD_DIR) / "resources";
-    const std::vector<std::string> english{"not built yet", "Close"};
-    for (const char* lang : {"en", "zh-cn", "ar", "ru"}) {
-        app->client().dictionaries().load(resources, lang);
-        ASSERT_TRUE(wiring->screens().gotoScene("scene.nowhere", {}, [] {}));
+    struct Case {
+        const char* lang;
+        const char* screen;
+        std::vector<std::string> shown;
+    };
+    const std::string later = "This part of the game comes in a later release.";
+    const std::vector<Case> cases{
+        {"en", "scene.rankingScene.rankingScene", {"Rankings", later, "Close"}},
+        {"en", "rankingScene.rankEntranceDialog", {"Rankings", later, "Close"}},
+        {"en", "scene.horseRaceScene.horseRaceScene", {"Horse Race", later, "Close"}},
+        {"en", "scene.nowhere", {"New Feature", later, "Close"}},
+        {"zh-cn", "scene.rankingScene.rankingScene", {"排行榜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
+        {"ar", "scene.rankingScene.rankingScene", {"التصنيفات", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},
+        {"ru",
+         "scene.rankingScene.rankingScene",
+         {"Rankings", "Эта часть игры появится в одном из следующих выпусков.", "Закрыть"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.screen);
+        app->client().dictionaries().load(resources, c.lang);
+        ASSERT_TRUE(wiring->screens().gotoScene(c.screen, {}, [] {}));
         frames(1);
         std::vector<std::string> texts;
         std::vector<const platform::Object*> walk{platform.scenes().scene(MissingScreen::kName)->view().get()};
@@ -141,13 +159,23 @@ TEST_F(WiringTest, TheBoardIsWrittenInTheLanguageOfTheSession) {
             walk.pop_back();
             if (const auto* t = dynamic_cast<const platform::Text*>(o)) texts.push_back(t->text());
             if (const auto* g = dynamic_cast<const platform::Group*>(o))
-                for (const auto& c : g->children()) walk.push_back(c.get());
+                for (const auto& child : g->children()) walk.push_back(child.get());
         }
-        EXPECT_EQ(std::ranges::count(texts, "noLanguage"), 0) << lang;
-        for (const auto& e : english)
-            EXPECT_EQ(std::ranges::count(texts, e), std::string_view(lang) == "en" ? 1 : 0) << lang << ": " << e;
+        std::ranges::sort(texts);
+        auto shown = c.shown;
+        std::ranges::sort(shown);
+        EXPECT_EQ(texts, shown);
         wiring->screens().gotoScene("scene.elsewhere");
         frames(1);
+    }
+}
+
+// Every feature that the board can name has its name in the complete languages.
+TEST_F(WiringTest, EveryFeatureOfTheBoardHasItsName) {
+    const auto resources = std::filesystem::path(OST_BUILD_DIR) / "resources";
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        app->client().dictionaries().load(resources, lang);
+        for (const auto key : featureKeys()) EXPECT_NE(app->client().dictionaries().langFile(key), "noLanguage") << key;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
@@ -15,6 +17,7 @@
 #include "modules/economy/vedioMod.hpp"
 #include "modules/economy/welfareMod.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "platform/text/text.hpp"
 #include "scene/character/upOfficerScene.hpp"
 #include "scene/entryQueue/entryPopups.hpp"
 #include "scene/hubRewards/hubRewards.hpp"
@@ -214,6 +217,19 @@ TEST_F(HubTasksTest, TheBoardShowsGoOrClaimByProgressAndIgnoresAnUpdateWithoutAT
     tasks().setMainTaskServerData({.mainTask = need});  // progress equal to the requirement can be claimed
     EXPECT_FALSE(board->goButton->isVisible);
     EXPECT_TRUE(board->claimButton->isVisible);
+    // A count past the requirement shows the requirement: never more than its goal.
+    tasks().setMainTaskServerData({.mainTask = need + 7});
+    std::vector<std::string> parts;
+    std::vector<const platform::Object*> walk{board->process.get()};
+    while (!walk.empty()) {
+        const auto* o = walk.back();
+        walk.pop_back();
+        if (const auto* t = dynamic_cast<const platform::Text*>(o)) parts.push_back(t->text());
+        if (const auto* g = dynamic_cast<const platform::Group*>(o))
+            for (const auto& child : g->children()) walk.push_back(child.get());
+    }
+    EXPECT_EQ(std::ranges::count(parts, std::to_string(need)), 2) << "the count and the goal both read the goal";
+    EXPECT_EQ(std::ranges::count(parts, std::to_string(need + 7)), 0);
 
     // A claim that ends the chain announces a task that has no row before its answer closes the board: the board
     // keeps what it shows.

@@ -36,7 +36,8 @@ struct EveryJump : DrivenGameTest {
         if (scenes.currentName() != kMap || !scenes.overlayName().empty()) return false;
         if (insertedViews() > mapLayer) return false;
         for (const auto& t : driver.texts())
-            if (t.text == "not built yet" || t.text == "Majesty, please take a look") return false;
+            if (t.text == "This part of the game comes in a later release." || t.text == "Majesty, please take a look")
+                return false;
         return true;
     }
 

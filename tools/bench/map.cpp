@@ -4,9 +4,18 @@
 //   screen, the two kinds of frame alternating;
 // - map.cpu: the 99th percentile of a frame's own work, that is the processor time of its step less the part spent
 //   inside GL;
-// - map.memory: resident memory on the map above the empty window that the platform opened.
+// - map.memory: resident memory on the map above the empty window that the platform opened;
+// - map.idleCpu: the processor time of the whole process (every thread, the renderer's included) per second of wall
+//   time while the map stands idle, its frames stepped at the window loop's pace: one frame a 60 Hz step, then a
+//   wait for the next step.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/render/renderer.hpp"
+#include "platform/time/clock.hpp"
 #include "tools/bench/bench.hpp"
 #include "tools/bench/game_bench.hpp"
 #include "tools/drive/driver.hpp"
@@ -16,6 +25,35 @@ namespace ost::bench {
 namespace {
 
 constexpr int kSettle = 60, kMeasured = 300;
+constexpr double kIdleSeconds = 5;
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+/// Cores in use while the map stands idle, paced as the window's loop paces its frames.
+double idleCores(GameBench& bench) {
+    using Clock = std::chrono::steady_clock;
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(platform::kFrameMs));
+    const auto start = Clock::now();
+    const double cpuStart = processCpuSeconds();
+    auto next = start;
+    while (Clock::now() - start < std::chrono::duration<double>(kIdleSeconds)) {
+        bench.driver().step();
+        next += step;
+        const auto now = Clock::now();
+        if (now < next)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;  // behind: no burst of frames to catch up
+    }
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    return (processCpuSeconds() - cpuStart) / wall;
+}
 
 }  // namespace
 
@@ -26,6 +64,7 @@ std::vector<Line> map() {
     const double memory = residentMb() - bench.emptyMb();
     const double textures = double(bench.renderer().liveTextureBytes()) / (1024.0 * 1024.0);
     const double median = percentile(frames.whole, 0.5), plain = percentile(frames.picture, 0.5);
+    const double idle = idleCores(bench);
     return {{"map.frame", median, "ms"},
             {"map.picture", plain, "ms"},
             {"map.ratio", median / plain, "x"},
@@ -33,7 +72,8 @@ std::vector<Line> map() {
             {"map.cpu.median", percentile(frames.own, 0.5), "ms"},
             {"map.drawCalls", percentile(frames.drawCalls, 0.5), "draws"},
             {"map.memory", memory, "MB"},
-            {"map.textures", textures, "MB"}};
+            {"map.textures", textures, "MB"},
+            {"map.idleCpu", idle, "cores"}};
 }
 
 }  // namespace ost::bench

@@ -7,6 +7,7 @@
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
+#include "gameUI/guide/storyUnlock.hpp"
 #include "gameUI/parts/frames.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -51,11 +52,29 @@ void firstLevy(Group& screen) { record(screen, 3); }
 void thirdLevy(Group& screen) { record(screen, 5); }
 void explanation(Group& screen) { record(screen, 2); }
 
+// The visit tutorial as the main map starts it when visits unlock.
+void visitTutorial(Group& screen) {
+    auto bg = frame::newImage(Parent(screen), "assets/unpack/bg/bg256.jpg");
+    bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
+    gameUi::adaptImg(*bg, ui().SCREEN_H());
+    const bool rtl = frame::reverseUI::getIsReverse();
+    storyUnlock::unlockVisit(
+        {.gParent = platform::Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this())),
+         .circleX = rtl ? 100.0 : -100.0,
+         .circleY = ui().HALF_H() - 487,
+         .circleScale = {3, 3},
+         .fingerXY = {rtl ? ui().SCREEN_W() - 300 : 300, ui().SCREEN_H() - 500},
+         .width = 200,
+         .height = 200});
+}
+
 }  // namespace
 
 const std::vector<toolkit::samples::Sample>& guideSamples() {
-    static const std::vector<toolkit::samples::Sample> list{
-        {"guide.levyHole", firstLevy}, {"guide.richBubble", thirdLevy}, {"guide.tapRecord", explanation}};
+    static const std::vector<toolkit::samples::Sample> list{{"guide.levyHole", firstLevy},
+                                                            {"guide.richBubble", thirdLevy},
+                                                            {"guide.tapRecord", explanation},
+                                                            {storyUnlock::kName, visitTutorial}};
     return list;
 }
 

@@ -204,6 +204,11 @@ platform::Ref<LevyView> new_() {
     view->steward = steward;
     auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"),
                             {steward->x + 30, std::max(steward->y - 570, u.SCREEN_H() - 100)}, {200, 140}, false);
+    // The steward's words answer a tap as he does: they ask the player to look at the levies.
+    toolkit::common::touchDelegate(
+        {.target = speech, .onRelease = [v = Ref<LevyView>(view)](const platform::TouchEvent&) {
+             if (v.exists()) v->showLevyInfo();
+         }});
 
     const double layoutBottom = u.SCREEN_H() - u.client().layout().BOTTOM_MOVE_Y;
     auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");

@@ -1,6 +1,8 @@
 // The main task board: the current task, its progress and awards, and one button that goes to the task's screen or
 // claims it.
 
+#include <algorithm>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
@@ -95,7 +97,9 @@ void TaskBoard::updateProcess(const BoardRecord& record) {
     process.remove();
     auto& role = frame::mod<session::RoleMod>();
     const bool ranks = task.MainTaskType == modules::MainTaskMod::kRoleLevel;
-    const std::string now = ranks ? role.getOffice(progress.taskNum) : std::to_string(progress.taskNum);
+    // A count past its goal shows the goal: the task is done, and "8/1" would read as a fault.
+    const std::string now =
+        ranks ? role.getOffice(progress.taskNum) : std::to_string(std::min(progress.taskNum, task.RequireNum));
     const std::string need = ranks ? role.getOffice(task.RequireNum) : std::to_string(task.RequireNum);
     using toolkit::translate::MulStyle;
     auto line = toolkit::translate::createReplaceMulText(

@@ -7,6 +7,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/figures.hpp"
+#include "gameUI/guide/storyUnlock.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/court/findMod.hpp"
 #include "modules/economy/foreshowMod.hpp"
@@ -28,7 +29,9 @@ namespace {
 constexpr std::int64_t kVisitSystem = 4;
 constexpr double kPlateBob = 15, kVisitMoveMs = 200;
 constexpr const char* kFindScene = "scene.findScene.findScene";
-constexpr const char* kVisitTutorial = "storyUnlock.storyUnlock";
+// Where the visit tutorial puts its spotlight and finger.
+constexpr double kVisitCircleX = 100, kVisitCircleUp = 487, kVisitCircleScale = 3, kVisitHole = 200;
+constexpr double kVisitFingerX = 300, kVisitFingerUp = 500;
 
 Ref<Group> selfRef(Group& g) { return Ref<Group>(std::static_pointer_cast<Group>(g.shared_from_this())); }
 
@@ -130,12 +133,20 @@ void visitTutorial(const Ref<Group>& scene) {
     const bool rtl = frame::reverseUI::getIsReverse();
     auto blocker = toolkit::myUi::createMaskLayer({.alpha = 0.01, .parent = platform::Parent(*group)});
     const Ref<platform::Object> cover = blocker;
-    auto open = [cover] {
+    auto open = [cover, scene, rtl] {
         cover.remove();
-        // The stand-in board must answer the back key, which the guiding flag would swallow.
-        ui().client().globalGroup().isGuiding = false;
-        // The tutorial belongs to the guides; until they come, its board stands in and leads on when closed.
-        gameUI::openScreen({.name = kVisitTutorial, .mode = gameUI::ScreenMode::Overlay, .onClose = startVisits});
+        gameUI::storyUnlock::unlockVisit(
+            {.gParent = scene,
+             .circleX = rtl ? kVisitCircleX : -kVisitCircleX,
+             .circleY = ui().HALF_H() - kVisitCircleUp,
+             .circleScale = {kVisitCircleScale, kVisitCircleScale},
+             .fingerXY = {rtl ? ui().SCREEN_W() - kVisitFingerX : kVisitFingerX, ui().SCREEN_H() - kVisitFingerUp},
+             .width = kVisitHole,
+             .height = kVisitHole,
+             .endListener = [] {
+                 ui().client().globalGroup().isGuiding = false;
+                 startVisits();
+             }});
     };
     if (!map || !map->mainGroup()) return open();
     frame::reLib().to(

@@ -49,8 +49,9 @@ json::object mailbox(const Call& call, const Role& role) {
     if (state.contains("Mails")) return state;
     json::object welcome{{"MailId", 1},
                          {"Title", call.say("欢迎入朝", "Welcome to court")},
-                         {"Content", call.say("大人初入朝堂，陛下赐下薄礼，望大人勤勉为政。",
-                                              "His Majesty welcomes you to court with these gifts. Serve well.")},
+                         {"Content", call.say("陛下初登大宝，群臣恭献薄礼，愿陛下治国有道。",
+                                              "Your court welcomes you to the throne with these gifts, Majesty. "
+                                              "May your reign be wise.")},
                          {"TimeUnix", call.now},
                          {"IsRead", 0},
                          {"HasAttachment", 1},

@@ -18,9 +18,9 @@ json::object announcements(Call& call) {
     if (!game::roleOf(call)) return economy::notLoggedIn(call);
     json::array list{
         announcement(call, "朝廷公告", "A word from the court",
-                     "新晋官员每日登录可领取俸禄，按时处理政务可提升官阶。\n邮件中备有陛下赏赐，请大人查收。",
+                     "新晋官员每日登录可领取俸禄，按时处理政务可提升官阶。\n邮件中备有群臣献礼，请陛下查收。",
                      "New officials draw a salary every day they come to court; settling affairs on time raises "
-                     "their rank.\nHis Majesty's gifts wait in your mail."),
+                     "their rank.\nYour court's gifts wait in your mail, Majesty."),
         announcement(call, "宫中庆典", "Palace festival",
                      "本周宫中设宴，府邸征收所得加倍。\n庆典期间请勿错过每日签到。",
                      "The palace holds a banquet this week: levies at the residence yield double.\nDo not miss the "

@@ -1,0 +1,54 @@
+#include "gameUI/guide/storyUnlock.hpp"
+
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "platform/display/shapes.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::gameUI::storyUnlock {
+
+using platform::Group;
+using platform::Parent;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+// The line sits this far above the spotlight.
+constexpr double kLineAbove = 230;
+constexpr const char* kLineKey = "StoryUnlock_Txt_Visit";
+}  // namespace
+
+Ref<Group> unlockVisit(UnlockVisitOptions o) {
+    auto* parent = o.gParent.get();
+    if (!parent) return {};
+    // The guide's drawing works in the unmirrored frame and mirrors the step itself.
+    const bool rtl = frame::reverseUI::getIsReverse();
+    const double cx = rtl ? ui().HALF_W() - o.circleX : ui().HALF_W() + o.circleX;
+    const double cy = ui().HALF_H() + o.circleY;
+    const double fingerX = rtl ? ui().SCREEN_W() - o.fingerXY.x : o.fingerXY.x;
+
+    auto layer = platform::create<Group>(Parent(*parent));
+    layer->name = kName;
+    // Beneath the step, the spotlight's own target: the tap that falls through the hole ends the tutorial.
+    auto target = platform::create<platform::Rectangle>(Parent(*layer), o.width, o.height);
+    target->x = rtl ? ui().SCREEN_W() - cx : cx, target->y = cy;
+    target->setFillColor({0, 0, 0, 0.01});
+    const Ref<Group> self = layer;
+    target->addTap([self, end = o.endListener](const platform::TapEvent&) {
+        self.remove();
+        if (end) end();
+        return true;
+    });
+    target->addTouch([](const platform::TouchEvent&) { return true; });
+
+    guide::GuideStep step{
+        .rect = std::vector<double>{cx, cy, o.width, o.height},
+        .circle = true,
+        .circleScale = o.circleScale,
+        .txt = guide::GuideText{.text = std::string(ui().langFile(kLineKey)), .x = ui().HALF_W(), .y = cy - kLineAbove},
+        .fingerXY = Vec2{fingerX, o.fingerXY.y}};
+    guide::drawStep(*layer, step, {});
+    return layer;
+}
+
+}  // namespace ost::gameUI::storyUnlock
