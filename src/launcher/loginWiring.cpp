@@ -134,7 +134,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
         client_.mod<session::NoticeMod>().requestNotice(Callback<const std::optional<session::NoticeDocument>&>(
             [notice, done](const std::optional<session::NoticeDocument>& doc) {
                 *notice = doc;
-                if (done) done(doc.has_value());
+                if (done) done(session::isPublished(doc));
             },
             life_.owner()));
     };

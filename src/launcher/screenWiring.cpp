@@ -11,6 +11,7 @@
 #include "gameUI/samples/shopSamples.hpp"
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
+#include "launcher/devTools.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
@@ -30,6 +31,7 @@
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/placeMap/noticeSamples.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
+#include "scene/template/templateScene.hpp"
 #include "scene/updater/updaterScene.hpp"
 #include "scene/wivesScene/wivesScene.hpp"
 #include "sdks/views/samples.hpp"
@@ -104,6 +106,8 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
+    scene::templates::defineTemplateScene(scenes, catalogue);
+    addDevTools(scenes, catalogue, client_);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });
