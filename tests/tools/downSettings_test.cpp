@@ -259,7 +259,7 @@ TEST_F(DownSettingsTest, TheShippedTablesComeBackRowByRowFromTheDesignDatabase) 
     ASSERT_GE(loaded.size(), 50u) << "most shipped tables are the design database's";
 
     const auto started = std::chrono::steady_clock::now();
-    const ExportReport report = exportTables(*db_, tables());
+    const ExportReport report = getTables(*db_, tables());
     const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_TRUE(report.ok()) << report.errors.front();
     EXPECT_EQ(report.written.size(), loaded.size());
@@ -292,7 +292,7 @@ TEST_F(DownSettingsTest, CellsBecomeNumbersTextsOrDecodedJsonAndLangVerIsLeftOut
         "(1, 1.50, 0.25, 'first', '[[2, 0, 50], [3, 1, 5]]', 7, NULL), "
         "(2, 2.00, 3, '[not json]', '{\"a\": 1, \"b\": [true, 4], \"c\": false}', 7, '[1, 2'), "
         "(3, 0, -1.5, '{}', '[]', 7, '1, 2]')");
-    const ExportReport report = exportTables(*db_, tables());
+    const ExportReport report = getTables(*db_, tables());
     ASSERT_TRUE(report.ok());
     EXPECT_EQ(report.notes.size(), 1u) << "the text in brackets that does not decode is told";
     const json::value got = readJson(tables() / "TcSample.json");
@@ -315,7 +315,7 @@ TEST_F(DownSettingsTest, TheReshapedTablesAreMapsThatKeepTheirKeys) {
     sql("CREATE TABLE ClientEn (Id INT, `Key` VARCHAR(40), Value TEXT, LangVer INT)");
     sql("INSERT INTO ClientEn VALUES (1, 'Hello', 'Hello, lord', 1), (2, 'Bye', 'Farewell', 1)");
     sql("CREATE TABLE TcSysGuid (Id INT)");  // never exported
-    ASSERT_TRUE(exportTables(*db_, tables()).ok());
+    ASSERT_TRUE(getTables(*db_, tables()).ok());
 
     const json::value ministers = readJson(tables() / "TcMinister.json");
     ASSERT_TRUE(ministers.is_object()) << "a map from Id to row, not a list that loses the ids";
@@ -342,14 +342,14 @@ TEST_F(DownSettingsTest, StaleTablesAreDeletedOnlyAfterAnExportWithoutErrors) {
     // A table that cannot be written (its file's place is taken by a folder): nothing is deleted.
     sql("CREATE TABLE TcBroken (Id INT)");
     fs::create_directories(tables() / "TcBroken.json");
-    ExportReport report = exportTables(*db_, tables());
+    ExportReport report = getTables(*db_, tables());
     EXPECT_FALSE(report.ok());
     EXPECT_TRUE(report.deleted.empty());
     EXPECT_TRUE(fs::exists(tables() / "TcGone.json")) << "an export with an error deletes nothing";
     EXPECT_TRUE(fs::exists(tables() / "TcKept.json")) << "the other tables are still written";
 
     fs::remove(tables() / "TcBroken.json");
-    report = exportTables(*db_, tables());
+    report = getTables(*db_, tables());
     EXPECT_TRUE(report.ok());
     EXPECT_EQ(report.deleted, std::vector<std::string>{"TcGone.json"});
     EXPECT_FALSE(fs::exists(tables() / "TcGone.json"));
@@ -364,18 +364,18 @@ TEST_F(DownSettingsTest, AFolderThatIsNotTheTablesFolderIsRefusedAndLeftAlone) {
         SCOPED_TRACE(folder.string());
         fs::create_directories(folder);
         write(folder / "Precious.json", "[]\n");
-        EXPECT_THROW(exportTables(*db_, folder), ExportRefused);
+        EXPECT_THROW(getTables(*db_, folder), ExportRefused);
         EXPECT_TRUE(fs::exists(folder / "Precious.json"));
         EXPECT_FALSE(fs::exists(folder / "TcKept.json"));
     }
-    EXPECT_THROW(exportTables(*db_, project_ / "missing" / "data" / "tables"), ExportRefused);
+    EXPECT_THROW(getTables(*db_, project_ / "missing" / "data" / "tables"), ExportRefused);
 }
 
 TEST_F(DownSettingsTest, ATableWhoseNameIsNotPlainIsNotWrittenAnywhere) {
     sql("CREATE TABLE `Tc``Odd` (Id INT)");
     sql("CREATE TABLE `Tc..Up` (Id INT)");
     sql("CREATE TABLE TcFine (Id INT)");
-    const ExportReport report = exportTables(*db_, tables());
+    const ExportReport report = getTables(*db_, tables());
     EXPECT_EQ(report.errors.size(), 2u);
     EXPECT_EQ(report.written, std::vector<std::string>{"TcFine"});
     EXPECT_EQ(std::distance(fs::directory_iterator(project_.path()), fs::directory_iterator()), 1)

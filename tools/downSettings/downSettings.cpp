@@ -244,7 +244,30 @@ fs::path checkOutputFolder(const fs::path& folder) {
     return canonical;
 }
 
-ExportReport exportTables(DesignDatabase& db, const fs::path& folder) {
+json::value getTableData(DesignDatabase& db, const std::string& table, std::vector<std::string>& notes) {
+    const Rows rows = db.rows("SELECT * FROM " + DesignDatabase::quoteName(table));
+    return reshape(shapeOf(table),
+                   records(rows, [&](const std::string& note) { notes.push_back(table + ": " + note); }));
+}
+
+void saveFile(const fs::path& folder, const std::string& table, const json::value& data) {
+    const std::string name = table + ".json", text = tableText(data);
+    const fs::path file = folder / name, temporary = folder / (name + ".tmp");
+    if (readAll(file) == text) return;
+    {
+        std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
+        o << text;
+        if (!o.flush()) throw std::runtime_error("cannot write " + temporary.string());
+    }
+    std::error_code ec;
+    fs::rename(temporary, file, ec);
+    if (ec) {
+        fs::remove(temporary, ec);
+        throw std::runtime_error("cannot replace " + file.string());
+    }
+}
+
+ExportReport getTables(DesignDatabase& db, const fs::path& folder) {
     const fs::path out = checkOutputFolder(folder);
     ExportReport report;
     std::set<std::string> files;
@@ -254,29 +277,9 @@ ExportReport exportTables(DesignDatabase& db, const fs::path& folder) {
             report.errors.push_back(table + ": a table's name must be letters, digits and '_'");
             continue;
         }
+        files.insert(table + ".json");
         try {
-            const Rows rows = db.rows("SELECT * FROM " + DesignDatabase::quoteName(table));
-            const json::value shaped =
-                reshape(shapeOf(table),
-                        records(rows, [&](const std::string& note) { report.notes.push_back(table + ": " + note); }));
-            const std::string name = table + ".json", text = tableText(shaped);
-            const fs::path file = out / name, temporary = out / (name + ".tmp");
-            files.insert(name);
-            if (readAll(file) == text) {
-                report.written.push_back(table);
-                continue;
-            }
-            {
-                std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
-                o << text;
-                if (!o.flush()) throw std::runtime_error("cannot write " + temporary.string());
-            }
-            std::error_code ec;
-            fs::rename(temporary, file, ec);
-            if (ec) {
-                fs::remove(temporary, ec);
-                throw std::runtime_error("cannot replace " + file.string());
-            }
+            saveFile(out, table, getTableData(db, table, report.notes));
             report.written.push_back(table);
         } catch (const std::exception& e) {
             report.errors.push_back(table + ": " + e.what());

@@ -2,7 +2,7 @@
 // The export of the design database into the design tables of data/tables/: one JSON file a table, a row on a line.
 //
 //     DesignDatabase db({.database = "design", .socket = "/run/mysqld/mysqld.sock"});
-//     const auto report = exportTables(db, "data/tables");   // throws ExportRefused for any other folder
+//     const auto report = getTables(db, "data/tables");   // throws ExportRefused for any other folder
 //
 // Every table that the database lists is written, but for the ones that are never exported. A table is a list of
 // row records, except the reshaped ones: the environment tables are maps from EnvKey to EnvValue, `TcMinister` is a
@@ -54,10 +54,15 @@ struct ExportReport {
     bool ok() const { return errors.empty(); }
 };
 
-/// Exports every table (`getTables`), then deletes the stale files of the folder when no table failed. The files of
-/// the folder whose names begin with a lower-case letter are the scene configurations, written by hand beside the
-/// tables, and the files of the tables that are never exported are kept by other means: the export deletes neither.
+/// Reads every row of one table and shapes it (notes of cells kept as text go to `notes`). Throws DatabaseError.
+json::value getTableData(DesignDatabase& db, const std::string& table, std::vector<std::string>& notes);
+/// Writes "<folder>/<table>.json" through a temporary file, unless it already holds that text. Throws on failure.
+void saveFile(const std::filesystem::path& folder, const std::string& table, const json::value& data);
+
+/// Exports every table that the database lists, then deletes the stale files of the folder when no table failed. The
+/// files of the folder whose names begin with a lower-case letter are the scene configurations, written by hand beside
+/// the tables, and the files of the tables that are never exported are kept by other means: the export deletes neither.
 /// Throws ExportRefused for a folder that is not the tables' folder.
-ExportReport exportTables(DesignDatabase& db, const std::filesystem::path& folder);
+ExportReport getTables(DesignDatabase& db, const std::filesystem::path& folder);
 
 }  // namespace ost::downSettings

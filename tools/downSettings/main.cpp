@@ -26,6 +26,27 @@ fs::path projectTables() {
     }
 }
 
+/// Connects (switching the connection to UTF-8), exports every table and closes the connection.
+int start(const Connection& c, const fs::path& out) {
+    try {
+        checkOutputFolder(out);
+        DesignDatabase db(c);
+        const ExportReport report = getTables(db, out);
+        for (const auto& note : report.notes) std::cerr << "downSettings: " << note << '\n';
+        for (const auto& error : report.errors) std::cerr << "downSettings: failed: " << error << '\n';
+        for (const auto& name : report.deleted) std::cout << "deleted " << name << '\n';
+        std::cout << report.written.size() << " tables written to " << out.string() << '\n';
+        if (report.ok()) return 0;
+        std::cerr << "downSettings: " << report.errors.size() << " table(s) failed; no file was deleted\n";
+        return 1;
+    } catch (const ExportRefused& e) {
+        std::cerr << "downSettings: " << e.what() << '\n';
+    } catch (const DatabaseError& e) {
+        std::cerr << "downSettings: " << e.what() << '\n';
+    }
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,23 +73,5 @@ int main(int argc, char** argv) {
         std::cerr << "downSettings: no data/tables around " << fs::current_path().string() << "; name it with --out\n";
         return 2;
     }
-    try {
-        checkOutputFolder(out);
-        DesignDatabase db(c);
-        const ExportReport report = exportTables(db, out);
-        for (const auto& note : report.notes) std::cerr << "downSettings: " << note << '\n';
-        for (const auto& error : report.errors) std::cerr << "downSettings: failed: " << error << '\n';
-        for (const auto& name : report.deleted) std::cout << "deleted " << name << '\n';
-        std::cout << report.written.size() << " tables written to " << out.string() << '\n';
-        if (!report.ok()) {
-            std::cerr << "downSettings: " << report.errors.size() << " table(s) failed; no file was deleted\n";
-            return 1;
-        }
-        return 0;
-    } catch (const ExportRefused& e) {
-        std::cerr << "downSettings: " << e.what() << '\n';
-    } catch (const DatabaseError& e) {
-        std::cerr << "downSettings: " << e.what() << '\n';
-    }
-    return 2;
+    return start(c, out);
 }

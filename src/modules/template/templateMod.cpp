@@ -8,9 +8,10 @@ namespace ost::modules {
 
 void TemplateMod::init() {
     TbRole_.clear();
-    const auto role = mod<session::DataMod>().getTbData<json::object>("RoleData");
-    if (!role) return;
-    if (const auto* tb = role->if_contains("TbRole"); tb && tb->is_object()) TbRole_ = tb->get_object();
+    const auto role = mod<session::DataMod>().getTbData<json::value>("RoleData");
+    const auto* record = role ? role->if_object() : nullptr;
+    if (const auto* tb = record ? record->if_contains("TbRole") : nullptr; tb && tb->is_object())
+        TbRole_ = tb->get_object();
 }
 
 std::string TemplateMod::getNickName() const {
