@@ -7,6 +7,7 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "frame/utils/lineUtils.hpp"
 #include "launcher/devTools.hpp"
 #include "modules/template/templateMod.hpp"
 #include "scene/template/templateScene.hpp"

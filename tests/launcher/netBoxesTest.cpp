@@ -111,10 +111,16 @@ TEST_F(NetBoxesTest, OnlyANoticeOfStatusOneIsReportedAsFetched) {
                           {{{"status", 0}}, "event_6"},
                           {{{"status", 2}}, "event_6"},
                           {{{"title", "no status"}}, "event_6"}};
+    // Each case is a fresh installation: an event that is not repeated is reported once a device.
+    std::vector<std::unique_ptr<ost::test::TempDir>> devices;
     for (const Case& c : cases) {
         SCOPED_TRACE(json::serialize(c.document));
         wiring.reset();
-        app = std::make_unique<App>(platform, demoSettings(), roots);
+        const auto& device = *devices.emplace_back(std::make_unique<ost::test::TempDir>());
+        std::filesystem::create_directories(device / "docs");
+        app = std::make_unique<App>(platform, demoSettings(),
+                                    platform::Folders::Roots{std::filesystem::path(OST_BUILD_DIR) / "resources",
+                                                             device / "docs", device / "tmp"});
         wiring = std::make_unique<Wiring>(*app);
         server.control().clear();
         const std::size_t before = trackedEvents().size();

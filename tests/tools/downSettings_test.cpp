@@ -35,20 +35,15 @@ public:
         }
         fs::create_directories(dir_ / "data");
         socket_ = (dir_ / "sock").string();
-        std::vector<std::string> args{program.string(),
-                                      "--no-defaults",
-                                      "--datadir=" + (dir_ / "data").string(),
-                                      "--socket=" + socket_,
-                                      "--pid-file=" + (dir_ / "pid").string(),
-                                      "--log-error=" + (dir_ / "error.log").string(),
-                                      "--skip-networking",
-                                      "--skip-grant-tables",
-                                      "--skip-log-bin",
-                                      "--default-storage-engine=MyISAM",
-                                      "--innodb-buffer-pool-size=8M",
-                                      "--innodb-log-file-size=4M",
-                                      "--innodb-data-file-path=ibdata1:4M:autoextend",
-                                      "--innodb-temp-data-file-path=ibtmp1:4M:autoextend"};
+        std::vector<std::string> args{
+            program.string(), "--no-defaults", "--datadir=" + (dir_ / "data").string(), "--socket=" + socket_,
+            "--pid-file=" + (dir_ / "pid").string(), "--log-error=" + (dir_ / "error.log").string(),
+            "--skip-networking", "--skip-grant-tables", "--skip-log-bin", "--default-storage-engine=MyISAM",
+            // The tables are MyISAM: the engine that the server needs anyway stays
+            // small and grows a megabyte at a time (some 20 MB in all).
+            "--innodb-buffer-pool-size=8M", "--innodb-log-file-size=4M",
+            "--innodb-data-file-path=ibdata1:1M:autoextend", "--innodb-temp-data-file-path=ibtmp1:1M:autoextend",
+            "--innodb-autoextend-increment=1", "--innodb-doublewrite=0"};
         if (::geteuid() == 0) args.emplace_back("--user=root");  // the server refuses to run as root otherwise
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -62,6 +57,7 @@ public:
         while (std::chrono::steady_clock::now() < end) {
             try {
                 DesignDatabase probe(connection(""));
+                problem_.clear();
                 return;
             } catch (const DatabaseError& e) {
                 problem_ = e.what();
