@@ -8,6 +8,13 @@ function(ost_layer name)
     add_library(ost_${name} STATIC ${sources})
     target_include_directories(ost_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(ost_${name} PRIVATE ost_options)
+    # The frame and every layer above it compile with the same flags and share the frame's precompiled header; the
+    # platform's own flags (deps.cmake) need one of its own; the base is too small to gain from one.
+    if(name STREQUAL "platform" OR name STREQUAL "frame")
+      ost_precompile(ost_${name})
+    elseif(NOT name STREQUAL "base")
+      ost_precompile(ost_${name} FROM ost_frame)
+    endif()
     if(ARGC GREATER 1)
       target_link_libraries(ost_${name} PUBLIC ost_${ARGV1})
     endif()

@@ -1,5 +1,5 @@
 #pragma once
-// Callbacks that know their owner: calling one whose owner has ended does nothing.
+// Callbacks that know their owner: calling one whose owner has ended does nothing. The owner is always named.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ public:
     // A Callback is itself invocable; without the first rule copying one would wrap it and lose its owner.
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_v<F&, Args...>)
-        Callback(F&& fn, Owner owner = {})
+        Callback(F&& fn, Owner owner)
         : fn_(std::make_shared<std::function<void(Args...)>>(std::forward<F>(fn))), owner_(std::move(owner)) {}
 
     /// Calls the function when there is one and its owner is alive. Safe when the call ends the owner.
@@ -32,7 +32,7 @@ public:
 
 private:
     std::shared_ptr<std::function<void(Args...)>> fn_;
-    Owner owner_;
+    Owner owner_ = Owner::forever();  ///< an empty callback calls nothing, whatever its owner
 };
 
 /// Identifies one registration (a timer, a listener, a request) for its removal. 0 is "none".

@@ -1,1 +1,1 @@
-target_link_libraries(ost_base ${OST_SCOPE} Boost::json fmt::fmt OpenSSL::Crypto ZLIB::ZLIB)
+target_link_libraries(ost_base ${OST_SCOPE} Boost::json fmt::fmt ZLIB::ZLIB)

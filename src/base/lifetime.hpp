@@ -4,6 +4,9 @@
 // An owner (a display object, a module, a view's state) holds a `Lifetime`. It hands out `Owner` tokens, cheap weak
 // references that anything registered on its behalf keeps. When the lifetime ends (explicitly or by destruction),
 // every token reads as dead at once and every `onEnd` callback runs, in the order registered.
+//
+// There is no default owner: whatever registers a callback names the owner it ends with. What truly lives for the
+// whole run says so with `Owner::forever()`.
 
 #include <cstdint>
 #include <functional>
@@ -45,10 +48,11 @@ private:
     std::shared_ptr<detail::LifeState> state_;
 };
 
-/// A weak reference to a lifetime. A default-made Owner is "forever": it never ends.
+/// A weak reference to a lifetime. It cannot be made empty by accident: it comes from a `Lifetime`, or it is
+/// `Owner::forever()`, which never ends.
 class Owner {
 public:
-    Owner() = default;
+    /// The owner of what lives for the whole run (the client's own services, a test's fixture).
     static Owner forever() { return Owner{}; }
 
     bool alive() const {
@@ -79,6 +83,7 @@ public:
 
 private:
     friend class Lifetime;
+    Owner() = default;
     explicit Owner(const std::shared_ptr<detail::LifeState>& s) : state_(s), bound_(true) {}
     std::weak_ptr<detail::LifeState> state_;
     bool bound_ = false;

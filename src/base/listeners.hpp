@@ -18,7 +18,7 @@ template <class... Args>
 class ListenerList {
 public:
     /// `times` 0 means without limit.
-    Token add(std::function<void(Args...)> fn, Owner owner = {}, int times = 0) {
+    Token add(std::function<void(Args...)> fn, Owner owner, int times = 0) {
         const Token token{nextId_++};
         auto shared = fn ? std::make_shared<std::function<void(Args...)>>(std::move(fn)) : nullptr;
         entries_.push_back({token, std::move(shared), std::move(owner), times});
@@ -71,7 +71,7 @@ private:
         Token token;
         // Shared, so that a call reaches the listener itself, state and all, and survives its own removal.
         std::shared_ptr<std::function<void(Args...)>> fn;
-        Owner owner;
+        Owner owner = Owner::forever();
         int times = 0;
     };
     struct DepthGuard {

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <utility>
 
-namespace ost::frame::rc4 {
+namespace ost::rc4 {
 
 std::string crypt(std::optional<std::string_view> key, std::string_view data) {
     if (!key || key->empty()) return std::string(data);
@@ -29,4 +29,4 @@ std::string crypt(std::optional<std::string_view> key, std::string_view data) {
     return out;
 }
 
-}  // namespace ost::frame::rc4
+}  // namespace ost::rc4

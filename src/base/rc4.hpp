@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace ost::frame::rc4 {
+namespace ost::rc4 {
 
 /// The data enciphered under `key`; only the first 256 key bytes count. An absent or empty key returns the data
 /// unchanged (the client always has key bytes; an empty key has nothing to schedule with).
 std::string crypt(std::optional<std::string_view> key, std::string_view data);
 
-}  // namespace ost::frame::rc4
+}  // namespace ost::rc4

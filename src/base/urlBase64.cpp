@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ost::frame::urlBase64 {
+namespace ost::urlBase64 {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::optional<std::string> decode(std::string_view text) {
     return out;
 }
 
-}  // namespace ost::frame::urlBase64
+}  // namespace ost::urlBase64

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-namespace ost::frame::urlBase64 {
+namespace ost::urlBase64 {
 
 std::string encode(std::string_view bytes);
 /// The bytes of well-formed text: alphabet characters, a length that is a multiple of four and "=" only as the last
 /// one or two characters. Anything else gives nullopt.
 std::optional<std::string> decode(std::string_view text);
 
-}  // namespace ost::frame::urlBase64
+}  // namespace ost::urlBase64

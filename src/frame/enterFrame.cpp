@@ -9,7 +9,7 @@ platform::TimerHandle EnterFrameManager::nextFrame(std::function<void()> fn, Own
 }
 
 Token EnterFrameManager::eachFrame(std::function<void(std::int64_t)> fn, Owner owner) {
-    if (!frameToken_) frameToken_ = scheduler_.everyFrame([this](double) { step(); });
+    if (!frameToken_) frameToken_ = scheduler_.everyFrame([this](double) { step(); }, life_.owner());
     // The list calls a copy of each entry, so the count lives outside the function object.
     auto frames = std::make_shared<std::int64_t>(0);
     return enterFrameFunctions_.add([fn = std::move(fn), frames] { fn(++*frames); }, std::move(owner));

@@ -21,9 +21,9 @@ public:
     EnterFrameManager& operator=(const EnterFrameManager&) = delete;
 
     /// Runs `fn` once, at the next timer firing.
-    platform::TimerHandle nextFrame(std::function<void()> fn, Owner owner = {});
+    platform::TimerHandle nextFrame(std::function<void()> fn, Owner owner);
     /// Calls `fn` every frame with its frame count until removed or until `owner` ends.
-    Token eachFrame(std::function<void(std::int64_t frames)> fn, Owner owner = {});
+    Token eachFrame(std::function<void(std::int64_t frames)> fn, Owner owner);
     void eachFrameRemove(Token token);
     void eachFrameRemoveAll();
     /// Whether the scheduler's listener is registered.
@@ -34,6 +34,7 @@ private:
     platform::Scheduler& scheduler_;
     ListenerList<> enterFrameFunctions_;
     Token frameToken_;
+    Lifetime life_;
 };
 
 }  // namespace ost::frame

@@ -197,12 +197,13 @@ void ReLib::failSoon(Callback<> onFail) {
 Token ReLib::request(platform::HttpRequest request, Callback<const platform::HttpResponse&> done,
                      Callback<const platform::HttpProgress&> progress) {
     if (!services_.http) {
-        failSoon([done] {
-            platform::HttpResponse failed;
-            failed.error = platform::HttpError::Network;
-            failed.message = "no HTTP client";
-            done(failed);
-        });
+        failSoon({[done] {
+                      platform::HttpResponse failed;
+                      failed.error = platform::HttpError::Network;
+                      failed.message = "no HTTP client";
+                      done(failed);
+                  },
+                  done.owner()});
         return {};
     }
     auto token = std::make_shared<Token>();
@@ -225,12 +226,13 @@ Token ReLib::download(std::string url, std::string fileName, Callback<> onFail, 
         return {};
     }
     platform::HttpRequest get{.url = std::move(url), .saveTo = platform::HttpSaveTo{.path = std::move(fileName)}};
-    return request(std::move(get), [onFail = std::move(onFail), onDone = std::move(onDone)](const auto& response) {
-        if (response.ok())
-            onDone();
-        else
-            onFail();
-    });
+    return request(std::move(get), {[onFail = std::move(onFail), onDone = std::move(onDone)](const auto& response) {
+                                        if (response.ok())
+                                            onDone();
+                                        else
+                                            onFail();
+                                    },
+                                    life_.owner()});
 }
 
 void ReLib::cancelRequest() {

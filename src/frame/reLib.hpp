@@ -67,7 +67,7 @@ struct SceneEvent : Event {
 
 struct DelayedCallOptions {
     int iterations = 1;  ///< 0: until cancelled
-    Owner owner;         ///< the call ends, without firing again, once its owner is gone
+    Owner owner;         ///< required: the call ends, without firing again, once its owner is gone
     /// Never entered in the timer registry, so `clean` does not end it (the SDK's own views use this).
     bool survivesClean = false;
 };
@@ -108,7 +108,7 @@ public:
 
     // ---- Timers
     /// Calls `listener` (which may be empty) after `delayMs`, `iterations` times.
-    platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener, DelayedCallOptions options = {});
+    platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener, DelayedCallOptions options);
     /// Pausing a paused timer or resuming a running one does nothing; an absent handle is ignored.
     void pause(platform::TimerHandle h);
     void resume(platform::TimerHandle h);
@@ -166,7 +166,7 @@ public:
 
     // ---- Application-wide listeners
     /// Records `listener` under `name` (unless it is the per-frame event) and registers it with the platform.
-    Token addRuntimeListener(std::string name, std::function<void()> listener, Owner owner = {});
+    Token addRuntimeListener(std::string name, std::function<void()> listener, Owner owner);
     /// Removes every recorded application-wide listener.
     void cleanRunTimes();
     std::size_t runtimeListeners() const { return runtimeListeners_.size(); }
@@ -228,8 +228,7 @@ bool isSafeRelativeName(std::string_view name);
 
 // The wrappers of the current client, as feature code calls them.
 ReLib& reLib();
-inline platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener,
-                                         DelayedCallOptions options = {}) {
+inline platform::TimerHandle delayedCall(double delayMs, std::function<void()> listener, DelayedCallOptions options) {
     return reLib().delayedCall(delayMs, std::move(listener), std::move(options));
 }
 inline bool gotoScene(std::string_view name, platform::SceneOptions options = {}) {

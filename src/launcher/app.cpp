@@ -27,7 +27,8 @@ frame::Layout layoutOf(const platform::Platform& platform, const platform::Stage
 frame::RuntimeEvents runtimeEventsOf(platform::Platform& platform) {
     return {.add =
                 [&platform](std::function<void(const std::string&)> fn) {
-                    return platform.addSystemListener([fn = std::move(fn)](const auto& e) { fn(e.type); });
+                    return platform.addSystemListener([fn = std::move(fn)](const auto& e) { fn(e.type); },
+                                                      Owner::forever());
                 },
             .remove = [&platform](Token token) { platform.removeSystemListener(token); }};
 }

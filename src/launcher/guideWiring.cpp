@@ -44,8 +44,9 @@ void Wiring::lendGuide() {
     client_.provide(guidePictures_);
 
     entryPopups_.story = [](const std::string& dialogConfig, std::int64_t configNum, std::function<void()> ended) {
-        gameUI::story::story().new_(
-            {.dialogConfig = dialogConfig, .configNum = configNum, .listener = Callback<>(std::move(ended))});
+        gameUI::story::story().new_({.dialogConfig = dialogConfig,
+                                     .configNum = configNum,
+                                     .listener = Callback<>(std::move(ended), Owner::forever())});
     };
     entryPopups_.isNoviceChain = [this](const std::string& name) {
         return client_.mod<gameUI::guide::GuideTable>().isNoviceChain(name);

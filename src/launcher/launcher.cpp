@@ -111,7 +111,8 @@ void Launcher::enterGame() {
     chooseLanguage();
     loadCustomLibrary();
     call(hooks_.session.addSystemEventListener);
-    client_.reLib().addRuntimeListener("resize", [this] { call(hooks_.sdk.hideBar); });
+    client_.reLib().addRuntimeListener(
+        "resize", [this] { call(hooks_.sdk.hideBar); }, life_.owner());
     call(hooks_.session.addArchiveListeners);
     if (audio_) audio_->setMasterVolume(call(hooks_.session.archiveVolume).value_or(1));
     setSkeletonSwitch();

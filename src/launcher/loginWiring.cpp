@@ -2,7 +2,8 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
-#include "frame/tools/common.hpp"
+#include "frame/tools/errorLog.hpp"
+#include "frame/tools/nickname.hpp"
 #include "gameUI/popups/confirm.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/outAppNoticeDialog.hpp"
@@ -171,7 +172,6 @@ session::LoginHooks Wiring::makeLoginHooks() {
     h.setAutoChangeAduitServer = [&root] { root.isAutoChangeAduitServer = true; };
 
     addLoginScreenHooks(h);
-    addAbsentFeatureHooks(h);
     return h;
 }
 
@@ -209,7 +209,7 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
         scene::updateDialog::createUpdateView(info);
     };
     h.checkNickname = [this](const std::string& name) -> std::optional<std::string> {
-        auto check = client_.mod<frame::Common>().checkNickname(name, frame::kRoleName);
+        auto check = client_.mod<frame::Nicknames>().checkNickname(name, frame::kRoleName);
         if (check.ok) return std::nullopt;
         return check.message;
     };

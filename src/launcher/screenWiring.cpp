@@ -12,6 +12,7 @@
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
 #include "launcher/devTools.hpp"
+#include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
@@ -106,6 +107,9 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
+    // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
+    frame::FeatureRegistry features(client_, scenes);
+    registerFeatures(features);
     scene::templates::defineTemplateScene(scenes, catalogue);
     addDevTools(scenes, catalogue, client_);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.

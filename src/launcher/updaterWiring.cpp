@@ -1,7 +1,7 @@
 // The hot update's hooks: the SDK's reports and storage check, the loading layer, the update server's hosts and
 // the launcher's restart; and the resume check and the patch level that the records and the login read.
 
-#include "frame/tools/common.hpp"
+#include "frame/tools/device.hpp"
 #include "frame/updater/logic2.hpp"
 #include "frame/updater/patchListMod.hpp"
 #include "launcher/app.hpp"

@@ -65,7 +65,7 @@ public:
 private:
     void reportFrom(std::string_view where, std::string_view what) const noexcept;
     std::function<void(const std::string&)> log_;
-    Owner logOwner_;
+    Owner logOwner_ = Owner::forever();  ///< of the log, when there is one
 };
 
 }  // namespace ost::platform

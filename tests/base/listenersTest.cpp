@@ -12,8 +12,8 @@ namespace ost::test {
 TEST(Listeners, CalledInOrderWithArguments) {
     ListenerList<int> list;
     std::vector<int> seen;
-    list.add([&](int v) { seen.push_back(v); });
-    list.add([&](int v) { seen.push_back(v * 10); });
+    list.add([&](int v) { seen.push_back(v); }, Owner::forever());
+    list.add([&](int v) { seen.push_back(v * 10); }, Owner::forever());
     list.dispatch(3);
     EXPECT_EQ(seen, (std::vector<int>{3, 30}));
     EXPECT_EQ(list.size(), 2u);
@@ -23,12 +23,14 @@ TEST(Listeners, ChangesDuringDispatch) {
     ListenerList<> list;
     std::vector<std::string> seen;
     Token second;
-    list.add([&] {
-        seen.push_back("first");
-        list.add([&] { seen.push_back("added"); });
-        list.remove(second);
-    });
-    second = list.add([&] { seen.push_back("second"); });
+    list.add(
+        [&] {
+            seen.push_back("first");
+            list.add([&] { seen.push_back("added"); }, Owner::forever());
+            list.remove(second);
+        },
+        Owner::forever());
+    second = list.add([&] { seen.push_back("second"); }, Owner::forever());
     list.dispatch();
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));  // added one waits, removed one is not called
     seen.clear();
@@ -39,8 +41,8 @@ TEST(Listeners, ChangesDuringDispatch) {
     // Clearing from inside stops the rest of the walk.
     ListenerList<> other;
     int calls = 0;
-    other.add([&] { other.clear(); });
-    other.add([&] { ++calls; });
+    other.add([&] { other.clear(); }, Owner::forever());
+    other.add([&] { ++calls; }, Owner::forever());
     other.dispatch();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(other.empty());
@@ -51,8 +53,8 @@ TEST(Listeners, OwnerDeathDropsAndTimesLimit) {
     int owned = 0, once = 0, twice = 0;
     auto life = std::make_unique<Lifetime>();
     list.add([&] { ++owned; }, life->owner());
-    list.add([&] { ++once; }, {}, 1);
-    list.add([&] { ++twice; }, {}, 2);
+    list.add([&] { ++once; }, Owner::forever(), 1);
+    list.add([&] { ++twice; }, Owner::forever(), 2);
     list.dispatch();
     life.reset();
     EXPECT_EQ(list.size(), 1u);
@@ -81,8 +83,8 @@ TEST(Listeners, OwnerDeathDropsAndTimesLimit) {
 TEST(Listeners, ThrowingListenerLeavesListUsable) {
     ListenerList<> list;
     int calls = 0;
-    const Token bad = list.add([] { throw std::runtime_error("boom"); });
-    list.add([&] { ++calls; });
+    const Token bad = list.add([] { throw std::runtime_error("boom"); }, Owner::forever());
+    list.add([&] { ++calls; }, Owner::forever());
     EXPECT_THROW(list.dispatch(), std::runtime_error);
     EXPECT_TRUE(list.remove(bad));
     list.dispatch();
@@ -93,10 +95,10 @@ TEST(Listeners, ThrowingListenerLeavesListUsable) {
 TEST(Listeners, EachCallReachesTheSameListenerWithItsState) {
     ListenerList<> list;
     std::vector<int> seen;
-    list.add([&seen, n = 0]() mutable { seen.push_back(++n); });
+    list.add([&seen, n = 0]() mutable { seen.push_back(++n); }, Owner::forever());
     list.dispatch();
     list.dispatch();
-    Callback<> counted([&seen, n = 10]() mutable { seen.push_back(++n); });
+    Callback<> counted([&seen, n = 10]() mutable { seen.push_back(++n); }, Owner::forever());
     const Callback<> copy = counted;
     counted();
     copy();
@@ -105,7 +107,7 @@ TEST(Listeners, EachCallReachesTheSameListenerWithItsState) {
 
 TEST(Lifetime, EndCallbacksAndTokens) {
     std::vector<int> order;
-    Owner token;
+    Owner token = Owner::forever();
     {
         Lifetime life;
         token = life.owner();
@@ -140,7 +142,7 @@ TEST(Lifetime, ForeverOwner) {
     bool ran = false;
     EXPECT_EQ(forever.onEnd([&] { ran = true; }), 0u);
     EXPECT_FALSE(ran);
-    EXPECT_EQ(forever, Owner{});
+    EXPECT_EQ(forever, Owner::forever());
     Lifetime life;
     EXPECT_FALSE(forever == life.owner());
 }
@@ -162,10 +164,12 @@ TEST(Callback, SkipsDeadOwnerAndSurvivesCopies) {
 
     // The call may destroy the callback that runs it.
     auto holder = std::make_unique<Callback<>>();
-    *holder = Callback<>([&] {
-        holder.reset();
-        ++calls;
-    });
+    *holder = Callback<>(
+        [&] {
+            holder.reset();
+            ++calls;
+        },
+        Owner::forever());
     (*holder)();
     EXPECT_EQ(calls, 3);
 }

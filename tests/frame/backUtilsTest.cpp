@@ -13,7 +13,7 @@ namespace {
 struct BackTest : testing::Test {
     BackUtils stack;
     std::vector<std::string> calls;
-    Token push(std::string name, Owner owner = {}) {
+    Token push(std::string name, Owner owner = Owner::forever()) {
         return stack.addEvent([this, name] { calls.push_back(name); }, std::move(owner));
     }
 };
@@ -64,10 +64,12 @@ TEST_F(BackTest, EndedOwnerAndSelfRemoval) {
     push("popup", life->owner());
     life.reset();
     Token self;
-    self = stack.addEvent([&] {
-        calls.push_back("self");
-        stack.removeEvent(self);
-    });
+    self = stack.addEvent(
+        [&] {
+            calls.push_back("self");
+            stack.removeEvent(self);
+        },
+        Owner::forever());
     stack.doEvent();
     stack.doEvent();
     stack.removeTail();

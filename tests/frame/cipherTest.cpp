@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "base/urlBase64.hpp"
 #include "frame/tools/security.hpp"

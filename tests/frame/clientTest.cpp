@@ -55,10 +55,11 @@ TEST_F(RegistryTest, ReleaseFromInsideACallbackRecreatesModulesAndFreesTheOldAtF
     int timerFired = 0, countdownEnded = 0, busHeard = 0;
     client->events().dispatchEvent("__login");
     client->scheduler().timer(10, [&] { ++timerFired; }, {.owner = old.owner()});
-    client->timerListener().addListenerByKey(0, "gift_time", Callback<>([&] { ++countdownEnded; }));
+    client->timerListener().addListenerByKey(0, "gift_time", Callback<>([&] { ++countdownEnded; }, Owner::forever()));
     client->events().addEventListener(
         "custom", [&] { ++busHeard; }, old.owner());
-    client->events().addEventListener("release", [&] { client->release(); });
+    client->events().addEventListener(
+        "release", [&] { client->release(); }, Owner::forever());
 
     const auto before = client->runtime().loginCount;
     client->events().dispatchEvent("release");

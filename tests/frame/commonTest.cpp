@@ -7,7 +7,13 @@
 
 #include "clientFixture.hpp"
 #include "frame/configs.hpp"
-#include "frame/tools/common.hpp"
+#include "frame/tools/activityWindow.hpp"
+#include "frame/tools/chance.hpp"
+#include "frame/tools/device.hpp"
+#include "frame/tools/errorLog.hpp"
+#include "frame/tools/jsonTables.hpp"
+#include "frame/tools/nickname.hpp"
+#include "frame/tools/stableSort.hpp"
 #include "textFixture.hpp"
 
 namespace ost::frame::test {
@@ -31,7 +37,7 @@ struct CommonTest : ClientFixture {
     }
     NicknameCheck check(std::optional<std::string_view> name, int kind = kRoleName, bool silent = true,
                         bool checkSame = false) {
-        return client->mod<Common>().checkNickname(name, kind, silent, checkSame);
+        return client->mod<Nicknames>().checkNickname(name, kind, silent, checkSame);
     }
     std::string text(std::string_view key) { return std::string(client->dictionaries().langFile(key)); }
 };
@@ -82,7 +88,7 @@ TEST_F(CommonTest, NicknameSameAsTheCurrentOneIsRefusedOnlyWhenAskedAndShownUnle
 }
 
 TEST_F(CommonTest, SeededGeneratorFollowsItsRecurrence) {
-    auto& common = client->mod<Common>();
+    auto& common = client->mod<LcRandom>();
     common.setLCRandomSeed();
     EXPECT_EQ(common.lcRandom(), 1664525 + 1013904223);
     common.setLCRandomSeed(1);
@@ -145,8 +151,6 @@ TEST(Common, TableLookUps) {
 }
 
 TEST(Common, EncodingsTracesAndDumps) {
-    EXPECT_EQ(str2base64(""), "");
-    EXPECT_EQ(str2base64("foobar"), "Zm9vYmFy");
     const std::string longTrace(300, 'x');
     EXPECT_EQ(getStackTrace(longTrace), longTrace);
     EXPECT_EQ(getStackTrace("isHotUpdate" + longTrace).size(), 100u);

@@ -14,7 +14,7 @@ struct DeadlinesTest : test::ClientFixture {
     DeadlineList& list() { return client->timerListener(); }
     void login() { client->events().dispatchEvent("__login"); }
     Callback<> note(std::string what) {
-        return [this, what] { heard.push_back(what); };
+        return {[this, what] { heard.push_back(what); }, Owner::forever()};
     }
 };
 
@@ -53,13 +53,14 @@ TEST_F(DeadlinesTest, ReplacingRemovingAndRepeating) {
     list().addListenerByKey(0, "frozen", note("first end"), note("first tick"));
     list().addListenerByKey(0, "frozen", note("second end"));
     // A per-second callback that removes its own countdown prevents its end.
-    list().addListenerByKey(0, "self", note("self end"), [this] { list().removeListenerByKey("self"); });
+    list().addListenerByKey(0, "self", note("self end"),
+                            {[this] { list().removeListenerByKey("self"); }, Owner::forever()});
     // An end callback may start the next round under the same key.
     int rounds = 0;
     std::function<void()> again = [&] {
-        if (++rounds < 3) list().addListenerByKey(0, "repeat", again);
+        if (++rounds < 3) list().addListenerByKey(0, "repeat", {again, Owner::forever()});
     };
-    list().addListenerByKey(0, "repeat", again);
+    list().addListenerByKey(0, "repeat", {again, Owner::forever()});
     list().removeListenerByKey("absent");
     seconds(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"second end"}));
@@ -86,11 +87,14 @@ TEST_F(DeadlinesTest, PerFrameCallbacksCountTheirFrames) {
     std::vector<std::int64_t> counts;
     Token self;
     int others = 0;
-    const auto first = frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); });
-    self = frames_.eachFrame([&](std::int64_t) {
-        frames_.eachFrameRemove(self);
-        frames_.eachFrame([&](std::int64_t n) { others += int(n); });  // first called at the next frame
-    });
+    const auto first = frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); }, Owner::forever());
+    self = frames_.eachFrame(
+        [&](std::int64_t) {
+            frames_.eachFrameRemove(self);
+            frames_.eachFrame([&](std::int64_t n) { others += int(n); },
+                              Owner::forever());  // first called at the next frame
+        },
+        Owner::forever());
     frames(3);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{1, 2, 3}));
     EXPECT_EQ(others, 1 + 2);
@@ -99,11 +103,11 @@ TEST_F(DeadlinesTest, PerFrameCallbacksCountTheirFrames) {
     frames_.eachFrameRemoveAll();
     EXPECT_FALSE(frames_.running());
     counts.clear();
-    frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); });
+    frames_.eachFrame([&](std::int64_t n) { counts.push_back(n); }, Owner::forever());
     frames(1);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{1}));
     bool next = false;
-    frames_.nextFrame([&] { next = true; });
+    frames_.nextFrame([&] { next = true; }, Owner::forever());
     frames(1);
     EXPECT_TRUE(next);
 }

@@ -21,10 +21,10 @@ struct BusTest : testing::Test {
 };
 
 TEST_F(BusTest, OrderCountsAndRemoval) {
-    bus.addEventListener("x", record("A"));
-    const Token b = bus.addEventListener("x", record("B"));
-    bus.addEventListener("x", record("C2"), {}, 2);
-    bus.addEventListener("x", record("Z"), {}, 0);  // 0 means every time
+    bus.addEventListener("x", record("A"), Owner::forever());
+    const Token b = bus.addEventListener("x", record("B"), Owner::forever());
+    bus.addEventListener("x", record("C2"), Owner::forever(), 2);
+    bus.addEventListener("x", record("Z"), Owner::forever(), 0);  // 0 means every time
     bus.dispatchEvent("x");
     bus.removeEventListener("x", b);
     bus.dispatchEvent("x");
@@ -38,17 +38,24 @@ TEST_F(BusTest, OrderCountsAndRemoval) {
 
 TEST_F(BusTest, TypedPayloadIsSharedAndNamed) {
     std::vector<int> seen;
-    bus.addEventListener<LoginEvent>("__login", [&](LoginEvent& e) {
-        EXPECT_EQ(e.name, "__login");
-        seen.push_back(e.rid);
-        e.rid = 9;
-        e.name = "changed";
-    });
-    bus.addEventListener<LoginEvent>("__login", [&](LoginEvent& e) {
-        EXPECT_EQ(e.name, "__login");
-        seen.push_back(e.rid);
-    });
-    bus.addEventListener<LoginEvent>("other", [&](LoginEvent&) { seen.push_back(-1); });
+    bus.addEventListener<LoginEvent>(
+        "__login",
+        [&](LoginEvent& e) {
+            EXPECT_EQ(e.name, "__login");
+            seen.push_back(e.rid);
+            e.rid = 9;
+            e.name = "changed";
+        },
+        Owner::forever());
+    bus.addEventListener<LoginEvent>(
+        "__login",
+        [&](LoginEvent& e) {
+            EXPECT_EQ(e.name, "__login");
+            seen.push_back(e.rid);
+        },
+        Owner::forever());
+    bus.addEventListener<LoginEvent>(
+        "other", [&](LoginEvent&) { seen.push_back(-1); }, Owner::forever());
     LoginEvent e;
     e.rid = 7;
     bus.dispatchEvent("__login", e);
@@ -58,12 +65,15 @@ TEST_F(BusTest, TypedPayloadIsSharedAndNamed) {
 
 TEST_F(BusTest, ChangesDuringDispatch) {
     Token second;
-    bus.addEventListener("x", [&] {
-        calls.push_back("first");
-        bus.removeEventListener("x", second);
-        bus.addEventListener("x", record("added"));
-    });
-    second = bus.addEventListener("x", record("second"));
+    bus.addEventListener(
+        "x",
+        [&] {
+            calls.push_back("first");
+            bus.removeEventListener("x", second);
+            bus.addEventListener("x", record("added"), Owner::forever());
+        },
+        Owner::forever());
+    second = bus.addEventListener("x", record("second"), Owner::forever());
     bus.dispatchEvent("x");
     EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
     calls.clear();
@@ -73,22 +83,23 @@ TEST_F(BusTest, ChangesDuringDispatch) {
             calls.push_back("once");
             bus.dispatchEvent("once");  // already gone from the list while it runs
         },
-        {}, 1);
+        Owner::forever(), 1);
     bus.dispatchEvent("once");
     EXPECT_EQ(calls, (std::vector<std::string>{"once"}));
 }
 
 TEST_F(BusTest, CleanKeepsSystemEventsAndSurvivesCleanFromListener) {
-    bus.addEventListener("__login", record("login"));
-    bus.addEventListener("__logout", record("logout"));
-    bus.addEventListener("updateRedBall", record("red"));
+    bus.addEventListener("__login", record("login"), Owner::forever());
+    bus.addEventListener("__logout", record("logout"), Owner::forever());
+    bus.addEventListener("updateRedBall", record("red"), Owner::forever());
     bus.clean();
     bus.dispatchEvent("__login");
     bus.dispatchEvent("__logout");
     bus.dispatchEvent("updateRedBall");
     EXPECT_EQ(calls, (std::vector<std::string>{"login", "logout"}));
-    bus.addEventListener("__login", [&] { bus.clean(true); });
-    bus.addEventListener("__login", record("after clean"));
+    bus.addEventListener(
+        "__login", [&] { bus.clean(true); }, Owner::forever());
+    bus.addEventListener("__login", record("after clean"), Owner::forever());
     bus.dispatchEvent("__login");  // the clean from inside frees nothing that is being walked
     bus.dispatchEvent("__logout");
     EXPECT_EQ(calls, (std::vector<std::string>{"login", "logout", "login"}));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/enterFrame.hpp"
 #include "frame/reLib.hpp"
 #include "platform/display/shapes.hpp"
 #include "wrapperFixture.hpp"
@@ -19,11 +20,11 @@ struct Wrappers : WrapperFixture {};
 TEST_F(Wrappers, TimerRegistryForgetsWhatEndedAndCleanEndsTheRest) {
     auto& w = wrappers();
     int once = 0, repeating = 0, owned = 0, survivor = 0;
-    w.delayedCall(10, [&] { ++once; });
-    w.delayedCall(10, [&] { ++repeating; }, {.iterations = 0});
+    w.delayedCall(10, [&] { ++once; }, {.owner = Owner::forever()});
+    w.delayedCall(10, [&] { ++repeating; }, {.iterations = 0, .owner = Owner::forever()});
     auto owner = platform::create<Group>(stage);
     w.delayedCall(10, [&] { ++owned; }, {.iterations = 0, .owner = owner->owner()});
-    w.delayedCall(100, [&] { ++survivor; }, {.survivesClean = true});
+    w.delayedCall(100, [&] { ++survivor; }, {.owner = Owner::forever(), .survivesClean = true});
     EXPECT_EQ(w.liveTimers(), 3u) << "the surviving call is never entered";
     frames(2);
     EXPECT_EQ(once, 1);
@@ -43,10 +44,55 @@ TEST_F(Wrappers, TimerRegistryForgetsWhatEndedAndCleanEndsTheRest) {
     EXPECT_EQ(w.liveTimers(), 0u);
 }
 
+TEST_F(Wrappers, DelayedCallsListenersAndFrameWorkEndWithTheirOwner) {
+    // A view in a screen, and a module-like lifetime: each kind is registered for both and then the owner ends,
+    // once before the first call and once between calls.
+    auto& w = wrappers();
+    auto& bus = client->events();
+    EnterFrameManager perFrame(scheduler);
+    for (const bool early : {true, false}) {
+        auto screen = platform::create<Group>(stage);
+        auto view = platform::create<Group>(screen);
+        Lifetime module;
+        int calls = 0;
+        const auto add = [&](Owner o) {
+            w.delayedCall(10, [&] { ++calls; }, {.iterations = 0, .owner = o});
+            bus.addEventListener(
+                "ownersEvent", [&] { ++calls; }, o);
+            perFrame.eachFrame([&](std::int64_t) { ++calls; }, o);
+        };
+        add(view->owner());
+        add(module.owner());
+        if (!early) {
+            frames(3);
+            bus.dispatchEvent("ownersEvent");
+            EXPECT_GE(calls, 2 * 3 + 2);
+        }
+        const int before = calls;
+        screen.remove();  // the view goes with the screen above it
+        module.end();
+        frames(10);
+        bus.dispatchEvent("ownersEvent");
+        EXPECT_EQ(calls, before) << (early ? "ended before the first call" : "ended between calls");
+        EXPECT_EQ(bus.count("ownersEvent"), 0u);
+        EXPECT_EQ(w.liveTimers(), 0u);
+    }
+    // A handle to a view that has gone gives an owner that has ended: what is registered for it never runs.
+    auto gone = platform::create<Group>(stage);
+    gone.remove();
+    int late = 0;
+    w.delayedCall(10, [&] { ++late; }, {.owner = gone->owner()});
+    bus.addEventListener(
+        "ownersEvent", [&] { ++late; }, gone->owner());
+    frames(5);
+    bus.dispatchEvent("ownersEvent");
+    EXPECT_EQ(late, 0);
+}
+
 TEST_F(Wrappers, PauseAndResumeFollowTheWrappersCallsOnly) {
     auto& w = wrappers();
     int fired = 0;
-    auto h = w.delayedCall(50, [&] { ++fired; });
+    auto h = w.delayedCall(50, [&] { ++fired; }, {.owner = Owner::forever()});
     w.pause(h);
     w.pause(h);
     EXPECT_TRUE(w.isPause(h));
@@ -80,10 +126,14 @@ TEST_F(Wrappers, TransitionCancelNeedsATargetOrTheFlagForAll) {
 TEST_F(Wrappers, RuntimeListenersAreRemovedByCleanRunTimesButPerFrameOnesAreNot) {
     auto& w = wrappers();
     int resized = 0, suspended = 0, perFrame = 0;
-    w.addRuntimeListener("resize", [&] { ++resized; });
-    w.addRuntimeListener("resize", [&] { ++resized; });
-    w.addRuntimeListener("applicationSuspend", [&] { ++suspended; });
-    w.addRuntimeListener(std::string(ReLib::kFrameEvent), [&] { ++perFrame; });
+    w.addRuntimeListener(
+        "resize", [&] { ++resized; }, Owner::forever());
+    w.addRuntimeListener(
+        "resize", [&] { ++resized; }, Owner::forever());
+    w.addRuntimeListener(
+        "applicationSuspend", [&] { ++suspended; }, Owner::forever());
+    w.addRuntimeListener(
+        std::string(ReLib::kFrameEvent), [&] { ++perFrame; }, Owner::forever());
     EXPECT_EQ(w.runtimeListeners(), 3u);
     runtime.dispatch("resize");
     EXPECT_EQ(resized, 2) << "a listener registered twice is called twice";
@@ -103,14 +153,15 @@ TEST_F(Wrappers, CancelRequestStopsEveryRequestInFlightAndFinishedOnesLeaveTheRe
     server->Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
     auto& w = wrappers();
     int answered = 0;
-    w.request({.url = server.url("/ok")}, [&](const platform::HttpResponse& r) { answered += r.ok(); });
+    w.request({.url = server.url("/ok")},
+              {[&](const platform::HttpResponse& r) { answered += r.ok(); }, Owner::forever()});
     EXPECT_EQ(w.pendingRequests(), 1u);
     ASSERT_TRUE(until([&] { return answered == 1; }));
     EXPECT_EQ(w.pendingRequests(), 0u) << "the finished request was forgotten";
 
     int late = 0;
-    w.request({.url = server.url("/ok")}, [&](const auto&) { ++late; });
-    w.request({.url = server.url("/ok")}, [&](const auto&) { ++late; });
+    w.request({.url = server.url("/ok")}, {[&](const auto&) { ++late; }, Owner::forever()});
+    w.request({.url = server.url("/ok")}, {[&](const auto&) { ++late; }, Owner::forever()});
     w.cancelRequest();
     EXPECT_EQ(w.pendingRequests(), 0u);
     until([] { return false; }, 20);
@@ -121,8 +172,8 @@ TEST_F(Wrappers, DownloadNamesThatLeaveTheFolderAreRefused) {
     server->Get("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("x", "text/plain"); });
     for (const std::string name : {"/etc/passwd", "../outside", "pic/../../outside", "pic\\..\\x", "", "a/.."}) {
         int failed = 0, done = 0;
-        wrappers().download(
-            server.url("/x"), name, [&] { ++failed; }, [&] { ++done; });
+        wrappers().download(server.url("/x"), name, {[&] { ++failed; }, Owner::forever()},
+                            {[&] { ++done; }, Owner::forever()});
         EXPECT_EQ(failed, 0) << "no failure inside the call: " << name;
         frames(2);
         EXPECT_EQ(failed, 1) << name;
@@ -141,14 +192,14 @@ TEST_F(Wrappers, DownloadWithAnErrorStatusFailsAndLeavesNoFile) {
     });
     server->Get("/pic", [](const httplib::Request&, httplib::Response& res) { res.set_content("PNG", "image/png"); });
     int failed = 0, done = 0;
-    wrappers().download(
-        server.url("/missing"), "pic/a.png", [&] { ++failed; }, [&] { ++done; });
+    wrappers().download(server.url("/missing"), "pic/a.png", {[&] { ++failed; }, Owner::forever()},
+                        {[&] { ++done; }, Owner::forever()});
     ASSERT_TRUE(until([&] { return failed + done > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "docs/pic/a.png"));
 
-    wrappers().download(
-        server.url("/pic"), "pic/b.png", [&] { ++failed; }, [&] { ++done; });
+    wrappers().download(server.url("/pic"), "pic/b.png", {[&] { ++failed; }, Owner::forever()},
+                        {[&] { ++done; }, Owner::forever()});
     ASSERT_TRUE(until([&] { return done > 0; }));
     EXPECT_EQ(failed, 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "docs/pic/b.png"));

@@ -31,9 +31,12 @@ struct SceneWrappers : WrapperFixture {
                 s->log = &log;
                 return s;
             });
-        client->events().addEventListener<SceneEvent>("__scene", [this](SceneEvent& e) {
-            log.push_back(e.phase + " " + e.preScene + ">" + e.curScene + (e.overLay ? " over " + *e.overLay : ""));
-        });
+        client->events().addEventListener<SceneEvent>(
+            "__scene",
+            [this](SceneEvent& e) {
+                log.push_back(e.phase + " " + e.preScene + ">" + e.curScene + (e.overLay ? " over " + *e.overLay : ""));
+            },
+            Owner::forever());
     }
 };
 

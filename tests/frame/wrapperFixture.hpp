@@ -63,10 +63,11 @@ struct WrapperFixture : ClientFixture {
     /// Installs the wrappers and the root group on a client made with `settings`.
     void installOn(Client& c) {
         c.install(std::make_unique<ReLib>(
-            c, ReLibServices{.stage = stage,
-                             .http = &http,
-                             .runtime = {.add = [this](auto fn) { return runtime.add(std::move(fn)); },
-                                         .remove = [this](Token t) { runtime.remove(t); }}}));
+            c,
+            ReLibServices{.stage = stage,
+                          .http = &http,
+                          .runtime = {.add = [this](auto fn) { return runtime.add(std::move(fn), Owner::forever()); },
+                                      .remove = [this](Token t) { runtime.remove(t); }}}));
         c.install(std::make_unique<GlobalGroup>(c, stage));
     }
     void SetUp() override { installOn(*client); }

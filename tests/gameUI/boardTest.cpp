@@ -28,9 +28,12 @@ struct BoardTest : GameUiFixture {
         hooks.isIphoneX = [] { return false; };
         client->provide(hooks);
         auto& bus = client->events();
-        bus.addEventListener("backToMainScene", [this] { ++backToMain; });
-        bus.addEventListener("updateAllianceRedBall", [this] { ++allianceRed; });
-        bus.addEventListener("updateDailyTask", [this] { ++dailyTask; });
+        bus.addEventListener(
+            "backToMainScene", [this] { ++backToMain; }, Owner::forever());
+        bus.addEventListener(
+            "updateAllianceRedBall", [this] { ++allianceRed; }, Owner::forever());
+        bus.addEventListener(
+            "updateDailyTask", [this] { ++dailyTask; }, Owner::forever());
         frame::globalGroup().boardCount = 0;  // as the main map does when it is made
     }
 

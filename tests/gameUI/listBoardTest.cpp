@@ -41,7 +41,8 @@ struct ListBoardTest : GameUiFixture {
         hooks.pollRedPoints = [](std::function<void()>) {};
         hooks.isIphoneX = [] { return false; };
         client->provide(hooks);
-        client->events().addEventListener("backToMainScene", [this] { ++backToMain; });
+        client->events().addEventListener(
+            "backToMainScene", [this] { ++backToMain; }, Owner::forever());
         frame::globalGroup().boardCount = 0;
     }
     // The boards close while the counters they report to still exist.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/boards/shareDialog.hpp"
 #include "gameUI/gameUiHooks.hpp"

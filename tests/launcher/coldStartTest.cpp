@@ -37,8 +37,10 @@ struct ColdStartTest : test::ClientFixture {
     ColdStartTest() { listen(); }
     void listen() {
         auto& events = app->client().events();
-        events.addEventListener("__login", [this] { ++logins; });
-        events.addEventListener("__logout", [this] { ++logouts; });
+        events.addEventListener(
+            "__login", [this] { ++logins; }, Owner::forever());
+        events.addEventListener(
+            "__logout", [this] { ++logouts; }, Owner::forever());
     }
 };
 
@@ -114,7 +116,8 @@ TEST_F(ColdStartTest, AnErrorThatEscapesATimerIsWrittenToTheErrorLogAndTheGameGo
     loginToMainMap();
     std::vector<std::string> reported;
     platform.errors().hook = [&reported](std::string line) { reported.push_back(std::move(line)); };
-    app->client().scheduler().timer(10, [] { throw std::runtime_error("a faulty listener"); });
+    app->client().scheduler().timer(10, [] { throw std::runtime_error("a faulty listener"); },
+                                    {.owner = Owner::forever()});
     ms(100);
     ASSERT_EQ(reported.size(), 1u);
     const auto log = app->folders().read("error.log", platform::BaseDir::Documents);
@@ -129,8 +132,8 @@ TEST_F(ColdStartTest, ARestartFromACallbackAfterTheLoginEndsThatSessionAndStarts
     const auto count = c.runtime().loginCount;
     const int logoutsBefore = logouts;
     int fired = 0;
-    c.reLib().delayedCall(500, [&] { ++fired; });
-    c.reLib().delayedCall(10, [this] { app->launcher().restart(); });
+    c.reLib().delayedCall(500, [&] { ++fired; }, {.owner = Owner::forever()});
+    c.reLib().delayedCall(10, [this] { app->launcher().restart(); }, {.owner = Owner::forever()});
     ASSERT_TRUE(until([&] { return c.runtime().loginCount != count; }));
     for (int i = 0; i < 60; ++i) platform.step();
     EXPECT_EQ(fired, 0) << "nothing of the old session fires";

@@ -111,20 +111,22 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     auto& wrappers = c.reLib();
     c.events().dispatchEvent("__login");  // starts the deadline list
     int logouts = 0, fired = 0;
-    c.events().addEventListener("__logout", [&] { ++logouts; });
-    wrappers.delayedCall(500, [&] { ++fired; });
+    c.events().addEventListener(
+        "__logout", [&] { ++logouts; }, Owner::forever());
+    wrappers.delayedCall(500, [&] { ++fired; }, {.owner = Owner::forever()});
     auto box = platform::create<platform::Group>(platform.stage());
     wrappers.to(box, {.x = 100, .time = 2000, .onComplete = [&] { ++fired; }, .onCancel = [] {}});
     wrappers.request({.url = server.url()}, [&](const platform::HttpResponse&) { ++fired; });
     ASSERT_TRUE(c.timerListener().addListenerByKey(double(c.serverClock().getNowTime() + 2), "cd", [&] { ++fired; }));
-    wrappers.addRuntimeListener("applicationResume", [&] { ++fired; });
+    wrappers.addRuntimeListener(
+        "applicationResume", [&] { ++fired; }, Owner::forever());
     EXPECT_EQ(wrappers.runtimeListeners(), 2u) << "the launcher's resize listener and this one";
     EXPECT_EQ(c.runtime().loginCount, 0);
     auto& back = c.lasting<frame::BackUtils>();
     back.addEvent([] {});
     back.disableBack();  // as a loading request or a battle holds it
 
-    wrappers.delayedCall(50, [&] { app->launcher().restart(); });
+    wrappers.delayedCall(50, [&] { app->launcher().restart(); }, {.owner = Owner::forever()});
     frames(6);
     EXPECT_TRUE(back.judgeIsEmpty()) << "the back-key stack starts again empty";
     EXPECT_FALSE(back.isForbidden()) << "and with the key free";
@@ -152,7 +154,7 @@ TEST_F(LauncherTest, RelaunchKeepsTheRegionAndLeadsToTheLoginRoadAgain) {
     frames(200);
     ASSERT_EQ(accountInits, 1);
     auto oldBackground = client().globalGroup().gSkeleton();
-    client().reLib().delayedCall(10, [this] { app->launcher().relaunch(); });
+    client().reLib().delayedCall(10, [this] { app->launcher().relaunch(); }, {.owner = Owner::forever()});
     frames(3);
     EXPECT_EQ(regionTests, 1) << "no region test";
     EXPECT_EQ(accountInits, 2);

@@ -64,7 +64,7 @@ TEST_F(StageTest, AFightIsCodedFromThePositionBeforeAndTheAnswer) {
         load(c.before[0], c.before[1], c.before[2]);
         stageMod().setIsFirstTime(false);
         bool called = false;
-        const auto done = Callback<const StageAnswer&>([&](const StageAnswer&) { called = true; });
+        const auto done = Callback<const StageAnswer&>([&](const StageAnswer&) { called = true; }, Owner::forever());
         if (c.boss)
             stageMod().action10207(2, done);
         else

@@ -47,7 +47,8 @@ TEST_F(MainTaskTest, ATaskIsClaimableAtItsTargetAndTheChainEndsWithoutARow) {
     EXPECT_EQ(tasks().getTaskStatus(), std::make_pair(MainTaskStatus::NOT_FINISH, false));
 
     int updates = 0;
-    client->events().addEventListener("updateMainTask", [&] { ++updates; });
+    client->events().addEventListener(
+        "updateMainTask", [&] { ++updates; }, Owner::forever());
     bool claimed = false;
     tasks().action10015({[&] { claimed = true; }});
     answer(R"({"NextTaskId": 6, "NextNum": 0})");
@@ -87,7 +88,8 @@ TEST_F(MainTaskTest, GuideHintsFollowTheTaskKind) {
 TEST_F(MainTaskTest, ProgressRidesOnAnyAnswerAndItsFirstCompletionShowsTheBanner) {
     startAt(2, 0);
     int updates = 0;
-    client->events().addEventListener("updateMainTask", [&] { ++updates; });
+    client->events().addEventListener(
+        "updateMainTask", [&] { ++updates; }, Owner::forever());
     mod<session::RoleMod>().action16001({[] {}});
     answer(R"({"Extra": {"mainTask": 1}})");
     EXPECT_EQ(tasks().getMainTaskSeverData().taskNum, 1);

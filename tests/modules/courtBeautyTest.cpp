@@ -150,7 +150,7 @@ TEST_F(BeautyTest, VigorCountsCallsAndItsCountdownsStopAtTheTop) {
 
     std::vector<std::string> redBalls;
     client->events().addEventListener<session::RedBallEvent>(
-        "updateRedBall", [&](session::RedBallEvent& e) { redBalls.push_back(e.key); });
+        "updateRedBall", [&](session::RedBallEvent& e) { redBalls.push_back(e.key); }, Owner::forever());
     w.loginTimeDataHandler("login_wivesCall");
     EXPECT_FALSE(w.getWiveCallRed());
     EXPECT_EQ(redBalls, (std::vector<std::string>{"harem"}));

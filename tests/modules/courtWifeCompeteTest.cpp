@@ -125,7 +125,7 @@ TEST_F(WifeCompeteTest, AnIntroductionReportNeverLowersTheStoredBits) {
 TEST_F(WifeCompeteTest, TheRoomActionsSendTheirFieldsAndPassTheAnswersOn) {
     start(kRole);
     int answered = 0;
-    const Callback<const json::value&> count([&](const json::value&) { ++answered; });
+    const Callback<const json::value&> count([&](const json::value&) { ++answered; }, Owner::forever());
     struct Sent {
         std::function<void()> send;
         const char* field;

@@ -65,7 +65,8 @@ TEST_F(ItemActionsTest, UsingAnItemOnAWifeSumsHerGains) {
 TEST_F(ItemActionsTest, WearingAndTakingOffChangeTheWornListOnlyWhenAnswered) {
     start(kRecord);
     int updates = 0;
-    client->events().addEventListener("upDateInfo", [&] { ++updates; });
+    client->events().addEventListener(
+        "upDateInfo", [&] { ++updates; }, Owner::forever());
     items().action10304(701);
     EXPECT_EQ(items().getLastFashionId(), 0) << "702, shown before, has no record";
     http.fail(http.sent.size() - 1);
@@ -133,7 +134,6 @@ TEST_F(ItemActionsTest, SynthesisRunsInItsWindowAndShowsMakeableTargetsFirst) {
 }
 
 TEST_F(ItemActionsTest, EachSystemUnlockedSinceLoginIsReportedOnce) {
-    lent.unlockValue = [](int) { return 0; };
     start(R"({"RoleData": {"Lv": 1, "Gold": 0}, "RoleBase": {"Rid": 7}, "OpenServerDay": 1})");
     auto& previews = mod<ForeshowMod>();
     EXPECT_TRUE(previews.isShow());

@@ -28,7 +28,8 @@ struct LeviesTest : CampaignRecordFixture {
         };
         mod<session::RoleMod>().setRolePower(true);
         client->events().addEventListener<session::RedBallEvent>(
-            "updateRedBall", [this](session::RedBallEvent& e) { redBalls += e.key == "home" && e.subKey == 1; });
+            "updateRedBall", [this](session::RedBallEvent& e) { redBalls += e.key == "home" && e.subKey == 1; },
+            Owner::forever());
     }
     void at(std::int64_t seconds) { client->serverClock().sync(seconds); }
 };

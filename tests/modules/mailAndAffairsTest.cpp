@@ -55,9 +55,12 @@ TEST_F(MailTest, APageAddsNewMailsWaitingOnesFirstAndNewestFirst) {
 TEST_F(MailTest, TheRedPointWaitsOnlyForUnreadMailAndAttachmentsThatCanBeClaimed) {
     start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}, "RedPoint": {"mail": 1}})");
     int announced = 0;
-    client->events().addEventListener<session::RedBallEvent>("updateRedBall", [&](session::RedBallEvent& e) {
-        if (e.key == "mail") ++announced;
-    });
+    client->events().addEventListener<session::RedBallEvent>(
+        "updateRedBall",
+        [&](session::RedBallEvent& e) {
+            if (e.key == "mail") ++announced;
+        },
+        Owner::forever());
     mail().action12111(0);
     answer(R"({"MailList": [{"MailId": 1, "TimeUnix": 5, "IsRead": 0, "HasAttachment": 0, "IsReceive": 0},
                             {"MailId": 2, "TimeUnix": 4, "IsRead": 0, "HasAttachment": 1, "IsReceive": 0}]})");
@@ -89,9 +92,12 @@ struct GovernmentTest : RecordFixture {
     GovernmentMod& gov() { return mod<GovernmentMod>(); }
     std::vector<std::int64_t> homeEvents;
     GovernmentTest() {
-        client->events().addEventListener<session::RedBallEvent>("updateRedBall", [this](session::RedBallEvent& e) {
-            if (e.key == "home") homeEvents.push_back(e.subKey.value_or(0));
-        });
+        client->events().addEventListener<session::RedBallEvent>(
+            "updateRedBall",
+            [this](session::RedBallEvent& e) {
+                if (e.key == "home") homeEvents.push_back(e.subKey.value_or(0));
+            },
+            Owner::forever());
     }
     void begin(std::int64_t base, std::int64_t level = 1) {
         start(R"({"RoleData": {"Lv": )" + std::to_string(level) + R"(, "GovTimeUTC": )" + std::to_string(base) +

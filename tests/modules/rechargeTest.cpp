@@ -127,7 +127,7 @@ TEST_F(RechargeTest, TheCheckCreditsTheOrderAndPresentsItsRewards) {
     answer("{}");
     std::vector<double> events;
     client->events().addEventListener<RechargeSuccessEvent>(
-        "recharge_success", [&](RechargeSuccessEvent& e) { events.push_back(e.result.AddMoney); });
+        "recharge_success", [&](RechargeSuccessEvent& e) { events.push_back(e.result.AddMoney); }, Owner::forever());
 
     state().getIAPCallback()(sdks::IapResult{.orderId = "o-1"});
     EXPECT_TRUE(saw("showLoading 11510"));

@@ -66,7 +66,7 @@ TEST_F(RechargeWireTest, AnOrderIsCreditedOnceWithItsVipLevelAndCard) {
     EXPECT_EQ(vip(), 0);
     std::vector<double> credited;
     client->events().addEventListener<RechargeSuccessEvent>(
-        "recharge_success", [&](RechargeSuccessEvent& e) { credited.push_back(e.result.AddMoney); });
+        "recharge_success", [&](RechargeSuccessEvent& e) { credited.push_back(e.result.AddMoney); }, Owner::forever());
     buyMonthCard("order-1");
     ASSERT_EQ(credited, std::vector<double>{4.99});
     EXPECT_EQ(vip(), 1);

@@ -123,11 +123,13 @@ struct WireFixture : frame::test::ClientFixture {
         client->runtime().jwt = keyExchange(uid, userToken);
         bool loggedIn = false;
         client->mod<session::NetProtocol>().action(10000, json::object{},
-                                                   session::AnswerCallback([this, &loggedIn](const json::value& data) {
-                                                       client->mod<session::DataMod>().init(data.as_object());
-                                                       client->events().dispatchEvent("__login");
-                                                       loggedIn = true;
-                                                   }));
+                                                   session::AnswerCallback(
+                                                       [this, &loggedIn](const json::value& data) {
+                                                           client->mod<session::DataMod>().init(data.as_object());
+                                                           client->events().dispatchEvent("__login");
+                                                           loggedIn = true;
+                                                       },
+                                                       Owner::forever()));
         settle();
         ASSERT_TRUE(loggedIn) << "the login was not answered";
     }

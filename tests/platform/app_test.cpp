@@ -79,11 +79,14 @@ TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
         log.push_back("touch");
         return true;
     });
-    stage.everyFrame.add([&](double t) { log.push_back("every frame " + std::to_string(int(t))); });
-    platform->addPump("service", [&] {
-        log.push_back("pump");
-        b.remove();
-    });
+    stage.everyFrame.add([&](double t) { log.push_back("every frame " + std::to_string(int(t))); }, Owner::forever());
+    platform->addPump(
+        "service",
+        [&] {
+            log.push_back("pump");
+            b.remove();
+        },
+        Owner::forever());
     platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
     std::weak_ptr<Box> gone = b.weak();
     platform->step();
@@ -105,8 +108,9 @@ TEST_F(App, TimersMadeByInputFireInALaterFrameAfterThePerFrameListeners) {
         platform->scheduler().timer(0, [&] { log.push_back("timer"); }, {.owner = b->owner()});
         return true;
     });
-    platform->stage().everyFrame.add([&](double) { log.push_back("frame"); });
-    platform->addPump("pump", [&] { log.push_back("pump"); });
+    platform->stage().everyFrame.add([&](double) { log.push_back("frame"); }, Owner::forever());
+    platform->addPump(
+        "pump", [&] { log.push_back("pump"); }, Owner::forever());
     platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
     platform->step();
     platform->step();
@@ -150,9 +154,12 @@ TEST_F(App, LeavingASceneFromItsOwnTouchEndsEverythingItOwned) {
 }
 
 TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
-    platform->addPump("stopper", [&] {
-        if (platform->frames() == 600) platform->quit();
-    });
+    platform->addPump(
+        "stopper",
+        [&] {
+            if (platform->frames() == 600) platform->quit();
+        },
+        Owner::forever());
     const auto start = SDL_GetTicks64();
     platform->run();
     EXPECT_EQ(platform->frames(), 600u);
@@ -163,9 +170,12 @@ TEST_F(App, HeadlessRunStepsFrameByFrameWithoutSleeping) {
 // With the real clock the loop waits for each frame's time instead of running ahead.
 TEST(AppRealClock, RunPacesFramesAgainstTheRealClock) {
     Platform platform(PlatformOptions{.windowEvents = false});
-    platform.addPump("stopper", [&] {
-        if (platform.frames() == 4) platform.quit();
-    });
+    platform.addPump(
+        "stopper",
+        [&] {
+            if (platform.frames() == 4) platform.quit();
+        },
+        Owner::forever());
     platform.run();
     EXPECT_EQ(platform.frames(), 4u);
     EXPECT_GE(platform.clock().nowMs(), 3 * kFrameMs);  // frames 0 to 3 start a frame apart
@@ -173,9 +183,10 @@ TEST(AppRealClock, RunPacesFramesAgainstTheRealClock) {
 
 TEST_F(App, MinimisingSuspendsAndRestoringResumes) {
     Log told;
-    platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); });
+    platform->addSystemListener([&](const SystemEvent& e) { told.push_back(e.type); }, Owner::forever());
     int pumped = 0;
-    platform->addPump("count", [&] { ++pumped; });
+    platform->addPump(
+        "count", [&] { ++pumped; }, Owner::forever());
     auto b = create<Box>(platform->stage(), Size{100, 100});
     Log phases;
     b->addTouch([&](const TouchEvent& e) {
@@ -242,7 +253,8 @@ TEST_F(App, TheMouseTapsAndEscapeGoesBackThroughTheLoop) {
 TEST_F(App, AFaultyPumpIsReportedAndTheOthersRun) {
     int after = 0;
     Lifetime service;
-    platform->addPump("broken", [] { throw std::runtime_error("socket gone"); });
+    platform->addPump(
+        "broken", [] { throw std::runtime_error("socket gone"); }, Owner::forever());
     platform->addPump(
         "after", [&] { ++after; }, service.owner());
     platform->step();
@@ -256,9 +268,11 @@ TEST_F(App, AFaultyPumpIsReportedAndTheOthersRun) {
 TEST_F(App, TheVirtualClockStandsStillWhileAHoldIsBusy) {
     int pending = 3;  // a request that needs three turns of its service to finish
     int frames = 0;
-    platform->addPump("network", [&] { pending = std::max(0, pending - 1); });
-    platform->addClockHold("network", [&] { return pending > 0; });
-    platform->stage().everyFrame.add([&](double) { ++frames; });
+    platform->addPump(
+        "network", [&] { pending = std::max(0, pending - 1); }, Owner::forever());
+    platform->addClockHold(
+        "network", [&] { return pending > 0; }, Owner::forever());
+    platform->stage().everyFrame.add([&](double) { ++frames; }, Owner::forever());
     platform->step();
     EXPECT_EQ(pending, 0);
     EXPECT_EQ(frames, 1);
@@ -268,7 +282,7 @@ TEST_F(App, TheVirtualClockStandsStillWhileAHoldIsBusy) {
 // Objects still on the stage when the platform closes may reach the platform from their finalize listeners.
 TEST_F(App, ClosingFinalizesObjectsWhileThePlatformStillStands) {
     auto b = create<Box>(platform->stage(), Size{10, 10});
-    const Token back = platform->input().addBack([] { return true; });
+    const Token back = platform->input().addBack([] { return true; }, Owner::forever());
     bool finalized = false;
     b->onFinalize([&, back, input = &platform->input()] {
         input->removeBack(back);

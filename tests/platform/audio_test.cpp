@@ -72,7 +72,8 @@ TEST_F(AudioTest, SoundsPlayOnNumberedChannelsAndReportTheirEnd) {
     ASSERT_TRUE(shortSound && longSound);
     std::vector<std::pair<int, bool>> ended;
     auto note = [&](int channel) {
-        return [&ended, channel](bool completed) { ended.emplace_back(channel, completed); };
+        return Callback<bool>([&ended, channel](bool completed) { ended.emplace_back(channel, completed); },
+                              Owner::forever());
     };
 
     EXPECT_EQ(audio.play(longSound, {.channel = 7, .onComplete = note(7)}), 7);
@@ -145,7 +146,9 @@ TEST_F(AudioTest, WithoutADeviceTheGameRunsSilently) {
     const SoundPtr sound = load(audio, "music/long.wav");
     ASSERT_TRUE(sound);
     int completions = 0;
-    EXPECT_EQ(audio.play(sound, {.channel = 5, .onComplete = [&](bool completed) { completions += completed; }}), 5);
+    EXPECT_EQ(audio.play(sound, {.channel = 5,
+                                 .onComplete = {[&](bool completed) { completions += completed; }, Owner::forever()}}),
+              5);
     EXPECT_EQ(audio.play(sound, {.loops = -1}), 1);
     audio.fade(5, 0, 100);
     EXPECT_EQ(completions, 0);

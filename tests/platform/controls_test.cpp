@@ -642,7 +642,8 @@ int refusedPort() {
 
 TEST_F(ControlsTest, AWebViewShowsThePageTextAndReportsARefusedConnection) {
     HttpClient http;
-    platform_.addPump("http", [&] { http.pump(); });
+    platform_.addPump(
+        "http", [&] { http.pump(); }, Owner::forever());
     httplib::Server server;
     server.Get("/terms", [](const httplib::Request&, httplib::Response& res) {
         res.set_content("<h1>Terms</h1><p>Play fair at court.</p>", "text/html");
@@ -702,7 +703,8 @@ TEST_F(ControlsTest, AWebViewShowsThePageTextAndReportsARefusedConnection) {
 
 TEST_F(ControlsTest, AWebViewTurnedAwayFromAnAddressFetchesNothingOfIt) {
     HttpClient http;
-    platform_.addPump("http", [&] { http.pump(); });
+    platform_.addPump(
+        "http", [&] { http.pump(); }, Owner::forever());
     const std::string base = "http://127.0.0.1:" + std::to_string(refusedPort());
     std::vector<std::string> told;
     Ref<WebView> web;

@@ -377,20 +377,24 @@ TEST(Input, BackKeyGoesToTheNewestListenerThatConsumes) {
     Rig rig;
     std::vector<std::string> log;
     Lifetime popup;
-    rig.input.addBack([&] {
-        log.push_back("board");
-        return true;
-    });
+    rig.input.addBack(
+        [&] {
+            log.push_back("board");
+            return true;
+        },
+        Owner::forever());
     rig.input.addBack(
         [&] {
             log.push_back("popup");
             return true;
         },
         popup.owner());
-    const Token passing = rig.input.addBack([&] {
-        log.push_back("passes");
-        return false;
-    });
+    const Token passing = rig.input.addBack(
+        [&] {
+            log.push_back("passes");
+            return false;
+        },
+        Owner::forever());
     auto back = [&](KeyPhase phase) {
         rig.input.feedKey(KeyEvent{.keyName = "back", .phase = phase});
         rig.input.deliver();
@@ -403,7 +407,7 @@ TEST(Input, BackKeyGoesToTheNewestListenerThatConsumes) {
     EXPECT_EQ(log, (std::vector<std::string>{"passes", "popup", "board"}));
 
     // A key listener that consumes the key keeps it from the back list.
-    rig.input.addKey([](const KeyEvent& k) { return k.keyName == "back"; });
+    rig.input.addKey([](const KeyEvent& k) { return k.keyName == "back"; }, Owner::forever());
     back(KeyPhase::Up);
     EXPECT_EQ(log.size(), 3u);
 }
@@ -521,11 +525,13 @@ SDL_Event textEvent(Uint32 type, const char* text) {
 TEST_F(SdlEvents, EscapeIsTheBackKeyAndTheFocusedFieldGetsTextAndEditingKeys) {
     int backs = 0;
     Log keys;
-    rig.input.addBack([&] { return ++backs > 0; });
-    rig.input.addKey([&](const KeyEvent& k) {
-        keys.push_back(k.keyName + (k.phase == KeyPhase::Down ? " down" : " up"));
-        return false;
-    });
+    rig.input.addBack([&] { return ++backs > 0; }, Owner::forever());
+    rig.input.addKey(
+        [&](const KeyEvent& k) {
+            keys.push_back(k.keyName + (k.phase == KeyPhase::Down ? " down" : " up"));
+            return false;
+        },
+        Owner::forever());
     push(textEvent(SDL_TEXTINPUT, "lost"));  // no field has the focus: nobody gets it
     push(keyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
     pump();

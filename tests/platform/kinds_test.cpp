@@ -209,11 +209,13 @@ protected:
     };
     Ref<Sprite> make(std::vector<SpriteSequence> seqs, Log& log, int& stepCounter) {
         auto s = create<Sprite>(stage, sheet, std::move(seqs));
-        s->addListener([&log, &stepCounter](const SpriteEvent& e) {
-            log.phases.push_back(e.phase);
-            log.frames.push_back(e.frame);
-            log.stepsAt.push_back(stepCounter);
-        });
+        s->addListener(
+            [&log, &stepCounter](const SpriteEvent& e) {
+                log.phases.push_back(e.phase);
+                log.frames.push_back(e.frame);
+                log.stepsAt.push_back(stepCounter);
+            },
+            Owner::forever());
         return s;
     }
     int runSteps(int n, int& counter) {
@@ -318,9 +320,11 @@ TEST_F(Sprites, PlayAfterTheEndStartsOverAndRemovalInsideEndedIsSafe) {
     s->play();
     EXPECT_EQ(s->frame(), 1);
     const std::size_t listeners = stage.everyFrame.size();
-    s->addListener([s](const SpriteEvent& e) {
-        if (e.phase == "ended") s.remove();
-    });
+    s->addListener(
+        [s](const SpriteEvent& e) {
+            if (e.phase == "ended") s.remove();
+        },
+        Owner::forever());
     runSteps(10, steps);
     EXPECT_FALSE(s.exists());
     EXPECT_EQ(stage.everyFrame.size(), listeners - 1);

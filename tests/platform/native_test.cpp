@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "platform/native/desktop_bridge.hpp"
 #include "platform/native/simulated_bridge.hpp"
 #include "support/temp_dir.hpp"
@@ -43,10 +44,10 @@ TEST_F(NativeTest, TheDesktopOffersItsOwnOperationsAndNoServices) {
 TEST_F(NativeTest, AnAbsentSignInFailsLaterAndAnAbsentLogoutDoesNothing) {
     std::vector<std::string> codes;
     auto record = [&](const NativeLoginResult& r) { codes.push_back(r.statusCode); };
-    desktop_.googleLogin(record);
-    desktop_.twitterLogin(record);
-    desktop_.login(record);
-    desktop_.FBLogin(record);
+    desktop_.googleLogin({record, Owner::forever()});
+    desktop_.twitterLogin({record, Owner::forever()});
+    desktop_.login({record, Owner::forever()});
+    desktop_.FBLogin({record, Owner::forever()});
     desktop_.googleLogout();
     EXPECT_TRUE(codes.empty()) << "no answer inside the call";
     desktop_.pump();
@@ -62,8 +63,9 @@ TEST_F(NativeTest, AnAbsentSignInFailsLaterAndAnAbsentLogoutDoesNothing) {
 
 TEST_F(NativeTest, AnAnswerThatThrowsDoesNotLoseTheNext) {
     int answered = 0;
-    desktop_.googleLogin([](const NativeLoginResult&) { throw std::runtime_error("faulty caller"); });
-    desktop_.twitterLogin([&](const NativeLoginResult&) { ++answered; });
+    desktop_.googleLogin(
+        {[](const NativeLoginResult&) { throw std::runtime_error("faulty caller"); }, Owner::forever()});
+    desktop_.twitterLogin({[&](const NativeLoginResult&) { ++answered; }, Owner::forever()});
     EXPECT_THROW(desktop_.pump(), std::runtime_error);
     EXPECT_EQ(desktop_.queued(), 1u);
     desktop_.pump();
@@ -141,10 +143,10 @@ TEST_F(NativeTest, TheSimulatedBridgeAnswersAsScriptedAndRecordsCalls) {
     SimulatedBridge sim(folders_);
     sim.logins["googleLogin"] = {.statusCode = "0", .uid = "g-1", .email = "a@b.c"};
     std::vector<NativeLoginResult> logins;
-    sim.googleLogin([&](const NativeLoginResult& r) { logins.push_back(r); });
-    sim.FBLogin([&](const NativeLoginResult& r) { logins.push_back(r); });
+    sim.googleLogin({[&](const NativeLoginResult& r) { logins.push_back(r); }, Owner::forever()});
+    sim.FBLogin({[&](const NativeLoginResult& r) { logins.push_back(r); }, Owner::forever()});
     std::optional<NativeAdvertResult> advert;
-    sim.upadsshow("video_diamond", [&](const NativeAdvertResult& r) { advert = r; });
+    sim.upadsshow("video_diamond", {[&](const NativeAdvertResult& r) { advert = r; }, Owner::forever()});
     EXPECT_TRUE(logins.empty());
     sim.pump();
     ASSERT_EQ(logins.size(), 2u);
@@ -157,7 +159,7 @@ TEST_F(NativeTest, TheSimulatedBridgeAnswersAsScriptedAndRecordsCalls) {
 
     sim.withdraw("googleLogin");
     EXPECT_FALSE(sim.has("googleLogin"));
-    sim.googleLogin([&](const NativeLoginResult& r) { logins.push_back(r); });
+    sim.googleLogin({[&](const NativeLoginResult& r) { logins.push_back(r); }, Owner::forever()});
     sim.pump();
     ASSERT_EQ(logins.size(), 3u);
     EXPECT_FALSE(logins[2].succeeded()) << "withdrawn means absent";

@@ -126,7 +126,7 @@ protected:
     /// Runs one request to its end and gives its response.
     HttpResponse fetch(HttpRequest request) {
         std::optional<HttpResponse> got;
-        client_.request(std::move(request), [&](const HttpResponse& r) { got = r; });
+        client_.request(std::move(request), {[&](const HttpResponse& r) { got = r; }, Owner::forever()});
         EXPECT_TRUE(pumpUntil([&] { client_.pump(); }, [&] { return got.has_value(); }));
         return got.value_or(HttpResponse{});
     }
@@ -140,7 +140,7 @@ protected:
 TEST_F(HttpTest, GetAndPostCarryHeadersAndBodies) {
     bool called = false;
     client_.request({.url = server_.url("/hello"), .headers = {{"X-Test", "abc"}}},
-                    [&](const HttpResponse&) { called = true; });
+                    {[&](const HttpResponse&) { called = true; }, Owner::forever()});
     EXPECT_FALSE(called) << "no answer inside the call that made the request";
     EXPECT_EQ(client_.pending(), 1u);
 
@@ -182,7 +182,8 @@ TEST_F(HttpTest, FailuresAreResultsNotSilence) {
 
 TEST_F(HttpTest, CancelledAndOwnerlessRequestsNeverCallBack) {
     int calls = 0;
-    const Token cancelled = client_.request({.url = server_.url("/slow")}, [&](const HttpResponse&) { ++calls; });
+    const Token cancelled =
+        client_.request({.url = server_.url("/slow")}, {[&](const HttpResponse&) { ++calls; }, Owner::forever()});
     auto owner = std::make_unique<Lifetime>();
     client_.request({.url = server_.url("/slow")},
                     Callback<const HttpResponse&>([&](const HttpResponse&) { ++calls; }, owner->owner()));
@@ -233,9 +234,8 @@ TEST_F(HttpTest, ARequestCallbackMayRemoveTheParentOfItsOwnView) {
 TEST_F(HttpTest, ProgressReachesTheTotal) {
     HttpProgress last;
     bool done = false;
-    client_.request(
-        {.url = server_.url("/big")}, [&](const HttpResponse&) { done = true; },
-        [&](const HttpProgress& p) { last = p; });
+    client_.request({.url = server_.url("/big")}, {[&](const HttpResponse&) { done = true; }, Owner::forever()},
+                    {[&](const HttpProgress& p) { last = p; }, Owner::forever()});
     EXPECT_TRUE(pumpUntil([&] { client_.pump(); }, [&] { return done; }));
     EXPECT_EQ(last.received, 100000);
     EXPECT_EQ(last.total, 100000);
@@ -262,8 +262,9 @@ TEST_F(HttpTest, DownloadsLandWholeOrNotAtAll) {
     for (const auto& e : fs::directory_iterator(dir / "pic")) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"big.bin"});
 
-    const Token cancelled = client_.request({.url = server_.url("/slow"), .saveTo = HttpSaveTo{"pic/late.bin"}},
-                                            [](const HttpResponse&) { ADD_FAILURE() << "cancelled"; });
+    const Token cancelled =
+        client_.request({.url = server_.url("/slow"), .saveTo = HttpSaveTo{"pic/late.bin"}},
+                        {[](const HttpResponse&) { ADD_FAILURE() << "cancelled"; }, Owner::forever()});
     client_.pump();
     client_.cancel(cancelled);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "pic"), fs::directory_iterator()), 1);
@@ -286,7 +287,8 @@ TEST(HttpsTest, AnUntrustedCertificateIsRefused) {
     auto fetchWith = [&](HttpOptions options) {
         HttpClient client(std::move(options));
         std::optional<HttpResponse> got;
-        client.request({.url = server.url("/hello", "https")}, [&](const HttpResponse& r) { got = r; });
+        client.request({.url = server.url("/hello", "https")},
+                       {[&](const HttpResponse& r) { got = r; }, Owner::forever()});
         EXPECT_TRUE(pumpUntil([&] { client.pump(); }, [&] { return got.has_value(); }));
         return got.value_or(HttpResponse{});
     };
@@ -360,10 +362,12 @@ TEST(TcpTest, EchoesThroughANamedHostAndReportsTheClose) {
     TcpClient tcp;
     std::vector<TcpEvent::Kind> kinds;
     std::string received;
-    const Token c = tcp.connect("localhost", server.port(), [&](const TcpEvent& e) {
-        kinds.push_back(e.kind);
-        received += e.data;
-    });
+    const Token c = tcp.connect("localhost", server.port(),
+                                {[&](const TcpEvent& e) {
+                                     kinds.push_back(e.kind);
+                                     received += e.data;
+                                 },
+                                 Owner::forever()});
     EXPECT_TRUE(kinds.empty());
     EXPECT_TRUE(tcp.send(c, "hello "));  // queued until connected
     EXPECT_TRUE(pumpUntil([&] { tcp.pump(); }, [&] { return received == "hello "; }));
@@ -382,8 +386,9 @@ TEST(TcpTest, ALiteralAddressConnectsWithoutAResolverThread) {
     TcpClient tcp;
     bool connected = false;
     const std::size_t before = threadsOfThisProcess();
-    tcp.connect("127.0.0.1", server.port(),
-                [&](const TcpEvent& e) { connected = connected || e.kind == TcpEvent::Kind::Connected; });
+    tcp.connect(
+        "127.0.0.1", server.port(),
+        {[&](const TcpEvent& e) { connected = connected || e.kind == TcpEvent::Kind::Connected; }, Owner::forever()});
     EXPECT_TRUE(pumpUntil([&] { tcp.pump(); }, [&] { return connected; }));
     EXPECT_LE(threadsOfThisProcess(), before);
 }
@@ -396,14 +401,15 @@ TEST(TcpTest, RefusedLookupFailedAndClosedConnections) {
     auto record = [&](const TcpEvent& e) {
         if (e.kind == TcpEvent::Kind::Failed) failures.push_back(e.message);
     };
-    tcp.connect("127.0.0.1", closedPort, record);
-    tcp.connect("no-such-host.invalid", 80, record);
-    tcp.connect("127.0.0.1", 0, record);
+    tcp.connect("127.0.0.1", closedPort, {record, Owner::forever()});
+    tcp.connect("no-such-host.invalid", 80, {record, Owner::forever()});
+    tcp.connect("127.0.0.1", 0, {record, Owner::forever()});
     EXPECT_TRUE(pumpUntil([&] { tcp.pump(); }, [&] { return failures.size() == 3; }, 10s));
 
     EchoServer server;
     int events = 0;
-    const Token closed = tcp.connect("127.0.0.1", server.port(), [&](const TcpEvent&) { ++events; });
+    const Token closed =
+        tcp.connect("127.0.0.1", server.port(), {[&](const TcpEvent&) { ++events; }, Owner::forever()});
     Lifetime owner;
     tcp.connect("127.0.0.1", server.port(),
                 Callback<const TcpEvent&>([&](const TcpEvent&) { ++events; }, owner.owner()));

@@ -64,13 +64,15 @@ TEST_F(PhysicsTest, DynamicCirclesPushEachOtherAndReportContactsAfterTheStep) {
     physics_.setLinearVelocity(*a, {300, 0});
     std::vector<std::pair<Collision::Phase, bool>> seen;
     double struckSpeed = -1;
-    physics_.addCollisionListener([&](const Collision& c) {
-        // Inside the step the struck circle would still stand; after it, the solver has pushed it.
-        if (seen.empty()) struckSpeed = physics_.linearVelocity(*b).x;
-        const bool named = (c.object1 == Ref<Object>(a) && c.object2 == Ref<Object>(b)) ||
-                           (c.object1 == Ref<Object>(b) && c.object2 == Ref<Object>(a));
-        seen.emplace_back(c.phase, named);
-    });
+    physics_.addCollisionListener(
+        [&](const Collision& c) {
+            // Inside the step the struck circle would still stand; after it, the solver has pushed it.
+            if (seen.empty()) struckSpeed = physics_.linearVelocity(*b).x;
+            const bool named = (c.object1 == Ref<Object>(a) && c.object2 == Ref<Object>(b)) ||
+                               (c.object1 == Ref<Object>(b) && c.object2 == Ref<Object>(a));
+            seen.emplace_back(c.phase, named);
+        },
+        Owner::forever());
     frames(60);
     ASSERT_FALSE(seen.empty());
     EXPECT_GT(struckSpeed, 0) << "delivered after the step";

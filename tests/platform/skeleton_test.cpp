@@ -154,10 +154,12 @@ TEST_F(SkeletonTest, TimelinesInterpolateHoldAndSwitch) {
 TEST_F(SkeletonTest, OneLongStepWrapsALoopAndEndsAOneShot) {
     auto view = newView();
     int completions = 0;
-    view->completed().add([&](const TrackEvent& e) {
-        EXPECT_EQ(e.animation, "Sway");
-        ++completions;
-    });
+    view->completed().add(
+        [&](const TrackEvent& e) {
+            EXPECT_EQ(e.animation, "Sway");
+            ++completions;
+        },
+        Owner::forever());
     view->setAnimation(0, "Sway", true);
     view->show();  // 200 s: 133 passes of 1.5 s and a third of the next
     EXPECT_NEAR(bone(*view, "body").rotation, 10, 1e-6);
@@ -277,7 +279,7 @@ TEST_F(SkeletonTest, ClippingCutsTheSlotsUpToItsEndSlot) {
 TEST_F(SkeletonTest, PlayStepsWithTheFrameClockAndSpeedUntilPaused) {
     auto view = newView();
     int completions = 0;
-    view->completed().add([&](const TrackEvent&) { ++completions; });
+    view->completed().add([&](const TrackEvent&) { ++completions; }, Owner::forever());
     view->setAnimation(0, "Sway", true);
     view->play();
     EXPECT_GT(view->height(), 0);                                                // posed at once

@@ -505,7 +505,7 @@ protected:
     template <class F = TextField>
     Ref<F> field(TextFieldOptions options = {}) {
         auto f = create<F>(stage, std::move(options));
-        f->addInputListener([this](const TextInputEvent& e) { events.push_back(e); });
+        f->addInputListener([this](const TextInputEvent& e) { events.push_back(e); }, Owner::forever());
         return f;
     }
     std::vector<std::string> phases() const {
@@ -785,9 +785,11 @@ TEST_F(TextFieldTest, FocusMovesBetweenFieldsAndEndsWithARemovedField) {
 
 TEST_F(TextFieldTest, ListenerMayRemoveTheFieldWhileItEdits) {
     auto f = field();
-    f->addInputListener([f](const TextInputEvent& e) {
-        if (e.phase == InputPhase::Editing) f.remove();
-    });
+    f->addInputListener(
+        [f](const TextInputEvent& e) {
+            if (e.phase == InputPhase::Editing) f.remove();
+        },
+        Owner::forever());
     f->takeFocus();
     pushText("a");
     pushText("b");

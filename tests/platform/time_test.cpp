@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/object.hpp"
@@ -63,7 +65,7 @@ protected:
 TEST_F(TimeTest, TimerFiresEveryPeriodForItsCountThenEnds) {
     std::vector<int> firedAt;
     int frameNo = 0;
-    const auto h = scheduler.timer(100, [&] { firedAt.push_back(frameNo); }, {.count = 3});
+    const auto h = scheduler.timer(100, [&] { firedAt.push_back(frameNo); }, {.count = 3, .owner = Owner::forever()});
     for (frameNo = 1; frameNo <= 30; ++frameNo) frame();
     // 100 ms is six frames exactly; the virtual clock's sums must not make it slip.
     EXPECT_EQ(firedAt, (std::vector<int>{6, 12, 18}));
@@ -74,7 +76,7 @@ TEST_F(TimeTest, TimerFiresEveryPeriodForItsCountThenEnds) {
 
 TEST_F(TimeTest, EndlessTimerRunsUntilCancelled) {
     int n = 0;
-    const auto h = scheduler.timer(kFrameMs, count(n), {.count = 0});
+    const auto h = scheduler.timer(kFrameMs, count(n), {.count = 0, .owner = Owner::forever()});
     frames(50);
     EXPECT_EQ(n, 50);
     EXPECT_TRUE(scheduler.cancel(h));
@@ -84,9 +86,10 @@ TEST_F(TimeTest, EndlessTimerRunsUntilCancelled) {
 
 TEST_F(TimeTest, ShortPeriodsFireAtMostOnceAFrameAndNeverInTheirOwnPass) {
     int zero = 0, tiny = 0, inner = 0;
-    scheduler.timer(0, count(zero));
-    scheduler.timer(1, count(tiny), {.count = -1});
-    scheduler.timer(0, [&] { scheduler.timer(0, count(inner)); });
+    scheduler.timer(0, count(zero), {.owner = Owner::forever()});
+    scheduler.timer(1, count(tiny), {.count = -1, .owner = Owner::forever()});
+    scheduler.timer(0, [&] { scheduler.timer(0, count(inner), {.owner = Owner::forever()}); },
+                    {.owner = Owner::forever()});
     frame();
     EXPECT_EQ(zero, 1);
     EXPECT_EQ(tiny, 1);
@@ -99,7 +102,7 @@ TEST_F(TimeTest, ShortPeriodsFireAtMostOnceAFrameAndNeverInTheirOwnPass) {
 
 TEST_F(TimeTest, PausedTimerKeepsItsRemainingTime) {
     int n = 0;
-    const auto h = scheduler.timer(500, count(n));
+    const auto h = scheduler.timer(500, count(n), {.owner = Owner::forever()});
     until(200);
     EXPECT_TRUE(scheduler.pause(h));
     EXPECT_FALSE(scheduler.pause(h));
@@ -121,8 +124,8 @@ TEST_F(TimeTest, PausedTimerKeepsItsRemainingTime) {
 TEST_F(TimeTest, CallbacksMayCancelTimersLaterInTheSamePass) {
     int later = 0;
     TimerHandle second;
-    scheduler.timer(0, [&] { scheduler.cancelAllTimers(); });
-    second = scheduler.timer(0, count(later));
+    scheduler.timer(0, [&] { scheduler.cancelAllTimers(); }, {.owner = Owner::forever()});
+    second = scheduler.timer(0, count(later), {.owner = Owner::forever()});
     frames(3);
     EXPECT_EQ(later, 0);
     EXPECT_EQ(scheduler.liveTimers(), 0u);
@@ -142,8 +145,8 @@ TEST_F(TimeTest, TimerEndsWithItsOwner) {
 TEST_F(TimeTest, ThrowingCallbacksAreReportedAndTheLoopGoesOn) {
     auto box = create<Box>(stage);
     int after = 0, done = 0;
-    scheduler.timer(0, [] { throw std::runtime_error("boom"); });
-    scheduler.timer(0, count(after));
+    scheduler.timer(0, [] { throw std::runtime_error("boom"); }, {.owner = Owner::forever()});
+    scheduler.timer(0, count(after), {.owner = Owner::forever()});
     scheduler.to(box, {.x = 100,
                        .time = 100,
                        .easing = [](double) -> double { throw std::runtime_error("curve"); },
@@ -466,7 +469,7 @@ TEST_P(RemovalTest, NothingFiresAfterTheObjectRemovesItself) {
     scheduler.to(s.self, {.y = 10, .time = 5000, .onComplete = count(doomed), .onCancel = count(doomed)});
     scheduler.everyFrame([&](double) { ++doomed; }, s.self->owner());
     // And one that outlives them.
-    scheduler.timer(kFrameMs, count(after), {.count = 0});
+    scheduler.timer(kFrameMs, count(after), {.count = 0, .owner = Owner::forever()});
 
     until(100);
     const int doomedBefore = doomed;
@@ -499,7 +502,7 @@ TEST_F(TimeTest, PerFrameListenersGetTheFrameTimeUntilRemovedOrTheirOwnerEnds) {
     auto box = create<Box>(stage);
     std::vector<double> stamps;
     int owned = 0;
-    const Token t = scheduler.everyFrame([&](double ms) { stamps.push_back(ms); });
+    const Token t = scheduler.everyFrame([&](double ms) { stamps.push_back(ms); }, Owner::forever());
     scheduler.everyFrame([&](double) { ++owned; }, box->owner());
     frames(2);
     EXPECT_NEAR(stamps.at(1), 2 * kFrameMs, 1e-9);
@@ -514,8 +517,8 @@ TEST_F(TimeTest, PerFrameListenersLeaveTheStageWithTheScheduler) {
     int n = 0;
     {
         Scheduler local(stage, errors);
-        local.everyFrame([&](double) { ++n; });
-        local.everyFrame([](double) { throw std::logic_error("bad frame"); });
+        local.everyFrame([&](double) { ++n; }, Owner::forever());
+        local.everyFrame([](double) { throw std::logic_error("bad frame"); }, Owner::forever());
         stage.everyFrame.dispatch(1);
         EXPECT_EQ(reported, (std::vector<std::string>{"per-frame listener: bad frame"}));
         reported.clear();
@@ -568,6 +571,116 @@ TEST(Easing, EveryFamilyRunsFromStartToEndInItsFourForms) {
 }
 
 // ---- The error sink
+
+// ---- Owners: nothing starts, moves or fires after the owner it was given has ended
+
+// The ways an owner ends: its lifetime ends, its object is removed, or a group above the object is. `already` makes
+// the owner end before anything is registered for it (a handle to an object that is gone gives a dead owner).
+struct OwnerCase {
+    const char* name;
+    bool already;
+    void (*end)(Lifetime& life, Ref<Group>& group, Ref<Box>& box);
+};
+
+class OwnerEnds : public TimeTest, public testing::WithParamInterface<OwnerCase> {
+protected:
+    OwnerEnds() {
+        group = create<Group>(stage);
+        box = create<Box>(group);
+    }
+    /// The owner under test: the lifetime's for the lifetime case, else the box's.
+    Owner owner() const { return std::string_view(GetParam().name) == "lifetime ended" ? life.owner() : box->owner(); }
+    void end() { GetParam().end(life, group, box); }
+    void endIfAlready() {
+        if (GetParam().already) end();
+    }
+
+    Lifetime life;
+    Ref<Group> group;
+    Ref<Box> box;
+};
+
+const OwnerCase kOwnerCases[] = {
+    {"lifetime ended", false, [](Lifetime& l, Ref<Group>&, Ref<Box>&) { l.end(); }},
+    {"object removed", false, [](Lifetime&, Ref<Group>&, Ref<Box>& b) { b.remove(); }},
+    {"parent removed", false, [](Lifetime&, Ref<Group>& g, Ref<Box>&) { g.remove(); }},
+    {"object gone before", true, [](Lifetime&, Ref<Group>&, Ref<Box>& b) { b.remove(); }},
+    {"parent gone before", true, [](Lifetime&, Ref<Group>& g, Ref<Box>&) { g.remove(); }},
+};
+
+TEST_P(OwnerEnds, TimersAndFrameListenersStopWithTheirOwner) {
+    if (GetParam().already) {
+        end();
+        const Owner gone = box->owner();  // what code that still holds the handle registers with
+        int fired = 0, perFrame = 0;
+        scheduler.timer(0, count(fired), {.count = 0, .owner = gone});
+        scheduler.everyFrame([&](double) { ++perFrame; }, gone);
+        frames(10);
+        EXPECT_EQ(fired, 0);
+        EXPECT_EQ(perFrame, 0);
+        EXPECT_EQ(scheduler.liveTimers(), 0u);
+        return;
+    }
+    int fired = 0, perFrame = 0, notYet = 0;
+    scheduler.timer(0, count(fired), {.count = 0, .owner = owner()});
+    scheduler.everyFrame([&](double) { ++perFrame; }, owner());
+    scheduler.timer(500, count(notYet), {.count = 1, .owner = owner()});
+    frames(3);
+    EXPECT_EQ(fired, 3);
+    EXPECT_GE(perFrame, 3);
+    end();
+    const int frameCalls = perFrame;
+    frames(40);
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(perFrame, frameCalls);
+    EXPECT_EQ(notYet, 0);
+    EXPECT_EQ(scheduler.liveTimers(), 0u);
+}
+
+// A transition is owned by its target: the cases where an object goes.
+class TargetEnds : public OwnerEnds {};
+
+TEST_P(TargetEnds, TransitionsNeitherStartNorMoveNorCompleteAfterTheTargetGoes) {
+    const std::shared_ptr<Box> kept = box.lock();  // reads the object itself once its handle reads as removed
+    std::vector<std::string> calls;
+    const auto note = [&](std::string what) { return [&calls, what] { calls.push_back(what); }; };
+    endIfAlready();
+    scheduler.to(box, {.x = 300,
+                       .delay = 100,
+                       .time = 400,
+                       .onStart = note("start"),
+                       .onComplete = note("complete"),
+                       .onCancel = note("cancel")});
+    until(50);
+    if (!GetParam().already) end();  // during the delay: it never starts
+    until(1000);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(kept->x, 0);
+
+    // Removed in the middle of its pass, it stops where it stood and calls nothing more.
+    auto g2 = create<Group>(stage);
+    auto b2 = create<Box>(g2);
+    const std::shared_ptr<Box> kept2 = b2.lock();
+    scheduler.to(b2, {.x = 400, .time = 400, .onComplete = note("complete")});
+    until(1200);
+    const double at = kept2->x;
+    EXPECT_GT(at, 0);
+    EXPECT_LT(at, 400);
+    g2.remove();
+    until(2000);
+    EXPECT_EQ(kept2->x, at);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(scheduler.liveTransitions(), 0u);
+}
+
+std::string ownerCaseName(const testing::TestParamInfo<OwnerCase>& i) {
+    std::string n = i.param.name;
+    std::replace(n.begin(), n.end(), ' ', '_');
+    return n;
+}
+INSTANTIATE_TEST_SUITE_P(Owners, OwnerEnds, testing::ValuesIn(kOwnerCases), ownerCaseName);
+INSTANTIATE_TEST_SUITE_P(Owners, TargetEnds, testing::ValuesIn(std::begin(kOwnerCases) + 1, std::end(kOwnerCases)),
+                         ownerCaseName);
 
 TEST(ErrorSink, ReportsWhereAndWhatAndGivesTheFallback) {
     ErrorSink sink;

@@ -25,6 +25,8 @@
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::homeScene::test {
+
+using namespace modules::levy;
 namespace {
 
 namespace logic = homeSceneLogic;

@@ -73,7 +73,8 @@ struct HubTasksTest : gameUI::test::GameUiFixture {
         client->provide(guides);
         client->events().addEventListener<toolkit::common::RedBallEvent>(
             "updateRedBall",
-            [this](toolkit::common::RedBallEvent& e) { redBalls.push_back(e.key + (e.isShow ? "+" : "-")); });
+            [this](toolkit::common::RedBallEvent& e) { redBalls.push_back(e.key + (e.isShow ? "+" : "-")); },
+            Owner::forever());
     }
     modules::MainTaskMod& tasks() { return client->mod<modules::MainTaskMod>(); }
     session::RoleMod& role() { return client->mod<session::RoleMod>(); }
@@ -447,8 +448,8 @@ TEST_F(RankOverlayTest, AtTheHighestRankThePopupShowsItsMaxFormAndThePromotionIs
 
 TEST_F(RankOverlayTest, ClosingHidesTheOverlayAndTellsTheMapToSkip) {
     bool skip = false;
-    client->events().addEventListener<BackToMainSceneEvent>("backToMainScene",
-                                                            [&](BackToMainSceneEvent& e) { skip = e.isSkip; });
+    client->events().addEventListener<BackToMainSceneEvent>(
+        "backToMainScene", [&](BackToMainSceneEvent& e) { skip = e.isSkip; }, Owner::forever());
     auto* overlay = open();
     overlay->close();
     frames(2);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "modules/economy/foreshowMod.hpp"
@@ -14,6 +15,7 @@
 #include "scene/unlock/lockedDialogParts.hpp"
 #include "scene/unlock/unlockAnnounce.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/unlockCounts.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -155,7 +157,7 @@ TEST_F(LockTest, EveryUnlockTitleFitsOnItsPlaque) {
 
 TEST_F(LockTest, AnAnnouncementShowsEachNewSystemThenGuidesOverAllAndASecondOneJoinsIt) {
     std::int64_t wives = 0;
-    sessionHooks.unlockValue = [&](int kind) { return kind == 4 ? wives : 0; };
+    frame::registered<session::UnlockCounts>(*client).add(4, [&] { return wives; });
     auto& role = client->mod<session::RoleMod>();
     client->mod<modules::ForeshowMod>();     // holds the systems locked at the login
     ASSERT_TRUE(role.setRoleData("Lv", 6));  // opens systems 5, 6 and 15 at once

@@ -352,7 +352,8 @@ struct UnlockShowTest : MinisterScreensTest {
     }
     int upDateInfo = 0;
     void count() {
-        client->events().addEventListener("upDateInfo", [this] { ++upDateInfo; });
+        client->events().addEventListener(
+            "upDateInfo", [this] { ++upDateInfo; }, Owner::forever());
     }
 };
 

@@ -98,7 +98,8 @@ struct BattleTest : gameUI::test::GameUiFixture {
     }
     int heard(const char* name) {
         auto count = std::make_shared<int>(0);
-        client->events().addEventListener(name, [count] { ++*count; });
+        client->events().addEventListener(
+            name, [count] { ++*count; }, Owner::forever());
         counters.push_back(count);
         return int(counters.size()) - 1;
     }

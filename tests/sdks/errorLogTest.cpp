@@ -95,7 +95,7 @@ TEST(SdkErrorLog, NoLogSendsNothingAndACrashTextLeavesTheLogAlone) {
 
     inst.folders.write("error.log", "kept");
     std::optional<json::object> answer;
-    world.core.errAction.upCrashLog("native crash", [&](const json::object& a) { answer = a; });
+    world.core.errAction.upCrashLog("native crash", {[&](const json::object& a) { answer = a; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(inst.gateway.seen().back().data.at("stack_info"), "native crash");
     EXPECT_EQ(logFile(inst), "kept");
@@ -107,7 +107,7 @@ TEST(SdkErrorLog, TheUploadIsPackedWhenTheNativeSideOffersGzip) {
     inst.gateway.setAnswer(agent(delivered(json::object{{"stat", 1}}), delivered(json::object{{"stat", 1}})));
     SdkWorld world(inst);
     bool done = false;
-    world.core.errAction.upCrashLog("native crash", [&](const json::object&) { done = true; });
+    world.core.errAction.upCrashLog("native crash", {[&](const json::object&) { done = true; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return done; }));
     const auto sent = inst.gateway.seen().back().data.at("stack_info").as_string();
     EXPECT_EQ(inst.bridge.gzipDecompress(sent), "native crash");

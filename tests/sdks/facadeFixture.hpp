@@ -94,7 +94,8 @@ struct SdkStart {
     void start(SdkVersion version = std::map<std::string, std::string>{}) {
         SdkInitInfo info;
         info.version = std::move(version);
-        info.loginCallback = GameLoginCallback([this](const LoginResult& r) { results.push_back(r); });
+        info.loginCallback =
+            GameLoginCallback([this](const LoginResult& r) { results.push_back(r); }, Owner::forever());
         api.init(std::move(info));
     }
 

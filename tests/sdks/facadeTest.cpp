@@ -32,10 +32,12 @@ protected:
 
 // What the login form does with the quick registration: the account goes through the login completion.
 void quickRegisterFromForm(SdkStart& sdk, json::object& answer) {
-    sdk.api.accounts().quickRegister(QuickAnswer([&sdk, &answer](const json::object& a, const std::function<void()>&) {
-        answer = a;
-        sdk.api.core().state.getLoginCallback()(fromJson<AccountInfo>(a));
-    }));
+    sdk.api.accounts().quickRegister(QuickAnswer(
+        [&sdk, &answer](const json::object& a, const std::function<void()>&) {
+            answer = a;
+            sdk.api.core().state.getLoginCallback()(fromJson<AccountInfo>(a));
+        },
+        Owner::forever()));
 }
 
 TEST_F(FacadeTest, TheOwnFormQuickRegistersLogsInAndRemembersTheAccountEnciphered) {
@@ -76,9 +78,10 @@ TEST_F(FacadeTest, TheOwnFormQuickRegistersLogsInAndRemembersTheAccountEnciphere
     next.start();
     ASSERT_TRUE(next.settle());
     bool loggedIn = false;
-    next.api.accounts().loginFunc(accounts[0].account, accounts[0].password, Answer([&](const json::object& a) {
-                                      loggedIn = field(a, "Uid") == field(registered, "Uid");
-                                  }));
+    next.api.accounts().loginFunc(
+        accounts[0].account, accounts[0].password,
+        Answer([&](const json::object& a) { loggedIn = field(a, "Uid") == field(registered, "Uid"); },
+               Owner::forever()));
     ASSERT_TRUE(next.runUntil([&] { return loggedIn; }));
     // Logging in with a remembered quick account keeps its status.
     EXPECT_EQ(next.archive.accounts().front().status, "2");
@@ -94,9 +97,10 @@ TEST_F(FacadeTest, AWrongPasswordIsRefusedWithTheUserCentresInfoAndNoLogin) {
     sdk.ui.toasts.clear();
 
     std::optional<json::object> refusal;
-    sdk.api.accounts().loginFunc(field(registered, "Account"), "wrong-password",
-                                 Answer([](const json::object&) { ADD_FAILURE() << "a wrong password logged in"; }),
-                                 Answer([&](const json::object& a) { refusal = a; }));
+    sdk.api.accounts().loginFunc(
+        field(registered, "Account"), "wrong-password",
+        Answer([](const json::object&) { ADD_FAILURE() << "a wrong password logged in"; }, Owner::forever()),
+        Answer([&](const json::object& a) { refusal = a; }, Owner::forever()));
     ASSERT_TRUE(sdk.runUntil([&] { return refusal.has_value(); }));
     EXPECT_EQ(field(*refusal, "Info"), "密码错误");
     EXPECT_EQ(refusal->at("warning"), json::value(false));
@@ -176,9 +180,11 @@ TEST_F(FacadeTest, BindingANetworkToTheDeviceAccountLetsAnotherDeviceLogInToIt) 
         EXPECT_EQ(sdk.api.getUid(), deviceUid);
 
         bool listed = false;
-        sdk.api.getUidBindData(Callback<const json::array&>([&](const json::array& list) {
-            listed = list.size() == 1 && field(list[0].as_object(), "ThirdUid") == "fb-77";
-        }));
+        sdk.api.getUidBindData(Callback<const json::array&>(
+            [&](const json::array& list) {
+                listed = list.size() == 1 && field(list[0].as_object(), "ThirdUid") == "fb-77";
+            },
+            Owner::forever()));
         ASSERT_TRUE(sdk.runUntil([&] { return listed; }));
     }
     Device other(*server);

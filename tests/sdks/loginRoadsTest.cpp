@@ -24,8 +24,8 @@ TEST_F(LoginRoadsTest, TheEntryAsksForTheAgreementThenLogsTheNewestAccountInAuto
     sdk.start();
     ASSERT_TRUE(sdk.settle());
     std::string name;
-    sdk.api.accounts().quickRegister(
-        QuickAnswer([&](const json::object& a, const std::function<void()>&) { name = field(a, "Account"); }));
+    sdk.api.accounts().quickRegister(QuickAnswer(
+        [&](const json::object& a, const std::function<void()>&) { name = field(a, "Account"); }, Owner::forever()));
     ASSERT_TRUE(sdk.runUntil([&] { return !name.empty(); }));
 
     // The route's switch asks for the agreement, which this installation never accepted.
@@ -128,7 +128,8 @@ TEST_F(LoginRoadsTest, AChannelLoginIsRememberedAndAnAccountBeingDeletedOpensIts
     EXPECT_EQ(sdk.api.core().state.getTobrinAccount(), sdk.api.getUid());
 
     bool asked = false;
-    sdk.api.accounts().deleteAccountFunc("ch-31", "", Answer([&](const json::object&) { asked = true; }));
+    sdk.api.accounts().deleteAccountFunc("ch-31", "",
+                                         Answer([&](const json::object&) { asked = true; }, Owner::forever()));
     ASSERT_TRUE(sdk.runUntil([&] { return asked; }));
     sdk.api.sdkAction().sdkThirdLogin();
     ASSERT_TRUE(sdk.runUntil([&] { return !sdk.views.opened.empty(); }));

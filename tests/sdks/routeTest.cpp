@@ -119,7 +119,7 @@ TEST(SdkRoute, RouteRequestStoresTheRouteAndTheRecommendedServerAndFetchesTheAcc
     inst.gateway.setAnswer([](const Seen& s) { return userCentre(s); });
     SdkWorld world(inst);
     std::optional<RouteInfo> got;
-    world.core.route.getServerList([&](const RouteInfo& r) { got = r; });
+    world.core.route.getServerList({[&](const RouteInfo& r) { got = r; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return got.has_value(); }));
 
     const auto seen = inst.gateway.seen();
@@ -149,11 +149,12 @@ TEST(SdkRoute, StoredAccountsOrAnotherApplicationSkipTheAccountList) {
     inst.archive.list = {{"ada01", "secret", "1"}};
     SdkWorld world(inst);
     int calls = 0;
-    world.core.route.getServerList([&](const RouteInfo&) { ++calls; });
+    world.core.route.getServerList({[&](const RouteInfo&) { ++calls; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
 
     std::optional<RouteInfo> other;
-    world.core.route.getServerList([&](const RouteInfo& r) { other = r; }, 1022, inst.gateway.url());
+    world.core.route.getServerList({[&](const RouteInfo& r) { other = r; }, Owner::forever()}, 1022,
+                                   inst.gateway.url());
     ASSERT_TRUE(world.pumpUntil([&] { return other.has_value(); }));
     EXPECT_EQ(inst.gateway.count(), 2u);
     EXPECT_EQ(inst.gateway.seen()[1].headers.at("Logical-Region-Id"), "1022");
@@ -168,10 +169,11 @@ TEST(SdkRoute, ARouteWithoutKnownServersLeavesTheCurrentServerUnset) {
     inst.archive.list = {{"ada01", "", "1"}};
     SdkWorld world(inst);
     int calls = 0;
-    world.core.route.getServerList([&](const RouteInfo& r) {
-        ++calls;
-        EXPECT_TRUE(r.Root.servers.empty());
-    });
+    world.core.route.getServerList({[&](const RouteInfo& r) {
+                                        ++calls;
+                                        EXPECT_TRUE(r.Root.servers.empty());
+                                    },
+                                    Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
     EXPECT_FALSE(world.core.state.getServerId());
     EXPECT_FALSE(world.core.state.getServerInfo());
@@ -182,7 +184,7 @@ TEST(SdkRoute, AFailedAccountListLetsTheStartGoOn) {
     inst.gateway.setAnswer([](const Seen& s) { return userCentre(s, true); });
     SdkWorld world(inst);
     int calls = 0;
-    world.core.route.getServerList([&](const RouteInfo&) { ++calls; });
+    world.core.route.getServerList({[&](const RouteInfo&) { ++calls; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
     EXPECT_EQ(world.ui.toasts, std::vector<std::string>{"数据获取失败"});
     EXPECT_TRUE(inst.archive.list.empty());
@@ -195,7 +197,7 @@ TEST(SdkRoute, AFailedRouteShowsTheReconnectAlertWhoseButtonResumes) {
     inst.archive.list = {{"ada01", "", "1"}};
     SdkWorld world(inst);
     int calls = 0;
-    world.core.route.getServerList([&](const RouteInfo&) { ++calls; });
+    world.core.route.getServerList({[&](const RouteInfo&) { ++calls; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return !world.ui.alerts.empty(); }));
     EXPECT_EQ(world.ui.alerts.front(), "网络异常");
     EXPECT_EQ(world.ui.toasts, std::vector<std::string>{"数据获取失败"});
@@ -220,7 +222,7 @@ TEST(SdkRoute, AServerInMaintenanceIsAskedAgainUntilItsStateChanges) {
     inst.archive.list = {{"ada01", "", "1"}};
     SdkWorld world(inst);
     int calls = 0;
-    world.core.route.getServerList([&](const RouteInfo&) { ++calls; });
+    world.core.route.getServerList({[&](const RouteInfo&) { ++calls; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
 
     const auto stateOf12 = [&] { return world.core.state.getServerInfoById("12")->state; };
@@ -248,10 +250,10 @@ TEST(SdkRoute, AllServerStatesAreWrittenIntoTheRoute) {
     inst.archive.list = {{"ada01", "", "1"}};
     SdkWorld world(inst);
     int calls = 0;
-    world.core.route.getServerList([&](const RouteInfo&) { ++calls; });
+    world.core.route.getServerList({[&](const RouteInfo&) { ++calls; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return calls == 1; }));
     bool done = false;
-    world.core.route.getServersStatus(1, [&] { done = true; });
+    world.core.route.getServersStatus(1, {[&] { done = true; }, Owner::forever()});
     ASSERT_TRUE(world.pumpUntil([&] { return done; }));
     EXPECT_EQ(world.core.state.getServerInfoById("11")->state, 2);
     EXPECT_EQ(world.core.state.getServerInfoById("12")->state, 1);

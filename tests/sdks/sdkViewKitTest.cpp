@@ -83,8 +83,8 @@ TEST_F(SdkViewKitTest, TheSpinnerIsDrawnOnceAndOneRemoveEndsIt) {
 TEST_F(SdkViewKitTest, TheGamesLoadingMarkTakesThePlaceOfTheSpinner) {
     int shown = 0, hidden = 0;
     SdkInitInfo info;
-    info.createLoding = Callback<>([&] { ++shown; });
-    info.cancelLoading = Callback<>([&] { ++hidden; });
+    info.createLoding = Callback<>([&] { ++shown; }, Owner::forever());
+    info.cancelLoading = Callback<>([&] { ++hidden; }, Owner::forever());
     sdk.api.init(std::move(info));
     ASSERT_TRUE(sdk.settle());
     const int before = shown;

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "platform/controls/button.hpp"
 #include "sdks/views/services.hpp"
 #include "standin/control.hpp"
@@ -93,7 +93,8 @@ TEST_F(SdkViewsTest, AWrongPasswordShowsTheServersInfoAndKeepsTheForm) {
     ASSERT_TRUE(sdk.settle());
     std::string name;
     sdk.api.accounts().quickRegister(
-        QuickAnswer([&](const json::object& a, const std::function<void()>&) { name = textField(a, "Account"); }));
+        QuickAnswer([&](const json::object& a, const std::function<void()>&) { name = textField(a, "Account"); },
+                    Owner::forever()));
     ASSERT_TRUE(sdk.runUntil([&] { return !name.empty(); }));
     ASSERT_TRUE(sdk.settle());
     sdk.api.gotoView("loginview");
@@ -292,7 +293,8 @@ TEST_F(SdkViewsTest, APlainNoticeGoesToTheGamesBoxWhenTheGameGaveOne) {
     ViewStart sdk(device);
     std::vector<std::string> shown;
     SdkInitInfo info;
-    info.showEnterAlert = Callback<const std::string&>([&](const std::string& m) { shown.push_back(m); });
+    info.showEnterAlert =
+        Callback<const std::string&>([&](const std::string& m) { shown.push_back(m); }, Owner::forever());
     sdk.api.init(std::move(info));
     ASSERT_TRUE(sdk.settle());
     sdk.kit->ui().enterAlert("请重新登录");

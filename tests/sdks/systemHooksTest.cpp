@@ -45,7 +45,7 @@ TEST(SystemHooks, TheBackKeyRunsTheGamesCallbackOnItsRelease) {
     SdkStart sdk(device, 1020);
     int backs = 0;
     SdkInitInfo info;
-    info.backKeyCallback = Callback<>([&] { ++backs; });
+    info.backKeyCallback = Callback<>([&] { ++backs; }, Owner::forever());
     sdk.api.init(std::move(info));
     EXPECT_FALSE(sdk.api.events().key("back", "down"));
     EXPECT_TRUE(sdk.api.events().key("back", "up"));

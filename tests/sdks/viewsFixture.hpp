@@ -58,9 +58,12 @@ struct ViewStart {
         if (!platform.screen()) platform.stage().setTextures(&textures);
         platform.errors().hook = [this](std::string m) { errors.push_back(std::move(m)); };
         kit->attach(api);
-        platform.addPump("http", [this] { http.client.pump(); });
-        platform.addPump("bridge", [this] { this->device.bridge.pump(); });
-        platform.addClockHold("http", [this] { return http.client.pending() > 0; });
+        platform.addPump(
+            "http", [this] { http.client.pump(); }, Owner::forever());
+        platform.addPump(
+            "bridge", [this] { this->device.bridge.pump(); }, Owner::forever());
+        platform.addClockHold(
+            "http", [this] { return http.client.pending() > 0; }, Owner::forever());
     }
 
     /// The stand-in's gateways and service pages.
@@ -75,7 +78,8 @@ struct ViewStart {
         SdkInitInfo info;
         info.language = std::move(language);
         info.version = SdkVersion(std::map<std::string, std::string>{});
-        info.loginCallback = GameLoginCallback([this](const LoginResult& r) { results.push_back(r); });
+        info.loginCallback =
+            GameLoginCallback([this](const LoginResult& r) { results.push_back(r); }, Owner::forever());
         api.init(std::move(info));
     }
 

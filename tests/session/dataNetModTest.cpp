@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "netFixture.hpp"
 #include "session/net/dataNetMod.hpp"
@@ -293,12 +293,12 @@ TEST_F(DataNetModTest, TruncatedOversizedAndGarbageInnerAnswers) {
     auto settings = devSettings();
     settings.BUILDVER = true;
     const auto enciphered = [](std::string_view inner) {
-        return crypto::base64Encode(frame::rc4::crypt("sk", crypto::gzipCompress(inner)));
+        return crypto::base64Encode(rc4::crypt("sk", crypto::gzipCompress(inner)));
     };
     const std::string good = enciphered(R"({"Code":0,"Data":{"V":1}})");
     const std::string truncatedPack = crypto::gzipCompress(R"({"Code":0,"Data":{"V":1}})");
     const std::string truncated =
-        crypto::base64Encode(frame::rc4::crypt("sk", truncatedPack.substr(0, truncatedPack.size() - 6)));
+        crypto::base64Encode(rc4::crypt("sk", truncatedPack.substr(0, truncatedPack.size() - 6)));
     const std::string huge = enciphered(std::string(kMaxInnerBytes + 10, ' '));
     struct Row {
         const char* name;

@@ -1,7 +1,7 @@
 // The request record, the three envelopes and what rides on every answer.
 #include <gtest/gtest.h>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "netFixture.hpp"
 #include "session/net/dataNetMod.hpp"
@@ -16,10 +16,11 @@ struct EnvelopeTest : NetFixture {
     json::value last;
     NetProtocol& net() { return client->mod<NetProtocol>(); }
     AnswerCallback record() {
-        return [this](const json::value& v) {
-            ++answers;
-            last = v;
-        };
+        return {[this](const json::value& v) {
+                    ++answers;
+                    last = v;
+                },
+                Owner::forever()};
     }
     json::object requestText(std::size_t i) const {
         return parseJson(http.body(i).at("data").as_string())->as_object();
@@ -35,7 +36,7 @@ TEST_F(EnvelopeTest, TheTokenRidesInsideOnlyTheLoginsText) {
         const auto body = parseJson(*buildEnvelope(r, release))->as_object();
         EXPECT_EQ(body.at("jwt"), "tok");
         EXPECT_EQ(body.at("version"), "1.8");
-        const auto text = frame::rc4::crypt("k", *crypto::base64Decode(body.at("data").as_string()));
+        const auto text = rc4::crypt("k", *crypto::base64Decode(body.at("data").as_string()));
         const auto inner = parseJson(text)->as_object();
         EXPECT_EQ(inner.contains("Token"), isLoginAction(id));
         EXPECT_EQ(inner.at("Gold"), 5);
@@ -128,7 +129,8 @@ JSON_FIELDS(Partial, Gold, Name)
 
 TEST_F(EnvelopeTest, TypedFormReadsTheAnswerLeniently) {
     Partial got;
-    net().action<Partial>(12114, Partial{.Gold = 3}, Callback<const Partial&>([&got](const Partial& p) { got = p; }));
+    net().action<Partial>(12114, Partial{.Gold = 3},
+                          Callback<const Partial&>([&got](const Partial& p) { got = p; }, Owner::forever()));
     EXPECT_EQ(requestText(0).at("Gold"), 3);
     http.answer(0, ok({{"Gold", "42"}, {"Name", "Li"}}));
     EXPECT_EQ(got.Gold, 42);

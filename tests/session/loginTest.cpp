@@ -84,7 +84,8 @@ TEST_F(LoginTest, TheNextStartSkipsRoleCreationAndTheSecondKeyExchange) {
 TEST_F(LoginTest, ALogoutFromInsideACallbackLeadsBackToTheLoginScene) {
     coldStartToTap();
     foundRole("Li Wei");
-    client->events().addEventListener("updateRedBall", [] {});
+    client->events().addEventListener(
+        "updateRedBall", [] {}, Owner::forever());
     const auto count = client->runtime().loginCount;
     const int logoutsBefore = logouts;
     bool polled = false;
@@ -286,8 +287,8 @@ TEST_F(LoginTest, OnlyAReviewRegionOfTheListMovesAnIosDeviceThere) {
 
 TEST_F(LoginTest, AChosenServerIsAnnouncedAndCarriedByTheNextRequest) {
     std::optional<std::string> payload;
-    client->events().addEventListener<SelectServerEvent>("login_selectServer",
-                                                         [&payload](SelectServerEvent& e) { payload = e.payload; });
+    client->events().addEventListener<SelectServerEvent>(
+        "login_selectServer", [&payload](SelectServerEvent& e) { payload = e.payload; }, Owner::forever());
     login().selectServer("12", "u-7");
     EXPECT_EQ(payload, "u-7");
     EXPECT_EQ(login().identity().sid, 12);

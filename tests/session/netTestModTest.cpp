@@ -1,7 +1,7 @@
 // The region test: the fastest open address wins, a fast answer ends the test, closed regions are retried.
 #include <gtest/gtest.h>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "netFixture.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/net/netTestMod.hpp"

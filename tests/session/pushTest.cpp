@@ -43,10 +43,12 @@ struct PushTest : NetFixture {
     }
     void listen() {
         client->events().addEventListener<PushChatEvent>(
-            "pushChat", [this](PushChatEvent& e) { events.push_back("pushChat " + dumpJson(e.info.MsgData)); });
+            "pushChat", [this](PushChatEvent& e) { events.push_back("pushChat " + dumpJson(e.info.MsgData)); },
+            Owner::forever());
         client->events().addEventListener<PushEvent>(
-            "push3", [this](PushEvent& e) { events.push_back("push3 " + dumpJson(e.data)); });
-        client->events().addEventListener("pushConnectErr", [this] { events.push_back("pushConnectErr"); });
+            "push3", [this](PushEvent& e) { events.push_back("push3 " + dumpJson(e.data)); }, Owner::forever());
+        client->events().addEventListener(
+            "pushConnectErr", [this] { events.push_back("pushConnectErr"); }, Owner::forever());
     }
     PushMod& push() { return client->mod<PushMod>(); }
     /// Starts the channel and lets the verification go out.

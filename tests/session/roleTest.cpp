@@ -2,7 +2,9 @@
 // promotion and guide progress over the wire.
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/unlockCounts.hpp"
 #include "session/role/roleMod.hpp"
 #include "sessionFixture.hpp"
 
@@ -20,8 +22,8 @@ struct RoleTest : SessionFixture {
         lent.attributeTotals = [this] { return totals; };
         lent.showPower = [this](std::int64_t from, std::int64_t to) { rolls.emplace_back(from, to); };
         client->mod<DataMod>().init(parseJson(record)->get_object());
-        client->events().addEventListener<RoleFieldEvent>("upDateInfo",
-                                                          [this](RoleFieldEvent& e) { events.push_back(e.field); });
+        client->events().addEventListener<RoleFieldEvent>(
+            "upDateInfo", [this](RoleFieldEvent& e) { events.push_back(e.field); }, Owner::forever());
     }
     RoleMod& role() { return client->mod<RoleMod>(); }
 };
@@ -67,8 +69,8 @@ TEST_F(RoleTest, PowerSetsItsBaseFirstThenRollsUpAndReportsCrossingSixHundred) {
 TEST_F(RoleTest, UnlockRulesReadTheLevelTheServerDayOrTheFeatures) {
     writeTable("TcPreviewSys", R"([{"ID": 1, "UnlockCfg": [1, 3]}, {"ID": 2, "UnlockCfg": [8, 5]},
                                    {"ID": 3, "UnlockCfg": [4, 2]}, {"ID": 4, "UnlockCfg": [12, 1]}])");
-    lent.unlockValue = [](int kind) { return kind == 4 ? std::int64_t(2) : std::int64_t(0); };
     start(R"({"RoleData": {"Lv": 3}, "OpenServerDay": 4})");
+    frame::registered<UnlockCounts>(*client).add(4, [] { return std::int64_t(2); });
     EXPECT_EQ(role().unlockRule(1), std::make_pair(true, std::int64_t(3)));
     EXPECT_EQ(role().unlockRule(2), std::make_pair(false, std::int64_t(4)));
     EXPECT_EQ(role().unlockRule(3), std::make_pair(true, std::int64_t(2)));
@@ -105,10 +107,10 @@ TEST_F(RoleTest, GuideProgressIsSentOnlyWhenItMovesOn) {
     remakeDev();
     start(R"({"RoleData": {"LastStatus": "story-5"}})");
     int done = 0;
-    role().action10018("story", 2, Callback<>([&] { ++done; }));
+    role().action10018("story", 2, Callback<>([&] { ++done; }, Owner::forever()));
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(http.sent.empty());
-    role().action10018("minister", 1, Callback<>([&] { ++done; }));
+    role().action10018("minister", 1, Callback<>([&] { ++done; }, Owner::forever()));
     ASSERT_EQ(http.sent.size(), 1u);
     EXPECT_NE(http.sent[0].request.body.find("minister-1"), std::string::npos);
     answerOk(0, "{}");
@@ -123,7 +125,7 @@ TEST_F(RoleTest, APromotionToLevelTwoUnlocksVisitsAndReportsItsMilestone) {
     lent.setGovernmentOverTime = [](std::int64_t) {};
     start(R"({"RoleData": {"Lv": 1}})");
     int done = 0;
-    role().upOfficeRequist(Callback<>([&] { ++done; }));
+    role().upOfficeRequist(Callback<>([&] { ++done; }, Owner::forever()));
     answerOk(0, R"({"NewLevel": 2, "GovOverTime": 100, "NewBeautyList": [{"BeautyId": 3, "IsUnlock": 1},
                    {"BeautyId": 4, "IsUnlock": 0}]})");
     EXPECT_EQ(done, 1);

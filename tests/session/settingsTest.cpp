@@ -62,7 +62,8 @@ TEST_F(SettingsTest, ARegisteredKindIsFetchedStoredAndMaySuppressTheCallback) {
                   .listener = [&](const json::object& data, const json::value*, const json::value*) { seen = data; },
                   .notCallFuncActionIds = {12000}});
     std::vector<std::string> refreshed;
-    client->events().addEventListener("activityRefresh", [&] { refreshed.push_back("refresh"); });
+    client->events().addEventListener(
+        "activityRefresh", [&] { refreshed.push_back("refresh"); }, Owner::forever());
     int done = 0;
     cache.start(
         parseJson(R"({"Feast": [{"Id": 7, "Version": 2, "CfgCode": "c7"}, {"Id": 8, "Version": -1}]})")->get_object(),

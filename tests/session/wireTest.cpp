@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "netFixture.hpp"
 #include "session/net/dataNetMod.hpp"
@@ -27,7 +27,7 @@ public:
     explicit GameServer(A&&... args) : server_(std::forward<A>(args)...) {
         server_.Post("/frontend/forward", [this](const httplib::Request& req, httplib::Response& res) {
             const auto envelope = parseJson(req.body)->as_object();
-            const auto text = frame::rc4::crypt(kKey, *crypto::base64Decode(envelope.at("data").as_string()));
+            const auto text = rc4::crypt(kKey, *crypto::base64Decode(envelope.at("data").as_string()));
             const auto request = parseJson(text)->as_object();
             lastJwt = envelope.at("jwt").as_string().c_str();
             lastClientId = req.get_header_value("X-Client-ID");
@@ -54,7 +54,7 @@ private:
         if (id == 12001) return "garbage, not JSON";
         if (id == 12002) return std::string(kMaxAnswerBytes + 100, 'x');
         const std::string inner = R"({"Code":0,"Sess":"s-9","Data":{"Gold":12}})";
-        const auto data = crypto::base64Encode(frame::rc4::crypt(kKey, crypto::gzipCompress(inner)));
+        const auto data = crypto::base64Encode(rc4::crypt(kKey, crypto::gzipCompress(inner)));
         return dumpJson(json::object{{"stat", 1}, {"data", data}});
     }
     Server server_;

@@ -172,5 +172,30 @@ TEST_F(ChainEffects, SequencedFlightsGoFourToARow300MsApart) {
     }
 }
 
+TEST_F(ChainEffects, SequencedFlightsEndWithTheirParent) {
+    // The flights go to the parent given; once it is removed, none that was still to come starts, in it or elsewhere.
+    for (const bool ownFlight : {true, false}) {
+        std::vector<platform::Ref<platform::Group>> parents;
+        int icons = 0;
+        AnimationServices services{.stage = stage, .scheduler = scheduler, .root = root};
+        services.itemImage = [&](std::int64_t) {
+            ++icons;
+            return ObjectRef(platform::create<platform::Rectangle>(stage, 10.0, 10.0));
+        };
+        if (ownFlight) services.storeEffect = [&](const StoreFlight& f) { parents.push_back(f.parent); };
+        Animations lib{services};
+        auto parent = platform::create<platform::Group>(screen);
+        const auto flights = [&] { return ownFlight ? int(parents.size()) : icons; };
+        lib.showAnimation({.itemlist = {1, 2, 3, 4, 5, 6}, .time = 100, .parent = parent});
+        wait(650);
+        EXPECT_EQ(flights(), 3) << ownFlight;
+        parent.remove();
+        wait(2000);
+        EXPECT_EQ(flights(), 3) << "no flight starts after its parent is gone: " << ownFlight;
+        for (const auto& p : parents) EXPECT_FALSE(p == root) << "a flight landed on the root";
+        expectNothingLeft(ownFlight ? "own flight" : "plain flight");
+    }
+}
+
 }  // namespace
 }  // namespace ost::toolkit::test

@@ -8,13 +8,28 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHECKER = os.path.join(HERE, os.pardir, os.pardir, "tools", "check-layers")
 FIXTURE_SRC = "layers-fixture/src"
+ONLY_PLATFORM = "only platform may include SQLite, curl, SDL, GL, Pango, Cairo, Box2D, httplib or OpenSSL headers"
+FROM_SRC = 'includes are written from src/, never through "." or ".."'
+# Each third-party header that scene/thirdParty.hpp includes, by line.
+THIRD_PARTY = ["<EGL/egl.h>", "<GLES3/gl3.h>", "<SDL.h>", "<SDL_image.h>", "<box2d/box2d.h>", "<cairo/cairo.h>",
+               "<curl/curl.h>", "<httplib.h>", "<openssl/evp.h>", "<pango/pangocairo.h>", "<sqlite3.h>"]
 EXPECTED = [
     f"{FIXTURE_SRC}/extra: not a layer",
+    f"{FIXTURE_SRC}/frame/angle.hpp:2: frame includes <base/text.hpp>: project headers are included in quotes",
+    f"{FIXTURE_SRC}/frame/angle.hpp:3: frame includes <frame/settings.hpp>: project headers are included in quotes",
     f'{FIXTURE_SRC}/frame/settings.hpp:3: frame includes "scene/map.hpp": scene is above frame',
-    f'{FIXTURE_SRC}/session/login.hpp:2: session includes "../gameUI/board.hpp": gameUI is above session',
-    f'{FIXTURE_SRC}/session/login.hpp:4: session includes "tools/paint/looks.hpp": src/ never includes tools/',
-    f"{FIXTURE_SRC}/toolkit/button.hpp:2: toolkit includes <SDL.h>: only platform",
-    f"{FIXTURE_SRC}/toolkit/button.hpp:3: toolkit includes <cairo.h>: only platform",
+    f'{FIXTURE_SRC}/modules/climb.hpp:2: modules includes "base/../base/text.hpp": {FROM_SRC}',
+    f'{FIXTURE_SRC}/modules/climb.hpp:3: modules includes "./climb.hpp": {FROM_SRC}',
+    f'{FIXTURE_SRC}/modules/climb.hpp:4: modules includes "text.hpp": includes are written from src/, starting with a layer',
+    *(f"{FIXTURE_SRC}/scene/thirdParty.hpp:{line}: scene includes {header}: {ONLY_PLATFORM}"
+      for line, header in enumerate(THIRD_PARTY, start=2)),
+    f'{FIXTURE_SRC}/scene/thirdParty.hpp:14: scene includes "httplib.h": {ONLY_PLATFORM}',
+    f'{FIXTURE_SRC}/sdks/view.hpp:3: sdks includes "toolkit/button.hpp": sdks does not link toolkit',
+    f'{FIXTURE_SRC}/session/login.hpp:3: session includes "../gameUI/board.hpp": {FROM_SRC}',
+    f'{FIXTURE_SRC}/session/login.hpp:6: session includes "tools/paint/looks.hpp": src/ never includes tools/',
+    f"{FIXTURE_SRC}/toolkit/button.hpp:2: toolkit includes <SDL.h>: {ONLY_PLATFORM}",
+    f"{FIXTURE_SRC}/toolkit/button.hpp:3: toolkit includes <cairo.h>: {ONLY_PLATFORM}",
+    f'{FIXTURE_SRC}/toolkit/button.hpp:7: toolkit includes "sdks/view.hpp": toolkit does not link sdks',
 ]
 
 

@@ -17,9 +17,10 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "base/rc4.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "standin/push.hpp"
-#include "standin/rc4.hpp"
 #include "standin/standin.hpp"
 #include "support/self_signed.hpp"
 #include "support/temp_dir.hpp"
@@ -173,7 +174,7 @@ protected:
         request["Lang"] = "en";
         if (!s.sess.empty()) request["Sess"] = s.sess;
         const std::string plain = dumpJson(request);
-        const std::string data = s.key.empty() ? plain : crypto::base64Encode(standin::rc4::crypt(s.key, plain));
+        const std::string data = s.key.empty() ? plain : crypto::base64Encode(rc4::crypt(s.key, plain));
         const json::object envelope{
             {"version", "1.8"}, {"jwt", s.jwt}, {"server_id", s.serverId}, {"app_id", kAppId}, {"data", data}};
         Reply reply;
@@ -188,7 +189,7 @@ protected:
         if (s.key.empty()) return parseObject(data);
         const auto bytes = crypto::base64Decode(data);
         if (!bytes) return {};
-        const auto text = crypto::gzipDecompress(standin::rc4::crypt(s.key, *bytes));
+        const auto text = crypto::gzipDecompress(rc4::crypt(s.key, *bytes));
         return text ? parseObject(*text) : json::object{};
     }
 
@@ -219,12 +220,12 @@ TEST(StandInRc4, PublishedVectorsAndRoundTrip) {
         {"Wiki", "pedia", "1021bf0420"},
         {"Secret", "Attack at dawn", "45a01f645fc35b383552544b9bf5"},
     };
-    for (const auto& v : vectors) EXPECT_EQ(crypto::toHex(standin::rc4::crypt(v.key, v.plain)), v.hex) << v.key;
+    for (const auto& v : vectors) EXPECT_EQ(crypto::toHex(rc4::crypt(v.key, v.plain)), v.hex) << v.key;
 
     const std::string bytes("\x00\x7f\x80\xff zero and high bytes", 24);
-    EXPECT_EQ(standin::rc4::crypt("k", standin::rc4::crypt("k", bytes)), bytes);
+    EXPECT_EQ(rc4::crypt("k", rc4::crypt("k", bytes)), bytes);
     const std::string longKey(300, 'x');
-    EXPECT_EQ(standin::rc4::crypt(longKey, bytes), standin::rc4::crypt(longKey.substr(0, 256) + "other", bytes))
+    EXPECT_EQ(rc4::crypt(longKey, bytes), rc4::crypt(longKey.substr(0, 256) + "other", bytes))
         << "only the first 256 key bytes count";
 }
 

@@ -11,7 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ost::test {

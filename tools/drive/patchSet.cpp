@@ -40,7 +40,7 @@ standin::PatchSet samplePatchSet(const frame::Settings& settings, const std::fil
     }
     if (auto picture = folders.read(kNewPicture, platform::BaseDir::Resource)) {
         const auto descriptor = dumpJson(json::object{{"name", kReplacedPicture}});
-        add(*picture, "loginOpening.jpg", frame::urlBase64::encode(frame::encryptPatch(keys, descriptor).value_or("")));
+        add(*picture, "loginOpening.jpg", urlBase64::encode(frame::encryptPatch(keys, descriptor).value_or("")));
     }
     const json::object list{{"version", settings.GENERALVERSION},
                             {"subversion", kSamplePatchLevel},

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "base/crypto.hpp"
+#include "platform/crypto/crypto.hpp"
 
 namespace ost::paint {
 

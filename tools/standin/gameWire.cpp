@@ -6,9 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "base/rc4.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "standin/gateway.hpp"
-#include "standin/rc4.hpp"
 #include "standin/universalPictures.hpp"
 
 namespace ost::standin {

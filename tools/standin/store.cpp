@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "platform/crypto/crypto.hpp"
 
 namespace ost::standin {
 namespace {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <ctime>
 
-#include "base/crypto.hpp"
+#include "platform/crypto/crypto.hpp"
 
 namespace ost::standin::userCentre {
 namespace {

@@ -44,7 +44,7 @@ public:
     /// Listens for `name` with a typed payload.
     template <class E, class F>
     requires std::is_base_of_v<Event, E> && std::is_invocable_v<F&, E&> Token addEventListener(std::string name, F&& fn,
-                                                                                               Owner owner = {},
+                                                                                               Owner owner,
                                                                                                int count = -1) {
         return add(
             std::move(name),
@@ -55,8 +55,7 @@ public:
     }
     /// Listens for `name` without reading the payload.
     template <class F>
-    requires std::is_invocable_v<F&> Token addEventListener(std::string name, F&& fn, Owner owner = {},
-                                                            int count = -1) {
+    requires std::is_invocable_v<F&> Token addEventListener(std::string name, F&& fn, Owner owner, int count = -1) {
         return add(
             std::move(name), [f = std::forward<F>(fn)](Event&) mutable { f(); }, std::move(owner), count);
     }

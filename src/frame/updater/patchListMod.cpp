@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cstdio>
 
-#include "base/crypto.hpp"
 #include "base/numbers.hpp"
 #include "base/urlBase64.hpp"
 #include "frame/client.hpp"
 #include "frame/updater/updaterHooks.hpp"
+#include "platform/crypto/crypto.hpp"
 
 namespace ost::frame {
 

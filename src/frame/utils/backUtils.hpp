@@ -40,7 +40,7 @@ private:
     friend class BackUtils;
     struct State {
         BackUtils* back = nullptr;
-        Owner stack;  ///< ends with the stack, so a view that outlives it releases nothing
+        Owner stack = Owner::forever();  ///< ends with the stack, so a view that outlives it releases nothing
         bool held = true;
     };
     std::shared_ptr<State> state_;
@@ -51,7 +51,7 @@ public:
     /// True when no live entry is on the stack.
     bool judgeIsEmpty();
     /// Puts a listener on top.
-    Token addEvent(std::function<void()> listener, Owner owner = {});
+    Token addEvent(std::function<void()> listener, Owner owner);
     /// Moves an entry that is on the stack to the top; false when it is not there.
     bool addEvent(Token entry);
     /// Removes an entry wherever it is; nothing when it is not on the stack.
@@ -80,7 +80,7 @@ private:
     struct Entry {
         Token token;
         std::function<void()> listener;
-        Owner owner;
+        Owner owner = Owner::forever();
     };
     using Entries = std::list<Entry>;  // oldest first: the back is the top
     void dropEnded();

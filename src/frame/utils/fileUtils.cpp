@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/crypto.hpp"
 #include "frame/tools/security.hpp"
+#include "platform/crypto/crypto.hpp"
 
 namespace ost::frame {
 

@@ -1,6 +1,6 @@
 #include "gameUI/boards/shareDialog.hpp"
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/gameUiHooks.hpp"

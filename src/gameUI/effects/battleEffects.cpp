@@ -149,7 +149,7 @@ void cannonFireAnimation(CannonFireOptions o) {
                 volley->finished = true;
                 if (volley->listener) volley->listener();
             },
-            {.owner = parent ? parent->owner() : Owner{}});
+            {.owner = parent->owner()});
     }
 }
 

@@ -201,7 +201,10 @@ void show_fly_item(ShowFlyItemOptions o) {
     if (run->list.empty()) return;
     run->handleNext();
     if (run->list.size() > 1)
-        frame::reLib().delayedCall(0, [run] { run->handleNext(); }, {.iterations = int(run->list.size() - 1)});
+        frame::reLib().delayedCall(0, [run] { run->handleNext(); },
+                                   {.iterations = int(run->list.size() - 1),
+                                    // once given and gone, the notices' parent ends the remaining records
+                                    .owner = run->o.group ? (*run->o.group)->owner() : Owner::forever()});
 }
 
 }  // namespace ost::gameUI::effects

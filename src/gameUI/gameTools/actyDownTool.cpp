@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "frame/client.hpp"
-#include "frame/tools/common.hpp"
+#include "frame/tools/downloads.hpp"
 #include "frame/utils/fileUtils.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -80,7 +80,7 @@ void ActyDownTool::downActyPics(DownActyPicsOptions options) {
         files.createDir(folder);
         deleteOutdated(files, o.actyName, o.actyId, o.version);
     }
-    auto& common = mod<frame::Common>();
+    auto& downloads = mod<frame::Downloads>();
     for (const auto& name : o.resList) {
         const std::string local = folder + "/" + name;
         if (safeFolder && isSinglePathComponent(name) && files.isFileExist(local)) {
@@ -93,8 +93,8 @@ void ActyDownTool::downActyPics(DownActyPicsOptions options) {
             client().scheduler().timer(0, [run] { run->ended(false); }, {.count = 1, .owner = owner()});
             continue;
         }
-        common.downloadItemPic(remote + name, local, Callback<>([run] { run->ended(false); }, owner()),
-                               Callback<>([run] { run->ended(true); }, owner()));
+        downloads.downloadItemPic(remote + name, local, Callback<>([run] { run->ended(false); }, owner()),
+                                  Callback<>([run] { run->ended(true); }, owner()));
     }
     if (run->fetching <= 0 && o.finishListener) o.finishListener();
     if (o.beginListener) o.beginListener();

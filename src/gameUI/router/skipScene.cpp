@@ -271,8 +271,9 @@ void residence(const JumpEntry& e, const JumpParams& caller, const std::optional
     auto params = withMainTask(callerOrEntry(caller, e), task);
     if (frame::mod<session::CompatibleMod>().getIsCompatible("levy_10003"))
         return insertView(e.path, params, container);
+    // `insertAnswered` drops the view when the container went meanwhile.
     frame::mod<modules::ManageAssetsMod>().requireWarBuff(
-        [path = e.path, params, container] { insertAnswered(path, params, container); });
+        {[path = e.path, params, container] { insertAnswered(path, params, container); }, Owner::forever()});
 }
 
 void freeView(int id, const JumpEntry& e, const JumpParams& caller, const std::optional<MainTask>& task) {

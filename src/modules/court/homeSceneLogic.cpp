@@ -13,7 +13,7 @@
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
-namespace ost::scene::homeScene {
+namespace ost::modules::levy {
 
 namespace {
 
@@ -100,4 +100,4 @@ ArmyPlan planArmyLevies(std::int64_t food, std::int64_t farmLevies, std::int64_t
 
 }  // namespace homeSceneLogic
 
-}  // namespace ost::scene::homeScene
+}  // namespace ost::modules::levy

@@ -14,7 +14,7 @@
 
 #include "toolkit/ui/colors.hpp"
 
-namespace ost::scene::homeScene {
+namespace ost::modules::levy {
 
 /// The fixed facts of one levy kind.
 struct LevyKind {
@@ -68,4 +68,4 @@ ArmyPlan planArmyLevies(std::int64_t food, std::int64_t farmLevies, std::int64_t
 
 }  // namespace homeSceneLogic
 
-}  // namespace ost::scene::homeScene
+}  // namespace ost::modules::levy

@@ -8,6 +8,7 @@
 #include "frame/configs.hpp"
 #include "modules/court/courtHooks.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/ministerPower.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "session/login/dataMod.hpp"
 
@@ -102,11 +103,7 @@ void MinisterMod::computeAttributes(RoleCounsellor& r) {
     r.BeautyAdd.assign(4, 0);
     r.HaloAdd.assign(4, 0);
     r.AttributeValue.assign(4, 0);
-    const double multiplier = 0.1 * double(r.Lv - 1) * double(r.Lv + 2) + 10;
     for (int a = 1; a <= 4; ++a) {
-        const double base = std::floor(multiplier * apt.byType[a - 1]);
-        const double pill = double(r.PillAdd[a - 1]);
-        const double beautyAdd = std::floor(beauty.flat[a - 1] + (base + pill) * beauty.frac[a - 1]);
         double p = 0;
         if (type >= 2) {
             for (std::size_t h = 0; h < halos.size(); ++h) {
@@ -121,10 +118,11 @@ void MinisterMod::computeAttributes(RoleCounsellor& r) {
                                                                  : 0);
             }
         }
-        const double halo = type >= 2 ? std::floor((base + pill + beauty.flat[a - 1]) * p) : 0;
-        r.BeautyAdd[a - 1] = toAmount(beautyAdd);
-        r.HaloAdd[a - 1] = toAmount(halo);
-        r.AttributeValue[a - 1] = toAmount(base + pill + beautyAdd + halo);
+        const auto parts = ministerPower::attribute(r.Lv, apt.byType[a - 1], double(r.PillAdd[a - 1]),
+                                                    beauty.flat[a - 1], beauty.frac[a - 1], p);
+        r.BeautyAdd[a - 1] = toAmount(parts.beauty);
+        r.HaloAdd[a - 1] = toAmount(parts.halo);
+        r.AttributeValue[a - 1] = toAmount(parts.value);
     }
 }
 
@@ -151,7 +149,7 @@ std::int64_t MinisterMod::get_minister_fight(std::int64_t id) {
     const RoleCounsellor* r = get_minister_info(id);
     if (!r) return 0;
     const double force = get_treasure_aptitude(id).byType[0];
-    return toAmount(force * 5000 * double(r->Lv) + double(r->attribute(1)));
+    return toAmount(ministerPower::combatPower(r->Lv, force, double(r->attribute(1))));
 }
 
 std::int64_t MinisterMod::getAllMinisterCombatPower() {

@@ -72,15 +72,15 @@ public:
     SceneManager& scenes() { return scenes_; }
 
     /// System events, in the order the listeners were added, until removed or until `owner` ends.
-    Token addSystemListener(std::function<void(const SystemEvent&)> fn, Owner owner = {});
+    Token addSystemListener(std::function<void(const SystemEvent&)> fn, Owner owner);
     void removeSystemListener(Token token);
     /// A service's step, run once a frame after timers and transitions. `name` says where an escaped error came from.
-    Token addPump(std::string name, std::function<void()> step, Owner owner = {});
+    Token addPump(std::string name, std::function<void()> step, Owner owner);
     void removePump(Token token);
     /// Headless only: while `busy` returns true (a loopback request is under way, say), the virtual clock stands
     /// still: `step` runs the pumps alone until every hold is clear, and only then the frame. A hold still busy
     /// after `kClockHoldLimitMs` of real time is reported and ignored for that step.
-    Token addClockHold(std::string name, std::function<bool()> busy, Owner owner = {});
+    Token addClockHold(std::string name, std::function<bool()> busy, Owner owner);
     void removeClockHold(Token token);
 
     /// Runs one frame now; headless, the virtual clock first moves on by one frame. Nothing runs while suspended.
@@ -127,7 +127,7 @@ private:
         Token token;
         std::string name;
         std::function<bool()> busy;
-        Owner owner;
+        Owner owner = Owner::forever();
     };
     std::vector<ClockHold> holds_;
     std::uint64_t nextHold_ = 1;

@@ -94,7 +94,7 @@ public:
     bool hasFocus() const;
 
     /// The input phases; the listener ends with `owner`.
-    Token addInputListener(std::function<void(const TextInputEvent&)> fn, Owner owner = {});
+    Token addInputListener(std::function<void(const TextInputEvent&)> fn, Owner owner);
     void removeInputListener(Token token) { listeners_.remove(token); }
 
     // TextInputTarget, called by the router.

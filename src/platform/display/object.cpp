@@ -126,7 +126,7 @@ bool Object::hitsPoint(Vec2 contentPoint) const {
     return localBounds().contains(p);
 }
 
-Token Object::onFinalize(std::function<void()> fn) { return finalize_.add(std::move(fn)); }
+Token Object::onFinalize(std::function<void()> fn) { return finalize_.add(std::move(fn), Owner::forever()); }
 
 namespace {
 // Whether a rectangle, transformed, reaches into the visible area: its centre and half extents, which is cheaper

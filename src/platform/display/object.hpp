@@ -140,8 +140,12 @@ public:
     void render(DrawContext& ctx) const { renderAt(ctx, contentTransform()); }
     virtual bool isGroup() const { return false; }
 
-    /// For the stand-in object of removed Refs only: marks a fresh, never inserted object as removed.
-    void markRemovedSink() { removed_ = true; }
+    /// For the stand-in object of removed Refs only: marks a fresh, never inserted object as removed. Its owner has
+    /// ended, so whatever is registered on behalf of a removed object never runs.
+    void markRemovedSink() {
+        removed_ = true;
+        lifetime_.end();
+    }
 
 protected:
     /// Draws this object's own content; `toContent` is its content transform.

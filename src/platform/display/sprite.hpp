@@ -70,7 +70,7 @@ public:
     const std::shared_ptr<const ImageSheet>& sheet() const { return sheet_; }
 
     /// "next" and "ended" events, with the owner of whoever listens.
-    Token addListener(std::function<void(const SpriteEvent&)> fn, Owner owner = {});
+    Token addListener(std::function<void(const SpriteEvent&)> fn, Owner owner);
     void removeListener(Token token) { listeners_.remove(token); }
 
     /// The current frame's untrimmed size unless a size was set.

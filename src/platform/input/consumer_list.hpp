@@ -15,7 +15,7 @@ namespace ost::platform {
 template <class... Args>
 class ConsumerList {
 public:
-    Token add(std::function<bool(Args...)> fn, Owner owner = {}) {
+    Token add(std::function<bool(Args...)> fn, Owner owner) {
         const Token token{nextId_++};
         entries_.push_back({token, std::move(fn), std::move(owner)});
         return token;
@@ -53,7 +53,7 @@ private:
     struct Entry {
         Token token;
         std::function<bool(Args...)> fn;
-        Owner owner;
+        Owner owner = Owner::forever();
     };
     std::vector<Entry> entries_;
     std::uint64_t nextId_ = 1;

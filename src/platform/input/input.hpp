@@ -46,11 +46,11 @@ public:
 
     // ---- Listeners
     /// Key presses and releases, newest listener first, until one returns true.
-    Token addKey(std::function<bool(const KeyEvent&)> fn, Owner owner = {});
+    Token addKey(std::function<bool(const KeyEvent&)> fn, Owner owner);
     void removeKey(Token token);
     /// The back key (Escape) on release, after the key listeners left it unconsumed: newest first, until one
     /// returns true.
-    Token addBack(std::function<bool()> fn, Owner owner = {});
+    Token addBack(std::function<bool()> fn, Owner owner);
     void removeBack(Token token);
     std::size_t backListeners() const { return back_.size(); }
 

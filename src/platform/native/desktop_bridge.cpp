@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "platform/crypto/crypto.hpp"
 
 namespace ost::platform {
 

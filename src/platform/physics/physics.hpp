@@ -71,7 +71,7 @@ public:
     Vec2 linearVelocity(const Object& object) const;
 
     /// Runs `fn` for every collision that begins or ends, until the owner ends or the token is removed.
-    Token addCollisionListener(std::function<void(const Collision&)> fn, Owner owner = {});
+    Token addCollisionListener(std::function<void(const Collision&)> fn, Owner owner);
     void removeCollisionListener(Token token);
 
     /// Advances the world by `ms` milliseconds when running, then delivers the collisions of the step.

@@ -30,7 +30,7 @@ struct Scheduler::TimerEntry {
     double delay = 0;
     std::function<void()> fn;
     int left = 1;  ///< firings still to come; 0 or less: endless
-    Owner owner;
+    Owner owner = Owner::forever();
     double due = 0;         ///< the time stamp of the next firing
     double pausedLeft = 0;  ///< ms to the next firing, frozen while paused
     std::uint64_t lastFrame = 0;

@@ -43,7 +43,7 @@ struct TransitionHandle {
 
 struct TimerOptions {
     int count = 1;  ///< how many times it fires; 0 or less: until cancelled
-    Owner owner;    ///< the timer ends, without firing again, when the owner ends
+    Owner owner;    ///< required: the timer ends, without firing again, when the owner ends
 };
 
 /// An extra animated value, such as an effect's parameter: `set` receives every new value.
@@ -87,7 +87,7 @@ public:
 
     // ---- Timers
     /// Calls `fn` every `delayMs` (at most once a frame, never in the frame that made it) `options.count` times.
-    TimerHandle timer(double delayMs, std::function<void()> fn, TimerOptions options = {});
+    TimerHandle timer(double delayMs, std::function<void()> fn, TimerOptions options);
     /// Pausing a paused or ended timer, or resuming a running one, does nothing and returns false.
     bool pause(TimerHandle h);
     bool resume(TimerHandle h);
@@ -131,7 +131,7 @@ public:
     // ---- Per-frame listeners
     /// Calls `fn` with the frame's time stamp in ms once every frame (the stage's per-frame list), until removed or
     /// until `owner` ends.
-    Token everyFrame(std::function<void(double)> fn, Owner owner = {});
+    Token everyFrame(std::function<void(double)> fn, Owner owner);
     void removeEveryFrame(Token token);
 
     // ---- Driven by the loop

@@ -333,7 +333,7 @@ void AttackDialog::oneKeyPush() {
                  campaign().action10208({[castles, parent] { showPushResult(castles, parent); }, castles->owner()});
              });
          },
-         o_.castles.exists() ? o_.castles->owner() : Owner{}});
+         o_.castles->owner()});
 }
 
 Ref<AttackDialog> showAttackDialog(AttackDialogOptions options) {

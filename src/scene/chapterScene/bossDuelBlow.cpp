@@ -186,9 +186,10 @@ void DuelChoreography::failed(BossDuel& d) {
         if (!self.exists()) return;
         if (campaign().getIsGuide()) {
             if (gameUI::guide::hasLayer())
-                gameUI::story::story().new_({.dialogConfig = "TcStoryInterlude",
-                                             .configNum = 5,
-                                             .listener = {[] { gameUI::guide::setLayerVisible(true); }}});
+                gameUI::story::story().new_(
+                    {.dialogConfig = "TcStoryInterlude",
+                     .configNum = 5,
+                     .listener = {[] { gameUI::guide::setLayerVisible(true); }, Owner::forever()}});
             self->btnAppear();
             return;
         }

@@ -31,6 +31,8 @@
 
 namespace ost::scene::homeScene {
 
+using namespace modules::levy;
+
 using platform::Group;
 using platform::Parent;
 using platform::Ref;

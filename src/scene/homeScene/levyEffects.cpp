@@ -19,6 +19,8 @@
 
 namespace ost::scene::homeScene {
 
+using namespace modules::levy;
+
 using platform::Group;
 using platform::Parent;
 using platform::Ref;

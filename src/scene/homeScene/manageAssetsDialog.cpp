@@ -25,6 +25,8 @@
 
 namespace ost::scene::homeScene {
 
+using namespace modules::levy;
+
 using platform::Group;
 using platform::Parent;
 using platform::Ref;

@@ -14,6 +14,8 @@
 
 namespace ost::scene::homeScene::resourceControl {
 
+using namespace modules::levy;
+
 using platform::Parent;
 using platform::Ref;
 using toolkit::ui;

@@ -65,7 +65,8 @@ public:
     /// Builds the columns; the caller inserts and places the group.
     platform::Ref<ActivityGroup> createBtnActive();
     /// The right column's activities; none in this build.
-    std::vector<ActivityEntry> getctiveCfg() const { return {}; }
+    /// The right column's entries: the buttons that the features register for it.
+    std::vector<ActivityEntry> getctiveCfg();
 
     /// Runs `action` when the button `name` exists and shows (in the right column unless `fixedRow`), else prompts
     /// that the event has ended.

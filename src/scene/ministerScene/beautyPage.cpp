@@ -40,14 +40,16 @@ std::optional<std::int64_t> nextCost(int slot, std::int64_t level) {
 void raise(MinisterInfo& info, std::int64_t beautyId, int slot) {
     auto self = selfOf(info);
     const std::int64_t ministerId = info.ministerId;
-    wives().action10403(beautyId, slot, {[self, ministerId] {
-                            frame::mod<session::MusicMod>().play("common", "minister_lv_up");
-                            auto* s = self.get();
-                            if (!s || s->ministerId != ministerId) return;
-                            s->updateCard("Attribute");
-                            s->selectTab(s->indexOf(kBeauty));
-                            s->updataRed();
-                        }});
+    wives().action10403(beautyId, slot,
+                        {[self, ministerId] {
+                             frame::mod<session::MusicMod>().play("common", "minister_lv_up");
+                             auto* s = self.get();
+                             if (!s || s->ministerId != ministerId) return;
+                             s->updateCard("Attribute");
+                             s->selectTab(s->indexOf(kBeauty));
+                             s->updataRed();
+                         },
+                         Owner::forever()});
 }
 
 }  // namespace

@@ -77,14 +77,15 @@ void raiseHalo(MinisterInfo& info) {
     auto self = selfOf(info);
     const std::int64_t id = info.ministerId;
     ministers().action10105(id, {[self, id](std::int64_t haloLv, const std::vector<session::RemainItem>&) {
-                                ministers().setMinisterInfo(id, "HaloLv", haloLv);
-                                frame::mod<session::MusicMod>().play("common", "minister_lv_up");
-                                auto* s = self.get();
-                                if (!s || s->ministerId != id) return;
-                                s->updateCard("Attribute");
-                                s->selectTab(s->indexOf(kHalo));
-                                s->updataRed();
-                            }});
+                                     ministers().setMinisterInfo(id, "HaloLv", haloLv);
+                                     frame::mod<session::MusicMod>().play("common", "minister_lv_up");
+                                     auto* s = self.get();
+                                     if (!s || s->ministerId != id) return;
+                                     s->updateCard("Attribute");
+                                     s->selectTab(s->indexOf(kHalo));
+                                     s->updataRed();
+                                 },
+                                 Owner::forever()});
 }
 
 }  // namespace

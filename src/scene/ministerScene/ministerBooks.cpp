@@ -259,21 +259,23 @@ void buildAwordPage(MinisterInfo& info) {
             if (!s) return;
             const auto id = s->ministerId;
             frame::mod<modules::ItemMod>().action10302(
-                id, itemId, n, {[self, icon, tile, heading, held, itemId, id](const modules::ItemUseAnswer&) {
-                    frame::mod<session::MusicMod>().playSpecialVoice("servant", id);
-                    *held = frame::mod<modules::ItemMod>().getItemCount(itemId);
-                    auto* panel = self.get();
-                    if (!panel || panel->ministerId != id) return;
-                    if (*held <= 0 && tile) toolkit::common::setFillColor(*tile);
-                    if (icon && icon->txt_num)
-                        icon->txt_num->setText(
-                            frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
-                    flyGains(*panel);
-                    if (heading)
-                        heading->setText(trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",
-                                                frame::TextArg(ministers().getAwordItemAllNum())));
-                    panel->updateCard("Attribute");
-                }});
+                id, itemId, n,
+                {[self, icon, tile, heading, held, itemId, id](const modules::ItemUseAnswer&) {
+                     frame::mod<session::MusicMod>().playSpecialVoice("servant", id);
+                     *held = frame::mod<modules::ItemMod>().getItemCount(itemId);
+                     auto* panel = self.get();
+                     if (!panel || panel->ministerId != id) return;
+                     if (*held <= 0 && tile) toolkit::common::setFillColor(*tile);
+                     if (icon && icon->txt_num)
+                         icon->txt_num->setText(
+                             frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
+                     flyGains(*panel);
+                     if (heading)
+                         heading->setText(trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",
+                                                 frame::TextArg(ministers().getAwordItemAllNum())));
+                     panel->updateCard("Attribute");
+                 },
+                 Owner::forever()});
         };
         auto root = selfOf(static_cast<Group&>(info));
         toolkit::common::touchDelegate(

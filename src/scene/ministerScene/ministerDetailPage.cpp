@@ -131,27 +131,29 @@ void levelUp(MinisterInfo& info) {
     auto self = selfOf(info);
     const std::int64_t id = info.ministerId;
     ministers().action10101(
-        id, upTen, {[self, id, frameBefore](bool miracle, std::int64_t level) {
-            if (gameUI::guide::hasLayer() && level > 2)
-                gameUI::guide::createGuide(
-                    {.guideType = gameUI::guide::kNoviceGuide, .stepName = "minister", .step = 9});
-            auto* s = self.get();
-            if (!s || s->ministerId != id) return;
-            auto& u = ui();
-            if (auto up = gameUI::gameUi::playSprite(*s, "ministerUpgrade", 2))
-                up->x = u.HALF_W(), up->y = u.SCREEN_H() - 530 - kUpgradeAbovePanel;
-            if (miracle) frame::mod<MinisterGodTime>().get().new_({.parent = selfOf(static_cast<Group&>(*s))});
-            moveBar(*s);
-            refreshCost(*s);
-            refreshAttributes(*s);
-            s->updateCard("Lv");
-            s->updateCard("Attribute");
-            refreshButton(*s);
-            frame::mod<session::MusicMod>().play("common", "minister_lv_up");
-            const auto* rec = ministers().get_minister_info(id);
-            if (rec && ministers().getBgNumByPeerages(rec->Peerages, rec->Lv, rec->BreakLv) != frameBefore)
-                s->updatePeerageFrames();
-        }});
+        id, upTen,
+        {[self, id, frameBefore](bool miracle, std::int64_t level) {
+             if (gameUI::guide::hasLayer() && level > 2)
+                 gameUI::guide::createGuide(
+                     {.guideType = gameUI::guide::kNoviceGuide, .stepName = "minister", .step = 9});
+             auto* s = self.get();
+             if (!s || s->ministerId != id) return;
+             auto& u = ui();
+             if (auto up = gameUI::gameUi::playSprite(*s, "ministerUpgrade", 2))
+                 up->x = u.HALF_W(), up->y = u.SCREEN_H() - 530 - kUpgradeAbovePanel;
+             if (miracle) frame::mod<MinisterGodTime>().get().new_({.parent = selfOf(static_cast<Group&>(*s))});
+             moveBar(*s);
+             refreshCost(*s);
+             refreshAttributes(*s);
+             s->updateCard("Lv");
+             s->updateCard("Attribute");
+             refreshButton(*s);
+             frame::mod<session::MusicMod>().play("common", "minister_lv_up");
+             const auto* rec = ministers().get_minister_info(id);
+             if (rec && ministers().getBgNumByPeerages(rec->Peerages, rec->Lv, rec->BreakLv) != frameBefore)
+                 s->updatePeerageFrames();
+         },
+         Owner::forever()});
 }
 
 }  // namespace

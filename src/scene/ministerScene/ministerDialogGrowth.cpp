@@ -114,8 +114,9 @@ public:
         refreshSlots();
         if (ready) {
             ministers().action10103(id, {[cb = callBack] {
-                                        if (cb) cb();
-                                    }});
+                                             if (cb) cb();
+                                         },
+                                         Owner::forever()});
             if (box) box->onClose();
             return;
         }
@@ -389,16 +390,18 @@ public:
             return;
         }
         auto self = selfOf(*this);
-        ministers().action10102(o.id, o.aptiId, row, {[self, row, before](std::int64_t lv, std::int64_t probability) {
-                                    auto* p = self.get();
-                                    if (!p) return;
-                                    const bool success = lv > before;
-                                    if (success && p->o.itemBtn) p->o.itemBtn(p->o.sort);
-                                    if (row == 1 && probability) p->showChance(1, probability);
-                                    p->resultEffect(success);
-                                    p->refreshLevels();
-                                    p->refreshCaption(row);
-                                }});
+        ministers().action10102(o.id, o.aptiId, row,
+                                {[self, row, before](std::int64_t lv, std::int64_t probability) {
+                                     auto* p = self.get();
+                                     if (!p) return;
+                                     const bool success = lv > before;
+                                     if (success && p->o.itemBtn) p->o.itemBtn(p->o.sort);
+                                     if (row == 1 && probability) p->showChance(1, probability);
+                                     p->resultEffect(success);
+                                     p->refreshLevels();
+                                     p->refreshCaption(row);
+                                 },
+                                 self->owner()});
     }
     void resultEffect(bool success) {
         auto& music = frame::mod<session::MusicMod>();
@@ -532,9 +535,10 @@ Ref<HaloBreakBox> haloBreakDialog(const HaloBreakOptions& o) {
          .text = tr("MinisterScene_MiniSterDialog_Btn_HaloBreak"),
          .onRelease = [self, id, cb = o.callback] {
              ministers().action10105(id, {[self, cb](std::int64_t, const std::vector<session::RemainItem>&) {
-                                         if (auto* b = self.get()) b->update();
-                                         if (cb) cb();
-                                     }});
+                                              if (auto* b = self.get()) b->update();
+                                              if (cb) cb();
+                                          },
+                                          Owner::forever()});
          }});
     button->name = "haloBreak";
     return box;

@@ -86,13 +86,14 @@ constexpr std::array<ActivityJump, 8> kJumps{{
 void openMail(std::function<void()> listener) {
     frame::mod<modules::MailMod>().action12111(
         0, {[listener](const std::vector<modules::Mail>&) {
-            gameUI::openScreen(
-                {.name = diplomacyScene::DiplomacyScene::kName,
-                 .mode = gameUI::ScreenMode::ModalOverlay,
-                 .params = diplomacyScene::DiplomacyParams{.showTabIndex = diplomacyScene::DiplomacyScene::kMailTab,
-                                                           .backListener = listener},
-                 .onClose = listener});
-        }});
+                gameUI::openScreen(
+                    {.name = diplomacyScene::DiplomacyScene::kName,
+                     .mode = gameUI::ScreenMode::ModalOverlay,
+                     .params = diplomacyScene::DiplomacyParams{.showTabIndex = diplomacyScene::DiplomacyScene::kMailTab,
+                                                               .backListener = listener},
+                     .onClose = listener});
+            },
+            Owner::forever()});
 }
 
 void jump(const LeftoverEntry& entry, std::function<void()> listener) {

@@ -38,9 +38,11 @@ Ref<platform::Rectangle> spotlight(Group& parent, double circleX) {
 void zoomMap(const Ref<Group>& map, const LockedBuildingRow& row, double ms, std::function<void()> done) {
     // Without a map the steps keep their pace, so that what follows the zoom still comes.
     if (!map)
-        return (void)frame::reLib().delayedCall(ms, [done] {
-            if (done) done();
-        });
+        return (void)frame::reLib().delayedCall(ms,
+                                                [done] {
+                                                    if (done) done();
+                                                },
+                                                {.owner = Owner::forever()});
     const double h = ui().SCREEN_H();
     frame::reLib().to(map, {.x = row.x,
                             .y = row.y * h / kDesignHeight,
@@ -54,9 +56,11 @@ void zoomMap(const Ref<Group>& map, const LockedBuildingRow& row, double ms, std
 void restoreMap(const Ref<Group>& map, double recoverX, double ms, std::function<void()> done) {
     frame::reLib().cancelTransitions(std::string(kMoveTag));
     if (!map)
-        return (void)frame::reLib().delayedCall(ms, [done] {
-            if (done) done();
-        });
+        return (void)frame::reLib().delayedCall(ms,
+                                                [done] {
+                                                    if (done) done();
+                                                },
+                                                {.owner = Owner::forever()});
     frame::reLib().to(
         map, {.x = recoverX, .y = 0, .xScale = direction(), .yScale = 1, .time = ms, .onComplete = std::move(done)});
     for (const auto& layer : toolkit::moveMapState(*map).object_list)

@@ -114,10 +114,12 @@ void announceUnlocks(Group& sceneGroup, AnnounceOptions o) {
 namespace {
 
 void startVisits() {
-    frame::mod<modules::FindMod>().action10602([] {
-        frame::mod<modules::FindMod>().setIsUnlock(1);
-        gameUI::openScreen({.name = kFindScene});
-    });
+    auto& find = frame::mod<modules::FindMod>();
+    find.action10602({[] {
+                          frame::mod<modules::FindMod>().setIsUnlock(1);
+                          gameUI::openScreen({.name = kFindScene});
+                      },
+                      find.owner()});
 }
 
 /// After the visits' story: the map moves to its left end, then the tutorial points at the visits.

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <regex>
 
-#include "base/crypto.hpp"
 #include "frame/tools/clock.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "platform/files/folders.hpp"
 #include "platform/native/native_bridge.hpp"
 #include "sdks/file/sdkArchive.hpp"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/crypto.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "platform/display/object.hpp"
 #include "platform/files/base_dir.hpp"
 #include "sdks/sdkServices.hpp"

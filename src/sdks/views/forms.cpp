@@ -123,21 +123,28 @@ Ref<Group> FormViews::enterWay(Ref<Group> parent, const ViewOptions& options) {
     auto box = addBox(parent, "enterWay", "", 760);
     const auto login = [this, api](const std::vector<std::string>& v) {
         if (!api || !lawful({{int(ChkType::ACCORPHONE), v[0]}, {int(ChkType::PWD), v[1]}})) return;
-        api->accounts().loginFunc(v[0], v[1], Answer([this](const json::object& a) { accounts_.loggedIn(a); }));
+        api->accounts().loginFunc(v[0], v[1],
+                                  Answer([this](const json::object& a) { accounts_.loggedIn(a); }, life_.owner()));
     };
     const auto signUp = [this, api](const std::vector<std::string>& v) {
         if (!api || !lawful({{int(ChkType::ACCOUNT), v[0]}, {int(ChkType::PWD), v[1]}})) return;
         api->accounts().registerFunc(
-            v[0], v[1], Answer([this, api, v](const json::object&) {
-                api->accounts().loginFunc(v[0], v[1], Answer([this](const json::object& a) { accounts_.loggedIn(a); }));
-            }));
+            v[0], v[1],
+            Answer(
+                [this, api, v](const json::object&) {
+                    api->accounts().loginFunc(
+                        v[0], v[1], Answer([this](const json::object& a) { accounts_.loggedIn(a); }, life_.owner()));
+                },
+                life_.owner()));
     };
     const auto guest = [this, api](const std::vector<std::string>&) {
         if (!api) return;
-        api->accounts().quickRegister(QuickAnswer([this](const json::object& a, const std::function<void()>&) {
-            accounts_.accountHint(fromJson<AccountInfo>(a));
-            accounts_.loggedIn(a);
-        }));
+        api->accounts().quickRegister(QuickAnswer(
+            [this](const json::object& a, const std::function<void()>&) {
+                accounts_.accountHint(fromJson<AccountInfo>(a));
+                accounts_.loggedIn(a);
+            },
+            life_.owner()));
     };
     auto fields = addSection(box, box.top + kBelowHeader, {{"inputLoginAccount"}, {"inputLoginPassword", true}},
                              {{"login", login}, {"register", signUp}, {"touristLogin", guest}})
@@ -236,11 +243,13 @@ void FormViews::addPhoneSection(const BaseBox& box, double top) {
         if (!lawful({{int(email ? ChkType::EMAIL : ChkType::PHONE), v[0]}})) return;
         api->accounts().getCaptcha(v[0], std::to_string(Captcha::getCaptchScene().Binding),
                                    int(email ? RegisterStatus::EMAIL : RegisterStatus::CELLPHONE),
-                                   Answer([this, label](const json::object&) {
-                                       captcha_.setSurplusCdTimes(kBindCountdown, Captcha::getSendCdTime());
-                                       captcha_.setSurplusCdTimes(kBindCountdown, nowSeconds(), "exitTime");
-                                       showCountdown(*label);
-                                   }));
+                                   Answer(
+                                       [this, label](const json::object&) {
+                                           captcha_.setSurplusCdTimes(kBindCountdown, Captcha::getSendCdTime());
+                                           captcha_.setSurplusCdTimes(kBindCountdown, nowSeconds(), "exitTime");
+                                           showCountdown(*label);
+                                       },
+                                       life_.owner()));
     };
     const auto bind = [this, api, isEmail](const std::vector<std::string>& v) {
         if (!lawful({{int(ChkType::CODE), v[1]}})) return;
@@ -290,12 +299,14 @@ Ref<Group> FormViews::accountProtect(Ref<Group> parent, const ViewOptions& optio
     const std::string account = options.account.value_or("");
     addSection(box, box.top + 340, {},
                {{"yes",
-                 [api, account, listener = options.listener](const std::vector<std::string>&) {
+                 [api, account, listener = options.listener, owner = life_.owner()](const std::vector<std::string>&) {
                      if (!api) return;
                      api->accounts().cancelDeleteAccountFunc(account, api->getLoginPlatform(),
-                                                             Answer([listener](const json::object&) {
-                                                                 if (listener) listener();
-                                                             }));
+                                                             Answer(
+                                                                 [listener](const json::object&) {
+                                                                     if (listener) listener();
+                                                                 },
+                                                                 owner));
                  }},
                 {"no", [this](const std::vector<std::string>&) { stack_.goBackPreView("accountProtect"); }}});
     return box.group;
@@ -348,9 +359,9 @@ Ref<Group> FormViews::bindIdentity(Ref<Group> parent, const ViewOptions&) {
                {{"请输入真实姓名", false, "default", true}, {"请输入18位的身份证号码", false, "default", true}},
                {{"submit", [this, api](const std::vector<std::string>& v) {
                      if (!lawful({{int(ChkType::NAME), v[0]}, {int(ChkType::IDENTITY), v[1]}})) return;
-                     api->accounts().bindIdentity(v[0], v[1], json::value(1), Answer([this](const json::object&) {
-                                                      stack_.goBackPreView("bindIdentity");
-                                                  }));
+                     api->accounts().bindIdentity(
+                         v[0], v[1], json::value(1),
+                         Answer([this](const json::object&) { stack_.goBackPreView("bindIdentity"); }, life_.owner()));
                  }}});
     return box.group;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/lifetime.hpp"
 #include "sdks/views/accountView.hpp"
 #include "sdks/views/captcha.hpp"
 #include "sdks/views/services.hpp"
@@ -69,6 +70,7 @@ private:
     Tooltip& tooltip_;
     AccountView& accounts_;
     Captcha captcha_{[this] { return nowSeconds(); }};
+    Lifetime life_;  ///< of the answers to the forms' requests; last, so that it ends first
 };
 
 }  // namespace ost::sdks

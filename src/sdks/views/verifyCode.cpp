@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "platform/files/folders.hpp"
 #include "sdks/configs/sdkConfig.hpp"
 #include "sdks/net/netModule.hpp"

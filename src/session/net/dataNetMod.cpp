@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "frame/client.hpp"
 #include "session/net/netMonitor.hpp"
@@ -260,7 +260,7 @@ DataNetMod::Inner DataNetMod::innerText(const NetRequest& request, const json::o
     auto bytes = crypto::base64Decode(text);
     if (!bytes) return Inner::Unreadable;
     const auto& key = client().runtime().SK;
-    const std::string packed = frame::rc4::crypt(key ? std::optional<std::string_view>(*key) : std::nullopt, *bytes);
+    const std::string packed = rc4::crypt(key ? std::optional<std::string_view>(*key) : std::nullopt, *bytes);
     auto unpacked = crypto::gzipUnpack(packed, kMaxInnerBytes);
     if (!unpacked.text) return unpacked.tooLarge ? Inner::TooLarge : Inner::Unreadable;
     out = std::move(*unpacked.text);

@@ -1,6 +1,6 @@
 #include "session/net/netSendMod.hpp"
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "base/rc4.hpp"
 #include "frame/client.hpp"
 #include "session/net/netServices.hpp"
@@ -34,7 +34,7 @@ std::optional<json::object> ordinaryBody(const json::object& data, ActionId id, 
     std::string inner = dumpJson(text);
     if (context.release) {
         if (!context.sessionKey || context.sessionKey->empty()) return std::nullopt;
-        inner = crypto::base64Encode(frame::rc4::crypt(*context.sessionKey, inner));
+        inner = crypto::base64Encode(rc4::crypt(*context.sessionKey, inner));
     }
     const RequestEnvelope envelope{.version = kEnvelopeVersion,
                                    .jwt = member(data, "Token"),

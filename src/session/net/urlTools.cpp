@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
 #include "frame/client.hpp"
 #include "session/net/netServices.hpp"
 #include "session/net/netTestMod.hpp"

@@ -8,7 +8,8 @@ namespace ost::session {
 
 void addSystemEventListener(platform::Platform& platform, frame::Client& client) {
     platform.addSystemListener(
-        [&client](const platform::SystemEvent& e) { client.mod<SystemEventMod>().onSystemEvent(e.type); });
+        [&client](const platform::SystemEvent& e) { client.mod<SystemEventMod>().onSystemEvent(e.type); },
+        Owner::forever());
 }
 
 std::int64_t SystemEventMod::getSuspendTime() const { return client().lasting<SuspendBook>().total; }

@@ -410,7 +410,8 @@ public:
     platform::Ref<platform::Group> root() const;
 
 private:
-    // The scheduler's calls, with every callback ending with the library; a timer without owner takes the library's.
+    // The scheduler's calls, with every callback ending with the library; a timer owned by `Owner::forever()` takes the
+    // library's.
     platform::TransitionHandle to(const ObjectRef& target, platform::Tween tween);
     platform::TransitionHandle from(const ObjectRef& target, platform::Tween tween);
     platform::TimerHandle timer(double delayMs, std::function<void()> fn, platform::TimerOptions options);

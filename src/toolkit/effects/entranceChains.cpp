@@ -306,6 +306,8 @@ void Animations::suspendEffect(SuspendOptions o) {
 
 void Animations::showAnimation(ShowAnimationOptions o) {
     if (o.itemlist.empty()) return;
+    // The parent is settled once: a parent removed later ends the flights still to come, rather than moving them.
+    if (!o.parent) o.parent = root();
     showAnimationItem(o, o.index);
 }
 
@@ -316,10 +318,11 @@ void Animations::showAnimationItem(const ShowAnimationOptions& o, int index) {
     storeFlight({.item = o.itemlist[std::size_t(index - 1)],
                  .start = {o.startX + o.intervalX * column, o.startY + o.intervalY * row},
                  .end = {o.endX, o.endY.value_or(screenHeight())},
-                 .parent = o.parent ? o.parent : root(),
+                 .parent = o.parent,
                  .time = o.time,
                  .scale = o.scale});
-    if (index < int(o.itemlist.size())) timer(300, [this, o, index] { showAnimationItem(o, index + 1); }, {});
+    if (index < int(o.itemlist.size()))
+        timer(300, [this, o, index] { showAnimationItem(o, index + 1); }, {.owner = o.parent->owner()});
 }
 
 // The plain flight used when the game lends no reward flight of its own: the item's picture goes straight there.

@@ -60,7 +60,7 @@ void Animations::getResAward1(ResAwardOptions o) {
                              icon->y = start.y + random(-kShowerSpreadY, kShowerSpreadY);
                              flyIcon(icon, o, rally, end, landed, total);
                          },
-                         {.count = 0});
+                         {.count = 0, .owner = life_.owner()});
 }
 
 // Fades the icon in, waits, then flies it through the rally point into the end point: most of the sideways distance
@@ -111,7 +111,7 @@ void Animations::punishAward(PunishAwardOptions o) {
                              icon->y = start.y;
                              spillIcon(icon, o, start, faded, total);
                          },
-                         {.count = 0});
+                         {.count = 0, .owner = life_.owner()});
 }
 
 // Drops the icon in a small upward bulge below the start, lets it rest, then fades it out.

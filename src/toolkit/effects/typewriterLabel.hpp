@@ -48,7 +48,7 @@ private:
     platform::TimerHandle timer(double ms, std::function<void()> fn, int count);
 
     platform::Scheduler* scheduler_ = nullptr;
-    Owner library_;
+    Owner library_ = Owner::forever();  ///< a label that never plays has none
     double playTime_ = 0;
     std::vector<std::string> steps_;
     std::string current_;

@@ -223,11 +223,15 @@ void NetPopup::frozenDialog(FrozenOptions o) {
                                      message->y + message->height() / 2 + 30, kFrozenSize);
     tickFrozen(o.FrozenEndTime);
     const std::int64_t end = o.FrozenEndTime;
-    u.client().timerListener().addListenerByKey(double(end), std::string(kFrozenKey), Callback<>([] {
-                                                    NetPopup::boxes().countdown->setText("00:00:00");
-                                                    ui().client().mod<NetPopup>().quit();
-                                                }),
-                                                Callback<>([end] { ui().client().mod<NetPopup>().tickFrozen(end); }));
+    u.client().timerListener().addListenerByKey(
+        double(end), std::string(kFrozenKey),
+        Callback<>(
+            [] {
+                NetPopup::boxes().countdown->setText("00:00:00");
+                ui().client().mod<NetPopup>().quit();
+            },
+            owner()),
+        Callback<>([end] { ui().client().mod<NetPopup>().tickFrozen(end); }, owner()));
     frame::reverseUI::reverseUI(*b.frozen);
 }
 

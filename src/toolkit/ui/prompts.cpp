@@ -59,7 +59,7 @@ Ref<Group> prompt(const std::string& text, PromptOptions o) {
                                         .align = platform::TextAlign::Center});
     lines->x = bg->x, lines->y = bg->y - lines->disY;
     effects::applyShowPopup(inner);
-    if (!o.notAutoDelete) frame::delayedCall(kToastMs, [group] { closeOwn(group); });
+    if (!o.notAutoDelete) frame::delayedCall(kToastMs, [group] { closeOwn(group); }, {.owner = group->owner()});
     return group;
 }
 
@@ -143,7 +143,7 @@ void lacePrompt(LacePromptOptions o) {
     if (o.tips) line(*o.tips, both ? 18 : 0);
     effects::applyShowPopup(inner);
     u.scheduler().to(inner, {.y = 300, .time = 400, .easing = platform::ease::outBack});
-    frame::delayedCall(o.closeTime, [group] { closeOwn(group); });
+    frame::delayedCall(o.closeTime, [group] { closeOwn(group); }, {.owner = group->owner()});
 }
 
 }  // namespace ost::toolkit::common

@@ -169,7 +169,7 @@ void InputBox::afterUserInput() {
     editing_ = false;
     if (auto mask = mask_) {
         mask_ = {};
-        ui().scheduler().timer(kMaskRemoveMs, [mask] { mask.remove(); });
+        ui().scheduler().timer(kMaskRemoveMs, [mask] { mask.remove(); }, {.owner = mask->owner()});
     }
     inputField->dropFocus();
     // The text is the field's own, whoever ends the input (the back key, an emoji button or a preset reason).

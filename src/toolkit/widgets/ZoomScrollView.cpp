@@ -54,7 +54,7 @@ void ZoomScrollView::build(ZoomScrollViewOptions options) {
     addTap([](const platform::TapEvent&) { return true; });
     Ref<ZoomScrollView> self(std::static_pointer_cast<ZoomScrollView>(shared_from_this()));
     // A view that its owner finalizes by hand keeps its frame listener past removal, as that owner expects.
-    const Owner frameOwner = o_.isNotAutoFinalize ? Owner{} : owner();
+    const Owner frameOwner = o_.isNotAutoFinalize ? Owner::forever() : owner();
     input_ = ui().client().provided<platform::Input>();
     scheduler_ = &ui().scheduler();
     frame_ = scheduler_->everyFrame(

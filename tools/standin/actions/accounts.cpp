@@ -1,7 +1,7 @@
 // The user centre's own accounts: device login, quick and named registration, password login, binding a name and
 // password, password change, the account list of a device, and deletion with its protection period.
 
-#include "base/crypto.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "standin/userCentre.hpp"
 
 namespace ost::standin::actions {

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "base/crypto.hpp"
+#include "base/codings.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "standin/registry.hpp"
 #include "standin/store.hpp"
 

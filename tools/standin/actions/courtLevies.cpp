@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modules/court/ministerPower.hpp"
 #include "standin/actions/courtPower.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
@@ -122,11 +123,10 @@ std::array<double, 4> aptitudesOf(const Call& call, const Minister& m) {
 std::array<double, 4> attributesOf(const Call& call, const Court& court, const Minister& m) {
     const auto aptitudes = aptitudesOf(call, m);
     const auto beauty = beautyAdditionOf(call, court, m.CounsellorId);
-    const double multiplier = 0.1 * double(m.Lv - 1) * double(m.Lv + 2) + 10;
     std::array<double, 4> out{};
     for (std::size_t a = 0; a < 4; ++a) {
-        const double base = std::floor(multiplier * aptitudes[a]) + double(a < m.PillAdd.size() ? m.PillAdd[a] : 0);
-        out[a] = base + std::floor(beauty.flat[a] + base * beauty.frac[a]);
+        const double pill = double(a < m.PillAdd.size() ? m.PillAdd[a] : 0);
+        out[a] = modules::ministerPower::attribute(m.Lv, aptitudes[a], pill, beauty.flat[a], beauty.frac[a]).value;
     }
     return out;
 }
@@ -141,7 +141,7 @@ std::array<double, 4> attributeTotals(const Call& call, const Court& court) {
 }
 
 double fightOf(const Call& call, const Court& court, const Minister& m) {
-    return aptitudesOf(call, m)[0] * 5000 * double(m.Lv) + attributesOf(call, court, m)[0];
+    return modules::ministerPower::combatPower(m.Lv, aptitudesOf(call, m)[0], attributesOf(call, court, m)[0]);
 }
 
 }  // namespace court

@@ -1,7 +1,8 @@
 #pragma once
-// The stand-in's reckoning of a role's attributes and a minister's combat power, by the client's rule: the level
-// multiplier times the books' aptitude, plus the attribute items and the linked beauty's skills with their stars. The
-// group halos of ministers of type 2 and above are left out, so the totals may then lie below the client's.
+// The stand-in's reckoning of a role's attributes and a minister's combat power by the client's own rule
+// (`modules/court/ministerPower.hpp`), over the aptitudes of the books and the linked beauty's skills with their stars
+// that the stand-in reads from its tables. The group halos of ministers of type 2 and above are left out, so the
+// totals may then lie below the client's.
 
 #include <array>
 #include <cstdint>

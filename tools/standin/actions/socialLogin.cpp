@@ -1,7 +1,7 @@
 // Logins by a social network or a channel's own account, whose identity the native side has proved: the network's
 // uid is linked to a user-centre account, made on the first login.
 
-#include "base/crypto.hpp"
+#include "platform/crypto/crypto.hpp"
 #include "standin/userCentre.hpp"
 
 namespace ost::standin::actions {

@@ -1,7 +1,12 @@
-// Fixture: the platform may include SDL and GL, and lower layers with or without a relative path.
+// Fixture: the platform may include every third-party header, and lower layers written from src/.
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
+#include <box2d/box2d.h>
+#include <cairo.h>
+#include <curl/curl.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <pango/pangocairo.h>
+#include <sqlite3.h>
 
-#include "../../base/text.hpp"
 #include "base/text.hpp"
-#include "render/detail.hpp"
