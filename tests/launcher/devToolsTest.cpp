@@ -27,8 +27,8 @@ struct DevToolsTest : test::ClientFixture {
 TEST_F(DevToolsTest, TheTemplateScreenListensOnTheBusOnlyWhileItShows) {
     loginToMainMap();
     auto& c = app->client();
-    c.events().addEventListener<modules::TemplateEvent>(modules::TemplateMod::kTestEvent,
-                                                        [](modules::TemplateEvent&) {});
+    c.events().addEventListener<modules::TemplateEvent>(
+        modules::TemplateMod::kTestEvent, [](modules::TemplateEvent&) {}, Owner::forever());
     ASSERT_TRUE(open(scene::templates::TemplateScene::kName));
     ASSERT_TRUE(until([this] { return scene() == scene::templates::TemplateScene::kName; }));
     EXPECT_EQ(c.events().count(modules::TemplateMod::kTestEvent), 2u) << "the screen's and the test's";

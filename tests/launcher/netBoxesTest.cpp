@@ -21,7 +21,8 @@ struct NetBoxesTest : test::ClientFixture {
     /// The mail page, a request with loading, sent as the mail board sends it.
     void askMailPage() {
         app->client().mod<session::NetProtocol>().action(
-            12111, json::object{{"Page", 1}}, session::AnswerCallback([this](const json::value&) { ++answered; }));
+            12111, json::object{{"Page", 1}},
+            session::AnswerCallback([this](const json::value&) { ++answered; }, Owner::forever()));
     }
     void failNext(int stat, int times) {
         server.control().add(standin::Fault{
