@@ -135,7 +135,7 @@ session::LoginHooks Wiring::makeLoginHooks() {
         client_.mod<session::NoticeMod>().requestNotice(Callback<const std::optional<session::NoticeDocument>&>(
             [notice, done](const std::optional<session::NoticeDocument>& doc) {
                 *notice = doc;
-                if (done) done(doc.has_value());
+                if (done) done(session::isPublished(doc));
             },
             life_.owner()));
     };
@@ -201,7 +201,10 @@ void Wiring::addLoginScreenHooks(session::LoginHooks& h) {
         const auto* info = record.if_contains("Info");
         sdkScreens_.enterAlert(info ? fromJson<std::string>(*info) : std::string());
     };
-    h.showMaintenance = [this] { toast("maintenance: no server takes a login now"); };
+    // An empty server list: the maintenance toast of the status policy, in the player's language.
+    h.showMaintenance = [this] {
+        toast(std::string(client_.dictionaries().langFile("Net_DataNetMod_CallFunc_Txt_Maintain")));
+    };
     h.createUpdateView = [](const session::VersionInfo& info, std::optional<std::int64_t>) {
         scene::updateDialog::createUpdateView(info);
     };

@@ -14,6 +14,7 @@
 #include "session/role/roleMod.hpp"
 #include "session/settings/settingCatchMod.hpp"
 #include "session/system/loginProcessMod.hpp"
+#include "toolkit/ui/netPopup.hpp"
 #include "toolkit/ui/netTestScreens.hpp"
 
 namespace ost::launcher {
@@ -64,13 +65,16 @@ session::NetHooks Wiring::makeNetHooks() {
         marks->held.clear();
         client_.globalGroup().hide_mask();
     };
+    // The status policy's boxes are the toolkit's network popups: the error box of the kind asked for (its message
+    // and "code:" line, one box for every failure while it is open) and the re-login box of a server in maintenance.
     h.netErrorBox = [this](int kind, std::string code, std::function<void()> onButton) {
-        const std::string text = kind == 1 ? "The network is not answering." : "The connection was lost.";
-        sdkScreens_.buttonAlert(code.empty() ? text : text + " (" + code + ")", kind == 1 ? "Retry" : "Log in again",
-                                std::move(onButton));
+        client_.mod<toolkit::uiManager::NetPopup>().netErrorPopBox(
+            {.typeId = kind,
+             .errorCode = code.empty() ? std::nullopt : std::optional<std::string>(std::move(code)),
+             .listener = std::move(onButton)});
     };
     h.reLoginPopBox = [this](std::function<void()> onButton) {
-        sdkScreens_.buttonAlert("The server is under maintenance.", "Log in again", std::move(onButton));
+        client_.mod<toolkit::uiManager::NetPopup>().reLoginPopBox(std::move(onButton));
     };
     h.prompt = [this](std::string text) { toast(text); };
     h.promptKey = [this](std::string key) { toast(std::string(client_.dictionaries().langFile(key))); };

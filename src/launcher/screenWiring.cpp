@@ -11,6 +11,7 @@
 #include "gameUI/samples/shopSamples.hpp"
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
+#include "launcher/devTools.hpp"
 #include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
@@ -32,6 +33,7 @@
 #include "scene/placeMap/mainScene.hpp"
 #include "scene/plainScreens/plainScreens.hpp"
 #include "scene/sevenDaysScene/sevenDaysScene.hpp"
+#include "scene/template/templateScene.hpp"
 #include "scene/unlock/lockedDialogSamples.hpp"
 #include "scene/updater/updaterScene.hpp"
 #include "scene/wivesScene/wivesScene.hpp"
@@ -112,6 +114,8 @@ void Wiring::addScreens() {
     // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
     frame::FeatureRegistry features(client_, scenes);
     registerFeatures(features);
+    scene::templates::defineTemplateScene(scenes, catalogue);
+    addDevTools(scenes, catalogue, client_);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });

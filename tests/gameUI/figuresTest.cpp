@@ -76,6 +76,28 @@ TEST_F(Figures, AFigureValueReplacesThePlayerAndSetAdaptUsesItsRow) {
     EXPECT_NEAR(minister->imgRole->x, -25 * 0.88, 1e-9);
 }
 
+TEST_F(Figures, TheOwnFigureTakesTheLevelRowsAsGiven) {
+    // The level rows {scale, offsetX, offsetY}: 1 to 5 {1, 0, 0}; 6 to 10 {1, 5, 33}; 11 to 14 {1, 2, 40};
+    // 15 to 17 {1, -1, 26}; 18 {1, -12, 2}. The figures are painted at the size these rows are set for.
+    struct Row {
+        std::int64_t from, to;
+        double offsetX, offsetY;
+    };
+    for (const Row r :
+         {Row{1, 5, 0, 0}, Row{6, 10, 5, 33}, Row{11, 14, 2, 40}, Row{15, 17, -1, 26}, Row{18, 18, -12, 2}}) {
+        for (std::int64_t lv = r.from; lv <= r.to; ++lv) {
+            SCOPED_TRACE(lv);
+            auto own = createRoleAndCloth({.lv = lv});
+            ASSERT_TRUE(own->imgRole);
+            const double x = own->imgRole->x, y = own->imgRole->y, scale = own->imgRole->xScale;
+            own->setAdapt();
+            EXPECT_DOUBLE_EQ(own->imgRole->xScale, scale);
+            EXPECT_DOUBLE_EQ(own->imgRole->x, x + r.offsetX);
+            EXPECT_DOUBLE_EQ(own->imgRole->y, y + r.offsetY);
+        }
+    }
+}
+
 TEST_F(Figures, AnUnreadableFigureDrawsTheDefaultOne) {
     const json::value strange[] = {json::value(std::int64_t{777}), json::value("B999"), json::value("../../x")};
     for (const auto& figure : strange) {

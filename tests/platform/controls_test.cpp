@@ -191,6 +191,25 @@ TEST_F(ControlsTest, LockedAxesStayPutAndALockedViewLetsTouchesThrough) {
     EXPECT_DOUBLE_EQ(view->getContentPosition().y, -200);
 }
 
+TEST_F(ControlsTest, AScriptedScrollReachesItsPlaceWhenTheContentGrowsOnTheWay) {
+    // A list that holds one screen when the move starts, and grows a row at a time while it runs (icons that
+    // appear one after another): the move ends where it was asked to, not at the end the list had at its start.
+    auto view = list(400);
+    int completed = 0;
+    view->scrollToPosition({.y = -600, .time = 1200, .onComplete = [&] { ++completed; }});
+    for (int row = 1; row <= 6; ++row) {
+        frames(6);
+        auto more = create<Rectangle>(view->content(), 300, 100);
+        more->anchorX = more->anchorY = 0;
+        more->y = 300 + row * 100;
+    }
+    frames(80);
+    EXPECT_EQ(completed, 1);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -600);
+    frames(30);
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -600) << "within the ends once grown: it stays";
+}
+
 TEST_F(ControlsTest, AScriptedScrollEasesToItsPositionAndATouchStopsIt) {
     auto view = list(2000);
     int completed = 0;
@@ -203,8 +222,10 @@ TEST_F(ControlsTest, AScriptedScrollEasesToItsPositionAndATouchStopsIt) {
     EXPECT_DOUBLE_EQ(view->getContentPosition().y, -500);
     EXPECT_EQ(completed, 1);
 
-    view->scrollToPosition({.y = -5000, .time = 0});  // held within the ends
+    view->scrollToPosition({.y = -5000, .time = 0});  // reached, then springs back within the ends
     frames();
+    EXPECT_DOUBLE_EQ(view->getContentPosition().y, -5000);
+    frames(30);
     EXPECT_DOUBLE_EQ(view->getContentPosition().y, 400 - 2000);
 
     view->scrollTo("top", 400, [&] { ++completed; });

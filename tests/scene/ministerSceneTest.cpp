@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "frame/configs.hpp"
 #include "frame/tools/number.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/ministerTables.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "platform/display/screen.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
@@ -243,6 +245,13 @@ TEST_F(MinisterFiguresTest, ThePeerageDialogsFigureFillsMostOfItsUpperPanel) {
         figure = dynamic_cast<const gameUI::gameUi::MinisterPortrait*>(walk[i]);
     }
     ASSERT_TRUE(figure);
+    // The pop-up's own figure scale, 0.48, on the minister's place scale: the art is painted at the size that these
+    // scales are set for, so no other factor comes in.
+    double posScale = 1;
+    for (const auto& p : client->mod<frame::ConfigTables>().table<modules::MinistersCfg>("ministersCfg").counsellorPos)
+        if (p.Id == 1) posScale = p.PosScale;
+    ASSERT_TRUE(figure->imgMinister);
+    EXPECT_DOUBLE_EQ(figure->imgMinister->xScale, 0.48 * posScale);
     // The panel behind the figure is 300 high: the figure stands more than half as tall, and within it.
     const Rect r = figure->contentBounds();
     EXPECT_GT(r.yMax - r.yMin, 150);

@@ -33,6 +33,61 @@ TEST(SpriteArt, EveryAnimationFindsItsSheetAndAllItsFrames) {
     }
 }
 
+// The frame counts and pass times that the animations are given are what ships: where the sample art had other
+// counts, the art was painted anew.
+TEST(SpriteArt, TheGivenFrameCountsAndTimesAreShipped) {
+    platform::Folders folders{{std::filesystem::path(OST_BUILD_DIR) / "resources", "/nonexistent", "/nonexistent"}};
+    platform::Stage stage;
+    platform::ErrorSink errors;
+    platform::Scheduler scheduler{stage, errors};
+    MySprite sprites{stage, scheduler, folders};
+    struct Given {
+        const char* name;
+        std::size_t frames;
+        double ms;
+    };
+    const Given given[] = {{"cannon_fire", 6, 500},
+                           {"fire", 10, 1000},
+                           {"global_boss_hurt", 12, 1000},
+                           {"soldier_run", 12, 500},
+                           {"victory", 10, 1000},
+                           {"up_lv", 12, 1000},
+                           {"mail_light", 10, 1500},
+                           {"particle_1", 7, 1600},
+                           {"star_1", 6, 1400},
+                           {"cross_rank", 8, 800},
+                           {"arena_self_attack", 7, 500},
+                           {"box_light_effect", 6, 500},
+                           {"court_soldier_fight", 16, 1500},
+                           {"fire_1", 8, 800},
+                           {"light1", 10, 1000},
+                           {"light10", 8, 600},
+                           {"light2", 5, 500},
+                           {"up_officer", 9, 1000},
+                           {"upgradeEffect", 13, 1300},
+                           {"feast_add_vip", 8, 800},
+                           {"feast_join", 10, 800},
+                           {"feast_seat_vip", 6, 500},
+                           {"feast_vs", 8, 700},
+                           {"feast_vs_explosion", 5, 400},
+                           {"mainTask_circle", 4, 800},
+                           {"cover_touch", 6, 500},
+                           {"login_china", 7, 1000},
+                           {"login_china_click", 5, 800}};
+    for (const Given& g : given) {
+        SCOPED_TRACE(g.name);
+        const auto it = sprites.spriteDefs().find(g.name);
+        ASSERT_NE(it, sprites.spriteDefs().end());
+        const auto& def = it->second;
+        ASSERT_EQ(def.sequenceData.size(), 1u);
+        const auto& seq = def.sequenceData.front();
+        const auto* names = std::get_if<std::vector<std::string>>(&seq.frames);
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(sprites.sheetModule(def.sheet).getFrameIndexs(*names).size(), g.frames);
+        EXPECT_EQ(seq.time, g.ms);
+    }
+}
+
 // Counts the pictures asked for; they are absent here, so figures are laid out and batched without drawing.
 class NoTextures : public platform::TextureSource {
 public:

@@ -133,9 +133,11 @@ bool ScrollView::scrollsX() const { return !options_.horizontalScrollDisabled &&
 bool ScrollView::scrollsY() const { return !options_.verticalScrollDisabled && !lockedY_; }
 
 void ScrollView::scrollToPosition(ScrollToOptions options) {
+    // The target is not held within today's ends: a caller may ask for a place that content still being added will
+    // reach by the time the move ends. Only a target that is still past an end on arrival springs back.
     const Vec2 now = getContentPosition();
-    const Vec2 to = clampInside({options.x.value_or(now.x), options.y.value_or(now.y)});
-    startGlide(to, std::max(0.0, options.time), std::move(options.onComplete));
+    startGlide({options.x.value_or(now.x), options.y.value_or(now.y)}, std::max(0.0, options.time),
+               std::move(options.onComplete));
 }
 
 void ScrollView::scrollTo(std::string_view edge, double time, std::function<void()> onComplete) {
@@ -349,6 +351,8 @@ void ScrollView::glide(double nowMs) {
     mode_ = Mode::Idle;
     auto done = std::move(glide_.onComplete);
     glide_.onComplete = nullptr;
+    const Vec2 p = getContentPosition(), inside = clampInside(p);
+    if (p.x != inside.x || p.y != inside.y) returnInside();
     if (done) done();
 }
 

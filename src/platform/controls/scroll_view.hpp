@@ -17,7 +17,8 @@
 // - A child that holds a touch (a button) hands it over once the finger moves along an unlocked axis
 //   (`takeFocus`, see touch_hand_over.hpp): the content then follows the finger from where it went down.
 // - The mouse wheel scrolls the view under the pointer, within its ends (through the stage's wheel listeners).
-// - `scrollToPosition` moves the content over a time, with an ease-out; a touch stops it.
+// - `scrollToPosition` moves the content over a time, with an ease-out, to the place asked for even when the content
+//   is only long enough by the end of the move; a place still past an end then springs back. A touch stops it.
 // - A locked view ignores touches (they fall through to what lies beneath) and the wheel.
 
 #include <functional>

@@ -19,10 +19,6 @@
 
 namespace ost::scene::ministerScene::ministerDialog {
 
-/// A minister's figure as this game paints it stands as tall at this scale as the figure that the court's scales are
-/// set for: the info panel draws the figure at it, and a pop-up multiplies its own figure scale by it.
-inline constexpr double kFigureScale = 2.2;
-
 // ---- Information pop-ups
 struct AttrDetailOptions {
     platform::Ref<platform::Group> parent;

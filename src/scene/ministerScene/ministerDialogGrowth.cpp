@@ -169,8 +169,8 @@ Ref<Group> createPromotKnight(const PromotKnightOptions& o) {
         {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = 600, .height = 300});
     body->insert(panel.lock());
     panel->y = -200;
-    // The pop-up's scale, on the figure's own, and the minister's place scale of the figure table.
-    auto figure = gameUI::gameUi::draw_minister({.id = o.id, .isSkeleton = true, .skeletonScale = 0.48 * kFigureScale});
+    // The pop-up's scale; drawn as a locked figure, it also takes the minister's place scale of the figure table.
+    auto figure = gameUI::gameUi::draw_minister({.id = o.id, .isSkeleton = true, .skeletonScale = 0.48});
     body->insert(figure.lock());
     figure->x = 0, figure->y = -210;
     const auto side = [&](const modules::TcPeeragesUpgradeRow* row, double x, toolkit::Colour c) {

@@ -140,11 +140,8 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
     gCharacter.remove();
     gCharacter = platform::create<Group>(Parent(*this));
     const auto* place = placement(ministerId);
-    auto portrait =
-        gameUI::gameUi::draw_minister({.id = ministerId,
-                                       .isSkeleton = true,
-                                       .skeletonScale = ministerDialog::kFigureScale * (place ? place->PosScale : 1),
-                                       .isUnlock = 1});
+    auto portrait = gameUI::gameUi::draw_minister(
+        {.id = ministerId, .isSkeleton = true, .skeletonScale = place ? place->PosScale : 1, .isUnlock = 1});
     gCharacter->insert(portrait.lock());
     portrait->x = u.HALF_W() + (place ? place->PosX : 0);
     portrait->y = kTopBarBottom + kFigureTop + (place ? place->PosY : 0) + portrait->height() / 2;

@@ -34,7 +34,7 @@ void NoticeMod::requestNotice(Callback<const std::optional<NoticeDocument>&> cal
 }
 
 bool NoticeMod::getIsShow(const std::optional<NoticeDocument>& document) const {
-    if (!document || document->status != 1) return false;
+    if (!isPublished(document)) return false;
     if (!document->date_time) return true;
     const auto& span = *document->date_time;
     const auto& toSec = sessionHooks(client()).dateToSec;

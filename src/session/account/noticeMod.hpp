@@ -23,6 +23,9 @@ struct NoticeDocument {
     json::object raw;
 };
 
+/// A notice was published: a document came and its `status` is 1 (0, another value or none is no notice).
+inline bool isPublished(const std::optional<NoticeDocument>& document) { return document && document->status == 1; }
+
 /// What the main hub keeps here for its announcement dialog.
 struct InAppNoticeParams {
     platform::Ref<platform::Group> parent;
