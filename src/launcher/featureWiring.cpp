@@ -8,6 +8,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "scene/activities/activityColumn.hpp"
 #include "session/login/loginMod.hpp"
 
 namespace ost::launcher {
@@ -17,6 +18,7 @@ void Wiring::connectFeatures() {
     modules::connectCourt(client_, net_.hooks, records_);
     modules::connectCampaign(client_, net_.hooks, records_);
     modules::connectSideModes(client_, records_);
+    scene::activities::connectActivities(client_);
 
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {

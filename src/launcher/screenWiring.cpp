@@ -13,6 +13,7 @@
 #include "launcher/devPanel.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
+#include "scene/activities/activityScreens.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/chapterSceneSamples.hpp"
@@ -104,6 +105,7 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
+    scene::activities::defineActivityScenes(scenes, catalogue);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });

@@ -40,6 +40,13 @@ struct ActivityEntry {
     std::function<bool()> create;     ///< the columns' rule
 };
 
+/// The right column's entries, one per timed activity; the activities fill it once per client.
+struct RightColumnEntries {
+    std::vector<ActivityEntry> entries;
+    /// Puts `entry` in, in place of an entry of the same name.
+    void set(ActivityEntry entry);
+};
+
 /// A built button.
 struct ActivityButton {
     platform::Ref<platform::Group> holder;
@@ -64,8 +71,8 @@ class TopActivityDialog : public frame::Module {
 public:
     /// Builds the columns; the caller inserts and places the group.
     platform::Ref<ActivityGroup> createBtnActive();
-    /// The right column's activities; none in this build.
-    std::vector<ActivityEntry> getctiveCfg() const { return {}; }
+    /// The right column's activities.
+    std::vector<ActivityEntry> getctiveCfg() const;
 
     /// Runs `action` when the button `name` exists and shows (in the right column unless `fixedRow`), else prompts
     /// that the event has ended.
@@ -102,6 +109,7 @@ private:
     std::map<std::string, ActivityButton> fixed_, left_, right_;
     std::vector<std::string> rightOrder_;
     std::vector<ActivityEntry> rightEntries_;
+    platform::Ref<platform::Group> column_;  ///< the right column: its plate, buttons and toggle
     platform::Ref<platform::Group> gBtn_;
     platform::Ref<toolkit::myUi::NinePatch> rightBg_;
     platform::Ref<toolkit::myWidget::Button> toggle_;
