@@ -11,3 +11,5 @@ find_program(MOLD mold)
 if(MOLD)
   target_link_options(ost_options INTERFACE -fuse-ld=mold)
 endif()
+# Programs keep their debug information compressed: a build folder holds a dozen programs of the whole client.
+target_link_options(ost_options INTERFACE -Wl,--compress-debug-sections=zlib)

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/controls/button.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/shapes.hpp"

@@ -3,7 +3,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/common.hpp"
-#include "gameUI/gameUi/confirm.hpp"
+#include "gameUI/popups/confirm.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/login/outAppNoticeDialog.hpp"
 #include "scene/login/updateDialog.hpp"

@@ -4,7 +4,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/utils/backUtils.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
 #include "launcher/wiring.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"

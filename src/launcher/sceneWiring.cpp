@@ -2,10 +2,10 @@
 // reward flights and jumps, and the story's guide starts and store page.
 
 #include "gameUI/effects/rewardFlights.hpp"
-#include "gameUI/gameUi/itemUsePopup.hpp"
-#include "gameUI/gameUi/shortage.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/popups/itemUsePopup.hpp"
+#include "gameUI/popups/shortage.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/native/open_url.hpp"

@@ -3,8 +3,8 @@
 // common prompt is the toolkit's toast.
 
 #include "frame/globalGroup.hpp"
-#include "gameUI/gameUi/frames.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "launcher/devPanelJumps.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/economy/itemMod.hpp"

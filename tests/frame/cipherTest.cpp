@@ -4,9 +4,9 @@
 #include <string>
 
 #include "base/crypto.hpp"
-#include "frame/tools/rc4.hpp"
+#include "base/rc4.hpp"
+#include "base/urlBase64.hpp"
 #include "frame/tools/security.hpp"
-#include "frame/tools/urlBase64.hpp"
 
 namespace ost::frame {
 namespace {

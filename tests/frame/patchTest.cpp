@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "base/urlBase64.hpp"
 #include "clientFixture.hpp"
 #include "frame/configs.hpp"
-#include "frame/tools/urlBase64.hpp"
 #include "frame/updater/fileMod.hpp"
 #include "frame/updater/patchListMod.hpp"
 

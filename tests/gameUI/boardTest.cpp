@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "gameUI/gameUi/board.hpp"
-#include "gameUI/gameUi/popups.hpp"
+#include "gameUI/boards/board.hpp"
 #include "gameUI/gameUiHooks.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "gameUiFixture.hpp"
 
 namespace ost::gameUI::test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameUI/gameUi/chat.hpp"
+#include "gameUI/parts/chat.hpp"
 #include "shopFixture.hpp"
 
 namespace ost::gameUI::test {

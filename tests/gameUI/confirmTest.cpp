@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gameUI/gameUi/checkBox.hpp"
-#include "gameUI/gameUi/confirm.hpp"
+#include "gameUI/parts/checkBox.hpp"
+#include "gameUI/popups/confirm.hpp"
 #include "gameUiFixture.hpp"
 
 namespace ost::gameUI::test {

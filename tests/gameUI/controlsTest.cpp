@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/tools/number.hpp"
-#include "gameUI/gameUi/checkBox.hpp"
-#include "gameUI/gameUi/itemImageValues.hpp"
-#include "gameUI/gameUi/resourceBar.hpp"
-#include "gameUI/gameUi/slideTab.hpp"
+#include "gameUI/icons/itemImageValues.hpp"
+#include "gameUI/icons/resourceBar.hpp"
+#include "gameUI/parts/checkBox.hpp"
+#include "gameUI/parts/slideTab.hpp"
 #include "iconFixture.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/render/texture.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/configs.hpp"
-#include "gameUI/gameUi/figures.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "iconFixture.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/ministerTables.hpp"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "gameUI/gameUi/buttonImage.hpp"
-#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/icons/buttonImage.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "gameUiFixture.hpp"
 #include "platform/render/effects.hpp"
 #include "toolkit/ui/myUiImage.hpp"

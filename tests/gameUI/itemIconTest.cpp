@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "frame/tools/number.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/itemImage.hpp"
-#include "gameUI/gameUi/itemImageDownload.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/icons/itemImage.hpp"
+#include "gameUI/icons/itemImageDownload.hpp"
 #include "iconFixture.hpp"
 #include "modules/court/ministerTables.hpp"
 #include "modules/economy/itemMod.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gameUI/gameUi/listBoard.hpp"
+#include "gameUI/boards/listBoard.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUiFixture.hpp"
 #include "toolkit/ui/myWidget.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "gameUI/gameUi/popups.hpp"
 #include "gameUI/gameUiHooks.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "gameUiFixture.hpp"
 
 namespace ost::gameUI::test {

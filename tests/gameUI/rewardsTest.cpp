@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "frame/module.hpp"
-#include "gameUI/gameUi/awardBoxes.hpp"
-#include "gameUI/gameUi/battleResult.hpp"
-#include "gameUI/gameUi/commaText.hpp"
-#include "gameUI/gameUi/fightMinisters.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/itemUsePopup.hpp"
-#include "gameUI/gameUi/ministerBadges.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/figures/ministerBadges.hpp"
+#include "gameUI/parts/commaText.hpp"
+#include "gameUI/popups/fightMinisters.hpp"
+#include "gameUI/popups/itemUsePopup.hpp"
+#include "gameUI/rewards/awardBoxes.hpp"
+#include "gameUI/rewards/battleResult.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "gameUiFixture.hpp"
 #include "modules/economy/itemMod.hpp"
 

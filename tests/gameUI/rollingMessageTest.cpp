@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameUI/gameUi/rollingMessage.hpp"
+#include "gameUI/parts/rollingMessage.hpp"
 #include "shopFixture.hpp"
 
 namespace ost::gameUI::test {

@@ -5,7 +5,7 @@
 
 #include "base/crypto.hpp"
 #include "frame/globalGroup.hpp"
-#include "gameUI/gameUi/shareDialog.hpp"
+#include "gameUI/boards/shareDialog.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "iconFixture.hpp"
 #include "standin/standin.hpp"

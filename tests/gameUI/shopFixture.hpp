@@ -8,7 +8,7 @@
 #include "base/json.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
 #include "gameUiFixture.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/myWidget.hpp"

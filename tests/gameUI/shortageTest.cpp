@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gameUI/gameUi/shortage.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/popups/shortage.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "shopFixture.hpp"

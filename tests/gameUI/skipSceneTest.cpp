@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/event/eventManager.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "session/net/netServices.hpp"
 #include "session/netFixture.hpp"

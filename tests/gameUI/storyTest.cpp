@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/itemImage.hpp"
+#include "gameUI/icons/itemImage.hpp"
 #include "gameUI/story/promptDialogs.hpp"
 #include "gameUI/story/story.hpp"
 #include "gameUiFixture.hpp"

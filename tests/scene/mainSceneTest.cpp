@@ -5,8 +5,8 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
 #include "gameUI/iconFixture.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "session/login/loginHooks.hpp"

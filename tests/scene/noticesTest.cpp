@@ -10,8 +10,8 @@
 #include "modules/economy/storeMod.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/image.hpp"
-#include "scene/placeMap/inAppNoticeDialog.hpp"
-#include "scene/placeMap/mailDialog.hpp"
+#include "scene/mail/mailDialog.hpp"
+#include "scene/notices/inAppNoticeDialog.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/ui.hpp"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/crypto.hpp"
-#include "frame/tools/rc4.hpp"
+#include "base/rc4.hpp"
 #include "netFixture.hpp"
 #include "session/net/dataNetMod.hpp"
 #include "session/net/netProtocol.hpp"

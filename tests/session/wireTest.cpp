@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "base/crypto.hpp"
-#include "frame/tools/rc4.hpp"
+#include "base/rc4.hpp"
 #include "netFixture.hpp"
 #include "session/net/dataNetMod.hpp"
 #include "session/net/netProtocol.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "drivenGameFixture.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/text/text.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "toolkit/ui/myWidget.hpp"

@@ -8,7 +8,7 @@
 
 #include "drivenGameFixture.hpp"
 #include "frame/tools/monitors.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "session/login/loginMod.hpp"
 #include "support/registries.hpp"
 

@@ -1,7 +1,7 @@
 #include "tools/drive/patchSet.hpp"
 
 #include "base/json.hpp"
-#include "frame/tools/urlBase64.hpp"
+#include "base/urlBase64.hpp"
 #include "frame/updater/patchListMod.hpp"
 #include "frame/utils/fileUtils.hpp"
 #include "platform/files/folders.hpp"

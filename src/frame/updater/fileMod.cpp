@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/tools/rc4.hpp"
+#include "base/rc4.hpp"
 
 namespace ost::frame {
 

@@ -6,8 +6,8 @@
 
 #include "base/crypto.hpp"
 #include "base/numbers.hpp"
+#include "base/urlBase64.hpp"
 #include "frame/client.hpp"
-#include "frame/tools/urlBase64.hpp"
 #include "frame/updater/updaterHooks.hpp"
 
 namespace ost::frame {

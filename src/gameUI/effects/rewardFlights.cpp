@@ -5,7 +5,7 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
 #include "modules/court/visitTables.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "modules/economy/itemMod.hpp"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/geometry.hpp"
-#include "gameUI/gameUi/itemImage.hpp"
+#include "gameUI/icons/itemImage.hpp"
 #include "modules/economy/itemRecords.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/object.hpp"

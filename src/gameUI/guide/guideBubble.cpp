@@ -4,10 +4,10 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "platform/display/image.hpp"
 #include "session/role/roleMod.hpp"

@@ -5,9 +5,9 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
-#include "gameUI/gameUi/frames.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/ui.hpp"
 

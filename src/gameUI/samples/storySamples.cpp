@@ -1,7 +1,7 @@
 #include "gameUI/samples/storySamples.hpp"
 
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "gameUI/story/story.hpp"
 #include "toolkit/ui/ui.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
-#include "gameUI/gameUi/itemImage.hpp"
+#include "gameUI/icons/itemImage.hpp"
 #include "gameUI/story/story.hpp"
 #include "modules/court/findMod.hpp"
 #include "modules/economy/economyHooks.hpp"

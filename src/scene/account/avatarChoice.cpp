@@ -2,8 +2,8 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/slideTab.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/parts/slideTab.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "platform/display/shapes.hpp"

@@ -1,7 +1,7 @@
 #include "scene/achieveScene/achieveScene.hpp"
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "modules/economy/achieveMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/ui.hpp"

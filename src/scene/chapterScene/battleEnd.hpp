@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "gameUI/gameUi/battleResult.hpp"
+#include "gameUI/rewards/battleResult.hpp"
 #include "modules/economy/itemRecords.hpp"
 #include "platform/display/object.hpp"
 

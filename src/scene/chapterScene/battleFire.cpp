@@ -8,7 +8,7 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/effects/battleEffects.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
 #include "scene/chapterScene/armyLayout.hpp"
 #include "scene/chapterScene/phaseBattle.hpp"
 #include "session/login/dataMod.hpp"

@@ -4,8 +4,8 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/displayParts.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/parts/displayParts.hpp"
 #include "scene/chapterScene/battleMap.hpp"
 #include "scene/chapterScene/bossDuelSteps.hpp"
 #include "session/music/musicMod.hpp"

@@ -2,9 +2,9 @@
 
 #include "frame/reLib.hpp"
 #include "gameUI/effects/battleEffects.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/story/story.hpp"
 #include "platform/display/container.hpp"

@@ -1,9 +1,9 @@
 // The duel's figures: the two armies of 64, their march-in and the two generals with their walks.
 
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
 #include "platform/display/shapes.hpp"
 #include "scene/chapterScene/bossDuelSteps.hpp"
 #include "toolkit/ui/mySprite.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/displayParts.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
-#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
+#include "gameUI/parts/displayParts.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "platform/display/sprite.hpp"
 #include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/packImg.hpp"

@@ -5,7 +5,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
-#include "gameUI/gameUi/displayParts.hpp"
+#include "gameUI/parts/displayParts.hpp"
 #include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/ui.hpp"
 

@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "gameUI/gameUi/board.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/boards/board.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"

@@ -4,8 +4,8 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/sprite.hpp"
 #include "scene/chapterScene/armyLayout.hpp"

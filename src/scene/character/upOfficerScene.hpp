@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
-#include "gameUI/gameUi/attributeDisplays.hpp"
-#include "gameUI/gameUi/commaText.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/popups.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/figures/attributeDisplays.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/parts/commaText.hpp"
+#include "gameUI/popups/popups.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"
 #include "platform/text/text.hpp"

@@ -1,7 +1,7 @@
 #include "scene/dailyTaskScene/dailyTaskScene.hpp"
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"

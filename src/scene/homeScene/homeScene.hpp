@@ -6,7 +6,7 @@
 #include <array>
 
 #include "base/callback.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "gameUI/gameUi/popups.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::scene::itemComposeDialog {

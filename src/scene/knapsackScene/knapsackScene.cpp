@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/itemUsePopup.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
-#include "gameUI/gameUi/rewardPrompt.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/popups/itemUsePopup.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/ui.hpp"

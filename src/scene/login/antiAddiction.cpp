@@ -10,7 +10,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "frame/tools/timeUtils.hpp"
-#include "gameUI/gameUi/buttonImage.hpp"
+#include "gameUI/icons/buttonImage.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"

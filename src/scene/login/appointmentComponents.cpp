@@ -2,7 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/itemImage.hpp"
+#include "gameUI/icons/itemImage.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/colors.hpp"

@@ -5,7 +5,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
-#include "gameUI/gameUi/popups.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "session/login/loginHooks.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/ui.hpp"

@@ -9,7 +9,7 @@
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "frame/utils/backUtils.hpp"
-#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/native/open_url.hpp"
 #include "platform/scenes/scene_manager.hpp"

@@ -3,9 +3,9 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/displayParts.hpp"
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/frames.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/parts/displayParts.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "gameUI/gameUi/checkBox.hpp"
-#include "gameUI/gameUi/ministerBadges.hpp"
+#include "gameUI/figures/ministerBadges.hpp"
+#include "gameUI/parts/checkBox.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"

@@ -2,7 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/tools/reverseUI.hpp"
-#include "gameUI/gameUi/displayParts.hpp"
+#include "gameUI/parts/displayParts.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "scene/ministerScene/ministerInfo.hpp"

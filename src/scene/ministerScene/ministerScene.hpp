@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "gameUI/gameUi/figures.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"

@@ -4,9 +4,9 @@
 #include "frame/globalGroup.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "scene/placeMap/bottomBar.hpp"
-#include "scene/placeMap/foreshowDialog.hpp"
 #include "scene/placeMap/hubBars.hpp"
 #include "scene/placeMap/topBar.hpp"
+#include "scene/unlock/foreshowDialog.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {

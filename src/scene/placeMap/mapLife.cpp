@@ -7,8 +7,8 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
-#include "gameUI/gameUi/motion.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/image_sheet.hpp"
 #include "platform/display/sprite.hpp"

@@ -2,7 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
-#include "gameUI/gameUi/figuresSkeleton.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
 #include "platform/display/image.hpp"
 #include "scene/placeMap/mapLife.hpp"
 #include "toolkit/shader/shaderManager.hpp"

@@ -12,7 +12,7 @@
 
 #include "base/lifetime.hpp"
 #include "frame/module.hpp"
-#include "gameUI/gameUi/resourceBar.hpp"
+#include "gameUI/icons/resourceBar.hpp"
 #include "platform/display/object.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/myWidget.hpp"

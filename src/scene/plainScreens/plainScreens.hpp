@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene_manager.hpp"
 

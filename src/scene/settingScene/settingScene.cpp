@@ -2,7 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "scene/account/accountDialog.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"

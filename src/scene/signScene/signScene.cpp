@@ -1,7 +1,7 @@
 #include "scene/signScene/signScene.hpp"
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "modules/economy/signMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/common.hpp"

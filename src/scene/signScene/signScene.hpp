@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/listBoard.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
 
 namespace ost::scene::signScene {

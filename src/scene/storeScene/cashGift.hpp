@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "gameUI/gameUi/listBoard.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "gameUI/router/skipScene.hpp"
 
 namespace ost::scene::cashGift {
 

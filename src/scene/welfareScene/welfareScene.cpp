@@ -2,7 +2,7 @@
 
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
 #include "toolkit/ui/langFill.hpp"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"

@@ -4,8 +4,8 @@
 // clock (10408) has answered; the main tasks of intimacy lead here.
 
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/listBoard.hpp"
-#include "gameUI/gameUi/skipScene.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
 
 namespace ost::scene::wivesScene {

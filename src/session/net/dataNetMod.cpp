@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/crypto.hpp"
+#include "base/rc4.hpp"
 #include "frame/client.hpp"
-#include "frame/tools/rc4.hpp"
 #include "session/net/netMonitor.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/net/netSendMod.hpp"

@@ -1,8 +1,8 @@
 #include "session/net/netSendMod.hpp"
 
 #include "base/crypto.hpp"
+#include "base/rc4.hpp"
 #include "frame/client.hpp"
-#include "frame/tools/rc4.hpp"
 #include "session/net/netServices.hpp"
 
 namespace ost::session {

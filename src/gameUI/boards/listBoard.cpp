@@ -1,0 +1,215 @@
+#include "gameUI/boards/listBoard.hpp"
+
+#include <algorithm>
+
+#include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/parts/frames.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
+#include "platform/controls/scroll_view.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/touch.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::gameUI::gameUi {
+
+using platform::Group;
+using platform::Parent;
+using platform::Ref;
+using toolkit::ui;
+
+namespace {
+
+constexpr const char* kRowPanel = "assets/unpack/image9/image159.png";
+constexpr double kRowPanelHeight = 160, kRowPanelCorner = 15;
+constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
+constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
+constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
+// A row without an icon starts its texts near the panel's edge instead of beside an empty square.
+constexpr double kTextLeftWithoutIcon = 40;
+constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
+constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
+constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
+constexpr double kListGap = 10, kBottomGap = 20, kEmptySize = 30;
+constexpr int kTitleColour = 1004, kTextColour = 22, kStateColour = 1007;
+
+Ref<platform::Text> leftText(Group& parent, const std::string& text, double size, int colour, double x, double y,
+                             double width) {
+    auto t = toolkit::common::newText({.parent = Parent(parent), .text = text, .size = size, .width = width});
+    toolkit::common::setNewFontColorId(*t, colour);
+    toolkit::common::setAnchor(*t, 0, 0);
+    t->x = x, t->y = y;
+    return t;
+}
+
+}  // namespace
+
+Ref<ListBoard> newListBoard(ListBoardOptions options) {
+    auto board = platform::create<ListBoard>(ui().stage());
+    board->build(std::move(options));
+    return board;
+}
+
+double ListBoard::contentTop() const { return listTop_; }
+
+Ref<ListBoard> ListBoard::self() { return Ref<ListBoard>(std::static_pointer_cast<ListBoard>(shared_from_this())); }
+
+Callback<> ListBoard::refresher() {
+    return {[board = self()] {
+                if (auto* b = board.get()) b->refresh();
+            },
+            owner()};
+}
+
+void ListBoard::showClaimed() {
+    insert(createRewardPrompt({}).lock());
+    refresh();
+}
+
+Ref<platform::Text> ListBoard::addHeaderLine(platform::Group& header, const std::string& text, double y, double size,
+                                             int colour) {
+    return toolkit::common::createText(platform::Parent(header), text, toolkit::ui().HALF_W(), y, size, colour);
+}
+
+void ListBoard::build(ListBoardOptions options) {
+    o_ = std::move(options);
+    name = "listBoard";
+    board = createBoardBg({.title = BoardTitle{.strs = o_.title},
+                           .group = Ref<Group>(self()),
+                           .isShadow = true,
+                           .isTabBg = !o_.tabs.empty(),
+                           // The board is built inside this group: the back button takes the whole group away.
+                           .closeListener = [owner = self()](const platform::TouchEvent*) { owner.remove(); },
+                           .notAutoDelete = true});
+    if (o_.onClose) onFinalize([close = o_.onClose] { close(); });
+    const double stripTop = board->gTop ? board->gTop->y : 0;
+    double top = stripTop + (board->gTop ? board->gTop->height() : 0);
+    if (!o_.tabs.empty()) {
+        const double tabWidth = std::min(182.0, (ui().SCREEN_W() - 40) / double(o_.tabs.size()));
+        tabBar = toolkit::myWidget::newTab({.parent = Ref<Group>(self()),
+                                            .y = stripTop + kTabCentreInStrip,
+                                            .labels = o_.tabs,
+                                            .tabWidth = tabWidth,
+                                            .selectFunc = [this](int i) { selectTab(i); }});
+        top = std::max(top, stripTop + kTabCentreInStrip + kTabStripHeight / 2);
+    }
+    header = platform::create<Group>(Parent(*this));
+    header->y = top;
+    listTop_ = top + o_.headerHeight + kListGap;
+    emptyMessage = toolkit::common::createText(Parent(*this), o_.emptyText, ui().HALF_W(),
+                                               (listTop_ + ui().SCREEN_H()) / 2, kEmptySize, 1010);
+    tab_ = o_.tabs.empty() || o_.tabIndex < 1 || o_.tabIndex > int(o_.tabs.size()) ? 1 : o_.tabIndex;
+    if (tabBar) tabBar->selectIndex(tab_);
+    refresh();
+    frame::reverseUI::reverseUI(*this);
+}
+
+void ListBoard::selectTab(int index) {
+    tab_ = index < 1 || index > std::max<int>(1, int(o_.tabs.size())) ? 1 : index;
+    reload(false);  // another tab's list starts at its top
+}
+
+void ListBoard::refresh() { reload(true); }
+
+void ListBoard::reload(bool keepPosition) {
+    rows_ = o_.rows ? o_.rows(*this, tab_) : std::vector<ListRow>{};
+    if (header) {
+        toolkit::common::cleanGroups(Ref<platform::Object>(header), 0);
+        if (o_.header) o_.header(*this, *header, tab_);
+    }
+    redraw(keepPosition);
+}
+
+void ListBoard::redraw(bool keepPosition) {
+    const int total = int(rows_.size());
+    if (emptyMessage) emptyMessage->isVisible = total == 0;
+    if (list) {
+        list->reDrawList(total, keepPosition);
+        return;
+    }
+    list =
+        toolkit::myWidget::drawScrollList({.top = listTop_,
+                                           .left = 0,
+                                           .width = ui().SCREEN_W(),
+                                           .height = std::max(kRowHeight, ui().SCREEN_H() - listTop_ - kBottomGap),
+                                           .totalMember = total,
+                                           .drawViewG = [this](int position, platform::ScrollView& view,
+                                                               std::optional<int>) { return buildRow(position, view); },
+                                           .rowHeight = kRowHeight,
+                                           .addY = 0,
+                                           .backgroundColor = {0, 0, 0, 0},
+                                           .rightPadding = 0});
+    insert(list.lock());
+}
+
+Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& view) {
+    auto row = platform::create<Group>(Parent(ui().stage()));
+    if (position < 1 || position > int(rows_.size())) return row;
+    const ListRow& data = rows_[std::size_t(position - 1)];
+    const double left = (ui().SCREEN_W() - kRowWidth) / 2;
+    auto panel = createNinePatchImgWithType({.imgPath = kRowPanel,
+                                             .cornerWidth = kRowPanelCorner,
+                                             .cornerHeight = kRowPanelCorner,
+                                             .width = kRowWidth,
+                                             .height = kRowPanelHeight},
+                                            Parent(row));
+    panel->x = left + kRowWidth / 2, panel->y = kRowHeight / 2;
+    if (data.item) {
+        auto icon = getItemImage({.item = *data.item, .isShowNum = true, .isShowDetail = true});
+        row->insert(icon.lock());
+        icon->xScale = icon->yScale = kIconScale;
+        icon->x = left + kIconX, icon->y = kRowHeight / 2;
+    } else if (!data.picture.empty()) {
+        auto picture = frame::reLib().newImageRect(Parent(row), data.picture, {kPictureSize, kPictureSize});
+        picture->x = left + kIconX, picture->y = kRowHeight / 2;
+    }
+    addRowText(*row, data, left);
+    addRowButton(*row, data, view);
+    return row;
+}
+
+void ListBoard::addRowText(Group& row, const ListRow& data, double left) {
+    const bool side = !data.buttonText.empty() || !data.state.empty();
+    const double inset = data.item || !data.picture.empty() ? kTextLeft : kTextLeftWithoutIcon;
+    const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
+    const double titleSize = toolkit::common::reduceFontSize(
+        {.label = data.title, .size = kTitleSize, .limitWidth = width, .limitRow = 1, .reduceNum = 2});
+    leftText(row, data.title, titleSize, kTitleColour, left + inset, kTitleTop, 0);
+    const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
+    const double textSize = toolkit::common::reduceFontSize(
+        {.label = data.text, .size = kTextSize, .limitWidth = width, .limitRow = 2, .reduceNum = 2});
+    leftText(row, data.text, textSize, kTextColour, left + inset, textTop, width);
+    double x = left + inset + kAwardPitch / 2;
+    for (const auto& award : data.awards) {
+        auto icon = getItemImage({.item = award, .isShowNum = true, .isShowDetail = true});
+        row.insert(icon.lock());
+        icon->xScale = icon->yScale = kAwardScale;
+        icon->x = x, icon->y = kAwardTop;
+        x += kAwardPitch;
+    }
+}
+
+void ListBoard::addRowButton(Group& row, const ListRow& data, platform::ScrollView& view) {
+    const double right = (ui().SCREEN_W() + kRowWidth) / 2;
+    if (data.buttonText.empty()) {
+        if (!data.state.empty())
+            toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight, kRowHeight / 2, kStateSize,
+                                        kStateColour);
+        return;
+    }
+    auto button =
+        toolkit::myWidget::newButton({.parent = Ref<Group>(std::static_pointer_cast<Group>(row.shared_from_this())),
+                                      .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn2),
+                                      .x = right - kButtonFromRight,
+                                      .y = kRowHeight / 2,
+                                      .text = data.buttonText,
+                                      .fontSize = kButtonFontSize,
+                                      .onRelease =
+                                          [action = data.onButton] {
+                                              if (action) action();
+                                          },
+                                      .view = Ref<platform::Object>(view.shared_from_this())});
+    if (data.buttonGray) toolkit::common::fillGrey(*button);
+}
+
+}  // namespace ost::gameUI::gameUi
