@@ -2,13 +2,17 @@
 // and the network's hooks that they answer.
 
 #include "frame/globalGroup.hpp"
+#include "gameUI/effects/motion.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "launcher/wiring.hpp"
 #include "modules/campaign/sideModesWiring.hpp"
 #include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
+#include "modules/court/ministerOffers.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "modules/economy/itemMod.hpp"
-#include "scene/activities/activityColumn.hpp"
+#include "scene/login/antiAddiction.hpp"
+#include "session/login/antiAddictionLogic.hpp"
 #include "session/login/loginMod.hpp"
 
 namespace ost::launcher {
@@ -18,7 +22,6 @@ void Wiring::connectFeatures() {
     modules::connectCourt(client_, net_.hooks, records_);
     modules::connectCampaign(client_, net_.hooks, records_);
     modules::connectSideModes(client_, records_);
-    scene::activities::connectActivities(client_);
 
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {
@@ -35,13 +38,20 @@ void Wiring::connectFeatures() {
         for (auto* child : client_.mod<modules::ChildrenMod>().getYoungList())
             if (child && child->ChildId == childId) child->LastRefreshTimeUnix = refreshTime;
     };
-    // The minister exchanges, the shared reward banner, the effects library's notices, the alliance store and the
-    // recharge screen are not built yet: no hint, and each presentation step goes on at once.
-    economy_.exchangeRedPoint = [](int) { return false; };
-    economy_.createRewardPrompt = [](std::function<void()> next) { next(); };
-    economy_.cashPackAward = [](std::function<void()> next) { next(); };
-    economy_.flyText = [](const std::string&, std::function<void()> ended) { ended(); };
-    economy_.vipUpgrade = [](std::int64_t) {};
+    // A store purchase lights a minister exchange's hint while that exchange shows it.
+    economy_.exchangeRedPoint = [this](int exchangeType) {
+        if (exchangeType == 3) return client_.mod<modules::MarshalMinisterMod>().isRedPoint();
+        return client_.mod<modules::PaidMinisterMod>().isRedPoint(exchangeType);
+    };
+    // A credited order is presented by the shared reward banner and the effects library's flying text, in the root
+    // group, so that a logout takes the text away with the session.
+    economy_.createRewardPrompt = [](std::function<void()> next) {
+        gameUI::gameUi::createRewardPrompt({.listener = std::move(next)});
+    };
+    economy_.flyText = [this](const std::string& text, std::function<void()> ended) {
+        gameUI::gameUi::animations().show_fly_text(
+            {.text = text, .group = client_.globalGroup().group(), .listener = std::move(ended)});
+    };
     client_.provide(economy_);
 
     court_.getItemCount = [this](std::int64_t id) { return client_.mod<modules::ItemMod>().getItemCount(id); };
@@ -50,8 +60,6 @@ void Wiring::connectFeatures() {
         if (!cfg) return std::nullopt;
         return modules::CourtItemCfg{.Name = cfg->Name, .Type2 = cfg->Type2, .AddNum = cfg->AddNum};
     };
-    // Dresses are a feature of their own that this build does not have yet: none is worn.
-    court_.clearFashionDressList = [] {};
     modules::connectChildren(client_, court_);
     court_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     court_.firstGainedItem = [this]() -> std::optional<session::RemainItem> {
@@ -62,8 +70,11 @@ void Wiring::connectFeatures() {
     client_.provide(court_);
 
     campaign_.showTaskBanner = [this](const std::string& title, const std::string& text) { toast(title + " " + text); };
-    // The anti-addiction views are not part of this build: no minor's information pop-up is shown.
-    campaign_.showYoungPlayerInfo = [] {};
+    // A minor's account sees the anti-addiction information pop-up, unless it shows already.
+    campaign_.showYoungPlayerInfo = [this] {
+        if (youngInfo_ || !client_.mod<session::AntiAddictionLogic>().getIsYoung()) return;
+        youngInfo_ = scene::antiAddiction::createInfoPop();
+    };
     client_.provide(campaign_);
     lendItemHolders();
 }

@@ -37,8 +37,6 @@ void Wiring::lendGameUi() {
         screens_.showOverlay(kMinisterScene, {.params = gameUI::skipScene::JumpParams{
                                                   .defaultTab = 4, .ministerId = ministerId, .crossService = true}});
     };
-    // The rank-up activities come with a later feature: no activity that has just ended.
-    gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };
     gameUi_.webView = [this](platform::Parent parent, platform::WebViewOptions options) {
         return platform::create<platform::WebView>(std::move(parent), app_.http(), std::move(options));
     };

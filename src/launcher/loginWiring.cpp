@@ -171,7 +171,6 @@ session::LoginHooks Wiring::makeLoginHooks() {
     h.setAutoChangeAduitServer = [&root] { root.isAutoChangeAduitServer = true; };
 
     addLoginScreenHooks(h);
-    addAbsentFeatureHooks(h);
     return h;
 }
 

@@ -111,7 +111,6 @@ session::NetHooks Wiring::makeNetHooks() {
     h.mockAnswer = [this](std::int64_t id, const json::object& request) {
         return session::mockAnswer(client_, id, request);
     };
-    addAbsentFeatureHooks(h);
     return h;
 }
 

@@ -75,7 +75,6 @@ session::SessionHooks Wiring::makeSessionHooks() {
             {.dealwithAntiAddiction = [] { scene::antiAddiction::dealwithAntiAddiction(); },
              .kickOutPop = [] { scene::antiAddiction::kickOutPop(); }});
     };
-    addAbsentFeatureHooks(h);
     return h;
 }
 

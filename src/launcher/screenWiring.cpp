@@ -11,9 +11,9 @@
 #include "gameUI/samples/shopSamples.hpp"
 #include "gameUI/samples/storySamples.hpp"
 #include "launcher/devPanel.hpp"
+#include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
 #include "scene/account/samples.hpp"
-#include "scene/activities/activityScreens.hpp"
 #include "scene/chapterScene/battleSamples.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
 #include "scene/chapterScene/chapterSceneSamples.hpp"
@@ -105,7 +105,9 @@ void Wiring::addScreens() {
     scene::diplomacyScene::defineDiplomacyScenes(scenes, catalogue);
     scene::ministerScene::defineMinisterScenes(scenes, catalogue, &jumpViews_);
     scene::wivesScene::defineWivesScenes(scenes, catalogue);
-    scene::activities::defineActivityScenes(scenes, catalogue);
+    // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
+    frame::FeatureRegistry features(client_, scenes);
+    registerFeatures(features);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.
     catalogue.add<MissingScreenParams>(std::string(MissingScreen::kName), frame::ScreenKind::Scene,
                                        [] { return MissingScreenParams{.name = "scene.rankingScene.rankingScene"}; });

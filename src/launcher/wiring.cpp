@@ -76,6 +76,7 @@ Wiring::Wiring(App& app)
     lendGameUi();
     lendSceneHooks();
     lendGuide();
+    addAwaitedHooks();
     client_.provide(net_);
     client_.provide(records_);
     client_.provide(login_);
@@ -171,7 +172,7 @@ LauncherHooks Wiring::makeLauncherHooks() {
     };
     h.sdk.gdprinit = [this](int mode) { sdk_->gdprinit(mode); };
     h.sdk.isiPhoneX = [this] { return sdk_->isiPhoneX(); };
-    h.sdk.hideBar = [] {};  // the desktop has no system bar
+    h.sdk.hideBar = [&app = app_] { app.nativeBridge().hideBar(); };
 
     auto& s = h.session;
     s.launchTest = [this](std::function<void()> done) {

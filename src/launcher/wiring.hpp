@@ -84,9 +84,8 @@ private:
     session::SessionHooks makeSessionHooks();
     session::LoginHooks makeLoginHooks();
     void addLoginScreenHooks(session::LoginHooks& hooks);
-    static void addAbsentFeatureHooks(session::SessionHooks& hooks);
-    static void addAbsentFeatureHooks(session::NetHooks& hooks);
-    static void addAbsentFeatureHooks(session::LoginHooks& hooks);
+    /// The hooks that wait for a later feature (`launcher/awaitedFeatures.hpp`).
+    void addAwaitedHooks();
     /// A fresh facade over the same services (each start of the launcher makes one).
     void makeSdk();
     /// The economy's and the court's hooks, and the session's and network's hooks that they answer.
@@ -165,6 +164,7 @@ private:
     gameUI::guide::GuideIllustrations guidePictures_;
     scene::placeMap::EntryPopupHooks entryPopups_;
     std::optional<session::SceneRequest> lastScene_;
+    platform::Ref<platform::Group> youngInfo_;  // the minor's information pop-up while it shows
     std::unique_ptr<toolkit::MySprite> sprites_;
     std::unique_ptr<toolkit::Ui> ui_;
     std::unique_ptr<toolkit::SkeletonAnim> skeletons_;

@@ -38,13 +38,8 @@ std::vector<std::string> missingHooks(const SessionHooks& h) {
     OST_HOOK(prompt);
     OST_HOOK(getIsReverse);
     OST_HOOK(showPower);
-    OST_HOOK(collectRankSort);
-    OST_HOOK(restoreRankSort);
-    OST_HOOK(loginTimeDataHandler);
     OST_HOOK(antiAddictTimer);
     OST_HOOK(getZeroTime);
-    OST_HOOK(moduleRedPoint);
-    OST_HOOK(unlockValue);
     OST_HOOK(attributeTotals);
     OST_HOOK(unlockWife);
     OST_HOOK(setGovernmentOverTime);

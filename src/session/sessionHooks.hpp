@@ -93,18 +93,12 @@ struct SessionHooks {
     /// The root group's power-up roll from `from` to `to`.
     std::function<void(std::int64_t from, std::int64_t to)> showPower;
 
-    // Feature modules that keep flags in the archive and are given them back after a login.
-    std::function<RankSort()> collectRankSort;
-    std::function<void(const RankSort&)> restoreRankSort;
-    /// The login-time countdown handler of a feature, by its key ("login_manageAssets" ...).
-    std::function<void(const std::string& key)> loginTimeDataHandler;
+    // What features keep in the archive's sort flags, their login-time countdowns, their own red-point checks and
+    // the counts of the unlock rules are registered by the features (`session/registries/`).
     /// The anti-addiction clock, started one second after a login.
     std::function<void()> antiAddictTimer;
-    /// Red points that modules above decide: the horse race's and Ramadan's own checks, by key ("Hor", "Ram").
-    std::function<std::optional<bool>(const std::string& key)> moduleRedPoint;
 
-    // Court, campaign and alliance counts for the unlock rules and the power.
-    std::function<std::int64_t(int kind)> unlockValue;
+    // Court, campaign and alliance figures for the power.
     std::function<AttributeTotals()> attributeTotals;
     std::function<void(std::int64_t beautyId)> unlockWife;
     std::function<void(std::int64_t overTime)> setGovernmentOverTime;

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/featureRegistry.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "launcher/featureList.hpp"
 #include "platform/display/image.hpp"
 #include "platform/text/text.hpp"
 #include "session/sessionHooks.hpp"
@@ -37,6 +39,9 @@ struct GameUiFixture : toolkit::test::ToolkitFixture {
         client->install(std::make_unique<frame::ReLib>(
             *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
+        // The features' jumps, buildings, buttons and steps, as the game registers them for each client.
+        frame::FeatureRegistry features(*client, platform.scenes());
+        launcher::registerFeatures(features);
         toolkit->setRoot(client->globalGroup().group());
         screen = platform::create<platform::Group>(platform.stage());
         screen->toBack();

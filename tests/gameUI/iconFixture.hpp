@@ -17,8 +17,10 @@
 #include "base/json.hpp"
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/reLib.hpp"
 #include "frame/utils/backUtils.hpp"
+#include "launcher/featureList.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
 #include "platform/display/screen.hpp"
@@ -103,6 +105,9 @@ struct IconFixture : testing::Test {
         skeletons = std::make_unique<toolkit::SkeletonAnim>(toolkit::SkeletonAnimServices{
             .folders = folders, .textures = textureSource(), .scheduler = platform.scheduler()});
         client->provide(*skeletons);
+        // The features' jumps, buildings, buttons and steps, as the game registers them for each client.
+        frame::FeatureRegistry features(*client, platform.scenes());
+        launcher::registerFeatures(features);
         login(record);
     }
 

@@ -8,6 +8,7 @@
 #include "platform/scenes/scene_manager.hpp"
 #include "session/net/netServices.hpp"
 #include "session/netFixture.hpp"
+#include "session/registries/unlockCounts.hpp"
 #include "shopFixture.hpp"
 #include "toolkit/ui/touch.hpp"
 
@@ -72,11 +73,14 @@ struct RouterTest : ShopFixture {
         client->provide<toolkit::Ui>(*toolkit);
         texts.load(resources(), "en");
         sessionHooks.texts = &texts;
-        sessionHooks.unlockValue = [this](int kind) { return unlockValues[kind]; };
         client->provide(sessionHooks);
         client->install(std::make_unique<frame::ReLib>(
             *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
+        frame::FeatureRegistry features(*client, platform.scenes());
+        launcher::registerFeatures(features);
+        for (int kind = 2; kind <= 9; ++kind)
+            features.get<session::UnlockCounts>().add(kind, [this, kind] { return unlockValues[kind]; });
         toolkit->setRoot(client->globalGroup().group());
         client->provide(net);
         client->provide(views);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "modules/campaign/bossInstanceMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "sideModesFixture.hpp"
 
 namespace ost::modules::test {
@@ -262,10 +264,11 @@ TEST_F(BossInstanceTest, TheSortFlagsSurviveTheLoginAndComeFromTheArchive) {
     EXPECT_TRUE(instance().getSortFlag(false));
     session::RankSort stored;
     stored.instance_signal = false;
-    lent.restoreRankSort(stored);
+    const auto& parts = frame::registered<session::RankSortParts>(*client);
+    parts.restore(stored);
     EXPECT_FALSE(instance().getSortFlag(false));
     EXPECT_TRUE(instance().getSortFlag(true)) << "anything but a stored false is true";
-    EXPECT_EQ(lent.collectRankSort().instance_signal, false);
+    EXPECT_EQ(parts.collect().instance_signal, false);
 }
 
 }  // namespace

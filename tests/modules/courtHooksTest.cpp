@@ -4,23 +4,31 @@
 #include <gtest/gtest.h>
 
 #include "courtFixture.hpp"
+#include "frame/featureRegistry.hpp"
+#include "session/registries/rankSortParts.hpp"
+#include "session/registries/unlockCounts.hpp"
 
 namespace ost::modules::test {
 namespace {
 
-struct CourtHooksTest : CourtRecordFixture {};
+struct CourtHooksTest : CourtRecordFixture {
+    /// The count that the unlock rules read for `kind`.
+    std::int64_t unlocked(int kind) {
+        return frame::registered<session::UnlockCounts>(*client).count(kind).value_or(-1);
+    }
+};
 
 TEST_F(CourtHooksTest, AnswersUnlockBeautiesAndTheCountsReachTheUnlockRules) {
     start(R"({"RoleData": {"power": 0}, "RoleCounsellor": [{"CounsellorId": 1}, {"CounsellorId": 2}]})");
-    EXPECT_EQ(lent.unlockValue(2), 2);
-    EXPECT_EQ(lent.unlockValue(4), 0);
+    EXPECT_EQ(unlocked(2), 2);
+    EXPECT_EQ(unlocked(4), 0);
     mod<MinisterMod>().action10104(1, 1, {[] {}});
     http.answer(http.sent.size() - 1, ok({{"Figure", 1}, {"Extra", json::object{{"beauty", json::array{3}}}}}));
     frames(2);
     EXPECT_TRUE(mod<WivesMod>().get_wives_info(3)->unlocked()) << "the answer's Extra unlocked her";
-    EXPECT_EQ(lent.unlockValue(4), 1);
+    EXPECT_EQ(unlocked(4), 1);
     lent.unlockWife(5);
-    EXPECT_EQ(lent.unlockValue(4), 2);
+    EXPECT_EQ(unlocked(4), 2);
 }
 
 TEST_F(CourtHooksTest, ThePowerCountsTheChildrenAfterTheirLoginStep) {
@@ -44,13 +52,13 @@ TEST_F(CourtHooksTest, TheArchiveKeepsTheCourtsFlags) {
     start(R"({"RoleData": {"power": 0}})");
     session::RankSort stored;
     stored.checkFlagUpgradeTen = json::value(1);
-    lent.restoreRankSort(stored);
+    frame::registered<session::RankSortParts>(*client).restore(stored);
     EXPECT_EQ(mod<MinisterMod>().getMinistersSortCondition(), 1) << "a missing sort condition gives 1";
     EXPECT_EQ(mod<MinisterMod>().getCheckFlag(), 1);
     EXPECT_EQ(mod<WivesMod>().getCheckFlag(), 0);
     mod<MinisterMod>().setMinistersSortCondition(3);
     mod<WivesMod>().setCheckFlag(1);
-    const auto saved = lent.collectRankSort();
+    const auto saved = frame::registered<session::RankSortParts>(*client).collect();
     EXPECT_EQ(saved.ministerSorte, 3);
     EXPECT_EQ(dumpJson(*saved.checkFlagOneKeyLove), "1");
 }

@@ -72,7 +72,6 @@ struct EconomyFixture : WireFixture {
         client = makeClient(standInSettings());
         client->provide(net);
         client->provide(lent);
-        lent.loginTimeDataHandler = nullptr;  // the economy's hooks are the only ones here
         connectEconomy(*client, net.hooks, lent);
     }
 

@@ -133,7 +133,6 @@ TEST_F(ItemActionsTest, SynthesisRunsInItsWindowAndShowsMakeableTargetsFirst) {
 }
 
 TEST_F(ItemActionsTest, EachSystemUnlockedSinceLoginIsReportedOnce) {
-    lent.unlockValue = [](int) { return 0; };
     start(R"({"RoleData": {"Lv": 1, "Gold": 0}, "RoleBase": {"Rid": 7}, "OpenServerDay": 1})");
     auto& previews = mod<ForeshowMod>();
     EXPECT_TRUE(previews.isShow());

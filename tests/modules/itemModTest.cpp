@@ -8,7 +8,10 @@
 
 #include "economyFixture.hpp"
 #include "frame/dictionaries.hpp"
+#include "frame/featureRegistry.hpp"
+#include "modules/economy/governmentMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
 #include "session/role/roleMod.hpp"
 
 namespace ost::modules::test {
@@ -250,8 +253,6 @@ TEST(EconomyHooksTest, TheEconomyFillsTheNetworksAndSessionsHooksItOwns) {
                                         "flyText", "vipUpgrade"}));
     session::NetHooks net;
     session::SessionHooks hooks;
-    std::vector<std::string> before;
-    hooks.loginTimeDataHandler = [&](const std::string& key) { before.push_back(key); };
     ost::test::TempDir dir;
     platform::Folders folders{{dir / "res", dir / "docs", dir / "tmp"}};
     platform::Stage stage;
@@ -261,8 +262,9 @@ TEST(EconomyHooksTest, TheEconomyFillsTheNetworksAndSessionsHooksItOwns) {
     frame::Client client({}, {folders, scheduler, clock, errors});
     connectEconomy(client, net, hooks);
     EXPECT_TRUE(net.setCurrRewardData && hooks.setUniversalItemBaseUrl && hooks.setGovernmentOverTime);
-    hooks.loginTimeDataHandler("login_manageAssets");
-    EXPECT_EQ(before, std::vector<std::string>{"login_manageAssets"}) << "other features' keys go on";
+    const auto& timers = frame::registered<session::LoginTimeHandlers>(client);
+    EXPECT_EQ(timers.keys(), std::vector<std::string>{GovernmentMod::kLoginKey});
+    EXPECT_FALSE(timers.run("login_manageAssets")) << "other features' keys are theirs";
 }
 
 /// Every id that a design table awards, spends or shows names a configured item.

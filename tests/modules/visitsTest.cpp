@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "modules/court/findMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "sideModesFixture.hpp"
 
 namespace ost::modules::test {
@@ -255,10 +257,11 @@ TEST_F(VisitsTest, AFateCountdownStartedLateGrantsThePointsAlreadyDue) {
 
 TEST_F(VisitsTest, TheArchiveKeepsTheOneKeyFlag) {
     visits().setCheckFlag(1);
-    const auto sort = lent.collectRankSort();
+    const auto& parts = frame::registered<session::RankSortParts>(*client);
+    const auto sort = parts.collect();
     EXPECT_EQ(sort.checkFlagOneKeyFind, json::value(1));
     visits().setCheckFlag(0);
-    lent.restoreRankSort(sort);
+    parts.restore(sort);
     EXPECT_EQ(visits().getCheckFlag(), 1);
 }
 

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "modules/economy/foreshowMod.hpp"
 #include "modules/economy/storeMod.hpp"
+#include "scene/registries/hubButtons.hpp"
 #include "scene/entryQueue/entryPopups.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/unlock/lockedDialog.hpp"
 #include "scene/unlock/lockedDialogParts.hpp"
 #include "scene/unlock/unlockAnnounce.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/unlockCounts.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -155,7 +158,7 @@ TEST_F(LockTest, EveryUnlockTitleFitsOnItsPlaque) {
 
 TEST_F(LockTest, AnAnnouncementShowsEachNewSystemThenGuidesOverAllAndASecondOneJoinsIt) {
     std::int64_t wives = 0;
-    sessionHooks.unlockValue = [&](int kind) { return kind == 4 ? wives : 0; };
+    frame::registered<session::UnlockCounts>(*client).add(4, [&] { return wives; });
     auto& role = client->mod<session::RoleMod>();
     client->mod<modules::ForeshowMod>();     // holds the systems locked at the login
     ASSERT_TRUE(role.setRoleData("Lv", 6));  // opens systems 5, 6 and 15 at once
@@ -222,7 +225,6 @@ TEST_F(ActivityTest, TheFixedRowShowsTheGiftButtonOnlyWhileItsSaleRunsWithItsCou
 }
 
 TEST_F(ActivityTest, TheEmptyRightColumnFoldsAtOnceStaysFoldedAcrossRebuildsAndUnfoldsAfterALogin) {
-    client->lasting<RightColumnEntries>().entries.clear();
     std::vector<std::optional<double>> free;
     auto root = columns().createBtnActive();
     root->resetBtnWarY = [&](std::optional<double> y) { free.push_back(y); };
@@ -240,15 +242,16 @@ TEST_F(ActivityTest, TheEmptyRightColumnFoldsAtOnceStaysFoldedAcrossRebuildsAndU
 }
 
 TEST_F(ActivityTest, TheRightColumnHangsBelowTheFixedRowAndFollowsTheActivitiesShowRules) {
-    auto& column = client->lasting<RightColumnEntries>();
-    column.entries.clear();
+    auto& column = client->lasting<HubButtons>();
     bool third = false;
     int opened = 0;
     for (const char* name : {"a", "b", "c"}) {
-        ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = std::string(name)};
-        e.create = [name, &third] { return name[0] != 'c' || third; };
-        e.listener = [&opened] { ++opened; };
-        column.set(std::move(e));
+        column.add(HubColumn::Right, [name, &third, &opened](TopActivityDialog&) {
+            ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = std::string(name)};
+            e.create = [name, &third] { return name[0] != 'c' || third; };
+            e.listener = [&opened] { ++opened; };
+            return e;
+        });
     }
     std::vector<std::optional<double>> free;
     auto root = columns().createBtnActive();

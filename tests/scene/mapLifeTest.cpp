@@ -1,33 +1,44 @@
-// The main map's pure rules: the building table as built, the patrols' turns and how a follower closes up.
+// The main map's rules: the buildings as the features register them, the patrols' turns and how a follower closes up.
 
 #include <gtest/gtest.h>
 
-#include "scene/placeMap/buildingTable.hpp"
+#include "frame/featureRegistry.hpp"
+#include "gameUI/gameUiFixture.hpp"
 #include "scene/placeMap/mapLife.hpp"
+#include "scene/registries/buildings.hpp"
+#include "session/registries/redPointChecks.hpp"
 
 namespace ost::scene::placeMap {
 namespace {
 
-TEST(MainMapBuildings, ThePirateRowFollowsItsActivity) {
-    const auto hidden = buildingTable(false, false);
-    ASSERT_EQ(hidden.size(), 10u);
-    EXPECT_EQ(hidden.back().red_name, "feast");
-    const auto shown = buildingTable(true, true);
-    ASSERT_EQ(shown.size(), 11u);
-    EXPECT_EQ(shown.back().spriteType, "fire_1");
-    EXPECT_EQ(buildingTable(true, false).back().spriteType, "");
-    EXPECT_EQ(shown[3].verticesOffsetXY, (std::optional<Vec2>{Vec2{-90, -110}}));
-    EXPECT_EQ(shown[6].sys_id, 6);
-    EXPECT_EQ(shown[7].sys_id, 15);
-    EXPECT_EQ(shown[0].picture(), "assets/unpack/system/place_map/building_2.png");
+struct MainMapBuildings : gameUI::test::GameUiFixture {};
+
+// The buildings that the features register, in building order: the pirate building waits for its activity.
+TEST_F(MainMapBuildings, StandInTheirOrderAndThePirateWaitsForItsActivity) {
+    const auto& buildings = frame::registered<MapBuildings>(*client);
+    const auto shown = buildings.shown();
+    ASSERT_EQ(shown.size(), 10u);
+    EXPECT_EQ(shown.back()->row.red_name, "feast");
+    const auto all = buildings.all();
+    ASSERT_EQ(all.size(), 11u);
+    std::vector<std::string> keys;
+    for (const auto& b : all) keys.push_back(b->row.red_name);
+    EXPECT_EQ(keys, (std::vector<std::string>{"cityAward", "home", "minister", "ranking", "Hor", "sign", "alliance",
+                                              "Inf", "exp", "feast", "sea"}));
+    EXPECT_EQ(all[3]->row.verticesOffsetXY, (std::optional<Vec2>{Vec2{-90, -110}}));
+    EXPECT_EQ(all[6]->row.sys_id, 6);
+    EXPECT_EQ(all[7]->row.sys_id, 15);
+    EXPECT_EQ(all[0]->row.picture(), "assets/unpack/system/place_map/building_2.png");
+    for (const auto& b : all) EXPECT_GE(b->row.vertices.size(), 5u) << b->row.red_name;
 }
 
-TEST(MainMapBuildings, FoldedRedPointKeys) {
-    EXPECT_TRUE(isAllianceKey("CrossWarVitalityFull"));
-    EXPECT_TRUE(isAllianceKey("allianceTrade"));
-    EXPECT_FALSE(isAllianceKey("alliance"));
-    EXPECT_TRUE(isFeastKey("DinnerAttend"));
-    EXPECT_FALSE(isFeastKey("feast"));
+TEST_F(MainMapBuildings, FoldedRedPointKeys) {
+    const auto& checks = frame::registered<session::RedPointChecks>(*client);
+    EXPECT_EQ(checks.markerOf("CrossWarVitalityFull"), "alliance");
+    EXPECT_EQ(checks.markerOf("allianceTrade"), "alliance");
+    EXPECT_EQ(checks.markerOf("alliance"), std::nullopt);
+    EXPECT_EQ(checks.markerOf("DinnerAttend"), "feast");
+    EXPECT_EQ(checks.markerOf("feast"), std::nullopt);
 }
 
 TEST(MapLife, TurnsWrapBetweenTwelveAndOne) {

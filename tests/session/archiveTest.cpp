@@ -2,8 +2,10 @@
 // history and play time.
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "sessionFixture.hpp"
 
 namespace ost::session::test {
@@ -83,7 +85,10 @@ TEST_F(ArchiveTest, LoginsKeepOneHistoryEntryPerAccountAndServerAtTheFront) {
 }
 
 TEST_F(ArchiveTest, PlayTimeAndFlagsLandUnderTheRememberedIds) {
-    hooks().collectRankSort = [] { return RankSort{.stage = false, .ministerSorte = 3}; };
+    frame::registered<RankSortParts>(*client).add({.collect = [](RankSort& sort) {
+        sort.stage = false;
+        sort.ministerSorte = 3;
+    }});
     archive();
     client->events().dispatchEvent("__applicationSuspend");  // before any login: nothing is written
     EXPECT_FALSE(onDisk().at("playTime").get_object().contains("u1"));

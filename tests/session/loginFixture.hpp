@@ -223,8 +223,6 @@ private:
             note("setEvent " + kind + " " + std::to_string(v));
         };
         h.setRedPoint = [this](const std::string& key, std::int64_t v) { redPoints[key] = v; };
-        h.calIconHint = [] { return false; };
-        h.isRedPoint = [](const std::string&) { return false; };
         h.after_login_initdata = [note] { note("after_login_initdata"); };
         h.resetServerTimeDiff = [note](std::optional<double>) { note("resetServerTimeDiff"); };
         h.requestNotice = [](std::function<void(bool)> done) { done(false); };

@@ -1,7 +1,9 @@
 // Red points: refreshes from the server, local values, short and universal-activity keys, and the right-hand list.
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "session/redPoint/redPointMod.hpp"
+#include "session/registries/redPointChecks.hpp"
 #include "sessionFixture.hpp"
 
 namespace ost::session::test {
@@ -10,7 +12,9 @@ namespace {
 struct RedPointTest : SessionFixture {
     std::vector<std::pair<std::string, bool>> heard;
     RedPointTest() {
-        hooks().moduleRedPoint = [](const std::string& key) { return std::optional<bool>(key == "Ram"); };
+        auto& checks = frame::registered<RedPointChecks>(*client);
+        checks.add("Ram", [] { return true; });
+        checks.add("Hor", [] { return false; });
         client->events().addEventListener<RedBallEvent>(
             "updateRedBall", [this](RedBallEvent& e) { heard.emplace_back(e.key, e.isShow); });
     }

@@ -2,7 +2,9 @@
 // promotion and guide progress over the wire.
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/unlockCounts.hpp"
 #include "session/role/roleMod.hpp"
 #include "sessionFixture.hpp"
 
@@ -67,8 +69,8 @@ TEST_F(RoleTest, PowerSetsItsBaseFirstThenRollsUpAndReportsCrossingSixHundred) {
 TEST_F(RoleTest, UnlockRulesReadTheLevelTheServerDayOrTheFeatures) {
     writeTable("TcPreviewSys", R"([{"ID": 1, "UnlockCfg": [1, 3]}, {"ID": 2, "UnlockCfg": [8, 5]},
                                    {"ID": 3, "UnlockCfg": [4, 2]}, {"ID": 4, "UnlockCfg": [12, 1]}])");
-    lent.unlockValue = [](int kind) { return kind == 4 ? std::int64_t(2) : std::int64_t(0); };
     start(R"({"RoleData": {"Lv": 3}, "OpenServerDay": 4})");
+    frame::registered<UnlockCounts>(*client).add(4, [] { return std::int64_t(2); });
     EXPECT_EQ(role().unlockRule(1), std::make_pair(true, std::int64_t(3)));
     EXPECT_EQ(role().unlockRule(2), std::make_pair(false, std::int64_t(4)));
     EXPECT_EQ(role().unlockRule(3), std::make_pair(true, std::int64_t(2)));

@@ -1,7 +1,9 @@
 // The background rule of a resume, the anti-addiction holder re-armed at every login, and what a login restores.
 #include <gtest/gtest.h>
 
+#include "frame/featureRegistry.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "session/system/loginProcessMod.hpp"
 #include "session/system/systemEventMod.hpp"
 #include "sessionFixture.hpp"
@@ -73,7 +75,7 @@ TEST_F(SystemEventsTest, ALoginRestoresTheMapStartAndTheStoredFlags) {
     hooks().getIsReverse = [&] { return mirrored; };
     hooks().uid = [] { return std::string("u1"); };
     hooks().sid = [] { return std::string("5"); };
-    hooks().restoreRankSort = [&](const RankSort& flags) { restored = flags; };
+    frame::registered<RankSortParts>(*client).add({.restore = [&](const RankSort& flags) { restored = flags; }});
     client->mod<ArchiveMod>().set("rankSort", *parseJson(R"({"u1": {"5": {"alliance": false, "ministerSorte": 3}}})"));
     auto& process = client->mod<LoginProcessMod>();
     process.after_login_initdata();

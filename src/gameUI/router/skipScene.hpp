@@ -144,7 +144,8 @@ struct JumpEntry {
     std::optional<std::int64_t> sys_id;  ///< the unlock rule (`TcPreviewSys`)
 };
 
-/// The entry of a jump id; nullptr for 27 and any id outside 1 to 34.
+/// The entry of a jump id in the current client's table (`JumpTable`, what the features registered); nullptr for an
+/// id that no feature registered.
 const JumpEntry* entryOf(int jumpId);
 /// Every id that has an entry, ascending.
 std::vector<int> jumpIds();

@@ -12,10 +12,10 @@ const ActivityKindInfo* activityKind(std::string_view name) {
 }
 
 void registerActivityKinds(frame::Client& client) {
-    auto& cache = client.mod<session::SettingCatchMod>();
+    auto& kinds = client.lasting<session::ActivityKinds>().kinds;
     for (const auto& k : kActivityKinds) {
         const std::string name(k.name);
-        cache.registerKind(name, {.name = std::string(k.member),
+        kinds[name] = session::ActivityKind{.name = std::string(k.member),
                                   .commonName = std::string(k.common),
                                   .awardName = std::string(k.award),
                                   .listener = [&client, name](const json::object& data, const json::value* common,
@@ -23,13 +23,14 @@ void registerActivityKinds(frame::Client& client) {
                                       const auto& byName = client.lasting<ActivityListeners>().byName;
                                       if (auto it = byName.find(name); it != byName.end() && it->second)
                                           it->second(client, data, common, award);
-                                  }});
+                                  }};
     }
 }
 
-void connectActivityKind(frame::Client& client, std::string_view name, ActivityListener listener) {
+void connectActivityKind(frame::Client& client, std::string_view name, ActivityListener listener, bool deliverCached) {
     auto& slot = client.lasting<ActivityListeners>().byName[std::string(name)];
     slot = std::move(listener);
+    if (!deliverCached) return;
     if (const auto* cached = cachedActivityCfgs(client, name); cached && !cached->empty() && slot)
         slot(client, *cached, nullptr, nullptr);
 }

@@ -57,11 +57,12 @@ struct ActivityListeners {
     std::map<std::string, ActivityListener, std::less<>> byName;
 };
 
-/// Registers every activity name with the configuration cache. Once per client.
+/// Registers every activity name with the configuration cache. Once per client, before its first start.
 void registerActivityKinds(frame::Client& client);
-/// Connects a module's listener under an activity name, replacing the one before; a map already cached this login
-/// is handed to it at once.
-void connectActivityKind(frame::Client& client, std::string_view name, ActivityListener listener);
+/// Connects a module's listener under an activity name, replacing the one before; with `deliverCached`, a map
+/// already cached this login is handed to it at once.
+void connectActivityKind(frame::Client& client, std::string_view name, ActivityListener listener,
+                         bool deliverCached = true);
 /// The configurations of a name cached this login; null before any arrived.
 const json::object* cachedActivityCfgs(frame::Client& client, std::string_view name);
 

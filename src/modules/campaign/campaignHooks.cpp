@@ -1,10 +1,14 @@
 #include "modules/campaign/campaignHooks.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "modules/campaign/mainTaskMod.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "modules/campaign/tributeMod.hpp"
 #include "modules/court/manageAssetsMod.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
+#include "session/registries/rankSortParts.hpp"
+#include "session/registries/unlockCounts.hpp"
 
 namespace ost::modules {
 
@@ -52,32 +56,27 @@ std::vector<std::string> missingHooks(const CampaignHooks& hooks) {
 
 void connectCampaign(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks) {
     connectMainTask(client, net);
-    hooks.unlockValue = [&client, before = hooks.unlockValue](int kind) -> std::int64_t {
-        if (kind == kChaptersCleared) return std::get<0>(client.mod<StageMod>().getThreeId()) - 1;
-        if (kind == kCountriesUnlocked) return client.mod<TributeMod>().getUnlockCountryNum();
-        return before ? before(kind) : 0;
-    };
-    hooks.loginTimeDataHandler = [&client, before = hooks.loginTimeDataHandler](const std::string& key) {
-        if (key == ManageAssetsMod::kTimerKey)
-            client.mod<ManageAssetsMod>().loginTimeDataHandler(key);
-        else if (before)
-            before(key);
-    };
-    hooks.collectRankSort = [&client, before = hooks.collectRankSort] {
-        session::RankSort sort = before ? before() : session::RankSort{};
-        auto& stage = client.mod<StageMod>();
-        sort.stage = stage.getSortFlag();
-        sort.stageTransiton = stage.getIsFirstTime();
-        sort.isOneKeyPush = json::value(stage.getIsOneKeyPush());
-        return sort;
-    };
-    hooks.restoreRankSort = [&client, before = hooks.restoreRankSort](const session::RankSort& sort) {
-        if (before) before(sort);
-        auto& stage = client.mod<StageMod>();
-        if (sort.stage) stage.setSortFlag(*sort.stage);
-        stage.setIsFirstTime(sort.stageTransiton.value_or(true));
-        stage.setIsOneKeyPush(checkFlagOf(sort.isOneKeyPush));
-    };
+    auto& counts = frame::registered<session::UnlockCounts>(client);
+    counts.add(kChaptersCleared, [&client] { return std::get<0>(client.mod<StageMod>().getThreeId()) - 1; });
+    counts.add(kCountriesUnlocked, [&client] { return client.mod<TributeMod>().getUnlockCountryNum(); });
+    frame::registered<session::LoginTimeHandlers>(client).add(
+        ManageAssetsMod::kTimerKey,
+        [&client](const std::string& key) { client.mod<ManageAssetsMod>().loginTimeDataHandler(key); });
+    frame::registered<session::RankSortParts>(client).add(
+        {.collect =
+             [&client](session::RankSort& sort) {
+                 auto& stage = client.mod<StageMod>();
+                 sort.stage = stage.getSortFlag();
+                 sort.stageTransiton = stage.getIsFirstTime();
+                 sort.isOneKeyPush = json::value(stage.getIsOneKeyPush());
+             },
+         .restore =
+             [&client](const session::RankSort& sort) {
+                 auto& stage = client.mod<StageMod>();
+                 if (sort.stage) stage.setSortFlag(*sort.stage);
+                 stage.setIsFirstTime(sort.stageTransiton.value_or(true));
+                 stage.setIsOneKeyPush(checkFlagOf(sort.isOneKeyPush));
+             }});
 }
 
 }  // namespace ost::modules

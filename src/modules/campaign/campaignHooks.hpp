@@ -35,9 +35,9 @@ const CampaignHooks& campaignHooks(const frame::Client& client);
 /// The names of the hooks that are empty.
 std::vector<std::string> missingHooks(const CampaignHooks& hooks);
 
-/// Fills `checkMainTaskComplete` and `setMainTaskServerData` of the network, and `unlockValue` (kinds 3 and 7),
-/// `loginTimeDataHandler` ("login_manageAssets"), `collectRankSort` and `restoreRankSort` of the session; other
-/// kinds and keys go on to the hooks that were there.
+/// Fills `checkMainTaskComplete` and `setMainTaskServerData` of the network, and registers with the client the
+/// unlock counts of kinds 3 and 7, the login-time handler of "login_manageAssets" and the campaign's part of the
+/// archive's sort flags (`session/registries/`).
 void connectCampaign(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks);
 
 }  // namespace ost::modules

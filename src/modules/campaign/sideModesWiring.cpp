@@ -3,8 +3,10 @@
 #include "modules/campaign/sideModesWiring.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "modules/campaign/bossInstanceMod.hpp"
 #include "modules/court/findMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 
 namespace ost::modules {
 
@@ -20,18 +22,19 @@ int storedFlag(const std::optional<json::value>& stored) {
 }  // namespace
 
 void connectSideModes(frame::Client& client, session::SessionHooks& hooks) {
-    hooks.collectRankSort = [&client, before = hooks.collectRankSort] {
-        session::RankSort sort = before ? before() : session::RankSort{};
-        sort.checkFlagOneKeyFind = json::value(client.mod<FindMod>().getCheckFlag());
-        sort.instance_signal = client.mod<InstanceMod>().getSortFlag(false);
-        sort.instance_global = client.mod<InstanceMod>().getSortFlag(true);
-        return sort;
-    };
-    hooks.restoreRankSort = [&client, before = hooks.restoreRankSort](const session::RankSort& sort) {
-        if (before) before(sort);
-        client.mod<FindMod>().setCheckFlag(storedFlag(sort.checkFlagOneKeyFind));
-        client.mod<InstanceMod>().restoreSortFlags(sort.instance_signal, sort.instance_global);
-    };
+    (void)hooks;
+    frame::registered<session::RankSortParts>(client).add(
+        {.collect =
+             [&client](session::RankSort& sort) {
+                 sort.checkFlagOneKeyFind = json::value(client.mod<FindMod>().getCheckFlag());
+                 sort.instance_signal = client.mod<InstanceMod>().getSortFlag(false);
+                 sort.instance_global = client.mod<InstanceMod>().getSortFlag(true);
+             },
+         .restore =
+             [&client](const session::RankSort& sort) {
+                 client.mod<FindMod>().setCheckFlag(storedFlag(sort.checkFlagOneKeyFind));
+                 client.mod<InstanceMod>().restoreSortFlags(sort.instance_signal, sort.instance_global);
+             }});
 }
 
 }  // namespace ost::modules

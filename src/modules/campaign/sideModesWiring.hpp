@@ -10,7 +10,7 @@ class Client;
 
 namespace ost::modules {
 
-/// Chains `collectRankSort` and `restoreRankSort` of the session: the hooks that were there run first.
+/// Registers the side modes' part of the archive's sort flags (`session::RankSortParts` of the client).
 void connectSideModes(frame::Client& client, session::SessionHooks& hooks);
 
 }  // namespace ost::modules

@@ -1,9 +1,13 @@
 #include "modules/court/courtHooks.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
+#include "session/registries/rankSortParts.hpp"
+#include "session/registries/unlockCounts.hpp"
 
 namespace ost::modules {
 
@@ -60,34 +64,42 @@ void connectCourt(frame::Client& client, session::NetHooks& net, session::Sessio
         for (int a = 0; a < 4; ++a) out.attrs[a] += ministers.attrs[a];
         return out;
     };
-    hooks.unlockValue = [&client, before = hooks.unlockValue](int kind) -> std::int64_t {
-        if (kind == 2) return std::int64_t(client.mod<MinisterMod>().get_minister_UnLock().size());
-        if (kind == 4) return std::int64_t(client.mod<WivesMod>().get_wives_unlock().size());
-        if (kind == 5) return client.mod<ChildrenMod>().getChildrenNum();
-        if (kind == 6) return client.mod<ChildrenMod>().getAdultChildrenNum();
-        return before ? before(kind) : 0;
+    // A chat portrait names a minister or a wife: its position (from 1) in their configurations.
+    hooks.portraitPosition = [&client](char kind, std::int64_t id) -> std::optional<std::int64_t> {
+        if (kind == 'C') {
+            const auto list = client.mod<MinisterMod>().getCfdMinisterInfo();
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].CounsellorId == id) return std::int64_t(i + 1);
+        } else if (kind == 'B') {
+            const auto list = client.mod<WivesMod>().getcfdWivesInfo();
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].BeautyId == id) return std::int64_t(i + 1);
+        }
+        return std::nullopt;
     };
-    hooks.loginTimeDataHandler = [&client, before = hooks.loginTimeDataHandler](const std::string& key) {
-        if (key == "login_wivesCall")
-            client.mod<WivesMod>().loginTimeDataHandler(key);
-        else if (key == "login_children_vitality")
-            client.mod<ChildrenMod>().loginTimeDataHandler(key);
-        else if (before)
-            before(key);
-    };
-    hooks.collectRankSort = [&client, before = hooks.collectRankSort] {
-        session::RankSort sort = before ? before() : session::RankSort{};
-        sort.ministerSorte = client.mod<MinisterMod>().getMinistersSortCondition();
-        sort.checkFlagUpgradeTen = json::value(client.mod<MinisterMod>().getCheckFlag());
-        sort.checkFlagOneKeyLove = json::value(client.mod<WivesMod>().getCheckFlag());
-        return sort;
-    };
-    hooks.restoreRankSort = [&client, before = hooks.restoreRankSort](const session::RankSort& sort) {
-        if (before) before(sort);
-        client.mod<MinisterMod>().setMinistersSortCondition(int(sort.ministerSorte.value_or(1)));
-        client.mod<MinisterMod>().setCheckFlag(checkFlagOf(sort.checkFlagUpgradeTen));
-        client.mod<WivesMod>().setCheckFlag(checkFlagOf(sort.checkFlagOneKeyLove));
-    };
+    auto& counts = frame::registered<session::UnlockCounts>(client);
+    counts.add(2, [&client] { return std::int64_t(client.mod<MinisterMod>().get_minister_UnLock().size()); });
+    counts.add(4, [&client] { return std::int64_t(client.mod<WivesMod>().get_wives_unlock().size()); });
+    counts.add(5, [&client] { return client.mod<ChildrenMod>().getChildrenNum(); });
+    counts.add(6, [&client] { return client.mod<ChildrenMod>().getAdultChildrenNum(); });
+    auto& timers = frame::registered<session::LoginTimeHandlers>(client);
+    timers.add("login_wivesCall",
+               [&client](const std::string& key) { client.mod<WivesMod>().loginTimeDataHandler(key); });
+    timers.add("login_children_vitality",
+               [&client](const std::string& key) { client.mod<ChildrenMod>().loginTimeDataHandler(key); });
+    frame::registered<session::RankSortParts>(client).add(
+        {.collect =
+             [&client](session::RankSort& sort) {
+                 sort.ministerSorte = client.mod<MinisterMod>().getMinistersSortCondition();
+                 sort.checkFlagUpgradeTen = json::value(client.mod<MinisterMod>().getCheckFlag());
+                 sort.checkFlagOneKeyLove = json::value(client.mod<WivesMod>().getCheckFlag());
+             },
+         .restore =
+             [&client](const session::RankSort& sort) {
+                 client.mod<MinisterMod>().setMinistersSortCondition(int(sort.ministerSorte.value_or(1)));
+                 client.mod<MinisterMod>().setCheckFlag(checkFlagOf(sort.checkFlagUpgradeTen));
+                 client.mod<WivesMod>().setCheckFlag(checkFlagOf(sort.checkFlagOneKeyLove));
+             }});
 }
 
 }  // namespace ost::modules

@@ -65,9 +65,10 @@ const CourtHooks& courtHooks(const frame::Client& client);
 /// The names of the hooks that are empty.
 std::vector<std::string> missingHooks(const CourtHooks& hooks);
 
-/// Fills `attributeTotals`, `unlockValue` (kinds 2, 4, 5 and 6; other kinds go on to the hook that was there) and
-/// `unlockWife` and the children's and beauties' keys of `loginTimeDataHandler` of the session, and `setWivesInfo` of
-/// the network. Each reaches the module of the session in force.
+/// Fills `attributeTotals`, `unlockWife` and `portraitPosition` of the session and `setWivesInfo` of the network,
+/// and registers with the client the unlock counts of kinds 2, 4, 5 and 6, the login-time handlers of the beauties
+/// and the children and the court's part of the archive's sort flags. Each reaches the module of the session in
+/// force.
 void connectCourt(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks);
 
 }  // namespace ost::modules

@@ -1,8 +1,10 @@
 #include "modules/economy/economyHooks.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "modules/economy/governmentMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
 
 namespace ost::modules {
 
@@ -29,13 +31,9 @@ void connectEconomy(frame::Client& client, session::NetHooks& net, session::Sess
         client.mod<ItemMod>().setUniversalItemBaseUrl(url);
     };
     hooks.setGovernmentOverTime = [&client](std::int64_t time) { client.mod<GovernmentMod>().setOverTime(time); };
-    hooks.loginTimeDataHandler = [&client, before = hooks.loginTimeDataHandler](const std::string& key) {
-        if (key == GovernmentMod::kLoginKey) {
-            client.mod<GovernmentMod>().loginTimeDataHandler(key);
-        } else if (before) {
-            before(key);
-        }
-    };
+    frame::registered<session::LoginTimeHandlers>(client).add(
+        GovernmentMod::kLoginKey,
+        [&client](const std::string& key) { client.mod<GovernmentMod>().loginTimeDataHandler(key); });
 }
 
 }  // namespace ost::modules

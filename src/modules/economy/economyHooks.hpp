@@ -63,8 +63,8 @@ struct EconomyHooks {
 /// The names of the hooks that are empty.
 std::vector<std::string> missingHooks(const EconomyHooks& hooks);
 
-/// Fills `setCurrRewardData` of the network, and `setUniversalItemBaseUrl`, `setGovernmentOverTime` and the
-/// government's key of `loginTimeDataHandler` of the session (other keys go on to the handler that was there).
+/// Fills `setCurrRewardData` of the network and `setUniversalItemBaseUrl` and `setGovernmentOverTime` of the
+/// session, and registers the government's login-time handler with the client.
 void connectEconomy(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks);
 
 }  // namespace ost::modules

@@ -1,6 +1,7 @@
 #include "scene/activities/activityColumn.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/activityMod.hpp"
@@ -46,11 +47,6 @@ constexpr ColumnButton kButtons[] = {
      "Activity_Column_MarketingTurntable", "assets/unpack/activity/icon/marketingTurntable.png", std::nullopt},
 };
 
-const ColumnButton* buttonOf(std::string_view kind) {
-    for (const auto& b : kButtons)
-        if (b.kind == kind) return &b;
-    return nullptr;
-}
 
 placeMap::ActivityEntry entryOf(const ColumnButton& b, std::function<bool()> shown, std::function<void()> open) {
     placeMap::ActivityEntry e;
@@ -106,48 +102,55 @@ void openScene(const char* name) { gameUI::openScreen({.name = name, .mode = gam
 
 }  // namespace
 
-void connectActivities(frame::Client& client) {
+void connectActivities(frame::FeatureRegistry& registry) {
+    auto& client = registry.client();
     modules::registerActivityKinds(client);
-    auto& column = client.lasting<placeMap::RightColumnEntries>();
+    using modules::connectActivityKind;
+    connectActivityKind(
+        client, "BarbarianActivity",
+        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
+            c.mod<modules::BarbarianKingMod>().initData(cfgs);
+        },
+        false);
+    connectActivityKind(
+        client, "KingBossActivity",
+        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
+            c.mod<modules::KingBossMod>().initData(cfgs);
+        },
+        false);
+    connectActivityKind(
+        client, "LampActivity",
+        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
+            c.mod<modules::LanternMod>().updateActicityData(cfgs);
+        },
+        false);
+    registry.get<session::RedPointChecks>().add(
+        "Bar", [&client] { return client.mod<modules::BarbarianKingMod>().calIconHint(); });
+
+    auto& buttons = registry.get<HubButtons>();
     for (const auto& b : kButtons) {
         const std::string kind(b.kind);
-        column.set(entryOf(b, [&client, kind] { return cachedActivityShown(client, kind); }, {}));
+        std::function<bool()> shown = [&client, kind] { return cachedActivityShown(client, kind); };
+        std::function<void()> open;
+        if (kind == "BarbarianActivity") {
+            shown = [&client] { return client.mod<modules::BarbarianKingMod>().isShowActivity(); };
+            open = [&client] {
+                auto& king = client.mod<modules::BarbarianKingMod>();
+                if (!king.isShowActivity()) return;
+                king.action17001({[] { openScene(kBarbarianKingScene); }, king.owner()});
+            };
+        } else if (kind == "KingBossActivity") {
+            shown = [&client] { return kingBossShown(client); };
+            open = [] { openScene(kKingBossScene); };
+        } else if (kind == "LampActivity") {
+            shown = [&client] { return lanternShown(client); };
+            open = [&client] {
+                auto& lantern = client.mod<modules::LanternMod>();
+                lantern.action12500({[](const json::value&) { openScene(kLanternScene); }, lantern.owner()});
+            };
+        }
+        buttons.add(HubColumn::Right, [&b, shown, open](placeMap::TopActivityDialog&) { return entryOf(b, shown, open); });
     }
-    using modules::connectActivityKind;
-    connectActivityKind(client, "BarbarianActivity",
-                        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
-                            c.mod<modules::BarbarianKingMod>().initData(cfgs);
-                        });
-    setColumnRule(
-        client, "BarbarianActivity", [&client] { return client.mod<modules::BarbarianKingMod>().isShowActivity(); },
-        [&client] {
-            auto& king = client.mod<modules::BarbarianKingMod>();
-            if (!king.isShowActivity()) return;
-            king.action17001({[] { openScene(kBarbarianKingScene); }, king.owner()});
-        });
-    connectActivityKind(client, "KingBossActivity",
-                        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
-                            c.mod<modules::KingBossMod>().initData(cfgs);
-                        });
-    setColumnRule(
-        client, "KingBossActivity", [&client] { return kingBossShown(client); }, [] { openScene(kKingBossScene); });
-    connectActivityKind(client, "LampActivity",
-                        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
-                            c.mod<modules::LanternMod>().updateActicityData(cfgs);
-                        });
-    setColumnRule(
-        client, "LampActivity", [&client] { return lanternShown(client); },
-        [&client] {
-            auto& lantern = client.mod<modules::LanternMod>();
-            lantern.action12500({[](const json::value&) { openScene(kLanternScene); }, lantern.owner()});
-        });
-}
-
-void setColumnRule(frame::Client& client, std::string_view kind, std::function<bool()> shown,
-                   std::function<void()> open) {
-    const auto* b = buttonOf(kind);
-    if (!b) return;
-    client.lasting<placeMap::RightColumnEntries>().set(entryOf(*b, std::move(shown), std::move(open)));
 }
 
 }  // namespace ost::scene::activities

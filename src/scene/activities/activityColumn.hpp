@@ -11,6 +11,7 @@
 
 namespace ost::frame {
 class Client;
+class FeatureRegistry;
 }
 
 namespace ost::scene::activities {
@@ -31,12 +32,9 @@ const ColumnButton* columnButtons(std::size_t& count);
 /// cached this login. An activity that keeps its own time windows is never shown by this rule.
 bool cachedActivityShown(frame::Client& client, std::string_view kind);
 
-/// Registers the activity names with the configuration cache and puts every activity's button in the right column,
-/// shown by `cachedActivityShown` until the activity's module puts in its own rule. Once per client.
-void connectActivities(frame::Client& client);
-
-/// Replaces the show rule and the tap of one activity's button.
-void setColumnRule(frame::Client& client, std::string_view kind, std::function<bool()> shown,
-                   std::function<void()> open = {});
+/// Registers the activity names with the configuration cache, connects the lantern, the king boss and the
+/// barbarian king to their configurations, and registers every activity's button of the right column: the three
+/// by their modules' rules, the others by `cachedActivityShown` until their own modules take them over.
+void connectActivities(frame::FeatureRegistry& registry);
 
 }  // namespace ost::scene::activities

@@ -1,6 +1,7 @@
 #include "scene/entryQueue/entryPopups.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/guide/guide.hpp"
@@ -8,6 +9,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "scene/mainTask/mainTaskDialog.hpp"
 #include "scene/notices/noticeSteps.hpp"
+#include "scene/registries/entrySteps.hpp"
 #include "scene/unlock/unlockAnnounce.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/effects/mapMotion.hpp"
@@ -176,12 +178,14 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
     state.popQueue.emplace();
     auto& queue = *state.popQueue;
     const auto self = selfRef(scene);
+    const auto& steps = frame::registered<EntrySteps>(ui().client());
     // The level-up guide closes the novice steps and opens the ordinary ones: the chain that leads to the first
     // promotion starts on any arrival once it is due.
     if (isNovice()) {
         queue.add(storyStep(self));
         queue.add(noviceGuideStep(self));
         queue.add(levelUpGuideStep());
+        steps.addTo(queue, EntryPhase::Novice, self, options.isLogin);
     } else {
         // Arriving from the login road first shows the notices of the login, once.
         if (options.isLogin) noticeSteps::addAll(queue, self);
@@ -191,6 +195,7 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
         queue.add(wivesUnlockStep(self));
         queue.add(antiAddictionStep());
         queue.add(visitUnlockStep(self));
+        steps.addTo(queue, EntryPhase::Ordinary, self, options.isLogin);
     }
     queue.pop();
 }

@@ -4,6 +4,7 @@
 
 #include "frame/client.hpp"
 #include "frame/deadlines.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/figures/figuresSkeleton.hpp"
 #include "gameUI/router/screenJump.hpp"
@@ -13,6 +14,7 @@
 #include "modules/economy/welfareMod.hpp"
 #include "scene/entryQueue/entryPopups.hpp"
 #include "scene/login/antiAddiction.hpp"
+#include "scene/registries/hubButtons.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/mySprite.hpp"
@@ -63,19 +65,6 @@ Ref<Group> faceOf(const ActivityEntry& e) {
 }
 
 }  // namespace
-
-void RightColumnEntries::set(ActivityEntry entry) {
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const ActivityEntry& e) { return e.btn_name == entry.btn_name; });
-    if (it != entries.end())
-        *it = std::move(entry);
-    else
-        entries.push_back(std::move(entry));
-}
-
-std::vector<ActivityEntry> TopActivityDialog::getctiveCfg() const {
-    return client().lasting<RightColumnEntries>().entries;
-}
 
 ActivityButton TopActivityDialog::makeButton(Group& parent, const ActivityEntry& e, bool passTap) {
     ActivityButton b;
@@ -374,6 +363,9 @@ Ref<ActivityGroup> TopActivityDialog::createBtnActive() {
     root->resetBtnWarY(std::nullopt);
 
     fixedEntries_ = fixedRowEntries(*this), leftEntries_ = leftColumnEntries();
+    const auto& registered = frame::registered<HubButtons>(client());
+    for (auto& e : registered.entries(HubColumn::Fixed, *this)) fixedEntries_.push_back(std::move(e));
+    for (auto& e : registered.entries(HubColumn::Left, *this)) leftEntries_.push_back(std::move(e));
     for (const auto& e : fixedEntries_) {
         auto b = makeButton(*root, e, false);
         b.holder->isVisible = false;  // the first refresh shows what its rule allows
@@ -402,6 +394,10 @@ Ref<ActivityGroup> TopActivityDialog::createBtnActive() {
                                                      owner);
     root->onFinalize([done = Callback<>([this] { finalize(); }, this->owner())] { done(); });
     return root;
+}
+
+std::vector<ActivityEntry> TopActivityDialog::getctiveCfg() {
+    return frame::registered<HubButtons>(client()).entries(HubColumn::Right, *this);
 }
 
 void TopActivityDialog::ifShown(const std::string& name, const std::function<void()>& action, bool fixedRow) {

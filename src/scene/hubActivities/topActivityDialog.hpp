@@ -40,13 +40,6 @@ struct ActivityEntry {
     std::function<bool()> create;     ///< the columns' rule
 };
 
-/// The right column's entries, one per timed activity; the activities fill it once per client.
-struct RightColumnEntries {
-    std::vector<ActivityEntry> entries;
-    /// Puts `entry` in, in place of an entry of the same name.
-    void set(ActivityEntry entry);
-};
-
 /// A built button.
 struct ActivityButton {
     platform::Ref<platform::Group> holder;
@@ -71,8 +64,8 @@ class TopActivityDialog : public frame::Module {
 public:
     /// Builds the columns; the caller inserts and places the group.
     platform::Ref<ActivityGroup> createBtnActive();
-    /// The right column's activities.
-    std::vector<ActivityEntry> getctiveCfg() const;
+    /// The right column's entries: the buttons that the features register for it.
+    std::vector<ActivityEntry> getctiveCfg();
 
     /// Runs `action` when the button `name` exists and shows (in the right column unless `fixedRow`), else prompts
     /// that the event has ended.

@@ -1,8 +1,10 @@
 #include "scene/notices/noticeSteps.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "modules/economy/storeMod.hpp"
 #include "scene/notices/inAppNoticeDialog.hpp"
+#include "scene/registries/noticeSteps.hpp"
 #include "session/account/noticeMod.hpp"
 #include "session/login/dataMod.hpp"
 
@@ -99,10 +101,11 @@ frame::Queue::Step leftoverItems() {
 }
 
 void addAll(frame::Queue& queue, platform::Ref<platform::Group> scene) {
-    queue.add(announcements(std::move(scene)));
+    queue.add(announcements(scene));
     queue.add(cashGift());
     queue.add(unverified());
     queue.add(leftoverItems());
+    frame::registered<NoticeSteps>(*frame::Client::current()).addTo(queue, scene);
 }
 
 }  // namespace ost::scene::placeMap::noticeSteps

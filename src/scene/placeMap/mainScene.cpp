@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
@@ -25,13 +26,13 @@
 #include "scene/entryQueue/entryPopups.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/mainTask/mainTaskDialog.hpp"
-#include "scene/placeMap/buildingTable.hpp"
 #include "scene/placeMap/hubBars.hpp"
 #include "scene/placeMap/mapLife.hpp"
 #include "scene/unlock/lockedDialog.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
+#include "session/registries/redPointChecks.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/system/loginProcessMod.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -50,14 +51,11 @@ constexpr const char* kPainting = "assets/unpack/bg/place_map/map/bg1.jpg";
 constexpr const char* kPlate = "assets/unpack/image9/image49.png";
 constexpr const char* kArrow = "assets/unpack/other/arrow/16.png";
 constexpr double kPlateHeight = 47, kPlatePad = 100, kPlateBob = 15;
-constexpr std::int64_t kAllianceSys = 6, kInfiniteWarSys = 15;
 constexpr double kStripLeft = 10, kStripAboveBottom = 230;
 
 frame::Client& client() { return toolkit::ui().client(); }
 toolkit::Animations& anim() { return gameUI::gameUi::animations(); }
 double screenH() { return toolkit::ui().SCREEN_H(); }
-/// The residence's levy view, as the jump to the residence names it.
-constexpr std::string_view kResidenceView = "homeScene.newHomeScene";
 
 bool openByName(std::string name, gameUI::ScreenMode mode = gameUI::ScreenMode::Scene) {
     // A scene that stands as the "not built yet" board leads back to the map when it closes.
@@ -159,14 +157,14 @@ void MainScene::buildArrows() {
 }
 
 void MainScene::buildBuildings() {
-    // Neither the relic nor the pirate activity has a configuration in this build: the pirate stays off the map.
-    const auto rows = buildingTable(false, false);
+    const auto buildings = frame::registered<MapBuildings>(client()).shown();
     const auto locked = frame::mod<modules::ForeshowMod>().getAllLockedIds();
     textGroup_ = platform::create<Group>(*mainGroup_);
-    for (std::size_t i = 0; i < rows.size(); ++i) buildBuilding(rows[i], int(i) + 1, locked);
+    for (std::size_t i = 0; i < buildings.size(); ++i) buildBuilding(buildings[i], int(i) + 1, locked);
 }
 
-void MainScene::buildBuilding(const BuildingRow& row, int i, const std::vector<std::int64_t>& locked) {
+void MainScene::buildBuilding(const MapBuildings::Ptr& building, int i, const std::vector<std::int64_t>& locked) {
+    const auto& row = building->row;
     const double h = screenH();
     auto picture = client().reLib().newImage(*mainGroup_, row.picture());
     picture->x = row.imgPos.x, picture->y = h - row.imgPos.y;
@@ -177,7 +175,6 @@ void MainScene::buildBuilding(const BuildingRow& row, int i, const std::vector<s
     const auto measure = client().reLib().newText({.parent = *textGroup_, .text = label, .fontSize = 25});
     const double width = measure->width() + kPlatePad;
     measure.remove();
-    const auto tapIndex = row.listener;
     auto plate = toolkit::myWidget::newButton({.parent = textGroup_,
                                                .default_ = kPlate,
                                                .width = width,
@@ -190,7 +187,7 @@ void MainScene::buildBuilding(const BuildingRow& row, int i, const std::vector<s
                                                .text = label,
                                                .fontSize = 25,
                                                .textColor = 1,
-                                               .onRelease = [this, tapIndex] { tap(int(tapIndex)); },
+                                               .onRelease = [this, building] { tap(building); },
                                                .view = mainGroup_});
     plate->name = "btnBuilding" + std::to_string(i);
     if (plate->lightEffect) plate->lightEffect->y = -10;
@@ -208,12 +205,12 @@ void MainScene::buildBuilding(const BuildingRow& row, int i, const std::vector<s
         .vertices = row.vertices,
         .verticesOffsetXY = row.verticesOffsetXY,
         .musicName = isLocked ? std::optional<std::string>("button_grey") : std::nullopt,
-        .releaselistener = [this, tapIndex] { tap(int(tapIndex)); },
+        .releaselistener = [this, building] { tap(building); },
         .onCancelled = [this](const platform::TouchEvent& e) { onBuildingDrag(e); },
         .stateChangeListener = [this] { onBuildingPressEnded(); },
     });
     buildings_.push_back({i, row.red_name, picture, plate});
-    if (!row.red_name.empty()) addRedMarker(row, plate);
+    if (!row.red_name.empty()) addRedMarker(*building, plate);
 }
 
 void MainScene::addLock(int i, std::int64_t sysId, const Ref<Group>& plate) {
@@ -231,7 +228,8 @@ void MainScene::addLock(int i, std::int64_t sysId, const Ref<Group>& plate) {
     lockList_[i] = {sysId, group, plate, light};
 }
 
-void MainScene::addRedMarker(const BuildingRow& row, const Ref<Group>& plate) {
+void MainScene::addRedMarker(const MapBuilding& building, const Ref<Group>& plate) {
+    const auto& row = building.row;
     auto marker = platform::create<Group>(*textGroup_);
     marker->x = plate->x, marker->y = plate->y - kPlateHeight / 2;
     marker->anchorX = 0.5, marker->anchorY = 1;
@@ -245,16 +243,7 @@ void MainScene::addRedMarker(const BuildingRow& row, const Ref<Group>& plate) {
     reLib.delayedCall(50, [light]() mutable { light->rotation += 20; }, {.iterations = 0, .owner = marker->owner()});
     // A marker whose feature has no own test starts from the stored red point of its key, so that every key, short or
     // long, shows its state from the first frame.
-    bool show = false;
-    switch (row.getHint) {
-        case RedHint::Sign:
-            show = frame::mod<modules::SignMod>().isRedPoint();
-            break;
-        default:
-            show = frame::mod<session::RedPointMod>().getRedPoint(row.red_name);
-            break;
-    }
-    marker->isVisible = show;
+    marker->isVisible = building.hint ? building.hint() : frame::mod<session::RedPointMod>().getRedPoint(row.red_name);
     marker->name = "red_" + row.red_name;
     tRedList_[row.red_name] = marker;
 }
@@ -270,12 +259,10 @@ void MainScene::onBuildingPressEnded() {
 }
 
 void MainScene::onRedBall(toolkit::common::RedBallEvent& e) {
-    if (isAllianceKey(e.key)) return setRedMarker("alliance", e.isShow);
-    if (isFeastKey(e.key)) return setRedMarker("feast", e.isShow);
-    if (e.key == "home") {
-        return setRedMarker("home", frame::mod<modules::ManageAssetsMod>().getManageAllCd().value_or(false));
-    }
-    if (e.key == "sign") return setRedMarker("sign", frame::mod<modules::SignMod>().isRedPoint());
+    if (const auto marker = frame::registered<session::RedPointChecks>(client()).markerOf(e.key))
+        return setRedMarker(*marker, e.isShow);
+    for (const auto& b : frame::registered<MapBuildings>(client()).all())
+        if (b->row.red_name == e.key && b->onRedBall) return setRedMarker(e.key, b->onRedBall(e.isShow));
     setRedMarker(e.key, e.isShow);
 }
 
@@ -299,62 +286,13 @@ void MainScene::refreshBuildingLocks() {
     }
 }
 
-void MainScene::tap(int building) {
-    using T = BuildingTap;
-    auto& role = frame::mod<session::RoleMod>();
-    const Ref<Group> scene = sceneGroup_;
-    switch (T(building)) {
-        case T::Campaign:
-            frame::mod<modules::StageMod>().requestStageData(
-                {[] { openByName("scene.chapterScene.chapterScene"); }, scene->owner()});
-            break;
-        case T::Residence:
-            if (!gameUI::skipScene::show(gameUI::skipScene::HOME_SCENE)) insertJumpView(kResidenceView);
-            break;
-        case T::Ministers:
-            gameUI::skipScene::show(gameUI::skipScene::MINISTER_SCENE);
-            break;
-        case T::Rankings:
-            gameUI::openScreen(
-                {.name = "scene.rankingScene.rankingScene", .mode = gameUI::ScreenMode::ModalOverlay, .onClose = [] {
-                     toolkit::common::RedBallEvent e;
-                     e.key = "ranking";
-                     client().events().dispatchEvent("updateRedBall", e);
-                 }});
-            break;
-        case T::HorseRace:
-            openByName("scene.horseRaceScene.horseRaceScene");
-            break;
-        case T::SignIn:
-            frame::mod<modules::SignMod>().action11501(
-                {[] { openByName("signScene.signScene", gameUI::ScreenMode::Overlay); }, scene->owner()});
-            break;
-        case T::Alliance:
-            if (role.unlockRule(kAllianceSys).first)
-                openByName("scene.allianceScene.allianceScene");
-            else
-                openLocked(kAllianceSys);
-            break;
-        case T::InfiniteWar:
-            if (role.unlockRule(kInfiniteWarSys).first)
-                frame::mod<modules::InfiniteWarMod>().action18301(
-                    {[](const json::object&) {
-                         openByName("scene.infiniteWarScene.infiniteWarScene", gameUI::ScreenMode::Overlay);
-                     },
-                     scene->owner()});
-            else
-                openLocked(kInfiniteWarSys);
-            break;
-        case T::Relic:
-            toolkit::common::prompt(toolkit::ui().langFile("Public_EventEnd"));
-            break;
-        case T::Feast:
-            break;
-        case T::FightPirate:
-            hidePirate();
-            break;
-    }
+void MainScene::tap(const MapBuildings::Ptr& building) {
+    if (building->onTap) building->onTap(*this);
 }
+
+bool MainScene::open(std::string name, gameUI::ScreenMode mode) { return openByName(std::move(name), mode); }
+
+Owner MainScene::owner() const { return sceneGroup_ ? sceneGroup_->owner() : Owner::forever(); }
 
 void MainScene::openLocked(std::int64_t sysId) {
     lockedDialog::new_(
@@ -373,13 +311,12 @@ void MainScene::insertJumpView(std::string_view name) {
     if (frame::reverseUI::getIsReverse()) view->x = 0, view->xScale = 1;
 }
 
-// Tapped after its activity has ended, the pirate building leaves the map.
-void MainScene::hidePirate() {
+void MainScene::hideBuilding(std::string_view redName) {
     for (auto& b : buildings_) {
-        if (b.red_name != "sea") continue;
+        if (b.red_name != redName) continue;
         if (b.picture) b.picture->isVisible = false;
         if (b.plate) b.plate->isVisible = false;
-        setRedMarker("sea", false);
+        setRedMarker(b.red_name, false);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The main map: the first screen after login and the one every feature returns to. A painted capital, 2260 x 1624,
-// that the player drags sideways; eleven buildings open features (or, while their system is locked, say how to unlock
-// it); each name plate carries a red marker. The map is rebuilt on every entry: its saved x survives in the saved map
-// positions, everything else starts afresh. Features come back here by a plain change to `kName`.
+// that the player drags sideways; the buildings that the features register open them (or, while their system is
+// locked, say how to unlock it); each name plate carries a red marker. The map is rebuilt on every entry: its saved x
+// survives in the saved map positions, everything else starts afresh. Features come back here by a plain change to
+// `kName`.
 
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/display/object.hpp"
 #include "platform/scenes/scene.hpp"
 #include "platform/time/scheduler.hpp"
+#include "scene/registries/buildings.hpp"
 #include "toolkit/ui/touch.hpp"
 
 namespace ost::platform {
@@ -54,7 +56,7 @@ struct LockMarker {
     platform::Ref<platform::Object> spriteLight;  ///< the lock's light, hidden until an unlock shows it
 };
 
-class MainScene : public platform::Scene {
+class MainScene : public platform::Scene, private MapHost {
 public:
     static constexpr const char* kName = "scene.placeMap.mainScene";
     static constexpr double kMapWidth = 2260, kMapHeight = 1624;
@@ -91,17 +93,20 @@ private:
     void buildArrows();
     void buildTaskStrip();
     void buildBuildings();
-    void buildBuilding(const struct BuildingRow& row, int i, const std::vector<std::int64_t>& locked);
-    void addRedMarker(const BuildingRow& row, const platform::Ref<platform::Group>& plate);
+    void buildBuilding(const MapBuildings::Ptr& building, int i, const std::vector<std::int64_t>& locked);
+    void addRedMarker(const MapBuilding& building, const platform::Ref<platform::Group>& plate);
     void addLock(int i, std::int64_t sysId, const platform::Ref<platform::Group>& plate);
     void onBuildingDrag(const platform::TouchEvent& e);
     void onBuildingPressEnded();
-    void insertJumpView(std::string_view name);
+    // What a building's tap asks of the map.
+    bool open(std::string name, gameUI::ScreenMode mode) override;
+    void openLocked(std::int64_t sysId) override;
+    void insertJumpView(std::string_view name) override;
+    void hideBuilding(std::string_view redName) override;
+    Owner owner() const override;
     void onRedBall(toolkit::common::RedBallEvent& e);
     void setRedMarker(const std::string& key, bool show);
-    void tap(int building);
-    void openLocked(std::int64_t sysId);
-    void hidePirate();
+    void tap(const MapBuildings::Ptr& building);
 
     platform::Ref<platform::Group> root_, sceneGroup_, sceneGroup2_, mainGroup_, textGroup_, cloudLayer_;
     platform::Ref<platform::Group> leftGroup_, rightGroup_, activeGroup_, taskStrip_;

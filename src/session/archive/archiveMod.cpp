@@ -1,7 +1,9 @@
 #include "session/archive/archiveMod.hpp"
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::session {
@@ -110,9 +112,10 @@ void ArchiveMod::savePlayTime(int kind, bool useRemembered) {
 void ArchiveMod::writeRankSort() {
     auto& s = store();
     const auto& hooks = sessionHooks(client());
-    if (!s.rememberedUid || !s.rememberedSid || !hooks.collectRankSort) return;
+    const auto& parts = frame::registered<RankSortParts>(client());
+    if (!s.rememberedUid || !s.rememberedSid || parts.empty()) return;
     auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid), *s.rememberedSid);
-    const json::value collected = toJson(hooks.collectRankSort());
+    const json::value collected = toJson(parts.collect());
     for (const auto& kv : collected.get_object()) flags[kv.key()] = kv.value();
 }
 

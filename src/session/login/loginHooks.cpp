@@ -52,8 +52,6 @@ std::vector<std::string> missingHooks(const LoginHooks& h) {
     check(h.setFoundedRole, "setFoundedRole");
     check(h.setEvent, "setEvent");
     check(h.setRedPoint, "setRedPoint");
-    check(h.calIconHint, "calIconHint");
-    check(h.isRedPoint, "isRedPoint");
     check(h.after_login_initdata, "after_login_initdata");
     check(h.resetServerTimeDiff, "resetServerTimeDiff");
     check(h.requestNotice, "requestNotice");

@@ -111,10 +111,6 @@ struct LoginHooks {
     /// A milestone event ("role" 1 when a role is founded).
     std::function<void(const std::string& kind, std::int64_t value)> setEvent;
     std::function<void(const std::string& key, std::int64_t value)> setRedPoint;
-    /// The barbarian king's own icon check.
-    std::function<bool()> calIconHint;
-    /// A feature's own red-point check: "sea" (the fight against pirates), "Ram" (Ramadan).
-    std::function<bool(const std::string& key)> isRedPoint;
     std::function<void()> after_login_initdata;
     std::function<void(std::optional<double> hours)> resetServerTimeDiff;
     /// Fetches the out-of-game notice; `done(published)` with whether a current document was found.

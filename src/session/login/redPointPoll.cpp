@@ -3,8 +3,10 @@
 #include <array>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/net/netProtocol.hpp"
+#include "session/registries/redPointChecks.hpp"
 
 namespace ost::session {
 
@@ -72,16 +74,18 @@ void LoginMod::action15000(std::function<void()> onDone) {
     auto apply = [this, onDone = std::move(onDone)](const json::value& answer) {
         const auto* fields = answer.if_object();
         const auto& h = hooks();
+        const auto& checks = frame::registered<RedPointChecks>(client());
+        // The activities' own tests; an activity that is not there has nothing to show.
+        auto check = [&checks](const std::string& key) { return checks.check(key).value_or(false); };
         for (const auto& key : kPollKeys) {
             const auto* value = fields ? fields->if_contains(key.answer) : nullptr;
             if (!value) continue;
             const std::string point(key.redPoint);
             const std::int64_t stored = storedValue(*value, key.stored);
             h.setRedPoint(point, stored);
-            if (point == "BarbarianKingVitalityFull" && !h.calIconHint()) h.setRedPoint("Bar", stored);
-            if (point == "SeaKingFood" || point == "SeaKingItemAward")
-                h.setRedPoint("sea", h.isRedPoint("sea") ? 1 : 0);
-            if (isRamadanKey(point)) h.setRedPoint("Ram", h.isRedPoint("Ram") ? 1 : 0);
+            if (point == "BarbarianKingVitalityFull" && !check("Bar")) h.setRedPoint("Bar", stored);
+            if (point == "SeaKingFood" || point == "SeaKingItemAward") h.setRedPoint("sea", check("sea") ? 1 : 0);
+            if (isRamadanKey(point)) h.setRedPoint("Ram", check("Ram") ? 1 : 0);
         }
         InviteRedBallEvent invite;
         if (const auto* team = fields ? fields->if_contains("TeamInvite") : nullptr) invite.teamInvite = *team;

@@ -1,6 +1,9 @@
 // What rides on every answer: holdings, red points, wives and main-task progress, and the activity configurations
 // that the client acknowledges with its next requests.
+#include "session/registries/answerParts.hpp"
+
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/net/dataNetMod.hpp"
 
 namespace ost::session {
@@ -31,21 +34,25 @@ bool hasNonEmptyCfgs(const json::object& result) {
 
 void DataNetMod::serverUpToData(const json::object& result) {
     const auto& h = hooks();
+    std::optional<std::vector<RemainItem>> items;
     if (const auto* remain = result.if_contains("RemainList")) {
-        std::vector<RemainItem> items;
+        items.emplace();
         for (auto& item : fromJson<std::vector<RemainItem>>(*remain))
-            if (!item.ActivityId) items.push_back(item);
-        h.setCurrRewardData(items);
+            if (!item.ActivityId) items->push_back(item);
+        h.setCurrRewardData(*items);
     }
     const RedPoints points = readRedPoints(result.if_contains("RedPoint"));
     h.refreshRedPoint(points);
     h.check_red_dot(points);
+    std::optional<AnswerExtra> extra;
     if (const auto* extraValue = result.if_contains("Extra")) {
-        const auto extra = fromJson<AnswerExtra>(*extraValue);
-        h.setWivesInfo(extra.beauty);
-        if (extra.mainTask) h.checkMainTaskComplete(*extra.mainTask);
-        h.setMainTaskServerData(extra);
+        extra = fromJson<AnswerExtra>(*extraValue);
+        h.setWivesInfo(extra->beauty);
+        if (extra->mainTask) h.checkMainTaskComplete(*extra->mainTask);
+        h.setMainTaskServerData(*extra);
     }
+    frame::registered<AnswerParts>(client()).handOut(
+        {.remain = items ? &*items : nullptr, .redPoints = points, .extra = extra ? &*extra : nullptr});
 }
 
 void DataNetMod::addPendingCodes(const json::object& cfgs) {

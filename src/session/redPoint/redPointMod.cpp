@@ -5,7 +5,9 @@
 
 #include "base/utf8.hpp"
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/redPointChecks.hpp"
 #include "session/sessionHooks.hpp"
 
 namespace ost::session {
@@ -162,11 +164,15 @@ void RedPointMod::refreshRedPoint(const json::object& serverMap) {
         present.insert("Bar");
         server_["Bar"] = 1;
     }
-    const auto& moduleRedPoint = sessionHooks(client()).moduleRedPoint;
+    const auto& checks = frame::registered<RedPointChecks>(client());
     const auto names = fullNames();  // a copy: a listener may refresh again while this one walks
     for (const auto& key : names) {
         bool show = present.count(key) > 0;
-        if ((key == "Hor" || key == "Ram") && moduleRedPoint) show = moduleRedPoint(key).value_or(false);
+        // The horse race's and Ramadan's keys are their activities' own: without a check they stay off.
+        if (const auto checked = checks.check(key))
+            show = *checked;
+        else if (key == "Hor" || key == "Ram")
+            show = false;
         announce(key == "marry" ? "harem" : key, show);
     }
     for (const auto& key : alwaysShown())

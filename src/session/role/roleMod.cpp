@@ -5,10 +5,12 @@
 
 #include "base/numbers.hpp"
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/utils/stringUtils.hpp"
 #include "session/account/afMod.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/registries/unlockCounts.hpp"
 
 namespace ost::session {
 
@@ -74,8 +76,8 @@ std::pair<bool, std::int64_t> RoleMod::unlockRule(std::int64_t systemId) {
         current = number("Lv");
     else if (kind == 8)
         current = mod<DataMod>().record().OpenServerDay.value_or(0);
-    else if (kind >= 2 && kind <= 9 && sessionHooks(client()).unlockValue)
-        current = sessionHooks(client()).unlockValue(int(kind));
+    else if (kind >= 2 && kind <= 9)
+        current = frame::registered<UnlockCounts>(client()).count(int(kind)).value_or(0);
     return {required <= current, current};
 }
 

@@ -1,7 +1,12 @@
 #include "session/system/loginProcessMod.hpp"
 
+#include <algorithm>
+
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "session/archive/archiveMod.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
+#include "session/registries/rankSortParts.hpp"
 
 namespace ost::session {
 
@@ -44,15 +49,10 @@ void LoginProcessMod::setSortFlag() {
         if (rankSort && rankSort->count(hooks.uid()) && rankSort->at(hooks.uid()).count(hooks.sid()))
             stored = fromJson<RankSort>(rankSort->at(hooks.uid()).at(hooks.sid()));
     }
-    if (hooks.restoreRankSort) hooks.restoreRankSort(withDefaults(stored));
+    frame::registered<RankSortParts>(client()).restore(withDefaults(stored));
 }
 
-void LoginProcessMod::place_process() {
-    const auto& hook = sessionHooks(client()).loginTimeDataHandler;
-    if (!hook) return;
-    for (const char* key : {"login_manageAssets", "login_governmentCall", "login_wivesCall", "login_children_vitality"})
-        hook(key);
-}
+void LoginProcessMod::place_process() { frame::registered<LoginTimeHandlers>(client()).runAll(); }
 
 void PlaceMapMod::init() {
     // Every login starts a fresh record, whoever logs in, and the clock again: a logout cancelled the last one.

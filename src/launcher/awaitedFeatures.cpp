@@ -1,0 +1,41 @@
+// The hooks that wait for a feature of later work (see `launcher/awaitedFeatures.hpp`). Each answers as the game
+// does while its feature is locked or empty; the feature's work fills the hook from its own module and takes both
+// its line of the list and its filler out.
+
+#include "launcher/awaitedFeatures.hpp"
+
+#include <array>
+
+#include "launcher/wiring.hpp"
+
+namespace ost::launcher {
+
+namespace {
+
+constexpr std::array kAwaited{
+    AwaitedHook{"cashPackAward", "the alliance store: its award dialog of a cash pack"},
+    AwaitedHook{"vipUpgrade", "the recharge screen: its dialog of a raised VIP level"},
+    AwaitedHook{"clearFashionDressList", "the dresses"},
+    AwaitedHook{"refreshBlockList", "the chat: its block list"},
+    AwaitedHook{"check_red_dot", "the limited-time activities: their own red dots from every answer"},
+    AwaitedHook{"rankUpActivityJustEnded", "the rank-up activities"},
+};
+
+}  // namespace
+
+std::span<const AwaitedHook> awaitedHooks() { return kAwaited; }
+
+void Wiring::addAwaitedHooks() {
+    // A purchase's presentation goes on at once.
+    economy_.cashPackAward = [](std::function<void()> next) { next(); };
+    economy_.vipUpgrade = [](std::int64_t) {};
+    // No dress is worn.
+    court_.clearFashionDressList = [] {};
+    // Nobody is blocked.
+    records_.refreshBlockList = [](const json::value&) {};
+    net_.hooks.check_red_dot = [](const session::RedPoints&) {};
+    // No rank-up activity has just ended.
+    gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };
+}
+
+}  // namespace ost::launcher
