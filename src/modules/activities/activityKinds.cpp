@@ -15,15 +15,15 @@ void registerActivityKinds(frame::Client& client) {
     auto& kinds = client.lasting<session::ActivityKinds>().kinds;
     for (const auto& k : kActivityKinds) {
         const std::string name(k.name);
-        kinds[name] = session::ActivityKind{.name = std::string(k.member),
-                                  .commonName = std::string(k.common),
-                                  .awardName = std::string(k.award),
-                                  .listener = [&client, name](const json::object& data, const json::value* common,
-                                                              const json::value* award) {
-                                      const auto& byName = client.lasting<ActivityListeners>().byName;
-                                      if (auto it = byName.find(name); it != byName.end() && it->second)
-                                          it->second(client, data, common, award);
-                                  }};
+        kinds[name] = session::ActivityKind{
+            .name = std::string(k.member),
+            .commonName = std::string(k.common),
+            .awardName = std::string(k.award),
+            .listener = [&client, name](const json::object& data, const json::value* common, const json::value* award) {
+                const auto& byName = client.lasting<ActivityListeners>().byName;
+                if (auto it = byName.find(name); it != byName.end() && it->second)
+                    it->second(client, data, common, award);
+            }};
     }
 }
 

@@ -36,6 +36,12 @@ public:
     const json::value* getOtherData(std::string_view key) const;
     void setOtherData(std::string_view key, json::value value);
 
+    /// Handles the hint record (`HintData`) that rides on an answer; true when that answer must not be processed
+    /// further. A module whose answers carry no hints keeps this answer: nothing to handle.
+    virtual std::optional<bool> dealHintData(const json::value* /*hint*/) { return std::nullopt; }
+    /// Whether the activity's entry shows a red point.
+    virtual bool isRedPoint() const { return false; }
+
     /// Start and end of the record as month/day texts, from the fields `startKey` and `endKey`.
     std::pair<std::string, std::string> getDisplayTimeStr() const;
 

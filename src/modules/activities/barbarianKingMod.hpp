@@ -29,6 +29,7 @@ public:
                                                 "BarbarianKingBossStageAwards",   "BarbarianKingDailyFirstEnter"};
     /// True when any of them is set.
     bool calIconHint() const;
+    bool isRedPoint() const override { return calIconHint(); }
 
     /// Takes the current configuration as the record and derives the box keys and the rank tiers; without one
     /// nothing changes.

@@ -54,7 +54,7 @@ std::vector<std::string> missingHooks(const CampaignHooks& hooks) {
     return out;
 }
 
-void connectCampaign(frame::Client& client, session::NetHooks& net, session::SessionHooks& hooks) {
+void connectCampaign(frame::Client& client, session::NetHooks& net, session::SessionHooks& /*hooks*/) {
     connectMainTask(client, net);
     auto& counts = frame::registered<session::UnlockCounts>(client);
     counts.add(kChaptersCleared, [&client] { return std::get<0>(client.mod<StageMod>().getThreeId()) - 1; });

@@ -8,7 +8,8 @@
 #include "modules/activities/barbarianKingMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
-#include "scene/placeMap/topActivityDialog.hpp"
+#include "scene/hubActivities/topActivityDialog.hpp"
+#include "scene/registries/hubButtons.hpp"
 
 namespace ost::scene::activities {
 
@@ -32,7 +33,7 @@ constexpr ColumnButton kButtons[] = {
     {"HorseRaceActivity", "scene.horseRaceScene.horseRaceScene", "Activity_Column_HorseRace",
      "assets/unpack/activity/icon/horseRace.png", "Hor"},
     {"LampActivity", "scene.lanternScene.lanternScene", "Activity_Column_Lamp", "assets/unpack/activity/icon/lamp.png",
-     std::nullopt},
+     "lam"},
     {"ValentineActivity", "scene.valentineScene.valentineScene", "Activity_Column_Valentine",
      "assets/unpack/activity/icon/valentine.png", "Val"},
     {"LimitTimeActivity", "scene.limitTimeScene.limitTimeScene", "Activity_Column_LimitTime",
@@ -46,7 +47,6 @@ constexpr ColumnButton kButtons[] = {
     {"MarketingTurntableActivity", "scene.holidayMarketingActivity.turntableActivity",
      "Activity_Column_MarketingTurntable", "assets/unpack/activity/icon/marketingTurntable.png", std::nullopt},
 };
-
 
 placeMap::ActivityEntry entryOf(const ColumnButton& b, std::function<bool()> shown, std::function<void()> open) {
     placeMap::ActivityEntry e;
@@ -124,8 +124,6 @@ void connectActivities(frame::FeatureRegistry& registry) {
             c.mod<modules::LanternMod>().updateActicityData(cfgs);
         },
         false);
-    registry.get<session::RedPointChecks>().add(
-        "Bar", [&client] { return client.mod<modules::BarbarianKingMod>().calIconHint(); });
 
     auto& buttons = registry.get<HubButtons>();
     for (const auto& b : kButtons) {
@@ -149,7 +147,8 @@ void connectActivities(frame::FeatureRegistry& registry) {
                 lantern.action12500({[](const json::value&) { openScene(kLanternScene); }, lantern.owner()});
             };
         }
-        buttons.add(HubColumn::Right, [&b, shown, open](placeMap::TopActivityDialog&) { return entryOf(b, shown, open); });
+        buttons.add(HubColumn::Right,
+                    [&b, shown, open](placeMap::TopActivityDialog&) { return entryOf(b, shown, open); });
     }
 }
 

@@ -12,7 +12,7 @@
 namespace ost::frame {
 class Client;
 class FeatureRegistry;
-}
+}  // namespace ost::frame
 
 namespace ost::scene::activities {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/client.hpp"
-#include "gameUI/gameUi/listBoardScene.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/barbarianKingMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
@@ -203,7 +203,7 @@ void lanternHeader(ListBoard& board, platform::Group& header, int) {
         langFill("LanternScene_Txt_Lamp",
                  {{"lv", lv}, {"candles", num(d, "CandleNum")}, {"score", num(d, "CurrentScore")}, {"need", need}}),
         20, 26, 1001);
-    board.addHeaderLine(header, periodText(l.isInActivityTime()), 62, 22, 1011);
+    board.addHeaderLine(header, periodText(l.isInActivityTime()), 62, 22, 1001);
 }
 
 // The king boss.
@@ -370,7 +370,7 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int) {
                                                   {"rank", num(king.getActServerData("selfRanking"))}}),
         20, 24, 1001);
     const auto [from, to] = king.getDisplayTimeStr();
-    board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1011);
+    board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1001);
 }
 
 }  // namespace

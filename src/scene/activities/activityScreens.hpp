@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/screenCatalogue.hpp"
-#include "gameUI/gameUi/listBoard.hpp"
+#include "gameUI/boards/listBoard.hpp"
 #include "platform/scenes/scene_manager.hpp"
 
 namespace ost::scene::activities {

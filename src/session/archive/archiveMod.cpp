@@ -111,7 +111,6 @@ void ArchiveMod::savePlayTime(int kind, bool useRemembered) {
 
 void ArchiveMod::writeRankSort() {
     auto& s = store();
-    const auto& hooks = sessionHooks(client());
     const auto& parts = frame::registered<RankSortParts>(client());
     if (!s.rememberedUid || !s.rememberedSid || parts.empty()) return;
     auto& flags = childObject(childObject(childObject(getLocalData(), "rankSort"), *s.rememberedUid), *s.rememberedSid);
