@@ -11,6 +11,7 @@
 #include "modules/economy/storeMod.hpp"
 #include "scene/entryQueue/entryPopups.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
+#include "scene/registries/hubButtons.hpp"
 #include "scene/unlock/lockedDialog.hpp"
 #include "scene/unlock/lockedDialogParts.hpp"
 #include "scene/unlock/unlockAnnounce.hpp"
@@ -238,6 +239,41 @@ TEST_F(ActivityTest, TheEmptyRightColumnFoldsAtOnceStaysFoldedAcrossRebuildsAndU
     EXPECT_EQ(columns().foldState(), 0);
     client->events().dispatchEvent("__login");
     EXPECT_EQ(columns().foldState(), -1);
+}
+
+TEST_F(ActivityTest, TheRightColumnHangsBelowTheFixedRowAndFollowsTheActivitiesShowRules) {
+    auto& column = client->lasting<HubButtons>();
+    bool third = false;
+    int opened = 0;
+    for (const char* name : {"a", "b", "c"}) {
+        column.add(HubColumn::Right, [name, &third, &opened](TopActivityDialog&) {
+            ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = std::string(name)};
+            e.create = [name, &third] { return name[0] != 'c' || third; };
+            e.listener = [&opened] { ++opened; };
+            return e;
+        });
+    }
+    std::vector<std::optional<double>> free;
+    auto root = columns().createBtnActive();
+    root->resetBtnWarY = [&](std::optional<double> y) { free.push_back(y); };
+    screen().insert(root.lock());
+    frames(2);
+    EXPECT_EQ(columns().foldState(), 1);
+    EXPECT_TRUE(columns().rightColumnShown());
+    const auto& container = *root->container;
+    const double height = 131 + 100 * 2;
+    EXPECT_DOUBLE_EQ(container.size().height, height);
+    EXPECT_DOUBLE_EQ(container.y - height / 2, -10) << "the column's top edge stays at -10";
+    ASSERT_FALSE(free.empty());
+    EXPECT_EQ(free.back(), height + 50);
+    third = true;
+    ms(1100);
+    EXPECT_DOUBLE_EQ(root->container->size().height, 131 + 100 * 3) << "a third activity starts within a second";
+    // The buttons stand 98.5 + 100 n below the column's plate, so the first one is clear of the fixed row.
+    const Vec2 first = root->container->localToContent({0, -(131 + 100 * 3) / 2.0 + 20 + 98.5});
+    tap(first);
+    frames(2);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(ActivityTest, TheLeftColumnStacksTheShownButtonsFromTheTop) {

@@ -197,20 +197,21 @@ void TopActivityDialog::refreshAll() {
 }
 
 void TopActivityDialog::buildRight(ActivityGroup& root) {
+    // The container's children stand about its centre; its top edge is kept at kContainerY as its height changes.
     root.container = platform::create<platform::Container>(Parent(root), kContainer.width, kContainer.height);
-    root.container->anchorX = 0.5, root.container->anchorY = 0;
-    root.container->x = ui().SCREEN_W() - kEdge, root.container->y = kContainerY;
+    root.container->x = ui().SCREEN_W() - kEdge, root.container->y = kContainerY + kContainer.height / 2;
+    column_ = platform::create<Group>(Parent(*root.container));
     rightBg_ = toolkit::myUi::createRegularNinePatchImage({.imgPath = kRightBgPath,
                                                            .cornerWidth = 20,
                                                            .cornerHeight = 20,
                                                            .width = kRightBg.width,
                                                            .height = kRightBg.height},
-                                                          Parent(*root.container));
+                                                          Parent(*column_));
     toolkit::common::setAnchor(*rightBg_, 0.5, 0);
     rightBg_->isVisible = false;
-    gBtn_ = platform::create<Group>(Parent(*root.container));
+    gBtn_ = platform::create<Group>(Parent(*column_));
     gBtn_->y = kRightButtonsY;
-    toggle_ = toolkit::myWidget::newButton({.parent = root.container,
+    toggle_ = toolkit::myWidget::newButton({.parent = column_,
                                             .default_ = std::string(kTogglePath),
                                             .width = 76,
                                             .height = 70,
@@ -258,10 +259,11 @@ void TopActivityDialog::resetPosition(double ms) {
     auto* root = root_.get();
     if (!root || !root->container) return;
     root->container->setSize({kContainer.width, height});
+    root->container->y = kContainerY + height / 2;
     const Ref<ActivityGroup> self = root_;
-    frame::reLib().to(gBtn_, {.y = -height / 2, .time = ms, .onComplete = [self, height] {
-                                  if (self && self->resetBtnWarY) self->resetBtnWarY(height + 50);
-                              }});
+    frame::reLib().to(column_, {.y = -height / 2, .time = ms, .onComplete = [self, height] {
+                                    if (self && self->resetBtnWarY) self->resetBtnWarY(height + 50);
+                                }});
 }
 
 void TopActivityDialog::toggleRight(std::optional<double> ms) {
@@ -281,19 +283,17 @@ void TopActivityDialog::toggleRight(std::optional<double> ms) {
         if (rightBg_) rightBg_->y = 1;
         return;
     }
-    if (toggle_ && root_ && root_->container) {
+    if (toggle_ && column_) {
         rightRed_ = toolkit::common::createHint({.x = toggle_->x + 30,
                                                  .y = toggle_->y - 16,
                                                  .initShow = mod<session::RedPointMod>().getListRedPoint(),
                                                  .hintEventName = "updateRedBall",
                                                  .hintkey = std::string("RightRed")},
-                                                Parent(*root_->container));
+                                                Parent(*column_));
     }
-    if (gBtn_) {
-        // Folding supersedes the column's move of an unfolding still under way, and what it would report.
-        frame::reLib().cancelTransitions(Ref<platform::Object>(gBtn_));
-        gBtn_->isVisible = false;
-    }
+    // Folding supersedes the column's move of an unfolding still under way, and what it would report.
+    if (column_) frame::reLib().cancelTransitions(Ref<platform::Object>(column_));
+    if (gBtn_) gBtn_->isVisible = false;
     if (rightBg_) rightBg_->resetHeight(kRightBg.height), rightBg_->y = 0;
     if (toggle_) toggle_->y = kFoldedToggleY;
     if (root_ && root_->resetBtnWarY) root_->resetBtnWarY(kFoldedFree);

@@ -64,7 +64,6 @@ class TopActivityDialog : public frame::Module {
 public:
     /// Builds the columns; the caller inserts and places the group.
     platform::Ref<ActivityGroup> createBtnActive();
-    /// The right column's activities; none in this build.
     /// The right column's entries: the buttons that the features register for it.
     std::vector<ActivityEntry> getctiveCfg();
 
@@ -103,6 +102,7 @@ private:
     std::map<std::string, ActivityButton> fixed_, left_, right_;
     std::vector<std::string> rightOrder_;
     std::vector<ActivityEntry> rightEntries_;
+    platform::Ref<platform::Group> column_;  ///< the right column: its plate, buttons and toggle
     platform::Ref<platform::Group> gBtn_;
     platform::Ref<toolkit::myUi::NinePatch> rightBg_;
     platform::Ref<toolkit::myWidget::Button> toggle_;

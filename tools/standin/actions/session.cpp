@@ -1,7 +1,6 @@
 // The session's own actions: the login and its record, the red-point poll, office promotion (with the minister who
 // joins with the office), founding and renaming a role, the avatar card, guide progress, the chat portrait, the
-// social-page like, the binding reward, the pre-registration, announcements, the chat block list and the activity
-// configurations.
+// social-page like, the binding reward, the pre-registration, announcements and the chat block list.
 
 #include <algorithm>
 #include <iostream>
@@ -65,7 +64,10 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     record["TimeZone"] = kTimeZoneHours;
     record["TcVersion"] = kTableVersion;
     record["OpenServerDay"] = 1;
-    record["Activity"] = json::object{{"UniversalActivityImgUrl", call.baseUrl + "/content/activity/"}};
+    // The activities' own share lists their configurations in the same record.
+    auto& activity = record["Activity"];
+    if (!activity.is_object()) activity.emplace_object();
+    activity.as_object()["UniversalActivityImgUrl"] = call.baseUrl + "/content/activity/";
     record["MusicUrl"] = call.baseUrl + "/content/";
     record["Stat"] = 0;
     // A freeze is the feature state "freeze" {Frozen, FrozenEndTime}, set by hand or by a test; a role that is not
@@ -367,8 +369,7 @@ json::object unblock(Call& call) {
     return done({{"ShieldList", std::move(kept)}});
 }
 
-// Actions whose answer carries only what rides on every answer: 14301, and the activity configurations (no activity
-// kind holds any).
+// An action whose answer carries only what rides on every answer: 14301.
 json::object nothingMore(Call& call) {
     if (!game::roleOf(call)) return refused(call, "请先登录", "Log in first.");
     return done();
@@ -384,7 +385,6 @@ void session(Registry& registry) {
         {"10013", changeAvatar}, {"10018", guideProgress}, {"10019", chatAvatar},    {"16001", likeState},
         {"16002", like},         {"16003", bindingReward}, {"16004", boundAccounts}, {"10022", appointmentCode},
         {"10023", appointment},  {"12308", blockList},     {"12309", unblock},       {"14301", nothingMore},
-        {"11901", nothingMore},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }

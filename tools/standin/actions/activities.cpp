@@ -1,0 +1,251 @@
+// The timed activities' configurations. Each activity's window is placed relative to the moment of the request, in
+// one of four phases kept in the role's feature state "activityWindows" {activity name: phase}: "preview" (shown,
+// not started), "running", "award" (ended, awards may be claimed) or "hidden". Tests move a window by setting its
+// phase. The login record lists every activity that is not hidden; 11901 answers with their configurations.
+
+#include "standin/actions/activities.hpp"
+
+#include "standin/actions/economy.hpp"
+#include "standin/game.hpp"
+
+namespace ost::standin::actions {
+namespace activityWindows {
+
+namespace {
+
+constexpr std::int64_t kHour = 3600, kDaySec = 24 * kHour;
+
+struct TimeNames {
+    const char *display, *start, *end, *disappear;
+};
+
+struct Kind {
+    const char* name;
+    const char* member;
+    std::int64_t id;
+    TimeNames times;
+    bool dateTexts;  ///< the four instants as server date texts
+    const char* defaultPhase;
+    json::object (*fields)();  ///< the kind's own fields
+};
+
+json::object noFields() { return {}; }
+
+json::array items(std::initializer_list<std::pair<std::int64_t, std::int64_t>> pairs) {
+    json::array out;
+    for (auto [id, num] : pairs) out.push_back(json::object{{"ItemId", id}, {"Num", num}});
+    return out;
+}
+
+json::object barbarianFields() {
+    json::object stages;
+    stages["25"] = items({{2, 50000}});
+    stages["50"] = items({{2, 100000}});
+    stages["75"] = items({{1, 200}});
+    json::array ranks;
+    ranks.push_back(json::object{{"RankType", 0}, {"Ranks", json::array{1, 3}}, {"Chief", items({{1, 500}})}});
+    ranks.push_back(json::object{{"RankType", 0}, {"Ranks", json::array{4, 100}}, {"Chief", items({{1, 100}})}});
+    ranks.push_back(json::object{
+        {"RankType", 1}, {"Ranks", json::array{1, 10}}, {"Chief", items({{1, 300}})}, {"Member", items({{1, 100}})}});
+    json::array shop;
+    shop.push_back(json::object{{"ItemId", 1}, {"Limit", 5}, {"Score", 100}});
+    shop.push_back(json::object{{"ItemId", 2}, {"Limit", 10}, {"Score", 50}});
+    return {{"NormalItems", items({{2, 10000}, {3, 10000}})},
+            {"UnusualItems", items({{1, 100}})},
+            {"BossStageAwards", std::move(stages)},
+            {"RankAwardConfigs", std::move(ranks)},
+            {"ExchangeConfigs", std::move(shop)}};
+}
+
+json::object lampFields() {
+    json::array tiers;
+    tiers.push_back(json::object{{"Ranks", json::array{1, 1}}, {"SortId", 1}, {"Awards", items({{1, 500}})}});
+    tiers.push_back(json::object{{"Ranks", json::array{2, 3}}, {"SortId", 2}, {"Awards", items({{1, 300}})}});
+    tiers.push_back(json::object{{"Ranks", json::array{4, 10}}, {"SortId", 3}, {"Awards", items({{1, 100}})}});
+    return {{"Awards", items({{2, 1000}, {3, 1000}, {1, 10}})},
+            {"NeedScores", json::array{100, 300, 600}},
+            {"SingleRankAwards", tiers},
+            {"AllianceRankAwards", tiers}};
+}
+
+// The activities, in the registry's order of the client.
+const Kind kKinds[] = {
+    {"PirateActivity",
+     "PirateActivityCfg",
+     5001,
+     {"DisPlayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"MysteryActivity",
+     "MysteryActivityCfg",
+     6001,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"RamadanActivity",
+     "RamadanActivityCfg",
+     6101,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"BarbarianActivity",
+     "BarbarianActivityCfg",
+     4001,
+     {"DisplayDate", "StartDate", "EndDate", "DisappearDate"},
+     false,
+     "running",
+     barbarianFields},
+    {"KingBossActivity",
+     "KingBossActivityCfg",
+     6201,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "running",
+     noFields},
+    {"HorseRaceActivity",
+     "HorseRaceActivityCfg",
+     7001,
+     {"DisplayTime", "StartDate", "EndDate", "DisappearDate"},
+     false,
+     "hidden",
+     noFields},
+    {"LampActivity",
+     "LampActivityCfg",
+     1201,
+     {"DisplayDate", "StartDate", "EndDate", "DisappearDate"},
+     true,
+     "running",
+     lampFields},
+    {"ValentineActivity",
+     "ValentineActivityCfg",
+     9001,
+     {"DisPlayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"LimitTimeActivity",
+     "LimitTimeActivityCfg",
+     6301,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"RankUpActivity",
+     "RankUpActivityCfg",
+     6401,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"MarketingLoginActivity",
+     "MarketingLoginActivityCfg",
+     6501,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"MarketingGroupBuyActivity",
+     "MarketingGroupBuyActivityCfg",
+     6502,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+    {"MarketingTurntableActivity",
+     "MarketingTurntableActivityCfg",
+     6503,
+     {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
+     false,
+     "hidden",
+     noFields},
+};
+
+const Kind* kindOf(std::string_view name) {
+    for (const auto& k : kKinds)
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+json::value instant(const Kind& k, std::int64_t t) {
+    if (k.dateTexts) return json::value(economy::serverDateText(t));
+    return json::value(t);
+}
+
+}  // namespace
+
+std::string phaseOf(const Call& call, const Role& role, std::string_view name) {
+    const auto state = game::stateOf(call, role, "activityWindows");
+    if (const auto* v = state.if_contains(name); v && v->is_string()) return std::string(v->get_string());
+    const auto* k = kindOf(name);
+    return k ? k->defaultPhase : "hidden";
+}
+
+std::optional<json::object> configOf(const Call& call, const Role& role, std::string_view name) {
+    const auto* k = kindOf(name);
+    if (!k) return std::nullopt;
+    const std::string phase = phaseOf(call, role, name);
+    // The window's four instants around now: a running activity began a day ago and ends in two days.
+    std::int64_t start = 0;
+    if (phase == "preview")
+        start = call.now + kHour;
+    else if (phase == "running")
+        start = call.now - kDaySec;
+    else if (phase == "award")
+        start = call.now - 3 * kDaySec - kHour;
+    else
+        return std::nullopt;
+    const std::int64_t display = start - kDaySec, end = start + 3 * kDaySec, disappear = end + 2 * kDaySec;
+    auto cfg = k->fields();
+    cfg["ActivityId"] = k->id;
+    cfg[k->times.display] = instant(*k, display);
+    cfg[k->times.start] = instant(*k, start);
+    cfg[k->times.end] = instant(*k, end);
+    cfg[k->times.disappear] = instant(*k, disappear);
+    // Screens that show the dates read them as seconds too.
+    if (k->dateTexts) cfg["StartTime"] = start, cfg["EndTime"] = end;
+    return cfg;
+}
+
+std::int64_t activityIdOf(std::string_view name) {
+    const auto* k = kindOf(name);
+    return k ? k->id : 0;
+}
+
+}  // namespace activityWindows
+
+namespace {
+
+void loginShare(Call& call, const Role& role, json::object& record) {
+    auto& list = record["Activity"].emplace_object();
+    for (const auto& k : activityWindows::kKinds) {
+        if (!activityWindows::configOf(call, role, k.name)) continue;
+        list[k.name] = json::array{json::object{{"Id", k.id}, {"Version", 1}, {"CfgCode", ""}}};
+    }
+}
+
+// 11901: the configurations asked for, by kind and id, under each kind's member.
+json::object configurations(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return game::refused(call, "请先登录", "Log in first.");
+    json::object out;
+    for (const auto& kv : call.data) {
+        const auto* k = activityWindows::kindOf(kv.key());
+        if (!k) continue;
+        auto cfg = activityWindows::configOf(call, *role, k->name);
+        auto& member = out[k->member].emplace_object();
+        if (cfg) member[std::to_string(k->id)] = std::move(*cfg);
+    }
+    return game::done(std::move(out));
+}
+
+}  // namespace
+
+void activities(Registry& registry) {
+    registry.loginShare("activities", loginShare);
+    registry.action(game::kService, "11901", configurations);
+}
+
+}  // namespace ost::standin::actions

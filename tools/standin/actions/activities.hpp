@@ -1,0 +1,22 @@
+#pragma once
+// The timed activities' windows and configurations, shared by the activities' own actions.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json.hpp"
+#include "standin/registry.hpp"
+#include "standin/store.hpp"
+
+namespace ost::standin::actions::activityWindows {
+
+/// "preview", "running", "award" or "hidden": the role's window of an activity.
+std::string phaseOf(const Call& call, const Role& role, std::string_view name);
+/// The activity's configuration now; nullopt while it is hidden.
+std::optional<json::object> configOf(const Call& call, const Role& role, std::string_view name);
+/// The id of the activity's configuration.
+std::int64_t activityIdOf(std::string_view name);
+
+}  // namespace ost::standin::actions::activityWindows

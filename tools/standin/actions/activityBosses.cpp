@@ -1,0 +1,286 @@
+// The two boss activities. The barbarian king keeps the role's blood, vitality, score and boxes in the feature state
+// "barbarianKing"; the king boss answers with its canned scene, attack dialog and attack result.
+
+#include <algorithm>
+
+#include "standin/actions/activities.hpp"
+#include "standin/actions/economy.hpp"
+#include "standin/game.hpp"
+
+namespace ost::standin::actions {
+namespace {
+
+using game::done;
+using game::refused;
+
+constexpr const char* kBarbarian = "BarbarianActivity";
+constexpr std::int64_t kAllBlood = 100;
+constexpr std::int64_t kVitalityLimit = 150;
+// The attacks of TcBarbarianKingAttackCfg: vitality spent and damage done.
+constexpr std::int64_t kAttackCost[] = {0, 2, 4, 6};
+
+std::int64_t numberIn(const json::object& o, std::string_view key) {
+    std::int64_t out = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+json::object barbarianState(const Call& call, const Role& role) {
+    auto state = game::stateOf(call, role, "barbarianKing");
+    if (!state.contains("RemainBlood")) {
+        state["RemainBlood"] = kAllBlood;
+        state["Vitality"] = kVitalityLimit;
+        state["Score"] = 0;
+        state["BossStageRecord"] = json::array{};
+        state["AttackRecord"] = json::array{};
+        state["Bought"] = json::object{};
+    }
+    return state;
+}
+
+json::object rankData(const json::object& state) {
+    const std::int64_t score = numberIn(state, "Score");
+    return {{"Ranking", score > 0 ? 1 : 0}, {"Score", score}};
+}
+
+std::optional<json::object> openRole(Call& call, std::optional<Role>& role, bool needRunning) {
+    role = game::roleOf(call);
+    if (!role) return refused(call, "请先登录", "Log in first.");
+    const auto phase = activityWindows::phaseOf(call, *role, kBarbarian);
+    if (phase == "hidden" || phase == "preview") return refused(call, "活动未开启", "The event is not open.");
+    if (needRunning && phase != "running") return refused(call, "活动已结束", "The event has ended.");
+    return std::nullopt;
+}
+
+// 17001
+json::object bloodOf(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRole(call, role, false)) return *no;
+    const auto state = barbarianState(call, *role);
+    return done({{"AllBlood", kAllBlood}, {"RemainBlood", state.at("RemainBlood")}});
+}
+
+// 17002: one attack; every third attack in a row of the kick is a critical one.
+json::object attack(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRole(call, role, true)) return *no;
+    const std::int64_t type = call.number("AttackType");
+    if (type < 1 || type > 3) return refused(call, "攻击方式不存在", "No such attack.");
+    auto state = barbarianState(call, *role);
+    const std::int64_t cost = kAttackCost[type];
+    if (numberIn(state, "Vitality") < cost) return refused(call, "体力不足", "Not enough vitality.");
+    const bool violent = type == 3;
+    const std::int64_t damage = cost * (violent ? 2 : 1);
+    state["Vitality"] = numberIn(state, "Vitality") - cost;
+    state["RemainBlood"] = std::max<std::int64_t>(0, numberIn(state, "RemainBlood") - damage);
+    state["Score"] = numberIn(state, "Score") + damage;
+    auto& record = state["AttackRecord"].as_array();
+    record.push_back(json::object{{"AttackType", type}, {"Damage", damage}});
+    if (record.size() > 10) record.erase(record.begin());
+    call.store.setFeatureState(role->roleId, "barbarianKing", state);
+    return done({{"IsViolent", violent ? 1 : 0},
+                 {"RemainBlood", state["RemainBlood"]},
+                 {"AttackRecord", state["AttackRecord"]},
+                 {"RemainVitality", state["Vitality"]},
+                 {"RankData", rankData(state)}});
+}
+
+// 17005
+json::object refresh(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRole(call, role, false)) return *no;
+    const auto state = barbarianState(call, *role);
+    return done({{"RemainBlood", state.at("RemainBlood")},
+                 {"AllBlood", kAllBlood},
+                 {"AttackRecord", state.at("AttackRecord")},
+                 {"BossStageRecord", state.at("BossStageRecord")},
+                 {"LastRecoveryTime", call.now},
+                 {"IsDayVitality", 0},
+                 {"Vitality", state.at("Vitality")},
+                 {"RankData", rankData(state)}});
+}
+
+// 17006: the box of a boss stage (from 1, in the configuration's key order), once the blood is down to it.
+json::object takeBox(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRole(call, role, false)) return *no;
+    auto state = barbarianState(call, *role);
+    const auto cfg = activityWindows::configOf(call, *role, kBarbarian);
+    const auto& stages = cfg->at("BossStageAwards").as_object();
+    const std::int64_t stage = call.number("StageId");
+    if (stage < 1 || std::size_t(stage) > stages.size()) return refused(call, "宝箱不存在", "No such box.");
+    auto it = stages.begin() + (stage - 1);
+    std::int64_t percent = 0;
+    jsondetail::keyToInteger(it->key(), percent);
+    auto& taken = state["BossStageRecord"].as_array();
+    if (std::find(taken.begin(), taken.end(), json::value(stage)) != taken.end())
+        return refused(call, "已领取", "Already taken.");
+    if (numberIn(state, "RemainBlood") * 100 > percent * kAllBlood)
+        return refused(call, "条件未达成", "The king still stands too strong.");
+    taken.push_back(stage);
+    call.store.setFeatureState(role->roleId, "barbarianKing", state);
+    json::array remain;
+    economy::grant(call, *role, economy::awardsOf(it->value()), remain);
+    return done({{"RemainList", std::move(remain)}});
+}
+
+// 17401: the exchange shop, bought with the damage score.
+json::object shopState(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRole(call, role, false)) return *no;
+    const auto state = barbarianState(call, *role);
+    json::array bought;
+    for (const auto& kv : state.at("Bought").as_object())
+        bought.push_back(json::object{{"ItemId", std::stoll(std::string(kv.key()))}, {"Count", kv.value()}});
+    return done({{"Score", state.at("Score")}, {"BuyList", std::move(bought)}});
+}
+
+// 17402
+json::object exchange(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRole(call, role, false)) return *no;
+    auto state = barbarianState(call, *role);
+    const auto cfg = activityWindows::configOf(call, *role, kBarbarian);
+    const std::int64_t item = call.number("ItemId"), count = call.number("ItemCount", 1);
+    if (count < 1) return refused(call, "数量错误", "Wrong count.");
+    for (const auto& row : cfg->at("ExchangeConfigs").as_array()) {
+        const auto& r = row.as_object();
+        if (numberIn(r, "ItemId") != item) continue;
+        auto& bought = state["Bought"].as_object();
+        const std::string key = std::to_string(item);
+        const std::int64_t had = bought.contains(key) ? numberIn(bought, key) : 0;
+        if (had + count > numberIn(r, "Limit")) return refused(call, "超过兑换上限", "Over the exchange limit.");
+        const std::int64_t price = numberIn(r, "Score") * count;
+        if (numberIn(state, "Score") < price) return refused(call, "积分不足", "Not enough points.");
+        state["Score"] = numberIn(state, "Score") - price;
+        bought[key] = had + count;
+        call.store.setFeatureState(role->roleId, "barbarianKing", state);
+        json::array remain;
+        economy::grant(call, *role, {{.itemId = item, .num = count}}, remain);
+        return done({{"Score", state["Score"]}, {"RemainList", std::move(remain)}});
+    }
+    return refused(call, "商品不存在", "No such good.");
+}
+
+void barbarianPoll(Call& call, const Role& role, json::object& keys) {
+    const auto phase = activityWindows::phaseOf(call, role, kBarbarian);
+    if (phase != "running") return;
+    if (numberIn(barbarianState(call, role), "Vitality") >= kVitalityLimit) keys["BarbarianKingVitalityFull"] = 1;
+}
+
+// The king boss's canned answers.
+json::array kingBossArmy(const Call& call) {
+    json::array army;
+    for (int i = 0; i < 8; ++i)
+        army.push_back(json::object{{"BossId", 1}, {"CurBlood", 50}, {"MaxBlood", 100}, {"DieTime", call.now + 3600}});
+    return army;
+}
+
+json::array kingBossNotices() {
+    json::array list;
+    list.push_back(json::object{{"MsgId", 1},
+                                {"Typ", 1},
+                                {"Nickname", "Hero"},
+                                {"BossId", 1},
+                                {"AwardList", json::array{json::object{{"ItemId", 1}, {"Num", 10}}}}});
+    list.push_back(json::object{{"MsgId", 2}, {"Typ", 2}, {"Nickname", "Hero"}, {"AwardList", json::array{}}});
+    return list;
+}
+
+json::array players(int n) {
+    json::array out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(json::object{{"Nickname", "Player" + std::to_string(i + 1)},
+                                   {"Lv", 1 + i % 10},
+                                   {"Avatar", 1},
+                                   {"DressList", json::array{}},
+                                   {"Figure", 1}});
+    return out;
+}
+
+json::array awardLists(int n) {
+    json::array out;
+    for (int i = 0; i < n; ++i) out.push_back(json::array{json::array{1, 10 + i}});
+    return out;
+}
+
+bool kingBossOpen(Call& call, const Role& role) {
+    const auto phase = activityWindows::phaseOf(call, role, "KingBossActivity");
+    return phase == "running" || phase == "award";
+}
+
+// 18501
+json::object kingBossScene(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return refused(call, "请先登录", "Log in first.");
+    if (!kingBossOpen(call, *role)) return refused(call, "活动未开启", "The event is not open.");
+    return done({{"ActivityCfg", json::object{}},
+                 {"Rank", 1},
+                 {"Score", 1},
+                 {"ArmyList", kingBossArmy(call)},
+                 {"AnnouncementList", kingBossNotices()}});
+}
+
+// 18502
+json::object kingBossDialog(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return refused(call, "请先登录", "Log in first.");
+    if (!kingBossOpen(call, *role)) return refused(call, "活动未开启", "The event is not open.");
+    return done({{"BuffType", 1},
+                 {"BuffEndTime", call.now + 420},
+                 {"BossId", 1},
+                 {"BossGuid", "boss-" + std::to_string(call.number("PosId"))},
+                 {"CurBlood", 50},
+                 {"MaxBlood", 100},
+                 {"DieTime", call.now + 3600},
+                 {"Rank", 1},
+                 {"Score", 1},
+                 {"AnnouncementList", kingBossNotices()},
+                 {"LastRecoveryTime", call.now},
+                 {"Vitality", 150},
+                 {"KillRoleId", ""},
+                 {"KillNickname", ""},
+                 {"TotalDamage", 0},
+                 {"ExtraAward", json::array{json::object{{"ItemId", 2}, {"Num", 100}}}},
+                 {"SameBuffList", players(101)},
+                 {"SameBuffNum", 999},
+                 {"PreAwardList", awardLists(102)}});
+}
+
+// 18503
+json::object kingBossAttack(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return refused(call, "请先登录", "Log in first.");
+    if (activityWindows::phaseOf(call, *role, "KingBossActivity") != "running")
+        return refused(call, "活动已结束", "The event has ended.");
+    return done({{"BuffType", 3},
+                 {"BuffEndTime", call.now + 420},
+                 {"CurBlood", 20},
+                 {"DieTime", call.now + 3600},
+                 {"Rank", 1},
+                 {"Score", 31},
+                 {"Vitality", 10},
+                 {"KillRoleId", std::to_string(role->roleId) + "a"},
+                 {"KillNickname", "Hero"},
+                 {"KillAward", json::array{json::object{{"ItemId", 1}, {"Num", 20}}}},
+                 {"TotalDamage", 30 * std::max<std::int64_t>(1, call.number("AttackCount", 1))},
+                 {"ExtraAward", json::array{json::object{{"ItemId", 2}, {"Num", 100}}}},
+                 {"SameBuffList", players(4)},
+                 {"SameBuffNum", 3},
+                 {"RemainList", json::array{}},
+                 {"PreAwardList", awardLists(5)}});
+}
+
+}  // namespace
+
+void activityBosses(Registry& registry) {
+    registry.pollShare("barbarianKing", barbarianPoll);
+    const std::pair<const char*, Action> actions[] = {
+        {"17001", bloodOf},       {"17002", attack},         {"17005", refresh},
+        {"17006", takeBox},       {"17401", shopState},      {"17402", exchange},
+        {"18501", kingBossScene}, {"18502", kingBossDialog}, {"18503", kingBossAttack},
+    };
+    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+}
+
+}  // namespace ost::standin::actions
