@@ -26,7 +26,7 @@ struct StoryTest : GameUiFixture {
         return player().new_({.dialogConfig = std::string(table),
                               .configNum = entry,
                               .index = index,
-                              .listener = {[this] { ++heard; }},
+                              .listener = {[this] { ++heard; }, screen->owner()},
                               .parent = parent});
     }
     StoryLayer& layer() {
@@ -254,7 +254,7 @@ struct GuideHooks {
 TEST_F(StoryTest, TheFeastInvitation) {
     GuideHooks guide;
     client->provide(guide.hooks);
-    root().storyListener = {[this] { ++heard; }};
+    root().storyListener = {[this] { ++heard; }, screen->owner()};
     player().new_({.dialogConfig = std::string(story::kOtherInterlude), .configNum = 14});
     press("FeastGuide_Btn_Ok");
     EXPECT_FALSE(player().layer());
@@ -273,7 +273,7 @@ TEST_F(StoryTest, TheFeastInvitation) {
 TEST_F(StoryTest, TheRamadanInvitationLetsGoOfTheBackKey) {
     auto guideLayer = platform::create<platform::Group>(platform::Parent(root().group()));
     root().guideGroup = guideLayer;
-    root().storyListener = {[this] { ++heard; }};
+    root().storyListener = {[this] { ++heard; }, screen->owner()};
     player().new_({.dialogConfig = std::string(story::kOtherInterlude), .configNum = 15});
     press("FeastGuide_Btn_No");
     EXPECT_FALSE(player().layer());
@@ -283,7 +283,7 @@ TEST_F(StoryTest, TheRamadanInvitationLetsGoOfTheBackKey) {
     EXPECT_FALSE(guideLayer);
 
     int next = 0;
-    root().nextGuideListener = {[&] { ++next; }};
+    root().nextGuideListener = {[&] { ++next; }, screen->owner()};
     player().new_({.dialogConfig = std::string(story::kOtherInterlude), .configNum = 15});
     press("FeastGuide_Btn_Ok");
     EXPECT_EQ(next, 1);

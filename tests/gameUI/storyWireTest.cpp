@@ -37,7 +37,10 @@ struct StoryWireTest : modules::test::CampaignWireFixture {
         ui->setRoot(client->globalGroup().group());
         client->globalGroup().loadStoryDictionary();
     }
-    ~StoryWireTest() override { client.reset(); }
+    ~StoryWireTest() override {
+        life.end();
+        client.reset();
+    }
 
     /// Releases the answer button that shows the interface text of `key`, as a tap on it does.
     void press(std::string_view key) {
@@ -73,7 +76,7 @@ TEST_F(StoryWireTest, AnInterludePlaysOnceAndIsRecordedAsSeen) {
     login();
     ASSERT_EQ(stageMod().getStageData().PlayAnimation, 0) << "a new role has not seen its first interlude";
     int battles = 0;
-    story::playSectionInterlude({[&] { ++battles; }});
+    story::playSectionInterlude({[&] { ++battles; }, life.owner()});
     ASSERT_TRUE(story::story().layer());
     EXPECT_TRUE(client->globalGroup().isGuiding);
     EXPECT_EQ(battles, 0);
@@ -85,10 +88,10 @@ TEST_F(StoryWireTest, AnInterludePlaysOnceAndIsRecordedAsSeen) {
     EXPECT_EQ(stageMod().getStageData().PlayAnimation, 1);
 
     login();
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     EXPECT_EQ(stageMod().getStageData().PlayAnimation, 1) << "the server kept it";
-    story::playSectionInterlude({[&] { ++battles; }});
+    story::playSectionInterlude({[&] { ++battles; }, life.owner()});
     EXPECT_FALSE(story::story().layer());
     EXPECT_EQ(battles, 2);
 }
@@ -102,7 +105,7 @@ namespace {
 TEST_F(StoryWireTest, TheRatingPromptLeadsOnFromTheServersAnswer) {
     login();
     int declined = 0, rewards = 0;
-    client->globalGroup().storyListener = {[&] { ++declined; }};
+    client->globalGroup().storyListener = {[&] { ++declined; }, life.owner()};
     modules::EconomyHooks economy;
     economy.createRewardPrompt = [&](std::function<void()> next) {
         ++rewards;
@@ -148,8 +151,9 @@ TEST_F(StoryWireTest, TheDeveloperSkipLetsGoOfEverything) {
     auto guideLayer = platform::create<platform::Group>(platform::Parent(client->globalGroup().group()));
     client->globalGroup().guideGroup = guideLayer;
     int heard = 0;
-    story::story().new_(
-        {.dialogConfig = std::string(story::kOtherInterlude), .configNum = 11, .listener = {[&] { ++heard; }}});
+    story::story().new_({.dialogConfig = std::string(story::kOtherInterlude),
+                         .configNum = 11,
+                         .listener = {[&] { ++heard; }, life.owner()}});
     story::story().developerSkip();
     EXPECT_FALSE(story::story().layer());
     EXPECT_FALSE(guideLayer);

@@ -62,7 +62,7 @@ struct ChapterSceneFlowTest : test::ClientFixture {
         const auto rid = app->client().runtime().rid.value_or(0);
         server.withStore([rid, &campaign](standin::Store& store) { store.setFeatureState(rid, "campaign", campaign); });
         bool loaded = false;
-        stage().requestStageData({[&] { loaded = true; }});
+        stage().requestStageData({[&] { loaded = true; }, life.owner()});
         ASSERT_TRUE(until([&] { return loaded; }));
         ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
         ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
@@ -79,7 +79,7 @@ TEST_F(ChapterSceneFlowTest, ASecondMinisterBeatsTheBossAfterTheFirstFailsAndThe
             {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 45000}, {"PlayAnimation", 1}});
     });
     bool loaded = false;
-    stage().requestStageData({[&] { loaded = true; }});
+    stage().requestStageData({[&] { loaded = true; }, life.owner()});
     ASSERT_TRUE(until([&] { return loaded; }));
     ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
     ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
@@ -293,7 +293,7 @@ TEST_F(ChapterSceneFlowTest, ARecoveredMinisterFightsEvenWhenNoGeneralIsLeftStan
         store.setFeatureState(rid, "bag", bag);
     });
     bool loaded = false;
-    stage().requestStageData({[&] { loaded = true; }});
+    stage().requestStageData({[&] { loaded = true; }, life.owner()});
     ASSERT_TRUE(until([&] { return loaded; }));
     ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
     ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
@@ -310,7 +310,7 @@ TEST_F(ChapterSceneFlowTest, ARecoveredMinisterFightsEvenWhenNoGeneralIsLeftStan
 
     const auto id = std::int64_t(fought.front().as_int64());
     bool recovered = false;
-    stage().action10203(id, {[&](const modules::StageAnswer&) { recovered = true; }});
+    stage().action10203(id, {[&](const modules::StageAnswer&) { recovered = true; }, life.owner()});
     ASSERT_TRUE(until([&] { return recovered; }));
     const modules::BattleMinister* record = nullptr;
     for (const auto& m : stage().getMinisterData())
@@ -363,7 +363,7 @@ struct DuelEndingTest : ChapterSceneFlowTest {
                                   {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", m.bossBlood}});
         });
         bool loaded = false;
-        stage().requestStageData({[&] { loaded = true; }});
+        stage().requestStageData({[&] { loaded = true; }, life.owner()});
         EXPECT_TRUE(until([&] { return loaded; }));
         EXPECT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
         EXPECT_TRUE(until([this] { return scene() == ChapterScene::kName; }));
@@ -430,7 +430,7 @@ TEST_F(DuelEndingTest, ALogoutAtAnyMomentLeavesWhatALogoutFromTheChapterMapLeave
         store.setFeatureState(rid, "campaign", {{"Chapter", 1}, {"Section", 6}, {"Phase", 1}, {"BossBlood", 1e9}});
     });
     bool loaded = false;
-    stage().requestStageData({[&] { loaded = true; }});
+    stage().requestStageData({[&] { loaded = true; }, life.owner()});
     ASSERT_TRUE(until([&] { return loaded; }));
     ASSERT_TRUE(app->client().reLib().gotoScene(ChapterScene::kName));
     ASSERT_TRUE(until([this] { return scene() == ChapterScene::kName; }));

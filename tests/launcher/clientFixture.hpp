@@ -31,6 +31,8 @@ struct ClientFixture : testing::Test {
     platform::Platform platform{{.headless = true, .windowEvents = false}};
     std::unique_ptr<App> app;
     std::unique_ptr<Wiring> wiring;
+    /// Owns what a test asks of the game; it ends before the game goes.
+    Lifetime life;
 
     ClientFixture() {
         platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
@@ -41,6 +43,7 @@ struct ClientFixture : testing::Test {
         wiring = std::make_unique<Wiring>(*app);
     }
     ~ClientFixture() override {
+        life.end();
         // The screens' views hold the game's back-key entries: they go before the game, as at the end of a run.
         platform.scenes().closeAll();
         wiring.reset();

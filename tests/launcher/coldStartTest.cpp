@@ -56,7 +56,7 @@ TEST_F(ColdStartTest, WhileTheGuideLeadsANewRoleTheBackKeyClosesNoScreen) {
     auto& root = app->client().globalGroup();
     ASSERT_TRUE(until([&] { return root.isGuiding; })) << "a new role's opening story plays on the map";
     int closed = 0;
-    app->client().lasting<frame::BackUtils>().addEvent([&] { ++closed; });
+    app->client().lasting<frame::BackUtils>().addEvent([&] { ++closed; }, life.owner());
     const auto backAndSettle = [this] {
         pressBack();
         for (int i = 0; i < 5; ++i) platform.step();

@@ -116,14 +116,16 @@ TEST_F(LauncherTest, RestartFromInsideACallbackEndsEverythingPendingAndStartsAga
     wrappers.delayedCall(500, [&] { ++fired; }, {.owner = Owner::forever()});
     auto box = platform::create<platform::Group>(platform.stage());
     wrappers.to(box, {.x = 100, .time = 2000, .onComplete = [&] { ++fired; }, .onCancel = [] {}});
-    wrappers.request({.url = server.url()}, [&](const platform::HttpResponse&) { ++fired; });
-    ASSERT_TRUE(c.timerListener().addListenerByKey(double(c.serverClock().getNowTime() + 2), "cd", [&] { ++fired; }));
+    // Everything here lives for the whole run: the restart itself must end it.
+    wrappers.request({.url = server.url()}, {[&](const platform::HttpResponse&) { ++fired; }, Owner::forever()});
+    ASSERT_TRUE(c.timerListener().addListenerByKey(double(c.serverClock().getNowTime() + 2), "cd",
+                                                   {[&] { ++fired; }, Owner::forever()}));
     wrappers.addRuntimeListener(
         "applicationResume", [&] { ++fired; }, Owner::forever());
     EXPECT_EQ(wrappers.runtimeListeners(), 2u) << "the launcher's resize listener and this one";
     EXPECT_EQ(c.runtime().loginCount, 0);
     auto& back = c.lasting<frame::BackUtils>();
-    back.addEvent([] {});
+    back.addEvent([] {}, Owner::forever());
     back.disableBack();  // as a loading request or a battle holds it
 
     wrappers.delayedCall(50, [&] { app->launcher().restart(); }, {.owner = Owner::forever()});

@@ -64,7 +64,7 @@ TEST(InstanceWindows, AWindowRunsFromItsEarlierToItsLaterTime) {
 TEST_F(BossInstanceTest, TheHubBadgeAndTheWindowsFollowTheServerClock) {
     EXPECT_EQ(instance().isShowInMain(), 1) << "only the single window runs";
     bool loaded = false;
-    instance().netGetInstanceInfo({[&] { loaded = true; }});
+    instance().netGetInstanceInfo({[&] { loaded = true; }, life.owner()});
     EXPECT_EQ(lastRequest().at("updataTesting"), 1);
     answer(R"({"BossSingleUTC": [1799996400, 1800003600], "BossGlobalUTC": [1799999000, 1800001000],
                "BossSingleComplete": 0})");
@@ -95,7 +95,7 @@ TEST_F(BossInstanceTest, TheNextSingleAttackerIsTheWeakestThatCanKillTheBoss) {
 
 TEST_F(BossInstanceTest, AttackedMinistersGoToTheEndAndMayLeaveNoAttacker) {
     bool done = false;
-    instance().netBossInfomation(false, {[&] { done = true; }});
+    instance().netBossInfomation(false, {[&] { done = true; }, life.owner()});
     answer(R"({"BossId": 2, "BossHP": 900, "BossHPMax": 1000, "CounsellorAttackData": {"2": 1, "3": 2}})");
     ASSERT_TRUE(done);
     const auto& list = instance().getInstanceData().counsellors;
@@ -108,10 +108,12 @@ TEST_F(BossInstanceTest, AttackedMinistersGoToTheEndAndMayLeaveNoAttacker) {
 
     const BossAnswer* attacked = nullptr;
     bool stored = false;
-    instance().netAttack(false, true, 1, {[&](const BossAnswer* a) {
-                             attacked = a;
-                             stored = true;
-                         }});
+    instance().netAttack(false, true, 1,
+                         {[&](const BossAnswer* a) {
+                              attacked = a;
+                              stored = true;
+                          },
+                          life.owner()});
     EXPECT_EQ(lastRequest().at("IsHeadShot"), 1);
     answer(R"({"BossId": 2, "BossHP": 100, "BossHPMax": 0,
                "CounsellorAttackData": {"1": 1, "2": 1, "3": 2, "4": 2}, "RoleDamage": 800})");
@@ -122,17 +124,17 @@ TEST_F(BossInstanceTest, AttackedMinistersGoToTheEndAndMayLeaveNoAttacker) {
     EXPECT_EQ(instance().get_cur_enemy().old_hp, 900);
     EXPECT_EQ(instance().getInstanceData().roleDamage, 800);
 
-    instance().netSingleUseItem(1, {[] {}});
+    instance().netSingleUseItem(1, {[] {}, life.owner()});
     answer(R"({"CounsellorAttackData": {"2": 1, "3": 2, "4": 2}})");
     EXPECT_EQ(instance().getInstanceData().attacked_counsellor->minister.CounsellorId, 1);
 }
 
 TEST_F(BossInstanceTest, AnAbsentBossStoresNothingAndAFailedAttackSaysSo) {
-    instance().netBossInfomation(true, {[] {}});
+    instance().netBossInfomation(true, {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("ActId"), 11805);
     answer(R"({"BossId": 1, "BossHP": 700, "BossHPMax": 1000, "CounsellorAttackData": {}})");
     bool away = false;
-    instance().netAttack(true, false, 1, {[&](const BossAnswer* a) { away = a == nullptr; }});
+    instance().netAttack(true, false, 1, {[&](const BossAnswer* a) { away = a == nullptr; }, life.owner()});
     EXPECT_EQ(lastRequest().at("ActId"), 11806);
     EXPECT_FALSE(lastRequest().contains("IsHeadShot"));
     answer(R"({"BossStasus": 1, "BossHP": 0})");
@@ -140,7 +142,8 @@ TEST_F(BossInstanceTest, AnAbsentBossStoresNothingAndAFailedAttackSaysSo) {
     EXPECT_EQ(instance().get_cur_enemy().cur_hp, 700);
 
     bool failed = false;
-    instance().netAttack(true, false, 1, {[](const BossAnswer*) {}}, {[&] { failed = true; }});
+    instance().netAttack(true, false, 1, {[](const BossAnswer*) {}, life.owner()},
+                         {[&] { failed = true; }, life.owner()});
     http.answer(http.sent.size() - 1,
                 session::test::NetFixture::answerText(json::object{{"Code", 1}, {"Sess", "sess-1"}, {"Info", "gone"}}));
     frames(2);
@@ -160,10 +163,11 @@ TEST_F(BossInstanceTest, ThePollPassesTheBossesShareOnlyBelowThreeQuarters) {
         bool called = false, withAnswer = false;
         std::optional<double> fraction;
         instance().action11815({[&](const BossAnswer* a, std::optional<double> f) {
-            called = true;
-            withAnswer = a != nullptr;
-            fraction = f;
-        }});
+                                    called = true;
+                                    withAnswer = a != nullptr;
+                                    fraction = f;
+                                },
+                                life.owner()});
         answer(c.answer);
         ASSERT_TRUE(called) << c.answer;
         EXPECT_EQ(withAnswer, c.hasAnswer) << c.answer;
@@ -172,10 +176,10 @@ TEST_F(BossInstanceTest, ThePollPassesTheBossesShareOnlyBelowThreeQuarters) {
 }
 
 TEST_F(BossInstanceTest, ABossOfNoStageEndsTheSingleLineUnlessTheAnswerSaysOtherwise) {
-    instance().netAttack(false, false, 1, {[](const BossAnswer*) {}});
+    instance().netAttack(false, false, 1, {[](const BossAnswer*) {}, life.owner()});
     answer(R"({"BossId": 0, "BossHP": 0, "BossHPMax": 0})");
     EXPECT_EQ(instance().getInstanceData().bossSingleComplete, 1);
-    instance().netBossInfomation(false, {[] {}});
+    instance().netBossInfomation(false, {[] {}, life.owner()});
     answer(R"({"BossId": 0, "BossHP": 0, "BossHPMax": 0, "BossSingleComplete": 0})");
     EXPECT_EQ(instance().getInstanceData().bossSingleComplete, 0);
 }
@@ -196,7 +200,7 @@ TEST_F(BossInstanceTest, StorePricesRiseWithEveryExchange) {
 }
 
 TEST_F(BossInstanceTest, ARewardListSplitsIntoScoreCreditsAndGains) {
-    instance().netAttack(false, false, 1, {[](const BossAnswer*) {}});
+    instance().netAttack(false, false, 1, {[](const BossAnswer*) {}, life.owner()});
     answer(R"({"BossId": 1, "BossHP": 10, "BossHPMax": 20010,
                "RemainList": [{"ItemId": 10, "Num": 30}, {"ItemId": 9, "Num": 7}, {"ItemId": 5, "Num": 150},
                               {"ItemId": 535, "Num": 2}],
@@ -224,7 +228,7 @@ TEST_F(BossInstanceTest, ARewardListSplitsIntoScoreCreditsAndGains) {
 
 TEST_F(BossInstanceTest, RanksStoreAndBoxesHandBackTheirAnswers) {
     InstanceRanks ranks;
-    instance().netRankData({[&](const InstanceRanks& r) { ranks = r; }});
+    instance().netRankData({[&](const InstanceRanks& r) { ranks = r; }, life.owner()});
     answer(R"({"KillRank": [{"KillTime": 30, "Name": "Wu", "RId": 4}], "RoleScore": 12, "RoleScoreRank": 3})");
     ASSERT_EQ(ranks.KillRank.size(), 1u);
     EXPECT_EQ(ranks.KillRank[0].at("Score"), 30);
@@ -232,7 +236,7 @@ TEST_F(BossInstanceTest, RanksStoreAndBoxesHandBackTheirAnswers) {
     EXPECT_EQ(ranks.MyData.at("Ranking"), 3);
 
     json::object tab;
-    instance().netDamgeData({[&](const json::object& t) { tab = t; }});
+    instance().netDamgeData({[&](const json::object& t) { tab = t; }, life.owner()});
     answer(R"({"DamageRank": [], "RoleRank": 2, "Damage": 99, "RId": 4})");
     EXPECT_EQ(tab.at("tMyRankData").as_array()[0].as_object().at("Score"), 99);
 

@@ -49,7 +49,10 @@ struct CampaignRecordFixture : session::test::NetFixture, CourtClient, CampaignC
         client->dictionaries().load(res, "en");
         client->mod<MinisterMod>();
     }
-    ~CampaignRecordFixture() override { client.reset(); }
+    ~CampaignRecordFixture() override {
+        life.end();
+        client.reset();
+    }
 
     /// Logs in with this login record; its `SysTime` is `kNow` unless it sets one.
     void start(std::string_view record) {

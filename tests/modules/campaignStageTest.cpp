@@ -26,7 +26,7 @@ struct StageTest : CampaignRecordFixture {
     void load(std::int64_t c, std::int64_t s, std::int64_t p, double blood = 1000, double soldiers = 50,
               const std::string& extra = "") {
         bool loaded = false;
-        stageMod().requestStageData({[&] { loaded = true; }});
+        stageMod().requestStageData({[&] { loaded = true; }, life.owner()});
         answer(record(c, s, p, blood, soldiers, extra));
         ASSERT_TRUE(loaded);
     }
@@ -81,16 +81,16 @@ TEST_F(StageTest, AFightIsCodedFromThePositionBeforeAndTheAnswer) {
 TEST_F(StageTest, APushMovesThePositionButKeepsTheCodeAndARefusalChangesNothing) {
     start(kRole);
     load(1, 2, 3);
-    stageMod().action10201(4, {[](const StageAnswer&) {}});
+    stageMod().action10201(4, {[](const StageAnswer&) {}, life.owner()});
     EXPECT_EQ(lastRequest().at("UseArtillery"), 4);
     answer(record(1, 2, 4, 11700, 40));
-    stageMod().action10208({[] {}});
+    stageMod().action10208({[] {}, life.owner()});
     answer(record(1, 3, 1, 11700, 40));
     EXPECT_EQ(stageMod().getStageData().BattleResult, BattleResult::kPhaseWon);
     EXPECT_EQ(std::get<1>(stageMod().getThreeId()), 3);
 
     bool called = false;
-    stageMod().action10201(std::nullopt, {[&](const StageAnswer&) { called = true; }});
+    stageMod().action10201(std::nullopt, {[&](const StageAnswer&) { called = true; }, life.owner()});
     EXPECT_FALSE(lastRequest().contains("UseArtillery")) << "absent when no shot was fired";
     refuse();
     EXPECT_FALSE(called);
@@ -140,7 +140,7 @@ TEST_F(StageTest, MinistersThatHaveFoughtComeLastAndARestoredOneMayFightAgain) {
     EXPECT_EQ(order().front().first, 2);
     EXPECT_EQ(stageMod().getUnlockMinister(), nullptr) << "2 has been restored, the others have fought";
 
-    stageMod().action10203(3, {[](const StageAnswer&) {}});
+    stageMod().action10203(3, {[](const StageAnswer&) {}, life.owner()});
     answer(record(1, 6, 1, 11700, 0, R"(, "Counsellors": [1], "HasUsedOrder": [1, 2, 3])"));
     EXPECT_EQ(order(), (std::vector<std::pair<std::int64_t, int>>{{2, 0}, {3, 0}, {1, 2}})) << "ascending now";
     EXPECT_GT(stageMod().getMinisterData()[1].battleNum, stageMod().getMinisterData()[0].battleNum);
@@ -199,7 +199,7 @@ TEST_F(StageTest, TheOneKeyPushUnlocksAfterItsChapterAndShowsThePreview) {
     EXPECT_TRUE(stageMod().getIsCheckClick());
 
     OneKeyPushCfg got;
-    stageMod().action10209({[&](const OneKeyPushCfg& c) { got = c; }});
+    stageMod().action10209({[&](const OneKeyPushCfg& c) { got = c; }, life.owner()});
     EXPECT_EQ(lastRequest().at("ChapterId"), 3);
     answer(
         R"({"OneKeyPushCfg": {"Force": 5000, "Soldiers": 2500, "SoldierDead": "HEAVY", "IsWin": true, "MaxWinPhase": 6}})");
@@ -232,7 +232,7 @@ TEST_F(StageTest, CitiesAreSortedAndTheirAwardsCoverTheirChapters) {
     load(4, 1, 1, 1000, 50, "");
     EXPECT_EQ(stageMod().isMapCityRed().at(2), 1) << "chapters 1 to 3 are cleared and unclaimed";
     bool claimed = false;
-    stageMod().action10205(3, {[&](const CityAwardAnswer&) { claimed = true; }});
+    stageMod().action10205(3, {[&](const CityAwardAnswer&) { claimed = true; }, life.owner()});
     answer(R"({"UnlockCountry": [1], "RemainList": [{"ItemId": 508, "Num": 2}]})");
     ASSERT_TRUE(claimed);
     EXPECT_EQ(mod<TributeMod>().getUnlockCountryNum(), 1);
@@ -256,7 +256,7 @@ TEST_F(StageTest, TheArtilleryCapIsTheSilverStillNeededWhenLessThanHeld) {
     EXPECT_EQ(stageMod().isExceedLimit(), needed);
 
     ArtilleryAnswer got;
-    stageMod().action10206(500, {[&](const ArtilleryAnswer& a) { got = a; }});
+    stageMod().action10206(500, {[&](const ArtilleryAnswer& a) { got = a; }, life.owner()});
     answer(R"({"ArtilleryLv": 4, "ArtilleryNowSilver": 20, "ArtilleryAddPr": 70, "UpRecord": [[1, 3, 4]]})");
     EXPECT_EQ(stageMod().getStageData().CannonData->ArtilleryLv, 4);
     EXPECT_EQ(got.UpRecord.size(), 1u);

@@ -50,7 +50,7 @@ TEST_F(MainTaskTest, ATaskIsClaimableAtItsTargetAndTheChainEndsWithoutARow) {
     client->events().addEventListener(
         "updateMainTask", [&] { ++updates; }, Owner::forever());
     bool claimed = false;
-    tasks().action10015({[&] { claimed = true; }});
+    tasks().action10015({[&] { claimed = true; }, life.owner()});
     answer(R"({"NextTaskId": 6, "NextNum": 0})");
     ASSERT_TRUE(claimed);
     EXPECT_EQ(updates, 1);
@@ -58,7 +58,7 @@ TEST_F(MainTaskTest, ATaskIsClaimableAtItsTargetAndTheChainEndsWithoutARow) {
     EXPECT_EQ(tasks().getGuideStatus(), std::nullopt);
 
     claimed = false;
-    tasks().action10015({[&] { claimed = true; }});
+    tasks().action10015({[&] { claimed = true; }, life.owner()});
     refuse();
     EXPECT_FALSE(claimed);
     EXPECT_EQ(tasks().getMainTaskSeverData().taskId, 6) << "a refusal changes nothing";
@@ -90,13 +90,13 @@ TEST_F(MainTaskTest, ProgressRidesOnAnyAnswerAndItsFirstCompletionShowsTheBanner
     int updates = 0;
     client->events().addEventListener(
         "updateMainTask", [&] { ++updates; }, Owner::forever());
-    mod<session::RoleMod>().action16001({[] {}});
+    mod<session::RoleMod>().action16001({[] {}, life.owner()});
     answer(R"({"Extra": {"mainTask": 1}})");
     EXPECT_EQ(tasks().getMainTaskSeverData().taskNum, 1);
     EXPECT_EQ(updates, 1);
     ASSERT_EQ(banners.size(), 1u);
     EXPECT_EQ(banners[0], "Main Task Complete|2." + tasks().currentTask()->Name);
-    mod<session::RoleMod>().action16001({[] {}});
+    mod<session::RoleMod>().action16001({[] {}, life.owner()});
     answer(R"({"Extra": {"mainTask": 2}})");
     EXPECT_EQ(banners.size(), 1u) << "only the first time the target is reached";
 }

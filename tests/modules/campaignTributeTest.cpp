@@ -32,7 +32,7 @@ TEST_F(TributeTest, PrisonersAreSortedAndTheFirstStillHeldIsCurrent) {
     EXPECT_EQ(prison().getCurrentChapter(), 4);
 
     std::vector<Prisoner> after;
-    prison().punishPrisoner(1, true, {[&](const auto& l, const auto&) { after = l; }});
+    prison().punishPrisoner(1, true, {[&](const auto& l, const auto&) { after = l; }, life.owner()});
     EXPECT_EQ(lastRequest().at("many"), true);
     answer(R"({"prisoners": {"1": 0, "2": 0, "3": 0}, "fame": 40, "remainList": [{"ItemId": 2, "Num": 10}]})");
     EXPECT_EQ(prison().getCurrentPrisoner(), 3) << "none held: the last position";
@@ -55,7 +55,7 @@ TEST_F(TributeTest, ACountryPaysWhenItsWaitIsOverUnlessThreeTributesAreTaken) {
     EXPECT_EQ(tribute().getUnlockCountryNum(), 2);
     const std::int64_t cd = tribute().getCdTime();
     ASSERT_GT(cd, 0);
-    tribute().action12001({[](const CountryListAnswer&) {}});
+    tribute().action12001({[](const CountryListAnswer&) {}, life.owner()});
     answer(fmt::format(R"({{"Countrys": [
         {{"Country": 1, "TributeTimes": 3, "LastTributeRefrshTimeUnix": 0, "Flag": 0}},
         {{"Country": 2, "TributeTimes": 1, "LastTributeRefrshTimeUnix": {}, "Flag": 40, "HasMaidNum": 2}},
@@ -70,26 +70,26 @@ TEST_F(TributeTest, ACountryPaysWhenItsWaitIsOverUnlessThreeTributesAreTaken) {
     EXPECT_EQ(tribute().getMaidPosCfg().size(), 2u);
     EXPECT_EQ(tribute().judgeCountryIsUnlock(3), 1);
     start(R"({"RoleData": {"power": 0}, "TcVersion": 1.5})");
-    tribute().action12001({[](const CountryListAnswer&) {}});
+    tribute().action12001({[](const CountryListAnswer&) {}, life.owner()});
     answer(R"({"Countrys": [{"Country": 2, "Flag": 40, "HasMaidNum": 2}]})");
     EXPECT_EQ(tribute().getMaidData().HasMaidNum, 1) << "an older server counts every waiting maid as one";
     start(kRole);
-    tribute().action12001({[](const CountryListAnswer&) {}});
+    tribute().action12001({[](const CountryListAnswer&) {}, life.owner()});
     answer(fmt::format(
         R"({{"Countrys": [{{"Country": 1, "TributeTimes": 3}}, {{"Country": 2, "Flag": 40, "HasMaidNum": 2}}]}})"));
     EXPECT_EQ(tribute().judgeCountryIsUnlock(8), 0);
     tribute().setServerDatas(1, "TributeTimes", 2);
     EXPECT_EQ(tribute().judgeIsTribute(1).first, TributeState::kReady);
 
-    tribute().action12002(2, {[](const TributeAnswer&) {}});
+    tribute().action12002(2, {[](const TributeAnswer&) {}, life.owner()});
     answer(R"({"NowMaid": 0})");
     EXPECT_EQ(tribute().getMaidData().HasMaidNum, 0);
     EXPECT_TRUE(tribute().getMaidPosCfg().empty());
-    tribute().action12004(2, 1, {[](const MaidAnswer&) {}});
+    tribute().action12004(2, 1, {[](const MaidAnswer&) {}, life.owner()});
     answer(R"({"HasMaidNum": 5, "TotalCharm": 90})");
     EXPECT_EQ(tribute().getMaidPosCfg().size(), 3u) << "at most three places";
     bool sent = false;
-    tribute().action12003(2, 7, {[&](const json::value&) { sent = true; }});
+    tribute().action12003(2, 7, {[&](const json::value&) { sent = true; }, life.owner()});
     EXPECT_EQ(lastRequest().at("BeautyId"), 7);
     answer("{}");
     EXPECT_TRUE(sent);

@@ -40,14 +40,14 @@ struct CampaignWireTest : CampaignWireFixture {
     /// Fights the current phase; the code of the answer, or -9 when refused.
     int fight() {
         int code = -9;
-        stageMod().action10201(std::nullopt,
-                               {[&](const StageAnswer&) { code = *stageMod().getStageData().BattleResult; }});
+        stageMod().action10201(
+            std::nullopt, {[&](const StageAnswer&) { code = *stageMod().getStageData().BattleResult; }, life.owner()});
         settle();
         return code;
     }
     void claim() {
         bool done = false;
-        tasks().action10015({[&] { done = true; }});
+        tasks().action10015({[&] { done = true; }, life.owner()});
         settle();
         ASSERT_TRUE(done) << "task " << tasks().getMainTaskSeverData().taskId;
     }
@@ -60,26 +60,26 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
     for (int kind = 1; kind <= 3; ++kind) EXPECT_EQ(levies().levyCount(kind), 1) << "one of each kind in stock";
 
     const std::int64_t silver = role().getRoleSilver();
-    levies().collect(Levy::kSilver, {[](bool) {}});
+    levies().collect(Levy::kSilver, {[](bool) {}, life.owner()});
     settle();
     EXPECT_GT(role().getRoleSilver(), silver);
     EXPECT_EQ(levies().levyCount(Levy::kSilver), 0);
     bool again = false;
-    levies().collect(Levy::kSilver, {[&](bool) { again = true; }});
+    levies().collect(Levy::kSilver, {[&](bool) { again = true; }, life.owner()});
     settle();
     EXPECT_FALSE(again) << "nothing is due yet";
-    levies().collect(Levy::kAll, {[&](bool) { again = true; }});
+    levies().collect(Levy::kAll, {[&](bool) { again = true; }, life.owner()});
     settle();
     EXPECT_FALSE(again) << "all three at once only from the one-key office";
     EXPECT_EQ(levies().levyCount(Levy::kFood), 1);
 
     serverNow += d;
-    levies().requireWarBuff({[] {}});
+    levies().requireWarBuff({[] {}, life.owner()});
     settle();
     EXPECT_EQ(levies().levyCount(Levy::kSilver), 1) << "a minute later";
     EXPECT_EQ(levies().levyCount(Levy::kFood), 2);
     const std::int64_t food = role().getRoleFood();
-    levies().collect(Levy::kFood, {[](bool) {}});
+    levies().collect(Levy::kFood, {[](bool) {}, life.owner()});
     settle();
     EXPECT_GT(role().getRoleFood(), food);
     EXPECT_EQ(levies().levyCount(Levy::kFood), 1);
@@ -87,22 +87,22 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
     serverNow += 10 * d;
     levies().loginTimeDataHandler(ManageAssetsMod::kTimerKey);
     EXPECT_EQ(levies().getManageAllCd(), false) << "the client's clock has not heard of the ten minutes yet";
-    levies().requireWarBuff({[] {}});
+    levies().requireWarBuff({[] {}, life.owner()});
     settle();
     levies().loginTimeDataHandler(ManageAssetsMod::kTimerKey);
     EXPECT_EQ(levies().getManageAllCd(), true);
     bool restored = false;
-    levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }});
+    levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }, life.owner()});
     settle();
     EXPECT_FALSE(restored) << "a full stock takes no more";
 
     onServer([](standin::Store& store, const standin::Role& r) {
         store.setFeatureState(r.roleId, "bag", {{"508", {{"ItemId", 508}, {"Num", 2}}}});
     });
-    levies().collect(Levy::kSoldiers, {[](bool) {}});
+    levies().collect(Levy::kSoldiers, {[](bool) {}, life.owner()});
     settle();
     const std::int64_t left = levies().levyCount(Levy::kSoldiers);
-    levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }});
+    levies().recover(Levy::kSoldiers, 1, {[&] { restored = true; }, life.owner()});
     settle();
     EXPECT_TRUE(restored);
     EXPECT_EQ(levies().levyCount(Levy::kSoldiers), left + 1) << "one count for one restoring item";
@@ -112,7 +112,7 @@ TEST_F(CampaignWireTest, LeviesFallDueAndAreCollected) {
 TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
     login();
     bool loaded = false;
-    stageMod().requestStageData({[&] { loaded = true; }});
+    stageMod().requestStageData({[&] { loaded = true; }, life.owner()});
     settle();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(stageMod().getThreeId(), std::make_tuple(1, 1, 1));
@@ -121,14 +121,14 @@ TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
 
     giveSoldiers(1);
     login();
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     EXPECT_EQ(fight(), BattleResult::kLost);
     EXPECT_EQ(role().getRoleSoldier(), 0) << "a lost phase leaves exactly 0 soldiers";
 
     giveSoldiers(10'000'000);
     login();
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     EXPECT_EQ(fight(), BattleResult::kPhaseWon);
     EXPECT_GT(role().getRoleSoldier(), 0);
@@ -145,7 +145,7 @@ TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
     for (const auto& m : stageMod().getMinisterData()) {
         const double before = stageMod().getStageData().BossBlood;
         const std::int64_t power = mod<MinisterMod>().get_minister_fight(m.record.CounsellorId);
-        stageMod().action10207(m.record.CounsellorId, {[&](const StageAnswer&) {}});
+        stageMod().action10207(m.record.CounsellorId, {[&](const StageAnswer&) {}, life.owner()});
         settle();
         code = *stageMod().getStageData().BattleResult;
         if (code == BattleResult::kBossBeaten) break;
@@ -161,7 +161,7 @@ TEST_F(CampaignWireTest, MainTasksAreCompletedByPlayingAndClaimed) {
     login();
     ASSERT_EQ(tasks().getMainTaskSeverData().taskId, 1);
     EXPECT_EQ(tasks().getTaskStatus().first, MainTaskStatus::NOT_FINISH);
-    levies().collect(Levy::kSilver, {[](bool) {}});
+    levies().collect(Levy::kSilver, {[](bool) {}, life.owner()});
     settle();
     EXPECT_EQ(tasks().getMainTaskSeverData().taskNum, 1) << "the levy's answer carries the progress";
     EXPECT_EQ(banners.size(), 1u);
@@ -170,14 +170,14 @@ TEST_F(CampaignWireTest, MainTasksAreCompletedByPlayingAndClaimed) {
     EXPECT_GT(role().getRoleSilver(), silver) << "the award";
     EXPECT_EQ(tasks().getMainTaskSeverData().taskId, 2);
 
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     ASSERT_EQ(fight(), BattleResult::kPhaseWon);
     EXPECT_EQ(tasks().getTaskStatus().first, MainTaskStatus::CLAIM) << "task 2: the first victory";
     claim();
     EXPECT_EQ(tasks().getMainTaskSeverData().taskId, 3);
     bool early = false;
-    tasks().action10015({[&] { early = true; }});
+    tasks().action10015({[&] { early = true; }, life.owner()});
     settle();
     EXPECT_FALSE(early) << "task 3 is not done";
 }
@@ -200,15 +200,15 @@ TEST_F(CampaignWireTest, TheScrollTaskCountsBookItemsAndScrollsButNotBookExperie
     ASSERT_NE(book, 0);
     const std::int64_t before = tasks().getMainTaskSeverData().taskId;
     std::int64_t level = 0;
-    mod<MinisterMod>().action10102(1, book, 3, {[&](std::int64_t lv, std::int64_t) { level = lv; }});
+    mod<MinisterMod>().action10102(1, book, 3, {[&](std::int64_t lv, std::int64_t) { level = lv; }, life.owner()});
     settle();
     ASSERT_EQ(level, 2) << "raised with book experience";
     bool early = false;
-    tasks().action10015({[&] { early = true; }});
+    tasks().action10015({[&] { early = true; }, life.owner()});
     settle();
     EXPECT_FALSE(early) << "experience is no scroll";
     EXPECT_EQ(tasks().getMainTaskSeverData().taskId, before);
-    mod<MinisterMod>().action10102(1, book, 1, {[&](std::int64_t lv, std::int64_t) { level = lv; }});
+    mod<MinisterMod>().action10102(1, book, 1, {[&](std::int64_t lv, std::int64_t) { level = lv; }, life.owner()});
     settle();
     ASSERT_EQ(level, 3) << "raised with its pages";
     claim();
@@ -219,10 +219,10 @@ TEST_F(CampaignWireTest, EveryCampaignActionIsAnsweredAndApplied) {
     login();
     giveSoldiers(10'000'000);
     login();
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     bool story = false;
-    stageMod().action10204({[&] { story = true; }});
+    stageMod().action10204({[&] { story = true; }, life.owner()});
     settle();
     EXPECT_TRUE(story);
     EXPECT_EQ(stageMod().getStageData().PlayAnimation, 1);
@@ -233,25 +233,25 @@ TEST_F(CampaignWireTest, EveryCampaignActionIsAnsweredAndApplied) {
         store.setFeatureState(r.roleId, "role", record);
     });
     login();
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     stageMod().action10206(1'500'000);
     settle();
     EXPECT_EQ(stageMod().getStageData().CannonData->ArtilleryLv, level + 1);
     std::optional<OneKeyPushCfg> preview;
-    stageMod().action10209({[&](const OneKeyPushCfg& c) { preview = c; }});
+    stageMod().action10209({[&](const OneKeyPushCfg& c) { preview = c; }, life.owner()});
     settle();
     ASSERT_TRUE(preview);
     EXPECT_TRUE(preview->IsWin);
     EXPECT_EQ(preview->MaxWinPhase, 8);
     bool pushed = false;
-    stageMod().action10208({[&] { pushed = true; }});
+    stageMod().action10208({[&] { pushed = true; }, life.owner()});
     settle();
     EXPECT_FALSE(pushed) << "the push unlocks after chapter 2";
-    stageMod().action10203(std::nullopt, {[](const StageAnswer&) {}});
+    stageMod().action10203(std::nullopt, {[](const StageAnswer&) {}, life.owner()});
     settle();
     bool award = false;
-    stageMod().action10205(1, {[&](const CityAwardAnswer&) { award = true; }});
+    stageMod().action10205(1, {[&](const CityAwardAnswer&) { award = true; }, life.owner()});
     settle();
     EXPECT_FALSE(award) << "chapter 1 is not cleared";
 }
@@ -264,7 +264,7 @@ TEST_F(CampaignWireTest, TheLastChaptersCityAwardIsClaimableOnceItsBossHasFallen
     ASSERT_GT(last, 1);
     const auto claim = [&](std::int64_t chapter) {
         bool granted = false;
-        stageMod().action10205(chapter, {[&](const CityAwardAnswer&) { granted = true; }});
+        stageMod().action10205(chapter, {[&](const CityAwardAnswer&) { granted = true; }, life.owner()});
         settle();
         return granted;
     };
@@ -273,7 +273,7 @@ TEST_F(CampaignWireTest, TheLastChaptersCityAwardIsClaimableOnceItsBossHasFallen
             store.setFeatureState(r.roleId, "campaign",
                                   {{"Chapter", last}, {"Section", 6}, {"Phase", 1}, {"BossBlood", bossBlood}});
         });
-        stageMod().requestStageData({[] {}});
+        stageMod().requestStageData({[] {}, life.owner()});
         settle();
     };
     stand(1000);
@@ -282,7 +282,7 @@ TEST_F(CampaignWireTest, TheLastChaptersCityAwardIsClaimableOnceItsBossHasFallen
     stand(0);
     EXPECT_TRUE(claim(last));
     EXPECT_FALSE(claim(last)) << "once only";
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     const auto& got = stageMod().getCityAwardGetData();
     EXPECT_NE(std::find(got.begin(), got.end(), last), got.end()) << "the server keeps the claim";
@@ -300,25 +300,25 @@ TEST_F(CampaignWireTest, DailyTasksCountTheLeviesFightsTrainingAndBossBlowsOfThe
     };
     for (std::int64_t task : {1, 2, 3, 4, 6, 7, 8, 14, 15}) EXPECT_EQ(progress(task), 0) << "task " << task;
 
-    levies().collect(Levy::kSilver, {[](bool) {}});
-    levies().collect(Levy::kSoldiers, {[](bool) {}});
+    levies().collect(Levy::kSilver, {[](bool) {}, life.owner()});
+    levies().collect(Levy::kSoldiers, {[](bool) {}, life.owner()});
     settle();
     EXPECT_EQ(progress(2), 1) << "silver";
     EXPECT_EQ(progress(3), 0) << "food was not levied";
     EXPECT_EQ(progress(4), 1) << "soldiers";
 
-    mod<MinisterMod>().action10101(1, false, {[](bool, std::int64_t) {}});
+    mod<MinisterMod>().action10101(1, false, {[](bool, std::int64_t) {}, life.owner()});
     settle();
     EXPECT_EQ(progress(1), 1) << "a level of training";
 
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     for (int i = 0; i < 40; ++i) ASSERT_NE(fight(), -9);
     EXPECT_EQ(progress(6), 40) << "every phase fought counts";
     ASSERT_EQ(std::get<1>(stageMod().getThreeId()), 6);
     EXPECT_EQ(progress(15), 0);
     const auto id = stageMod().getMinisterData().front().record.CounsellorId;
-    stageMod().action10207(id, {[](const StageAnswer&) {}});
+    stageMod().action10207(id, {[](const StageAnswer&) {}, life.owner()});
     settle();
     EXPECT_EQ(progress(15), 1) << "a blow at the boss";
 
@@ -326,9 +326,9 @@ TEST_F(CampaignWireTest, DailyTasksCountTheLeviesFightsTrainingAndBossBlowsOfThe
     settle();
     EXPECT_EQ(daily.sortTable().front().TaskId, 6) << "a finished task sorts first";
     int claimed = 0;
-    daily.action11302(15, {[&](const auto&, const auto&) { ++claimed; }});
-    daily.action11302(6, {[&](const auto&, const auto&) { ++claimed; }});
-    daily.action11302(3, {[&](const auto&, const auto&) { ++claimed; }});
+    daily.action11302(15, {[&](const auto&, const auto&) { ++claimed; }, life.owner()});
+    daily.action11302(6, {[&](const auto&, const auto&) { ++claimed; }, life.owner()});
+    daily.action11302(3, {[&](const auto&, const auto&) { ++claimed; }, life.owner()});
     settle();
     EXPECT_EQ(claimed, 2) << "the unfinished food levy is refused";
     EXPECT_EQ(daily.getRoleActivity(), 40);
@@ -358,12 +358,12 @@ struct Playthrough {
     }
     bool claimTask() {
         if (t.tasks().getTaskStatus().first != MainTaskStatus::CLAIM) return false;
-        return tap([&](bool& d) { t.tasks().action10015({[&d] { d = true; }}); });
+        return tap([&](bool& d) { t.tasks().action10015({[&d] { d = true; }, t.life.owner()}); });
     }
     bool levy() {
         for (int kind = 1; kind <= 3; ++kind)
             if (t.levies().levyCount(kind) > 0)
-                return tap([&](bool& d) { t.levies().collect(kind, {[&d](bool) { d = true; }}); });
+                return tap([&](bool& d) { t.levies().collect(kind, {[&d](bool) { d = true; }, t.life.owner()}); });
         return false;
     }
     bool promote() {
@@ -371,7 +371,7 @@ struct Playthrough {
         const auto* next =
             t.mod<session::DataMod>().findTcRow<TcLvUpgradeCfgRow>("TcLvUpgradeCfg", {{"Level", level + 1}});
         if (!next || t.role().number("Exp") < next->Exp) return false;
-        const bool done = tap([&](bool& d) { t.role().upOfficeRequist({[&d] { d = true; }}); });
+        const bool done = tap([&](bool& d) { t.role().upOfficeRequist({[&d] { d = true; }, t.life.owner()}); });
         if (done) t.levies().update_count_upgrade();
         return done;
     }
@@ -381,7 +381,7 @@ struct Playthrough {
             const auto cost = ministers.get_minister_upgrade(m.Lv);
             if (!cost || *cost > t.role().getRoleSilver() / 2) continue;
             return tap([&](bool& d) {
-                ministers.action10101(m.CounsellorId, false, {[&d](bool, std::int64_t) { d = true; }});
+                ministers.action10101(m.CounsellorId, false, {[&d](bool, std::int64_t) { d = true; }, t.life.owner()});
             });
         }
         return false;
@@ -390,21 +390,24 @@ struct Playthrough {
         auto& stage = t.stageMod();
         if (std::get<1>(stage.getThreeId()) < 6) {
             if (t.role().getRoleSoldier() <= 0) return false;
-            const bool done =
-                tap([&](bool& d) { stage.action10201(std::nullopt, {[&d](const StageAnswer&) { d = true; }}); }, 10);
+            const bool done = tap(
+                [&](bool& d) {
+                    stage.action10201(std::nullopt, {[&d](const StageAnswer&) { d = true; }, t.life.owner()});
+                },
+                10);
             losses += stage.getStageData().BattleResult == BattleResult::kLost;
             return done;
         }
         for (const auto& m : stage.getMinisterData()) {
             if (m.BattleState != 0) continue;
             return tap([&, id = m.record.CounsellorId](bool& d) {
-                stage.action10207(id, {[&d](const StageAnswer&) { d = true; }});
+                stage.action10207(id, {[&d](const StageAnswer&) { d = true; }, t.life.owner()});
             });
         }
         for (const auto& m : stage.getMinisterData()) {
             if (m.BattleState != 1 || t.bag[512] <= 0) continue;
             return tap([&, id = m.record.CounsellorId](bool& d) {
-                stage.action10203(id, {[&d](const StageAnswer&) { d = true; }});
+                stage.action10203(id, {[&d](const StageAnswer&) { d = true; }, t.life.owner()});
             });
         }
         return false;
@@ -414,13 +417,13 @@ struct Playthrough {
 TEST_F(CampaignWireTest, ANewPlayerGetsThroughThreeChaptersAndToRankFourInAboutHalfAnHour) {
     login();
     Playthrough play{*this, serverNow};
-    stageMod().requestStageData({[] {}});
+    stageMod().requestStageData({[] {}, life.owner()});
     settle();
     while (std::get<0>(stageMod().getThreeId()) < 4 && play.elapsed() < 3600) {
         if (play.claimTask() || play.promote() || play.levy() || play.train() || play.fight()) continue;
         serverNow += 10;
         ++play.waits;
-        stageMod().requestStageData({[] {}});
+        stageMod().requestStageData({[] {}, life.owner()});
         settle();
     }
     EXPECT_GE(std::get<0>(stageMod().getThreeId()), 4) << "after " << play.elapsed() << " s";

@@ -166,7 +166,7 @@ TEST_F(ChildrenTest, TheSetterWritesPresentFieldsAndPowerCountsPartners) {
 TEST_F(ChildrenTest, EducationReportsDifferencesAndTheAskedSeat) {
     startWith("[" + growing(1, 3, 1) + "," + growing(2, 4, 2) + "]");
     EducationChange one;
-    children().action11402(1, {[&](const EducationChange& c, bool) { one = c; }});
+    children().action11402(1, {[&](const EducationChange& c, bool) { one = c; }, life.owner()});
     answer(R"({"Child": {"Lv": 4, "Exp": 5, "Force": 20, "Intelligence": 13, "Politics": 10, "Charm": 11,
                "LastRefreshTimeUnix": 7}, "MiracleTrigger": false})");
     EXPECT_EQ(one.dLv, 1);
@@ -175,7 +175,7 @@ TEST_F(ChildrenTest, EducationReportsDifferencesAndTheAskedSeat) {
     EXPECT_EQ(child(1).LastRefreshTimeUnix, 7);
 
     std::vector<EducationChange> all;
-    children().action11403(2, {[&](const EducationChange& c, bool) { all.push_back(c); }});
+    children().action11403(2, {[&](const EducationChange& c, bool) { all.push_back(c); }, life.owner()});
     answer(R"({"Children": [{"ChildId": 1, "Lv": 5, "Force": 30}, {"ChildId": 2, "Lv": 5, "Force": 15},
                             {"ChildId": 77, "Lv": 9}]})");
     ASSERT_EQ(all.size(), 2u) << "a child that is not ours is skipped";
@@ -188,12 +188,12 @@ TEST_F(ChildrenTest, EducationReportsDifferencesAndTheAskedSeat) {
 TEST_F(ChildrenTest, ARefusedNameIsNotStored) {
     startWith("[" + growing(1, 1, 1, 0, "") + "]");
     int named = 0;
-    children().action11401(1, "Admin Bao", {[&] { ++named; }});
+    children().action11401(1, "Admin Bao", {[&] { ++named; }, life.owner()});
     answer(R"({"SensitiveWord": ["admin"]})");
     EXPECT_EQ(named, 0);
     EXPECT_EQ(child(1).Nickname, "");
     EXPECT_EQ(refusedWords, (std::vector<std::string>{"admin"}));
-    children().action11401(1, "Bao", {[&] { ++named; }});
+    children().action11401(1, "Bao", {[&] { ++named; }, life.owner()});
     answer("{}");
     EXPECT_EQ(named, 1);
     EXPECT_EQ(child(1).Nickname, "Bao");
@@ -245,7 +245,8 @@ TEST_F(ChildrenTest, MarryingStoresThePairAndCountsThePartner) {
     startWith("[" + graduate(1, 1, 2, 900, 0, 0, 1) + "," + graduate(2, 1, 1, 100, 0, 0, 1) + "]");
     const auto before = mod<session::RoleMod>().getRolePower();
     std::optional<std::int64_t> partner;
-    children().action11703(1, 90, 1, child(1).Index, {[&](const MarriedPair& p) { partner = p.oChild.ChildId; }});
+    children().action11703(1, 90, 1, child(1).Index,
+                           {[&](const MarriedPair& p) { partner = p.oChild.ChildId; }, life.owner()});
     EXPECT_EQ(lastRequest().at("OChildId"), json::value(90));
     answer(R"({"OChild": {"ChildId": 90, "MarryChildId": 1, "MarryTime": "2027-01-01 10:00:00",
                           "Force": 40, "Intelligence": 0, "Politics": 0, "Charm": 0}})");
@@ -260,7 +261,7 @@ TEST_F(ChildrenTest, MarryingStoresThePairAndCountsThePartner) {
 
 TEST_F(ChildrenTest, ProposalAnswersWriteTheChildsState) {
     startWith("[" + graduate(1, 1, 2, 900, 0, 1, 1) + "," + graduate(2, 0, 2, 800, 0, 0, 1) + "]");
-    children().action11704(1, 1, json::value(4321), {[] {}});
+    children().action11704(1, 1, json::value(4321), {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("ShowId"), json::value(4321));
     answer(R"({"MarryApply": {"IsApplying": 1, "ApplyTime": "2027-01-01 10:00:00", "FatherName": "Lord Li"}})");
     EXPECT_EQ(child(1).IsApplying, 1);
@@ -268,13 +269,13 @@ TEST_F(ChildrenTest, ProposalAnswersWriteTheChildsState) {
     EXPECT_EQ(child(1).OFatherNickname, "Lord Li");
     EXPECT_EQ(child(1).ApplyTargetId, json::value(4321));
 
-    children().action11705(2, 2, json::value(true), {[] {}});
+    children().action11705(2, 2, json::value(true), {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("DeviceId"), json::value("device-court"));
     EXPECT_EQ(lastRequest().at("IsPush"), json::value(true));
     answer(R"({"MarryApply": {"IsApplying": 2, "ApplyTime": "2027-01-01 11:00:00"}})");
     EXPECT_EQ(child(2).IsApplying, 2);
 
-    children().action11711(1, {[] {}});
+    children().action11711(1, {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("ChildrenId"), json::value(1));
     answer(R"({"SelfApplyList": {"1": {"IsApplying": 0, "Reject": 1, "ApplyTargetId": 0},
                                  "2": {"IsApplying": 0, "Reject": 0}, "77": {"IsApplying": 1}}})");
@@ -291,8 +292,8 @@ TEST_F(ChildrenTest, ARefusedMarriageStoresNothingAndReachesTheErrorCallback) {
     startWith("[" + graduate(1, 1, 2, 900, 0, 0, 1) + "]");
     int married = 0;
     std::string info;
-    children().action11703(1, 90, 1, 1, {[&](const MarriedPair&) { ++married; }},
-                           {[&](const session::ResponseBody& a) { info = a.Info; }});
+    children().action11703(1, 90, 1, 1, {[&](const MarriedPair&) { ++married; }, life.owner()},
+                           {[&](const session::ResponseBody& a) { info = a.Info; }, life.owner()});
     http.answer(http.sent.size() - 1,
                 answerText(json::object{{"Code", 1}, {"Sess", "sess-1"}, {"Info", "Not enough gold."}}));
     frames(2);
@@ -306,8 +307,9 @@ TEST_F(ChildrenTest, ClosingAProposalOfAChildThatMarriedMeanwhile) {
     startWith("[" + graduate(1, 1, 2, 900, 1, 0, 1) + "]");
     int closed = 0;
     std::string message;
-    children().action11707(1, {[&](const CloseApplyAnswer&) { ++closed; }},
-                           {[&](const std::string& text, const std::vector<MarriedPair>&) { message = text; }});
+    children().action11707(
+        1, {[&](const CloseApplyAnswer&) { ++closed; }, life.owner()},
+        {[&](const std::string& text, const std::vector<MarriedPair>&) { message = text; }, life.owner()});
     answer(R"({"AnimationList": [{"ChildId": 90, "MarryChildrenId": 1, "MarryTime": "2027-01-01 10:00:00"}]})");
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(message, "The child has married meanwhile; the proposal is over.");
@@ -316,7 +318,7 @@ TEST_F(ChildrenTest, ClosingAProposalOfAChildThatMarriedMeanwhile) {
 
     // The query that reports the same marriage again adds no second pair.
     MarriageQueryAnswer query;
-    children().action11708({[&](const MarriageQueryAnswer& a) { query = a; }});
+    children().action11708({[&](const MarriageQueryAnswer& a) { query = a; }, life.owner()});
     answer(R"({"ApplyList": [], "ApplyCount": 4, "AnimationList": [
         {"ChildId": 90, "MarryChildrenId": 1, "MarryTime": "2027-01-01 10:00:00"},
         {"ChildId": 91, "MarryChildrenId": 1, "MarryTime": "2027-01-02 10:00:00"}]})");
@@ -325,7 +327,7 @@ TEST_F(ChildrenTest, ClosingAProposalOfAChildThatMarriedMeanwhile) {
     EXPECT_EQ(query.animationList.at(2).oChild.ChildId, 91);
     EXPECT_EQ(children().getApplyCount(), 4);
 
-    children().action11710({[] {}});
+    children().action11710({[] {}, life.owner()});
     answer("{}");
     EXPECT_EQ(children().getApplyCount(), 0);
     EXPECT_TRUE(children().getWaitMarryChildren().empty());
@@ -334,7 +336,7 @@ TEST_F(ChildrenTest, ClosingAProposalOfAChildThatMarriedMeanwhile) {
 TEST_F(ChildrenTest, AClosedProposalCarriesItsReturnedItem) {
     startWith("[" + graduate(1, 1, 2, 900, 1, 0, 1) + "]");
     std::optional<session::RemainItem> returnedItem;
-    children().action11707(1, {[&](const CloseApplyAnswer& a) { returnedItem = a.table; }});
+    children().action11707(1, {[&](const CloseApplyAnswer& a) { returnedItem = a.table; }, life.owner()});
     answer(R"({"AnimationList": [], "SelfApply": {"IsApplying": 0, "Reject": 0, "ApplyTargetId": 0},
                "RemainList": [{"ItemId": 1, "Num": 150}]})");
     ASSERT_TRUE(returnedItem);

@@ -40,7 +40,9 @@ struct ChildrenWireTest : CourtWireFixture {
         return ran;
     }
     bool educateOnce(std::int64_t id) {
-        return run([&](auto done) { children().action11402(id, {[done](const EducationChange&, bool) { done(); }}); });
+        return run([&](auto done) {
+            children().action11402(id, {[done](const EducationChange&, bool) { done(); }, life.owner()});
+        });
     }
 };
 
@@ -55,9 +57,10 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     json::value born;
     ASSERT_TRUE(run([&](auto done) {
         mod<WivesMod>().action10401({[&, done](std::int64_t, std::int64_t, const json::value& c, bool) {
-            born = c;
-            done();
-        }});
+                                         born = c;
+                                         done();
+                                     },
+                                     life.owner()});
     }));
     ASSERT_EQ(children().getChildrenNum(), 1);
     const std::int64_t id = children().getAllChildren().begin()->first;
@@ -66,7 +69,7 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     EXPECT_EQ(power(), courtPower()) << "the newborn counts";
     EXPECT_EQ(children().getChildCondition(*children().get_children_info(id)), "GiveName");
 
-    ASSERT_TRUE(run([&](auto done) { children().action11401(id, "Bao", {done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11401(id, "Bao", {done, life.owner()}); }));
     EXPECT_EQ(children().get_children_info(id)->Nickname, "Bao");
 
     // Nine levels: two rested educations, then by every road that restores vitality.
@@ -74,20 +77,21 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     ASSERT_TRUE(educateOnce(id));
     EXPECT_FALSE(educateOnce(id)) << "no vitality left: refused";
     now += 2 * kCd;
-    ASSERT_TRUE(run([&](auto done) { children().action11400({done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11400({done, life.owner()}); }));
     EXPECT_EQ(children().get_children_info(id)->LastRefreshTimeUnix, kNow) << "the clock that two educations moved";
     for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(run([&](auto done) {
             children().action11403(1, {[done](const EducationChange& c, bool) {
-                                       EXPECT_EQ(c.index, 1);
-                                       EXPECT_TRUE(c.dForce);
-                                       done();
-                                   }});
+                                           EXPECT_EQ(c.index, 1);
+                                           EXPECT_TRUE(c.dForce);
+                                           done();
+                                       },
+                                       life.owner()});
         }));
-    ASSERT_TRUE(run([&](auto done) { children().action11404(id, {done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11404(id, {done, life.owner()}); }));
     ASSERT_TRUE(educateOnce(id));
     ASSERT_TRUE(educateOnce(id));
-    ASSERT_TRUE(run([&](auto done) { children().action11405({done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11405({done, life.owner()}); }));
     EXPECT_EQ(bag[511], 1) << "one item for each restoration";
     ASSERT_TRUE(educateOnce(id));
     ASSERT_TRUE(educateOnce(id));
@@ -99,45 +103,51 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     EXPECT_EQ(children().getChildCondition(grown), "WaitInvestitive");
     EXPECT_EQ(power(), courtPower());
 
-    ASSERT_TRUE(run([&](auto done) { children().action11407(id, {done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11407(id, {done, life.owner()}); }));
     EXPECT_GE(grown.degree(), 1);
     ASSERT_EQ(children().get_children_unmarried().size(), 1u);
     EXPECT_EQ(children().getAdultChildrenNum(), 1);
 
-    ASSERT_TRUE(run([&](auto done) { children().action11406({done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11406({done, life.owner()}); }));
     EXPECT_EQ(children().get_current_seat(), 3);
     EXPECT_EQ(bag[1], 5000 - 300);
 
     // Proposals: directed, their states, closed (the gold comes back), open, the screen's query and the lists.
-    ASSERT_TRUE(run([&](auto done) { children().action11704(id, 1, json::value(12345), {done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11704(id, 1, json::value(12345), {done, life.owner()}); }));
     EXPECT_EQ(grown.IsApplying, 1);
     EXPECT_EQ(grown.OFatherNickname, "Lord Li");
-    ASSERT_TRUE(run([&](auto done) { children().action11711(id, {done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11711(id, {done, life.owner()}); }));
     EXPECT_EQ(grown.IsApplying, 1);
-    ASSERT_TRUE(run([&](auto done) { children().action11707(id, {[done](const CloseApplyAnswer&) { done(); }}); }));
+    ASSERT_TRUE(run([&](auto done) {
+        children().action11707(id, {[done](const CloseApplyAnswer&) { done(); }, life.owner()});
+    }));
     EXPECT_EQ(grown.IsApplying, 0);
     EXPECT_EQ(bag[1], 5000 - 300) << "the proposal's gold came back";
-    ASSERT_TRUE(run([&](auto done) { children().action11705(id, 1, json::value(true), {done}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11705(id, 1, json::value(true), {done, life.owner()}); }));
     EXPECT_EQ(grown.IsApplying, 2);
     ASSERT_TRUE(run([&](auto done) {
         children().action11708({[done](const MarriageQueryAnswer& a) {
-            EXPECT_EQ(a.ApplyList.size(), 1u);
-            done();
-        }});
+                                    EXPECT_EQ(a.ApplyList.size(), 1u);
+                                    done();
+                                },
+                                life.owner()});
     }));
-    ASSERT_TRUE(run([&](auto done) { children().action11709({done}); }));
-    ASSERT_TRUE(run([&](auto done) { children().action11706(880000, 1, {done}); }));
-    ASSERT_TRUE(run([&](auto done) { children().action11710({done}); }));
-    ASSERT_TRUE(run([&](auto done) { children().action11713(id, {done}); }));
-    ASSERT_TRUE(run([&](auto done) { children().action11707(id, {[done](const CloseApplyAnswer&) { done(); }}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11709({done, life.owner()}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11706(880000, 1, {done, life.owner()}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11710({done, life.owner()}); }));
+    ASSERT_TRUE(run([&](auto done) { children().action11713(id, {done, life.owner()}); }));
+    ASSERT_TRUE(run([&](auto done) {
+        children().action11707(id, {[done](const CloseApplyAnswer&) { done(); }, life.owner()});
+    }));
 
     std::vector<MarryCandidate> candidates;
     ASSERT_TRUE(run([&](auto done) {
         children().action11702(id, 0,
                                {[&, done](const std::vector<MarryCandidate>& list, const json::value&, std::int64_t) {
-                                   candidates = list;
-                                   done();
-                               }});
+                                    candidates = list;
+                                    done();
+                                },
+                                life.owner()});
     }));
     ASSERT_EQ(candidates.size(), 3u);
     EXPECT_NE(candidates[0].Sex, grown.Sex.value_or(0));
@@ -147,7 +157,8 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     const std::int64_t partnerSum =
         candidates[0].Force + candidates[0].Intelligence + candidates[0].Politics + candidates[0].Charm;
     ASSERT_TRUE(run([&](auto done) {
-        children().action11703(id, candidates[0].ChildId, 1, grown.Index, {[done](const MarriedPair&) { done(); }});
+        children().action11703(id, candidates[0].ChildId, 1, grown.Index,
+                               {[done](const MarriedPair&) { done(); }, life.owner()});
     }));
     EXPECT_TRUE(grown.married());
     EXPECT_TRUE(children().get_children_unmarried().empty());
@@ -173,9 +184,10 @@ TEST_F(ChildrenWireTest, AnOfferExchangeUnlocksItsMinister) {
     ASSERT_TRUE(run([&](auto done) {
         mod<PaidMinisterMod>().action11908({{"CounsellorId", 11}},
                                            {[&, done](const std::optional<session::RemainItem>& e) {
-                                               spent = e;
-                                               done();
-                                           }});
+                                                spent = e;
+                                                done();
+                                            },
+                                            life.owner()});
     }));
     EXPECT_TRUE(mod<MinisterMod>().get_minister_info(11)->unlocked());
     ASSERT_TRUE(spent);
@@ -183,8 +195,8 @@ TEST_F(ChildrenWireTest, AnOfferExchangeUnlocksItsMinister) {
     EXPECT_EQ(bag[533], 2);
     EXPECT_EQ(power(), courtPower());
     EXPECT_FALSE(run([&](auto done) {
-        mod<PaidMinisterMod>().action11908({{"CounsellorId", 11}},
-                                           {[done](const std::optional<session::RemainItem>&) { done(); }});
+        mod<PaidMinisterMod>().action11908(
+            {{"CounsellorId", 11}}, {[done](const std::optional<session::RemainItem>&) { done(); }, life.owner()});
     })) << "a minister already held is refused";
 }
 

@@ -70,14 +70,14 @@ TEST_F(BeautyTest, SkillsAndStarsStrengthenTheLinkedMinister) {
     EXPECT_EQ(beauty(1).skillPart(1, 1), 1) << "slot 1 opens at intimacy 10";
     EXPECT_EQ(force(1), before + 50);
 
-    w.action10403(1, 1, {[] {}});
+    w.action10403(1, 1, {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("SkillNum").as_int64(), 1);
     answer(R"({"SkillLv": 2, "BeautyExp": 3})");
     EXPECT_EQ(force(1), before + 100);
     EXPECT_EQ(beauty(1).beautyExp(), 3);
 
     std::int64_t star = 0;
-    w.action10411(1, 1, 1, {[&](std::int64_t s) { star = s; }});
+    w.action10411(1, 1, 1, {[&](std::int64_t s) { star = s; }, life.owner()});
     answer(R"({"StarLv": 1})");
     EXPECT_EQ(star, 1);
     EXPECT_EQ(force(1), before + (50 + 10) * 2) << "a flat star of kind 8 adds 10 per skill level";
@@ -104,7 +104,7 @@ TEST_F(BeautyTest, HaremRanksFollowThePositionAnswerAndANewLoginEmptiesThem) {
         {"BeautyId": 3, "IsUnlock": 1, "Position": 11, "Intimacy": 90000, "Charm": 90000}]})");
     auto& w = wives();
     EXPECT_FALSE(w.getWivesPositionRed()) << "no answer yet";
-    w.action10410({[](const json::value&) {}});
+    w.action10410({[](const json::value&) {}, life.owner()});
     answer(R"({"BeautyList": {"1": [1, 1], "10": [1, 2], "11": [1, 3]}})");
     EXPECT_TRUE(w.canUpPos(1));
     EXPECT_FALSE(w.canUpPos(2)) << "rank 11 holds one beauty, its limit";
@@ -133,17 +133,18 @@ TEST_F(BeautyTest, VigorCountsCallsAndItsCountdownsStopAtTheTop) {
     EXPECT_EQ(w.get_max_vigor(), 3);
     EXPECT_EQ(w.getCallTimes(), 3);
     std::vector<std::int64_t> counts;
-    w.setVigorCdTimes({[&](std::int64_t n, std::int64_t) { counts.push_back(n); }},
-                      {[](std::int64_t, std::int64_t) {}});
+    w.setVigorCdTimes({[&](std::int64_t n, std::int64_t) { counts.push_back(n); }, life.owner()},
+                      {[](std::int64_t, std::int64_t) {}, life.owner()});
     seconds(5);
     EXPECT_EQ(counts, (std::vector<std::int64_t>{3, 3})) << "once at the start and once at the first deadline";
 
     mod<session::RoleMod>().setRoleData("VigorTimeUnix", kNow + 5 - 1);
     std::vector<std::int64_t> waits;
-    w.setVigorCdTimes({[](std::int64_t, std::int64_t) {}}, {[&](std::int64_t n, std::int64_t left) {
-                          EXPECT_EQ(n, 0);
-                          waits.push_back(left);
-                      }});
+    w.setVigorCdTimes({[](std::int64_t, std::int64_t) {}, life.owner()}, {[&](std::int64_t n, std::int64_t left) {
+                                                                              EXPECT_EQ(n, 0);
+                                                                              waits.push_back(left);
+                                                                          },
+                                                                          life.owner()});
     seconds(3.5);
     ASSERT_GE(waits.size(), 2u);
     EXPECT_GT(waits.front(), waits.back()) << "the time to the next call counts down";
@@ -163,24 +164,31 @@ TEST_F(BeautyTest, ActionAnswersReportTheirGains) {
         {"BeautyId": 2, "IsUnlock": 1, "Intimacy": 5, "BeautyExp": 4}]})");
     auto& w = wives();
     std::vector<std::int64_t> got;
-    w.action10402(1, 519, {[&](std::int64_t exp, std::int64_t intimacy, const json::value& child, bool) {
-                      got = {exp, intimacy, child.is_null() ? 0 : 1};
-                  }});
+    w.action10402(1, 519,
+                  {[&](std::int64_t exp, std::int64_t intimacy, const json::value& child, bool) {
+                       got = {exp, intimacy, child.is_null() ? 0 : 1};
+                   },
+                   life.owner()});
     EXPECT_EQ(lastRequest().at("ItemId").as_int64(), 519);
     answer(R"({"Intimacy": 12, "Exp": 25})");
     EXPECT_EQ(got, (std::vector<std::int64_t>{15, 7, 0}));
     EXPECT_EQ(beauty(1).skillPart(1, 1), 1) << "intimacy 12 opens the slot that needs 10";
 
-    w.action10404(1, 521, 3, {[&](std::int64_t charm, std::int64_t intimacy) { got = {charm, intimacy}; }});
+    w.action10404(1, 521, 3,
+                  {[&](std::int64_t charm, std::int64_t intimacy) {
+                       got = {charm, intimacy};
+                   },
+                   life.owner()});
     answer(R"({"Charm": 43, "Intimacy": 12})");
     EXPECT_EQ(got, (std::vector<std::int64_t>{3, 0}));
 
     std::vector<ChoiceBeauty> chosen;
     std::int64_t miracles = -1;
     w.action10406({[&](const std::vector<ChoiceBeauty>& c, std::int64_t m) {
-        chosen = c;
-        miracles = m;
-    }});
+                       chosen = c;
+                       miracles = m;
+                   },
+                   life.owner()});
     answer(R"({"ChoiceBeauty": [{"BeautyId": 1, "Exp": 30}, {"BeautyId": 2, "Exp": 9, "MiracleTrigger": 1}],
                "VigorTimeUnix": 77})");
     ASSERT_EQ(chosen.size(), 2u);
@@ -189,16 +197,19 @@ TEST_F(BeautyTest, ActionAnswersReportTheirGains) {
     EXPECT_EQ(miracles, 1);
     EXPECT_EQ(mod<session::RoleMod>().number("VigorTimeUnix"), 77);
 
-    w.action10401({[&](std::int64_t id, std::int64_t exp, const json::value&, bool) { got = {id, exp}; }});
+    w.action10401({[&](std::int64_t id, std::int64_t exp, const json::value&, bool) {
+                       got = {id, exp};
+                   },
+                   life.owner()});
     answer(R"({"BeautyId": 2, "BeautyExp": 19, "VigorTimeUnix": 1877})");
     EXPECT_EQ(got, (std::vector<std::int64_t>{2, 10}));
-    w.action10405({[] {}});
+    w.action10405({[] {}, life.owner()});
     answer(R"({"VigorTimeUnix": 5})");
-    w.action10408({[] {}});
+    w.action10408({[] {}, life.owner()});
     answer(R"({"VigorTimeUnix": 6})");
     EXPECT_EQ(mod<session::RoleMod>().number("VigorTimeUnix"), 6);
     json::value promoted;
-    w.action10409(1, 1, {[&](const json::value& a) { promoted = a; }});
+    w.action10409(1, 1, {[&](const json::value& a) { promoted = a; }, life.owner()});
     EXPECT_EQ(lastRequest().at("Promote").as_int64(), 1);
     answer(R"({"Position": 2})");
     EXPECT_EQ(dumpJson(promoted), R"({"Position":2})");

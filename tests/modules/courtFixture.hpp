@@ -108,7 +108,10 @@ struct CourtRecordFixture : session::test::NetFixture, CourtClient {
         client->dictionaries().load(dir / "res", "en");
         client->mod<MinisterMod>();  // as the launcher does, so that the court takes part in every login
     }
-    ~CourtRecordFixture() override { client.reset(); }
+    ~CourtRecordFixture() override {
+        life.end();
+        client.reset();
+    }
 
     /// Logs in with this login record; its `SysTime` is `kNow` unless it sets one.
     void start(std::string_view record) {

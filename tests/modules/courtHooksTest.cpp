@@ -22,7 +22,7 @@ TEST_F(CourtHooksTest, AnswersUnlockBeautiesAndTheCountsReachTheUnlockRules) {
     start(R"({"RoleData": {"power": 0}, "RoleCounsellor": [{"CounsellorId": 1}, {"CounsellorId": 2}]})");
     EXPECT_EQ(unlocked(2), 2);
     EXPECT_EQ(unlocked(4), 0);
-    mod<MinisterMod>().action10104(1, 1, {[] {}});
+    mod<MinisterMod>().action10104(1, 1, {[] {}, life.owner()});
     http.answer(http.sent.size() - 1, ok({{"Figure", 1}, {"Extra", json::object{{"beauty", json::array{3}}}}}));
     frames(2);
     EXPECT_TRUE(mod<WivesMod>().get_wives_info(3)->unlocked()) << "the answer's Extra unlocked her";

@@ -126,7 +126,7 @@ TEST_F(MinisterTest, ALoginEntryKeepsDefaultsForWhatItLacks) {
     EXPECT_EQ(m.BreakLv, std::nullopt);
     EXPECT_EQ(m.Talent.size(), ministers().get_minister_setting(52)->Talent.size()) << "books at level 1";
     EXPECT_EQ(m.IsShowSprite, false);
-    ministers().action10101(52, false, {[](bool, std::int64_t) {}});
+    ministers().action10101(52, false, {[](bool, std::int64_t) {}, life.owner()});
     answer(R"({"CounsellorLv": 3, "CounsellorSilver": 40})");
     EXPECT_EQ(record(52).NowSilver, 40) << "the part payment is kept although the login entry lacked the field";
 }
@@ -225,16 +225,16 @@ TEST_F(MinisterTest, BookAnswersAndPromotionAward) {
     start(R"({"RoleData": {"power": 0}, "RoleCounsellor": [{"CounsellorId": 1, "Lv": 100, "AptitudeExp": 50}]})");
     auto& m = ministers();
     std::optional<std::pair<std::int64_t, std::int64_t>> got;
-    m.action10102(1, 39, 2, {[&](std::int64_t lv, std::int64_t p) { got = {lv, p}; }});
+    m.action10102(1, 39, 2, {[&](std::int64_t lv, std::int64_t p) { got = {lv, p}; }, life.owner()});
     EXPECT_EQ(lastRequest().at("UpgradeType").as_int64(), 3) << "scrolls";
     answer(R"({"TalentLv": 2, "Probability": 100, "AptitudeExp": 0})");
     EXPECT_EQ(record(1).AptitudeExp, 50) << "only book experience replaces the experience";
     EXPECT_EQ(record(1).Talent[1], (TalentEntry{39, 2, 100}));
-    m.action10102(1, 77, 1, {[&](std::int64_t lv, std::int64_t p) { got = {lv, p}; }});
+    m.action10102(1, 77, 1, {[&](std::int64_t lv, std::int64_t p) { got = {lv, p}; }, life.owner()});
     answer(R"({"TalentLv": 5, "Probability": 20})");
     EXPECT_EQ(got, (std::pair<std::int64_t, std::int64_t>{5, 20})) << "a book the minister lacks still calls back";
 
-    m.action10103(1, {[] {}});
+    m.action10103(1, {[] {}, life.owner()});
     answer(R"({"Peerages": 2})");
     EXPECT_EQ(record(1).Peerages, 2);
     EXPECT_EQ(record(1).AptitudeExp, 250) << "reaching peerage 2 gives 200 book experience";

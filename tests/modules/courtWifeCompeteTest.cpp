@@ -29,11 +29,11 @@ struct WifeCompeteTest : CampaignRecordFixture {
         return out;
     }
     void enter(const std::string& list) {
-        compete().action18104({[](const CourtyardAnswer&) {}});
+        compete().action18104({[](const CourtyardAnswer&) {}, life.owner()});
         answer(R"({"DayBtyVsTimes": 2, "RoomList": )" + list + R"(, "LogList": [{"Id": 1}, {"Id": 9}]})");
     }
     void loadAt(std::int64_t start, const std::string& list) {
-        compete().action18106(start, {[] {}});
+        compete().action18106(start, {[] {}, life.owner()});
         EXPECT_EQ(lastRequest().at("StartIndex"), start - 1);
         answer(R"({"RoomList": )" + list + "}");
     }
@@ -146,9 +146,11 @@ TEST_F(WifeCompeteTest, TheRoomActionsSendTheirFieldsAndPassTheAnswersOn) {
     EXPECT_EQ(answered, 5);
 
     std::vector<std::int64_t> logIds;
-    compete().action18107(5, 0, true, {[&](const CourtyardAnswer& a) {
-                              for (const auto& e : a.LogList) logIds.push_back(e.Id);
-                          }});
+    compete().action18107(5, 0, true,
+                          {[&](const CourtyardAnswer& a) {
+                               for (const auto& e : a.LogList) logIds.push_back(e.Id);
+                           },
+                           life.owner()});
     EXPECT_EQ(lastRequest().at("notLoading"), true);
     answer(R"({"LogList": [{"Id": 3}, {"Id": 8}, {"Id": 5}]})");
     EXPECT_EQ(logIds, (std::vector<std::int64_t>{8, 5, 3})) << "newest first";

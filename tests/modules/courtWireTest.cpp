@@ -43,7 +43,7 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
     login();
     const std::int64_t silverBefore = silver(), powerBefore = power(), sumBefore = minister(1).attributeSum();
     std::int64_t level = 0;
-    ministers().action10101(1, false, {[&](bool, std::int64_t lv) { level = lv; }});
+    ministers().action10101(1, false, {[&](bool, std::int64_t lv) { level = lv; }, life.owner()});
     settle();
     EXPECT_EQ(level, 2);
     EXPECT_EQ(minister(1).Lv, 2);
@@ -57,7 +57,7 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
     ASSERT_LE(eightLevels, silver());
     ASSERT_GT(eightLevels + ministers().get_minister_upgrade(11).value(), silver());
     const std::int64_t silverAtTwo = silver();
-    ministers().action10101(1, true, {[&](bool, std::int64_t lv) { level = lv; }});
+    ministers().action10101(1, true, {[&](bool, std::int64_t lv) { level = lv; }, life.owner()});
     settle();
     EXPECT_EQ(level, 10);
     EXPECT_EQ(minister(1).NowSilver, silverAtTwo - eightLevels) << "the rest goes toward level 11";
@@ -78,7 +78,7 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
         store.setFeatureState(role.roleId, "role", record);
     });
     login();
-    ministers().action10101(1, true, {[](bool, std::int64_t) {}});
+    ministers().action10101(1, true, {[](bool, std::int64_t) {}, life.owner()});
     settle();
     EXPECT_EQ(minister(1).Lv, 100) << "ten levels asked, but the step's cap comes first";
     EXPECT_EQ(silver(), 600000 - ministers().get_minister_upgrade(100).value());
@@ -88,7 +88,7 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
 
     const auto aptitudeExp = minister(1).AptitudeExp;
     bool promoted = false;
-    ministers().action10103(1, {[&] { promoted = true; }});
+    ministers().action10103(1, {[&] { promoted = true; }, life.owner()});
     settle();
     ASSERT_TRUE(promoted);
     EXPECT_EQ(minister(1).Peerages, 2);
@@ -98,7 +98,7 @@ TEST_F(CourtWireTest, LevellingAndPromotionChangeSilverAttributesAndPower) {
     // The new step lifts the cap; what silver is left goes toward level 101.
     EXPECT_EQ(ministers().getButtonStatusById(1), 1);
     const auto silverLeft = silver();
-    ministers().action10101(1, false, {[](bool, std::int64_t) {}});
+    ministers().action10101(1, false, {[](bool, std::int64_t) {}, life.owner()});
     settle();
     EXPECT_EQ(minister(1).Lv, 100);
     EXPECT_EQ(minister(1).NowSilver, silverLeft);
@@ -117,7 +117,7 @@ TEST_F(CourtWireTest, ABeautysSkillRaisesHerMinister) {
     EXPECT_EQ(minister(1).BeautyAdd[0], 50) << "her first skill, open at intimacy 10, adds 50 to every attribute";
     const auto force = minister(1).attribute(1), powerBefore = power();
     bool raised = false;
-    wives.action10403(1, 1, {[&] { raised = true; }});
+    wives.action10403(1, 1, {[&] { raised = true; }, life.owner()});
     settle();
     ASSERT_TRUE(raised);
     EXPECT_EQ(wives.get_wives_info(1)->skillPart(1, 1), 2);
@@ -125,7 +125,7 @@ TEST_F(CourtWireTest, ABeautysSkillRaisesHerMinister) {
     EXPECT_EQ(power(), powerBefore + 4 * 50);
 
     bool answered = false;
-    wives.action10410({[&](const json::value&) { answered = true; }});
+    wives.action10410({[&](const json::value&) { answered = true; }, life.owner()});
     settle();
     ASSERT_TRUE(answered);
     EXPECT_EQ(wives.getWivesPosition(1), 1);
@@ -136,9 +136,11 @@ TEST_F(CourtWireTest, FavoursGrowABeautyAndRefusalsChangeNothing) {
     login();
     auto& wives = mod<WivesMod>();
     std::vector<std::int64_t> gains;
-    wives.action10402(1, 0, {[&](std::int64_t exp, std::int64_t intimacy, const json::value&, bool) {
-                          gains = {exp, intimacy};
-                      }});
+    wives.action10402(1, 0,
+                      {[&](std::int64_t exp, std::int64_t intimacy, const json::value&, bool) {
+                           gains = {exp, intimacy};
+                       },
+                       life.owner()});
     settle();
     EXPECT_EQ(gains, (std::vector<std::int64_t>{10, 1}));
     EXPECT_EQ(wives.get_wives_info(1)->intimacy(), 11);
@@ -146,15 +148,16 @@ TEST_F(CourtWireTest, FavoursGrowABeautyAndRefusalsChangeNothing) {
     std::int64_t favoured = 0;
     EXPECT_EQ(wives.getCallTimes(), 3) << "a new role starts with full vigor";
     wives.action10406(
-        {[&](const std::vector<ChoiceBeauty>& chosen, std::int64_t) { favoured = std::int64_t(chosen.size()); }});
+        {[&](const std::vector<ChoiceBeauty>& chosen, std::int64_t) { favoured = std::int64_t(chosen.size()); },
+         life.owner()});
     settle();
     EXPECT_EQ(favoured, 1);
     EXPECT_EQ(wives.getCallTimes(), 2);
 
     bool starred = false, promoted = false;
     const auto exp = wives.get_wives_info(1)->beautyExp();
-    wives.action10411(1, 1, 1, {[&](std::int64_t) { starred = true; }});
-    wives.action10409(1, 1, {[&](const json::value&) { promoted = true; }});
+    wives.action10411(1, 1, 1, {[&](std::int64_t) { starred = true; }, life.owner()});
+    wives.action10409(1, 1, {[&](const json::value&) { promoted = true; }, life.owner()});
     settle();
     EXPECT_FALSE(starred) << "a star costs 3000 experience";
     EXPECT_FALSE(promoted) << "rank 2 needs intimacy 100";

@@ -73,7 +73,7 @@ TEST_F(SignTest, TheStateIsFetchedOncePerLoginAndSigningInKeepsThirtyRecords) {
                                                             {"CheckTypeId", 3}}}}));
     EXPECT_EQ(sign().getSignInfo().CheckTypeId, 3);
     int called = 0;
-    sign().action11501({[&] { ++called; }});
+    sign().action11501({[&] { ++called; }, life.owner()});
     EXPECT_EQ(http.sent.size(), sent + 1) << "the second fetch of a login is answered as held";
     EXPECT_EQ(called, 1);
     EXPECT_EQ(sign().getSignInfo().CheckTypeId, 10) << "a new day presents an everyday sign-in";

@@ -109,7 +109,7 @@ struct DuelTest : SideModesRecordFixture {
     DuelTest() { start(kRecord); }
     CourtMod& court() { return mod<CourtMod>(); }
     void load(std::string_view answerText) {
-        court().netArrestState({[] {}});
+        court().netArrestState({[] {}, life.owner()});
         answer(answerText);
     }
 };
@@ -148,7 +148,7 @@ TEST_F(DuelTest, ASpecialFightReplacesTheCommonSetAndStaysSelectedForItsDuels) {
     EXPECT_NE(court().getBattleData().shortName.find("(shadow)"), std::string::npos);
     EXPECT_EQ(court().check_state(), (std::pair<bool, std::string>{false, "Modules_CourtMod_Checkstate_Txt_Revenge"}));
 
-    court().netBattle(2, {[] {}});
+    court().netBattle(2, {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("ActId"), 10804);
     EXPECT_EQ(lastRequest().at("CounsellorId"), 2);
     // The duel's answer already reports the special fight over; the stored fight is still the special one.
@@ -167,7 +167,7 @@ TEST_F(DuelTest, ASpecialFightReplacesTheCommonSetAndStaysSelectedForItsDuels) {
     court().setMyCounsellorAttr()->AttackAdd = 100;
     EXPECT_EQ(court().getBattleData().attack, 2 * (200 + 5 * 90)) << "the special fight's minister, doubled";
 
-    court().netBattle(1, {[] {}});
+    court().netBattle(1, {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("ActId"), 10803) << "back to the common fight";
 }
 
@@ -214,7 +214,7 @@ TEST_F(DuelTest, TheFightingMinistersAreThoseOfTheNeededLevel) {
 TEST_F(DuelTest, TheSettlementTellsWhatTheFightGained) {
     load(kYamen);
     CourtSettlement result;
-    court().action10815(2, {[&](const CourtSettlement& s) { result = s; }});
+    court().action10815(2, {[&](const CourtSettlement& s) { result = s; }, life.owner()});
     EXPECT_EQ(lastRequest().at("BuyEffect"), 2);
     std::string settled(kYamen);
     settled.replace(settled.find("[[11, 11], [12, 0], [13, 0]]"), 28, "[[11, 11], [12, 12], [13, 13]]");
@@ -236,17 +236,17 @@ TEST_F(DuelTest, TheSettlementTellsWhatTheFightGained) {
 
 TEST_F(DuelTest, TheSmallerActionsSendAndHandBackTheirFields) {
     int awards = 0;
-    court().netMultiAward({[&](const session::RemainItem&) { ++awards; }});
+    court().netMultiAward({[&](const session::RemainItem&) { ++awards; }, life.owner()});
     answer("{}");
     EXPECT_EQ(awards, 0) << "no reward list, no callback";
-    court().netMultiAward({[&](const session::RemainItem& e) { awards += int(e.Num); }});
+    court().netMultiAward({[&](const session::RemainItem& e) { awards += int(e.Num); }, life.owner()});
     answer(R"({"RemainList": [{"ItemId": 510, "Num": 2}]})");
     EXPECT_EQ(awards, 2);
 
     std::vector<std::string> tips;
     lent.prompt = [&](const std::string& t) { tips.push_back(t); };
     bool searched = false;
-    court().netSeachHuman(77, {[&](const json::value&) { searched = true; }});
+    court().netSeachHuman(77, {[&](const json::value&) { searched = true; }, life.owner()});
     EXPECT_EQ(lastRequest().at("ShowId"), 77);
     answer(R"({"Status": 1})");
     EXPECT_TRUE(searched) << "the callback runs even for a number that does not exist";
@@ -255,9 +255,10 @@ TEST_F(DuelTest, TheSmallerActionsSendAndHandBackTheirFields) {
     std::vector<CourtRankLine> lines;
     CourtMyRank me;
     court().netRankData({[&](const std::vector<CourtRankLine>& l, const CourtMyRank& m) {
-        lines = l;
-        me = m;
-    }});
+                             lines = l;
+                             me = m;
+                         },
+                         life.owner()});
     answer(R"({"YamenScoreRank": [{"YamenScore": 90, "Nickname": "Wu", "RankRid": 5}], "Place": 0,
                "Nickname": "Lu", "Score": 40})");
     ASSERT_EQ(lines.size(), 1u);
@@ -265,7 +266,7 @@ TEST_F(DuelTest, TheSmallerActionsSendAndHandBackTheirFields) {
     EXPECT_EQ(me.Score, 40);
 
     court().setMyCourtData().revenge_attack_status = 1;
-    court().netInterimAttr(4, {[] {}});
+    court().netInterimAttr(4, {[] {}, life.owner()});
     EXPECT_EQ(lastRequest().at("FightType"), 2);
     EXPECT_EQ(lastRequest().at("EffectId"), 4);
     answer(kYamen);
@@ -289,7 +290,7 @@ TEST_F(DuelTest, MessagesSortLatestFirst) {
 }
 
 TEST_F(DuelTest, TheCourtDataAnswerFallsBackForAnAbsentFoe) {
-    court().netCourtData({[] {}});
+    court().netCourtData({[] {}, life.owner()});
     answer(R"({"NotReadMsgCount": 2})");
     EXPECT_EQ(court().getFoeCourtData().name, " ");
     EXPECT_EQ(court().getFoeCourtData().lv, 18);

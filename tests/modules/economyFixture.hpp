@@ -34,7 +34,12 @@ struct RecordFixture : frame::test::ClientFixture {
         connectEconomy(*client, net.hooks, lent);
         client->runtime().jwt = "token";
     }
-    ~RecordFixture() override { client.reset(); }
+    ~RecordFixture() override {
+        life.end();
+        client.reset();
+    }
+    /// Owns what a test asks of the client; it ends before the client goes.
+    Lifetime life;
 
     /// Logs in with this login record; its `SysTime` is `kNow` unless it sets one.
     void start(std::string_view record) {

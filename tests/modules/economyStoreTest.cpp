@@ -66,7 +66,7 @@ TEST_F(StoreTest, TheStoreListPutsSoldOutGoodsLastAndKeepsTheBuyRecords) {
 
     // A purchase leaves the buy records as they were; its tokens light the exchange whose hint shows.
     bool bought = false;
-    store().netStoreBuy(9, 2, {[&](const StoreBuyAnswer&) { bought = true; }});
+    store().netStoreBuy(9, 2, {[&](const StoreBuyAnswer&) { bought = true; }, life.owner()});
     answer(R"({"RemainList": [{"ItemId": 533, "Num": 10}, {"ItemId": 534, "Num": 10}]})");
     EXPECT_TRUE(bought);
     EXPECT_EQ(store().getRoleBuyRecord(9, 2), 1);
@@ -163,19 +163,19 @@ TEST_F(StoreTest, TheCashPackRecordsAreReplacedOrMergedAndTheChanceCallsBackOnly
     store().getGiftOpenState();
     store().setRoleBuyRecord(7, 9, 4);
     int calls = 0;
-    store().action11103({[&] { ++calls; }});
+    store().action11103({[&] { ++calls; }, life.owner()});
     EXPECT_EQ(lastRequest().at("ActivityId"), 7);
     answer(R"({"RoleBuyRecord": [{"Activity": 7, "StoreItemId": 1, "Num": 1}]})");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(store().getRoleBuyRecord(7, 9), 0) << "replaced";
 
-    store().action11104(529, {[&] { ++calls; }});
+    store().action11104(529, {[&] { ++calls; }, life.owner()});
     EXPECT_EQ(lastRequest().at("ItemId"), 529);
     answer(R"({"RoleBuyRecord": [{"Activity": 7, "StoreItemId": 2, "Num": 3}]})");
     EXPECT_EQ(calls, 1) << "no chance: no callback";
     EXPECT_EQ(store().getRoleBuyRecord(7, 1), 1) << "merged";
     EXPECT_EQ(store().getRoleBuyRecord(7, 2), 3);
-    store().action11104(529, {[&] { ++calls; }});
+    store().action11104(529, {[&] { ++calls; }, life.owner()});
     answer(R"({"RoleBuyRecord": [], "HasChance": true})");
     EXPECT_EQ(calls, 2);
 }

@@ -33,20 +33,20 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     login("device-a");
     auto& mail = mod<MailMod>();
     std::vector<Mail> fresh;
-    mail.action12111(0, {[&](const std::vector<Mail>& page) { fresh = page; }});
+    mail.action12111(0, {[&](const std::vector<Mail>& page) { fresh = page; }, life.owner()});
     settle();
     ASSERT_EQ(fresh.size(), std::size_t(MailMod::kPageSize)) << "the gazettes fill the first page";
     EXPECT_EQ(fresh[0].MailId, 1) << "the welcome mail is the newest";
     EXPECT_TRUE(redPoint("mail"));
     MailContent opened;
-    mail.action12112(fresh[0].MailId, {[&](const MailContent& c) { opened = c; }});
+    mail.action12112(fresh[0].MailId, {[&](const MailContent& c) { opened = c; }, life.owner()});
     settle();
     EXPECT_EQ(opened.Awards.size(), 4u);
     mail.setMailRead(1);
     EXPECT_TRUE(mail.isRedPoint()) << "the attachments still wait";
 
     int claimed = 0;
-    mail.action12113(fresh[0].MailId, {[&](const MailClaim&) { ++claimed; }});
+    mail.action12113(fresh[0].MailId, {[&](const MailClaim&) { ++claimed; }, life.owner()});
     settle();
     ASSERT_EQ(claimed, 1);
     EXPECT_EQ(gains(),
@@ -58,7 +58,7 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     EXPECT_FALSE(mail.isRedPoint());
     EXPECT_FALSE(redPoint("mail")) << "the server's red points of the answer no longer hold it";
 
-    mail.action12113(fresh[0].MailId, {[&](const MailClaim&) { ++claimed; }});
+    mail.action12113(fresh[0].MailId, {[&](const MailClaim&) { ++claimed; }, life.owner()});
     settle();
     EXPECT_EQ(claimed, 1) << "a refused claim never calls back";
     EXPECT_EQ(count(529), 2);
@@ -95,7 +95,7 @@ TEST_F(EconomyWireTest, AffairsFallDueUpToTheCapAndPayWhatTheChosenAnswerShows) 
 
     // The first affair asks for silver: the first answer pays the base and the office's share of intelligence.
     GovAnswer settled;
-    gov->action10701({.OptionNum = 1}, {[&](const GovAnswer& a) { settled = a; }});
+    gov->action10701({.OptionNum = 1}, {[&](const GovAnswer& a) { settled = a; }, life.owner()});
     settle();
     const auto& first = mod<ItemMod>().getTempItemData();
     ASSERT_EQ(first.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(EconomyWireTest, AffairsFallDueUpToTheCapAndPayWhatTheChosenAnswerShows) 
     EXPECT_EQ(gov->getGovNum(), 2);
 
     // The second answer pays the office's merit (1 at the first office) and nothing else.
-    gov->action10701({.OptionNum = 2}, {[&](const GovAnswer& a) { settled = a; }});
+    gov->action10701({.OptionNum = 2}, {[&](const GovAnswer& a) { settled = a; }, life.owner()});
     settle();
     const auto& second = mod<ItemMod>().getTempItemData();
     ASSERT_EQ(second.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(EconomyWireTest, ThreeServerDaysOfSignInOpenTheCumulativeAward) {
         auto& sign = mod<SignMod>();
         EXPECT_TRUE(sign.isRedPoint()) << "day " << day;
         bool fetched = false;
-        sign.action11501({[&] { fetched = true; }});
+        sign.action11501({[&] { fetched = true; }, life.owner()});
         settle();
         ASSERT_TRUE(fetched);
         sign.action11502();
@@ -178,9 +178,10 @@ TEST_F(EconomyWireTest, ASettledAffairFinishesADailyTaskWhosePointsOpenABox) {
     std::optional<std::string> key;
     std::optional<std::vector<ItemRecord>> items;
     tasks.action11302(7, {[&](const std::optional<std::string>& k, const std::optional<std::vector<ItemRecord>>& i) {
-                          key = k;
-                          items = i;
-                      }});
+                              key = k;
+                              items = i;
+                          },
+                          life.owner()});
     settle();
     EXPECT_EQ(key, "1");
     ASSERT_TRUE(items && items->size() == 1);
@@ -245,7 +246,7 @@ TEST_F(EconomyWireTest, ABoxFromTheWelcomeMailOpensIntoItsContents) {
     settle();
     ASSERT_EQ(count(303), 1);
     int opened = 0;
-    mod<ItemMod>().action10391(0, 303, 1, {[&](const json::value&) { ++opened; }});
+    mod<ItemMod>().action10391(0, 303, 1, {[&](const json::value&) { ++opened; }, life.owner()});
     settle();
     ASSERT_EQ(opened, 1);
     EXPECT_EQ(count(303), 0);
@@ -253,7 +254,7 @@ TEST_F(EconomyWireTest, ABoxFromTheWelcomeMailOpensIntoItsContents) {
     ASSERT_EQ(gains.size(), 2u) << "the box spent, one pick gained";
     EXPECT_EQ(gains[0].ItemId, 303);
     EXPECT_GT(gains[1].Num, 0);
-    mod<ItemMod>().action10391(0, 303, 1, {[&](const json::value&) { ++opened; }});
+    mod<ItemMod>().action10391(0, 303, 1, {[&](const json::value&) { ++opened; }, life.owner()});
     settle();
     EXPECT_EQ(opened, 1) << "no box is left";
 }
@@ -263,7 +264,8 @@ TEST_F(EconomyWireTest, EachLoginDayOpensOneSevenDayAward) {
     auto* seven = &mod<SevenDaysMod>();
     EXPECT_EQ(seven->getLoginDay(), 1);
     EXPECT_EQ(seven->isRedPoint(), true);
-    seven->action12601(json::object{}, {[&](const json::value&) { mod<SevenDaysMod>().addLoginWealf(); }});
+    seven->action12601(json::object{},
+                       {[&](const json::value&) { mod<SevenDaysMod>().addLoginWealf(); }, life.owner()});
     settle();
     EXPECT_EQ(mod<session::RoleMod>().getRoleSilver(), 15000) << "day 1 pays 10000 silver";
     EXPECT_EQ(seven->isRedPoint(), false);

@@ -26,7 +26,7 @@ struct InfiniteWarTest : SideModesRecordFixture {
     }
     void overview(std::string_view answerText) {
         bool done = false;
-        war().action18301({[&](const json::object&) { done = true; }});
+        war().action18301({[&](const json::object&) { done = true; }, life.owner()});
         answer(answerText);
         ASSERT_TRUE(done);
     }
@@ -103,18 +103,18 @@ TEST_F(InfiniteWarTest, TheOverviewFillsAnEmptySecondTrackAndFindsThePlayersPlac
 TEST_F(InfiniteWarTest, AttacksMoveTheProgressAndTheTopRole) {
     overview(R"({"StrongholdInfo": [[1, 57625000], [3, 500]], "TopRole": [{"Rid": 1}, {"Rid": 77}, {"Rid": 3}]})");
     InfiniteAttackAnswer result;
-    war().action18302(0, {[&](const InfiniteAttackAnswer& a) { result = a; }});
+    war().action18302(0, {[&](const InfiniteAttackAnswer& a) { result = a; }, life.owner()});
     EXPECT_EQ(lastRequest().at("StrongholdType"), 0);
     answer(R"({"RemainEnemy": 1000, "IsUnlockOneKey": 1})");
     EXPECT_EQ(war().getServerData().StrongholdInfo[0].soldiers, 1000);
     EXPECT_EQ(war().getServerData().IsUnlockOneKey, json::value(1));
-    war().action18302(0, {[](const InfiniteAttackAnswer&) {}});
+    war().action18302(0, {[](const InfiniteAttackAnswer&) {}, life.owner()});
     answer(R"({"RemainEnemy": 0})");
     EXPECT_EQ(war().getServerData().StrongholdInfo[0].id, 2);
     EXPECT_EQ(war().getServerData().StrongholdInfo[0].soldiers, war().getStrongholdMaxSoldier(0, 2));
 
     // Level 2 is the second place; five strongholds from 3 end at 8, and only stronghold 4's box is taken.
-    war().action18303(2, 5, {[&](const InfiniteAttackAnswer& a) { result = a; }});
+    war().action18303(2, 5, {[&](const InfiniteAttackAnswer& a) { result = a; }, life.owner()});
     EXPECT_EQ(lastRequest().at("StrongholdType"), 1);
     EXPECT_EQ(lastRequest().at("AttackNum"), 5);
     answer("{}");
@@ -122,7 +122,7 @@ TEST_F(InfiniteWarTest, AttacksMoveTheProgressAndTheTopRole) {
     EXPECT_EQ(war().getServerData().TopRole[1].StrongholdId, 8);
     EXPECT_EQ(result.tSpoils, (std::map<std::int64_t, std::int64_t>{{1, 1}}));
 
-    war().action18305(2, 3, {[](const json::object&) {}});
+    war().action18305(2, 3, {[](const json::object&) {}, life.owner()});
     answer("{}");
     EXPECT_EQ(war().getServerData().TopRole[1].ProgressAwardStatus, std::vector<std::int64_t>{3});
 }
@@ -147,7 +147,7 @@ TEST_F(InfiniteWarTest, NamesAndBandsFollowTheirTables) {
 TEST_F(InfiniteWarTest, ClaimsOfABoxTellWhatIsLeftAndWhoTookThePreciousItems) {
     SpoilsRenderData box{.SpoilsId = 5, .StrongholdId = 8};
     SpoilsRenderData seen;
-    war().action18317(5, box, {[&](const json::object&, const SpoilsRenderData& b) { seen = b; }});
+    war().action18317(5, box, {[&](const json::object&, const SpoilsRenderData& b) { seen = b; }, life.owner()});
     EXPECT_EQ(lastRequest().at("SpoilsId"), 5);
     answer(R"({"Status": 0, "GetAwardTimes": 4, "ClaimRecord": [
         {"Item": {"ItemId": 310, "Num": 1}, "Rid": 12, "Nickname": "Wu"},
@@ -159,7 +159,7 @@ TEST_F(InfiniteWarTest, ClaimsOfABoxTellWhatIsLeftAndWhoTookThePreciousItems) {
     EXPECT_EQ(InfiniteWarMod::getIsBoxOpen(seen), 0);
     EXPECT_EQ(war().getServerData().GetAwardTimes, 4);
 
-    war().action18318(5, 2, seen, {[&](const json::object&, const SpoilsRenderData& b) { seen = b; }});
+    war().action18318(5, 2, seen, {[&](const json::object&, const SpoilsRenderData& b) { seen = b; }, life.owner()});
     EXPECT_EQ(lastRequest().at("GridId"), 2);
     answer(R"({"Status": 0, "ClaimRecord": [{"Item": {"ItemId": 535, "Num": 1}, "Rid": 77}]})");
     EXPECT_EQ(seen.IsHaveClaimed, 1);
@@ -168,7 +168,7 @@ TEST_F(InfiniteWarTest, ClaimsOfABoxTellWhatIsLeftAndWhoTookThePreciousItems) {
 
     std::string full = R"({"Status": 1, "ClaimRecord": [)";
     for (int i = 0; i < 15; ++i) full += std::string(i ? "," : "") + R"({"Item": {"ItemId": 2, "Num": 1}, "Rid": 9})";
-    war().action18318(5, 3, seen, {[&](const json::object&, const SpoilsRenderData& b) { seen = b; }});
+    war().action18318(5, 3, seen, {[&](const json::object&, const SpoilsRenderData& b) { seen = b; }, life.owner()});
     answer(full + "]}");
     EXPECT_EQ(seen.RemainClaimNum, 0);
     EXPECT_EQ(InfiniteWarMod::getIsBoxOpen(seen), 2);

@@ -39,7 +39,7 @@ TEST_F(ItemActionsTest, RewardTextsNameEachItemWithItsAmount) {
 TEST_F(ItemActionsTest, UsingAnItemOnAWifeSumsHerGains) {
     start(kRecord);
     ItemUseAnswer got;
-    items().action10302(7, 1103, 2, {[&](const ItemUseAnswer& a) { got = a; }});
+    items().action10302(7, 1103, 2, {[&](const ItemUseAnswer& a) { got = a; }, life.owner()});
     EXPECT_EQ(lastRequest().at("UseId").as_int64(), 7);
     answer(R"({"RemainList": []})");
     EXPECT_EQ(got.useItemId, 1103);
@@ -51,7 +51,7 @@ TEST_F(ItemActionsTest, UsingAnItemOnAWifeSumsHerGains) {
                               {.ItemId = 5, .Num = 1},
                               {.ItemId = 1103, .Num = 30, .Id = 7},
                               {.ItemId = 1103, .Num = 10, .Id = 9}};
-    items().action10302(7, 1107, 3, {[&](const ItemUseAnswer& a) { got = a; }});
+    items().action10302(7, 1107, 3, {[&](const ItemUseAnswer& a) { got = a; }, life.owner()});
     http.answer(http.sent.size() - 1, session::test::NetFixture::ok({}));
     frames(2);
     EXPECT_EQ(got.AddType, 2);
@@ -88,12 +88,12 @@ TEST_F(ItemActionsTest, WearingAndTakingOffChangeTheWornListOnlyWhenAnswered) {
 TEST_F(ItemActionsTest, TheRenameCardTakesTheNameUnlessWordsAreRefused) {
     start(kRecord);
     int done = 0;
-    items().action10012("GM Ada", {[&] { ++done; }});
+    items().action10012("GM Ada", {[&] { ++done; }, life.owner()});
     answer(R"({"SensitiveWord": ["GM"]})");
     EXPECT_EQ(done, 0);
     EXPECT_EQ(refusedWords, (std::vector<std::vector<std::string>>{{"GM"}}));
     EXPECT_EQ(mod<session::RoleMod>().getNickName(), "Ada");
-    items().action10012("Lady Ada", {[&] { ++done; }});
+    items().action10012("Lady Ada", {[&] { ++done; }, life.owner()});
     answer("{}");
     EXPECT_EQ(done, 1);
     EXPECT_EQ(mod<session::RoleMod>().getNickName(), "Lady Ada");

@@ -113,17 +113,17 @@ TEST_F(LeviesTest, APromotionGivesEveryLevyTheCapsIncrease) {
 TEST_F(LeviesTest, TheActionsStoreTheAnswersClocks) {
     startAt(3, T);
     bool miracle = false, called = false;
-    levies().collect(Levy::kAll, {[&](bool m) { miracle = m; }});
+    levies().collect(Levy::kAll, {[&](bool m) { miracle = m; }, life.owner()});
     EXPECT_EQ(lastRequest().at("CollectType"), 4);
     answer(fmt::format(R"({{"LevyTimeUTC": [{}, {}, {}], "MiracleTrigger": true}})", T + 1, T + 2, T + 3));
     EXPECT_TRUE(miracle);
     EXPECT_EQ(levies().levyClocks(), (std::array<std::int64_t, 3>{T + 1, T + 2, T + 3}));
-    levies().recover(Levy::kFood, 2, {[&] { called = true; }});
+    levies().recover(Levy::kFood, 2, {[&] { called = true; }, life.owner()});
     EXPECT_EQ(lastRequest().at("RecoverTimes"), 2);
     refuse();
     EXPECT_FALSE(called);
     EXPECT_EQ(levies().levyClocks()[1], T + 2) << "a refusal keeps the clocks";
-    levies().requireWarBuff({[&] { called = true; }});
+    levies().requireWarBuff({[&] { called = true; }, life.owner()});
     answer(R"({"BuffAdd": 0.2})");
     EXPECT_TRUE(called);
     EXPECT_EQ(levies().getBuffAdd(), 0) << "the levies apply no war buff";

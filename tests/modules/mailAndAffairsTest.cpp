@@ -26,7 +26,7 @@ TEST_F(MailTest, APageAddsNewMailsWaitingOnesFirstAndNewestFirst) {
         given.clear();
         for (const auto& m : page) given.push_back(m.MailId);
     };
-    mail().action12111(0, {collect});
+    mail().action12111(0, {collect, life.owner()});
     EXPECT_EQ(lastRequest().at("PageSize").as_int64(), 16);
     answer(R"({"MailList": [
         {"MailId": 1, "TimeUnix": 50, "IsRead": 1, "HasAttachment": 1, "IsReceive": 0},
@@ -38,14 +38,14 @@ TEST_F(MailTest, APageAddsNewMailsWaitingOnesFirstAndNewestFirst) {
     EXPECT_EQ(given, (std::vector<std::int64_t>{1, 2, 3, 4, 5})) << "the callback keeps the answer's order";
     EXPECT_EQ(mail().getMailExpireDay(), 7);
 
-    mail().action12111(1, {collect});
+    mail().action12111(1, {collect, life.owner()});
     answer(R"({"MailList": [{"MailId": 4, "TimeUnix": 30}, {"MailId": 2, "TimeUnix": 10},
                             {"MailId": 9, "TimeUnix": 1, "IsRead": 1}, {"MailId": 8, "TimeUnix": 2, "IsRead": 0}]})");
     EXPECT_EQ(given, (std::vector<std::int64_t>{9, 8}));
     EXPECT_EQ(held(), (std::vector<std::int64_t>{1, 4, 2, 3, 5, 8, 9}));
     EXPECT_EQ(mail().getMailExpireDay(), 30) << "an answer without expiry days means the default";
 
-    mail().action12111(0, {collect});
+    mail().action12111(0, {collect, life.owner()});
     EXPECT_EQ(held().size(), 7u) << "the list stays until the first page has arrived";
     answer(R"({"MailList": []})");
     EXPECT_TRUE(held().empty());

@@ -23,7 +23,8 @@ struct MinisterGrowthWireTest : CourtWireFixture {
     }
     bool use(std::int64_t minister, std::int64_t item, std::int64_t count) {
         bool answered = false;
-        mod<ItemMod>().action10302(minister, item, count, {[&](const ItemUseAnswer&) { answered = true; }});
+        mod<ItemMod>().action10302(minister, item, count,
+                                   {[&](const ItemUseAnswer&) { answered = true; }, life.owner()});
         settle();
         return answered;
     }
@@ -63,14 +64,15 @@ TEST_F(MinisterGrowthWireTest, ABookRisesOnceForItsItemAndIsRefusedWithoutIt) {
     };
     ASSERT_EQ(level(), 1);
     std::int64_t answered = 0;
-    ministers().action10102(2, 2, 1, {[&](std::int64_t lv, std::int64_t) { answered = lv; }});
+    ministers().action10102(2, 2, 1, {[&](std::int64_t lv, std::int64_t) { answered = lv; }, life.owner()});
     settle();
     EXPECT_EQ(answered, 2);
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(bag[501], 0) << "the force book was spent";
     answered = 0;
-    ministers().action10102(2, 2, 1, {[&](std::int64_t lv, std::int64_t) { answered = lv; }});
-    ministers().action10102(2, 2, 3, {[&](std::int64_t lv, std::int64_t) { answered = lv; }});  // no experience
+    ministers().action10102(2, 2, 1, {[&](std::int64_t lv, std::int64_t) { answered = lv; }, life.owner()});
+    ministers().action10102(2, 2, 3,
+                            {[&](std::int64_t lv, std::int64_t) { answered = lv; }, life.owner()});  // no experience
     settle();
     EXPECT_EQ(answered, 0);
     EXPECT_EQ(level(), 2);
@@ -93,9 +95,10 @@ TEST_F(MinisterGrowthWireTest, AHaloRisesALevelForItsItemsAndIsRefusedWhenShort)
     const auto raise = [&] {
         halo.reset();
         ministers().action10105(11, {[&](std::int64_t lv, const std::vector<session::RemainItem>&) {
-                                    halo = lv;
-                                    ministers().setMinisterInfo(11, "HaloLv", lv);
-                                }});
+                                         halo = lv;
+                                         ministers().setMinisterInfo(11, "HaloLv", lv);
+                                     },
+                                     life.owner()});
         settle();
     };
     raise();

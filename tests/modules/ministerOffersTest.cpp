@@ -103,9 +103,10 @@ TEST_F(OffersTest, TheExchangeHandsOnTheFirstRewardWithoutAMinister) {
     std::optional<session::RemainItem> got;
     int calls = 0;
     paid().action11908({{"CounsellorId", 16}}, {[&](const std::optional<session::RemainItem>& e) {
-                           got = e;
-                           ++calls;
-                       }});
+                                                    got = e;
+                                                    ++calls;
+                                                },
+                                                life.owner()});
     EXPECT_EQ(lastRequest().at("CounsellorId"), json::value(16)) << "the request goes unchanged";
     EXPECT_FALSE(mod<MinisterMod>().get_minister_info(16)->unlocked());
     answer(R"({"RemainList": [{"ItemId": 1000, "Num": 1, "CounsellorId": 16}, {"ItemId": 533, "Num": 2}]})");

@@ -123,7 +123,7 @@ TEST_F(RechargeTest, WithoutALoginNothingIsReportedAndTheBackKeyStaysOn) {
 TEST_F(RechargeTest, TheCheckCreditsTheOrderAndPresentsItsRewards) {
     std::vector<double> credited;
     recharge().pay(4.99, 7, "court.card.month", "7",
-                   {[&](const RechargeResult& r) { credited.push_back(r.AddMoney); }});
+                   {[&](const RechargeResult& r) { credited.push_back(r.AddMoney); }, life.owner()});
     answer("{}");
     std::vector<double> events;
     client->events().addEventListener<RechargeSuccessEvent>(
@@ -226,8 +226,9 @@ TEST_F(RechargeTest, AnOrderHeldUnverifiedIsCreditedWithTheCreditedMoney) {
 
 TEST_F(RechargeTest, ARefusedCheckAppliesNothing) {
     int credited = 0;
-    recharge().orderCheck(
-        {.orderId = "o-1", .amount = 4.99, .successListener = {[&](const RechargeResult&) { ++credited; }}});
+    recharge().orderCheck({.orderId = "o-1",
+                           .amount = 4.99,
+                           .successListener = {[&](const RechargeResult&) { ++credited; }, life.owner()}});
     frames(190);
     refuse();
     EXPECT_EQ(credited, 0);

@@ -131,7 +131,7 @@ TEST_F(RechargeWireTest, AStorePurchaseSpendsGoldAndGrantsTheGoodsUpToItsLimit) 
     ASSERT_FALSE(list.itemData.empty());
     int bought = 0;
     for (int i = 0; i < 2; ++i) {
-        store.netStoreBuy(*list.ActivityId, 1, {[&](const StoreBuyAnswer&) { ++bought; }});
+        store.netStoreBuy(*list.ActivityId, 1, {[&](const StoreBuyAnswer&) { ++bought; }, life.owner()});
         settle();
     }
     EXPECT_EQ(bought, 2);
@@ -142,7 +142,7 @@ TEST_F(RechargeWireTest, AStorePurchaseSpendsGoldAndGrantsTheGoodsUpToItsLimit) 
     EXPECT_EQ(store.getRoleBuyRecord(*list.ActivityId, 1), 2);
 
     // Goods of 100 gold are more than the role holds.
-    store.netStoreBuy(*list.ActivityId, 2, {[&](const StoreBuyAnswer&) { ++bought; }});
+    store.netStoreBuy(*list.ActivityId, 2, {[&](const StoreBuyAnswer&) { ++bought; }, life.owner()});
     settle();
     EXPECT_EQ(bought, 2);
     EXPECT_EQ(mod<ItemMod>().getItemCount(1), 60);
@@ -173,17 +173,17 @@ TEST_F(RechargeWireTest, AWatchedVideoPaysOnceAndAnEnteredCodeCountsForTheInvite
     auto& videos = mod<VedioMod>();
     EXPECT_EQ(videos.getStatus(), "watch");
     int steps = 0;
-    videos.action18101({[&] { ++steps; }});
+    videos.action18101({[&] { ++steps; }, life.owner()});
     settle();
-    videos.action18102({[&] { ++steps; }});
+    videos.action18102({[&] { ++steps; }, life.owner()});
     settle();
     EXPECT_EQ(videos.getStatus(), "claim");
-    videos.action18103({[&] { ++steps; }});
+    videos.action18103({[&] { ++steps; }, life.owner()});
     settle();
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(videos.getDayVedioTimes(), 1);
     EXPECT_EQ(mod<ItemMod>().getItemCount(1), 120) << "the first video's 20 gold";
-    mod<VedioMod>().action18103({[&] { ++steps; }});
+    mod<VedioMod>().action18103({[&] { ++steps; }, life.owner()});
     settle();
     EXPECT_EQ(steps, 3) << "nothing waits: refused";
 

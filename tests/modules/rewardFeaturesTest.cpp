@@ -58,7 +58,7 @@ TEST_F(FeaturesTest, EachTypeTakesItsEarliestRunningActivity) {
     answer("{}");
     EXPECT_EQ(acts.getRechargeActData().at(5).GetAwardStage, (std::vector<std::int64_t>{1, 3}));
     int done = 0;
-    acts.action19002(1, 99, {[&] { ++done; }});
+    acts.action19002(1, 99, {[&] { ++done; }, life.owner()});
     answer("{}");
     EXPECT_EQ(done, 1) << "an unknown activity grows nothing and still calls back";
     EXPECT_EQ(acts.getRechargeActData().at(7).GetAwardStage.size(), 0u);
@@ -153,14 +153,14 @@ TEST_F(FeaturesTest, TheRecallRecordTakesTheListedFieldsOfEachAnswer) {
     login();
     auto& recall = mod<RecallMod>();
     int done = 0;
-    recall.action18806({[&] { ++done; }});
+    recall.action18806({[&] { ++done; }, life.owner()});
     answer(R"({"TaskCfg": [{"GridId": 1, "GridType": "DART"}], "Countdown": 60, "DartsNum": 2, "TaskCompleteAward": [],
                "Other": 1})");
     EXPECT_EQ(fromJson<std::int64_t>(*recall.getData("Countdown")), 60);
     EXPECT_EQ(recall.getData("Other"), nullptr);
     ASSERT_EQ(recall.taskCells().size(), 1u);
     EXPECT_EQ(recall.taskCells()[0].GridType, "DART");
-    recall.action18807(json::object{{"GridId", 1}}, {[&] { ++done; }});
+    recall.action18807(json::object{{"GridId", 1}}, {[&] { ++done; }, life.owner()});
     EXPECT_EQ(lastRequest().at("GridId"), 1);
     answer(R"({"TaskCfg": [], "DartsNum": 1})");
     EXPECT_EQ(done, 2);
@@ -259,7 +259,7 @@ TEST_F(FeaturesTest, RaisingTheMedalAndAskingForTheLegendMedal) {
     pass.action19301();
     answer(season(1, kNow));
     int done = 0;
-    pass.action19302({[&] { ++done; }});
+    pass.action19302({[&] { ++done; }, life.owner()});
     answer(R"({"Status": 0, "Medal": 2})");
     EXPECT_EQ(done, 1) << "a medal not raised still calls back";
     EXPECT_EQ(pass.getData()->tMedal.Medal, 1);
@@ -269,7 +269,7 @@ TEST_F(FeaturesTest, RaisingTheMedalAndAskingForTheLegendMedal) {
     EXPECT_EQ(pass.getData()->tMedal.LegendList.size(), 3u);
     EXPECT_EQ(pass.getData()->tTime.startTime, MedalPassMod::seasonWindow(1700000000).startTime);
     std::optional<bool> holds;
-    pass.action19307({[&](bool h) { holds = h; }});
+    pass.action19307({[&](bool h) { holds = h; }, life.owner()});
     answer(R"({"HasLegendMedal": 1})");
     EXPECT_EQ(holds, true);
     pass.action19305(1, 2);

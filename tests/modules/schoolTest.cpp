@@ -22,7 +22,7 @@ struct SchoolTest : SideModesRecordFixture {
     }
     void load(std::string_view seats) {
         bool loaded = false;
-        school().requireAcademy({[&] { loaded = true; }});
+        school().requireAcademy({[&] { loaded = true; }, life.owner()});
         answer(seats);
         ASSERT_TRUE(loaded);
     }
@@ -52,7 +52,7 @@ TEST_F(SchoolTest, SeatingAddsSeatsOfOneMomentAndMovesTheSeatedToTheEndOfTheOffe
     std::size_t seatedCount = 0;
     school().action10901(
         {{.MinisterId = before[0].CounsellorId, .Position = 1}, {.MinisterId = before[2].CounsellorId, .Position = 2}},
-        {[&](const std::vector<SeatChoice>& list) { seatedCount = list.size(); }});
+        {[&](const std::vector<SeatChoice>& list) { seatedCount = list.size(); }, life.owner()});
     EXPECT_EQ(lastRequest().at("PositionAndMinisterId").as_array().size(), 2u);
     answer("{}");
     EXPECT_EQ(seatedCount, 2u);
@@ -74,7 +74,7 @@ TEST_F(SchoolTest, CollectingOneStudyNeedsItFinishedAndRemovesOnlyItsSeat) {
     std::vector<std::string> prompts;
     lent.promptKey = [&](const std::string& k) { prompts.push_back(k); };
     const auto sent = http.sent.size();
-    school().action10902(1, {[](std::int64_t, std::int64_t, bool, bool) {}});
+    school().action10902(1, {[](std::int64_t, std::int64_t, bool, bool) {}, life.owner()});
     EXPECT_EQ(http.sent.size(), sent) << "nothing is sent for a study still running";
     EXPECT_EQ(prompts, std::vector<std::string>{"Modules_SchoolMod_Action10902_Prompt_Time"});
 
@@ -82,9 +82,10 @@ TEST_F(SchoolTest, CollectingOneStudyNeedsItFinishedAndRemovesOnlyItsSeat) {
     std::vector<std::int64_t> gains;
     bool skillUp = false;
     school().action10902(1, {[&](std::int64_t skill, std::int64_t book, bool, bool up) {
-                             gains = {skill, book};
-                             skillUp = up;
-                         }});
+                                 gains = {skill, book};
+                                 skillUp = up;
+                             },
+                             life.owner()});
     EXPECT_EQ(lastRequest().at("CounsellorId"), 1);
     answer(R"({"BookExp": 130, "SkillExp": 44, "SkillLv": 2, "SkillExpAdd": 9, "SkillUp": true})");
     EXPECT_EQ(gains, (std::vector<std::int64_t>{9, 30}));
@@ -103,12 +104,13 @@ TEST_F(SchoolTest, CollectingEveryStudyCarriesTheLatestMiracle) {
                                          {"CounsellorId": 3, "StudyPosition": 3}, {"CounsellorId": 4, "StudyPosition": 4}]})");
     std::vector<std::string> prompts;
     lent.promptKey = [&](const std::string& k) { prompts.push_back(k); };
-    school().action10903({[](const StudyGain&, const std::vector<CompletedStudy>&) {}});
+    school().action10903({[](const StudyGain&, const std::vector<CompletedStudy>&) {}, life.owner()});
     EXPECT_EQ(prompts, std::vector<std::string>{"Modules_SchoolMod_Action10903_Prompt_NoMinister"});
 
     for (std::int64_t id : {1, 2, 3}) school().setCompleteData(id);
     std::vector<StudyGain> gains;
-    school().action10903({[&](const StudyGain& g, const std::vector<CompletedStudy>&) { gains.push_back(g); }});
+    school().action10903(
+        {[&](const StudyGain& g, const std::vector<CompletedStudy>&) { gains.push_back(g); }, life.owner()});
     answer(R"({"CompleteCounsellors": [
         {"CounsellorId": 1, "BookExp": 110, "SkillExp": 5, "SkillLv": 1, "SkillExpAdd": 5},
         {"CounsellorId": 2, "BookExp": 20, "SkillExp": 5, "SkillLv": 1, "SkillExpAdd": 5, "MiracleTrigger": true},
@@ -130,7 +132,7 @@ TEST_F(SchoolTest, CollectingEveryStudyCarriesTheLatestMiracle) {
 
 TEST_F(SchoolTest, SeatsStudyArraysAndTheServersChoice) {
     load(R"({"Capacity": 1, "DataList": []})");
-    school().action10904({[] {}});
+    school().action10904({[] {}, life.owner()});
     answer(R"({"Capacity": 2})");
     EXPECT_EQ(school().getCapacityLimit(), 2);
 
@@ -140,7 +142,7 @@ TEST_F(SchoolTest, SeatsStudyArraysAndTheServersChoice) {
     EXPECT_EQ(mod<session::RoleMod>().getRoleData<json::value>("StudyArray"), json::value(json::array{1, 2}));
 
     std::size_t count = 0;
-    school().action10907({[&](const std::vector<ServerSeat>& list) { count = list.size(); }});
+    school().action10907({[&](const std::vector<ServerSeat>& list) { count = list.size(); }, life.owner()});
     answer(R"({"DataList": [{"CounsellorId": 3, "StudyPosition": 1}, {"CounsellorId": 4, "StudyPosition": 2}]})");
     EXPECT_EQ(count, 2u);
     EXPECT_EQ(seated(), (std::vector<std::int64_t>{3, 4}));

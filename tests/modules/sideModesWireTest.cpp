@@ -37,21 +37,22 @@ TEST_F(SideModesWireTest, VisitPointsReturnAcrossAStalledSecond) {
     login();
     auto& visits = mod<FindMod>();
     bool read = false;
-    visits.action10602({[&] { read = true; }});
+    visits.action10602({[&] { read = true; }, life.owner()});
     settle();
     ASSERT_TRUE(read);
     const std::int64_t full = visits.getFindData().vitality.value_or(-1);
     EXPECT_EQ(full, 3) << "a new role starts with the VIP 0 cap";
 
     std::optional<std::int64_t> person;
-    visits.action10601({[&](const VisitAnswer&, std::optional<std::int64_t>, std::int64_t p) { person = p; }});
+    visits.action10601(
+        {[&](const VisitAnswer&, std::optional<std::int64_t>, std::int64_t p) { person = p; }, life.owner()});
     settle();
     ASSERT_TRUE(person);
     EXPECT_EQ(visits.getFindData().vitality, full - 1);
     EXPECT_EQ(visits.getFindData().vitalityOverTime, 0) << "the clock starts with the first point spent";
 
     std::int64_t shown = 0;
-    visits.startVitalityTime({[&](std::int64_t r) { shown = r; }});
+    visits.startVitalityTime({[&](std::int64_t r) { shown = r; }, life.owner()});
     EXPECT_EQ(shown, 600);
     stall(599);
     EXPECT_EQ(visits.getFindData().vitality, full - 1);
@@ -62,21 +63,21 @@ TEST_F(SideModesWireTest, VisitPointsReturnAcrossAStalledSecond) {
 
     // The server's own clock agrees once it has moved on as far.
     serverNow += 602;
-    visits.action10602({[] {}});
+    visits.action10602({[] {}, life.owner()});
     settle();
     EXPECT_EQ(visits.getFindData().vitality, full);
 
     // A visit that meets the first beauty raises her intimacy through the reward list.
     const auto intimacy = mod<WivesMod>().get_wives_info(1)->intimacy();
     for (int i = 0; i < 2; ++i) {
-        visits.action10601({[](const VisitAnswer&, std::optional<std::int64_t>, std::int64_t) {}});
+        visits.action10601({[](const VisitAnswer&, std::optional<std::int64_t>, std::int64_t) {}, life.owner()});
         settle();
     }
     EXPECT_EQ(mod<WivesMod>().get_wives_info(1)->intimacy(), intimacy + 1);
     EXPECT_EQ(visits.getFindData().vitality, full - 2);
 
     bool refused = true;
-    visits.action10604({[&](const VisitAnswer&) { refused = false; }});
+    visits.action10604({[&](const VisitAnswer&) { refused = false; }, life.owner()});
     settle();
     EXPECT_TRUE(refused) << "one-key visits open at VIP 2";
 }
@@ -88,11 +89,11 @@ TEST_F(SideModesWireTest, ACourtDuelReplaysToTheServersResult) {
     login();
     auto& court = mod<CourtMod>();
     bool ready = false;
-    court.netCourtData({[&] { ready = true; }});
+    court.netCourtData({[&] { ready = true; }, life.owner()});
     settle();
     ASSERT_TRUE(ready);
     ASSERT_TRUE(court.check_state().first);
-    court.netUseSortie({[] {}});
+    court.netUseSortie({[] {}, life.owner()});
     settle();
     ASSERT_EQ(court.getFoeCourtData().enemy_num.maxNum, 3);
     ASSERT_EQ(std::get<0>(court.getBattleCounsellor()).size(), 1u);
@@ -104,7 +105,7 @@ TEST_F(SideModesWireTest, ACourtDuelReplaysToTheServersResult) {
             court.getFoeCourtData().enemy_num.maxNum - court.getFoeCourtData().enemy_num.curNum)];
         const auto winsBefore = court.getMyCourtData().win_times;
         bool fought = false;
-        court.netBattle(1, {[&] { fought = true; }});
+        court.netBattle(1, {[&] { fought = true; }, life.owner()});
         settle();
         ASSERT_TRUE(fought);
         ++duels;
@@ -123,7 +124,7 @@ TEST_F(SideModesWireTest, ACourtDuelReplaysToTheServersResult) {
     EXPECT_EQ(court.getIsAllKill(), wins == 3 ? 1 : 0);
 
     CourtSettlement settled;
-    court.action10815(1, {[&](const CourtSettlement& s) { settled = s; }});
+    court.action10815(1, {[&](const CourtSettlement& s) { settled = s; }, life.owner()});
     settle();
     EXPECT_EQ(settled.ministerId, 1);
     EXPECT_EQ(settled.skillExpAdd, wins * 4);
@@ -137,22 +138,22 @@ TEST_F(SideModesWireTest, TheSchoolSeatsAMinisterAndARefusalChangesNothing) {
     login();
     auto& school = mod<SchoolMod>();
     bool loaded = false;
-    school.requireAcademy({[&] { loaded = true; }});
+    school.requireAcademy({[&] { loaded = true; }, life.owner()});
     settle();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(school.getCapacityLimit(), 1);
-    school.action10901({{.MinisterId = 2, .Position = 1}}, {[](const std::vector<SeatChoice>&) {}});
+    school.action10901({{.MinisterId = 2, .Position = 1}}, {[](const std::vector<SeatChoice>&) {}, life.owner()});
     settle();
     ASSERT_EQ(school.getschoolInfo().size(), 1u);
 
     school.setCompleteData(2);  // the screen's clock says so, the server's does not
     bool collected = false;
-    school.action10902(2, {[&](std::int64_t, std::int64_t, bool, bool) { collected = true; }});
+    school.action10902(2, {[&](std::int64_t, std::int64_t, bool, bool) { collected = true; }, life.owner()});
     settle();
     EXPECT_FALSE(collected);
     EXPECT_EQ(school.getschoolInfo().size(), 1u);
 
-    school.requireAcademy({[] {}});
+    school.requireAcademy({[] {}, life.owner()});
     settle();
     ASSERT_EQ(school.getschoolInfo().size(), 1u);
     EXPECT_EQ(school.getschoolInfo()[0].CounsellorId, 2);
@@ -164,20 +165,22 @@ TEST_F(SideModesWireTest, TheBossInstanceListsTheMinistersAndAnAttackMovesThem) 
     login();
     auto& instance = mod<InstanceMod>();
     EXPECT_EQ(instance.isShowInMain(), 1);
-    instance.netGetInstanceInfo({[] {}});
+    instance.netGetInstanceInfo({[] {}, life.owner()});
     settle();
     EXPECT_EQ(std::get<0>(instance.check_time()), 2);
-    instance.netBossInfomation(false, {[] {}});
+    instance.netBossInfomation(false, {[] {}, life.owner()});
     settle();
     ASSERT_EQ(instance.getInstanceData().counsellors.size(), 5u);
     ASSERT_TRUE(instance.getInstanceData().attacked_counsellor);
     const auto first = instance.getInstanceData().attacked_counsellor->minister.CounsellorId;
     const BossAnswer* attacked = nullptr;
     bool done = false;
-    instance.netAttack(false, false, first, {[&](const BossAnswer* a) {
-                           attacked = a;
-                           done = true;
-                       }});
+    instance.netAttack(false, false, first,
+                       {[&](const BossAnswer* a) {
+                            attacked = a;
+                            done = true;
+                        },
+                        life.owner()});
     settle();
     ASSERT_TRUE(done);
     ASSERT_TRUE(attacked);
@@ -193,7 +196,7 @@ TEST_F(SideModesWireTest, TheInfiniteWarMovesItsOwnProgressWithEveryAttack) {
     login();
     auto& war = mod<InfiniteWarMod>();
     bool opened = false;
-    war.action18301({[&](const json::object&) { opened = true; }});
+    war.action18301({[&](const json::object&) { opened = true; }, life.owner()});
     settle();
     ASSERT_TRUE(opened);
     ASSERT_EQ(war.getServerData().StrongholdInfo.size(), 2u);
@@ -203,7 +206,7 @@ TEST_F(SideModesWireTest, TheInfiniteWarMovesItsOwnProgressWithEveryAttack) {
     const auto soldiers = mod<session::RoleMod>().getRoleSoldier();
     ASSERT_GT(soldiers, 0);
     std::optional<double> remain;
-    war.action18302(0, {[&](const InfiniteAttackAnswer& a) { remain = a.RemainEnemy.value_or(0); }});
+    war.action18302(0, {[&](const InfiniteAttackAnswer& a) { remain = a.RemainEnemy.value_or(0); }, life.owner()});
     settle();
     ASSERT_TRUE(remain);
     const auto& pair = war.getServerData().StrongholdInfo[0];
@@ -216,7 +219,7 @@ TEST_F(SideModesWireTest, TheInfiniteWarMovesItsOwnProgressWithEveryAttack) {
         EXPECT_EQ(pair.soldiers, war.getStrongholdMaxSoldier(0, 2));
     }
     bool refused = true;
-    war.action18302(1, {[&](const InfiniteAttackAnswer&) { refused = false; }});
+    war.action18302(1, {[&](const InfiniteAttackAnswer&) { refused = false; }, life.owner()});
     settle();
     EXPECT_TRUE(refused) << "track 1 is for the top three";
     EXPECT_EQ(war.getServerData().StrongholdInfo[1].id, 1);

@@ -72,7 +72,7 @@ TEST_F(VipTest, ClaimedStagesComeFromTheServerOnceALogin) {
     const auto sent = http.sent.size();
     mod<session::DataMod>().liveTbData()["RechargeAmount"] = 100;
     int done = 0;
-    vip().action11512({[&] { ++done; }});
+    vip().action11512({[&] { ++done; }, life.owner()});
     EXPECT_EQ(done, 1);
     EXPECT_EQ(http.sent.size(), sent);
     EXPECT_EQ(stages()[3], C);

@@ -19,7 +19,7 @@ struct VisitsTest : SideModesRecordFixture {
     const VisitRecord& record() { return visits().getFindData(); }
     /// Stores a visit record through 10602.
     void visitData(std::string_view data) {
-        visits().action10602({[] {}});
+        visits().action10602({[] {}, life.owner()});
         answer(data);
     }
 };
@@ -76,9 +76,10 @@ TEST_F(VisitsTest, ASingleVisitShowsTheBuildingOfWhoWasMet) {
         std::optional<std::optional<std::int64_t>> building;
         std::int64_t person = 0;
         visits().action10601({[&](const VisitAnswer&, std::optional<std::int64_t> b, std::int64_t p) {
-            building = b;
-            person = p;
-        }});
+                                  building = b;
+                                  person = p;
+                              },
+                              life.owner()});
         answer(c.answer);
         ASSERT_TRUE(building) << c.answer;
         EXPECT_EQ(*building, c.building) << c.answer;
@@ -92,8 +93,9 @@ TEST_F(VisitsTest, AnEmptyVisitDrawsOneOfTheFourEmptyRows) {
     for (std::size_t pick = 0; pick < 4; ++pick) {
         lent.random = [pick](std::size_t n) { return std::min(pick, n - 1); };
         visits().action10601({[&](const VisitAnswer&, std::optional<std::int64_t> b, std::int64_t) {
-            buildings.push_back(b.value_or(0));
-        }});
+                                  buildings.push_back(b.value_or(0));
+                              },
+                              life.owner()});
         answer(R"({"EventType": 0})");
     }
     EXPECT_EQ(buildings, (std::vector<std::int64_t>{1, 1, 5, 9}));
@@ -132,7 +134,7 @@ TEST_F(VisitsTest, ABeautyVisitSaysTheLinesOfWhatHappened) {
 
 TEST_F(VisitsTest, SeveralVisitsGiveTheFlyListAndADialogueForEachMeeting) {
     bool answered = false;
-    visits().action10604({[&](const VisitAnswer&) { answered = true; }});
+    visits().action10604({[&](const VisitAnswer&) { answered = true; }, life.owner()});
     answer(R"({"Vitality": 0, "VitalityTime": 30, "Fate": 61,
                "AwardList": [{}, {"ItemId": 1104, "Num": -1, "BeautyId": 1}, {"ItemId": 2, "Num": 500},
                              {"ItemId": 1100, "Num": 4, "BeautyId": 1}]})");
@@ -173,25 +175,25 @@ TEST_F(VisitsTest, ThePersonCardsComeFromTheirTables) {
 
 TEST_F(VisitsTest, TheOtherActionsSendTheirFieldsAndStoreWhatTheyCarry) {
     visitData(R"({"VisitData": {"Vitality": 1, "Fate": 20, "TransferNum": 0}})");
-    visits().action10603({[] {}});
+    visits().action10603({[] {}, life.owner()});
     answer(R"({"RecoverVitality": 5})");
     EXPECT_EQ(record().vitality, 5);
 
     std::optional<std::int64_t> fate;
-    visits().action10605(2, {[&](const FateAnswer& a) { fate = a.Fate; }});
+    visits().action10605(2, {[&](const FateAnswer& a) { fate = a.Fate; }, life.owner()});
     EXPECT_EQ(lastRequest().at("Num"), 2);
     answer(R"({"Fate": 40, "TransferNum": 0})");
     EXPECT_EQ(fate, 40);
     EXPECT_EQ(record().fate, 40);
 
     bool reported = false;
-    visits().action10606(3, {[&] { reported = true; }});
+    visits().action10606(3, {[&] { reported = true; }, life.owner()});
     EXPECT_EQ(lastRequest().at("Status"), 3);
     answer("{}");
     EXPECT_TRUE(reported);
 
     json::value impressions;
-    visits().action10607(4, {1, 2}, {[&](const WivesImpressionList& l) { impressions = l; }});
+    visits().action10607(4, {1, 2}, {[&](const WivesImpressionList& l) { impressions = l; }, life.owner()});
     EXPECT_EQ(lastRequest().at("WivesIdList"), (json::array{1, 2}));
     EXPECT_FALSE(lastRequest().contains("buildingId"));
     answer(R"({"WivesImpressionList": [{"BeautyId": 1, "Impression": 3}]})");
@@ -202,7 +204,7 @@ TEST_F(VisitsTest, TheVitalityCountdownGrantsEveryPointWhoseMomentHasPassed) {
     // Vitality 2 of 5, a point every 600 s and 100 s already run: points at 500, 1100 and 1700 s.
     visitData(R"({"VisitData": {"Vitality": 2, "VitalityTime": 100, "TransferNum": 0}})");
     std::vector<std::int64_t> shown;
-    visits().startVitalityTime({[&](std::int64_t r) { shown.push_back(r); }});
+    visits().startVitalityTime({[&](std::int64_t r) { shown.push_back(r); }, life.owner()});
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front(), 500);
     EXPECT_EQ(record().vitality, 2) << "the starting moment is no point";
@@ -220,7 +222,7 @@ TEST_F(VisitsTest, TheVitalityCountdownGrantsEveryPointWhoseMomentHasPassed) {
 TEST_F(VisitsTest, AVitalityCountdownWithNothingRunDoesNotAddAtItsFirstTick) {
     visitData(R"({"VisitData": {"Vitality": 1, "VitalityTime": 0, "TransferNum": 0}})");
     std::vector<std::int64_t> shown;
-    visits().startVitalityTime({[&](std::int64_t r) { shown.push_back(r); }});
+    visits().startVitalityTime({[&](std::int64_t r) { shown.push_back(r); }, life.owner()});
     EXPECT_EQ(shown.front(), 600);
     frames(120);
     EXPECT_EQ(record().vitality, 1);
@@ -235,7 +237,7 @@ TEST_F(VisitsTest, TheFateCountdownRaisesFateOnEachStepOfItsClock) {
     const std::int64_t clockStart = utcOfText("2027-01-15 08:00:00") - kNow;
     int calls = 0;
     stallTo(clockStart);
-    visits().startFateTime({[&] { ++calls; }});
+    visits().startFateTime({[&] { ++calls; }, life.owner()});
     EXPECT_EQ(calls, 1) << "called at once in any case";
     EXPECT_EQ(record().fate, 87);
     stallTo(clockStart + 905);
@@ -251,7 +253,7 @@ TEST_F(VisitsTest, AFateCountdownStartedLateGrantsThePointsAlreadyDue) {
     visitData(R"({"VisitData": {"Fate": 87, "FateTime": "2027-01-15 08:00:00", "TransferNum": 0}})");
     const std::int64_t clockStart = utcOfText("2027-01-15 08:00:00") - kNow;
     stallTo(clockStart + 1000);
-    visits().startFateTime({[] {}});
+    visits().startFateTime({[] {}, life.owner()});
     EXPECT_EQ(record().fate, 88);
 }
 

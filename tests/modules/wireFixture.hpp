@@ -98,7 +98,12 @@ struct WireFixture : frame::test::ClientFixture {
         rec.me.sid = kServer;
         rec.me.appId = kAppId;
     }
-    ~WireFixture() override { client.reset(); }
+    ~WireFixture() override {
+        life.end();
+        client.reset();
+    }
+    /// Owns what a test asks of the client; it ends before the client goes.
+    Lifetime life;
 
     /// English, the development wire, and the stand-in as the game server.
     frame::Settings standInSettings() const {

@@ -516,7 +516,7 @@ TEST_F(HubTasksTest, TheBindingDialogIgnoresTheBackKeyAndTheSocialDialogClosesOn
     binding.remove();
 
     int below = 0;
-    const Token entry = back.addEvent([&] { ++below; });
+    const Token entry = back.addEvent([&] { ++below; }, screen->owner());
     auto social = fbLikeDialog::new_([](const std::string&) { return true; });
     screen->insert(social.lock());
     ms(300);

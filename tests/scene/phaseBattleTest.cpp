@@ -306,7 +306,7 @@ struct PhaseFightTest : scene::test::NetScreensFixture {
             "Nickname": "Li", "power": 0}, "RoleSection": {"ChapterId": 1, "SectionId": 1}})");
         client->mod<session::DataMod>().init(std::move(record->as_object()));
         client->events().dispatchEvent("__login");
-        client->mod<modules::StageMod>().requestStageData({[] {}});
+        client->mod<modules::StageMod>().requestStageData({[] {}, screen->owner()});
         answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 1, "PhaseId": 2, "Soldiers": 500,
             "PlayAnimation": 1, "ArtilleryLv": 1}, "PhaseCfg": {"Force": 50, "Soldiers": 500}})")
                    ->as_object());
@@ -487,7 +487,7 @@ protected:
     void loadStage(bool interlude) {
         const int section = interlude ? 1 : 2 + next_ / 6 % 4, phase = interlude ? 2 : 1 + next_ % 6;
         if (!interlude) ++next_;
-        client->mod<modules::StageMod>().requestStageData({[] {}});
+        client->mod<modules::StageMod>().requestStageData({[] {}, screen->owner()});
         answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": )" + std::to_string(section) +
                          R"(, "PhaseId": )" + std::to_string(phase) +
                          R"(, "Soldiers": 500, "ArtilleryLv": 1, "PlayAnimation": )" + (interlude ? "0" : "1") +

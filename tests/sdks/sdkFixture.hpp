@@ -308,6 +308,8 @@ struct SdkWorld {
     std::uint32_t randomValue = 0;
     SdkServices services;
     SdkCore core;
+    /// What the test registers ends with this, before the core goes.
+    Lifetime life;
 };
 
 }  // namespace ost::sdks::test

@@ -13,13 +13,13 @@ struct Outcome {
 };
 
 /// A user-centre request whose listeners count what happened.
-SdkRequest countingRequest(Outcome& out, bool alert = false) {
+SdkRequest countingRequest(Outcome& out, Owner owner, bool alert = false) {
     SdkRequest request;
     request.data = {{"ActionId", 1002}};
     request.isDefErrAlert = alert;
-    request.successListener = [&out](const json::object&) { ++out.success; };
-    request.failListener = [&out](const json::object&) { ++out.fail; };
-    request.netErrorListener = [&out](const platform::HttpResponse&) { ++out.netError; };
+    request.successListener = {[&out](const json::object&) { ++out.success; }, owner};
+    request.failListener = {[&out](const json::object&) { ++out.fail; }, owner};
+    request.netErrorListener = {[&out](const platform::HttpResponse&) { ++out.netError; }, owner};
     return request;
 }
 
@@ -27,7 +27,7 @@ TEST(SdkTransport, EnvelopeCarriesTheActAndTheCallersIdentity) {
     Installation inst;
     SdkWorld world(inst);
     Outcome out;
-    auto request = countingRequest(out);
+    auto request = countingRequest(out, world.life.owner());
     request.data["AppId"] = 1013;  // a caller's own AppId is kept
     world.core.net.sendUserCenter(std::move(request));
     ASSERT_TRUE(world.pumpUntil([&] { return out.success == 1; }));
@@ -56,7 +56,7 @@ TEST(SdkTransport, QueryForAnotherApplicationNamesItsRegionOnly) {
     Installation inst;
     SdkWorld world(inst);
     Outcome out;
-    auto request = countingRequest(out);
+    auto request = countingRequest(out, world.life.owner());
     request.url = inst.gateway.url();
     world.core.net.proxyRequest_query(std::move(request), "user_center_json", {}, 1022);
     ASSERT_TRUE(world.pumpUntil([&] { return out.success == 1; }));
@@ -94,7 +94,7 @@ TEST(SdkTransport, OutcomesReachTheRightListener) {
         inst.gateway.setAnswer([reply = c.reply](const Seen&) { return reply; });
         SdkWorld world(inst);
         Outcome out;
-        world.core.net.sendUserCenter(countingRequest(out, c.alert));
+        world.core.net.sendUserCenter(countingRequest(out, world.life.owner(), c.alert));
         ASSERT_TRUE(world.settle());
         EXPECT_EQ(out.success, c.expected.success);
         EXPECT_EQ(out.fail, c.expected.fail);
@@ -108,7 +108,7 @@ TEST(SdkTransport, NetworkFailureWithAlertAlsoCallsTheListenerAndItsButtonResend
     Installation inst;
     SdkWorld world(inst);
     Outcome out;
-    auto request = countingRequest(out, true);
+    auto request = countingRequest(out, world.life.owner(), true);
     request.url = "http://127.0.0.1:1/frontend/distribute";  // nothing listens there
     world.core.net.networkRequest(std::move(request), "user_center_json");
     ASSERT_TRUE(world.pumpUntil([&] { return out.netError == 1; }));
@@ -124,7 +124,7 @@ TEST(SdkTransport, NoLoadingShowsNoSpinnerButItsAnswerHidesOne) {
     Installation inst;
     SdkWorld world(inst);
     Outcome out;
-    auto request = countingRequest(out);
+    auto request = countingRequest(out, world.life.owner());
     request.noLoading = true;
     world.core.net.sendUserCenter(std::move(request));
     ASSERT_TRUE(world.pumpUntil([&] { return out.success == 1; }));
@@ -141,7 +141,7 @@ TEST(SdkTransport, TransactionCentrePassesTheDataTextUndecoded) {
     world.core.net.proxyTran({.url = inst.gateway.url("/trans"),
                               .path = "/order/1020/9",
                               .body = "a=1&b=2",
-                              .successListener = [&](const std::string& text) { got = text; }});
+                              .successListener = {[&](const std::string& text) { got = text; }, world.life.owner()}});
     ASSERT_TRUE(world.pumpUntil([&] { return got.has_value(); }));
     EXPECT_EQ(*got, R"({"errCode":0,"orderId":"A1"})");
     const auto seen = inst.gateway.seen().at(0);
@@ -160,10 +160,11 @@ TEST(SdkTransport, PlainOrderCallSplitsByErrCodeAndOffersARetryOnGarbage) {
     SdkWorld world(inst);
     int ok = 0, failed = 0;
     const auto call = [&] {
-        world.core.net.tranRequest({.url = inst.gateway.url("/order"),
-                                    .body = "x",
-                                    .successListener = [&](const platform::HttpResponse&) { ++ok; },
-                                    .failListener = [&](const platform::HttpResponse&) { ++failed; }});
+        world.core.net.tranRequest(
+            {.url = inst.gateway.url("/order"),
+             .body = "x",
+             .successListener = {[&](const platform::HttpResponse&) { ++ok; }, world.life.owner()},
+             .failListener = {[&](const platform::HttpResponse&) { ++failed; }, world.life.owner()}});
     };
     call();
     ASSERT_TRUE(world.pumpUntil([&] { return ok == 1; }));

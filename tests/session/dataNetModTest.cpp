@@ -21,13 +21,13 @@ struct DataNetModTest : NetFixture {
     NetProtocol& net() { return client->mod<NetProtocol>(); }
     DataNetMod& policy() { return client->mod<DataNetMod>(); }
     void send(ActionId id, json::object request = {}) {
-        net().action(
-            id, std::move(request),
-            [this](const json::value& v) {
-                ++answers;
-                last = v;
-            },
-            [this](const ResponseBody&) { ++refusals; });
+        net().action(id, std::move(request),
+                     {[this](const json::value& v) {
+                          ++answers;
+                          last = v;
+                      },
+                      life.owner()},
+                     {[this](const ResponseBody&) { ++refusals; }, life.owner()});
     }
     /// The request text of request `i` on the plain wire.
     json::object requestText(std::size_t i) const {

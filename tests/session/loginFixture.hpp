@@ -71,7 +71,10 @@ struct LoginFixture : NetFixture {
 
     explicit LoginFixture(bool release = true) { start(release); }
     /// The client goes first: its modules hold the sockets and requests of the members below.
-    ~LoginFixture() override { client.reset(); }
+    ~LoginFixture() override {
+        life.end();
+        client.reset();
+    }
 
     void start(bool release) {
         auto settings = devSettings();

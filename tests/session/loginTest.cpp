@@ -195,9 +195,9 @@ TEST_F(LoginTest, AnExpiredTokenIsRefreshedUnderTheSameKey) {
     control({{"op", "expireTokens"}});
     // An office promotion, which a new role cannot afford: the refusal still proves that the request went through.
     bool answered = false;
-    client->mod<NetProtocol>().action(
-        10010, json::object{}, [&answered](const json::value&) { answered = true; },
-        [&answered](const ResponseBody&) { answered = true; });
+    client->mod<NetProtocol>().action(10010, json::object{},
+                                      {[&answered](const json::value&) { answered = true; }, life.owner()},
+                                      {[&answered](const ResponseBody&) { answered = true; }, life.owner()});
     ASSERT_TRUE(until([&] { return answered; }));
     EXPECT_EQ(requester.count("jwt_action 9998"), 1u);
     EXPECT_NE(client->runtime().jwt, jwt) << "the server takes the refresh only with the key of the exchange";

@@ -39,12 +39,13 @@ struct DevelopmentBuild : LoginFixture {
 TEST_F(DevelopmentBuild, AMarkedRequestIsAnsweredWithoutTheNetwork) {
     json::value got;
     client->mod<NetProtocol>().action(10022, json::object{{"test", 1}, {"Phone", "13800000000"}},
-                                      [&got](const json::value& v) { got = v; });
+                                      {[&got](const json::value& v) { got = v; }, life.owner()});
     frames(2);
     ASSERT_TRUE(got.is_object());
     EXPECT_EQ(got.at("Status"), 1);
 
-    client->mod<NetProtocol>().action(10102, json::object{{"test", 1}}, [&got](const json::value& v) { got = v; });
+    client->mod<NetProtocol>().action(10102, json::object{{"test", 1}},
+                                      {[&got](const json::value& v) { got = v; }, life.owner()});
     frames(2);
     EXPECT_EQ(got.at("TalentLv"), 7);
     EXPECT_EQ(rec.redPoints.points.size(), 6u) << "the common answer parts ran on the canned answer";

@@ -198,13 +198,18 @@ struct NetFixture : frame::test::ClientFixture {
         return answerText(json::object{{"Code", 0}, {"Sess", "sess-1"}, {"Data", std::move(data)}});
     }
     // The client goes first: its modules still hold the services lent to it.
-    ~NetFixture() { client.reset(); }
+    ~NetFixture() {
+        life.end();
+        client.reset();
+    }
     void provide() { client->provide(services); }
     /// A client of other settings, with the same services.
     void remake(frame::Settings settings) {
         client = makeClient(std::move(settings));
         provide();
     }
+    /// Owns what a test asks of the client; it ends before the client goes.
+    Lifetime life;
 };
 
 }  // namespace ost::session::test

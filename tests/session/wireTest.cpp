@@ -95,7 +95,7 @@ struct WireTest : NetFixture {
 
 TEST_F(WireTest, EncipheredRoundTrip) {
     json::value got;
-    client->mod<NetProtocol>().action(12000, {}, [&got](const json::value& v) { got = v; });
+    client->mod<NetProtocol>().action(12000, {}, {[&got](const json::value& v) { got = v; }, life.owner()});
     ASSERT_TRUE(until([&] { return !got.is_null(); }));
     EXPECT_EQ(got.at("Gold"), 12);
     EXPECT_EQ(server.lastJwt, "tok");
@@ -113,7 +113,7 @@ TEST_F(WireTest, OverHttpsWithATrustedTestCertificate) {
     useServer(secure.url("https"));
     client->provide(secureServices);
     json::value got;
-    client->mod<NetProtocol>().action(12000, {}, [&got](const json::value& v) { got = v; });
+    client->mod<NetProtocol>().action(12000, {}, {[&got](const json::value& v) { got = v; }, life.owner()});
     ASSERT_TRUE(until(trusting, [&] { return !got.is_null(); }));
     EXPECT_EQ(got.at("Gold"), 12);
     EXPECT_EQ(secure.lastClientId, "client-1");
@@ -121,12 +121,12 @@ TEST_F(WireTest, OverHttpsWithATrustedTestCertificate) {
 
 TEST_F(WireTest, GarbageEndsQuietlyAndAnOversizedAnswerIsRetried) {
     int answers = 0;
-    client->mod<NetProtocol>().action(12001, {}, [&answers](const json::value&) { ++answers; });
+    client->mod<NetProtocol>().action(12001, {}, {[&answers](const json::value&) { ++answers; }, life.owner()});
     ASSERT_TRUE(until([&] { return rec.saw("removeLoading 12001"); }));
     EXPECT_EQ(answers, 0);
     EXPECT_FALSE(rec.saw("netErrorBox 1 "));
 
-    client->mod<NetProtocol>().action(12002, {}, [&answers](const json::value&) { ++answers; });
+    client->mod<NetProtocol>().action(12002, {}, {[&answers](const json::value&) { ++answers; }, life.owner()});
     ASSERT_TRUE(until([&] { return client->mod<DataNetMod>().failureCount() >= 2; }));
     EXPECT_TRUE(rec.saw("removeLoading 12002 keep")) << "the first failure resends quietly";
     EXPECT_TRUE(rec.saw("netErrorBox 1 ")) << "the second opens the retry box";

@@ -63,7 +63,7 @@ void answerRating(std::int64_t status, std::int64_t index, std::function<void()>
                                                               playRating(index, root().storyListener);
                                                               if (after) after();
                                                           },
-                                                          layer ? layer->owner() : Owner::forever()});
+                                                          layer->owner()});
 }
 
 void openStorePage() {

@@ -246,7 +246,7 @@ void DuelChoreography::openChooser(BossDuel& d) {
                  campaign().action10203(id, {[done](const modules::StageAnswer&) {
                                                  if (done) done();
                                              },
-                                             self.exists() ? self->owner() : Owner::forever()});
+                                             self->owner()});
              },
          .closeListener =
              [self] {

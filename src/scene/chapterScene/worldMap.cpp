@@ -464,7 +464,7 @@ void WorldMap::showEnvoyPopup(std::int64_t countryId) {
                                                                        .mode = gameUI::ScreenMode::ModalOverlay});
                                                    group.remove();
                                                },
-                                               group.exists() ? group->owner() : Owner::forever()});
+                                               group->owner()});
                                       }});
     btn->isVisible = false;
     frame::reLib().to(text, {.alpha = 1, .time = 500, .onComplete = [btn] {

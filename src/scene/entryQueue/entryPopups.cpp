@@ -76,7 +76,7 @@ Step storyStep(platform::Ref<Group> scene) {
                                     noviceGuide("collectGuide", 0);
                                     if (auto* s = scene.get()) lockMap(*s);
                                 },
-                                scene ? scene->owner() : Owner::forever()});
+                                scene->owner()});
         });
     };
 }

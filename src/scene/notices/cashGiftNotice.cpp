@@ -246,7 +246,7 @@ void cashGiftDialog(CashGiftOptions options) {
                                                                                     hubUpperLayer(parent), listener);
                                                                      self.remove();
                                                                  },
-                                                                 self ? self->owner() : Owner::forever()});
+                                                                 self->owner()});
                                                         },
                                                     .closeListener =
                                                         [self, listener] {

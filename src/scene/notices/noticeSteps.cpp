@@ -75,8 +75,8 @@ frame::Queue::Step cashGift() {
         if (!kept || !present(kept->respond) || !wanted || !store.getGiftOpenState().first) return next();
         data().liveTbData()["ShowCashView"] = 0;
         auto parent = kept->parent;
-        store.action11103({[parent, next] { notice::cashGiftDialog({.parent = parent, .listener = next}); },
-                           parent ? parent->owner() : Owner::forever()});
+        store.action11103(
+            {[parent, next] { notice::cashGiftDialog({.parent = parent, .listener = next}); }, parent->owner()});
     };
 }
 
