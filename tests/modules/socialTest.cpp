@@ -71,7 +71,8 @@ TEST_F(SocialTest, TheNewestMessageSendsTheDefaultShieldsWithoutWritingTheArchiv
     std::optional<social::ChatRecord> got;
     auto& archive = mod<session::ArchiveMod>();
     archive.getLocalData().erase("tChatShield");
-    chat().action12311(std::nullopt, std::nullopt, {[&](const std::optional<social::ChatRecord>& r) { got = r; }});
+    chat().action12311(std::nullopt, std::nullopt,
+                       {[&](const std::optional<social::ChatRecord>& r) { got = r; }, Owner::forever()});
     const auto sent = lastRequest();
     EXPECT_EQ(dumpJson(sent.at("IsShieldMap")), R"({"Common":0,"Alliance":0,"Global":0,"CrossWar":0})");
     EXPECT_FALSE(sent.contains("Channel"));
@@ -103,21 +104,21 @@ TEST_F(SocialTest, TheBlockListStartsFromTheLoginRecordAndGrowsOnlyWhenLoaded) {
     answer("{}");
     EXPECT_FALSE(chat().blockList()) << "a block while the list is not loaded leaves it not loaded";
     std::optional<bool> blocked;
-    chat().isBlock(9, {[&](bool b) { blocked = b; }});
+    chat().isBlock(9, {[&](bool b) { blocked = b; }, Owner::forever()});
     EXPECT_TRUE(lastRequest().contains("notLoading"));
     answer(R"({"ShieldList": [{"Rid": 9}]})");
     EXPECT_EQ(blocked, true);
 
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}, "ShieldList": [{"Rid": 4}]})");
     const auto before = http.sent.size();
-    chat().isBlock(4, {[&](bool b) { blocked = b; }});
+    chat().isBlock(4, {[&](bool b) { blocked = b; }, Owner::forever()});
     EXPECT_EQ(blocked, true);
-    chat().isBlock(5, {[&](bool b) { blocked = b; }});
+    chat().isBlock(5, {[&](bool b) { blocked = b; }, Owner::forever()});
     EXPECT_EQ(blocked, false);
     EXPECT_EQ(http.sent.size(), before) << "a loaded list answers at once";
     chat().action12307(5, {});
     answer("{}");
-    chat().isBlock(5, {[&](bool b) { blocked = b; }});
+    chat().isBlock(5, {[&](bool b) { blocked = b; }, Owner::forever()});
     EXPECT_EQ(blocked, true);
 }
 
@@ -147,11 +148,11 @@ TEST_F(SocialTest, AFriendRequestPromptsByStatusAndAGivenStatusSendsNothing) {
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
     const auto before = http.sent.size();
     std::optional<std::int64_t> status;
-    friends().action18112("42", 10, {[&](std::int64_t s) { status = s; }});
+    friends().action18112("42", 10, {[&](std::int64_t s) { status = s; }, Owner::forever()});
     EXPECT_EQ(http.sent.size(), before);
     EXPECT_EQ(status, 10);
     EXPECT_EQ(prompts.back(), "DiplomacyScene_DiplomacyScene_Prompt_HisFriendLocked");
-    friends().action18112("42", std::nullopt, {[&](std::int64_t s) { status = s; }});
+    friends().action18112("42", std::nullopt, {[&](std::int64_t s) { status = s; }, Owner::forever()});
     EXPECT_EQ(lastRequest().at("ShowId").as_string(), "42");
     answer(R"({"Status": 11})");
     EXPECT_EQ(status, 11);
@@ -161,11 +162,11 @@ TEST_F(SocialTest, AFriendRequestPromptsByStatusAndAGivenStatusSendsNothing) {
 TEST_F(SocialTest, BlackListingCountsStatusThreeAsOneAndPromptsAFullList) {
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
     std::optional<std::int64_t> status;
-    friends().action18117(1, "7", false, {[&](std::int64_t s) { status = s; }});
+    friends().action18117(1, "7", false, {[&](std::int64_t s) { status = s; }, Owner::forever()});
     answer(R"({"Status": 3})");
     EXPECT_EQ(status, 1);
     EXPECT_EQ(prompts.back(), "DiplomacyScene_DiplomacyScene_Prompt_AlreadyAddBlack");
-    friends().action18117(1, "7", false, {[&](std::int64_t s) { status = s; }});
+    friends().action18117(1, "7", false, {[&](std::int64_t s) { status = s; }, Owner::forever()});
     answer(R"({"Status": 5})");
     EXPECT_EQ(status, 5);
     EXPECT_EQ(prompts.back(), "DiplomacyScene_DiplomacyScene_Prompt_ReachBlackLimit");
@@ -185,11 +186,11 @@ TEST_F(SocialTest, TheUnreadCountStartsAbsentNeverGoesBelowZeroAndCountsTheCusto
 TEST_F(SocialTest, APrivateSendThatIsRefusedStopsBeforeTheCallbackAndAnAcceptedOneJoinsTheConversation) {
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
     int calls = 0;
-    friends().action18126("hello", {[&](const social::PrivateSendAnswer&) { ++calls; }});
+    friends().action18126("hello", {[&](const social::PrivateSendAnswer&) { ++calls; }, Owner::forever()});
     answer(R"({"Status": 4})");
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(friends().getMsgList().empty());
-    friends().action18126("hello", {[&](const social::PrivateSendAnswer&) { ++calls; }});
+    friends().action18126("hello", {[&](const social::PrivateSendAnswer&) { ++calls; }, Owner::forever()});
     answer(R"({"Status": 1, "MsgList": [{"Id": 5, "Rid": 1, "Text": "hello", "ext": {"Type": 1}}],
                "MsgData": {"Id": 6}})");
     EXPECT_EQ(calls, 1);
@@ -229,13 +230,15 @@ TEST_F(SocialTest, ThePlayerCardCacheAnswersRepeatsAndIsEmptiedByALogin) {
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
     auto& ranking = mod<RankingMod>();
     std::shared_ptr<social::RoleInformation> card;
-    ranking.action11003("9", "", {[&](const std::shared_ptr<social::RoleInformation>& c) { card = c; }});
+    ranking.action11003("9", "",
+                        {[&](const std::shared_ptr<social::RoleInformation>& c) { card = c; }, Owner::forever()});
     answer(R"({"RoleId": 9, "Nickname": "Wen", "IsFriend": 1, "Force": 1, "Charm": 2})");
     ASSERT_TRUE(card);
     EXPECT_EQ(card->totalPower, 3);
     const auto before = http.sent.size();
     std::shared_ptr<social::RoleInformation> again;
-    ranking.action11003("9", "", {[&](const std::shared_ptr<social::RoleInformation>& c) { again = c; }});
+    ranking.action11003("9", "",
+                        {[&](const std::shared_ptr<social::RoleInformation>& c) { again = c; }, Owner::forever()});
     EXPECT_EQ(http.sent.size(), before);
     EXPECT_EQ(again.get(), card.get()) << "the same record, so the card's changes show when it opens again";
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 2}})");
