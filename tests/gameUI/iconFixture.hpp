@@ -26,6 +26,8 @@
 #include "platform/display/screen.hpp"
 #include "platform/net/http.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/net/netServices.hpp"
+#include "session/netFixture.hpp"
 #include "session/sessionHooks.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "support/temp_dir.hpp"
@@ -62,6 +64,12 @@ struct IconFixture : testing::Test {
     std::unique_ptr<toolkit::Ui> toolkit;
     std::unique_ptr<toolkit::SkeletonAnim> skeletons;
     session::SessionHooks sessionHooks;
+    // A network that records what is sent and answers nothing: the map's chat bar asks for the newest message.
+    session::test::FakeRequester mapRequests;
+    session::test::FakeSockets mapSockets;
+    frame::FixedZone mapZone{0};
+    session::test::RecordingHooks mapNetHooks;
+    session::NetServices mapNet{mapRequests, mapSockets, mapZone, mapNetHooks.make()};
     std::vector<std::string> sounds, missingTexts;
     /// What every start's settings begin from (the language aside).
     frame::Settings baseSettings;
@@ -99,6 +107,7 @@ struct IconFixture : testing::Test {
         client->dictionaries().setMissingHook([this](std::string_view key) { missingTexts.emplace_back(key); });
         sessionHooks.texts = &client->dictionaries();  // design-table texts, as the launcher lends them
         client->provide(sessionHooks);
+        client->provide(mapNet);
         toolkit = std::make_unique<toolkit::Ui>(*client, toolkit::UiServices{.stage = platform.stage(), .back = back});
         client->provide<toolkit::Ui>(*toolkit);
         toolkit->hooks().playSound = [this](std::string_view, std::string_view name) { sounds.emplace_back(name); };

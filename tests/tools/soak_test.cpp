@@ -148,6 +148,9 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
         SCOPED_TRACE("round " + std::to_string(round));
         try {
             enter();
+            // The stand-in's scripted players would write new lines into the map's chat bar now and then, and a
+            // line with an animated emoji changes what the map holds from one round to the next.
+            if (round == 1) driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
             openScreens();
             const Reading mapNow = round > kWarmRounds ? mapReading(onMap) : reading();
             logOut();

@@ -20,8 +20,8 @@
 #include "modules/social/chatRecords.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/object.hpp"
-#include "platform/time/scheduler.hpp"
 #include "platform/text/text.hpp"
+#include "platform/time/scheduler.hpp"
 
 namespace ost::toolkit::myWidget {
 class Button;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/social/chatRecords.hpp"
 #include "base/geometry.hpp"
+#include "modules/social/chatRecords.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::scene::chatScene {
@@ -26,7 +26,7 @@ std::vector<TextPiece> splitEmoji(const std::string& text);
 /// Lays the pieces out in lines at most `width` wide, `lineGap` apart, into `parent` (top left at 0, 0). Words
 /// longer than a line are cut; an emoji that would pass the edge starts the next line. Gives the size used.
 Size layoutChatText(platform::Group& parent, const std::vector<TextPiece>& pieces, double width, double size,
-                              double lineGap, bool oneLine);
+                    double lineGap, bool oneLine);
 
 /// A whole number of a head or frame picture id ("C12" -> 12 after `prefix`); 0 when it is not one.
 std::int64_t pictureNumber(const std::string& value, char prefix = '\0');

@@ -221,6 +221,9 @@ void saveClocks(const Call& call, Levies& l) {
 json::object collect(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
+    // The new-module template's request ({test: true}, no levy kind) is the developers' own check of the wire.
+    if (const auto* test = call.data.if_contains("test"); test && test->is_bool() && test->get_bool())
+        return done({{"Stat", 0}, {"test", true}});
     Levies l = leviesOf(call, *role);
     const std::int64_t kind = call.number("CollectType");
     if (kind < 1 || kind > 4) return refused(call, "征收类型有误", "Unknown levy.");

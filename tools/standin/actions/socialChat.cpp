@@ -76,6 +76,7 @@ json::object systemInfo(const Call& call) {
 /// A scripted player writes a line on the world channel when the last one is a minute old.
 void chatter(Call& call, const Role& role, json::object&) {
     auto state = serverState(call, role.serverId);
+    if (const auto* quiet = state.if_contains("ChatterQuiet"); quiet && quiet->is_bool() && quiet->get_bool()) return;
     const auto last = numberIn(state, "LastChatter");
     if (last != 0 && call.now - last < kChatterGap) return;
     const auto turn = numberIn(state, "ChatterTurn");
@@ -231,6 +232,18 @@ json::object say(Call& call) {
     return {{"ok", true}};
 }
 
+/// Keeps the scripted players silent on every server ({quiet: true}) or lets them talk again ({quiet: false}), so
+/// that a test which compares the map from one visit to the next sees no new line in its chat bar.
+json::object quiet(Call& call) {
+    const bool on = !call.data.contains("quiet") || call.data.at("quiet") == json::value(true);
+    for (const auto& s : call.store.servers()) {
+        auto state = serverState(call, s.id);
+        state["ChatterQuiet"] = on;
+        saveServerState(call, s.id, state);
+    }
+    return {{"ok", true}};
+}
+
 void loginShare(Call& call, const Role& role, json::object& record) {
     record["ShieldList"] = blockState(call, role)["ShieldList"];
 }
@@ -352,6 +365,7 @@ void socialChat(Registry& registry) {
     registry.loginShare("socialChat", loginShare);
     registry.answerShare("socialChat", chatter);
     registry.controlOp("chatSay", say);
+    registry.controlOp("chatQuiet", quiet);
     registry.action(game::kService, "12301", send);
     registry.action(game::kService, "12302", history);
     registry.action(game::kService, "12303", report);
