@@ -320,7 +320,8 @@ json::object unreadCount(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     std::int64_t n = 0;
-    for (const auto& [partner, count] : circleOf(call, role->roleId)["Unread"].as_object())
+    auto circle = circleOf(call, role->roleId);  // held here: the loop walks a member of it
+    for (const auto& [partner, count] : circle["Unread"].as_object())
         n += count.is_int64() && count.as_int64() > 0 ? count.as_int64() : 0;
     return done({{"Status", 1}, {"Unread", n}});
 }
