@@ -7,6 +7,7 @@
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
+#include "serverClockText.hpp"
 
 namespace ost::modules::test {
 namespace {
@@ -119,21 +120,6 @@ TEST(ActivityAwards, TheCreditStoreStagesAndSkipsUnknownExchanges) {
     EXPECT_EQ(store.credit, 600);
     const auto shop = getShopData(js("[]"), js(R"([{"ItemId": 1, "Limit": 10, "Score": 5}])"));
     EXPECT_EQ(shop.front().left, 10);
-}
-
-std::string dateText(std::int64_t t) {
-    const std::time_t local = std::time_t(t + 3 * 3600);
-    std::tm tm{};
-    gmtime_r(&local, &tm);
-    char out[32];
-    std::strftime(out, sizeof out, "%Y-%m-%d %H:%M:%S", &tm);
-    return out;
-}
-
-std::int64_t secondsOfText(const std::string& text) {
-    std::tm tm{};
-    if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &tm)) return 0;
-    return std::int64_t(timegm(&tm)) - 3 * 3600;
 }
 
 struct LanternTest : RecordFixture {

@@ -9,26 +9,11 @@
 #include "modules/activities/barbarianKingMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
+#include "serverClockText.hpp"
 #include "session/settings/settingCatchMod.hpp"
 
 namespace ost::modules::test {
 namespace {
-
-// The server's wall clock in UTC+3, as the hooks write it.
-std::string dateText(std::int64_t t) {
-    const std::time_t local = std::time_t(t + 3 * 3600);
-    std::tm tm{};
-    gmtime_r(&local, &tm);
-    char out[32];
-    std::strftime(out, sizeof out, "%Y-%m-%d %H:%M:%S", &tm);
-    return out;
-}
-
-std::int64_t secondsOfText(const std::string& text) {
-    std::tm tm{};
-    if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &tm)) return 0;
-    return std::int64_t(timegm(&tm)) - 3 * 3600;
-}
 
 struct HubTest : RecordFixture {
     HubTest() {
