@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "standin/registry.hpp"
@@ -27,6 +28,18 @@ struct ScriptedPlayer {
     std::vector<std::pair<const char*, const char*>> lines;  ///< zh, en
     std::pair<const char*, const char*> reply;               ///< the answer to a private message
 };
+
+/// A number or a text field of a stored record, read leniently; 0 and "" when absent.
+inline std::int64_t numberIn(const json::object& o, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
+    return n;
+}
+inline std::string textIn(const json::object& o, std::string_view key) {
+    std::string s;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
+    return s;
+}
 
 const std::vector<ScriptedPlayer>& scriptedPlayers();
 const ScriptedPlayer* scriptedPlayer(std::int64_t rid);

@@ -21,17 +21,6 @@ constexpr std::size_t kPage = 20;
 constexpr std::int64_t kChatterGap = 60;
 constexpr std::int64_t kMaxChars = 100;
 
-std::int64_t numberIn(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-std::string textIn(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-
 /// The server-wide chat state lives under the negative server id, where no role can be.
 std::int64_t serverKey(std::int64_t serverId) { return -serverId; }
 

@@ -18,17 +18,6 @@ using game::refused;
 constexpr std::size_t kPage = 20;
 constexpr std::int64_t kBlackLimit = 50;
 
-std::int64_t numberIn(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-std::string textIn(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-
 /// A role's circle: Friends, Requests and Black (rid lists), Chats (partner rid -> messages) and Unread.
 json::object circleOf(const Call& call, std::int64_t roleId) {
     auto state = call.store.featureState(roleId, "friends").value_or(json::object{});
