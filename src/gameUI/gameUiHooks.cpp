@@ -15,6 +15,7 @@ std::vector<std::string> missingHooks(const GameUiHooks& hooks) {
     if (!hooks.openCrossServerMinister) missing.emplace_back("openCrossServerMinister");
     if (!hooks.rankUpActivityJustEnded) missing.emplace_back("rankUpActivityJustEnded");
     if (!hooks.webView) missing.emplace_back("webView");
+    if (!hooks.showRoleInformation) missing.emplace_back("showRoleInformation");
     if (!hooks.nativeAlert) missing.emplace_back("nativeAlert");
     return missing;
 }

@@ -37,6 +37,11 @@ struct GameUiHooks {
     std::function<std::optional<std::string>(std::int64_t itemId)> rankUpActivityJustEnded;
     /// A web view that fetches over the game's HTTP client, inserted into `parent`.
     std::function<platform::Ref<platform::WebView>(platform::Parent parent, platform::WebViewOptions options)> webView;
+    /// Opens the player card of role `rid` (of server `roleServerId` when given) inside `parent`; the card fetches the
+    /// player itself and reports a refused query on its own.
+    std::function<void(platform::Ref<platform::Group> parent, std::string rid,
+                       std::optional<std::int64_t> roleServerId)>
+        showRoleInformation;
     /// The system's alert, in front of everything.
     std::function<void(platform::AlertOptions options)> nativeAlert;
 };

@@ -6,6 +6,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
+#include "scene/chatScene/roleInformation.hpp"
 #include "scene/ministerScene/ministerScene.hpp"
 #include "scene/ministerScene/ministerUnlockAnimation.hpp"
 #include "session/login/loginMod.hpp"
@@ -39,6 +40,11 @@ void Wiring::lendGameUi() {
     };
     gameUi_.webView = [this](platform::Parent parent, platform::WebViewOptions options) {
         return platform::create<platform::WebView>(std::move(parent), app_.http(), std::move(options));
+    };
+    gameUi_.showRoleInformation = [](platform::Ref<platform::Group> parent, std::string rid,
+                                     std::optional<std::int64_t> roleServerId) {
+        scene::chatScene::showRoleInformation(
+            {.rid = std::move(rid), .parent = std::move(parent), .roleServerId = roleServerId});
     };
     gameUi_.nativeAlert = [this](platform::AlertOptions options) {
         platform::showAlert(app_.platform().stage(), app_.platform().input(), std::move(options));

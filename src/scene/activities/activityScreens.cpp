@@ -3,13 +3,21 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "gameUI/activityPanels/createIntegralShop.hpp"
+#include "gameUI/activityPanels/createTaskProgessBar.hpp"
+#include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/rewards/awardBoxes.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/barbarianKingMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "session/sessionHooks.hpp"
 #include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -190,7 +198,78 @@ std::vector<ListRow> lanternRanks(ListBoard& board, const std::shared_ptr<Lanter
     return rows;
 }
 
-void lanternHeader(ListBoard& board, platform::Group& header, int) {
+// The period strip under a header's first line: running to the end, or the award period to its close.
+
+std::int64_t dateOf(const json::object& cfg, std::string_view key) {
+    const auto* v = cfg.if_contains(key);
+    if (!v) return 0;
+    if (v->is_string()) {
+        const auto& toSec = session::sessionHooks(ui().client()).dateToSec;
+        return toSec ? toSec(std::string(v->get_string())) : 0;
+    }
+    return num(v);
+}
+
+void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
+                 double y, std::function<void()> runOut) {
+    auto parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this()));
+    auto strip = gameUI::activityUi::createTopCountdown({.parent = parent,
+                                                         .startTime = start,
+                                                         .endTime = end,
+                                                         .timerKey = std::string(key),
+                                                         .typ = running ? 1 : 2,
+                                                         .runOutListener = std::move(runOut)});
+    if (auto* st = strip.get()) st->y = y - (st->bg->y);
+}
+
+/// The rank rows of a 12505 list {RankList: [{Rank, Nickname, Score, RoleId, ServerId}], SelfRank: {Rank}}.
+std::vector<gameUI::gameUi::RankRow> rankRowsOf(const json::value* list) {
+    std::vector<gameUI::gameUi::RankRow> rows;
+    const auto* o = list ? list->if_object() : nullptr;
+    const auto* ranked = o ? o->if_contains("RankList") : nullptr;
+    if (!ranked || !ranked->is_array()) return rows;
+    for (const auto& e : ranked->get_array()) {
+        const auto* r = e.if_object();
+        if (!r) continue;
+        gameUI::gameUi::RankRow row;
+        readJson(e, row);
+        if (!row.Name)
+            if (const auto* n = r->if_contains("Nickname")) row.Name = json::value_to<std::string>(*n);
+        if (!row.RId && !row.Rid)
+            if (const auto* id = r->if_contains("RoleId")) {
+                std::string rid;
+                jsondetail::readString(*id, rid);
+                row.RId = rid;
+            }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+gameUI::gameUi::OwnRankRecord ownRankOf(const json::value* list, std::optional<std::string> name) {
+    const auto* o = list ? list->if_object() : nullptr;
+    const auto* self = o ? o->if_contains("SelfRank") : nullptr;
+    const auto* me = self ? self->if_object() : nullptr;
+    return {.Ranking = me ? num(*me, "Rank") : 0,
+            .Score = me ? std::optional<std::int64_t>(num(*me, "Score")) : std::nullopt,
+            .Name = std::move(name)};
+}
+
+void openLanternRanks(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    const auto& lists = lantern().getAwardList();
+    const auto* single = lists.if_contains("SingleRankList");
+    const auto* alliance = lists.if_contains("AllianceRankList");
+    auto rank = gameUI::gameUi::drawRank(
+        {.tRankData = std::vector<std::vector<gameUI::gameUi::RankRow>>{rankRowsOf(single), rankRowsOf(alliance)},
+         .tMyRankData = std::vector<gameUI::gameUi::OwnRankRecord>{ownRankOf(single, std::nullopt),
+                                                                   ownRankOf(alliance, std::string())},
+         .gInfoParent = Ref<platform::Group>(board)});
+    b->insert(rank.lock());
+}
+
+void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
     auto& l = lantern();
     const auto& d = l.getLanternData();
     const std::int64_t lv = num(d, "CurrentLv");
@@ -203,7 +282,23 @@ void lanternHeader(ListBoard& board, platform::Group& header, int) {
         langFill("LanternScene_Txt_Lamp",
                  {{"lv", lv}, {"candles", num(d, "CandleNum")}, {"score", num(d, "CurrentScore")}, {"need", need}}),
         20, 26, 1001);
-    board.addHeaderLine(header, periodText(l.isInActivityTime()), 62, 22, 1001);
+    const bool running = l.isInActivityTime();
+    board.addHeaderLine(header, periodText(running), 62, 22, 1001);
+    const auto& cfg = l.getActivityData();
+    periodStrip(header, kLanternName, running, dateOf(cfg, "StartDate"),
+                dateOf(cfg, running ? "EndDate" : "DisappearDate"), 104, [b = board.self()] { refresh(b); });
+    if (tab == 3) {
+        auto self = board.self();
+        toolkit::myWidget::newButton(
+            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
+             .default_ = "assets/unpack/button/btn2.png",
+             .x = ui().SCREEN_W() - 110,
+             .y = 24,
+             .defaultScale = 0.7,
+             .text = text("Ui_ActivityUi_Title_Ranking"),
+             .onRelease = [self] { openLanternRanks(self); }})
+            ->name = "rankButton";
+    }
 }
 
 // The king boss.
@@ -360,7 +455,94 @@ std::vector<ListRow> barbarianShop(ListBoard& board, const std::shared_ptr<Barba
     return rows;
 }
 
-void barbarianHeader(ListBoard& board, platform::Group& header, int) {
+/// The boss's blood against its box stages: a box opens as the blood falls to its share.
+void barbarianBoxBar(ListBoard& board, platform::Group& header) {
+    const auto* stages = barbarian().getActServerData("BossStageAwards");
+    if (!stages || !stages->is_object()) return;
+    std::vector<double> milestones;
+    std::vector<json::value> awards;
+    for (const auto& kv : stages->get_object()) {
+        std::int64_t percent = 0;
+        jsondetail::keyToInteger(kv.key(), percent);
+        milestones.push_back(double(percent) / 100);
+        awards.push_back(kv.value());
+    }
+    auto status = std::make_shared<std::vector<int>>(barbarian().boxAwardStatus());
+    auto self = board.self();
+    auto bar = gameUI::gameUi::createBarbarianKingProgessBar(
+        {.tCoordinate = milestones,
+         .maxValue = 1,
+         .initValue = barbarian().getBossBlood(),
+         .activityData = status,
+         .getAwardDirection = -1,
+         .ActionListener =
+             [self](int index, gameUI::gameUi::ClaimDone done) {
+                 barbarian().action17006(index,
+                                         {[self, done] {
+                                              done(json::value(nullptr));
+                                              barbarian().action17005({[self] { claimed(self); }, self->owner()});
+                                          },
+                                          self->owner()});
+             },
+         .showAwardListener =
+             [self, awards](int index) {
+                 if (index < 1 || std::size_t(index) > awards.size()) return;
+                 gameUI::rewardUI::showAwardPreview(
+                     {.parent = Ref<platform::Group>(self),
+                      .itemList = modules::readAwardPairs(awards[std::size_t(index - 1)])});
+             },
+         .progress_x = ui().HALF_W() - 240,
+         .progress_y = 120,
+         .barPath = "assets/unpack/progress/progress11_over.png",
+         .progressWidth = 480});
+    bar->name = "bossBoxBar";
+    header.insert(bar.lock());
+}
+
+void openBarbarianShop(const Ref<ListBoard>& board, const std::shared_ptr<BarbarianView>& view) {
+    auto* b = board.get();
+    if (!b) return;
+    auto& king = barbarian();
+    const auto* id = king.getActServerData("Id");
+    const json::value activityId = id ? *id : json::value(nullptr);
+    std::vector<gameUI::gameUi::ShopEntry> entries;
+    for (const auto& r : king.getShopData(view->bought))
+        entries.push_back({.itemId = r.itemId, .limit = r.limit, .price = r.score, .left = r.left});
+    auto shop = gameUI::gameUi::createIntegralShop(
+        {.dataList = entries,
+         .integral = view->score,
+         .btnListener =
+             [view, activityId](const gameUI::gameUi::ShopEntry& e, gameUI::gameUi::ShopCell& cell, std::int64_t n,
+                                std::function<void()> update) {
+                 if (e.left <= 0 || view->score < e.price * n) return toast(text("ActivityScreen_Txt_CannotExchange"));
+                 auto c = Ref<gameUI::gameUi::ShopCell>(
+                     std::static_pointer_cast<gameUI::gameUi::ShopCell>(cell.shared_from_this()));
+                 barbarian().action17402(activityId, modules::BarbarianKingMod::kKind, e.itemId, n,
+                                         {[view, c, e, n, update](const json::value& answer) {
+                                              const auto* a = answer.if_object();
+                                              view->score = a && a->contains("Score") ? num(*a, "Score")
+                                                                                      : view->score - e.price * n;
+                                              if (a)
+                                                  if (const auto* bl = a->if_contains("BuyList")) view->bought = *bl;
+                                              std::int64_t left = e.left - n;
+                                              for (const auto& r : barbarian().getShopData(view->bought))
+                                                  if (r.itemId == e.itemId) left = r.left;
+                                              if (auto* cc = c.get()) {
+                                                  cc->upDateScore(view->score);
+                                                  cc->upDataLimitInfo(left, e.limit);
+                                                  cc->upDateBtn(left);
+                                              }
+                                              update();
+                                              view->asked = false;  // the list board asks for the bought list again
+                                              gameUI::gameUi::createRewardPrompt();
+                                          },
+                                          c->owner()});
+             },
+         .getIntegral = [view] { return view->score; }});
+    b->insert(shop.lock());
+}
+
+void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const std::shared_ptr<BarbarianView>& view) {
     auto& king = barbarian();
     board.addHeaderLine(
         header,
@@ -371,6 +553,19 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int) {
         20, 24, 1001);
     const auto [from, to] = king.getDisplayTimeStr();
     board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1001);
+    if (tab == 2) barbarianBoxBar(board, header);
+    if (tab == 3) {
+        auto self = board.self();
+        toolkit::myWidget::newButton(
+            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
+             .default_ = "assets/unpack/button/btn2.png",
+             .x = ui().HALF_W(),
+             .y = 120,
+             .defaultScale = 0.8,
+             .text = text("UniversalActivitiesScene_UniversalActivitiesScene_TreateIntegralShop_Txt_Title"),
+             .onRelease = [self, view] { openBarbarianShop(self, view); }})
+            ->name = "shopButton";
+    }
 }
 
 }  // namespace
@@ -388,7 +583,7 @@ Ref<ListBoard> newLanternBoard(std::function<void()> onClose) {
              return lanternLamp(b);
          },
          .header = lanternHeader,
-         .headerHeight = 100,
+         .headerHeight = 140,
          .emptyText = text("ActivityScreen_Txt_Empty"),
          .onClose = std::move(onClose)});
     board->name = kLanternName;
@@ -410,19 +605,19 @@ Ref<ListBoard> newKingBossBoard(std::function<void()> onClose) {
 
 Ref<ListBoard> newBarbarianKingBoard(std::function<void()> onClose) {
     auto view = std::make_shared<BarbarianView>();
-    auto board =
-        gameUI::gameUi::newListBoard({.title = text("BarbarianKingScene_Title"),
-                                      .tabs = {text("BarbarianKingScene_Tab_Attack"),
-                                               text("BarbarianKingScene_Tab_Boxes"), text("ActivityScreen_Tab_Shop")},
-                                      .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
-                                          if (tab == 2) return barbarianBoxes(b);
-                                          if (tab == 3) return barbarianShop(b, view);
-                                          return barbarianAttacks(b);
-                                      },
-                                      .header = barbarianHeader,
-                                      .headerHeight = 100,
-                                      .emptyText = text("ActivityScreen_Txt_Empty"),
-                                      .onClose = std::move(onClose)});
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("BarbarianKingScene_Title"),
+         .tabs = {text("BarbarianKingScene_Tab_Attack"), text("BarbarianKingScene_Tab_Boxes"),
+                  text("ActivityScreen_Tab_Shop")},
+         .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
+             if (tab == 2) return barbarianBoxes(b);
+             if (tab == 3) return barbarianShop(b, view);
+             return barbarianAttacks(b);
+         },
+         .header = [view](ListBoard& b, platform::Group& h, int tab) { barbarianHeader(b, h, tab, view); },
+         .headerHeight = 210,
+         .emptyText = text("ActivityScreen_Txt_Empty"),
+         .onClose = std::move(onClose)});
     board->name = kBarbarianKingName;
     if (barbarian().hasRecord()) barbarian().action17005({[b = board] { refresh(b); }, board->owner()});
     return board;

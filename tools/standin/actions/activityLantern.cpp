@@ -5,6 +5,7 @@
 
 #include "standin/actions/activities.hpp"
 #include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::actions {
@@ -206,8 +207,24 @@ json::object ranks(Call& call) {
     const auto state = lampState(call, *o.role);
     const auto cfg = activityWindows::configOf(call, *o.role, kLamp);
     json::array single;
-    if (numberIn(state, "CurrentScore") > 0)
-        single.push_back(json::object{{"Rank", 1}, {"Nickname", "Me"}, {"Score", state.at("CurrentScore")}});
+    const std::int64_t mine = numberIn(state, "CurrentScore");
+    if (mine > 0)
+        single.push_back(
+            json::object{{"Rank", 1},
+                         {"Nickname", social::senderOf(call, o.role->roleId, o.role->serverId)["Nickname"]},
+                         {"Score", mine},
+                         {"RoleId", o.role->roleId},
+                         {"ServerId", o.role->serverId}});
+    // The scripted players follow the player, below a ranked player's score.
+    std::int64_t score = mine > 0 ? mine : 40;
+    for (const auto& p : social::scriptedPlayers()) {
+        score = std::max<std::int64_t>(0, mine > 0 ? score - 1 : score - 10);
+        single.push_back(json::object{{"Rank", std::int64_t(single.size()) + 1},
+                                      {"Nickname", social::senderOf(call, p.rid, o.role->serverId)["Nickname"]},
+                                      {"Score", score},
+                                      {"RoleId", p.rid},
+                                      {"ServerId", o.role->serverId}});
+    }
     return done(
         {{"SingleAwardList", cfg->at("SingleRankAwards")},
          {"AllianceAwardList", cfg->at("AllianceRankAwards")},

@@ -1,0 +1,165 @@
+#include "gameUI/activityPanels/activityPanelSamples.hpp"
+
+#include <memory>
+
+#include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/activityPanels/createIntegralShop.hpp"
+#include "gameUI/activityPanels/createTaskProgessBar.hpp"
+#include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
+#include "gameUI/activityPanels/drawRank.hpp"
+#include "gameUI/activityPanels/drawRankWithSubTab.hpp"
+#include "gameUI/activityPanels/panelClock.hpp"
+#include "gameUI/activityPanels/showCreditStore.hpp"
+#include "gameUI/parts/frames.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::gameUI::samples {
+
+using platform::Group;
+using platform::Ref;
+using toolkit::ui;
+using namespace gameUi;
+
+namespace {
+
+Ref<Group> self(Group& g) { return Ref<Group>(std::static_pointer_cast<Group>(g.shared_from_this())); }
+
+void ground(Group& screen) {
+    auto bg = frame::newImage(platform::Parent(screen), "assets/unpack/bg/bg256.jpg");
+    bg->x = ui().HALF_W(), bg->y = ui().HALF_H();
+    adaptImg(*bg, ui().SCREEN_H());
+}
+
+std::vector<RankRow> players(int n, std::int64_t top) {
+    static const char* names[] = {"Aurelia", "Borislav", "Cassian", "Darya", "Emeric", "Fenna", "Gavril", "Hedda"};
+    std::vector<RankRow> rows;
+    for (int i = 0; i < n; ++i)
+        rows.push_back({.Name = std::string(names[i % 8]) + (i >= 8 ? std::to_string(i) : ""),
+                        .Score = top - i * 1370,
+                        .RId = std::to_string(2001 + i),
+                        .ServerId = 1});
+    return rows;
+}
+
+std::vector<RankRow> alliances() {
+    return {{.Name = "Jade Court", .Score = 983000, .AllianceFlagId = 1},
+            {.Name = "Silver Gate", .Score = 871200, .AllianceFlagId = 2},
+            {.Name = "River Guard", .Score = 640050},
+            {.Name = "East Wind", .Score = 512000}};
+}
+
+void sampleRank(Group& screen) {
+    ground(screen);
+    screen.insert(drawRank({.tRankData = std::vector<std::vector<RankRow>>{players(16, 125400), alliances()},
+                            .tMyRankData = std::vector<OwnRankRecord>{{.Ranking = 0, .Score = 3200},
+                                                                      {.Ranking = 3, .Score = 640050, .Name = ""}},
+                            .gInfoParent = self(screen)})
+                      .lock());
+}
+
+void sampleRankSubTab(Group& screen) {
+    ground(screen);
+    screen.insert(
+        drawRankWithSubTab(
+            {.rank = {.tRankData =
+                          std::vector<std::vector<RankRow>>{players(6, 98000), alliances(), players(3, 45000), {}},
+                      .tMyRankData = std::vector<OwnRankRecord>{{.Ranking = 5, .Score = 91150},
+                                                                {.Ranking = 0, .Score = 0, .Name = ""}},
+                      .tLabel = std::vector<std::string>{ui().langFile("RamadanScene_Title16"),
+                                                         ui().langFile("RamadanScene_Title17")},
+                      .gInfoParent = self(screen),
+                      .emptyLabels = {std::nullopt, std::nullopt, std::nullopt,
+                                      ui().langFile("InstanceScene_InstanceScene_Empty_Tip1")}}})
+            .lock());
+}
+
+void sampleIntegralShop(Group& screen) {
+    ground(screen);
+    auto shop = createIntegralShop(
+        {.dataList = {{.itemId = 1, .limit = 10, .price = 100, .left = 8},
+                      {.itemId = 2, .limit = 5, .price = 250, .left = 0},
+                      {.itemId = 3, .limit = 3, .price = 80, .left = 3, .discount = 8},
+                      {.itemId = 4, .limit = 20, .price = 30, .left = 12}},
+         .integral = 600,
+         .isShowFlashInfo = true,
+         .flashInfo = FlashInfo{
+             .costGoldNum = 50, .leftFreshTims = 2, .maxFreshTimes = 5, .endTime = panelClock::serverNow() + 3725}});
+    screen.insert(shop.lock());
+}
+
+void sampleAwardPreview(Group& screen) {
+    ground(screen);
+    const AwardPairList few{{1, 500}, {2, 20}},
+        many{{1, 1000}, {2, 50}, {3, 5}, {4, 2}, {5, 1}, {6, 3}, {7, 1}, {8, 2}};
+    screen.insert(drawAwardPreviewPop({.typ = 1,
+                                       .listData = {{many, few}, {few, few}, {{{1, 100}}, few}, {few, {}}},
+                                       .sources = {.stageMeters =
+                                                       [] {
+                                                           return std::vector<std::int64_t>{0, 500, 1200, 2000};
+                                                       }}})
+                      .lock());
+}
+
+void sampleProgressBars(Group& screen) {
+    ground(screen);
+    auto claimed = std::make_shared<std::vector<int>>(std::vector<int>{1, 0, 0});
+    auto bar = createTaskProgessBar({.tCoordinate = {100, 200, 300}, .initValue = 220, .activityData = claimed});
+    screen.insert(bar.lock());
+    bar->x = 100, bar->y = 400;
+    auto king =
+        createBarbarianKingProgessBar({.tCoordinate = {0.25, 0.5, 0.75},
+                                       .maxValue = 1,
+                                       .initValue = 0.6,
+                                       .activityData = std::make_shared<std::vector<int>>(std::vector<int>{0, 0, 0}),
+                                       .getAwardDirection = -1,
+                                       .barPath = "assets/unpack/progress/progress11_over.png"});
+    screen.insert(king.lock());
+    king->x = 140, king->y = 700;
+}
+
+void sampleCreditStore(Group& screen) {
+    ground(screen);
+    auto goods = std::make_shared<std::vector<std::vector<activityUi::CreditGood>>>(
+        std::vector<std::vector<activityUi::CreditGood>>{
+            {{.itemId = 1, .num1 = 6, .num2 = 10, .price = 10}, {.itemId = 2, .num1 = 0, .num2 = 2, .price = 40}},
+            {{.itemId = 3, .num1 = 3, .num2 = 3, .price = 25},
+             {.itemId = 4, .num1 = 1, .num2 = 1, .price = 60},
+             {.itemId = 5, .num1 = 9, .num2 = 9, .price = 5}}});
+    screen.insert(
+        activityUi::showCreditStore({.credit = 75, .intimacy = 200, .tStage = {100, 300}, .tItems = goods}).lock());
+}
+
+void sampleTopCountdown(Group& screen) {
+    ground(screen);
+    const std::int64_t now = panelClock::serverNow();
+    int row = 0;
+    for (const int typ : {0, 1, 2}) {
+        auto strip = activityUi::createTopCountdown({.parent = self(screen),
+                                                     .startTime = now - 86400,
+                                                     .endTime = now + 3725 + row * 90000,
+                                                     .timerKey = "sampleTopCountdown" + std::to_string(typ),
+                                                     .typ = typ});
+        strip->y = row * 80.0;
+        ++row;
+    }
+    frame::reverseUI::reverseUI(screen);
+}
+
+}  // namespace
+
+const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
+    static const std::vector<toolkit::samples::Sample> list{
+        {"gameUI.drawRank", sampleRank},
+        {"gameUI.drawRankWithSubTab", sampleRankSubTab},
+        {"gameUI.createIntegralShop", sampleIntegralShop},
+        {"gameUI.drawAwardPreviewPop", sampleAwardPreview},
+        {"gameUI.createTaskProgessBar", sampleProgressBars},
+        {"gameUI.showCreditStore", sampleCreditStore},
+        {"gameUI.createTopCountdown", sampleTopCountdown},
+    };
+    return list;
+}
+
+}  // namespace ost::gameUI::samples

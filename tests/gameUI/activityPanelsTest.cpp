@@ -1,0 +1,551 @@
+// The shared activity panels driven by touches: the rank boards (tabs, medals, the own row, the player card, row
+// batches, closing), the points shop (its purchase rule, sold-out cells, the refresh strip and its countdown), the
+// award preview's captions and panels, the milestone bars (boxes, claims, an empty scale), the credit store (locks,
+// the quantity limit, a purchase) and the countdown strip.
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "gameUI/activityPanels/createIntegralShop.hpp"
+#include "gameUI/activityPanels/createTaskProgessBar.hpp"
+#include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
+#include "gameUI/activityPanels/drawRank.hpp"
+#include "gameUI/activityPanels/drawRankWithSubTab.hpp"
+#include "gameUI/activityPanels/panelClock.hpp"
+#include "gameUI/activityPanels/rankParts.hpp"
+#include "gameUI/activityPanels/showCreditStore.hpp"
+#include "gameUI/gameUiHooks.hpp"
+#include "gameUI/popups/itemUsePopup.hpp"
+#include "platform/display/image.hpp"
+#include "shopFixture.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/widgets/tabs.hpp"
+
+namespace ost::gameUI::test {
+namespace {
+
+using namespace gameUi;
+
+platform::Object* named(platform::Object& root, std::string_view name) {
+    if (root.name == name) return &root;
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (auto* found = named(*c, name)) return found;
+    return nullptr;
+}
+
+std::vector<platform::Object*> allNamed(platform::Object& root, std::string_view name) {
+    std::vector<platform::Object*> out;
+    std::vector<platform::Object*> walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (walk[i]->name == name) out.push_back(walk[i]);
+        if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+    }
+    return out;
+}
+
+bool anyGreyed(const platform::Object& root) {
+    std::vector<const platform::Object*> walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        else if (toolkit::common::isGreyed(*walk[i]))
+            return true;
+    }
+    return false;
+}
+
+std::vector<RankRow> rows(int n) {
+    std::vector<RankRow> out;
+    for (int i = 1; i <= n; ++i)
+        out.push_back(
+            {.Name = "P" + std::to_string(i), .Score = 1000 - i, .RId = std::to_string(500 + i), .ServerId = 7});
+    return out;
+}
+
+struct PanelsTest : ShopFixture {
+    GameUiHooks hooks;
+    std::vector<std::pair<std::string, std::optional<std::int64_t>>> cards;
+
+    PanelsTest() {
+        hooks.showRoleInformation = [this](platform::Ref<platform::Group>, std::string rid,
+                                           std::optional<std::int64_t> server) { cards.emplace_back(rid, server); };
+        client->provide(hooks);
+        // As the launcher lends the date formats: durations as "HH:MM:SS".
+        sessionHooks.formatTime = [](std::int64_t t, std::int64_t) {
+            return fmt::format("{:02}:{:02}:{:02}", t / 3600, t / 60 % 60, t % 60);
+        };
+        loginWith(100);
+    }
+    ~PanelsTest() override { screen.remove(); }
+
+    template <class T>
+    platform::Ref<T> show(platform::Ref<T> view) {
+        screen->insert(view.lock());
+        ms(300);
+        return view;
+    }
+    platform::Object& rankList(platform::Object& board) { return *named(board, "rankList"); }
+    std::vector<platform::Object*> rankRows(platform::Object& board) { return allNamed(rankList(board), "rankRow"); }
+};
+
+// ---- The rank board
+
+TEST_F(PanelsTest, TheRankBoardShowsMedalsTheOwnRowAndOpensThePlayerCardFromARankedRow) {
+    auto list = rows(4);
+    list.push_back({.Name = "Nobody", .Score = 3});  // no role id: not a button
+    std::vector<int> selected;
+    auto board = show(drawRank(
+        {.tRankData = std::vector<std::vector<RankRow>>{list, rows(2)},
+         .tMyRankData = std::vector<OwnRankRecord>{{.Ranking = 0, .Score = 12}, {.Ranking = 7, .Score = 1, .Name = ""}},
+         .onTabSelectListener = [&](int i) { selected.push_back(i); }}));
+    EXPECT_EQ(selected, std::vector<int>{1});
+    auto& info = *rankBoard(*board).gRankInfo;
+    for (int medal = 1; medal <= 3; ++medal)
+        EXPECT_EQ(allNamed(info, "medal" + std::to_string(medal)).size(), 1u) << medal;
+    EXPECT_TRUE(allNamed(info, "medal4").empty()) << "row 4 shows its digits";
+    EXPECT_EQ(rankRows(*board).size(), 4u) << "the row without a role id is no button";
+    const auto shown = textsIn(info);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Lord Wen"), shown.end()) << "own name absent: the nickname";
+    ASSERT_NE(named(info, "ownRank"), nullptr);
+    EXPECT_EQ(named(info, "ownRank")->name, "ownRank");
+
+    tapOn(*rankRows(*board)[1]);
+    ms(50);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].first, "502");
+    EXPECT_EQ(cards[0].second, 7);
+
+    auto* tabs = dynamic_cast<toolkit::myWidget::TabBar*>(named(*board, "rankTabs"));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->itemArr.size(), 2u);
+    tapOn(*tabs->itemArr[1].group);
+    ms(50);
+    EXPECT_EQ(selected, (std::vector<int>{1, 2}));
+    const auto second = textsIn(*rankBoard(*board).gRankInfo);
+    EXPECT_NE(std::find(second.begin(), second.end(), text("Ui_ActivityUi_Text_None")), second.end());
+}
+
+TEST_F(PanelsTest, TheOwnRankReadsNineNineNinePlusWhenUnranked) {
+    for (const auto& [ranking, shown] :
+         std::vector<std::pair<std::int64_t, std::string>>{{0, "999+"}, {-1, "999+"}, {7, "7"}, {1000, "1000"}})
+        EXPECT_EQ(rankParts::ownRankText({.Ranking = ranking}), shown) << ranking;
+}
+
+TEST_F(PanelsTest, OneListHasNoTabsAndNoListShowsOnlyTheNotice) {
+    int selected = 0;
+    auto single = show(drawRank(
+        {.tRankData = std::vector<std::vector<RankRow>>{rows(3)}, .onTabSelectListener = [&](int) { ++selected; }}));
+    EXPECT_EQ(named(*single, "rankTabs"), nullptr);
+    EXPECT_EQ(rankRows(*single).size(), 3u);
+    EXPECT_EQ(selected, 0);
+    single.remove();
+    auto empty = show(drawRank({.tRankData = std::vector<std::vector<RankRow>>{}}));
+    EXPECT_TRUE(shows(*empty, text("InstanceScene_InstanceScene_Empty_Tip1")));
+    EXPECT_EQ(named(*empty, "rankList"), nullptr);
+    EXPECT_EQ(named(*empty, "ownRank"), nullptr);
+}
+
+TEST_F(PanelsTest, ALongListIsDrawnTwelveRowsAtATime) {
+    auto board = platform::Ref<platform::Group>(drawRank({.tRankData = std::vector<std::vector<RankRow>>{rows(30)}}));
+    screen->insert(board.lock());
+    frames(1);
+    EXPECT_EQ(rankRows(*board).size(), 12u);
+    ms(50);
+    EXPECT_EQ(rankRows(*board).size(), 24u);
+    ms(50);
+    EXPECT_EQ(rankRows(*board).size(), 30u);
+}
+
+TEST_F(PanelsTest, TheCloseButtonCallsBackAfterTheAnimationAndRemovesTheBoard) {
+    int closed = 0;
+    auto board = show(drawRank({.closeListener = [&] { ++closed; }}));
+    auto* close = named(*board, "close");
+    ASSERT_NE(close, nullptr);
+    tapOn(*close);
+    tapOn(*close);
+    EXPECT_EQ(closed, 0) << "not before the hide animation";
+    ms(300);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(board.exists());
+    expectNothingLeft("rank board");
+}
+
+TEST_F(PanelsTest, SubTabsPickTheListFromTheMainAndTheSubTab) {
+    std::vector<int> drawn;
+    auto board = show(drawRankWithSubTab({.rank = {.tRankData = std::vector<std::vector<RankRow>>{rows(1), rows(2)},
+                                                   .onTabSelectListener = [&](int k) { drawn.push_back(k); }}}));
+    auto* main = dynamic_cast<toolkit::myWidget::TabBar*>(named(*board, "mainTabs"));
+    ASSERT_NE(main, nullptr);
+    const auto sub = [&] {
+        auto* bar = dynamic_cast<toolkit::myWidget::TabBar*>(named(*named(*board, "subTabs"), "tabBar"));
+        return bar;
+    };
+    tapOn(*sub()->itemArr[1].group);
+    ms(50);
+    EXPECT_EQ(rankRows(*rankBoard(*board).gRankInfo).size(), 2u);
+    tapOn(*main->itemArr[1].group);
+    ms(50);
+    tapOn(*sub()->itemArr[1].group);
+    ms(50);
+    EXPECT_TRUE(rankRows(*rankBoard(*board).gRankInfo).empty()) << "list 4 was not given: an empty list";
+    tapOn(*main->itemArr[0].group);
+    ms(50);
+    EXPECT_EQ(drawn, (std::vector<int>{1, 2, 3, 4, 1})) << "a main tab returns to its first sub-tab";
+}
+
+// ---- The points shop
+
+struct ShopTest : PanelsTest {
+    struct Bought {
+        std::int64_t itemId, count;
+    };
+    std::vector<Bought> bought;
+    platform::Ref<IntegralShop> open(IntegralShopOptions o) {
+        if (!o.btnListener)
+            o.btnListener = [this](const ShopEntry& e, ShopCell&, std::int64_t n, std::function<void()>) {
+                bought.push_back({e.itemId, n});
+            };
+        return show(createIntegralShop(std::move(o)));
+    }
+    toolkit::myWidget::Button& buyOf(IntegralShop& shop, std::size_t i) { return *shop.cells.at(i)->btnBuy.get(); }
+    ItemUsePopup* quantity(IntegralShop& shop) { return dynamic_cast<ItemUsePopup*>(named(shop, "quantityPopup")); }
+};
+
+TEST_F(ShopTest, MoreThanFiveTimesThePriceOpensTheQuantityPopupLimitedByPointsAndStock) {
+    struct Case {
+        std::int64_t points, left;
+        bool single;
+        std::optional<std::int64_t> popupMax;
+    } cases[] = {{600, 8, false, 6}, {600, 4, false, 4}, {500, 8, false, {}}, {50, 8, false, {}}, {600, 8, true, {}}};
+    for (const auto& c : cases) {
+        bought.clear();
+        auto shop = open({.dataList = {{.itemId = 1, .limit = 10, .price = 100, .left = c.left}},
+                          .integral = c.points,
+                          .isBuySingle = c.single});
+        tapOn(buyOf(*shop, 0));
+        ms(300);
+        auto* popup = quantity(*shop);
+        EXPECT_EQ(popup != nullptr, c.popupMax.has_value()) << c.points << " " << c.left;
+        if (popup) {
+            EXPECT_EQ(popup->maxCount(), *c.popupMax);
+            EXPECT_TRUE(bought.empty());
+        } else {
+            ASSERT_EQ(bought.size(), 1u) << c.points;
+            EXPECT_EQ(bought[0].count, 1);
+        }
+        shop.remove();
+        frames(2);
+    }
+}
+
+TEST_F(ShopTest, ConfirmingTheQuantityBuysTheChosenCountAndTheCallerUpdatesTheCell) {
+    std::int64_t points = 600;
+    auto shop = open({.dataList = {{.itemId = 1, .limit = 10, .price = 100, .left = 8}},
+                      .integral = points,
+                      .btnListener =
+                          [&](const ShopEntry&, ShopCell& cell, std::int64_t n, std::function<void()> update) {
+                              points -= n * 100;
+                              cell.upDateScore(points);
+                              cell.upDataLimitInfo(8 - n, 10);
+                              update();
+                              bought.push_back({1, n});
+                          },
+                      .getIntegral = [&] { return points; }});
+    tapOn(buyOf(*shop, 0));
+    ms(300);
+    auto* popup = quantity(*shop);
+    ASSERT_NE(popup, nullptr);
+    popup->update(3);
+    tapOn(*popup->btnBuy);
+    ms(300);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].count, 3);
+    EXPECT_EQ(shop->points(), 300);
+    EXPECT_TRUE(shows(
+        *shop, toolkit::langFill("UniversalActivitiesScene_UniversalActivitiesScene_TreateIntegralShop_Txt_Integral",
+                                 {{"num", 300}})));
+    EXPECT_TRUE(shows(*shop, toolkit::langFill("Public_Proportion_WithBrace", {{"have", 5}, {"need", 10}})));
+}
+
+TEST_F(ShopTest, SoldOutCellsDiscountBadgesAndTheTipFollowTheirEntries) {
+    auto shop = open({.dataList = {{.itemId = 1, .limit = 5, .price = 10, .left = 0},
+                                   {.itemId = 2, .limit = 5, .price = 10, .left = 2, .discount = 8},
+                                   {.itemId = 3, .limit = 5, .price = 10, .left = 2, .discount = 10},
+                                   {.itemId = 999999, .limit = 5, .price = 10, .left = 2}},
+                      .isShowButtomTxt = false});
+    ASSERT_EQ(shop->cells.size(), 3u) << "an item without configuration is left out";
+    EXPECT_FALSE(shop->cells[0]->btnBuy->isVisible);
+    EXPECT_TRUE(shop->cells[0]->soldOut->isVisible);
+    EXPECT_TRUE(shop->cells[1]->btnBuy->isVisible);
+    EXPECT_NE(named(*shop->cells[1], "discount"), nullptr);
+    EXPECT_TRUE(shows(*shop->cells[1], toolkit::langFill("FeastScene_Feast_Text_Discount", {{"num", 20}})));
+    EXPECT_EQ(named(*shop->cells[2], "discount"), nullptr);
+    EXPECT_FALSE(shop->txtBtmTip.exists()) << "present, even false, hides the tip";
+    EXPECT_EQ(readShopEntry(*parseJson("[7, 1, 300, 1, 4, 9]")).discount, 9);
+    EXPECT_EQ(readShopEntry(*parseJson("[7, 1, 300, 1]")).left, 1);
+}
+
+TEST_F(ShopTest, TheRefreshStripCountsDownAndReportsItsEndOnce) {
+    int refreshes = 0, timeouts = 0;
+    const std::int64_t now = panelClock::serverNow();
+    auto shop =
+        open({.dataList = {{.itemId = 1, .limit = 5, .price = 10, .left = 2}},
+              .onRefreshListener = [&](IntegralShop&) { ++refreshes; },
+              .onTimeOutRefreshItems = [&](IntegralShop&) { ++timeouts; },
+              .isShowFlashInfo = false,
+              .flashInfo = FlashInfo{.costGoldNum = 20, .leftFreshTims = 1, .maxFreshTimes = 5, .endTime = now + 3}});
+    ASSERT_TRUE(shop->txtTime.exists()) << "present, even false, shows the strip";
+    EXPECT_EQ(shop->txtTime->text(), "00:00:03");
+    tapOn(*shop->btnFresh);
+    ms(50);
+    EXPECT_EQ(refreshes, 1);
+    shop->updateFreshCount(0, 5);
+    tapOn(*shop->btnFresh);
+    shop->updateFreshCount(3, 5);
+    tapOn(*shop->btnFresh);
+    ms(50);
+    EXPECT_EQ(refreshes, 1) << "disabled for good";
+    ms(5000);
+    EXPECT_EQ(shop->txtTime->text(), "00:00:00");
+    EXPECT_EQ(timeouts, 1);
+    shop->refreshTimeInfo({.endTime = now + 100});
+    shop.remove();
+    frames(2);
+    EXPECT_FALSE(client->timerListener().havaListenerByKey(IntegralShop::kTimerKey)) << "gone with the shop";
+}
+
+// ---- The award preview
+
+TEST_F(PanelsTest, AwardPreviewCaptionsFollowTheStagesAndPanelsGrowByRowsOfSeven) {
+    AwardPreviewPopOptions o{.typ = 1, .sources = {.stageMeters = [] {
+                                           return std::vector<std::int64_t>{0, 500, 1200, 2000};
+                                       }}};
+    EXPECT_EQ(awardPreviewCaption(o, 1, 1),
+              toolkit::langFill(
+                  "HorseRaceScene_HorseRaceScene_Text1",
+                  {{"typ", text("HorseRaceScene_HorseRaceTrackDialog_Text_Ranch1")}, {"num1", 0}, {"num2", 500}}));
+    EXPECT_EQ(awardPreviewCaption(o, 4, 2),
+              toolkit::langFill("HorseRaceScene_HorseRaceScene_Text2",
+                                {{"typ", text("HorseRaceScene_HorseRaceTrackDialog_Text_Ranch4")}, {"num1", 2000}}));
+    EXPECT_EQ(awardPreviewCaption(o, 5, 1), "") << "more bands than stages";
+    for (const auto& [n, h] :
+         std::vector<std::pair<std::size_t, double>>{{0, 16}, {1, 106}, {7, 106}, {8, 196}, {15, 286}})
+        EXPECT_EQ(awardPanelHeight(n), h) << n;
+
+    const AwardPairList one{{1, 5}};
+    o.listData = {{one, one}, {one, {}}};
+    auto popup = show(drawAwardPreviewPop(o));
+    ASSERT_NE(named(*popup, "previewTabs"), nullptr);
+    EXPECT_TRUE(shows(*popup, text("HorseRaceScene_HorseRaceScene_Text4")));
+    auto* tabs = dynamic_cast<toolkit::myWidget::TabBar*>(named(*popup, "previewTabs"));
+    tapOn(*tabs->itemArr[1].group);
+    ms(50);
+    EXPECT_TRUE(shows(*popup, text("HorseRaceScene_HorseRaceScene_Text5")));
+    EXPECT_EQ(allNamed(*popup, "band").size(), 2u);
+
+    auto feast = show(drawAwardPreviewPop({.typ = 2, .listData = {{one}}}));
+    EXPECT_EQ(named(*feast, "previewTabs"), nullptr);
+    EXPECT_TRUE(
+        shows(*feast, text("UniversalActivitiesScene_UniversalActivitiesDetail_StageRewardDialog_Txt_FeastTip")));
+}
+
+// ---- The milestone bars
+
+struct BarTest : PanelsTest {
+    std::vector<int> asked, previews;
+    std::vector<ClaimDone> pending;
+    int received = 0;
+    TaskProgressOptions options(std::vector<double> milestones, double init, std::shared_ptr<std::vector<int>> data) {
+        return {.tCoordinate = std::move(milestones),
+                .initValue = init,
+                .activityData = std::move(data),
+                .ActionListener =
+                    [this](int i, ClaimDone done) {
+                        asked.push_back(i);
+                        pending.push_back(std::move(done));
+                    },
+                .receiveListener = [this](const json::value&) { ++received; },
+                .showAwardListener = [this](int i) { previews.push_back(i); }};
+    }
+};
+
+TEST_F(BarTest, ReachedBoxesBecomeClaimableAndAClaimGreysTheBoxOnce) {
+    auto data = std::make_shared<std::vector<int>>(std::vector<int>{0, 0, 0});
+    auto bar = show(createTaskProgessBar(options({100, 200, 300}, 150, data)));
+    EXPECT_TRUE(bar->isClaimable(1));
+    EXPECT_FALSE(bar->isClaimable(2));
+    EXPECT_EQ(allNamed(*bar, "boxLight").size(), 1u);
+    bar->updateAwardBox(250, true);
+    EXPECT_TRUE(bar->isClaimable(2));
+    EXPECT_FALSE(bar->isClaimable(3));
+    ms(300);
+    tapOn(*bar->imgAwardBox[0]);
+    ms(50);
+    tapOn(*bar->imgAwardBox[0]);
+    ms(50);
+    EXPECT_EQ(asked, (std::vector<int>{1, 1})) << "claimable until the claim succeeds";
+    pending[0](json::object{{"ok", true}});
+    pending[1](json::object{{"ok", true}});
+    EXPECT_EQ(received, 1) << "a second completion changes nothing";
+    EXPECT_EQ((*data)[0], 1);
+    ms(200);
+    EXPECT_TRUE(anyGreyed(*bar->imgAwardBox[0])) << "the claimed box turns grey";
+    EXPECT_FALSE(anyGreyed(*bar->imgAwardBox[1]));
+    EXPECT_DOUBLE_EQ(bar->imgAwardBox[0]->rotation, 0);
+    tapOn(*bar->imgAwardBox[0]);
+    tapOn(*bar->imgAwardBox[2]);
+    ms(50);
+    EXPECT_EQ(previews, (std::vector<int>{1, 3}));
+    EXPECT_EQ(allNamed(*bar, "boxLight").size(), 1u) << "only box 2 still glows";
+}
+
+TEST_F(BarTest, AFallingValueReachesMilestonesFromAbove) {
+    auto data = std::make_shared<std::vector<int>>(std::vector<int>{0, 0, 0});
+    auto o = options({0.75, 0.5, 0.25}, 1, data);
+    o.maxValue = 1;
+    o.getAwardDirection = -1;
+    auto bar = show(createTaskProgessBar(o));
+    bar->updateAwardBox(0.4, true);
+    EXPECT_TRUE(bar->isClaimable(1));
+    EXPECT_TRUE(bar->isClaimable(2));
+    EXPECT_FALSE(bar->isClaimable(3));
+}
+
+TEST_F(BarTest, ABarWithoutMilestonesOrMaximumIsDrawnEmpty) {
+    for (const auto& [v, max, fill] : std::vector<std::tuple<double, double, double>>{
+             {5, 0, 0}, {5, -1, 0}, {100, 100, 1 / 1.04}, {104, 100, 1}, {200, 100, 1}, {0, 100, 0}})
+        EXPECT_DOUBLE_EQ(milestoneFill(v, max), fill) << v << " of " << max;
+    auto bar = show(createTaskProgessBar({.initValue = 30}));
+    EXPECT_EQ(bar->maxValue, 0);
+    EXPECT_DOUBLE_EQ(bar->progressExp->fraction(), 0);
+    bar->updateAwardBox(50);
+    ms(300);
+    EXPECT_DOUBLE_EQ(bar->progressExp->fraction(), 0);
+}
+
+TEST_F(BarTest, TheBarbarianKingBarLabelsPercentages) {
+    auto o = options({0.5}, 0, std::make_shared<std::vector<int>>(std::vector<int>{0}));
+    o.maxValue = 1;
+    o.isPercentage = true;
+    auto plain = show(createTaskProgessBar(o));
+    EXPECT_TRUE(shows(*plain, "50%"));
+    auto king = show(createBarbarianKingProgessBar(o));
+    EXPECT_TRUE(shows(*king, toolkit::langFill("Public_Percent_Type", {{"num", 50}})));
+}
+
+// ---- The credit store
+
+struct CreditTest : PanelsTest {
+    std::vector<activityUi::CreditBuyRequest> requests;
+    std::vector<activityUi::CreditBuyDone> answers;
+    platform::Ref<activityUi::CreditStore> open(
+        std::int64_t credit, std::vector<std::vector<activityUi::CreditGood>> goods,
+        std::shared_ptr<std::vector<std::vector<activityUi::CreditGood>>>* keep = nullptr) {
+        auto shared = std::make_shared<std::vector<std::vector<activityUi::CreditGood>>>(std::move(goods));
+        if (keep) *keep = shared;
+        return show(activityUi::showCreditStore(
+            {.credit = credit,
+             .intimacy = 200,
+             .tStage = {100, 300},
+             .tItems = shared,
+             .actionListener = [this](const activityUi::CreditBuyRequest& r, activityUi::CreditBuyDone done) {
+                 requests.push_back(r);
+                 answers.push_back(std::move(done));
+             }}));
+    }
+    std::vector<platform::Object*> buys(platform::Object& store, std::string_view stage) {
+        return allNamed(*named(store, stage), "creditBuy");
+    }
+};
+
+TEST_F(CreditTest, ALockedStageOnlyToastsAndTheQuantityLimitFollowsCreditAndStock) {
+    EXPECT_EQ(activityUi::creditBuyLimit(6, 60, 10), 6);
+    EXPECT_EQ(activityUi::creditBuyLimit(20, 75, 10), 7);
+    EXPECT_EQ(activityUi::creditBuyLimit(20, 75, 0), 20) << "a free good is limited by its stock alone";
+    auto store = open(
+        75, {{{.itemId = 1, .num1 = 20, .num2 = 20, .price = 10}, {.itemId = 2, .num1 = 6, .num2 = 6, .price = 10}},
+             {{.itemId = 3, .num1 = 2, .num2 = 2, .price = 10}}});
+    EXPECT_NE(named(*store, "stageLocked"), nullptr);
+    EXPECT_FALSE(allNamed(*named(*store, "stageLocked"), "lock").empty());
+    EXPECT_TRUE(allNamed(*named(*store, "stageUnlocked"), "lock").empty());
+    tapOn(*buys(*store, "stageLocked")[0]);
+    ms(50);
+    EXPECT_TRUE(stageShows(text("Public_Locked")));
+    EXPECT_TRUE(requests.empty());
+    tapOn(*buys(*store, "stageUnlocked")[0]);
+    ms(300);
+    auto* popup = dynamic_cast<ItemUsePopup*>(named(*store, "quantityPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->maxCount(), 7);
+}
+
+TEST_F(CreditTest, BuyingTheLastGoodMarksItSoldOutAndFliesItToTheFooter) {
+    std::shared_ptr<std::vector<std::vector<activityUi::CreditGood>>> goods;
+    auto store = open(50, {{{.itemId = 1, .num1 = 1, .num2 = 1, .price = 10}}, {}}, &goods);
+    tapOn(*buys(*store, "stageUnlocked")[0]);
+    ms(50);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].stage, 100);
+    EXPECT_EQ(requests[0].itemId, 1);
+    EXPECT_FALSE(requests[0].itemCount.has_value());
+    answers[0](40, 0);
+    frames(2);
+    EXPECT_EQ((*goods)[0][0].num1, 0);
+    EXPECT_EQ(store->credit(), 40);
+    EXPECT_TRUE(named(*store, "soldOut")->isVisible);
+    EXPECT_FALSE(buys(*store, "stageUnlocked")[0]->isVisible);
+    EXPECT_TRUE(shows(*store, toolkit::langFill("LanternScene_LanternScene_Text_Integral", {{"num", 40}})));
+}
+
+// ---- The countdown strip
+
+TEST_F(PanelsTest, TheCountdownStripTicksToItsEndAndCallsBackOnce) {
+    const std::int64_t now = panelClock::serverNow();
+    std::vector<std::int64_t> seen;
+    int runOut = 0;
+    auto strip = activityUi::createTopCountdown(
+        {.parent = screen, .startTime = now - 100, .endTime = now + 3725, .timerKey = "testStrip", .typ = 1});
+    EXPECT_EQ(strip->txtTime->text(), " (01:02:05)");
+    strip.remove();
+    auto award = activityUi::createTopCountdown({.parent = screen,
+                                                 .endTime = now + 2,
+                                                 .timerKey = "testStrip",
+                                                 .typ = 2,
+                                                 .runOutListener = [&] { ++runOut; },
+                                                 .monitorListener = [&](std::int64_t r) { seen.push_back(r); }});
+    EXPECT_EQ(award->txtTime->text(), "00:00:02");
+    EXPECT_EQ(award->txtLabel->text(), text("RankUpActivityScene_SubDialog_CreatLlistGroup_Txt_AwordTime"));
+    ms(5000);
+    EXPECT_EQ(runOut, 1);
+    EXPECT_EQ(award->txtTime->text(), "00:00:00");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LE(seen.back(), 0);
+    const auto ticks = seen.size();
+    ms(3000);
+    EXPECT_EQ(seen.size(), ticks) << "no tick after the end";
+}
+
+TEST_F(PanelsTest, ARemovedStripNeverTicksNorRunsOut) {
+    int runOut = 0, ticks = 0;
+    auto strip = activityUi::createTopCountdown({.parent = screen,
+                                                 .endTime = panelClock::serverNow() + 2,
+                                                 .timerKey = "goneStrip",
+                                                 .runOutListener = [&] { ++runOut; },
+                                                 .monitorListener = [&](std::int64_t) { ++ticks; }});
+    EXPECT_EQ(ticks, 1);
+    strip.remove();
+    ms(4000);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(runOut, 0);
+    EXPECT_FALSE(client->timerListener().havaListenerByKey("goneStrip"));
+    EXPECT_EQ(panelClock::countdownText(-5), "00:00:00") << "past the end";
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
