@@ -12,6 +12,7 @@
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
+#include "gameUI/activityPanels/drawEnergy.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
@@ -545,6 +546,57 @@ TEST_F(PanelsTest, ARemovedStripNeverTicksNorRunsOut) {
     EXPECT_EQ(runOut, 0);
     EXPECT_FALSE(client->timerListener().havaListenerByKey("goneStrip"));
     EXPECT_EQ(panelClock::countdownText(-5), "00:00:00") << "past the end";
+}
+
+// ---- The energy strip
+
+struct EnergyTest : PanelsTest {
+    std::int64_t vitality = 0, recovery = 0;
+    int shops = 0;
+    platform::Ref<activityUi::EnergyStrip> strip(std::int64_t energy, std::int64_t since) {
+        vitality = energy;
+        recovery = panelClock::serverNow() - since;
+        auto s = activityUi::drawEnergy({.parent = screen,
+                                         .timerKey = "energyTest",
+                                         .getLastRecoveryTime = [this] { return recovery; },
+                                         .setLastRecoveryTime = [this](std::int64_t t) { recovery = t; },
+                                         .getVitality = [this] { return vitality; },
+                                         .setVitality = [this](std::int64_t v) { vitality = v; },
+                                         .cdTime = 60,
+                                         .energyLimit = 5,
+                                         .itemId = 4,
+                                         .onClickFoodShop = [this] { ++shops; }});
+        s->x = 300, s->y = 300;
+        s->updateEnergy();
+        return s;
+    }
+};
+
+TEST_F(EnergyTest, AtZeroTheStripCountsDownToTheNextPointAndCreditsIt) {
+    auto s = strip(0, 50);
+    EXPECT_EQ(s->txtEnergy->text(), "00:00:10");
+    ms(4000);
+    const auto later = s->txtEnergy->text();
+    EXPECT_TRUE(later == "00:00:06" || later == "00:00:07") << later << ": the ticks follow the server clock";
+    ms(7000);
+    EXPECT_EQ(vitality, 1) << "a period passed: one point credited and written back";
+    EXPECT_EQ(s->txtEnergy->text(), "1/5");
+    tapOn(*named(*s, "energyPlus"));
+    ms(50);
+    EXPECT_EQ(shops, 1);
+}
+
+TEST_F(EnergyTest, ARemovedStripLeavesNoCountdownBehind) {
+    auto s = strip(0, 0);
+    ASSERT_TRUE(client->timerListener().havaListenerByKey("energyTest"));
+    s.remove();
+    frames(1);
+    EXPECT_FALSE(client->timerListener().havaListenerByKey("energyTest"));
+    ms(3000);
+    EXPECT_EQ(vitality, 0);
+    auto full = strip(5, 0);
+    EXPECT_FALSE(client->timerListener().havaListenerByKey("energyTest")) << "full: nothing to count";
+    EXPECT_EQ(full->txtEnergy->text(), "5/5");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
+#include "gameUI/activityPanels/drawEnergy.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
@@ -83,6 +84,7 @@ void sampleIntegralShop(Group& screen) {
                       {.itemId = 3, .limit = 3, .price = 80, .left = 3, .discount = 8},
                       {.itemId = 4, .limit = 20, .price = 30, .left = 12}},
          .integral = 600,
+         .isShowButtomTxt = true,
          .isShowFlashInfo = true,
          .flashInfo = FlashInfo{
              .costGoldNum = 50, .leftFreshTims = 2, .maxFreshTimes = 5, .endTime = panelClock::serverNow() + 3725}});
@@ -147,6 +149,32 @@ void sampleTopCountdown(Group& screen) {
     frame::reverseUI::reverseUI(screen);
 }
 
+// Two strips: one at 0 counting down to its next point, one part way to its limit.
+void sampleEnergy(Group& screen) {
+    ground(screen);
+    const std::int64_t now = panelClock::serverNow();
+    struct Store {
+        std::int64_t vitality, recovery;
+    };
+    int row = 0;
+    for (const auto& start : {Store{0, now - 100}, Store{7, now}}) {
+        auto store = std::make_shared<Store>(start);
+        auto strip = activityUi::drawEnergy({.parent = self(screen),
+                                             .timerKey = "sampleEnergy" + std::to_string(row),
+                                             .getLastRecoveryTime = [store] { return store->recovery; },
+                                             .setLastRecoveryTime = [store](std::int64_t t) { store->recovery = t; },
+                                             .getVitality = [store] { return store->vitality; },
+                                             .setVitality = [store](std::int64_t v) { store->vitality = v; },
+                                             .cdTime = 300,
+                                             .energyLimit = 10,
+                                             .itemId = 4});
+        strip->x = ui().HALF_W(), strip->y = 300 + row * 120.0;
+        strip->updateEnergy();
+        ++row;
+    }
+    frame::reverseUI::reverseUI(screen);
+}
+
 }  // namespace
 
 const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
@@ -158,6 +186,7 @@ const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
         {"gameUI.createTaskProgessBar", sampleProgressBars},
         {"gameUI.showCreditStore", sampleCreditStore},
         {"gameUI.createTopCountdown", sampleTopCountdown},
+        {"gameUI.drawEnergy", sampleEnergy},
     };
     return list;
 }

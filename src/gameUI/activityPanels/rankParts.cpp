@@ -256,7 +256,7 @@ Chrome buildChrome(const ChromeSpec& spec) {
                                                              .height = spec.panelHeight},
                                                             Parent(*c.content));
     toolkit::common::setFillColor(*panel, toolkit::Colour(321));
-    c.bodyAt = c.content->numChildren();
+    c.bodyAt = c.content->numChildren() + 1;  // 1-based: just above the panel
     createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image6.png",
                                 .cornerWidth = 40,
                                 .cornerHeight = 40,

@@ -30,7 +30,7 @@ struct ChromeSpec {
 };
 
 /// The board group with its chrome; the body goes into `rankBoard(board).gContent` between the panel and the frame
-/// (`bodyAt` is the child index that keeps it there).
+/// (`bodyAt` is the 1-based child index that keeps it there).
 struct Chrome {
     platform::Ref<platform::Group> board, content;
     int bodyAt = 0;
