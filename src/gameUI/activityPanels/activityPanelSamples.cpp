@@ -175,16 +175,23 @@ void sampleEnergy(Group& screen) {
     frame::reverseUI::reverseUI(screen);
 }
 
+/// The screens that open the panels mirror themselves as a whole in right-to-left languages; so do the samples.
+template <void (*build)(Group&)>
+void mirrored(Group& screen) {
+    build(screen);
+    frame::reverseUI::reverseUI(screen);
+}
+
 }  // namespace
 
 const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
     static const std::vector<toolkit::samples::Sample> list{
-        {"gameUI.drawRank", sampleRank},
-        {"gameUI.drawRankWithSubTab", sampleRankSubTab},
-        {"gameUI.createIntegralShop", sampleIntegralShop},
-        {"gameUI.drawAwardPreviewPop", sampleAwardPreview},
-        {"gameUI.createTaskProgessBar", sampleProgressBars},
-        {"gameUI.showCreditStore", sampleCreditStore},
+        {"gameUI.drawRank", mirrored<sampleRank>},
+        {"gameUI.drawRankWithSubTab", mirrored<sampleRankSubTab>},
+        {"gameUI.createIntegralShop", mirrored<sampleIntegralShop>},
+        {"gameUI.drawAwardPreviewPop", mirrored<sampleAwardPreview>},
+        {"gameUI.createTaskProgessBar", mirrored<sampleProgressBars>},
+        {"gameUI.showCreditStore", mirrored<sampleCreditStore>},
         {"gameUI.createTopCountdown", sampleTopCountdown},
         {"gameUI.drawEnergy", sampleEnergy},
     };

@@ -150,8 +150,6 @@ void IntegralShop::build(IntegralShopOptions options) {
                                          if (auto* s = self.get(); s && s->o_.closeListener) s->o_.closeListener();
                                      },
                                  .imgType = ImgType::popup});
-    // A dialog built at the centre mirrors itself in right-to-left reading; its texts are made turned back.
-    if (ui().isReverse()) popup->xScale = -1;
     // However the shop goes, its countdown goes with it.
     owner().onEnd([] {
         if (auto* c = frame::Client::current()) c->timerListener().removeListenerByKey(kTimerKey);

@@ -249,7 +249,6 @@ Chrome buildChrome(const ChromeSpec& spec) {
     toolkit::myUi::createMaskLayer({.alpha = 0.5, .color = 1011, .parent = Parent(*c.board)});
     c.content = platform::create<Group>(Parent(*c.board));
     c.content->x = u.HALF_W(), c.content->y = u.HALF_H();
-    if (u.isReverse()) c.content->xScale = -1;
     auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/base4.png",
                                                              .cornerWidth = 15,
                                                              .width = spec.panelWidth,

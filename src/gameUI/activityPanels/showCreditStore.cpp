@@ -108,8 +108,6 @@ void CreditStore::build(CreditStoreOptions options) {
          .other_bg = content,
          .titleBg = storeTitle(),
          .imgType = gameUi::ImgType::popup});
-    // A dialog built at the centre mirrors itself in right-to-left reading; its texts are made turned back.
-    if (ui().isReverse()) popup->xScale = -1;
     auto& c = *content;
     auto band = frame::newImage(Parent(c), "assets/unpack/other/light/8.png");
     band->setWidth(716), band->setHeight(kHeaderHeight);
