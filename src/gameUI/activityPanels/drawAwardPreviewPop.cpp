@@ -53,8 +53,12 @@ Ref<Object> band(const AwardPreviewPopOptions& o, int r, int t) {
     g->name = "band";
     // The band's top-left is the list's left edge; the panel's centre line is at half its width.
     const double cx = kPanelWidth / 2;
-    auto bar = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image31.png", .cornerWidth = 15, .width = 500, .height = 50}, Parent(*g));
+    auto bar = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image31.png",
+                                                           .cornerWidth = 15,
+                                                           .cornerHeight = 15,
+                                                           .width = 500,
+                                                           .height = 50},
+                                                          Parent(*g));
     bar->x = cx, bar->y = kCaptionBelowTop;
     auto caption = toolkit::common::createText(Parent(*g), awardPreviewCaption(o, r, t), cx, kCaptionBelowTop, 26,
                                                toolkit::Colour(1010));
@@ -63,9 +67,12 @@ Ref<Object> band(const AwardPreviewPopOptions& o, int r, int t) {
     const auto* awards = awardsOf(o, r, t);
     const std::size_t n = awards ? awards->size() : 0;
     const double h = awardPanelHeight(n), top = kCaptionBelowTop + kAwardsBelowCaption;
-    auto panel = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/base1.png", .cornerWidth = 15, .width = kAwardPanelWidth, .height = h},
-        Parent(*g));
+    auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/base1.png",
+                                                             .cornerWidth = 15,
+                                                             .cornerHeight = 15,
+                                                             .width = kAwardPanelWidth,
+                                                             .height = h},
+                                                            Parent(*g));
     toolkit::common::setFillColor(*panel, toolkit::Colour(207));
     panel->x = cx, panel->y = top + h / 2;
     const std::size_t rows = (n + kPerRow - 1) / kPerRow;
@@ -170,9 +177,12 @@ Ref<Group> drawAwardPreviewPop(AwardPreviewPopOptions options) {
     auto holder = platform::create<Group>(Parent(*body));
     holder->name = "awardList";
     if (tabbed(o->typ)) {
-        auto strip = toolkit::myUi::createRegularNinePatchImage(
-            {.imgPath = "assets/unpack/image9/image22.png", .cornerWidth = 38, .width = 718, .height = 76},
-            Parent(*body));
+        auto strip = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image22.png",
+                                                                 .cornerWidth = 38,
+                                                                 .cornerHeight = 38,
+                                                                 .width = 718,
+                                                                 .height = 76},
+                                                                Parent(*body));
         strip->y = kTop + kTabStripBelowTop;
         const Ref<Group> h = holder;
         auto tabs = toolkit::myWidget::newTab({.parent = body,

@@ -74,21 +74,30 @@ Ref<Group> drawRank(RankBoardOptions options) {
                                             .y = 0,
                                             .parent = body});
     } else if (lists == 1) {
-        auto strip = toolkit::myUi::createRegularNinePatchImage(
-            {.imgPath = "assets/unpack/image9/image28.png", .cornerWidth = 15, .width = 724, .height = 44},
-            Parent(*body));
+        auto strip = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image28.png",
+                                                                 .cornerWidth = 15,
+                                                                 .cornerHeight = 15,
+                                                                 .width = 724,
+                                                                 .height = 44},
+                                                                Parent(*body));
         strip->y = kSingleTitleY;
         rankParts::drawList(
             *body, *o, 1,
             {.titleY = kSingleTitleY, .listTop = kSingleListTop, .listHeight = kSingleListHeight, .shadeWidth = 710});
     } else {
-        auto strip = toolkit::myUi::createRegularNinePatchImage(
-            {.imgPath = "assets/unpack/image9/image22.png", .cornerWidth = 38, .width = 718, .height = 76},
-            Parent(*body));
+        auto strip = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image22.png",
+                                                                 .cornerWidth = 38,
+                                                                 .cornerHeight = 38,
+                                                                 .width = 718,
+                                                                 .height = 76},
+                                                                Parent(*body));
         strip->y = kTabStripY;
-        auto titles = toolkit::myUi::createRegularNinePatchImage(
-            {.imgPath = "assets/unpack/image9/image28.png", .cornerWidth = 15, .width = 708, .height = 44},
-            Parent(*body));
+        auto titles = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image28.png",
+                                                                  .cornerWidth = 15,
+                                                                  .cornerHeight = 15,
+                                                                  .width = 708,
+                                                                  .height = 44},
+                                                                 Parent(*body));
         titles->y = kTabTitleY;
         const Ref<Group> content = body, board = chrome.board;
         auto tabs =

@@ -92,13 +92,19 @@ Ref<Group> drawRankWithSubTab(RankSubTabOptions options) {
     s->body = platform::create<Group>(ui().stage());
     s->body->name = "rankBody";
     rankParts::insertBody(chrome, s->body);
-    auto strip = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image22.png", .cornerWidth = 38, .width = 718, .height = 76},
-        Parent(*s->body));
+    auto strip = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image22.png",
+                                                             .cornerWidth = 38,
+                                                             .cornerHeight = 38,
+                                                             .width = 718,
+                                                             .height = 76},
+                                                            Parent(*s->body));
     strip->y = kMainStripY;
-    auto titles = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image28.png", .cornerWidth = 15, .width = 708, .height = 44},
-        Parent(*s->body));
+    auto titles = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image28.png",
+                                                              .cornerWidth = 15,
+                                                              .cornerHeight = 15,
+                                                              .width = 708,
+                                                              .height = 44},
+                                                             Parent(*s->body));
     titles->y = kTitleY;
     std::weak_ptr<SubTabState> weak = s;
     auto bar = toolkit::myWidget::newTab({.parent = s->body,

@@ -87,8 +87,11 @@ Ref<Object> drawRow(const RankBoardOptions& o, int k, int p, platform::ScrollVie
     Ref<Group> face = row;
     if (rid) {
         // The whole row is the button: its area is the row's background.
-        auto bg = toolkit::myUi::createRegularNinePatchImage(
-            {.imgPath = "assets/unpack/image9/base2.png", .cornerWidth = 10, .width = kRowWidth, .height = kRowHeight});
+        auto bg = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/base2.png",
+                                                              .cornerWidth = 10,
+                                                              .cornerHeight = 10,
+                                                              .width = kRowWidth,
+                                                              .height = kRowHeight});
         toolkit::common::setFillColor(*bg, toolkit::Colour(209));
         bg->x = kRowWidth / 2, bg->y = cy;
         auto parent = o.gInfoParent;
@@ -104,9 +107,12 @@ Ref<Object> drawRow(const RankBoardOptions& o, int k, int p, platform::ScrollVie
              .view = Ref<Object>(std::static_pointer_cast<Object>(view.shared_from_this()))});
         button->name = "rankRow";
     } else {
-        auto bg = toolkit::myUi::createRegularNinePatchImage(
-            {.imgPath = "assets/unpack/image9/base2.png", .cornerWidth = 10, .width = kRowWidth, .height = kRowHeight},
-            Parent(*row));
+        auto bg = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/base2.png",
+                                                              .cornerWidth = 10,
+                                                              .cornerHeight = 10,
+                                                              .width = kRowWidth,
+                                                              .height = kRowHeight},
+                                                             Parent(*row));
         toolkit::common::setFillColor(*bg, toolkit::Colour(209));
         bg->x = kRowWidth / 2, bg->y = cy;
     }
@@ -251,6 +257,7 @@ Chrome buildChrome(const ChromeSpec& spec) {
     c.content->x = u.HALF_W(), c.content->y = u.HALF_H();
     auto panel = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/base4.png",
                                                              .cornerWidth = 15,
+                                                             .cornerHeight = 15,
                                                              .width = spec.panelWidth,
                                                              .height = spec.panelHeight},
                                                             Parent(*c.content));

@@ -159,8 +159,12 @@ Ref<Object> CreditStore::drawStage(int s) {
     auto sizer = platform::create<platform::Rectangle>(Parent(*row), kListWidth, h);
     sizer->setFillColor({0, 0, 0, 0});
     sizer->x = kListWidth / 2, sizer->y = h / 2;
-    auto bar = toolkit::myUi::createRegularNinePatchImage(
-        {.imgPath = "assets/unpack/image9/image35.png", .cornerWidth = 10, .width = 564, .height = 32}, Parent(*row));
+    auto bar = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image35.png",
+                                                           .cornerWidth = 10,
+                                                           .cornerHeight = 10,
+                                                           .width = 564,
+                                                           .height = 32},
+                                                          Parent(*row));
     bar->x = kRowLeft, bar->y = 30;
     const auto& title = unlocked ? o_.unlockTitle->first : o_.unlockTitle->second;
     auto head = label(*row, frame::sharpReplace(title, frame::TextArg(t), ui().langCode()), kRowLeft, 30, 24,
@@ -174,6 +178,7 @@ Ref<Object> CreditStore::drawStage(int s) {
         const CreditGood& g = goods[k - 1];
         auto card = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image156.png",
                                                                 .cornerWidth = 10,
+                                                                .cornerHeight = 10,
                                                                 .width = kCardWidth,
                                                                 .height = kCardHeight},
                                                                Parent(*row));
