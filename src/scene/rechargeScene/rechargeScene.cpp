@@ -6,7 +6,6 @@
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/economy/economyHooks.hpp"
 #include "modules/economy/rechargeMod.hpp"
-#include "modules/economy/vipWelfareMod.hpp"
 #include "sdks/tobrinAPIs.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -49,10 +48,17 @@ sdks::TobrinAPI* facade() {
 
 double rechargeTotal() { return frame::mod<session::DataMod>().getTbData<double>("RechargeAmount").value_or(0); }
 
-/// What the next VIP level asks for in all; none past the top of the ladder.
+/// A row of the VIP levels: the recharge total that a level asks for.
+struct VipLevel {
+    std::int64_t Level = 0;
+    double VipRechargeRequire = 0;
+};
+JSON_FIELDS(VipLevel, Level, VipRechargeRequire)
+
+/// What the next VIP level asks for in all; none past the top level.
 std::optional<double> nextRequirement(std::int64_t level) {
-    for (const auto& step : frame::mod<modules::WelfareMod>().getVipData())
-        if (step.Vip == level + 1) return step.VipRechargeRequire;
+    for (const auto& row : frame::mod<session::DataMod>().getTcData<VipLevel>("TcVIP"))
+        if (row.Level == level + 1) return row.VipRechargeRequire;
     return std::nullopt;
 }
 
@@ -70,12 +76,13 @@ ListRow vipRow() {
 }
 
 ListRow packRow(const Ref<ListBoard>& board, const Pack& pack) {
+    const auto name = toolkit::langFill("RechargeScene_Txt_Pack", {{"num", pack.row}});
     ListRow row{.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = kGoldItem, .Num = goldOf(pack.amount)}),
-                .title = toolkit::langFill("RechargeScene_Txt_Pack", {{"num", pack.row}}),
+                .title = name,
                 .text = pack.priceText.empty() ? formatNumber(pack.amount) : pack.priceText,
                 .buttonText = ui().langFile("RechargeScene_Btn_Buy")};
-    row.onButton = [board, pack] {
-        frame::mod<modules::RechargeMod>().pay(pack.amount, pack.row, pack.storeId, std::to_string(pack.row),
+    row.onButton = [board, pack, name] {
+        frame::mod<modules::RechargeMod>().pay(pack.amount, pack.row, name, std::to_string(pack.row),
                                                {[board](const modules::RechargeResult&) {
                                                     if (auto* b = board.get()) b->refresh();
                                                 },
@@ -112,8 +119,6 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
                                                .emptyText = ui().langFile("RechargeScene_Txt_Empty"),
                                                .onClose = params.callBackFunc});
     board->name = kName;
-    // The ladder gives the next level's requirement.
-    frame::mod<modules::WelfareMod>().action11512(board->refresher());
     return board;
 }
 

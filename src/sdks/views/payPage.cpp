@@ -34,11 +34,12 @@ constexpr double kMethodPanelTop = 386, kMethodPanelHeight = 200;
 constexpr Size kMethodImage{78, 78};
 constexpr double kMethodImageY = 450, kMethodNameY = 530, kMethodNameSize = 26;
 
-Ref<Text> text(Parent parent, const std::string& s, double size, Vec2 at, Color colour,
-               TextAlign align = TextAlign::Left) {
-    auto t = create<Text>(parent, TextOptions{.text = s, .size = size, .align = align});
-    t->x = at.x, t->y = at.y;
-    if (align == TextAlign::Left) t->anchorX = 0;
+/// A text starting at `at` in reading order (its left end, or its right end right to left), or centred on it.
+Ref<Text> text(Parent parent, const PageSide& side, const std::string& s, double size, Vec2 at, Color colour,
+               bool centred = false) {
+    auto t = create<Text>(parent, TextOptions{.text = s, .size = size, .align = TextAlign::Center});
+    t->x = side.x(at.x), t->y = at.y;
+    if (!centred) t->anchorX = side.rtl ? 1 : 0;
     t->setFillColor(colour);
     return t;
 }
@@ -65,22 +66,22 @@ void PayPageView::open(PayPage model) {
     cover->addTouch([](const TouchEvent&) { return true; });
     cover->addTap([](const TapEvent&) { return true; });
 
-    std::vector<Ref<Text>> texts;
-    addHeader(*page, texts);
+    // Laid out in reading order rather than flipped, so that the methods' pictures keep their writing.
+    const PageSide side{W, host_.mirrored()};
+    addHeader(*page, side);
     band(page, W, kProductPanelTop, kProductPanelHeight, kPanelFill);
-    texts.push_back(text(page, "商   品：", kLabelSize, {kMargin, kProductRowY}, kInk));
-    texts.push_back(text(page, model.productName, kLabelSize, {kValueX, kProductRowY}, kInk));
-    texts.push_back(text(page, "金   额：", kLabelSize, {kMargin, kAmountRowY}, kInk));
-    texts.push_back(text(page, formatNumber(model.amount) + "元", kLabelSize, {kValueX, kAmountRowY}, kHighlight));
-    texts.push_back(text(page, "请选择支付方式", kHintSize, {kMargin, kHintY}, kInk));
-    addMethods(*page, model, texts);
-    host_.mirror(*page, texts);
+    text(page, side, "商   品：", kLabelSize, {kMargin, kProductRowY}, kInk);
+    text(page, side, model.productName, kLabelSize, {kValueX, kProductRowY}, kInk);
+    text(page, side, "金   额：", kLabelSize, {kMargin, kAmountRowY}, kInk);
+    text(page, side, formatNumber(model.amount) + "元", kLabelSize, {kValueX, kAmountRowY}, kHighlight);
+    text(page, side, "请选择支付方式", kHintSize, {kMargin, kHintY}, kInk);
+    addMethods(*page, model, side);
     gaveUp_ = std::move(model.gaveUp);
     onBackKey(env, *page, [this] { askGiveUp(); });
     page_ = page;
 }
 
-void PayPageView::addHeader(Group& page, std::vector<Ref<Text>>& texts) {
+void PayPageView::addHeader(Group& page, const PageSide& side) {
     const double W = host_.env.width();
     band(page, W, 0, kHeaderHeight, kPanelFill);
     band(page, W, kHeaderHeight, 2, kLineColour);
@@ -91,21 +92,22 @@ void PayPageView::addHeader(Group& page, std::vector<Ref<Text>>& texts) {
                                                    .labelColor = {kInk, kInk},
                                                    .onRelease = [this](const ButtonEvent&) { askGiveUp(); }});
     back->name = "sdkPayBack";
-    back->x = kBackMarkX, back->y = kHeaderHeight / 2;
-    texts.push_back(text(page, "Tobrin支付中心", kTitleSize, {W / 2, kHeaderHeight / 2}, kInk, TextAlign::Center));
+    back->x = side.x(kBackMarkX), back->y = kHeaderHeight / 2;
+    if (side.rtl) back->xScale = -1;  // the mark points back, towards the side it stands on
+    text(page, side, "Tobrin支付中心", kTitleSize, {W / 2, kHeaderHeight / 2}, kInk, true);
 }
 
-void PayPageView::addMethods(Group& page, const PayPage& model, std::vector<Ref<Text>>& texts) {
+void PayPageView::addMethods(Group& page, const PayPage& model, const PageSide& side) {
     const double W = host_.env.width();
     band(page, W, kMethodPanelTop, kMethodPanelHeight, kPanelFill);
     if (model.methods.empty()) return;
     const double cell = W / double(model.methods.size());
     for (std::size_t i = 0; i < model.methods.size(); ++i) {
         const auto& method = model.methods[i];
-        const double cx = cell * (double(i) + 0.5);
+        const double cx = side.x(cell * (double(i) + 0.5));
         auto picture = create<Image>(page, method.image, kMethodImage);
         picture->x = cx, picture->y = kMethodImageY;
-        texts.push_back(text(page, method.name, kMethodNameSize, {cx, kMethodNameY}, kInk, TextAlign::Center));
+        text(page, {W, false}, method.name, kMethodNameSize, {cx, kMethodNameY}, kInk, true);
         auto button = create<Button>(
             page,
             ButtonOptions{.fillColor = {kClear, kPressed},

@@ -11,6 +11,13 @@
 
 namespace ost::sdks {
 
+/// Where a left-to-right position stands on the page: mirrored about the middle when the page reads right to left.
+struct PageSide {
+    double width = 0;
+    bool rtl = false;
+    double x(double ltr) const { return rtl ? width - ltr : ltr; }
+};
+
 class PayPageView {
 public:
     PayPageView(ViewHost& host, Tooltip& tooltip) : host_(host), tooltip_(tooltip) {}
@@ -22,8 +29,8 @@ public:
     platform::Ref<platform::Group> page() const { return page_; }
 
 private:
-    void addHeader(platform::Group& page, std::vector<platform::Ref<platform::Text>>& texts);
-    void addMethods(platform::Group& page, const PayPage& model, std::vector<platform::Ref<platform::Text>>& texts);
+    void addHeader(platform::Group& page, const PageSide& side);
+    void addMethods(platform::Group& page, const PayPage& model, const PageSide& side);
     void askGiveUp();
 
     ViewHost& host_;
