@@ -41,12 +41,12 @@ std::int64_t PlatformClock::wallSeconds() const {
 }
 
 App::App(platform::Platform& platform, frame::Settings settings, const platform::Folders::Roots& roots,
-         LauncherHooks hooks)
+         LauncherHooks hooks, NativeSide native)
     : platform_(platform),
       folders_(roots),
       clock_(platform.clock()),
       http_({.folders = &folders_}),
-      native_(folders_),
+      native_(native ? native(folders_) : std::make_unique<platform::DesktopBridge>(folders_)),
       audio_(folders_) {
     auto& stage = platform.stage();
     client_ = std::make_unique<frame::Client>(
@@ -88,7 +88,7 @@ void App::addPumps() {
     platform_.addPump(
         "tcp", [this] { tcp_.pump(); }, owner);
     platform_.addPump(
-        "native bridge", [this] { native_.pump(); }, owner);
+        "native bridge", [this] { native_->pump(); }, owner);
     platform_.addPump(
         "audio", [this] { audio_.pump(platform::kFrameMs); }, owner);
     platform_.addPump(

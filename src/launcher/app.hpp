@@ -2,6 +2,7 @@
 // The running client over a platform: the services with their per-frame pumps, the client with its wrappers and
 // root group, and the launcher. `main` makes one over a window; tests make one over a headless platform.
 
+#include <functional>
 #include <memory>
 
 #include "frame/client.hpp"
@@ -30,9 +31,12 @@ private:
 
 class App {
 public:
+    /// Makes the app's native side over its folders; the desktop's unless a driver lends another.
+    using NativeSide = std::function<std::unique_ptr<platform::DesktopBridge>(const platform::Folders&)>;
+
     /// `platform` must outlive the app. The settings' data folder (or `resources`) holds the content.
     App(platform::Platform& platform, frame::Settings settings, const platform::Folders::Roots& roots,
-        LauncherHooks hooks = {});
+        LauncherHooks hooks = {}, NativeSide native = {});
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();
@@ -47,7 +51,7 @@ public:
     Launcher& launcher() { return *launcher_; }
     platform::HttpClient& http() { return http_; }
     platform::TcpClient& tcp() { return tcp_; }
-    platform::NativeBridge& nativeBridge() { return native_; }
+    platform::NativeBridge& nativeBridge() { return *native_; }
     platform::Audio& audio() { return audio_; }
     platform::Physics& physics() { return physics_; }
     const platform::Folders& folders() const { return folders_; }
@@ -63,7 +67,7 @@ private:
     PlatformClock clock_;
     platform::HttpClient http_;
     platform::TcpClient tcp_;
-    platform::DesktopBridge native_;
+    std::unique_ptr<platform::DesktopBridge> native_;
     platform::Audio audio_;
     platform::Physics physics_;
     std::unique_ptr<frame::Client> client_;

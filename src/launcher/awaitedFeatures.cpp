@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::array kAwaited{
     AwaitedHook{"cashPackAward", "the alliance store: its award dialog of a cash pack"},
-    AwaitedHook{"vipUpgrade", "the recharge screen: its dialog of a raised VIP level"},
     AwaitedHook{"clearFashionDressList", "the dresses"},
     AwaitedHook{"check_red_dot", "the limited-time activities: their own red dots from every answer"},
     AwaitedHook{"rankUpActivityJustEnded", "the rank-up activities"},
@@ -27,7 +26,6 @@ std::span<const AwaitedHook> awaitedHooks() { return kAwaited; }
 void Wiring::addAwaitedHooks() {
     // A purchase's presentation goes on at once.
     economy_.cashPackAward = [](std::function<void()> next) { next(); };
-    economy_.vipUpgrade = [](std::int64_t) {};
     // No dress is worn.
     court_.clearFashionDressList = [] {};
     net_.hooks.check_red_dot = [](const session::RedPoints&) {};

@@ -14,6 +14,8 @@
 #include "scene/login/antiAddiction.hpp"
 #include "session/login/antiAddictionLogic.hpp"
 #include "session/login/loginMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/langFill.hpp"
 
 namespace ost::launcher {
 
@@ -51,6 +53,14 @@ void Wiring::connectFeatures() {
     economy_.flyText = [this](const std::string& text, std::function<void()> ended) {
         gameUI::gameUi::animations().show_fly_text(
             {.text = text, .group = client_.globalGroup().group(), .listener = std::move(ended)});
+    };
+    // A raised VIP level is told by a flying line over the screen.
+    economy_.vipUpgrade = [this](std::int64_t levelBefore) {
+        const auto level = client_.mod<session::RoleMod>().getRoleVIPLv();
+        if (level <= levelBefore) return;
+        gameUI::gameUi::animations().show_fly_text(
+            {.text = toolkit::langFill("RechargeScene_Txt_VipUp", {{"lv", level}}),
+             .group = client_.globalGroup().group()});
     };
     client_.provide(economy_);
 

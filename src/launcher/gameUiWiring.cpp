@@ -14,7 +14,7 @@
 namespace ost::launcher {
 
 namespace {
-/// The recharge view; purchases come with a later feature, until then the shared "not built yet" board stands for it.
+/// The recharge screen, opened over the current one.
 constexpr const char* kRechargeScene = "rechargeScene.rechargeScene";
 constexpr const char* kMinisterScene = scene::ministerScene::MinisterScreen::kName;
 }  // namespace

@@ -45,6 +45,15 @@ void SdkScreens::choosePrompt(std::string_view platform, std::function<void()> s
 void SdkScreens::showFab(std::function<void()>) {}
 void SdkScreens::hideFab() {}
 
+void SdkScreens::openPayPage(sdks::PayPage page) {
+    screens_.showOverlay(std::string(kViewPrefix) + "payPage", {}, [gaveUp = std::move(page.gaveUp)] {
+        if (gaveUp) gaveUp();
+    });
+}
+
+// The board closes only by the player's hand, which gives up; a paid result leaves it to the player.
+void SdkScreens::closePayPage() {}
+
 void SdkScreens::buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) {
     alert(std::string(text), {std::string(button)}, [pressed](int n) {
         if (n == 1 && pressed) pressed();

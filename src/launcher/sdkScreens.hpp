@@ -36,6 +36,9 @@ public:
     void hideFab() override;
     void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) override;
     void nativeAlert(sdks::NativeAlert alert) override;
+    /// The payment page is a view of the kit: here its board stands for it, and closing the board gives up.
+    void openPayPage(sdks::PayPage page) override;
+    void closePayPage() override;
     void quit() override;
 
     // The spinner, toasts and alerts.

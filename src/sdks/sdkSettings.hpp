@@ -71,10 +71,27 @@ struct SdkSettings {
           .privacy = "https://www.ostravel.example/site/notice/privacy_policy.html"}},
     };
 
-    /// Product lists by application and retail ("0" fallbacks).
-    ByAppRetail<IapList> appIapList;
-    /// Own payment page by language code.
-    std::map<std::string, PaymentPageEntry> enableUiIapModule;
+    /// Product lists by application and retail ("0" fallbacks). The sample list: row 0 the pay test, 1 to 6 the
+    /// gold packs, 7 the month card, 8 the super month card, 9 the month card's upgrade, 10 the year card.
+    ByAppRetail<IapList> appIapList{{"0",
+                                     {{"0",
+                                       {{0, {"", "ostravel.test", "0.01", "", "", "$0.01", "0"}},
+                                        {1, {"", "ostravel.gold.1", "0.99", "", "", "$0.99", "0"}},
+                                        {2, {"", "ostravel.gold.2", "4.99", "", "", "$4.99", "10"}},
+                                        {3, {"", "ostravel.gold.3", "9.99", "", "", "$9.99", "30"}},
+                                        {4, {"", "ostravel.gold.4", "19.99", "", "", "$19.99", "90"}},
+                                        {5, {"", "ostravel.gold.5", "49.99", "", "", "$49.99", "300"}},
+                                        {6, {"", "ostravel.gold.6", "99.99", "", "", "$99.99", "750"}},
+                                        {7, {"", "ostravel.card.month", "4.99", "", "", "$4.99", "0"}},
+                                        {8, {"", "ostravel.card.supermonth", "19.99", "", "", "$19.99", "0"}},
+                                        {9, {"", "ostravel.card.upgrade", "14.99", "", "", "$14.99", "0"}},
+                                        {10, {"", "ostravel.card.year", "49.99", "", "", "$49.99", "0"}}}}}}};
+    /// The purchase module and the own payment page's methods by language code; a language without a row takes
+    /// the default language's. The sample: the page with Alipay, WeChat and bank card, and MyCard for "zh-tw".
+    std::map<std::string, PaymentPageEntry> enableUiIapModule{
+        {"zh-cn", {.payIdList = {1, 2, 3}, .iapModule = "sdks.iap.zh-cn.purchase"}},
+        {"zh-tw", {.payIdList = {}, .iapModule = "sdks.iap.zh-tw.purchase"}},
+    };
     /// Purchases that run natively; absent: false.
     ByAppRetail<bool> isNativeIap;
     /// The user centre's act name: true "user_center_json", false "user_center_json_pc"; absent: true.

@@ -121,6 +121,41 @@ TEST_F(RechargeWireTest, AnOrderIsCreditedOnceWithItsVipLevelAndCard) {
     EXPECT_EQ(vip(), 0) << "nor can it take another account's order";
 }
 
+TEST_F(RechargeWireTest, AnOwnPaymentIsCreditedOnceFromTheTransactionCentresOrder) {
+    enter("device-a");
+    // The real own-account adapter of the SDK's start replaces the scripted store.
+    sdk.start();
+    ASSERT_TRUE(sdk.loggedIn());
+    std::vector<double> credited;
+    client->events().addEventListener<RechargeSuccessEvent>(
+        "recharge_success", [&](RechargeSuccessEvent& e) { credited.push_back(e.result.AddMoney); }, Owner::forever());
+    const auto run = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            settle();
+            sdk.settle();
+            frames(10);
+        }
+        return done();
+    };
+
+    mod<RechargeMod>().pay(4.99, 7, "card.month", "7");
+    ASSERT_TRUE(run([&] { return !sdk.views.payPages.empty(); }));
+    sdk.views.payPages.back().chosen(2);
+    ASSERT_TRUE(run([&] { return !credited.empty(); }));
+    EXPECT_EQ(credited, std::vector<double>{4.99});
+    EXPECT_EQ(vip(), 1);
+    EXPECT_EQ(mod<ItemMod>().getItemCount(1), 350) << "the card's gold";
+
+    // The same order checked again credits nothing.
+    const auto orderId = device.bridge.lastArgs.at("pay").at(4);
+    mod<RechargeMod>().orderCheck({.orderId = orderId, .amount = 4.99});
+    frames(190);
+    settle();
+    EXPECT_EQ(credited.size(), 1u);
+    EXPECT_DOUBLE_EQ(total(), 4.99);
+    EXPECT_EQ(mod<ItemMod>().getItemCount(1), 350);
+}
+
 TEST_F(RechargeWireTest, AStorePurchaseSpendsGoldAndGrantsTheGoodsUpToItsLimit) {
     enter("device-a");
     auto& store = mod<StoreMod>();

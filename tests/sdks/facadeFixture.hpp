@@ -40,8 +40,12 @@ public:
         press = std::move(pressed);
     }
     void nativeAlert(NativeAlert alert) override { native.push_back(std::move(alert)); }
+    void openPayPage(PayPage page) override { payPages.push_back(std::move(page)); }
+    void closePayPage() override { ++payPageCloses; }
     void quit() override { ++quits; }
 
+    std::vector<PayPage> payPages;
+    int payPageCloses = 0;
     std::vector<std::string> opened, welcomed, prompts, alerts;
     ViewOptions last;
     std::function<void()> chooseSocial, chooseDevice, fabTap, press;

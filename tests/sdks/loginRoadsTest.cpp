@@ -90,10 +90,9 @@ TEST_F(LoginRoadsTest, APurchaseNeedsTheRealNameCheckAndARefusalOpensTheRealName
     ASSERT_TRUE(sdk.loggedIn());
     const PayRequest request{.roleBasicInfo = {.roleId = "r1"}, .iapInfo = {.index = 3, .productId = "3"}};
 
-    // The check passes: the purchase reaches the own-account adapter, which has no purchase modules.
+    // The check passes: the purchase reaches the own-account adapter, which opens the payment page.
     sdk.api.pay(request);
-    ASSERT_TRUE(sdk.runUntil([&] { return !sdk.ui.toasts.empty(); }));
-    EXPECT_EQ(sdk.ui.toasts.back(), sdk.api.core().texts.text("purchaseFail"));
+    ASSERT_TRUE(sdk.runUntil([&] { return !sdk.views.payPages.empty(); }));
     const auto& item = *sdk.api.core().state.getIAPItem();
     EXPECT_EQ(item.iapId, "court.gold.3");
     EXPECT_EQ(item.amount, 6);

@@ -279,3 +279,38 @@ TEST_F(SdkViewKitTest, AServicePageWithoutAPlacementIsAsWideAsTheScreenAndCentre
 
 }  // namespace
 }  // namespace ost::sdks::test
+
+namespace ost::sdks::test {
+namespace {
+
+TEST_F(SdkViewKitTest, ThePaymentPageTakesAMethodByATouchAndClosesOnlyWhenThePlayerGivesUp) {
+    std::vector<std::int64_t> chosen;
+    int gaveUp = 0;
+    sdk.kit->openPayPage(
+        {.productName = "Gold pack 2",
+         .amount = 6,
+         .methods = {{1, "支付宝", "sdks/image/purchase/1.png"}, {2, "微信", "sdks/image/purchase/2.png"}},
+         .chosen = [&](std::int64_t id) { chosen.push_back(id); },
+         .gaveUp = [&] { ++gaveUp; }});
+    EXPECT_TRUE(sdk.shows("6元"));
+    EXPECT_TRUE(sdk.shows("Gold pack 2"));
+    ASSERT_TRUE(sdk.tap("微信"));
+    ASSERT_TRUE(sdk.tap("支付宝"));
+    EXPECT_EQ(chosen, (std::vector<std::int64_t>{2, 1}));
+
+    // The back mark asks once, however often it is touched; going on leaves the page as it was.
+    ASSERT_TRUE(sdk.tap("<"));
+    ASSERT_TRUE(sdk.tap("<"));
+    EXPECT_EQ(named("sdkPayAlert"), 1u);
+    ASSERT_TRUE(sdk.tap("继续支付"));
+    EXPECT_EQ(named("sdkPayPage"), 1u);
+    EXPECT_EQ(gaveUp, 0);
+    sdk.back();
+    ASSERT_TRUE(sdk.tap("取消支付"));
+    EXPECT_EQ(named("sdkPayPage"), 0u);
+    EXPECT_EQ(gaveUp, 1);
+    EXPECT_EQ(chosen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace ost::sdks::test

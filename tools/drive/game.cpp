@@ -15,6 +15,7 @@
 #include "platform/app/platform.hpp"
 #include "platform/controls/alert.hpp"
 #include "platform/controls/button.hpp"
+#include "platform/native/simulated_bridge.hpp"
 #include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
 #include "session/login/createRoleMod.hpp"
@@ -166,10 +167,26 @@ void DrivenGame::setServerHooks() {
     };
 }
 
+// The desktop's native side with a payment provider that pays every order it is given, so that purchases can be
+// played through; the phone's other services stay absent, as on the desktop.
+launcher::App::NativeSide drivenNativeSide() {
+    return [](const platform::Folders& folders) -> std::unique_ptr<platform::DesktopBridge> {
+        constexpr std::string_view kPurchases[] = {"pay", "query", "consume", "inventory", "getRemoteIAPList"};
+        auto bridge = std::make_unique<platform::SimulatedBridge>(folders);
+        const platform::DesktopBridge desktop(folders);
+        for (const auto op : platform::NativeBridge::operationNames()) {
+            const bool purchase = std::find(std::begin(kPurchases), std::end(kPurchases), op) != std::end(kPurchases);
+            if (!desktop.has(op) && !purchase) bridge->withdraw(op);
+        }
+        return bridge;
+    };
+}
+
 void DrivenGame::startClient() {
     auto settings = settings_;
     if (server_) moveLoopbackHosts(settings.hosts, server_->port());
-    app_ = std::make_unique<launcher::App>(*platform_, std::move(settings), roots_);
+    app_ = std::make_unique<launcher::App>(*platform_, std::move(settings), roots_, launcher::LauncherHooks{},
+                                           drivenNativeSide());
     wiring_ = std::make_unique<launcher::Wiring>(*app_);
     catalogue_.attach(app_.get());
     app_->client().dictionaries().setMissingHook(

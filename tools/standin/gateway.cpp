@@ -127,6 +127,7 @@ HttpAnswer Gateway::handle(const HttpRequest& request) {
     try {
         if (request.method == "POST" && request.path == kControlPath) return control(request);
         if (request.method == "POST" && isEnvelopePath(request.path)) return envelope(request);
+        if (request.method == "POST" && request.path.starts_with(kTransactionPath)) return transaction(request);
         if (request.method == "POST" && lastSegment(request.path) == "jwt_action") return sessionAction(request);
         if (request.method == "POST" && lastSegment(request.path) == "forward") return forward(request);
         if (request.method == "GET" && request.path.starts_with(kNoticePath)) return notice(request);
@@ -171,6 +172,19 @@ HttpAnswer Gateway::envelope(const HttpRequest& request) {
         if (auto answer = faultAnswer(*fault)) return *answer;
     }
     return jsonAnswer(envelopeAnswer(1, runAction(*service, action, call)));
+}
+
+HttpAnswer Gateway::transaction(const HttpRequest& request) {
+    const Service* service = registry_.serviceOfAct("trans_center");
+    if (!service) return {.status = 404, .contentType = "text/plain", .body = "no transaction centre\n"};
+    const json::object none;
+    Call call = callFor(request, none);
+    call.rawData = request.body;
+    const std::string action = service->actionOf(call);
+    if (auto fault = control_.takeFault(service->name, action)) {
+        if (auto answer = faultAnswer(*fault)) return *answer;
+    }
+    return jsonAnswer(runAction(*service, action, call));
 }
 
 Call Gateway::callFor(const HttpRequest& request, const json::object& data) {

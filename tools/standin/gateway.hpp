@@ -46,6 +46,10 @@ void declareSdkServices(Registry& registry);
 
 /// The path below which content files (music, voices, pictures) are served, and the path of the out-of-game notice.
 inline constexpr std::string_view kContentPath = "/content/";
+/// The transaction centre's own address, which the route hands out: form posts to "<op>/<app>/<retail>[/<kind>]".
+inline constexpr std::string_view kTransactionPath = "/trans/";
+/// The service that answers the transaction centre's requests, through the gateway's envelope or directly.
+inline constexpr std::string_view kTransCenterService = "transCenter";
 inline constexpr std::string_view kNoticePath = "/site/notice/out_game_notice/";
 /// The path below which the published hot update is served: "<version>/patchList.json", "<version>/<hash>" and
 /// "obb/<hash>". Faults match the service "update" and the last segment of the path.
@@ -85,6 +89,8 @@ public:
 private:
     HttpAnswer envelope(const HttpRequest& request);
     HttpAnswer control(const HttpRequest& request);
+    /// A direct post to the transaction centre: the body is form text and the answer plain JSON.
+    HttpAnswer transaction(const HttpRequest& request);
     json::object runAction(const Service& service, const std::string& action, Call& call);
     Call callFor(const HttpRequest& request, const json::object& data);
 

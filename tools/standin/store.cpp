@@ -290,6 +290,14 @@ std::optional<Role> Store::roleOf(std::int64_t uid, std::int64_t serverId) {
     return found;
 }
 
+std::optional<Role> Store::roleById(std::int64_t roleId) {
+    std::optional<Role> found;
+    db_.query("SELECT uid, server_id, name FROM roles WHERE role_id = ?", {roleId}, [&](const SqlRow& row) {
+        found = Role{.roleId = roleId, .uid = row.integer(0), .serverId = row.integer(1), .name = row.text(2)};
+    });
+    return found;
+}
+
 void Store::renameRole(std::int64_t roleId, const std::string& name) {
     db_.run("UPDATE roles SET name = ? WHERE role_id = ?", {name, roleId});
 }

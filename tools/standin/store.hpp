@@ -100,6 +100,7 @@ public:
     // Roles and their per-feature state
     Role createRole(std::int64_t uid, std::int64_t serverId, const std::string& name);
     std::optional<Role> roleOf(std::int64_t uid, std::int64_t serverId);
+    std::optional<Role> roleById(std::int64_t roleId);
     void renameRole(std::int64_t roleId, const std::string& name);
     /// True when another role of the server has this name.
     bool roleNameTaken(std::int64_t serverId, const std::string& name, std::int64_t exceptRoleId);

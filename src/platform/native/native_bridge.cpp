@@ -7,13 +7,15 @@ namespace ost::platform {
 namespace {
 
 constexpr std::string_view kOperations[] = {
-    "init",         "getAppId",     "getRetailId", "getChannelId",   "getAppKey",      "isiPhoneX",   "isiphoneX",
-    "hideBar",      "pubKey",       "shareKey",    "gzipCompress",   "gzipDecompress", "aesSecurity", "aesDecrypt",
-    "getDeviceId",  "getUUID",      "setDeviceId", "getDeviceToken", "eventTrack",     "FBEvent",     "ADsetUrl",
-    "ADactivate",   "ADcustom",     "FBLogin",     "googleLogin",    "twitterLogin",   "vklogin",     "login",
-    "FBLogout",     "googleLogout", "vklogout",    "FBShare",        "twitterHome",    "cafe",        "online",
-    "conversation", "gdprpermiss",  "upadscheck",  "upadsshow",      "checkStorage",   "startRecord", "stopRecord",
-    "purchase",     "spLogin",      "spRegister",  "spPay",
+    "init",        "getAppId",     "getRetailId",      "getChannelId", "getAppKey",    "isiPhoneX",
+    "isiphoneX",   "hideBar",      "pubKey",           "shareKey",     "gzipCompress", "gzipDecompress",
+    "aesSecurity", "aesDecrypt",   "getDeviceId",      "getUUID",      "setDeviceId",  "getDeviceToken",
+    "eventTrack",  "FBEvent",      "ADsetUrl",         "ADactivate",   "ADcustom",     "FBLogin",
+    "googleLogin", "twitterLogin", "vklogin",          "login",        "FBLogout",     "googleLogout",
+    "vklogout",    "FBShare",      "twitterHome",      "cafe",         "online",       "conversation",
+    "gdprpermiss", "upadscheck",   "upadsshow",        "checkStorage", "startRecord",  "stopRecord",
+    "purchase",    "spLogin",      "spRegister",       "spPay",        "pay",          "query",
+    "consume",     "inventory",    "getRemoteIAPList",
 };
 
 }  // namespace

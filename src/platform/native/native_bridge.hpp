@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/callback.hpp"
+#include "base/json.hpp"
 
 namespace ost::platform {
 
@@ -35,6 +36,12 @@ struct NativeAdvertResult {
     int Reward = 1;
     int noReward = 1;  ///< 0: watched without a reward
 };
+
+/// The record that a purchase operation reports once: `statusCode` 0 is success; the other fields are those of the
+/// store, channel or payment provider (`orderId`, `receipt`, `msg`, ...).
+using PaymentResult = json::object;
+/// A purchase operation's arguments, in the order that the calling flow passes them, as text.
+using PaymentArgs = std::vector<std::string>;
 
 /// The answer of the free-storage check.
 struct NativeStorageResult {
@@ -150,6 +157,14 @@ public:
     virtual void spRegister(std::string_view uid) { (void)uid; }
     virtual void spPay(std::string_view amount, std::string_view gold) { (void)amount, (void)gold; }
 
+    // Purchases: the store's, channel's or payment provider's screens. A bridge that lacks one answers with
+    // `statusCode` -1, so a flow waiting for the answer never hangs; callers ask `has` first where a flow allows.
+    virtual void pay(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
+    virtual void query(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
+    virtual void consume(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
+    virtual void inventory(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
+    virtual void getRemoteIAPList(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
+
 protected:
     /// Queues `answer` for the next `pump()`.
     void later(std::function<void()> answer) { queue_.push_back(std::move(answer)); }
@@ -160,6 +175,10 @@ protected:
     /// The answer of a sign-in that this bridge lacks: a failure.
     void refuseLogin(Callback<const NativeLoginResult&> done) {
         answerLater(std::move(done), NativeLoginResult{.statusCode = "-1"});
+    }
+
+    void refusePayment(Callback<const PaymentResult&> done) {
+        answerLater(std::move(done), PaymentResult{{"statusCode", -1}});
     }
 
 private:

@@ -32,6 +32,39 @@ void SimulatedBridge::signIn(std::string_view operation, Callback<const NativeLo
     answerLater(std::move(done), std::move(result));
 }
 
+void SimulatedBridge::payment(std::string_view operation, PaymentArgs args, Callback<const PaymentResult&> done) {
+    std::string joined;
+    for (const auto& arg : args) joined.append(joined.empty() ? "" : ",").append(arg);
+    if (!take(operation, joined)) return refusePayment(std::move(done));
+    lastArgs[std::string(operation)] = args;
+    PaymentResult result{{"statusCode", 0}};
+    auto scripted = payments.find(operation);
+    if (scripted != payments.end() && !scripted->second.empty()) {
+        result = scripted->second.front();
+        scripted->second.erase(scripted->second.begin());
+    } else if (operation == "pay" && !args.empty()) {
+        const auto at = orderIdAt.find(args.front());
+        if (at != orderIdAt.end() && at->second < args.size()) result["orderId"] = args[at->second];
+    }
+    answerLater(std::move(done), std::move(result));
+}
+
+void SimulatedBridge::pay(PaymentArgs args, Callback<const PaymentResult&> done) {
+    payment("pay", std::move(args), std::move(done));
+}
+void SimulatedBridge::query(PaymentArgs args, Callback<const PaymentResult&> done) {
+    payment("query", std::move(args), std::move(done));
+}
+void SimulatedBridge::consume(PaymentArgs args, Callback<const PaymentResult&> done) {
+    payment("consume", std::move(args), std::move(done));
+}
+void SimulatedBridge::inventory(PaymentArgs args, Callback<const PaymentResult&> done) {
+    payment("inventory", std::move(args), std::move(done));
+}
+void SimulatedBridge::getRemoteIAPList(PaymentArgs args, Callback<const PaymentResult&> done) {
+    payment("getRemoteIAPList", std::move(args), std::move(done));
+}
+
 void SimulatedBridge::init() { take("init"); }
 std::int64_t SimulatedBridge::getAppId() { return take("getAppId") ? DesktopBridge::getAppId() : 0; }
 std::int64_t SimulatedBridge::getRetailId() { return take("getRetailId") ? DesktopBridge::getRetailId() : 0; }

@@ -38,6 +38,14 @@ public:
     NativeAdvertResult advert{.Reward = 0, .noReward = 1};
     NativeStorageResult storage{.statusCode = 0, .wifi = true};
     std::string onlineAnswer;
+    /// Scripted results of the purchase operations, by name, used up in order. Without one, an operation succeeds
+    /// with `statusCode` 0, and a `pay` also carries the `orderId` that it was given (see `orderIdAt`).
+    std::map<std::string, std::vector<PaymentResult>, std::less<>> payments;
+    /// The arguments of the last call of each purchase operation.
+    std::map<std::string, PaymentArgs, std::less<>> lastArgs;
+    /// Where an unscripted `pay` finds the order id among its arguments, by its first argument: the own payment
+    /// page's methods pass their id first (Alipay 1, WeChat 2 and 6, bank card 3).
+    std::map<std::string, std::size_t, std::less<>> orderIdAt{{"1", 5}, {"2", 4}, {"3", 1}, {"6", 2}};
 
     void init() override;
     std::int64_t getAppId() override;
@@ -85,11 +93,17 @@ public:
     void spLogin(std::string_view uid) override;
     void spRegister(std::string_view uid) override;
     void spPay(std::string_view amount, std::string_view gold) override;
+    void pay(PaymentArgs args, Callback<const PaymentResult&> done) override;
+    void query(PaymentArgs args, Callback<const PaymentResult&> done) override;
+    void consume(PaymentArgs args, Callback<const PaymentResult&> done) override;
+    void inventory(PaymentArgs args, Callback<const PaymentResult&> done) override;
+    void getRemoteIAPList(PaymentArgs args, Callback<const PaymentResult&> done) override;
 
 private:
     /// Records the call when the operation is offered; false when it is withdrawn.
     bool take(std::string_view operation, std::string_view arguments = {});
     void signIn(std::string_view operation, Callback<const NativeLoginResult&> done);
+    void payment(std::string_view operation, PaymentArgs args, Callback<const PaymentResult&> done);
 
     std::set<std::string, std::less<>> withdrawn_;
     std::vector<std::string> calls_;

@@ -3,6 +3,7 @@
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/gameUiHooks.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
 #include "toolkit/ui/langFill.hpp"
@@ -46,7 +47,13 @@ ListRow stageRow(const Ref<ListBoard>& board, const modules::VipStep& step) {
             row.state = ui().langFile("WelfareScene_Txt_Claimed");
             break;
         case VipStage::Unreached:
-            row.state = ui().langFile("WelfareScene_Txt_Unreached");
+            // An unreached stage leads to the recharge screen; the ladder is read again once it closes.
+            row.buttonText = ui().langFile("WelfareScene_Btn_Recharge");
+            row.onButton = [board] {
+                const auto& open = gameUI::gameUiHooks().openRecharge;
+                if (!open) return;
+                open([refresh = board->refresher()] { ladder().action11512(refresh); });
+            };
             break;
     }
     return row;

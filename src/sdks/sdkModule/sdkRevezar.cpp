@@ -9,6 +9,9 @@
 
 namespace ost::sdks {
 namespace {
+constexpr std::string_view kTokenModule = "sdks.iap.en.purchase";
+constexpr std::string_view kMyCardModule = "sdks.iap.zh-tw.purchase";
+constexpr std::string_view kPayPageModule = "sdks.iap.zh-cn.purchase";
 constexpr std::array<std::string_view, 11> kOffered{"init",     "login",       "logout",    "showFAB",
                                                     "hideFAB",  "appSuspend",  "appResume", "appExit",
                                                     "spActive", "verifyOrder", "statistics"};
@@ -61,19 +64,43 @@ void SdkRevezar::appExit() {
 
 void SdkRevezar::purchaseFailed() {
     ctx_.core.services.ui.hideLoading();
-    ctx_.core.services.ui.toast(ctx_.text("purchaseFail"));
+    ctx_.views.buttonAlert(ctx_.text("purchaseFail"), ctx_.text("confirm"), [] {});
 }
 
-// The regional purchase modules are not part of this build, so a purchase ends as a failed one.
-void SdkRevezar::pay() { purchaseFailed(); }
+TokenPurchase& SdkRevezar::tokenPurchase() {
+    if (!token_) token_ = std::make_unique<TokenPurchase>(ctx_);
+    return *token_;
+}
+
+MyCardPurchase& SdkRevezar::myCardPurchase() {
+    if (!myCard_) myCard_ = std::make_unique<MyCardPurchase>(ctx_);
+    return *myCard_;
+}
+
+PayPagePurchase& SdkRevezar::payPagePurchase() {
+    if (!payPage_) payPage_ = std::make_unique<PayPagePurchase>(ctx_);
+    return *payPage_;
+}
+
+void SdkRevezar::pay() {
+    // Every purchase module ends at the native side's provider; without one nothing could take the money.
+    if (!ctx_.core.services.bridge.has("pay")) return purchaseFailed();
+    const auto module = ctx_.core.config.getIAPModule();
+    if (module == kTokenModule)
+        tokenPurchase().init();
+    else if (module == kMyCardModule)
+        myCardPurchase().iap();
+    else if (module == kPayPageModule)
+        payPagePurchase().init();
+    else
+        purchaseFailed();
+}
 
 void SdkRevezar::verifyOrder() {
     const auto order = ctx_.archive.getLocalOrder(ctx_.core.state);
-    foundPending_ = !(order.is_string() && order.get_string().empty()) && !order.is_null();
-    if (!foundPending_) return;
-    // Verifying needs the purchase module of the language, which this build lacks; the order stays stored.
-    ctx_.views.buttonAlert(ctx_.text("notVerifiedOrder"), ctx_.text("reconnect"),
-                           Callback<>([this] { purchaseFailed(); }, life_.owner()));
+    foundPending_ = holdsOrder(order);
+    // Only MyCard leaves pending orders, so the order is verified by its module whatever the language is now.
+    if (foundPending_) myCardPurchase().offerPending(order);
 }
 
 void SdkRevezar::statistics(const StatisticsCommand& command) {

@@ -47,6 +47,16 @@ std::vector<ViewSample> makeSamples() {
         {"sdks.netAlert", [](SdkViewKit& kit) { kit.ui().netAlert(kit.host().text("appNetError"), [] {}); }},
         {"sdks.toast", [](SdkViewKit& kit) { kit.ui().toast(kit.host().text("registerSuccess")); }},
         {"sdks.payAlert", [](SdkViewKit& kit) { kit.tooltip().showAlert("pay", [] {}); }},
+        {"sdks.payPage",
+         [](SdkViewKit& kit) {
+             kit.openPayPage({.productName = "Gold pack 2",
+                              .amount = 6,
+                              .methods = {{1, "支付宝", "sdks/image/purchase/1.png"},
+                                          {2, "微信", "sdks/image/purchase/2.png"},
+                                          {3, "银行卡", "sdks/image/image/3.png"}},
+                              .chosen = [](std::int64_t) {},
+                              .gaveUp = [] {}});
+         }},
         {"sdks.enterWayChoice",
          [](SdkViewKit& kit) {
              kit.choosePrompt(

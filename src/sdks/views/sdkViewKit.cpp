@@ -39,6 +39,7 @@ SdkViewKit::SdkViewKit(ViewEnv env, std::function<void()> quit)
       services_(host_, stack_),
       forms_(host_, stack_, tooltip_, accounts_),
       verify_(host_, tooltip_),
+      payPage_(host_, tooltip_),
       quit_(std::move(quit)) {
     registerViews();
 }

@@ -11,6 +11,7 @@
 
 #include "sdks/views/accountView.hpp"
 #include "sdks/views/forms.hpp"
+#include "sdks/views/payPage.hpp"
 #include "sdks/views/services.hpp"
 #include "sdks/views/verifyCode.hpp"
 
@@ -44,6 +45,8 @@ public:
     void hideFab() override { host_.fab.hide(); }
     void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) override;
     void nativeAlert(NativeAlert alert) override;
+    void openPayPage(PayPage page) override { payPage_.open(std::move(page)); }
+    void closePayPage() override { payPage_.close(); }
     void quit() override { quit_(); }
 
     /// The captcha view; `done` hears 0 when the answer was verified, 1 when the player closed it.
@@ -60,6 +63,7 @@ public:
     AccountView& accounts() { return accounts_; }
     ServiceViews& services() { return services_; }
     Tooltip& tooltip() { return tooltip_; }
+    PayPageView& payPage() { return payPage_; }
 
 private:
     void registerViews();
@@ -72,6 +76,7 @@ private:
     ServiceViews services_;
     FormViews forms_;
     VerifyCodeView verify_;
+    PayPageView payPage_;
     std::function<void()> quit_;
 };
 

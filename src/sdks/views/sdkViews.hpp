@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.hpp"
 
@@ -51,6 +52,24 @@ struct NativeAlert {
     std::function<void(std::string_view action, int button)> listener;
 };
 
+/// A payment method of the own payment page: its id, name and picture.
+struct PayMethod {
+    std::int64_t id = 0;
+    std::string name;
+    std::string image;
+};
+
+/// What the own payment page shows and whom it tells.
+struct PayPage {
+    std::string productName;
+    double amount = 0;  ///< in yuan, as the page shows it
+    std::vector<PayMethod> methods;
+    /// A method's button was released.
+    std::function<void(std::int64_t id)> chosen;
+    /// The player gave up through the back mark and the cancel question; the page is gone already.
+    std::function<void()> gaveUp;
+};
+
 class SdkViews {
 public:
     virtual ~SdkViews() = default;
@@ -76,6 +95,10 @@ public:
     /// An alert with one button of that label; the alert closes itself and then calls `pressed`.
     virtual void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) = 0;
     virtual void nativeAlert(NativeAlert alert) = 0;
+    /// The own payment page over everything; a second call replaces the page on show.
+    virtual void openPayPage(PayPage page) = 0;
+    /// Removes the payment page, when there is one.
+    virtual void closePayPage() = 0;
     /// Asks the platform to quit the application.
     virtual void quit() = 0;
 };

@@ -53,6 +53,9 @@ void addRoleData(const Call& call, const Role& role, const std::string& key, jso
 
 /// Money recharged in all, in currency units; the VIP level follows it.
 double rechargeTotal(const Call& call, const Role& role);
+/// Makes an order known to the order check (11510) of a role, which then credits it once: its product row and its
+/// amount in currency units. An order known already is left as it is.
+void knowOrder(const Call& call, std::int64_t roleId, const std::string& orderId, std::int64_t row, double amount);
 /// The VIP level of a recharge total.
 std::int64_t vipLevelOf(const Call& call, double total);
 /// Whether a stage of the VIP welfare ladder is reached and not yet claimed.

@@ -29,11 +29,13 @@ constexpr CardProduct kCards[] = {{7, 1, "MonthDeadline", 30},
                                   {9, 3, "SuperMonthDeadline", 30},
                                   {10, 4, "YearDeadline", 365}};
 
-json::object stateOf(const Call& call, const Role& role) {
-    auto state = game::stateOf(call, role, kState);
+json::object stateOf(const Call& call, std::int64_t roleId) {
+    auto state = call.store.featureState(roleId, kState).value_or(json::object{});
     if (!state.contains("Orders")) state = {{"Orders", json::object{}}, {"Total", 0}};
     return state;
 }
+
+json::object stateOf(const Call& call, const Role& role) { return stateOf(call, role.roleId); }
 
 double numberOf(const json::object& o, std::string_view key) {
     double out = 0;
@@ -66,18 +68,9 @@ json::object report(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const std::string orderId = call.text("OrderId");
     if (call.number("HandleType") != 2 || orderId.empty()) return done();
-    auto state = stateOf(call, *role);
-    auto& orders = state["Orders"].as_object();
-    if (!orders.contains(orderId)) {
-        double amount = 0;
-        if (const auto* v = call.data.if_contains("Amount")) jsondetail::readNumber(*v, amount);
-        orders[orderId] = {{"OrderId", orderId},
-                           {"ProductId", call.number("ProductId")},
-                           {"Amount", amount},
-                           {"IsVerified", 0},
-                           {"Time", economy::serverDateText(call.now)}};
-        call.store.setFeatureState(role->roleId, kState, state);
-    }
+    double amount = 0;
+    if (const auto* v = call.data.if_contains("Amount")) jsondetail::readNumber(*v, amount);
+    economy::knowOrder(call, role->roleId, orderId, call.number("ProductId"), amount);
     return done();
 }
 
@@ -141,6 +134,18 @@ namespace ost::standin::economy {
 
 double rechargeTotal(const Call& call, const Role& role) {
     return actions::numberOf(actions::stateOf(call, role), "Total");
+}
+
+void knowOrder(const Call& call, std::int64_t roleId, const std::string& orderId, std::int64_t row, double amount) {
+    auto state = actions::stateOf(call, roleId);
+    auto& orders = state["Orders"].as_object();
+    if (orders.contains(orderId)) return;
+    orders[orderId] = {{"OrderId", orderId},
+                       {"ProductId", row},
+                       {"Amount", amount},
+                       {"IsVerified", 0},
+                       {"Time", serverDateText(call.now)}};
+    call.store.setFeatureState(roleId, actions::kState, state);
 }
 
 void setRoleData(const Call& call, const Role& role, const std::string& key, json::value value) {

@@ -39,7 +39,7 @@ json::object routeOf(Call& call) {
                       {"sernoticeurl", call.baseUrl + "/notice"},
                       {"sersocketip", "127.0.0.1"},
                       {"sersocketport", call.pushPort},
-                      {"transactionUrl", call.baseUrl + "/frontend/distribute"}};
+                      {"transactionUrl", call.baseUrl + "/trans"}};
     return accepted({{"Root", std::move(root)}});
 }
 
