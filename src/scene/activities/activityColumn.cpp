@@ -12,6 +12,7 @@
 #include "modules/activities/rankUpMod.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/registries/hubButtons.hpp"
+#include "session/redPoint/redPointMod.hpp"
 
 namespace ost::scene::activities {
 
@@ -56,7 +57,11 @@ placeMap::ActivityEntry entryOf(const ColumnButton& b, std::function<bool()> sho
     e.img_url = std::string(b.picture);
     e.isImg = true;
     e.nameTag = std::string(b.label);
-    if (b.redKey) e.red_name = std::string(*b.redKey);
+    if (b.redKey) {
+        e.red_name = std::string(*b.redKey);
+        // A button built after its red point rose starts with it.
+        e.getHint = [key = *e.red_name] { return frame::mod<session::RedPointMod>().getRedPoint(key); };
+    }
     e.create = std::move(shown);
     if (!open) {
         const std::string screen(b.screen);
