@@ -7,7 +7,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
-#include "modules/activities/rankUpMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "scene/ministerScene/ministerScene.hpp"
 #include "scene/ministerScene/ministerUnlockAnimation.hpp"
 #include "session/login/loginMod.hpp"
@@ -27,7 +27,7 @@ void Wiring::lendGameUi() {
     gameUi_.isIphoneX = [this] { return app_.launcher().judgeIsIphoneX(); };
     gameUi_.currentScene = [this] { return screens_.currentName(); };
     gameUi_.rankUpActivityJustEnded = [this](std::int64_t itemId) {
-        return client_.mod<modules::RankUpMod>().isRankUpItem(itemId);
+        return client_.mod<modules::RankUpActivityMod>().isRankUpItem(itemId);
     };
     gameUi_.previousScene = [this] { return app_.platform().scenes().previousName(); };
     gameUi_.openRecharge = [this](std::function<void()> back) {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
-#include "modules/activities/rankUpMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "serverClockText.hpp"
 #include "session/archive/archiveMod.hpp"
 
@@ -22,7 +22,7 @@ struct RankUpTest : RecordFixture {
     void login(std::int64_t now) {
         start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}, "SysTime": )" + std::to_string(now) + "}");
     }
-    RankUpMod& ru() { return mod<RankUpMod>(); }
+    RankUpActivityMod& ru() { return mod<RankUpActivityMod>(); }
     static json::object competition(std::int64_t id, std::int64_t type, std::int64_t from, std::int64_t to) {
         json::array tiers;
         tiers.push_back(json::object{{"rank_range", json::array{1, 1}}, {"RankRange", json::array{1, 1}}});
@@ -98,7 +98,7 @@ TEST_F(RankUpTest, StageScoresReadAsChapterSectionAndPhase) {
         std::int64_t score, chapter, section, phase;
     } cases[] = {{3215, 3, 2, 1}, {5300, 5, 3, 1}, {0, 1, 1, 1}, {12345, 12, 3, 4}, {999, 1, 9, 9}};
     for (const auto& c : cases) {
-        const auto s = RankUpMod::getStageInfoByScore(c.score);
+        const auto s = RankUpActivityMod::getStageInfoByScore(c.score);
         EXPECT_EQ(std::tie(s.chapter, s.section, s.phase), std::tie(c.chapter, c.section, c.phase)) << c.score;
     }
 }

@@ -9,7 +9,7 @@
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
 #include "modules/activities/limitTimeMod.hpp"
-#include "modules/activities/rankUpMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/registries/hubButtons.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -156,7 +156,7 @@ void connectActivities(frame::FeatureRegistry& registry) {
                     {[](const json::value&) { openScene("scene.limitTimeScene.limitTimeScene"); }, limitTime.owner()});
             };
         } else if (kind == "RankUpActivity") {
-            shown = [&client] { return client.mod<modules::RankUpMod>().onActivity(); };
+            shown = [&client] { return client.mod<modules::RankUpActivityMod>().onActivity(); };
         } else if (kind == "LampActivity") {
             shown = [&client] { return lanternShown(client); };
             open = [&client] {

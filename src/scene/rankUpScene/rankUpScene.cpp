@@ -4,7 +4,7 @@
 
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
-#include "modules/activities/rankUpMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "modules/economy/itemRecords.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -35,7 +35,7 @@ std::string idOf(const json::object& record) {
     return std::to_string(num(record, "Id"));
 }
 
-modules::RankUpMod& rankUp() { return frame::mod<modules::RankUpMod>(); }
+modules::RankUpActivityMod& rankUp() { return frame::mod<modules::RankUpActivityMod>(); }
 
 struct RankUpView {
     std::vector<json::object> competitions;

@@ -4,7 +4,7 @@
 #include "frame/client.hpp"
 #include "frame/featureRegistry.hpp"
 #include "modules/activities/activityKinds.hpp"
-#include "modules/activities/rankUpMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "scene/rankUpScene/rankUpScene.hpp"
 
 namespace ost::features {
@@ -13,7 +13,7 @@ void rankUp(frame::FeatureRegistry& registry) {
     modules::connectActivityKind(
         registry.client(), "RankUpActivity",
         [](frame::Client& c, const json::object& cfgs, const json::value* receive, const json::value*) {
-            auto& mod = c.mod<modules::RankUpMod>();
+            auto& mod = c.mod<modules::RankUpActivityMod>();
             mod.updataRankUpActivity(&cfgs);
             if (receive) mod.updataRankUpReceive(*receive);
         },

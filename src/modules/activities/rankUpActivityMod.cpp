@@ -1,4 +1,4 @@
-#include "modules/activities/rankUpMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 
 #include <algorithm>
 
@@ -66,7 +66,7 @@ constexpr const char* kTypeTexts[][2] = {
 
 }  // namespace
 
-void RankUpMod::init() {
+void RankUpActivityMod::init() {
     competitions_.clear();
     receive_.clear();
     known_.clear();
@@ -74,9 +74,9 @@ void RankUpMod::init() {
     latestEnd_ = earliestStart_ = 0;
 }
 
-std::int64_t RankUpMod::now() const { return mod<session::DataMod>().getNowTime(); }
+std::int64_t RankUpActivityMod::now() const { return mod<session::DataMod>().getNowTime(); }
 
-std::int64_t RankUpMod::seconds(const json::object& record, std::string_view key) const {
+std::int64_t RankUpActivityMod::seconds(const json::object& record, std::string_view key) const {
     const auto* v = record.if_contains(key);
     if (!v) return 0;
     if (const auto* s = v->if_string()) {
@@ -88,11 +88,11 @@ std::int64_t RankUpMod::seconds(const json::object& record, std::string_view key
     return num(v);
 }
 
-std::int64_t RankUpMod::bonusWindow() {
+std::int64_t RankUpActivityMod::bonusWindow() {
     return mod<session::DataMod>().getEnvCfg<std::int64_t>("CompetitionRankExpirationSeconds").value_or(0);
 }
 
-void RankUpMod::updataRankUpActivity(const json::object* configMap) {
+void RankUpActivityMod::updataRankUpActivity(const json::object* configMap) {
     if (configMap) {
         competitions_.clear();
         for (const auto& kv : *configMap)
@@ -101,7 +101,7 @@ void RankUpMod::updataRankUpActivity(const json::object* configMap) {
     loginTimeDataHandler();
 }
 
-void RankUpMod::loginTimeDataHandler() {
+void RankUpActivityMod::loginTimeDataHandler() {
     const std::int64_t w = bonusWindow();
     latestEnd_ = 0;
     earliestStart_ = 0;
@@ -114,7 +114,7 @@ void RankUpMod::loginTimeDataHandler() {
     }
 }
 
-void RankUpMod::updataRankUpReceive(const json::value& record) {
+void RankUpActivityMod::updataRankUpReceive(const json::value& record) {
     receive_.clear();
     const auto* o = record.if_object();
     if (!o) return;
@@ -126,7 +126,7 @@ void RankUpMod::updataRankUpReceive(const json::value& record) {
             if (const auto* e = entry.if_object()) known_.push_back(num(*e, "Id"));
 }
 
-void RankUpMod::setRankUpActivityData(const json::object& data, const std::optional<std::string>& id) {
+void RankUpActivityMod::setRankUpActivityData(const json::object& data, const std::optional<std::string>& id) {
     if (id) {
         competitions_[*id] = data;
         return;
@@ -136,18 +136,18 @@ void RankUpMod::setRankUpActivityData(const json::object& data, const std::optio
         if (const auto* record = kv.value().if_object()) competitions_[std::string(kv.key())] = *record;
 }
 
-const json::object* RankUpMod::getRankUpActivityData(const std::string& id) const {
+const RankUpCompetition* RankUpActivityMod::getRankUpActivityData(const std::string& id) const {
     auto it = competitions_.find(id);
     return it == competitions_.end() ? nullptr : &it->second;
 }
 
-json::array RankUpMod::getAwardCfg(const std::string& id) const {
+json::array RankUpActivityMod::getAwardCfg(const std::string& id) const {
     const auto* record = getRankUpActivityData(id);
     const auto* v = record ? record->if_contains("AwardCfg") : nullptr;
     return v && v->is_array() ? v->get_array() : json::array{};
 }
 
-std::int64_t RankUpMod::getLastRank(const std::string& id) const {
+std::int64_t RankUpActivityMod::getLastRank(const std::string& id) const {
     const auto tiers = getAwardCfg(id);
     if (tiers.empty()) return 0;
     const auto* last = tiers.back().if_object();
@@ -155,7 +155,7 @@ std::int64_t RankUpMod::getLastRank(const std::string& id) const {
     return range ? range->second : 0;
 }
 
-const json::object* RankUpMod::getRankAward(const std::string& id, std::int64_t rank) const {
+const json::object* RankUpActivityMod::getRankAward(const std::string& id, std::int64_t rank) const {
     const auto* record = getRankUpActivityData(id);
     const auto* v = record ? record->if_contains("AwardCfg") : nullptr;
     if (!v || !v->is_array()) return nullptr;
@@ -166,14 +166,14 @@ const json::object* RankUpMod::getRankAward(const std::string& id, std::int64_t 
     return nullptr;
 }
 
-bool RankUpMod::getSubHint(const std::string& id) {
+bool RankUpActivityMod::getSubHint(const std::string& id) {
     if (std::find(receive_.begin(), receive_.end(), id) == receive_.end()) return false;
     return check_active(id, false) == kRankUpBonus;
 }
 
-void RankUpMod::deletRankReceiveMsg(const std::string& id) { std::erase(receive_, id); }
+void RankUpActivityMod::deletRankReceiveMsg(const std::string& id) { std::erase(receive_, id); }
 
-RankUpPhase RankUpMod::check_active(const std::string& id, bool force) {
+RankUpPhase RankUpActivityMod::check_active(const std::string& id, bool force) {
     auto it = competitions_.find(id);
     if (it == competitions_.end()) return kRankUpOff;
     auto& record = it->second;
@@ -195,7 +195,7 @@ RankUpPhase RankUpMod::check_active(const std::string& id, bool force) {
     return kRankUpOff;
 }
 
-std::vector<json::object> RankUpMod::check_activity_state() {
+std::vector<json::object> RankUpActivityMod::check_activity_state() {
     std::vector<json::object> running, bonus;
     for (const auto& [id, record] : competitions_) {
         const auto phase = check_active(id, true);
@@ -211,14 +211,14 @@ std::vector<json::object> RankUpMod::check_activity_state() {
     return running;
 }
 
-bool RankUpMod::onActivity() {
+bool RankUpActivityMod::onActivity() {
     const std::int64_t t = now(), w = bonusWindow();
     return std::any_of(competitions_.begin(), competitions_.end(), [&](const auto& kv) {
         return seconds(kv.second, "StartTime") <= t && t <= seconds(kv.second, "EndTime") + w;
     });
 }
 
-std::int64_t RankUpMod::getNumLogo() {
+std::int64_t RankUpActivityMod::getNumLogo() {
     const std::int64_t t = now(), w = bonusWindow();
     std::vector<std::int64_t> types;
     for (const auto& [id, record] : competitions_) {
@@ -230,7 +230,7 @@ std::int64_t RankUpMod::getNumLogo() {
     return singleType_;
 }
 
-bool RankUpMod::onArenaActivity() {
+bool RankUpActivityMod::onArenaActivity() {
     const json::object* arena = nullptr;
     for (const auto& [id, record] : competitions_)
         if (num(record, "ActivityType") == kArenaType) arena = &record;
@@ -239,7 +239,7 @@ bool RankUpMod::onArenaActivity() {
     return e - kArenaLastHours <= t && t < e;
 }
 
-std::optional<RankUpTexts> RankUpMod::getTempForType(std::int64_t type) {
+std::optional<RankUpTexts> RankUpActivityMod::getTempForType(std::int64_t type) {
     if (type < 1 || type > std::int64_t(std::size(kTypeTexts))) return std::nullopt;
     const auto& texts = client().dictionaries();
     const auto text = [&](const char* key) { return std::string(texts.langFile(key)); };
@@ -247,14 +247,14 @@ std::optional<RankUpTexts> RankUpMod::getTempForType(std::int64_t type) {
     return RankUpTexts{text(row[0]), text(row[1])};
 }
 
-StageInfo RankUpMod::getStageInfoByScore(std::int64_t score) {
+StageInfo RankUpActivityMod::getStageInfoByScore(std::int64_t score) {
     StageInfo out{score / 1000, score % 1000 / 100, score % 100 / 10};
     for (auto* part : {&out.chapter, &out.section, &out.phase})
         if (*part == 0) *part = 1;
     return out;
 }
 
-std::optional<std::string> RankUpMod::isRankUpItem(std::int64_t itemId) {
+std::optional<std::string> RankUpActivityMod::isRankUpItem(std::int64_t itemId) {
     if (itemId == 0 || competitions_.empty()) return std::nullopt;
     auto& data = mod<session::DataMod>();
     std::optional<std::int64_t> type;
@@ -284,21 +284,21 @@ std::optional<std::string> RankUpMod::isRankUpItem(std::int64_t itemId) {
     return activityName(*type);
 }
 
-std::string RankUpMod::activityName(std::int64_t type) {
+std::string RankUpActivityMod::activityName(std::int64_t type) {
     for (const auto& row : mod<session::DataMod>().getTcData<RankUpCfgRow>("TcRankUpActivityCfg"))
         if (row.ActivityType == type) return row.ActivityName;
     return {};
 }
 
-void RankUpMod::send(std::int64_t id, json::object request, Callback<const json::value&> done) {
+void RankUpActivityMod::send(std::int64_t id, json::object request, Callback<const json::value&> done) {
     mod<session::NetProtocol>().action(session::ActionId(id), std::move(request), std::move(done));
 }
 
-void RankUpMod::netRankUpRankData(const json::value& activityId, Callback<const json::value&> done) {
+void RankUpActivityMod::netRankUpRankData(const json::value& activityId, Callback<const json::value&> done) {
     send(11907, {{"ActivityId", activityId}}, std::move(done));
 }
 
-void RankUpMod::netRankUpSelfData(Callback<const json::value&> done) {
+void RankUpActivityMod::netRankUpSelfData(Callback<const json::value&> done) {
     const Owner owner = done.owner();
     send(11906, {},
          {[done = std::move(done)](const json::value& answer) {
@@ -309,11 +309,11 @@ void RankUpMod::netRankUpSelfData(Callback<const json::value&> done) {
           owner});
 }
 
-void RankUpMod::netRankUpAward(const json::value& activityId, Callback<const json::value&> done) {
+void RankUpActivityMod::netRankUpAward(const json::value& activityId, Callback<const json::value&> done) {
     send(11905, {{"ActivityId", activityId}}, std::move(done));
 }
 
-void RankUpMod::action11909(const json::value& activityId, Callback<const json::value&> done) {
+void RankUpActivityMod::action11909(const json::value& activityId, Callback<const json::value&> done) {
     send(11909, {{"ActivityId", activityId}}, std::move(done));
 }
 

@@ -18,6 +18,10 @@
 
 namespace ost::modules {
 
+/// A competition's configuration as the server sends it (`Id`, `ActivityType`, `StartTime`, `EndTime`, `AwardCfg`),
+/// with the phase flags that `check_active` writes (`IsActive`, `IsBonusTime`, `IsActiveOver`).
+using RankUpCompetition = json::object;
+
 /// A competition's phase: running, or in its bonus window.
 enum RankUpPhase : int { kRankUpOff = 0, kRankUpRunning = 1, kRankUpBonus = 2 };
 
@@ -31,7 +35,7 @@ struct RankUpTexts {
     std::string str1, str2;
 };
 
-class RankUpMod : public frame::Module {
+class RankUpActivityMod : public frame::Module {
 public:
     /// Takes the configurations of this kind (id as text -> record).
     void updataRankUpActivity(const json::object* configMap);
@@ -40,8 +44,8 @@ public:
     void updataRankUpReceive(const json::value& record);
 
     void setRankUpActivityData(const json::object& data, const std::optional<std::string>& id = std::nullopt);
-    const json::object* getRankUpActivityData(const std::string& id) const;
-    const std::map<std::string, json::object>& getRankUpActivityData() const { return competitions_; }
+    const RankUpCompetition* getRankUpActivityData(const std::string& id) const;
+    const std::map<std::string, RankUpCompetition>& getRankUpActivityData() const { return competitions_; }
     json::array getAwardCfg(const std::string& id) const;
     std::int64_t getLastRank(const std::string& id) const;
     /// The first tier whose `rank_range` holds the rank; null when none.
@@ -86,7 +90,7 @@ private:
     std::int64_t seconds(const json::object& record, std::string_view key) const;
     void send(std::int64_t id, json::object request, Callback<const json::value&> done);
 
-    std::map<std::string, json::object> competitions_;
+    std::map<std::string, RankUpCompetition> competitions_;
     std::vector<std::string> receive_;
     std::vector<std::int64_t> known_;
     std::int64_t singleType_ = 0;
