@@ -15,8 +15,6 @@ namespace {
 constexpr std::array kAwaited{
     AwaitedHook{"cashPackAward", "the alliance store: its award dialog of a cash pack"},
     AwaitedHook{"clearFashionDressList", "the dresses"},
-    AwaitedHook{"check_red_dot", "the limited-time activities: their own red dots from every answer"},
-    AwaitedHook{"rankUpActivityJustEnded", "the rank-up activities"},
 };
 
 }  // namespace
@@ -28,9 +26,6 @@ void Wiring::addAwaitedHooks() {
     economy_.cashPackAward = [](std::function<void()> next) { next(); };
     // No dress is worn.
     court_.clearFashionDressList = [] {};
-    net_.hooks.check_red_dot = [](const session::RedPoints&) {};
-    // No rank-up activity has just ended.
-    gameUi_.rankUpActivityJustEnded = [](std::int64_t) { return std::optional<std::string>(); };
 }
 
 }  // namespace ost::launcher

@@ -5,6 +5,7 @@
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/activities/limitTimeMod.hpp"
 #include "modules/campaign/sideModesWiring.hpp"
 #include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
@@ -24,6 +25,10 @@ void Wiring::connectFeatures() {
     modules::connectCourt(client_, net_.hooks, records_);
     modules::connectCampaign(client_, net_.hooks, records_);
     modules::connectSideModes(client_, records_);
+    // Every answer's red points tell the limited-time activities whether a stage waits.
+    net_.hooks.check_red_dot = [this](const session::RedPoints& points) {
+        client_.mod<modules::LimitTimeMod>().check_red_dot(points);
+    };
 
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {

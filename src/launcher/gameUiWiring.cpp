@@ -1,11 +1,13 @@
 // The shared game UI's calls into the rest of the game: the red-point poll of the login road, the notch test of the
-// launcher, the names of the scenes on show, the recharge screen, the web view and the system's alert; and the sprites
-// and figures it draws with, so that its figures follow the player's motion switch.
+// launcher, the names of the scenes on show, the rank-up competitions' warning on an item's use, the recharge screen,
+// the web view and the system's alert; and the sprites and figures it draws with, so that its figures follow the
+// player's motion switch.
 
 #include <limits>
 
 #include "frame/globalGroup.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "scene/chatScene/roleInformation.hpp"
 #include "scene/ministerScene/ministerScene.hpp"
 #include "scene/ministerScene/ministerUnlockAnimation.hpp"
@@ -25,6 +27,9 @@ void Wiring::lendGameUi() {
     };
     gameUi_.isIphoneX = [this] { return app_.launcher().judgeIsIphoneX(); };
     gameUi_.currentScene = [this] { return screens_.currentName(); };
+    gameUi_.rankUpActivityJustEnded = [this](std::int64_t itemId) {
+        return client_.mod<modules::RankUpActivityMod>().isRankUpItem(itemId);
+    };
     gameUi_.previousScene = [this] { return app_.platform().scenes().previousName(); };
     gameUi_.openRecharge = [this](std::function<void()> back) {
         screens_.showOverlay(kRechargeScene, {}, std::move(back));

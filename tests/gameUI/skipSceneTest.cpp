@@ -57,7 +57,9 @@ struct RouterTest : ShopFixture {
                 defineScene(e->path);
             }
         }
-        for (const char* name : {"scene.rankingScene.rankingScene", "test.home", "test.map"}) defineScene(name);
+        for (const char* name : {"test.home", "test.map"}) defineScene(name);
+        // What the router hands the rankings' screen is recorded in place of that screen.
+        defineScene("scene.rankingScene.rankingScene", true);
         views.defineLayer("test.map", [this](platform::Scene&) { return mapLayer; });
     }
 
@@ -96,8 +98,8 @@ struct RouterTest : ShopFixture {
         frames(1);
     }
 
-    void defineScene(const std::string& name) {
-        if (platform.scenes().has(name)) return;
+    void defineScene(const std::string& name, bool replace = false) {
+        if (!replace && platform.scenes().has(name)) return;
         platform.scenes().define(name, [this] {
             auto s = std::make_unique<RecordingScene>();
             s->log = &opened;

@@ -137,14 +137,13 @@ TEST_F(WiringTest, TheBoardNamesTheFeatureInTheLanguageOfTheSession) {
     };
     const std::string later = "This part of the game comes in a later release.";
     const std::vector<Case> cases{
-        {"en", "scene.rankingScene.rankingScene", {"Rankings", later, "Close"}},
         {"en", "rankingScene.rankEntranceDialog", {"Rankings", later, "Close"}},
         {"en", "scene.horseRaceScene.horseRaceScene", {"Horse Race", later, "Close"}},
         {"en", "scene.nowhere", {"New Feature", later, "Close"}},
-        {"zh-cn", "scene.rankingScene.rankingScene", {"排行榜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
-        {"ar", "scene.rankingScene.rankingScene", {"التصنيفات", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},
+        {"zh-cn", "rankingScene.rankEntranceDialog", {"排行榜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
+        {"ar", "rankingScene.rankEntranceDialog", {"التصنيفات", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},
         {"ru",
-         "scene.rankingScene.rankingScene",
+         "rankingScene.rankEntranceDialog",
          {"Rankings", "Эта часть игры появится в одном из следующих выпусков.", "Закрыть"}},
     };
     for (const auto& c : cases) {

@@ -70,6 +70,16 @@ bool RankingMod::isRedPoint() const {
     return false;
 }
 
+bool RankingMod::worshippedToday(std::string_view rank) const {
+    const double zone = mod<session::DataMod>().record().TimeZone.value_or(0);
+    const auto today = serverDayOf(mod<session::DataMod>().getNowTime(), zone);
+    const auto* when = worship_.if_contains(rank);
+    const auto* text = when ? when->if_string() : nullptr;
+    if (!text) return false;
+    const auto day = serverDayOfText(std::string_view(*text));
+    return day && *day >= today;
+}
+
 void RankingMod::action11001(Callback<> done, Callback<> onError) {
     mod<session::NetProtocol>().action(
         11001, json::object{},

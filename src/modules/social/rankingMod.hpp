@@ -71,6 +71,8 @@ public:
     void init();
     /// The worship red point: some rank was last worshipped before the current server day.
     bool isRedPoint() const;
+    /// Whether the rank (its name in the worship record) was worshipped on the current server day.
+    bool worshippedToday(std::string_view rank) const;
 
     void action11001(Callback<> done, Callback<> onError = {});
     void action11002(std::int64_t worshipType, Callback<const json::value&> done);

@@ -8,8 +8,11 @@
 #include "modules/activities/barbarianKingMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
+#include "modules/activities/limitTimeMod.hpp"
+#include "modules/activities/rankUpActivityMod.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/registries/hubButtons.hpp"
+#include "session/redPoint/redPointMod.hpp"
 
 namespace ost::scene::activities {
 
@@ -37,7 +40,7 @@ constexpr ColumnButton kButtons[] = {
     {"ValentineActivity", "scene.valentineScene.valentineScene", "Activity_Column_Valentine",
      "assets/unpack/activity/icon/valentine.png", "Val"},
     {"LimitTimeActivity", "scene.limitTimeScene.limitTimeScene", "Activity_Column_LimitTime",
-     "assets/unpack/activity/icon/limitTime.png", std::nullopt},
+     "assets/unpack/activity/icon/limitTime.png", "timeLimit"},
     {"RankUpActivity", "scene.rankUpScene.rankUpScene", "Activity_Column_RankUp",
      "assets/unpack/activity/icon/rankUp.png", std::nullopt},
     {"MarketingLoginActivity", "scene.holidayMarketingActivity.loginActivity", "Activity_Column_MarketingLogin",
@@ -54,7 +57,11 @@ placeMap::ActivityEntry entryOf(const ColumnButton& b, std::function<bool()> sho
     e.img_url = std::string(b.picture);
     e.isImg = true;
     e.nameTag = std::string(b.label);
-    if (b.redKey) e.red_name = std::string(*b.redKey);
+    if (b.redKey) {
+        e.red_name = std::string(*b.redKey);
+        // A button built after its red point rose starts with it.
+        e.getHint = [key = *e.red_name] { return frame::mod<session::RedPointMod>().getRedPoint(key); };
+    }
     e.create = std::move(shown);
     if (!open) {
         const std::string screen(b.screen);
@@ -140,6 +147,16 @@ void connectActivities(frame::FeatureRegistry& registry) {
         } else if (kind == "KingBossActivity") {
             shown = [&client] { return kingBossShown(client); };
             open = [] { openScene(kKingBossScene); };
+        } else if (kind == "LimitTimeActivity") {
+            // Several limited-time activities run at once, each with its own window.
+            shown = [&client] { return client.mod<modules::LimitTimeMod>().onActivity(); };
+            open = [&client] {
+                auto& limitTime = client.mod<modules::LimitTimeMod>();
+                limitTime.netActivitySchedule(
+                    {[](const json::value&) { openScene("scene.limitTimeScene.limitTimeScene"); }, limitTime.owner()});
+            };
+        } else if (kind == "RankUpActivity") {
+            shown = [&client] { return client.mod<modules::RankUpActivityMod>().onActivity(); };
         } else if (kind == "LampActivity") {
             shown = [&client] { return lanternShown(client); };
             open = [&client] {

@@ -27,9 +27,19 @@ struct Kind {
     bool dateTexts;  ///< the four instants as server date texts
     const char* defaultPhase;
     json::object (*fields)();  ///< the kind's own fields
+    /// Rewrites the kind's part of the 11901 answer: a map of several configurations, members beside it.
+    void (*extend)(const Call& call, const Role& role, json::object& answer) = nullptr;
 };
 
 json::object noFields() { return {}; }
+
+/// A holiday marketing configuration: its picture folder's type and version, and its one picture.
+json::object marketingFields(std::int64_t type) {
+    return {{"ActivityType", type}, {"Version", 1}, {"ImgUrl", json::object{{"button", "btn_active.png"}}}};
+}
+json::object marketingLoginFields() { return marketingFields(1); }
+json::object marketingGroupBuyFields() { return marketingFields(2); }
+json::object marketingTurntableFields() { return marketingFields(3); }
 
 json::array items(std::initializer_list<std::pair<std::int64_t, std::int64_t>> pairs) {
     json::array out;
@@ -131,36 +141,38 @@ const Kind kKinds[] = {
      6301,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
-     "hidden",
-     noFields},
+     "running",
+     noFields,
+     limitTimeAnswer},
     {"RankUpActivity",
      "RankUpActivityCfg",
      6401,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
-     "hidden",
-     noFields},
+     "running",
+     noFields,
+     rankUpAnswer},
     {"MarketingLoginActivity",
      "MarketingLoginActivityCfg",
      6501,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     marketingLoginFields},
     {"MarketingGroupBuyActivity",
      "MarketingGroupBuyActivityCfg",
      6502,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     marketingGroupBuyFields},
     {"MarketingTurntableActivity",
      "MarketingTurntableActivityCfg",
      6503,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     marketingTurntableFields},
 };
 
 const Kind* kindOf(std::string_view name) {
@@ -222,7 +234,18 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     auto& list = record["Activity"].emplace_object();
     for (const auto& k : activityWindows::kKinds) {
         if (!activityWindows::configOf(call, role, k.name)) continue;
-        list[k.name] = json::array{json::object{{"Id", k.id}, {"Version", 1}, {"CfgCode", ""}}};
+        json::array ids{json::object{{"Id", k.id}, {"Version", 1}, {"CfgCode", ""}}};
+        // A kind of several configurations lists each of them.
+        if (k.extend) {
+            json::object answer;
+            k.extend(call, role, answer);
+            ids.clear();
+            if (const auto* member = answer.if_contains(k.member); member && member->is_object())
+                for (const auto& kv : member->get_object())
+                    ids.push_back(
+                        json::object{{"Id", std::stoll(std::string(kv.key()))}, {"Version", 1}, {"CfgCode", ""}});
+        }
+        list[k.name] = std::move(ids);
     }
 }
 
@@ -237,6 +260,7 @@ json::object configurations(Call& call) {
         auto cfg = activityWindows::configOf(call, *role, k->name);
         auto& member = out[k->member].emplace_object();
         if (cfg) member[std::to_string(k->id)] = std::move(*cfg);
+        if (cfg && k->extend) k->extend(call, *role, out);
     }
     return game::done(std::move(out));
 }

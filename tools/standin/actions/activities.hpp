@@ -19,4 +19,9 @@ std::optional<json::object> configOf(const Call& call, const Role& role, std::st
 /// The id of the activity's configuration.
 std::int64_t activityIdOf(std::string_view name);
 
+/// The limited-time activities' part of the 11901 answer: their configurations, progress and claims.
+void limitTimeAnswer(const Call& call, const Role& role, json::object& answer);
+/// The rank-up competitions' part of the 11901 answer: their configurations and the receive record.
+void rankUpAnswer(const Call& call, const Role& role, json::object& answer);
+
 }  // namespace ost::standin::actions::activityWindows
