@@ -2,7 +2,6 @@
 // A client with the toolkit installed on a headless platform: real pictures decoded from its own folders, real text
 // layout, touches fed through the platform's input and the loop stepped one frame at a time.
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "frame/utils/backUtils.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
+#include "support/png_file.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -28,15 +28,7 @@ struct FrameClock final : frame::Clock {
     std::int64_t wallSeconds() const override { return ms / 1000; }
 };
 
-/// Writes an opaque w x h PNG.
-inline void writePng(const std::filesystem::path& file, int w, int h) {
-    std::filesystem::create_directories(file.parent_path());
-    std::string rgba(std::size_t(w) * std::size_t(h) * 4, char(0xff));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-    SDL_FreeSurface(s);
-}
+using ost::test::writePng;
 
 struct ToolkitFixture : testing::Test {
     ost::test::TempDir dir;
