@@ -1,12 +1,10 @@
-// The feature modules' hooks: what the economy, the court and the campaign need of the layers above, and the session's
-// and the network's hooks that they answer.
+// The feature modules' hooks: what the economy, the court and the campaign need of the layers above. What they answer
+// of the session's and the network's hooks, they connect from their own feature files (`session::HookConnections`).
 
 #include "frame/globalGroup.hpp"
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "launcher/wiring.hpp"
-#include "modules/activities/limitTimeMod.hpp"
-#include "modules/campaign/sideModesWiring.hpp"
 #include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/ministerOffers.hpp"
@@ -21,15 +19,6 @@
 namespace ost::launcher {
 
 void Wiring::connectFeatures() {
-    modules::connectEconomy(client_, net_.hooks, records_);
-    modules::connectCourt(client_, net_.hooks, records_);
-    modules::connectCampaign(client_, net_.hooks, records_);
-    modules::connectSideModes(client_, records_);
-    // Every answer's red points tell the limited-time activities whether a stage waits.
-    net_.hooks.check_red_dot = [this](const session::RedPoints& points) {
-        client_.mod<modules::LimitTimeMod>().check_red_dot(points);
-    };
-
     economy_.promptSensitiveWord = [this](const std::vector<std::string>& words) { login_.promptSensitiveWord(words); };
     economy_.updateInfo = [this] {
         const auto& info = client_.mod<session::LoginMod>().getData().updateInfo;

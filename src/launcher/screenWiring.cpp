@@ -38,6 +38,7 @@
 #include "scene/updater/updaterScene.hpp"
 #include "scene/wivesScene/wivesScene.hpp"
 #include "sdks/views/samples.hpp"
+#include "session/registries/hookConnections.hpp"
 #include "toolkit/samples/samples.hpp"
 #include "toolkit/samples/viewSamples.hpp"
 #include "toolkit/samples/widgetSamples.hpp"
@@ -114,6 +115,8 @@ void Wiring::addScreens() {
     // Every feature found by folder registers its jumps, buildings, buttons, steps and screens, once per client.
     frame::FeatureRegistry features(client_, scenes);
     registerFeatures(features);
+    // What they answer of the network's and the session's hooks, on the hooks lent to the client.
+    features.get<session::HookConnections>().connect(client_, net_.hooks, records_);
     scene::templates::defineTemplateScene(scenes, catalogue);
     addDevTools(scenes, catalogue, client_);
     // Its sample stands for a screen of a later feature, as the rankings building opens it.

@@ -88,7 +88,8 @@ private:
     void addAwaitedHooks();
     /// A fresh facade over the same services (each start of the launcher makes one).
     void makeSdk();
-    /// The economy's and the court's hooks, and the session's and network's hooks that they answer.
+    /// The economy's, the court's and the campaign's hooks. What they answer of the session's and the network's hooks
+    /// they connect from their feature files, when the features register (`addScreens`).
     void connectFeatures();
     /// The court's minister and beauty records, as the economy's reward road writes them.
     void lendItemHolders();

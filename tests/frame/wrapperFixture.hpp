@@ -2,7 +2,6 @@
 // A client with its platform wrappers and root group installed, pictures decoded headless from its own folders, an
 // HTTP client and a loopback server of its own, and application-wide events that a test can send.
 
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -16,18 +15,11 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "platform/display/headless_textures.hpp"
+#include "support/png_file.hpp"
 
 namespace ost::frame::test {
 
-/// Writes an opaque w x h PNG.
-inline void writePng(const std::filesystem::path& file, int w, int h) {
-    std::filesystem::create_directories(file.parent_path());
-    std::string rgba(std::size_t(w) * std::size_t(h) * 4, char(0xff));
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
-    SDL_FreeSurface(s);
-}
+using ost::test::writePng;
 
 /// An HTTP server on a loopback port, served from its own thread.
 class LoopbackServer {

@@ -22,7 +22,8 @@
 namespace ost::gameUI::test {
 
 struct GameUiFixture : toolkit::test::ToolkitFixture {
-    static std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
+    /// The content that the build assembles.
+    static std::filesystem::path resources();
 
     GameUiFixture() : ToolkitFixture(resources(), nullptr) { restart("en"); }
     GameUiFixture(std::unique_ptr<platform::Screen> screen) : ToolkitFixture(resources(), std::move(screen)) {
@@ -30,23 +31,7 @@ struct GameUiFixture : toolkit::test::ToolkitFixture {
     }
 
     /// A fresh client in `lang` with the shipped texts and everything the shared game UI uses.
-    void restart(const std::string& lang) {
-        start(lang);
-        texts.load(resources(), lang);
-        sessionHooks.texts = &texts;  // the design tables' texts
-        client->provide(sessionHooks);
-        texts.setMissingHook([](std::string_view key) { ADD_FAILURE() << "no text for " << key; });
-        client->install(std::make_unique<frame::ReLib>(
-            *client, frame::ReLibServices{.stage = platform.stage(), .scenes = &platform.scenes()}));
-        client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
-        // The features' jumps, buildings, buttons and steps, as the game registers them for each client.
-        frame::FeatureRegistry features(*client, platform.scenes());
-        launcher::registerFeatures(features);
-        toolkit->setRoot(client->globalGroup().group());
-        screen = platform::create<platform::Group>(platform.stage());
-        screen->toBack();
-        rootChildren = client->globalGroup().group()->numChildren();
-    }
+    void restart(const std::string& lang);
     int rootChildren = 0;
     session::SessionHooks sessionHooks;
 
@@ -54,50 +39,19 @@ struct GameUiFixture : toolkit::test::ToolkitFixture {
     platform::Ref<platform::Group> screen;
 
     /// Presses the device back key, as the platform delivers it.
-    void backKey() {
-        back.onBack();
-        frames(1);
-    }
+    void backKey();
 
     /// Taps the middle of an object on screen with a real touch.
-    void tapOn(const platform::Object& object) {
-        const Rect r = object.contentBounds();
-        tap({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
-    }
+    void tapOn(const platform::Object& object);
 
     /// The texts below `root`, in tree order.
-    static std::vector<std::string> textsIn(const platform::Object& root) {
-        std::vector<std::string> out;
-        std::vector<const platform::Object*> walk{&root};
-        for (std::size_t i = 0; i < walk.size(); ++i) {
-            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
-                for (const auto& c : g->children()) walk.push_back(c.get());
-            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i])) out.push_back(t->text());
-        }
-        return out;
-    }
+    static std::vector<std::string> textsIn(const platform::Object& root);
 
     /// Nothing of a closed view left behind: no timer, transition, back-key entry or lock, and no touch blocker.
-    void expectNothingLeft(const std::string& what) {
-        frames(2);
-        EXPECT_EQ(platform.scheduler().liveTimers(), 0u) << what;
-        EXPECT_EQ(platform.scheduler().liveTransitions(), 0u) << what;
-        EXPECT_TRUE(back.judgeIsEmpty()) << what;
-        EXPECT_FALSE(back.isForbidden()) << what;
-        EXPECT_EQ(client->globalGroup().group()->numChildren(), rootChildren) << what;
-    }
+    void expectNothingLeft(const std::string& what);
 
     /// Every picture below `root` was found among the shipped resources.
-    static void expectPictures(const platform::Object& root, const std::string& what) {
-        std::vector<const platform::Object*> walk{&root};
-        for (std::size_t i = 0; i < walk.size(); ++i) {
-            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
-                for (const auto& c : g->children()) walk.push_back(c.get());
-            if (const auto* img = dynamic_cast<const platform::Image*>(walk[i])) {
-                EXPECT_TRUE(img->hasPicture()) << what << ": a picture is missing";
-            }
-        }
-    }
+    static void expectPictures(const platform::Object& root, const std::string& what);
 };
 
 }  // namespace ost::gameUI::test

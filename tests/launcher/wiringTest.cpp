@@ -9,11 +9,15 @@
 #include "frame/globalGroup.hpp"
 #include "frame/updater/updaterHooks.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/text/text.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
+#include "session/registries/hookConnections.hpp"
+#include "session/registries/loginTimeHandlers.hpp"
+#include "session/registries/rankSortParts.hpp"
 #include "support/temp_dir.hpp"
 #include "toolkit/ui/touch.hpp"
 
@@ -64,6 +68,20 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     const auto& holders = wiring->itemHolders();
     EXPECT_TRUE(holders.ministerField && holders.setMinisterInfo && holders.wifeField && holders.setWivesInfo);
     EXPECT_EQ(app->client().provided<modules::ItemHolders>(), &holders) << "the economy reaches the court's records";
+}
+
+// The economy, the court and the campaign connect what they answer of the session from their own feature files,
+// once per client: each login-time countdown is registered once, and their sort flags are there.
+TEST_F(WiringTest, TheFeaturesConnectTheirSessionEntriesOnce) {
+    const auto names = featureNames();
+    for (const char* feature : {"economy", "court", "campaign"})
+        EXPECT_NE(std::find(names.begin(), names.end(), feature), names.end()) << feature;
+    auto& client = app->client();
+    EXPECT_GE(frame::registered<session::HookConnections>(client).size(), 4u);
+    const auto keys = frame::registered<session::LoginTimeHandlers>(client).keys();
+    for (const char* key : {"login_governmentCall", "login_wivesCall", "login_children_vitality", "login_manageAssets"})
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << key;
+    EXPECT_FALSE(frame::registered<session::RankSortParts>(client).empty()) << "their sort flags";
 }
 
 TEST(WiringSettings, TheServicePagesAreServedByTheContentHost) {

@@ -1,14 +1,18 @@
 // The campaign: its buildings (the chapters and the endless war) and its jumps (the chapters, the drill ground, the
-// tribute office, the boss instance and its credits store, the endless war).
+// tribute office, the boss instance and its credits store, the endless war), and its answers to the network's hooks
+// on main tasks, with its unlock counts, login-time countdown and sort flags, and the side modes' sort flags.
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
 #include "modules/campaign/bossInstanceMod.hpp"
+#include "modules/campaign/campaignHooks.hpp"
 #include "modules/campaign/duelMod.hpp"
 #include "modules/campaign/infiniteWarMod.hpp"
+#include "modules/campaign/sideModesWiring.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "modules/campaign/tributeMod.hpp"
 #include "scene/registries/buildings.hpp"
+#include "session/registries/hookConnections.hpp"
 #include "session/role/roleMod.hpp"
 
 namespace ost::features {
@@ -18,6 +22,11 @@ using gameUI::jumpRequest::answered;
 using gameUI::jumpRequest::plain;
 
 void campaign(frame::FeatureRegistry& registry) {
+    auto& connections = registry.get<session::HookConnections>();
+    connections.add(&modules::connectCampaign);
+    connections.add([](frame::Client& client, session::NetHooks&, session::SessionHooks& hooks) {
+        modules::connectSideModes(client, hooks);
+    });
     auto& jumps = registry.get<gameUI::JumpTable>();
     using namespace modules;
     jumps.add(CHAPTER_SCENE, "CHAPTER_SCENE",

@@ -1,13 +1,16 @@
 // The court's features whose screens come later: the academy, the visits, the children, marriage and the wife
 // competition. Their jumps fetch their data from the court's modules and open the shared board that stands for the
-// screen.
+// screen. The court also answers the session's hooks on wives and attributes, with its unlock counts, login-time
+// countdowns and sort flags.
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
 #include "modules/court/childrenMod.hpp"
+#include "modules/court/courtHooks.hpp"
 #include "modules/court/findMod.hpp"
 #include "modules/court/schoolMod.hpp"
 #include "modules/court/wifeCompeteMod.hpp"
+#include "session/registries/hookConnections.hpp"
 
 namespace ost::features {
 
@@ -16,6 +19,7 @@ using gameUI::jumpRequest::answered;
 using gameUI::jumpRequest::plain;
 
 void court(frame::FeatureRegistry& registry) {
+    registry.get<session::HookConnections>().add(&modules::connectCourt);
     auto& jumps = registry.get<gameUI::JumpTable>();
     using namespace modules;
     jumps.add(SCHOOL_SCENE, "SCHOOL_SCENE",
