@@ -139,7 +139,7 @@ TEST_F(WiringTest, TheBoardNamesTheFeatureInTheLanguageOfTheSession) {
     const std::vector<Case> cases{
         {"en", "scene.rankingScene.rankingScene", {"Rankings", later, "Close"}},
         {"en", "rankingScene.rankEntranceDialog", {"Rankings", later, "Close"}},
-        {"en", "scene.horseRaceScene.horseRaceScene", {"Horse Race", later, "Close"}},
+        {"en", "scene.treasureScene.treasureScene", {"Treasure Hunt", later, "Close"}},
         {"en", "scene.nowhere", {"New Feature", later, "Close"}},
         {"zh-cn", "scene.rankingScene.rankingScene", {"排行榜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
         {"ar", "scene.rankingScene.rankingScene", {"التصنيفات", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},

@@ -1,7 +1,6 @@
 // The team activities: the registry of team kinds and its texts, the join cool-down, team actions and their hints,
 // and the rules of the pirate fleet and the horse race modules.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
@@ -15,8 +14,6 @@
 
 namespace ost::modules::test {
 namespace {
-
-using ::testing::AnyOf;
 
 struct TeamTest : RecordFixture {
     std::vector<std::string> prompts;
@@ -213,10 +210,8 @@ TEST_F(TeamTest, LogTextsNameTheirTablesRows) {
     fleetWith(R"({"ActivityCfg": {"UnlockRequireNum": [40, 41, 42, 43]}})");
     const auto v = fleet().getLogTextCfg(parseJson(R"({"Type": 14, "AreaId": 3, "TeamName": "Gulls"})")->as_object());
     EXPECT_EQ(v.at("num").text, "41") << "the requirement of the area before";
-    // The table's text fields, translated where the tables are.
-    EXPECT_THAT(v.at("areaName").text, AnyOf("FightPirateScene_SeaAreaName3", text("FightPirateScene_SeaAreaName3")));
-    EXPECT_THAT(v.at("quality").text,
-                AnyOf("FightPirateScene_PirateQuality5", text("FightPirateScene_PirateQuality5")));
+    EXPECT_EQ(v.at("areaName").text, text("FightPirateScene_SeaAreaName3"));
+    EXPECT_EQ(v.at("quality").text, text("FightPirateScene_PirateQuality5"));
     EXPECT_TRUE(fleet().getLogTextCfg(parseJson(R"({"Type": 16})")->as_object()).empty());
     const auto names = fleet().getItemNames(*parseJson("[2, 3, 999999]"));
     const auto name = [&](std::int64_t id) { return mod<ItemMod>().getItemCfg(id)->Name; };

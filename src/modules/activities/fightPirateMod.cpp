@@ -45,6 +45,11 @@ struct AreaRow {
 };
 JSON_FIELDS(AreaRow, AreaId, RequireNum, AddNum, AreaName, OverlordName)
 
+/// A text field of the sea tables, which hold dictionary keys.
+std::string translated(const frame::Client& client, const std::string& key) {
+    return key.empty() ? key : std::string(client.dictionaries().langFile(key));
+}
+
 void sortByArea(json::array& list) {
     std::stable_sort(list.begin(), list.end(), [](const json::value& a, const json::value& b) {
         return num(teamField(&a, "AreaId")) < num(teamField(&b, "AreaId"));
@@ -80,8 +85,9 @@ std::optional<bool> FightPirateMod::dealHintData(const json::value* hint) {
 }
 
 bool FightPirateMod::isRedPoint() const {
-    const auto& points = mod<session::RedPointMod>();
-    return points.getRedPoint("SeaKingFood") || points.getRedPoint("SeaKingItemAward");
+    // Asked by the red-point module itself, also while it is being made: then nothing is lit yet.
+    const auto* points = client().registry().find<session::RedPointMod>();
+    return points && (points->getRedPoint("SeaKingFood") || points->getRedPoint("SeaKingItemAward"));
 }
 
 json::value FightPirateMod::activityId() const {
@@ -445,12 +451,12 @@ std::string FightPirateMod::getItemNames(const json::value& itemIds) const {
 
 std::string FightPirateMod::getPirateName(std::int64_t nameId) {
     const auto* row = mod<session::DataMod>().findTcRow<Named>("TcSeaKingPirateNameCfg2", {{"Id", nameId}});
-    return row ? row->PirateName : std::string();
+    return row ? translated(client(), row->PirateName) : std::string();
 }
 
 std::string FightPirateMod::getPirateQualityName(std::int64_t qualityId) {
     const auto* row = mod<session::DataMod>().findTcRow<Named>("TcSeaKingPirateQualityCfg", {{"Id", qualityId}});
-    return row ? row->QualityName : std::string();
+    return row ? translated(client(), row->QualityName) : std::string();
 }
 
 frame::TextArgMap FightPirateMod::getLogTextCfg(const json::object& log) {
@@ -463,7 +469,7 @@ frame::TextArgMap FightPirateMod::getLogTextCfg(const json::object& log) {
     auto& data = mod<session::DataMod>();
     const std::int64_t areaId = num(log.if_contains("AreaId"));
     const auto* area = data.findTcRow<AreaRow>("TcSeaKingAreaInfoCfg", {{"AreaId", areaId}});
-    const std::string areaName = area ? area->AreaName : "";
+    const std::string areaName = area ? translated(client(), area->AreaName) : "";
     const std::string quality = getPirateQualityName(num(log.if_contains("Quality")));
     const std::string items = getItemNames(log.contains("Award") ? log.at("Award") : json::value(json::array{}));
     const std::int64_t boxType = num(log.if_contains("BoxType"));
@@ -476,7 +482,9 @@ frame::TextArgMap FightPirateMod::getLogTextCfg(const json::object& log) {
     const auto floatName = [&] {
         const auto& rows = data.getTcData<Named>("TcSeaKingFloatEventNameCfg");
         const std::int64_t at = num(log.if_contains("NameId"));
-        return at >= 1 && std::size_t(at) <= rows.size() ? rows[std::size_t(at - 1)].FloatEventName : std::string();
+        return at >= 1 && std::size_t(at) <= rows.size()
+                   ? translated(client(), rows[std::size_t(at - 1)].FloatEventName)
+                   : std::string();
     };
     const std::string area_ = std::to_string(areaId);
     switch (num(log.if_contains("Type"))) {
@@ -515,7 +523,7 @@ frame::TextArgMap FightPirateMod::getLogTextCfg(const json::object& log) {
             return {{"teamName", text("TeamName")},
                     {"num", text("KillNum")},
                     {"areaName", areaName},
-                    {"overlord", area ? area->OverlordName : ""}};
+                    {"overlord", area ? translated(client(), area->OverlordName) : ""}};
         case 14: {
             const auto* need = at(teamField(getActServerData("ActivityCfg"), "UnlockRequireNum"), areaId - 1);
             return {{"teamName", text("TeamName")},

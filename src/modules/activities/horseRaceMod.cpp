@@ -114,11 +114,12 @@ bool HorseRaceMod::isPlayTime() const {
 bool HorseRaceMod::isAwardTime() const { return hasActivity() && now() > cfgTime("EndDate"); }
 
 bool HorseRaceMod::isRedPoint() const {
-    const auto& points = mod<session::RedPointMod>();
-    if (!points.getRedPoint("Hor")) return false;
+    // Asked by the red-point module itself, also while it is being made: then nothing is lit yet.
+    const auto* points = client().registry().find<session::RedPointMod>();
+    if (!points || !points->getRedPoint("Hor")) return false;
     if (!isAwardTime()) return true;
     return std::any_of(std::begin(kAwardKeys), std::end(kAwardKeys),
-                       [&](const char* k) { return points.getRedPoint(k); });
+                       [&](const char* k) { return points->getRedPoint(k); });
 }
 
 void HorseRaceMod::removeItem1() {

@@ -58,6 +58,9 @@ bool validKind(std::int64_t kind) { return kind == kFleet || kind == kHorseRace;
 std::string kindKey(std::int64_t kind) { return std::to_string(kind); }
 std::int64_t serverKey(std::int64_t serverId) { return -1000 - serverId; }
 
+/// Scripted captains and sailors have ids of their own, below the roles' (from 1000001).
+bool scripted(std::int64_t rid) { return rid >= kScriptedRid && rid < kScriptedRid + 100000; }
+
 json::object scriptedMember(std::int64_t rid) {
     const auto i = std::size_t((rid - kScriptedRid) % std::int64_t(std::size(kNames)));
     return {{"Rid", rid},         {"Nickname", std::string(kNames[i]) + " " + std::to_string(rid % 100)},
@@ -116,7 +119,7 @@ void saveOwn(const Call& call, const Role& role, std::int64_t kind, const json::
 }
 
 json::object memberCard(const Call& call, std::int64_t rid, std::int64_t serverId) {
-    if (rid >= kScriptedRid) return scriptedMember(rid);
+    if (scripted(rid)) return scriptedMember(rid);
     auto card = social::senderOf(call, rid, serverId);
     return {{"Rid", rid},
             {"Nickname", card["Nickname"]},
@@ -338,7 +341,7 @@ json::object invite(Call& call) {
     const std::int64_t rid = call.number("MemberRid");
     if (holds(team->at("Members"), rid)) return status(3);
     if (!holds(team->at("Invited"), rid)) (*team)["Invited"].as_array().push_back(rid);
-    if (rid < kScriptedRid && rid != c.role.roleId) {
+    if (!scripted(rid) && rid != c.role.roleId) {
         if (auto other = call.store.featureState(rid, "role")) {
             Role invitee{.roleId = rid, .serverId = c.role.serverId};
             auto theirs = ownOf(call, invitee, c.kind);
@@ -383,7 +386,7 @@ json::object kick(Call& call) {
         return refused(call, "元宝不足", "Not enough gold.");
     drop((*team)["Members"], rid);
     if (counted) (*team)["KickCount"] = numberIn(*team, "KickCount") + 1;
-    if (rid < kScriptedRid) {
+    if (!scripted(rid)) {
         Role member{.roleId = rid, .serverId = c.role.serverId};
         auto theirs = ownOf(call, member, c.kind);
         theirs.erase("TeamId");
@@ -406,7 +409,7 @@ json::object leave(Call& call, bool leader) {
     if (leader) {
         for (const auto& m : team->at("Members").as_array()) {
             const auto rid = m.to_number<std::int64_t>();
-            if (rid == c.role.roleId || rid >= kScriptedRid) continue;
+            if (rid == c.role.roleId || scripted(rid)) continue;
             Role member{.roleId = rid, .serverId = c.role.serverId};
             auto theirs = ownOf(call, member, c.kind);
             theirs.erase("TeamId");
