@@ -156,7 +156,7 @@ TEST_F(WiringTest, TheBoardNamesTheFeatureInTheLanguageOfTheSession) {
     const std::string later = "This part of the game comes in a later release.";
     const std::vector<Case> cases{
         {"en", "rankingScene.rankEntranceDialog", {"Rankings", later, "Close"}},
-        {"en", "scene.horseRaceScene.horseRaceScene", {"Horse Race", later, "Close"}},
+        {"en", "scene.treasureScene.treasureScene", {"Treasure Hunt", later, "Close"}},
         {"en", "scene.nowhere", {"New Feature", later, "Close"}},
         {"zh-cn", "rankingScene.rankEntranceDialog", {"排行榜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
         {"ar", "rankingScene.rankEntranceDialog", {"التصنيفات", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},

@@ -13,18 +13,21 @@ namespace {
 
 struct MainMapBuildings : gameUI::test::GameUiFixture {};
 
-// The buildings that the features register, in building order: the pirate building waits for its activity.
+// The buildings that the features register, in building order: the pirate building waits for its activity, burning
+// while the voyage runs and plain in the award period.
 TEST_F(MainMapBuildings, StandInTheirOrderAndThePirateWaitsForItsActivity) {
     const auto& buildings = frame::registered<MapBuildings>(*client);
     const auto shown = buildings.shown();
     ASSERT_EQ(shown.size(), 10u);
     EXPECT_EQ(shown.back()->row.red_name, "feast");
     const auto all = buildings.all();
-    ASSERT_EQ(all.size(), 11u);
+    ASSERT_EQ(all.size(), 12u);
     std::vector<std::string> keys;
     for (const auto& b : all) keys.push_back(b->row.red_name);
     EXPECT_EQ(keys, (std::vector<std::string>{"cityAward", "home", "minister", "ranking", "Hor", "sign", "alliance",
-                                              "Inf", "exp", "feast", "sea"}));
+                                              "Inf", "exp", "feast", "sea", "sea"}));
+    EXPECT_EQ(all[10]->row.spriteType, "fire_1");
+    EXPECT_EQ(all[11]->row.spriteType, "");
     EXPECT_EQ(all[3]->row.verticesOffsetXY, (std::optional<Vec2>{Vec2{-90, -110}}));
     EXPECT_EQ(all[6]->row.sys_id, 6);
     EXPECT_EQ(all[7]->row.sys_id, 15);

@@ -199,8 +199,9 @@ TEST_F(EveryHubButton, OpensSomethingThatTheBackKeyLeaves) {
             ADD_FAILURE() << e.what();
         }
     }
-    // The feast building does nothing, and the relic building only prompts that its event has ended.
-    EXPECT_GE(leftTheMap, int(names.size()) - 2) << "buttons that opened a screen, a board or a dialog";
+    // The feast building does nothing, and the relic building and the horse race without a race configuration only
+    // prompt that their event has ended.
+    EXPECT_GE(leftTheMap, int(names.size()) - 3) << "buttons that opened a screen, a board or a dialog";
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/barbarianKingMod.hpp"
+#include "modules/activities/fightPirateMod.hpp"
+#include "modules/activities/horseRaceMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
 #include "modules/activities/limitTimeMod.hpp"
 #include "modules/activities/rankUpActivityMod.hpp"
+#include "scene/fightPirateScene/fightPirateScene.hpp"
+#include "scene/horseRaceScene/horseRaceScene.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/registries/hubButtons.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -144,6 +148,12 @@ void connectActivities(frame::FeatureRegistry& registry) {
                 if (!king.isShowActivity()) return;
                 king.action17001({[] { openScene(kBarbarianKingScene); }, king.owner()});
             };
+        } else if (kind == "PirateActivity") {
+            shown = [&client] { return client.mod<modules::FightPirateMod>().isShowActivity(); };
+            open = [] { fightPirate::enterFleet(); };
+        } else if (kind == "HorseRaceActivity") {
+            shown = [&client] { return client.mod<modules::HorseRaceMod>().isActivity(); };
+            open = [] { horseRace::enterRace(); };
         } else if (kind == "KingBossActivity") {
             shown = [&client] { return kingBossShown(client); };
             open = [] { openScene(kKingBossScene); };

@@ -380,7 +380,7 @@ Ref<ActivityGroup> TopActivityDialog::createBtnActive() {
     }
     for (const auto& e : leftEntries_) left_[e.btn_name] = makeButton(*root, e, true);
 
-    // The team activities' invitation icons come with those activities; no listener is set before then.
+    registered.decorate(Ref<platform::Group>(root));
     const Owner owner = root->owner();
     const Callback<> tick([this] { refreshAll(); }, this->owner());
     tick();

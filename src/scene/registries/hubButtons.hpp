@@ -19,6 +19,14 @@ public:
     using Make = std::function<placeMap::ActivityEntry(placeMap::TopActivityDialog& hub)>;
 
     void add(HubColumn column, Make make) { buttons_.push_back({column, std::move(make)}); }
+    /// What a feature puts into the hub's button group beside the buttons (the team invitation icons), each time
+    /// the group is built; it ends with the group.
+    using Decorate = std::function<void(const platform::Ref<platform::Group>& root)>;
+    void addDecoration(Decorate decorate) { decorations_.push_back(std::move(decorate)); }
+    void decorate(const platform::Ref<platform::Group>& root) const {
+        for (const auto& d : decorations_)
+            if (d) d(root);
+    }
     /// The entries of `column` for `hub`, in the order registered.
     std::vector<placeMap::ActivityEntry> entries(HubColumn column, placeMap::TopActivityDialog& hub) const;
 
@@ -28,6 +36,7 @@ private:
         Make make;
     };
     std::vector<Button> buttons_;
+    std::vector<Decorate> decorations_;
 };
 
 }  // namespace ost::scene

@@ -78,6 +78,27 @@ json::object lampFields() {
             {"AllianceRankAwards", tiers}};
 }
 
+// Five stages of growing distance, each with its track award; person and team rank tiers.
+json::object horseRaceFields() {
+    json::array stages;
+    const std::int64_t distances[] = {500, 1000, 1500, 2000, 3000};
+    for (std::size_t i = 0; i < std::size(distances); ++i)
+        stages.push_back(json::object{{"Distance", distances[i]},
+                                      {"TrackAwards", json::array{json::array{2, 1000 * std::int64_t(i + 1)}}},
+                                      {"NpcHorseAward", json::array{json::array{1, 50}}}});
+    json::array ranks;
+    ranks.push_back(
+        json::object{{"RankType", 0}, {"BeginRank", 1}, {"EndRank", 1}, {"Award", json::array{json::array{1, 500}}}});
+    ranks.push_back(
+        json::object{{"RankType", 0}, {"BeginRank", 2}, {"EndRank", 10}, {"Award", json::array{json::array{1, 200}}}});
+    ranks.push_back(
+        json::object{{"RankType", 1}, {"BeginRank", 1}, {"EndRank", 10}, {"Award", json::array{json::array{1, 300}}}});
+    return {{"ActivityType", 70000},
+            {"StageConf", std::move(stages)},
+            {"RankConfs", std::move(ranks)},
+            {"VitalityItemConfs", json::array{}}};
+}
+
 // The activities, in the registry's order of the client.
 const Kind kKinds[] = {
     {"PirateActivity",
@@ -121,7 +142,7 @@ const Kind kKinds[] = {
      {"DisplayTime", "StartDate", "EndDate", "DisappearDate"},
      false,
      "hidden",
-     noFields},
+     horseRaceFields},
     {"LampActivity",
      "LampActivityCfg",
      1201,

@@ -56,15 +56,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                                client.events().dispatchEvent("updateRedBall", e);
                                            }});
                    }});
-    buildings.add({.row = {.name = "PlaceMap_TopActivityDialog_Btn_HorseRace",
-                           .img_id = 6,
-                           .txtPos = {286, 502},
-                           .imgPos = {286, 502},
-                           .vertices = polygon({31,  0,   55,  161, 84,  100, 99,  148, 144, 116, 215,
-                                                187, 212, 245, 129, 209, 75,  250, 2,   145, 30,  0}),
-                           .red_name = "Hor"},
-                   .order = 5,
-                   .onTap = [](MapHost& map) { map.open("scene.horseRaceScene.horseRaceScene"); }});
     constexpr std::int64_t kAllianceSys = 6;
     buildings.add({.row = {.name = "PlaceMap_MainScene_Text_Alliance",
                            .img_id = 11,
@@ -100,18 +91,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                       152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
                  .red_name = "feast"},
          .order = 10});
-    // The pirate building stands only while its activity is shown, which has no configuration in this build; tapped
-    // after its activity has ended, it leaves the map.
-    buildings.add({.row = {.name = "FightPirateScene_FightPirateScene_Title",
-                           .img_id = 18,
-                           .txtPos = {1875, 1000},
-                           .imgPos = {1883, 939},
-                           .vertices = polygon({6, 0, 200, 0, 262, 96, 141, 109, 5, 60}),
-                           .red_name = "sea"},
-                   .order = 11,
-                   .onTap = [](MapHost& map) { map.hideBuilding("sea"); },
-                   .shown = [] { return false; }});
-
     // The alliance's keys and the feasts' keys light the marker of their building.
     auto& redPoints = registry.get<session::RedPointChecks>();
     redPoints.fold("alliance", {"allianceTrade", "allianceDailyTask", "allianceAgreeApply", "allianceWar",
