@@ -80,11 +80,21 @@ Ref<Group> selfOf(Group& g) { return Ref<Group>(std::static_pointer_cast<Group>(
 
 std::vector<ListRow> rowsOf(Group& page);
 
+const char* emptyKey(const PageState& s) {
+    if (s.contacts) return "DiplomacyScene_DiplomacyScene_Prompt_NoRecent";
+    if (s.sub == kRequestList) return "DiplomacyScene_Requests_Empty_Tip";
+    if (s.sub == kBlackList) return "DiplomacyScene_Black_Empty_Tip";
+    return "DiplomacyScene_Friends_Empty_Tip";
+}
+
 void redraw(Group& page) {
     auto& s = page.state<PageState>();
     s.rows = rowsOf(page);
     const int total = int(s.rows.size());
-    if (s.empty) s.empty->isVisible = total == 0;
+    if (auto* empty = s.empty.get()) {
+        empty->setText(say(emptyKey(s)));
+        empty->isVisible = total == 0;
+    }
     if (auto* list = s.list.get()) return list->reDrawList(total, true);
     const Ref<Group> self = selfOf(page);
     s.list = toolkit::myWidget::drawScrollList(
