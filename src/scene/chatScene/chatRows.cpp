@@ -87,6 +87,8 @@ std::vector<TextPiece> splitEmoji(const std::string& text) {
 Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double width, double size, double lineGap,
                     bool oneLine) {
     double x = 0, y = 0, widest = 0;
+    // Texts and emoji are flipped back as they are made under a mirrored host: their anchor flips with them.
+    const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
     // Words of a line that follow each other are one text, which starts at `runX`.
     std::string run;
     double runX = 0;
@@ -96,7 +98,7 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
         run.clear();
         if (!t) return;
         toolkit::common::setNewFontColorId(*t, oneLine ? toolkit::Colour(1001) : toolkit::Colour(210));
-        t->anchorX = 0, t->anchorY = 0.5;
+        t->anchorX = rtl ? 1 : 0, t->anchorY = 0.5;
         t->x = runX, t->y = y + lineGap / 2;
     };
     const auto newLine = [&] {
@@ -105,7 +107,6 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
         x = 0;
         y += lineGap;
     };
-    const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
     for (const auto& piece : pieces) {
         if (piece.emoji != 0) {
             flush();
