@@ -1,6 +1,7 @@
 // The chat's cooldowns, flood rule, shields and block list; the friends' limits, unread count and statuses; the
 // player-card cache and the stage texts.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
@@ -264,6 +265,51 @@ TEST_F(SocialTest, TheLoginRecordLosesTheCrossRanksAndItsCrossFlag) {
     EXPECT_EQ(times.size(), 2u);
     EXPECT_TRUE(times.contains("PowerRank") && times.contains("SectionRank"));
     EXPECT_EQ(mod<session::DataMod>().getTbData<int>("IsCrossRankOpen"), 0);
+}
+
+TEST_F(SocialTest, CrossRanksStartFromTheEntranceAndEachListAddsItsOwnLineAndRows) {
+    start(R"({"RoleData": {"Lv": 5, "VipLv": 2}, "RoleBase": {"Rid": 1, "Nickname": "Ruler"}})");
+    auto& ranking = mod<RankingMod>();
+    int calls = 0;
+    ranking.action11005({[&] { ++calls; }, Owner::forever()});
+    answer(R"({"IsCrossRankOpen": 1, "Top1": {"Name": "Wen", "Power": 900, "Lv": 7, "Dress": []}})");
+    ASSERT_EQ(calls, 1);
+    const auto& cross = ranking.getCrossRankData();
+    EXPECT_EQ(cross.tCross.name, "Ruler");
+    EXPECT_EQ(cross.tCross.vip, 2);
+    EXPECT_TRUE(cross.tCross.isCrossRankOpen);
+    ASSERT_TRUE(cross.tPlayer[0]);
+    EXPECT_EQ(cross.tPlayer[0]->power, 900);
+    EXPECT_FALSE(cross.tPlayer[1]) << "a missing CrossTop1 leaves its slot empty";
+
+    // Power rows read Power, intimacy rows Intimacy; a flag of 0 is the default flag, a missing title an empty list.
+    struct Case {
+        int rankType;
+        const char* list;
+        const char* row;
+        std::int64_t value3;
+    };
+    for (const Case& c : {Case{1, "CrossPower", R"({"Name": "A", "Power": 50, "FlagId": 0, "RoleId": 7})", 50},
+                          Case{3, "CrossIntimacy", R"({"Name": "B", "Intimacy": 30, "FlagId": 12})", 30}}) {
+        ranking.action11004(c.rankType, {[&] { ++calls; }, Owner::forever()});
+        EXPECT_EQ(lastRequest().at("RankType"), c.rankType + 10);
+        answer(fmt::format(R"({{"RankWorshipTime": "2026-12-29 08:00:00", "SelfRank": 4,
+                                "SelfAlliance": {{"FlagId": 0, "Lv": 3, "Name": "Jade"}}, "{}": [{}]}})",
+                           c.list, c.row));
+        ASSERT_TRUE(ranking.getCrossRankData().tRank.contains(c.rankType)) << c.list << " calls " << calls;
+        const auto& rows = ranking.getCrossRankData().tRank.at(c.rankType);
+        ASSERT_EQ(rows.size(), 1u) << c.list;
+        EXPECT_EQ(rows[0].value3, c.value3);
+        EXPECT_EQ(rows[0].flagId, c.rankType == 1 ? "1001" : "12");
+        EXPECT_TRUE(rows[0].tTitle.is_array());
+        ASSERT_TRUE(ranking.getCrossRankData().tCross.rank.contains(c.rankType));
+        EXPECT_EQ(ranking.getCrossRankData().tCross.rank.at(c.rankType), 4);
+        EXPECT_EQ(ranking.getCrossRankData().tCross.flagId, "1001");
+    }
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(ranking.getCrossRankData().tCross.nameAlliance, "Jade");
+    start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 2}})");
+    EXPECT_TRUE(ranking.getCrossRankData().tRank.empty()) << "a login empties the cross ranks";
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr double kTextLeftWithoutIcon = 40;
 constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
+// Two buttons stand one above the other, each this far from the row's middle.
+constexpr double kButtonPairGap = 38;
 constexpr double kListGap = 10, kBottomGap = 20, kEmptySize = 30;
 constexpr int kTitleColour = 1004, kTextColour = 22, kStateColour = 1007;
 
@@ -143,34 +145,15 @@ void ListBoard::redraw(bool keepPosition) {
 }
 
 Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& view) {
-    auto row = platform::create<Group>(Parent(ui().stage()));
-    if (position < 1 || position > int(rows_.size())) return row;
-    const ListRow& data = rows_[std::size_t(position - 1)];
-    const double left = (ui().SCREEN_W() - kRowWidth) / 2;
-    auto panel = createNinePatchImgWithType({.imgPath = kRowPanel,
-                                             .cornerWidth = kRowPanelCorner,
-                                             .cornerHeight = kRowPanelCorner,
-                                             .width = kRowWidth,
-                                             .height = kRowPanelHeight},
-                                            Parent(row));
-    panel->x = left + kRowWidth / 2, panel->y = kRowHeight / 2;
-    if (data.item) {
-        auto icon = getItemImage({.item = *data.item, .isShowNum = true, .isShowDetail = true});
-        row->insert(icon.lock());
-        icon->xScale = icon->yScale = kIconScale;
-        icon->x = left + kIconX, icon->y = kRowHeight / 2;
-    } else if (!data.picture.empty()) {
-        auto picture = frame::reLib().newImageRect(Parent(row), data.picture, {kPictureSize, kPictureSize});
-        picture->x = left + kIconX, picture->y = kRowHeight / 2;
-    }
-    addRowText(*row, data, left);
-    addRowButton(*row, data, view);
-    return row;
+    if (position < 1 || position > int(rows_.size())) return platform::create<Group>(Parent(ui().stage()));
+    return newListRow(rows_[std::size_t(position - 1)], view);
 }
 
-void ListBoard::addRowText(Group& row, const ListRow& data, double left) {
+namespace {
+
+void addRowText(Group& row, const ListRow& data, double left) {
     const bool side = !data.buttonText.empty() || !data.state.empty();
-    const double inset = data.item || !data.picture.empty() ? kTextLeft : kTextLeftWithoutIcon;
+    const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
     const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
     const double titleSize = toolkit::common::reduceFontSize(
         {.label = data.title, .size = kTitleSize, .limitWidth = width, .limitRow = 1, .reduceNum = 2});
@@ -189,27 +172,76 @@ void ListBoard::addRowText(Group& row, const ListRow& data, double left) {
     }
 }
 
-void ListBoard::addRowButton(Group& row, const ListRow& data, platform::ScrollView& view) {
-    const double right = (ui().SCREEN_W() + kRowWidth) / 2;
-    if (data.buttonText.empty()) {
-        if (!data.state.empty())
-            toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight, kRowHeight / 2, kStateSize,
-                                        kStateColour);
-        return;
-    }
+void addButton(Group& row, const std::string& text, const std::function<void()>& action, double y, bool gray,
+               platform::ScrollView& view) {
+    const double right = (ui().SCREEN_W() + ListBoard::kRowWidth) / 2;
     auto button =
         toolkit::myWidget::newButton({.parent = Ref<Group>(std::static_pointer_cast<Group>(row.shared_from_this())),
                                       .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn2),
                                       .x = right - kButtonFromRight,
-                                      .y = kRowHeight / 2,
-                                      .text = data.buttonText,
+                                      .y = y,
+                                      .text = text,
                                       .fontSize = kButtonFontSize,
                                       .onRelease =
-                                          [action = data.onButton] {
+                                          [action] {
                                               if (action) action();
                                           },
                                       .view = Ref<platform::Object>(view.shared_from_this())});
-    if (data.buttonGray) toolkit::common::fillGrey(*button);
+    if (gray) toolkit::common::fillGrey(*button);
+}
+
+void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view) {
+    const double right = (ui().SCREEN_W() + ListBoard::kRowWidth) / 2;
+    if (data.buttonText.empty()) {
+        if (!data.state.empty())
+            toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight, ListBoard::kRowHeight / 2,
+                                        kStateSize, kStateColour);
+        return;
+    }
+    const bool two = !data.button2Text.empty();
+    const double middle = ListBoard::kRowHeight / 2;
+    addButton(row, data.buttonText, data.onButton, two ? middle - kButtonPairGap : middle, data.buttonGray, view);
+    if (two) addButton(row, data.button2Text, data.onButton2, middle + kButtonPairGap, false, view);
+}
+
+}  // namespace
+
+Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view) {
+    auto row = platform::create<Group>(Parent(ui().stage()));
+    const double left = (ui().SCREEN_W() - ListBoard::kRowWidth) / 2;
+    auto panel = createNinePatchImgWithType({.imgPath = kRowPanel,
+                                             .cornerWidth = kRowPanelCorner,
+                                             .cornerHeight = kRowPanelCorner,
+                                             .width = ListBoard::kRowWidth,
+                                             .height = kRowPanelHeight},
+                                            Parent(row));
+    panel->x = left + ListBoard::kRowWidth / 2, panel->y = ListBoard::kRowHeight / 2;
+    Ref<platform::Object> face;
+    if (data.item) {
+        auto icon = getItemImage({.item = *data.item, .isShowNum = true, .isShowDetail = !data.onPicture});
+        row->insert(icon.lock());
+        icon->xScale = icon->yScale = kIconScale;
+        icon->x = left + kIconX, icon->y = ListBoard::kRowHeight / 2;
+        face = icon;
+    } else if (!data.picture.empty()) {
+        auto picture = frame::reLib().newImageRect(Parent(row), data.picture, {kPictureSize, kPictureSize});
+        picture->x = left + kIconX, picture->y = ListBoard::kRowHeight / 2;
+        face = picture;
+    } else if (data.face) {
+        if (auto made = data.face()) {
+            row->insert(made.lock());
+            made->x = left + kIconX, made->y = ListBoard::kRowHeight / 2;
+            face = made;
+        }
+    }
+    if (face && data.onPicture)
+        toolkit::common::touchDelegate(
+            {.target = face,
+             .view = Ref<platform::Object>(view.shared_from_this()),
+             .onRelease = [action = data.onPicture](const platform::TouchEvent&) { action(); }});
+    addRowText(*row, data, left);
+    addRowButtons(*row, data, view);
+    return row;
 }
 
 }  // namespace ost::gameUI::gameUi

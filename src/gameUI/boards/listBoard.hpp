@@ -35,6 +35,10 @@ struct ListRow {
     bool buttonGray = false;       ///< greyed: the button still answers, so that the screen can say why not
     std::string state;             ///< shown where the button would stand, when there is none
     std::function<void()> onButton;
+    std::string button2Text;  ///< a second button under the first; empty: none
+    std::function<void()> onButton2;
+    std::function<platform::Ref<platform::Group>()> face;  ///< builds the row's own icon (a head) where the icon stands
+    std::function<void()> onPicture;  ///< a tap on the icon, picture or face; empty: it does nothing
 };
 
 class ListBoard;
@@ -87,8 +91,6 @@ public:
 
 private:
     platform::Ref<platform::Object> buildRow(int position, platform::ScrollView& view);
-    void addRowText(platform::Group& row, const ListRow& data, double left);
-    void addRowButton(platform::Group& row, const ListRow& data, platform::ScrollView& view);
     void reload(bool keepPosition);
     void redraw(bool keepPosition);
 
@@ -97,6 +99,10 @@ private:
     int tab_ = 1;
     double listTop_ = 0;
 };
+
+/// Draws one row of the shared list for a scroll view, as the board draws its own: the list pages of other screens
+/// use it so that their rows look alike.
+platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view);
 
 /// Builds the board on the stage; the caller inserts it.
 platform::Ref<ListBoard> newListBoard(ListBoardOptions options);

@@ -23,8 +23,9 @@ namespace ost::modules::social {
 
 struct BlockEntry {
     std::int64_t Rid = 0;
+    std::string Nickname;
 };
-JSON_FIELDS(BlockEntry, Rid)
+JSON_FIELDS(BlockEntry, Rid, Nickname)
 
 struct CrossChatWindow {
     std::optional<std::int64_t> ActivityId;

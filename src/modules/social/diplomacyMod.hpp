@@ -109,6 +109,10 @@ public:
     const std::vector<FriendEntry>& getBlackList() const { return tBlack_; }
     std::vector<FriendEntry> getFriendList() const { return tFriendList_; }
     const std::optional<FriendSettings>& getData() const { return tFriend_; }
+    /// Moves the diplomacy guide's state (1 pending, 2 waiting for the guided tap, 0 done); nothing before 18121.
+    void setIsGuide1(std::int64_t value) {
+        if (tFriend_) tFriend_->isGuide1 = value;
+    }
 
     void setCurrentRid(std::optional<std::string> rid);
     const std::optional<std::string>& getCurrentRid() const { return ridCur_; }
@@ -144,7 +148,13 @@ public:
     void action18125(bool isFirst, std::optional<std::int64_t> activityType, Callback<> done, Callback<> onError = {});
     void action18126(const std::string& text, Callback<const PrivateSendAnswer&> done);
     void action18129(Callback<> done = {});
-    /// The plain actions of the diplomacy screen.
+    /// The plain actions of the diplomacy screen: 18115 ends a friendship {RoleId}, 18124 drops a recent contact
+    /// and its conversation {RoleId}; 18116, 18118 and 18127 pass the caller's request on.
+    void action18115(json::object request, Callback<> done) { actionPlain(18115, std::move(request), done); }
+    void action18116(json::object request, Callback<> done) { actionPlain(18116, std::move(request), done); }
+    void action18118(Callback<> done) { actionPlain(18118, {}, done); }
+    void action18124(json::object request, Callback<> done) { actionPlain(18124, std::move(request), done); }
+    void action18127(json::object request, Callback<> done) { actionPlain(18127, std::move(request), done); }
     void actionPlain(std::int64_t id, json::object request, Callback<> done);
 
 protected:

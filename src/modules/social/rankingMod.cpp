@@ -1,6 +1,7 @@
 #include "modules/social/rankingMod.hpp"
 
 #include "frame/client.hpp"
+#include "modules/court/wivesMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
@@ -17,6 +18,68 @@ struct ChapterRow {
 JSON_FIELDS(ChapterRow, ChapterId, Name)
 
 constexpr const char* kWorshipKey = "RankWorshipTime";
+
+std::int64_t intOf(const json::object& o, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
+    return n;
+}
+std::string textOf(const json::object& o, std::string_view key) {
+    std::string t;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, t);
+    return t;
+}
+json::value valueOf(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    return v ? *v : json::value();
+}
+/// A flag id as text; 0 (or none) is the default flag "1001".
+std::string flagText(const json::object& o) {
+    const auto id = intOf(o, "FlagId");
+    return id == 0 ? "1001" : textOf(o, "FlagId");
+}
+
+/// The row list of a cross rank type in the 11004 answer.
+const char* crossListName(int rankType) {
+    switch (rankType) {
+        case 1:
+            return "CrossPower";
+        case 2:
+            return "CrossAlliancePower";
+        case 3:
+            return "CrossIntimacy";
+        default:
+            return "";
+    }
+}
+
+CrossRankRow crossRow(const json::object& r) {
+    const auto* title = r.if_contains("Title");
+    return {.name = textOf(r, "Name"),
+            .vip = intOf(r, "VIP"),
+            .value3 = r.contains("Power") ? intOf(r, "Power") : intOf(r, "Intimacy"),
+            .server = valueOf(r, "ServerId"),
+            .tTitle = title && !title->is_null() ? *title : json::value(json::array()),
+            .roleId = textOf(r, "RoleId"),
+            .lv = intOf(r, "Lv"),
+            .serverName = textOf(r, "ServerName"),
+            .flagId = flagText(r),
+            .leader = textOf(r, "Leader"),
+            .power = intOf(r, "Power"),
+            .guid = textOf(r, "Guid")};
+}
+
+std::optional<CrossTopPlayer> topPlayer(const json::object& answer, std::string_view key) {
+    const auto* v = answer.if_contains(key);
+    if (!v || !v->is_object()) return std::nullopt;
+    const auto& t = v->get_object();
+    return CrossTopPlayer{.name = textOf(t, "Name"),
+                          .power = intOf(t, "Power"),
+                          .lv = intOf(t, "Lv"),
+                          .avatar = valueOf(t, "Avatar"),
+                          .dressList = valueOf(t, "Dress"),
+                          .figure = valueOf(t, "Figure")};
+}
 
 std::shared_ptr<RoleInformation> cardOf(const json::value& answer) {
     auto card = std::make_shared<RoleInformation>(fromJson<RoleInformation>(answer));
@@ -48,6 +111,7 @@ std::string rankName(std::int64_t worshipType) {
 void RankingMod::init() {
     worship_.clear();
     rankingData_.clear();
+    cross_ = {};
     // Another account may log in next: its cards must not show this account's friends and black list.
     cards_.clear();
     auto& record = mod<session::DataMod>().liveTbData();
@@ -97,6 +161,62 @@ void RankingMod::action11001(Callback<> done, Callback<> onError) {
         session::RefusalCallback([onError](const session::ResponseBody&) { onError(); }, owner()));
 }
 
+void RankingMod::action11004(int rankType, Callback<> done, Callback<> onError) {
+    mod<session::NetProtocol>().action(
+        11004, json::object{{"RankType", rankType + 10}},
+        session::AnswerCallback(
+            [this, rankType, done](const json::value& answer) {
+                const auto* o = answer.if_object();
+                if (!o) return done();
+                auto& self = cross_.tCross;
+                self.time[rankType] = textOf(*o, "RankWorshipTime");
+                self.rank[rankType] = intOf(*o, "SelfRank");
+                if (const auto* a = o->if_contains("SelfAlliance"); a && a->is_object()) {
+                    const auto& al = a->get_object();
+                    self.flagId = flagText(al);
+                    self.lv = intOf(al, "Lv");
+                    self.position = intOf(al, "Pos");
+                    self.powerAlliance = intOf(al, "Power");
+                    self.nameAlliance = textOf(al, "Name");
+                    self.server = valueOf(al, "ServerId");
+                    self.guid = textOf(al, "Guid");
+                }
+                std::vector<CrossRankRow> rows;
+                if (const auto* l = o->if_contains(crossListName(rankType)); l && l->is_array())
+                    for (const auto& r : l->get_array())
+                        if (r.is_object()) rows.push_back(crossRow(r.get_object()));
+                cross_.tRank[rankType] = std::move(rows);
+                done();
+            },
+            owner()),
+        session::RefusalCallback([onError](const session::ResponseBody&) { onError(); }, owner()));
+}
+
+void RankingMod::action11005(Callback<> done) {
+    mod<session::NetProtocol>().action(11005, json::object{},
+                                       session::AnswerCallback(
+                                           [this, done](const json::value& answer) {
+                                               const auto* o = answer.if_object();
+                                               auto& role = mod<session::RoleMod>();
+                                               std::int64_t intimacy = 0;
+                                               for (const auto* wife : mod<WivesMod>().get_wives_unlock())
+                                                   intimacy += wife->Intimacy.value_or(0);
+                                               cross_ = {};
+                                               cross_.tCross = {
+                                                   .name = role.getNickName(),
+                                                   .vip = role.getRoleVIPLv(),
+                                                   .power = role.number("power"),
+                                                   .intimacy = intimacy,
+                                                   .isCrossRankOpen = o && intOf(*o, "IsCrossRankOpen") == 1};
+                                               if (o) {
+                                                   cross_.tPlayer[0] = topPlayer(*o, "Top1");
+                                                   cross_.tPlayer[1] = topPlayer(*o, "CrossTop1");
+                                               }
+                                               done();
+                                           },
+                                           owner()));
+}
+
 void RankingMod::action11002(std::int64_t worshipType, Callback<const json::value&> done) {
     mod<session::NetProtocol>().action(
         11002, json::object{{"WorshipType", worshipType}},
@@ -106,6 +226,7 @@ void RankingMod::action11002(std::int64_t worshipType, Callback<const json::valu
                 const auto t = serverDateText(mod<session::DataMod>().getNowTime(), zone);
                 const auto name = rankName(worshipType);
                 if (!name.empty()) {
+                    if (worshipType > 10) cross_.tCross.time[int(worshipType - 10)] = t;
                     if (worshipType <= 2) {
                         auto& times = rankingData_[kWorshipKey];
                         if (!times.is_object()) times = json::object{};

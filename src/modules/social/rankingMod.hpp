@@ -8,6 +8,7 @@
 //   the card is opened again; the cache is emptied by `resetRidInfo`, every 11001 answer and every "__login".
 // - The login record's cross-server rank flag is forced to 0: the own-server ranking screen is the only one.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +67,57 @@ struct AllianceCard {
     std::string OutsideNotice;
 };
 
+/// One of the two top players of the cross-server entrance: [0] of the own server, [1] of all servers.
+struct CrossTopPlayer {
+    std::string name;
+    std::int64_t power = 0;
+    std::int64_t lv = 0;
+    json::value avatar;
+    json::value dressList;
+    json::value figure;
+};
+
+/// A row of a cross-server rank list.
+struct CrossRankRow {
+    std::string name;
+    std::int64_t vip = 0;
+    std::int64_t value3 = 0;  ///< the power, else the intimacy
+    json::value server;
+    json::value tTitle;  ///< the titles, an empty list when none
+    std::string roleId;
+    std::int64_t lv = 0;
+    std::string serverName;
+    std::string flagId;  ///< "1001" for the default flag
+    std::string leader;
+    std::int64_t power = 0;
+    std::string guid;
+};
+
+/// The player's own line of the cross-server ranks; 11004 adds the worship time and place of rank type k and the
+/// own alliance.
+struct CrossSelf {
+    std::string name;
+    std::int64_t vip = 0;
+    std::int64_t power = 0;
+    std::int64_t intimacy = 0;
+    bool isCrossRankOpen = false;
+    std::map<int, std::string> time;   ///< rank type -> the worship time text
+    std::map<int, std::int64_t> rank;  ///< rank type -> the own place
+    std::string flagId;
+    std::int64_t lv = 0;
+    std::int64_t position = 0;
+    std::int64_t powerAlliance = 0;
+    std::string nameAlliance;
+    json::value server;
+    std::string guid;
+};
+
+struct CrossRankData {
+    std::array<std::optional<CrossTopPlayer>, 2> tPlayer;
+    CrossSelf tCross;
+    std::map<int, std::vector<CrossRankRow>> tRank;  ///< rank type 1 power, 2 alliance power, 3 intimacy
+};
+
 class RankingMod : public frame::Module {
 public:
     void init();
@@ -83,6 +135,11 @@ public:
     void action11006(const std::string& roleId, std::int64_t serverId,
                      Callback<const std::shared_ptr<RoleInformation>&> done, Callback<> onError = {});
     void action11007(json::object query, Callback<const AllianceCard&> done);
+    /// One cross-server rank list (1 power, 2 alliance power, 3 intimacy); 11005 must have answered first.
+    void action11004(int rankType, Callback<> done, Callback<> onError = {});
+    /// The cross-server entrance: the two top players and the own line, the lists emptied.
+    void action11005(Callback<> done);
+    const CrossRankData& getCrossRankData() const { return cross_; }
 
     void resetRidInfo() { cards_.clear(); }
     std::size_t cachedCards() const { return cards_.size(); }
@@ -103,6 +160,7 @@ protected:
 private:
     json::object worship_;
     json::object rankingData_;
+    CrossRankData cross_;
     std::map<std::string, std::shared_ptr<RoleInformation>> cards_;
 };
 

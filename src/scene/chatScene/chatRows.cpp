@@ -87,6 +87,8 @@ std::vector<TextPiece> splitEmoji(const std::string& text) {
 Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double width, double size, double lineGap,
                     bool oneLine) {
     double x = 0, y = 0, widest = 0;
+    // Texts and emoji are flipped back as they are made under a mirrored host: their anchor flips with them.
+    const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
     // Words of a line that follow each other are one text, which starts at `runX`.
     std::string run;
     double runX = 0;
@@ -96,7 +98,7 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
         run.clear();
         if (!t) return;
         toolkit::common::setNewFontColorId(*t, oneLine ? toolkit::Colour(1001) : toolkit::Colour(210));
-        t->anchorX = 0, t->anchorY = 0.5;
+        t->anchorX = rtl ? 1 : 0, t->anchorY = 0.5;
         t->x = runX, t->y = y + lineGap / 2;
     };
     const auto newLine = [&] {
@@ -105,7 +107,6 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
         x = 0;
         y += lineGap;
     };
-    const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
     for (const auto& piece : pieces) {
         if (piece.emoji != 0) {
             flush();
@@ -161,19 +162,23 @@ std::int64_t pictureNumber(const std::string& value, char prefix) {
     return std::stoll(std::string(digits));
 }
 
-Ref<Group> createAvatar(Group& parent, const modules::social::ChatMsg& msg, std::function<void()> onTap) {
-    auto head = platform::create<Group>(Parent(parent));
+Ref<Group> playerHead(const json::value& chatAvatar, std::int64_t lv, const json::value& avatarList) {
     std::string avatar;
-    jsondetail::readString(msg.ChatAvatar, avatar);
+    jsondetail::readString(chatAvatar, avatar);
     // Another player's head and frame reach picture paths: only whole numbers (after "C" or "B") are taken.
     const bool valid = pictureNumber(avatar) != 0 || pictureNumber(avatar, 'C') != 0 || pictureNumber(avatar, 'B') != 0;
-    gameUI::gameUi::UserHeadOptions o{.avatar = json::value(valid ? avatar : "1"), .lv = msg.Lv};
-    if (const auto* frames = msg.AvatarList.if_array(); frames && !frames->empty() && frames->front().is_object()) {
+    gameUI::gameUi::UserHeadOptions o{.avatar = json::value(valid ? avatar : "1"), .lv = lv};
+    if (const auto* frames = avatarList.if_array(); frames && !frames->empty() && frames->front().is_object()) {
         std::string item;
         if (const auto* v = frames->front().get_object().if_contains("ItemId")) jsondetail::readString(*v, item);
         if (const auto n = pictureNumber(item); n != 0) o.avatarList = modules::DressEntry{.ItemId = n};
     }
-    auto face = gameUI::gameUi::createUserHead(o);
+    return gameUI::gameUi::createUserHead(o);
+}
+
+Ref<Group> createAvatar(Group& parent, const modules::social::ChatMsg& msg, std::function<void()> onTap) {
+    auto head = platform::create<Group>(Parent(parent));
+    auto face = playerHead(msg.ChatAvatar, msg.Lv, msg.AvatarList);
     if (face) {
         face->xScale = face->yScale = kHeadScale;
         auto button = toolkit::myWidget::newButton({.parent = head, .default_ = face, .onRelease = [onTap] {

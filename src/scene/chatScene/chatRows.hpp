@@ -31,6 +31,9 @@ Size layoutChatText(platform::Group& parent, const std::vector<TextPiece>& piece
 /// A whole number of a head or frame picture id ("C12" -> 12 after `prefix`); 0 when it is not one.
 std::int64_t pictureNumber(const std::string& value, char prefix = '\0');
 
+/// A player's head in its frame; a head or frame id that is not a whole number (after "C" or "B") gives the default.
+platform::Ref<platform::Group> playerHead(const json::value& chatAvatar, std::int64_t lv,
+                                          const json::value& avatarList);
 /// The tappable head of a message's sender.
 platform::Ref<platform::Group> createAvatar(platform::Group& parent, const modules::social::ChatMsg& msg,
                                             std::function<void()> onTap);

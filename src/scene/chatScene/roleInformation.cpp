@@ -242,16 +242,20 @@ void confirmReport(const std::shared_ptr<Card>& c) {
 void openReport(const std::shared_ptr<Card>& c) {
     c->selected = 0;
     c->reason.clear();
-    auto popup = gameUI::gameUi::createPopupBoxBg({.parent = c->view,
-                                                   .bottom_bg = {.width = 650, .height = 600},
-                                                   .title = ui().langFile("ChatScene_ChatDialog_Text_Reason4")});
+    // The popup centres its body, whose rows are laid out about the middle.
+    auto body = platform::create<Group>(Parent(ui().stage()));
+    auto popup = gameUI::gameUi::createPopupBoxBgAdd({.parent = c->view,
+                                                      .bottom_bg = {.width = 650, .height = 600},
+                                                      .other_bg = body,
+                                                      .title = ui().langFile("ChatScene_ChatDialog_Text_Reason4")});
     c->report = popup;
     if (!popup) return;
-    auto body = platform::create<Group>(Parent(popup));
-    body->x = ui().HALF_W(), body->y = ui().client().layout().HALF_H;
     auto heading = toolkit::common::newText(
         {.parent = Parent(body), .text = ui().langFile("ChatScene_ChatDialog_ButtonText_Report"), .size = 28});
-    if (heading) heading->y = -230;
+    if (heading) {
+        heading->y = -230;
+        toolkit::common::setNewFontColorId(*heading, 1004);
+    }
     const char* labels[] = {
         "ChatScene_ChatDialog_ButtonText_Block", "DiplomacyScene_DiplomacyScene_Text_AddToBlackList",
         "ChatScene_ChatDialog_Text_Reason1",     "ChatScene_ChatDialog_Text_Reason2",
@@ -283,7 +287,7 @@ void openReport(const std::shared_ptr<Card>& c) {
             toolkit::common::newText({.parent = Parent(body), .text = ui().langFile(labels[i - 1]), .size = 24});
         if (label) {
             label->anchorX = 0, label->x = x + 30, label->y = y;
-            toolkit::common::setNewFontColorId(*label, i <= 2 ? 1004 : 1001);
+            toolkit::common::setNewFontColorId(*label, 1004);  // dark on the parchment
         }
     }
     auto fieldFrame = platform::create<platform::Rectangle>(Parent(body), 520, 70);
@@ -356,8 +360,9 @@ void buildCard(const std::shared_ptr<Card>& c) {
                                       (void)platform::setClipboardText(c->record->ShowId);
                                       promptKey("ChatScene_ChatDialog_Prompt_Copied");
                                   }});
+    // The rank title in gold: the card's dark backdrop swallows the darker text colour.
     line(!r.CustomerServiceTitle.empty() ? r.CustomerServiceTitle : frame::mod<session::RoleMod>().getOffice(r.Lv),
-         1004);
+         1006);
     const auto section = frame::mod<modules::social::RankingMod>().get_section(r.Section).value_or("1.(1)");
     line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_AllianceName") + r.AllianceName, 1001);
     line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_AllianceId") +

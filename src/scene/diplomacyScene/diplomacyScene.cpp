@@ -1,13 +1,17 @@
 #include "scene/diplomacyScene/diplomacyScene.hpp"
 
+#include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/boards/board.hpp"
+#include "gameUI/guide/guide.hpp"
+#include "modules/court/wifeCompeteMod.hpp"
+#include "modules/social/diplomacyMod.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "scene/diplomacyScene/friendsPages.hpp"
 #include "scene/mail/mailDialog.hpp"
 #include "toolkit/ui/ui.hpp"
-#include "toolkit/widgets/promptWgt.hpp"
 #include "toolkit/widgets/tabs.hpp"
 
 namespace ost::scene::diplomacyScene {
@@ -19,27 +23,48 @@ using toolkit::ui;
 
 namespace {
 
-constexpr double kTabsBelowTop = 112, kTabWidth = 220;
-constexpr double kEmptyBelowMiddle = 50;
+// The three tabs stand where the diplomacy guide's holes are: 218 wide, 225 apart, 225 below the top.
+constexpr double kTabsBelowTop = 225, kTabWidth = 218, kTabGap = 7, kTabHeight = 62;
+constexpr double kPagesBelowTabs = 45;
+constexpr double kMailListBelowTop = 157;  // where the mail reader puts its list below `gTop`
+constexpr int kGuideBit = 2;
+constexpr std::int64_t kGuideLastRecord = 5;  // its "over" record
+constexpr const char* kGuideChain = "diplomacyGuide";
 
 /// What the screen keeps on its content group: the tab pages, built on first selection.
 struct DiplomacyView {
-    Ref<Group> friends, mail;
+    Ref<Group> friends, contacts, mail;
     Ref<platform::Object> gTop;
+    double pagesTop = 0;
+    std::function<void()> close;
+    Ref<Group> host;  ///< the screen's view, where cards and questions stand above the tabs
 };
 
-void showFriends(Group& content, DiplomacyView& state) {
-    if (!state.friends) {
-        state.friends = platform::create<Group>(Parent(content));
-        toolkit::promptWgt::EmptyPromptOptions empty;
-        empty.style = 2;
-        empty.textCfg.str = ui().langFile("DiplomacyScene_Friends_Empty_Tip");
-        empty.y = ui().HALF_H() + kEmptyBelowMiddle;
-        empty.parent = state.friends;
-        toolkit::promptWgt::newEmptyPrompt(std::move(empty));
-    }
-    state.friends->isVisible = true;
-    if (state.mail) state.mail->isVisible = false;
+// The guide that the bottom bar starts runs over the tabs: mail, friends, contacts, one record each; choosing the
+// tab that a record points at asks for the next, and the last one ends it and marks it seen on the server.
+void guideOnTab(int index) {
+    const auto* shown = gameUI::guide::shownRequest();
+    if (!shown || shown->stepName != kGuideChain) return;
+    const std::int64_t expected = index + 1;  // record 2 points at tab 1
+    if (shown->step != expected) return;
+    gameUI::guide::createGuide(
+        {.guideType = gameUI::guide::kOtherGuide, .stepName = kGuideChain, .step = expected + 1});
+    if (expected + 1 == kGuideLastRecord) frame::mod<modules::WifeCompeteMod>().action18100(kGuideBit);
+}
+
+bool guideStarting() {
+    const auto* shown = gameUI::guide::shownRequest();
+    return shown && shown->stepName == kGuideChain && shown->step == 1;
+}
+
+void startGuide() {
+    if (!guideStarting()) return;
+    gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide, .stepName = kGuideChain, .step = 2});
+}
+
+void hideAll(DiplomacyView& state) {
+    for (auto* page : {state.friends.get(), state.contacts.get(), state.mail.get()})
+        if (page) page->isVisible = false;
 }
 
 void showMail(Group& content, DiplomacyView& state) {
@@ -48,8 +73,33 @@ void showMail(Group& content, DiplomacyView& state) {
         content.insert(reader.lock());
         state.mail = reader;
     }
+    hideAll(state);
     state.mail->isVisible = true;
-    if (state.friends) state.friends->isVisible = false;
+}
+
+void showFriends(Group& content, DiplomacyView& state) {
+    const bool made = !state.friends;
+    if (made) state.friends = newFriendsPage(content, state.pagesTop, state.host, state.close);
+    hideAll(state);
+    state.friends->isVisible = true;
+    if (!made) refreshFriendsPage(*state.friends);
+}
+
+void showContacts(Group& content, DiplomacyView& state) {
+    if (!state.contacts) state.contacts = newContactsPage(content, state.pagesTop, state.host, state.close);
+    hideAll(state);
+    state.contacts->isVisible = true;
+    refreshContactsPage(*state.contacts);
+}
+
+void showTab(Group& content, int index) {
+    auto& state = content.state<DiplomacyView>();
+    if (index == DiplomacyScene::kFriendsTab)
+        showFriends(content, state);
+    else if (index == DiplomacyScene::kContactsTab)
+        showContacts(content, state);
+    else
+        showMail(content, state);
 }
 
 }  // namespace
@@ -67,27 +117,46 @@ void buildDiplomacy(Group& view, const DiplomacyParams& params, std::function<vo
     view.insert(board.lock());
     auto content = platform::create<Group>(Parent(view));
     auto& state = content->state<DiplomacyView>();
-    state.gTop = board->gTop;
-    const double tabsY = (board->gTop ? board->gTop->y : 0) + kTabsBelowTop;
+    state.close = close;
+    state.host = Ref<Group>(std::static_pointer_cast<Group>(view.shared_from_this()));
+    const double tabsY = kTabsBelowTop + u.client().layout().TOP_MOVE_Y;
+    state.pagesTop = tabsY + kPagesBelowTabs;
+    // The mail reader starts its list a fixed distance below the screen's top part: that part ends under the tabs.
+    auto topPart = platform::create<Group>(Parent(content));
+    topPart->y = state.pagesTop - kMailListBelowTop;
+    state.gTop = topPart;
+    // The friends' tabs need the friend feature: closed on the server or not yet unlocked, the mail stands alone.
+    const auto& friends = frame::mod<modules::social::DiplomacyMod>();
+    const bool friendsOpen = !params.isFriendClose && !friends.isFriendClose() && friends.getIsFriendUnlock();
+    std::vector<std::string> labels{u.langFile("DiplomacyScene_Tab_Mail")};
+    if (friendsOpen) {
+        labels.push_back(u.langFile("DiplomacyScene_Tab_Friends"));
+        labels.push_back(u.langFile("DiplomacyScene_Tab_Contacts"));
+    }
     Ref<Group> self = content;
-    auto tabs = toolkit::myWidget::newTab(
-        {.parent = Ref<Group>(board),
-         .y = tabsY,
-         .labels = {u.langFile("DiplomacyScene_Tab_Friends"), u.langFile("DiplomacyScene_Tab_Mail")},
-         .tabWidth = kTabWidth,
-         .selectFunc = [self](int index) {
-             auto* c = self.get();
-             if (!c) return;
-             if (index == DiplomacyScene::kFriendsTab)
-                 showFriends(*c, c->state<DiplomacyView>());
-             else
-                 showMail(*c, c->state<DiplomacyView>());
-         }});
+    // The tabs stand above the pages, whose backgrounds take the touches that reach them.
+    auto tabs = toolkit::myWidget::newTab({.parent = state.host,
+                                           .y = tabsY,
+                                           .labels = labels,
+                                           .spaceX = kTabGap,
+                                           .tabWidth = kTabWidth,
+                                           .tabHeight = kTabHeight,
+                                           .selectFunc = [self](int index) {
+                                               auto* c = self.get();
+                                               if (!c) return;
+                                               showTab(*c, index);
+                                               guideOnTab(index);
+                                           }});
     board->gTop->toFront();
-    const int tab = params.showTabIndex.value_or(DiplomacyScene::kMailTab);
-    tabs->selectIndex(tab == DiplomacyScene::kFriendsTab ? DiplomacyScene::kFriendsTab : DiplomacyScene::kMailTab);
+    int tab = params.showTabIndex.value_or(DiplomacyScene::kMailTab);
+    if (tab < 1 || tab > int(labels.size())) tab = DiplomacyScene::kMailTab;
+    // The guide's first tap here is on the mail tab, and a selected tab takes no tap: it opens on the friends.
+    if (friendsOpen && guideStarting()) tab = DiplomacyScene::kFriendsTab;
+    tabs->selectIndex(tab);
     // A right-to-left language reads the whole screen mirrored; its texts are flipped back as they are made.
     frame::reverseUI::reverseUI(view);
+    // Once the overlay stands, so that the guide's layer lies above it.
+    frame::reLib().delayedCall(0, [] { startGuide(); }, {.owner = content->owner()});
 }
 
 void DiplomacyScene::onCreate(Group& view) {

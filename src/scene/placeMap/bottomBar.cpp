@@ -6,6 +6,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/figures/figuresSkeleton.hpp"
+#include "gameUI/guide/guide.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/economy/achieveMod.hpp"
@@ -13,6 +14,7 @@
 #include "modules/economy/mailMod.hpp"
 #include "modules/economy/storeMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
+#include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -82,8 +84,10 @@ void addLabel(BottomBar& bar, int i, const std::string& text, double x, double y
                                      .group();
 }
 
-void openDiplomacy() {
-    gameUI::openScreen({.name = std::string(BottomBar::kDiplomacyScene), .mode = gameUI::ScreenMode::ModalOverlay});
+void openDiplomacy(bool friendClose = false) {
+    gameUI::openScreen({.name = std::string(BottomBar::kDiplomacyScene),
+                        .mode = gameUI::ScreenMode::ModalOverlay,
+                        .params = diplomacyScene::DiplomacyParams{.isFriendClose = friendClose}});
 }
 
 // The taps. Each screen opens only when its query has answered.
@@ -118,16 +122,43 @@ void tapStore(Owner owner) {
                               owner});
 }
 
+// The diplomacy button's first tap after the unlock plays the button's change and starts the diplomacy guide;
+// the guided tap that follows opens the screen, which leads the guide on over its tabs.
+void startDiplomacyGuide() {
+    auto bar = frame::mod<BottomActiveDialog>().latest();
+    auto* b = bar.get();
+    if (!b) return;
+    b->mailToDiplomacy([] {
+        ui().client().globalGroup().hide_mask();
+        gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide, .stepName = "diplomacyGuide", .step = 1});
+        frame::mod<modules::social::DiplomacyMod>().setIsShowGuide();
+    });
+}
+
 // With friends unlocked the friends' home comes first; when the server has the friend feature closed, the mail list
-// is fetched and the diplomacy screen opens on it alone.
+// is fetched and the diplomacy screen opens on it alone. The mail tab opens first, so mail page 0 is always held.
 void tapMail(Owner owner) {
-    const auto mailThenOpen = [owner] {
-        frame::mod<modules::MailMod>().action12111(0,
-                                                   {[](const std::vector<modules::Mail>&) { openDiplomacy(); }, owner});
+    const auto mailThenOpen = [owner](bool friendClose) {
+        frame::mod<modules::MailMod>().action12111(
+            0, {[friendClose](const std::vector<modules::Mail>&) { openDiplomacy(friendClose); }, owner});
     };
     auto& friends = frame::mod<modules::social::DiplomacyMod>();
-    if (!friends.getIsFriendUnlock() || friends.isFriendClose()) return mailThenOpen();
-    friends.action18121({mailThenOpen, owner}, {mailThenOpen, owner});
+    if (!friends.getIsFriendUnlock()) return mailThenOpen(false);
+    if (friends.isFriendClose()) return mailThenOpen(true);
+    if (const auto& data = friends.getData(); data && data->isGuide1 == 2) {
+        friends.setIsGuide1(0);
+        return mailThenOpen(false);
+    }
+    friends.action18121({[mailThenOpen] {
+                             auto& f = frame::mod<modules::social::DiplomacyMod>();
+                             if (const auto& data = f.getData(); data && data->isGuide1 == 1) {
+                                 f.setIsGuide1(2);
+                                 return startDiplomacyGuide();
+                             }
+                             mailThenOpen(false);
+                         },
+                         owner},
+                        {[mailThenOpen] { mailThenOpen(true); }, owner});
 }
 
 }  // namespace

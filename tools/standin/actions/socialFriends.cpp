@@ -7,6 +7,7 @@
 #include "standin/actions/economy.hpp"
 #include "standin/actions/social.hpp"
 #include "standin/game.hpp"
+#include "standin/tables.hpp"
 
 namespace ost::standin::social {
 
@@ -16,7 +17,13 @@ using game::done;
 using game::refused;
 
 constexpr std::size_t kPage = 20;
-constexpr std::int64_t kBlackLimit = 50;
+
+/// The black list's size limit, the design data's `BlackListLimit`.
+std::int64_t blackLimit(const Call& call) {
+    std::int64_t n = 0;
+    jsondetail::readInteger(call.tables.constant("BlackListLimit"), n);
+    return n;
+}
 
 /// A role's circle: Friends, Requests and Black (rid lists), Chats (partner rid -> messages) and Unread.
 json::object circleOf(const Call& call, std::int64_t roleId) {
@@ -149,11 +156,51 @@ json::object addFriend(Call& call) {
     return done({{"Status", 1}});
 }
 
+/// The scripted players who ask every role of a server for friendship (a test's control), under the server's key.
+constexpr const char* kAsksFeature = "friendAsks";
+json::array asksOf(const Call& call, std::int64_t serverId) {
+    const auto state = call.store.featureState(-serverId, kAsksFeature).value_or(json::object{});
+    const auto* list = state.if_contains("Askers");
+    return list && list->is_array() ? list->as_array() : json::array{};
+}
+
+/// Files the scripted players' requests that this role has not seen yet among its requests; once filed, a request
+/// is the role's own to accept or refuse.
+void takeAsks(const Call& call, const Role& role, json::object& circle) {
+    if (!circle.contains("Asked")) circle["Asked"] = json::array();
+    for (const auto& a : asksOf(call, role.serverId)) {
+        const auto rid = a.to_number<std::int64_t>();
+        if (holds(circle["Asked"], rid)) continue;
+        addTo(circle["Asked"], rid);
+        if (!holds(circle["Friends"], rid) && !holds(circle["Black"], rid)) addTo(circle["Requests"], rid);
+    }
+}
+
 // 18113: the requests that wait.
 json::object requests(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
-    return done({{"ReqList", rowsOf(call, circleOf(call, role->roleId)["Requests"], role->serverId)}});
+    auto circle = circleOf(call, role->roleId);
+    takeAsks(call, *role, circle);
+    saveCircle(call, role->roleId, circle);
+    return done({{"ReqList", rowsOf(call, circle["Requests"], role->serverId)}});
+}
+
+// Test control: a scripted player asks every role of a server (every server without one) to be friends.
+json::object ask(Call& call) {
+    const auto* who = scriptedPlayer(call.number("rid", scriptedPlayers().front().rid));
+    if (!who) return {{"ok", false}, {"error", "no such scripted player"}};
+    std::vector<std::int64_t> servers;
+    if (call.data.contains("serverId"))
+        servers.push_back(call.number("serverId"));
+    else
+        for (const auto& s : call.store.servers()) servers.push_back(s.id);
+    for (const auto serverId : servers) {
+        json::value list = asksOf(call, serverId);
+        addTo(list, who->rid);
+        call.store.setFeatureState(-serverId, kAsksFeature, json::object{{"Askers", list}});
+    }
+    return {{"ok", true}};
 }
 
 // 18114: accepts (Reject 0) or declines a request.
@@ -162,6 +209,7 @@ json::object answerRequest(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const auto rid = call.number("RoleId");
     auto mine = circleOf(call, role->roleId);
+    takeAsks(call, *role, mine);
     if (!holds(mine["Requests"], rid)) return refused(call, "申请已失效", "This request is gone.");
     dropFrom(mine["Requests"], rid);
     if (call.number("Reject") == 0) {
@@ -181,7 +229,7 @@ json::object blackList(Call& call) {
     const auto rid = call.number("RoleId");
     auto mine = circleOf(call, role->roleId);
     if (call.number("Black") == 1) {
-        if (!holds(mine["Black"], rid) && std::int64_t(mine["Black"].as_array().size()) >= kBlackLimit)
+        if (!holds(mine["Black"], rid) && std::int64_t(mine["Black"].as_array().size()) >= blackLimit(call))
             return done({{"Status", 5}});
         addTo(mine["Black"], rid);
         dropFrom(mine["Friends"], rid);
@@ -190,6 +238,34 @@ json::object blackList(Call& call) {
     }
     saveCircle(call, role->roleId, mine);
     return done({{"Status", 1}});
+}
+
+// 18115: ends a friendship, on both sides.
+json::object deleteFriend(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto rid = call.number("RoleId");
+    auto mine = circleOf(call, role->roleId);
+    dropFrom(mine["Friends"], rid);
+    saveCircle(call, role->roleId, mine);
+    if (!scriptedPlayer(rid) && isPlayer(call, rid)) {
+        auto theirs = circleOf(call, rid);
+        dropFrom(theirs["Friends"], role->roleId);
+        saveCircle(call, rid, theirs);
+    }
+    return done();
+}
+
+// 18124: drops a recent contact with its conversation, on the asking side only.
+json::object deleteContact(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto key = std::to_string(call.number("RoleId"));
+    auto mine = circleOf(call, role->roleId);
+    mine["Chats"].as_object().erase(key);
+    mine["Unread"].as_object().erase(key);
+    saveCircle(call, role->roleId, mine);
+    return done();
 }
 
 json::object blackRows(Call& call) {
@@ -351,7 +427,10 @@ void socialFriends(Registry& registry) {
     registry.action(game::kService, "18125", privateTabs);
     registry.action(game::kService, "18126", sendPrivate);
     registry.action(game::kService, "18129", unreadCount);
-    for (const char* id : {"18115", "18116", "18118", "18124", "18127"}) registry.action(game::kService, id, accepted);
+    registry.action(game::kService, "18115", deleteFriend);
+    registry.controlOp("friendAsk", ask);
+    registry.action(game::kService, "18124", deleteContact);
+    for (const char* id : {"18116", "18118", "18127"}) registry.action(game::kService, id, accepted);
 }
 
 }  // namespace ost::standin::actions
