@@ -60,41 +60,43 @@ void openVoyage(const TradeRoute& route, const Ref<ListBoard>& routes) {
     const auto tradeId = route.TradeId.value_or(0);
     const auto tradeLv = route.TradeLv;
     const auto* row = tradeRow(tradeLv);
-    auto board = openRowsBoard(row ? row->Destination : std::string(), [tradeId, tradeLv, routes](ListBoard& b) {
-        auto self = b.self();
-        std::vector<ListRow> rows;
-        const auto& boats = alliance().getBoatData();
-        for (const auto* list : {&boats.MyBoat, &boats.OthersBoat})
-            for (const auto& boat : *list)
-                rows.push_back(
-                    {.picture = kBoatPicture,
-                     .title = list == &boats.MyBoat ? langFill("AllianceTrade_Row_MyBoat", {{"name", boat.NickName}})
-                                                    : boat.NickName,
-                     .text = langFill("AllianceTrade_Row_BoatText",
-                                      {{"value", boat.TradeValue}, {"num", std::int64_t(boat.CounsellorList.size())}}),
-                     .state = text("AllianceTrade_Txt_Aboard")});
-        auto& court = frame::mod<modules::MinisterMod>();
-        for (const auto& m : alliance().getMinistersData(1)) {
-            const auto* setting = court.get_minister_setting(m.CounsellorId);
-            ListRow r{.title = setting ? setting->Name : std::to_string(m.CounsellorId),
-                      .text = langFill("AllianceTrade_Row_MinisterText", {{"power", m.Power}})};
-            if (m.isTrade == 1) {
-                r.state = text("AllianceTrade_Txt_Sent");
-            } else {
-                r.buttonText = text("AllianceTrade_Btn_Send");
-                r.onButton = [tradeId, tradeLv, id = m.CounsellorId, self, routes] {
-                    alliance().action11622(tradeId, id, 0, tradeLv,
-                                           {[self, routes](const json::value&) {
-                                                refresh(self);
-                                                refresh(routes);
-                                            },
-                                            self->owner()});
-                };
+    auto board =
+        openRowsBoard(hostOf(routes), row ? row->Destination : std::string(), [tradeId, tradeLv, routes](ListBoard& b) {
+            auto self = b.self();
+            std::vector<ListRow> rows;
+            const auto& boats = alliance().getBoatData();
+            for (const auto* list : {&boats.MyBoat, &boats.OthersBoat})
+                for (const auto& boat : *list)
+                    rows.push_back({.picture = kBoatPicture,
+                                    .title = list == &boats.MyBoat
+                                                 ? langFill("AllianceTrade_Row_MyBoat", {{"name", boat.NickName}})
+                                                 : boat.NickName,
+                                    .text = langFill("AllianceTrade_Row_BoatText",
+                                                     {{"value", boat.TradeValue},
+                                                      {"num", std::int64_t(boat.CounsellorList.size())}}),
+                                    .state = text("AllianceTrade_Txt_Aboard")});
+            auto& court = frame::mod<modules::MinisterMod>();
+            for (const auto& m : alliance().getMinistersData(1)) {
+                const auto* setting = court.get_minister_setting(m.CounsellorId);
+                ListRow r{.title = setting ? setting->Name : std::to_string(m.CounsellorId),
+                          .text = langFill("AllianceTrade_Row_MinisterText", {{"power", m.Power}})};
+                if (m.isTrade == 1) {
+                    r.state = text("AllianceTrade_Txt_Sent");
+                } else {
+                    r.buttonText = text("AllianceTrade_Btn_Send");
+                    r.onButton = [tradeId, tradeLv, id = m.CounsellorId, self, routes] {
+                        alliance().action11622(tradeId, id, 0, tradeLv,
+                                               {[self, routes](const json::value&) {
+                                                    refresh(self);
+                                                    refresh(routes);
+                                                },
+                                                self->owner()});
+                    };
+                }
+                rows.push_back(std::move(r));
             }
-            rows.push_back(std::move(r));
-        }
-        return rows;
-    });
+            return rows;
+        });
     if (auto* b = board.get())
         alliance().action11621(tradeId, {[self = board](const json::value&) { refresh(self); }, b->owner()});
 }
@@ -134,7 +136,7 @@ std::vector<ListRow> tradeRows(ListBoard& board) {
 
 std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<bool>& asked) {
     auto self = board.self();
-    if (!*asked) {
+    if (!*asked && alliance().getAllianceData().inAlliance()) {
         *asked = true;
         alliance().action11648({[self] { refresh(self); }, self->owner()});
     }
@@ -210,7 +212,7 @@ JSON_FIELDS(TaskRow, TaskType, TaskStage, RequireNum, TaskName, AwardItem)
 
 std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>& view) {
     auto self = board.self();
-    if (!view->askedTasks) {
+    if (!view->askedTasks && alliance().getAllianceData().inAlliance()) {
         view->askedTasks = true;
         alliance().action11640({[self](const json::value&) { refresh(self); }, self->owner()});
     }
@@ -270,7 +272,9 @@ Ref<ListBoard> newTradeBoard(std::function<void()> onClose) {
          .emptyText = text("AllianceScene_Txt_Empty"),
          .onClose = std::move(onClose)});
     board->name = kTradeSceneName;
-    alliance().action11619({[self = board](const json::value&) { refresh(self); }, board->owner()});
+    // Outside an alliance (the catalogue's sample) there is nothing to ask.
+    if (alliance().getAllianceData().inAlliance())
+        alliance().action11619({[self = board](const json::value&) { refresh(self); }, board->owner()});
     return board;
 }
 

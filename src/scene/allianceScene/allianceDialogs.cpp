@@ -81,15 +81,16 @@ void showHint(const AllianceTipEvent& e, const std::function<void()>& reload) {
 }
 
 /// The pushed events; each one that shows is acknowledged.
-void showTip(const AllianceTipEvent& e, const std::function<void()>& reload, const std::function<void()>& exit) {
+void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const std::function<void()>& reload,
+             const std::function<void()>& exit) {
     const auto type = e.Type;
     const auto& d = e.data;
     const bool guide = frame::globalGroup().guideGroup.exists();
     switch (type) {
         case 2:
-            alliance().action11601({[reload] {
+            alliance().action11601({[reload, host] {
                                         if (reload) reload();
-                                        allianceEvent(2);
+                                        allianceEvent(2, host);
                                     },
                                     alliance().owner()});
             break;
@@ -122,8 +123,8 @@ void showTip(const AllianceTipEvent& e, const std::function<void()>& reload, con
             if (guide) return;
             auto& role = frame::mod<session::RoleMod>();
             if (num(d, "RoleId") == role.getRid()) {
-                alliancePromptDialog(4, 1,
-                                     [reload, exit] { allianceMessageDialog::resetPasswordDialog(reload, exit); });
+                alliancePromptDialog(
+                    4, 1, [host, reload, exit] { allianceMessageDialog::resetPasswordDialog(host, reload, exit); });
             } else if (str(d, "OldLeader") != role.getNickName()) {
                 const auto line = type == 6
                                       ? langFill("AllianceScene_AllianceJoin_Text_Replace",
@@ -152,8 +153,8 @@ void allianceJoinedSuccessDialog(int kind, const Ref<ListBoard>& board) {
                                     }});
 }
 
-Ref<ListBoard> allianceEvent(std::int64_t type) {
-    return openRowsBoard(text("AllianceScene_Event_Title"), [type](ListBoard&) {
+Ref<ListBoard> allianceEvent(std::int64_t type, const Ref<platform::Group>& host) {
+    return openRowsBoard(host, text("AllianceScene_Event_Title"), [type](ListBoard&) {
         const auto& r = alliance().getAllianceData();
         std::vector<ListRow> rows;
         rows.push_back({.picture = kFlagPicture,
@@ -175,9 +176,11 @@ void drawTipDialog(TipDialog o) {
                                     }});
 }
 
-void resetPasswordDialog(std::function<void()> listener, std::function<void()> cancelListener) {
+void resetPasswordDialog(const Ref<platform::Group>& host, std::function<void()> listener,
+                         std::function<void()> cancelListener) {
     auto done = std::make_shared<bool>(false);
-    auto board = openTextBoard({.title = text("AllianceScene_Password_Title"),
+    auto board = openTextBoard({.host = host,
+                                .title = text("AllianceScene_Password_Title"),
                                 .prompt = text("AllianceScene_Input_Password"),
                                 .button = text("AllianceScene_Btn_Save"),
                                 .password = true,
@@ -212,7 +215,10 @@ void listenForTips(platform::Group& root, std::function<void()> reload, std::fun
     bus.addEventListener<AllianceTipEvent>(
         AllianceMod::kHintEvent, [reload](AllianceTipEvent& e) { showHint(e, reload); }, root.owner());
     bus.addEventListener<AllianceTipEvent>(
-        AllianceMod::kTipEvent, [reload, exit](AllianceTipEvent& e) { showTip(e, reload, exit); }, root.owner());
+        AllianceMod::kTipEvent,
+        [host = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(root.shared_from_this())), reload,
+         exit](AllianceTipEvent& e) { showTip(e, host, reload, exit); },
+        root.owner());
 }
 
 }  // namespace ost::scene::allianceScene

@@ -17,8 +17,8 @@ namespace ost::scene::allianceScene {
 /// Kind 2: the player joined an alliance; kind 3: the alliance reached a new level. `board` is refreshed after it.
 void allianceJoinedSuccessDialog(int kind, const platform::Ref<gameUI::gameUi::ListBoard>& board = {});
 
-/// The alliance event panel of an event of `type`, over every screen of the session.
-platform::Ref<gameUI::gameUi::ListBoard> allianceEvent(std::int64_t type);
+/// The alliance event panel of an event of `type`, over `host`.
+platform::Ref<gameUI::gameUi::ListBoard> allianceEvent(std::int64_t type, const platform::Ref<platform::Group>& host);
 
 namespace allianceMessageDialog {
 struct TipDialog {
@@ -30,7 +30,8 @@ struct TipDialog {
 };
 void drawTipDialog(TipDialog options);
 /// The new leader sets a password: `listener` after it was set, `cancelListener` when the board is left.
-void resetPasswordDialog(std::function<void()> listener, std::function<void()> cancelListener);
+void resetPasswordDialog(const platform::Ref<platform::Group>& host, std::function<void()> listener,
+                         std::function<void()> cancelListener);
 }  // namespace allianceMessageDialog
 
 /// The player's position changed: `result` 1 up, 2 down; `listener` on OK.

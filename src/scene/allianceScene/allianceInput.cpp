@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "frame/globalGroup.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -22,13 +21,20 @@ namespace {
 constexpr const char* kFieldFrame = "assets/unpack/image9/image30.png";
 constexpr double kFieldH = 70, kButtonW = 150, kButtonH = 64, kGap = 20, kRowW = ListBoard::kRowWidth;
 
-/// Puts a board over every screen of the session, so that it ends with the session.
-Ref<ListBoard> over(Ref<ListBoard> board) {
-    if (auto* root = frame::globalGroup().group().get(); root && board) root->insert(board.lock());
+/// Puts a board over the screen that asked for it, so that it goes with that screen.
+Ref<ListBoard> over(const Ref<Group>& host, Ref<ListBoard> board) {
+    if (auto* h = host.get(); h && board) h->insert(board.lock());
     return board;
 }
 
 }  // namespace
+
+Ref<Group> hostOf(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    auto* parent = b ? b->parent() : nullptr;
+    if (!parent) return {};
+    return Ref<Group>(std::static_pointer_cast<Group>(parent->shared_from_this()));
+}
 
 void addInputRow(Group& header, InputRow row) {
     auto line = platform::create<Group>(Parent(header));
@@ -78,31 +84,34 @@ void addInputRow(Group& header, InputRow row) {
 Ref<ListBoard> openTextBoard(TextBoardOptions o) {
     auto typed = std::make_shared<std::string>();
     auto shared = std::make_shared<TextBoardOptions>(std::move(o));
-    return over(gameUI::gameUi::newListBoard(
-        {.title = shared->title,
-         .rows =
-             [shared, typed](ListBoard& b, int) {
-                 auto self = b.self();
-                 ListRow row{.title = shared->title, .buttonText = shared->button};
-                 row.onButton = [shared, typed, self] {
-                     const std::string text = *typed;
-                     if (auto* board = self.get()) board->removeSelf();
-                     if (shared->onText) shared->onText(text);
-                 };
-                 return std::vector<ListRow>{row};
-             },
-         .header =
-             [shared, typed](ListBoard&, Group& header, int) {
-                 addInputRow(header, {.prompt = shared->prompt,
-                                      .password = shared->password,
-                                      .onText = [typed](const std::string& t) { *typed = t; }});
-             },
-         .headerHeight = 120}));
+    return over(shared->host, gameUI::gameUi::newListBoard(
+                                  {.title = shared->title,
+                                   .rows =
+                                       [shared, typed](ListBoard& b, int) {
+                                           auto self = b.self();
+                                           ListRow row{.title = shared->title, .buttonText = shared->button};
+                                           row.onButton = [shared, typed, self] {
+                                               const std::string text = *typed;
+                                               if (auto* board = self.get()) board->removeSelf();
+                                               if (shared->onText) shared->onText(text);
+                                           };
+                                           return std::vector<ListRow>{row};
+                                       },
+                                   .header =
+                                       [shared, typed](ListBoard&, Group& header, int) {
+                                           addInputRow(header,
+                                                       {.prompt = shared->prompt,
+                                                        .password = shared->password,
+                                                        .onText = [typed](const std::string& t) { *typed = t; }});
+                                       },
+                                   .headerHeight = 120}));
 }
 
-Ref<ListBoard> openRowsBoard(std::string title, std::function<std::vector<ListRow>(ListBoard&)> rows) {
-    return over(gameUI::gameUi::newListBoard(
-        {.title = std::move(title), .rows = [rows = std::move(rows)](ListBoard& b, int) { return rows(b); }}));
+Ref<ListBoard> openRowsBoard(const Ref<Group>& host, std::string title,
+                             std::function<std::vector<ListRow>(ListBoard&)> rows) {
+    return over(
+        host, gameUI::gameUi::newListBoard({.title = std::move(title),
+                                            .rows = [rows = std::move(rows)](ListBoard& b, int) { return rows(b); }}));
 }
 
 }  // namespace ost::scene::allianceScene

@@ -26,10 +26,14 @@ struct InputRow {
     std::function<void(const std::string&)> onText;    ///< every change of the field's text
 };
 
+/// The group that holds `board`: where the boards it opens go.
+platform::Ref<platform::Group> hostOf(const platform::Ref<gameUI::gameUi::ListBoard>& board);
+
 /// A field (with its button) across the header, `y` below its top.
 void addInputRow(platform::Group& header, InputRow row);
 
 struct TextBoardOptions {
+    platform::Ref<platform::Group> host;  ///< where the board goes: the screen that asks
     std::string title, prompt, button;
     bool password = false;
     /// The text typed, when the button is pressed; the board closes itself first.
@@ -37,8 +41,9 @@ struct TextBoardOptions {
 };
 platform::Ref<gameUI::gameUi::ListBoard> openTextBoard(TextBoardOptions options);
 
-/// A board of rows over the current screen; the rows are asked again on every refresh.
+/// A board of rows over `host`; the rows are asked again on every refresh.
 platform::Ref<gameUI::gameUi::ListBoard> openRowsBoard(
-    std::string title, std::function<std::vector<gameUI::gameUi::ListRow>(gameUI::gameUi::ListBoard&)> rows);
+    const platform::Ref<platform::Group>& host, std::string title,
+    std::function<std::vector<gameUI::gameUi::ListRow>(gameUI::gameUi::ListBoard&)> rows);
 
 }  // namespace ost::scene::allianceScene

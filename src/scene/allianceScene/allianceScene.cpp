@@ -1,6 +1,7 @@
 #include "scene/allianceScene/allianceScene.hpp"
 
 #include <memory>
+#include <set>
 
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
@@ -65,7 +66,7 @@ struct AllianceView {
     Ref<ListBoard> board;
     std::function<void()> onClose;
     json::array alliances;
-    bool asked = false;
+    std::set<std::string> asked;  ///< the lists asked for since the board was built
     bool swapping = false;
 };
 
@@ -82,8 +83,7 @@ void reload(const std::shared_ptr<AllianceView>& view) {
 
 std::vector<ListRow> joinRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
-    if (!view->asked) {
-        view->asked = true;
+    if (view->asked.insert("alliances").second) {
         alliance().action11617({[view, self](const json::value& a) {
                                     const auto* list =
                                         a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
@@ -223,7 +223,8 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
     if (manages()) {
         notice.buttonText = text("AllianceScene_Btn_Edit");
         notice.onButton = [self] {
-            openTextBoard({.title = text("AllianceScene_Row_Notice"),
+            openTextBoard({.host = hostOf(self),
+                           .title = text("AllianceScene_Row_Notice"),
                            .prompt = text("AllianceScene_Input_Notice"),
                            .button = text("AllianceScene_Btn_Save"),
                            .onText = [self](const std::string& typed) {
@@ -244,8 +245,12 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
         std::function<void()> open;
     };
     const Door doors[] = {
+        // The chat opens over the map, on its alliance tab.
         {"AllianceScene_Row_Chat", "AllianceScene_Btn_Chat", kMemberPicture,
-         [] { chatScene::showChatDialog(chatScene::kAllianceTab); }},
+         [view] {
+             if (auto* root = view->root.get()) root->removeSelf();
+             chatScene::showChatDialog(chatScene::kAllianceTab);
+         }},
         {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
          [self] { openOverlay(kTradeSceneName, [self] { refresh(self); }); }},
         {"AllianceScene_Row_Store", "AllianceScene_Btn_Store", kPackPicture,
@@ -275,7 +280,8 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
                          .buttonText = text("AllianceScene_Btn_Dissolve")};
         dissolve.onButton = [view] {
             openTextBoard(
-                {.title = text("AllianceScene_Row_Dissolve"),
+                {.host = view->root,
+                 .title = text("AllianceScene_Row_Dissolve"),
                  .prompt = text("AllianceScene_Input_Password"),
                  .button = text("AllianceScene_Btn_Dissolve"),
                  .password = true,
@@ -333,13 +339,12 @@ void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
         out.push_back(std::move(expel));
         return out;
     };
-    openRowsBoard(member.NickName, rows);
+    openRowsBoard(hostOf(members), member.NickName, rows);
 }
 
 std::vector<ListRow> memberRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
-    if (!view->asked) {
-        view->asked = true;
+    if (view->asked.insert("members").second) {
         alliance().action11614({[self](const json::value&) { refresh(self); }, self->owner()});
     }
     auto list = alliance().getAllianceMember();
@@ -362,8 +367,7 @@ std::vector<ListRow> memberRows(ListBoard& board, const std::shared_ptr<Alliance
 
 std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
-    if (!view->asked) {
-        view->asked = true;
+    if (view->asked.insert("applicants").second) {
         alliance().action11606({[self](const json::value&) { refresh(self); }, self->owner()});
     }
     std::vector<ListRow> rows;
@@ -408,7 +412,7 @@ std::vector<ListRow> donateRows(ListBoard& board) {
                                                   alliance().setIsUpgradeLv();
                                                   allianceJoinedSuccessDialog(3, self);
                                               }
-                                              if (auto* b = self.get()) b->showClaimed();
+                                              refresh(self);
                                           },
                                           self->owner()});
         };
@@ -475,7 +479,7 @@ void showBoard(const std::shared_ptr<AllianceView>& view) {
     view->swapping = true;
     if (auto* old = view->board.get()) old->removeSelf();
     view->swapping = false;
-    view->asked = false;
+    view->asked.clear();
     view->board = alliance().getAllianceData().inAlliance() ? allianceBoard(view) : noAllianceBoard(view);
     auto* board = view->board.get();
     if (!board) return;
