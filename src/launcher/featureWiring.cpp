@@ -10,6 +10,7 @@
 #include "modules/court/ministerOffers.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "scene/allianceScene/allianceScene.hpp"
 #include "scene/login/antiAddiction.hpp"
 #include "session/login/antiAddictionLogic.hpp"
 #include "session/login/loginMod.hpp"
@@ -43,6 +44,9 @@ void Wiring::connectFeatures() {
     // group, so that a logout takes the text away with the session.
     economy_.createRewardPrompt = [](std::function<void()> next) {
         gameUI::gameUi::createRewardPrompt({.listener = std::move(next)});
+    };
+    economy_.cashPackAward = [](std::function<void()> next) {
+        scene::allianceScene::initCashPackAwardDialog(std::move(next));
     };
     economy_.flyText = [this](const std::string& text, std::function<void()> ended) {
         gameUI::gameUi::animations().show_fly_text(

@@ -23,6 +23,7 @@
 #include "launcher/hooks.hpp"
 #include "launcher/missingScreen.hpp"
 #include "launcher/sdkScreens.hpp"
+#include "modules/alliance/allianceHooks.hpp"
 #include "modules/campaign/campaignHooks.hpp"
 #include "modules/court/courtHooks.hpp"
 #include "modules/economy/economyHooks.hpp"
@@ -66,6 +67,7 @@ public:
     const modules::EconomyHooks& economy() const { return economy_; }
     const modules::CourtHooks& court() const { return court_; }
     const modules::CampaignHooks& campaign() const { return campaign_; }
+    const modules::alliance::AllianceHooks& alliance() const { return alliance_; }
     const gameUI::GameUiHooks& gameUi() const { return gameUi_; }
     const frame::UpdaterHooks& updater() const { return updater_; }
     const scene::homeScene::HomeSceneHooks& homeScene() const { return home_; }
@@ -155,6 +157,7 @@ private:
     modules::EconomyHooks economy_;
     modules::CourtHooks court_;
     modules::CampaignHooks campaign_;
+    modules::alliance::AllianceHooks alliance_;
     modules::ItemHolders holders_;
     gameUI::GameUiHooks gameUi_;
     gameUI::ScreenJump screenJump_;

@@ -98,8 +98,9 @@ struct RouterTest : ShopFixture {
         frames(1);
     }
 
+    /// Stands a recording scene in for `name`; `replace` also in for a screen that a feature defined.
     void defineScene(const std::string& name, bool replace = false) {
-        if (!replace && platform.scenes().has(name)) return;
+        if (platform.scenes().has(name) && !replace) return;
         platform.scenes().define(name, [this] {
             auto s = std::make_unique<RecordingScene>();
             s->log = &opened;
@@ -137,6 +138,7 @@ TEST_F(RouterTest, EachIdSendsItsRequestFirstAndOpensItsScreenWhereItsTypeSays) 
     // Every rule of this table is met: level 6, and enough ministers, wives, children and tribute countries.
     loginAt(6);
     unlockValues = {{2, 15}, {4, 7}, {5, 1}, {6, 1}, {7, 1}};
+    defineScene(entryOf(ALLIANCE_SCENE)->path, true);
     ASSERT_TRUE(platform.scenes().gotoScene("test.home"));
     frames(2);
     opened.clear();
@@ -170,7 +172,7 @@ TEST_F(RouterTest, EachIdSendsItsRequestFirstAndOpensItsScreenWhereItsTypeSays) 
         {KNAPSACK_SCENE, {}},
         {HOME_SCENE, {}},
         {WORSHIP_SCENE, {}},
-        {ALLIANCE_SCENE, {}},
+        {ALLIANCE_SCENE, {11601}},
         {FEAST_SCENE, {}},
     };
     for (const auto& c : cases) {
@@ -215,8 +217,10 @@ TEST_F(RouterTest, UnknownIdsTheCurrentSceneAndLockedSystemsOpenNothingAndSendNo
     EXPECT_TRUE(opened.empty());
 
     loginAt(4);
+    defineScene(entryOf(ALLIANCE_SCENE)->path, true);
     EXPECT_TRUE(show(ALLIANCE_SCENE, {.tabIndex = 2}));
     frames(2);
+    answerAll();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].params.openType, 2) << "the entry's own parameters";
     EXPECT_EQ(opened[0].params.tabIndex, 2) << "with the caller's keys copied over";

@@ -51,6 +51,7 @@ TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(modules::missingHooks(wiring->economy()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->court()), std::vector<std::string>{});
     EXPECT_EQ(modules::missingHooks(wiring->campaign()), std::vector<std::string>{});
+    EXPECT_EQ(modules::alliance::missingHooks(wiring->alliance()), std::vector<std::string>{});
     EXPECT_EQ(gameUI::missingHooks(wiring->gameUi()), std::vector<std::string>{});
     EXPECT_EQ(scene::homeScene::missingHooks(wiring->homeScene()), std::vector<std::string>{});
     EXPECT_EQ(frame::missingHooks(wiring->updater()), std::vector<std::string>{});

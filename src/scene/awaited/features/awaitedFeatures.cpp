@@ -1,5 +1,5 @@
-// What the map and the router offer of features that later work brings (the palace, the rankings, the alliance and its
-// wars, the feasts): their jumps open the shared board that stands for each screen. Each feature takes its part over
+// What the map and the router offer of features that later work brings (the palace, the rankings, the cross-server
+// war, the feasts): their jumps open the shared board that stands for each screen. Each feature takes its part over
 // into its own folder when it lands.
 
 #include "frame/featureRegistry.hpp"
@@ -24,12 +24,8 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
               {"scene.worshipScene.worshipScene", OpenType::Scene, "palace", {}, JumpParams{}, {}});
     jumps.add(RANKENTRANCE_DIALOG, "RANKENTRANCE_DIALOG",
               {"rankingScene.rankEntranceDialog", OpenType::View, "rankings", {}, {}, {}});
-    jumps.add(ALLIANCE_SCENE, "ALLIANCE_SCENE",
-              {"scene.allianceScene.allianceScene", OpenType::Overlay, "alliance", {}, JumpParams{.openType = 2}, 6});
     jumps.add(FEASTSCENE_COMPONENT, "FEASTSCENE_COMPONENT",
               {"feastScene.feastSceneComponent", OpenType::View, "feast store", {}, {}, 5});
-    jumps.add(ALLIANCEWAR_SCENE, "ALLIANCEWAR_SCENE",
-              {"scene.allianceWarScene.allianceWarScene", OpenType::Scene, "alliance war", {}, {}, 6});
     jumps.add(FEAST_SCENE, "FEAST_SCENE", {"scene.feastScene.feastScene", OpenType::Scene, "feast", {}, {}, 5});
     jumps.add(CROSSALLIANCEWAR_SCENE, "CROSSALLIANCEWAR_SCENE",
               {"scene.crossWarScene.crossWarScene", OpenType::Scene, "cross-server alliance war", {}, {}, 6});
@@ -56,21 +52,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                                client.events().dispatchEvent("updateRedBall", e);
                                            }});
                    }});
-    constexpr std::int64_t kAllianceSys = 6;
-    buildings.add({.row = {.name = "PlaceMap_MainScene_Text_Alliance",
-                           .img_id = 11,
-                           .txtPos = {1284, 700},
-                           .imgPos = {1284, 644},
-                           .vertices = polygon({150, 0, 297, 117, 297, 178, 106, 225, 2, 164, 0, 96, 149, 0}),
-                           .red_name = "alliance",
-                           .sys_id = kAllianceSys},
-                   .order = 7,
-                   .onTap = [](MapHost& map) {
-                       if (frame::mod<session::RoleMod>().unlockRule(kAllianceSys).first)
-                           map.open("scene.allianceScene.allianceScene");
-                       else
-                           map.openLocked(kAllianceSys);
-                   }});
     buildings.add({.row = {.name = "ExploreMysteryScene_ExploreMysteryScene_Title",
                            .img_id = 13,
                            .txtPos = {1412, 1000},
@@ -91,13 +72,8 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                       152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
                  .red_name = "feast"},
          .order = 10});
-    // The alliance's keys and the feasts' keys light the marker of their building.
+    // The feasts' keys light the marker of their building.
     auto& redPoints = registry.get<session::RedPointChecks>();
-    redPoints.fold("alliance", {"allianceTrade", "allianceDailyTask", "allianceAgreeApply", "allianceWar",
-                                "allianceWarVitalityFull", "CrossWar", "CrossWarGateAwardRank",
-                                "CrossWarPersonalDamageRank", "CrossWarAllianceScoreRank", "CrossWarAchievementSingle",
-                                "CrossWarAchievementAlliance", "CrossWarNewFeast", "CrossWarFeastHasReward",
-                                "CrossWarCheerAward", "CrossWarCheerFull", "CrossWarVitalityFull"});
     redPoints.fold("feast", {"DinnerSelf", "DinnerAttend"});
 }
 

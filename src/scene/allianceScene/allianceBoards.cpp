@@ -1,0 +1,311 @@
+// The alliance's own boards beside its scene: the trade voyages with the boats of one voyage, the store with its
+// cash pack's award dialog, and the boss instance with the daily tasks.
+
+#include <memory>
+
+#include "frame/client.hpp"
+#include "modules/alliance/allianceMod.hpp"
+#include "modules/court/ministerMod.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "scene/allianceScene/allianceInput.hpp"
+#include "scene/allianceScene/allianceScene.hpp"
+#include "session/login/dataMod.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::allianceScene {
+
+using gameUI::gameUi::IconItem;
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using modules::alliance::AllianceMod;
+using modules::alliance::AllianceTradeRow;
+using modules::alliance::TradeRoute;
+using platform::Group;
+using platform::Ref;
+using toolkit::langFill;
+using toolkit::ui;
+
+namespace {
+
+AllianceMod& alliance() { return frame::mod<AllianceMod>(); }
+std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+void toast(const std::string& message) { toolkit::common::prompt(message); }
+void refresh(const Ref<ListBoard>& board) {
+    if (auto* b = board.get()) b->refresh();
+}
+
+std::vector<IconItem> icons(const json::value& pairs) {
+    std::vector<IconItem> out;
+    for (const auto& p : modules::readAwardPairs(pairs)) out.push_back(IconItem::fromAward(p));
+    return out;
+}
+
+std::int64_t num(const json::value& v, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* o = v.if_object())
+        if (const auto* f = o->if_contains(key)) jsondetail::readInteger(*f, n);
+    return n;
+}
+
+const AllianceTradeRow* tradeRow(std::int64_t lv) {
+    const auto& rows = frame::mod<session::DataMod>().getTcData<AllianceTradeRow>(modules::alliance::kTradeTable);
+    return lv >= 1 && std::size_t(lv) <= rows.size() ? &rows[std::size_t(lv - 1)] : nullptr;
+}
+
+// The boats of one voyage, and the ministers the player may send aboard.
+
+void openVoyage(const TradeRoute& route, const Ref<ListBoard>& routes) {
+    const auto tradeId = route.TradeId.value_or(0);
+    const auto tradeLv = route.TradeLv;
+    const auto* row = tradeRow(tradeLv);
+    auto board =
+        openRowsBoard(hostOf(routes), row ? row->Destination : std::string(), [tradeId, tradeLv, routes](ListBoard& b) {
+            auto self = b.self();
+            std::vector<ListRow> rows;
+            const auto& boats = alliance().getBoatData();
+            for (const auto* list : {&boats.MyBoat, &boats.OthersBoat})
+                for (const auto& boat : *list)
+                    rows.push_back({.picture = kBoatPicture,
+                                    .title = list == &boats.MyBoat
+                                                 ? langFill("AllianceTrade_Row_MyBoat", {{"name", boat.NickName}})
+                                                 : boat.NickName,
+                                    .text = langFill("AllianceTrade_Row_BoatText",
+                                                     {{"value", boat.TradeValue},
+                                                      {"num", std::int64_t(boat.CounsellorList.size())}}),
+                                    .state = text("AllianceTrade_Txt_Aboard")});
+            auto& court = frame::mod<modules::MinisterMod>();
+            for (const auto& m : alliance().getMinistersData(1)) {
+                const auto* setting = court.get_minister_setting(m.CounsellorId);
+                ListRow r{.title = setting ? setting->Name : std::to_string(m.CounsellorId),
+                          .text = langFill("AllianceTrade_Row_MinisterText", {{"power", m.Power}})};
+                if (m.isTrade == 1) {
+                    r.state = text("AllianceTrade_Txt_Sent");
+                } else {
+                    r.buttonText = text("AllianceTrade_Btn_Send");
+                    r.onButton = [tradeId, tradeLv, id = m.CounsellorId, self, routes] {
+                        alliance().action11622(tradeId, id, 0, tradeLv,
+                                               {[self, routes](const json::value&) {
+                                                    refresh(self);
+                                                    refresh(routes);
+                                                },
+                                                self->owner()});
+                    };
+                }
+                rows.push_back(std::move(r));
+            }
+            return rows;
+        });
+    if (auto* b = board.get())
+        alliance().action11621(tradeId, {[self = board](const json::value&) { refresh(self); }, b->owner()});
+}
+
+std::vector<ListRow> tradeRows(ListBoard& board) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    const std::int64_t fortune = alliance().getAllianceData().AllianceFortune.value_or(0);
+    for (const auto& route : alliance().sortOpenTable()) {
+        const auto* row = tradeRow(route.TradeLv);
+        if (!row) continue;
+        ListRow r{.picture = kBoatPicture,
+                  .title = langFill("AllianceTrade_Row_Route", {{"name", row->Destination}, {"lv", route.TradeLv}}),
+                  .awards = icons(row->CompleteAwards)};
+        if (!route.TradeId) {
+            r.text = langFill("AllianceTrade_Row_OpenText", {{"fortune", row->NeedFortune}, {"gold", row->NeedGold}});
+            r.buttonText = text("AllianceTrade_Btn_Open");
+            r.buttonGray = fortune < row->NeedFortune;
+            r.onButton = [lv = route.TradeLv, self, fortune, need = row->NeedFortune] {
+                if (fortune < need) return toast(text("AllianceTrade_Prompt_NoFortune"));
+                alliance().action11620(lv, 0, {[self](const json::value&) { refresh(self); }, self->owner()});
+            };
+        } else {
+            r.text = langFill("AllianceTrade_Row_VoyageText", {{"value", route.TradeValue.value_or(0)},
+                                                               {"target", row->TargetTradeValue},
+                                                               {"point", route.Point},
+                                                               {"max", row->PointNum}});
+            r.buttonText = text("AllianceTrade_Btn_View");
+            r.onButton = [route, self] { openVoyage(route, self); };
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// The store.
+
+std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<bool>& asked) {
+    auto self = board.self();
+    if (!*asked && alliance().getAllianceData().inAlliance()) {
+        *asked = true;
+        alliance().action11648({[self] { refresh(self); }, self->owner()});
+    }
+    std::vector<ListRow> rows;
+    if (!alliance().getStoreCfg()) return rows;
+    const int kind = tab == 2 ? 1 : 2;
+    const auto& packs = alliance().getStorePackCfg(kind);
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        const auto& p = packs[i];
+        const auto bought = alliance().getCurrentPuchaseNum(kind, p.Id);
+        ListRow r{.picture = kPackPicture,
+                  .title = langFill(kind == 1 ? "AllianceStore_Row_CashPack" : "AllianceStore_Row_Pack",
+                                    {{"price", p.Price}}),
+                  .text = langFill("AllianceStore_Row_PackText",
+                                   {{"num", bought}, {"max", p.PurchaseLimit}, {"lv", p.AllianceLvLimit}}),
+                  .awards = icons(p.Award)};
+        if (kind == 1) {
+            r.state = text("AllianceStore_Txt_Recharge");
+        } else {
+            const bool can = alliance().getCanBuyByPosition() && alliance().getIsUnlockAlliancePack(i + 1, kind) &&
+                             alliance().getCanBuy(p, kind, p.Id);
+            r.buttonText = text("AllianceStore_Btn_Buy");
+            r.buttonGray = !can;
+            r.onButton = [id = p.Id, index = i + 1, kind, self, pack = p] {
+                if (!alliance().getCanBuyByPosition()) return toast(text("AllianceStore_Prompt_Leaders"));
+                if (!alliance().getIsUnlockAlliancePack(index, kind)) return toast(text("AllianceStore_Prompt_Level"));
+                if (!alliance().getCanBuy(pack, kind, id)) return toast(text("AllianceStore_Prompt_SoldOut"));
+                alliance().action11647(id, {[self](const json::value&) {
+                                                if (auto* b = self.get()) b->showClaimed();
+                                            },
+                                            self->owner()});
+            };
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+// The boss instance and the daily tasks.
+
+struct BossView {
+    bool askedTasks = false;
+    std::optional<modules::alliance::TaskDetail> detail;
+};
+
+std::vector<ListRow> bossRows(ListBoard& board) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    for (const auto& boss : alliance().getAllianceInstanceData()) {
+        ListRow r{.picture = kBossPicture,
+                  .title = langFill("AllianceBoss_Row_Boss", {{"name", boss.Name}, {"lv", boss.Lv}}),
+                  .text = langFill("AllianceBoss_Row_BossText",
+                                   {{"blood", boss.Blood}, {"fortune", boss.NeedFortune}, {"gold", boss.NeedGold}}),
+                  .buttonText = text("AllianceBoss_Btn_State")};
+        r.onButton = [lv = boss.Lv, self] {
+            alliance().action11624(
+                lv, {[](const json::value& a) {
+                         toast(text(num(a, "IsOpen") == 1 ? "AllianceBoss_Prompt_Open" : "AllianceBoss_Prompt_Closed"));
+                     },
+                     self->owner()});
+        };
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+struct TaskRow {
+    std::int64_t TaskType = 0, TaskStage = 0, RequireNum = 0;
+    std::string TaskName;
+    json::value AwardItem;
+};
+JSON_FIELDS(TaskRow, TaskType, TaskStage, RequireNum, TaskName, AwardItem)
+
+std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>& view) {
+    auto self = board.self();
+    if (!view->askedTasks && alliance().getAllianceData().inAlliance()) {
+        view->askedTasks = true;
+        alliance().action11640({[self](const json::value&) { refresh(self); }, self->owner()});
+    }
+    std::vector<ListRow> rows;
+    const auto* info = alliance().getAllianceData().AllianceTaskInfo.if_array();
+    if (!info || info->empty()) return rows;
+    const auto& task = info->front();
+    const auto type = num(task, "TaskType"), done = num(task, "Num");
+    const auto& cfg = frame::mod<session::DataMod>().getTcData<TaskRow>("TcAllianceDailyTaskCfg");
+    for (const auto& t : cfg) {
+        if (t.TaskType != type) continue;
+        ListRow r{.picture = kTaskPicture,
+                  .title = t.TaskName,
+                  .text = langFill("Public_Proportion_Type", {{"have", done}, {"need", t.RequireNum}}),
+                  .awards = icons(t.AwardItem),
+                  .buttonText = text("AllianceBoss_Btn_Claim"),
+                  .buttonGray = done < t.RequireNum};
+        r.onButton = [stage = t.TaskStage, self] {
+            alliance().action11641(stage, {[self](const json::value&) {
+                                               if (auto* b = self.get()) b->showClaimed();
+                                           },
+                                           self->owner()});
+        };
+        rows.push_back(std::move(r));
+    }
+    ListRow who{.title = text("AllianceBoss_Row_Detail"),
+                .text = view->detail ? langFill("AllianceBoss_Row_DetailText", {{"num", view->detail->totalNum}})
+                                     : std::string(),
+                .buttonText = text("AllianceBoss_Btn_Detail")};
+    who.onButton = [view, self] {
+        alliance().action11642({[view, self](const modules::alliance::TaskDetail& d) {
+                                    view->detail = d;
+                                    refresh(self);
+                                },
+                                self->owner()});
+    };
+    rows.push_back(std::move(who));
+    return rows;
+}
+
+}  // namespace
+
+Ref<ListBoard> newTradeBoard(std::function<void()> onClose) {
+    alliance().record().hasLookTrade = true;
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("AllianceTrade_Title"),
+         .rows = [](ListBoard& b, int) { return tradeRows(b); },
+         .header =
+             [](ListBoard& b, Group& header, int) {
+                 b.addHeaderLine(header,
+                                 langFill("AllianceTrade_Header",
+                                          {{"fortune", alliance().getAllianceData().AllianceFortune.value_or(0)},
+                                           {"num", alliance().getTradeOpenNum()}}),
+                                 35, 26, 1001);
+             },
+         .headerHeight = 70,
+         .emptyText = text("AllianceScene_Txt_Empty"),
+         .onClose = std::move(onClose)});
+    board->name = kTradeSceneName;
+    // Outside an alliance (the catalogue's sample) there is nothing to ask.
+    if (alliance().getAllianceData().inAlliance())
+        alliance().action11619({[self = board](const json::value&) { refresh(self); }, board->owner()});
+    return board;
+}
+
+Ref<ListBoard> newStoreBoard(std::function<void()> onClose) {
+    auto asked = std::make_shared<bool>(false);
+    auto board =
+        gameUI::gameUi::newListBoard({.title = text("AllianceStore_Title"),
+                                      .tabs = {text("AllianceStore_Tab_Packs"), text("AllianceStore_Tab_Cash")},
+                                      .rows = [asked](ListBoard& b, int tab) { return storeRows(b, tab, asked); },
+                                      .emptyText = text("AllianceScene_Txt_Empty"),
+                                      .onClose = std::move(onClose)});
+    board->name = kStoreName;
+    return board;
+}
+
+Ref<ListBoard> newBossBoard(std::function<void()> onClose) {
+    auto view = std::make_shared<BossView>();
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("AllianceBoss_Title"),
+         .tabs = {text("AllianceBoss_Tab_Boss"), text("AllianceBoss_Tab_Tasks")},
+         .rows = [view](ListBoard& b, int tab) { return tab == 2 ? taskRows(b, view) : bossRows(b); },
+         .emptyText = text("AllianceScene_Txt_Empty"),
+         .onClose = std::move(onClose)});
+    board->name = kBossName;
+    return board;
+}
+
+void initCashPackAwardDialog(std::function<void()> next) {
+    toolkit::common::promptConfirm({.tips = text("AllianceStore_CashPackAward_Text"), .onConfirm = [next] {
+                                        if (next) next();
+                                    }});
+}
+
+}  // namespace ost::scene::allianceScene

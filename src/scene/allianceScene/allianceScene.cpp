@@ -1,0 +1,523 @@
+#include "scene/allianceScene/allianceScene.hpp"
+
+#include <memory>
+#include <set>
+
+#include "frame/client.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/router/screenJump.hpp"
+#include "modules/alliance/allianceMod.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "scene/allianceScene/allianceDialogs.hpp"
+#include "scene/allianceScene/allianceInput.hpp"
+#include "scene/chatScene/chatDialog.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::allianceScene {
+
+using gameUI::gameUi::IconItem;
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using modules::alliance::AllianceMember;
+using modules::alliance::AllianceMod;
+using platform::Group;
+using platform::Ref;
+using toolkit::langFill;
+using toolkit::ui;
+
+namespace {
+
+AllianceMod& alliance() { return frame::mod<AllianceMod>(); }
+std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+void toast(const std::string& message) { toolkit::common::prompt(message); }
+
+void refresh(const Ref<ListBoard>& board) {
+    if (auto* b = board.get()) b->refresh();
+}
+
+std::string itemName(std::int64_t id) {
+    const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(id);
+    return cfg ? cfg->Name : std::to_string(id);
+}
+
+IconItem icon(std::int64_t id, std::int64_t num) { return IconItem::fromAward({.itemId = id, .num = num}); }
+
+std::int64_t num(const json::object& o, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
+    return n;
+}
+std::string str(const json::object& o, std::string_view key) {
+    std::string s;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
+    return s;
+}
+
+std::int64_t position() { return alliance().getAllianceData().Position.value_or(0); }
+bool manages() { return position() >= 3; }
+
+/// The view's state: the board on show, the lists of the alliances to join, and what was asked already.
+struct AllianceView {
+    Ref<Group> root;
+    Ref<ListBoard> board;
+    std::function<void()> onClose;
+    json::array alliances;
+    std::set<std::string> asked;  ///< the lists asked for since the board was built
+    bool swapping = false;
+};
+
+void showBoard(const std::shared_ptr<AllianceView>& view);
+
+/// Rebuilds the view after the player joined or left: the record first, then the board of the new state.
+void reload(const std::shared_ptr<AllianceView>& view) {
+    auto* root = view->root.get();
+    if (!root) return;
+    alliance().action11601({[view] { showBoard(view); }, root->owner()});
+}
+
+// Without an alliance.
+
+std::vector<ListRow> joinRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
+    auto self = board.self();
+    if (view->asked.insert("alliances").second) {
+        alliance().action11617({[view, self](const json::value& a) {
+                                    const auto* list =
+                                        a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
+                                    view->alliances = list && list->is_array() ? list->get_array() : json::array();
+                                    refresh(self);
+                                },
+                                self->owner()});
+    }
+    std::vector<ListRow> rows;
+    for (const auto& e : view->alliances) {
+        const auto* o = e.if_object();
+        if (!o) continue;
+        const auto guid = str(*o, "AllianceGuid");
+        ListRow row{
+            .picture = kFlagPicture,
+            .title = langFill("AllianceScene_Row_Alliance",
+                              {{"name", str(*o, "AllianceName")}, {"lv", num(*o, "AllianceLv")}}),
+            .text = langFill("AllianceScene_Row_AllianceText", {{"leader", str(*o, "AllianceLeader")},
+                                                                {"num", num(*o, "AllianceMemberNum")},
+                                                                {"max", num(*o, "MemberLimit")}}),
+            .buttonText = text(num(*o, "NeedCheck") == 1 ? "AllianceScene_Btn_Apply" : "AllianceScene_Btn_Join")};
+        row.onButton = [view, guid, self] {
+            alliance().action11603(guid, {[view](const json::value& a) {
+                                              const auto* answer = a.if_object();
+                                              if (answer && answer->if_contains("AllianceData")) return reload(view);
+                                              toast(text("AllianceScene_Prompt_Applied"));
+                                          },
+                                          self->owner()});
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void searchHeader(ListBoard& board, Group& header, const std::shared_ptr<AllianceView>& view) {
+    auto self = board.self();
+    addInputRow(header, {.prompt = text("AllianceScene_Input_Search"),
+                         .button = text("AllianceScene_Btn_Search"),
+                         .onButton = [view, self](const std::string& typed) {
+                             const auto show = [view, self](const json::value& a) {
+                                 const auto* l = a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
+                                 view->alliances = l && l->is_array() ? l->get_array() : json::array();
+                                 if (view->alliances.empty()) toast(text("AllianceScene_Prompt_NoneFound"));
+                                 refresh(self);
+                             };
+                             if (typed.empty()) return alliance().action11617({show, self->owner()});
+                             alliance().action11618(typed, {show, self->owner()});
+                         }});
+}
+
+struct CreateState {
+    std::string name, password;
+    bool needCheck = true;
+};
+
+std::vector<ListRow> createRows(ListBoard& board, const std::shared_ptr<AllianceView>& view,
+                                const std::shared_ptr<CreateState>& form) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    ListRow check{.title = text("AllianceScene_Row_NeedCheck"),
+                  .text = text(form->needCheck ? "AllianceScene_Txt_NeedCheckOn" : "AllianceScene_Txt_NeedCheckOff"),
+                  .buttonText = text("AllianceScene_Btn_Switch")};
+    check.onButton = [form, self] {
+        form->needCheck = !form->needCheck;
+        refresh(self);
+    };
+    rows.push_back(std::move(check));
+    ListRow create{.picture = kFlagPicture,
+                   .title = text("AllianceScene_Row_Create"),
+                   .text = text("AllianceScene_Row_CreateText"),
+                   .buttonText = text("AllianceScene_Btn_Create")};
+    create.onButton = [view, form, self] {
+        if (form->name.empty()) return toast(text("AllianceScene_Prompt_NameEmpty"));
+        if (form->password.size() < 6) return toast(text("AllianceScene_Prompt_PasswordShort"));
+        alliance().action11602({.name = form->name, .needCheck = form->needCheck ? 1 : 0, .password = form->password},
+                               {[view](const json::value& a) {
+                                    const auto* o = a.if_object();
+                                    if (o && num(*o, "AlreadyJoin") != 0) toast(text("AllianceScene_Prompt_AlreadyIn"));
+                                    reload(view);
+                                },
+                                self->owner()});
+    };
+    rows.push_back(std::move(create));
+    return rows;
+}
+
+void createHeader(Group& header, const std::shared_ptr<CreateState>& form) {
+    addInputRow(header, {.prompt = text("AllianceScene_Input_Name"), .y = 45, .onText = [form](const std::string& t) {
+                             form->name = t;
+                         }});
+    addInputRow(header, {.prompt = text("AllianceScene_Input_Password"),
+                         .y = 135,
+                         .password = true,
+                         .onText = [form](const std::string& t) { form->password = t; }});
+}
+
+Ref<ListBoard> noAllianceBoard(const std::shared_ptr<AllianceView>& view) {
+    auto form = std::make_shared<CreateState>();
+    return gameUI::gameUi::newListBoard(
+        {.title = text("AllianceScene_Title"),
+         .tabs = {text("AllianceScene_Tab_Join"), text("AllianceScene_Tab_Create")},
+         .rows = [view, form](ListBoard& b, int tab) -> std::vector<ListRow> {
+             return tab == 2 ? createRows(b, view, form) : joinRows(b, view);
+         },
+         .header = [view, form](ListBoard& b, Group& header,
+                                int tab) { tab == 2 ? createHeader(header, form) : searchHeader(b, header, view); },
+         .headerHeight = 180,
+         .emptyText = text("AllianceScene_Txt_NoAlliances")});
+}
+
+// With an alliance.
+
+void allianceHeader(ListBoard& board, Group& header, int) {
+    const auto& r = alliance().getAllianceData();
+    board.addHeaderLine(header,
+                        langFill("AllianceScene_Header_Name", {{"name", r.AllianceName.value_or("")},
+                                                               {"lv", r.AllianceLv.value_or(0)},
+                                                               {"fortune", r.AllianceFortune.value_or(0)}}),
+                        30, 28, 1001);
+    board.addHeaderLine(header,
+                        langFill("AllianceScene_Header_Me", {{"position", alliance().positionName(position())},
+                                                             {"num", r.ContributionNum.value_or(0)}}),
+                        75, 24, 1001);
+}
+
+void openOverlay(const std::string& name, std::function<void()> onClose = {}) {
+    gameUI::openScreen({.name = name, .mode = gameUI::ScreenMode::ModalOverlay, .onClose = std::move(onClose)});
+}
+
+std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
+    auto self = board.self();
+    const auto& r = alliance().getAllianceData();
+    std::vector<ListRow> rows;
+    ListRow notice{
+        .title = text("AllianceScene_Row_Notice"),
+        .text = r.InsideNotice && !r.InsideNotice->empty() ? *r.InsideNotice : text("AllianceScene_Txt_NoNotice")};
+    if (manages()) {
+        notice.buttonText = text("AllianceScene_Btn_Edit");
+        notice.onButton = [self] {
+            openTextBoard({.host = hostOf(self),
+                           .title = text("AllianceScene_Row_Notice"),
+                           .prompt = text("AllianceScene_Input_Notice"),
+                           .button = text("AllianceScene_Btn_Save"),
+                           .onText = [self](const std::string& typed) {
+                               const auto& rec = alliance().getAllianceData();
+                               alliance().action11605({.faceBook = rec.FaceBook.value_or(""),
+                                                       .outsideNotice = rec.OutsideNotice.value_or(""),
+                                                       .insideNotice = typed,
+                                                       .isFree = alliance().getCanChangeFree() ? 1 : 0},
+                                                      {[self](const json::value&) { refresh(self); }, self->owner()});
+                           }});
+        };
+    }
+    rows.push_back(std::move(notice));
+    struct Door {
+        const char* title;
+        const char* button;
+        const char* picture;
+        std::function<void()> open;
+    };
+    const Door doors[] = {
+        // The chat opens over the map, on its alliance tab.
+        {"AllianceScene_Row_Chat", "AllianceScene_Btn_Chat", kMemberPicture,
+         [view] {
+             if (auto* root = view->root.get()) root->removeSelf();
+             chatScene::showChatDialog(chatScene::kAllianceTab);
+         }},
+        {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
+         [self] { openOverlay(kTradeSceneName, [self] { refresh(self); }); }},
+        {"AllianceScene_Row_Store", "AllianceScene_Btn_Store", kPackPicture,
+         [self] { openOverlay(kStoreName, [self] { refresh(self); }); }},
+        {"AllianceScene_Row_Boss", "AllianceScene_Btn_Boss", kBossPicture,
+         [self] { openOverlay(kBossName, [self] { refresh(self); }); }},
+    };
+    for (const auto& door : doors)
+        rows.push_back({.picture = door.picture,
+                        .title = text(door.title),
+                        .buttonText = text(door.button),
+                        .onButton = door.open});
+    if (manages()) {
+        ListRow check{.title = text("AllianceScene_Row_NeedCheck"),
+                      .text = text(r.NeedCheck.value_or(1) == 1 ? "AllianceScene_Txt_NeedCheckOn"
+                                                                : "AllianceScene_Txt_NeedCheckOff"),
+                      .buttonText = text("AllianceScene_Btn_Switch")};
+        check.onButton = [self] {
+            const bool open = alliance().getAllianceData().NeedCheck.value_or(1) == 1;
+            alliance().action11608(open, {[self](const json::value&) { refresh(self); }, self->owner()});
+        };
+        rows.push_back(std::move(check));
+    }
+    if (position() == 4) {
+        ListRow dissolve{.title = text("AllianceScene_Row_Dissolve"),
+                         .text = text("AllianceScene_Row_DissolveText"),
+                         .buttonText = text("AllianceScene_Btn_Dissolve")};
+        dissolve.onButton = [view] {
+            openTextBoard(
+                {.host = view->root,
+                 .title = text("AllianceScene_Row_Dissolve"),
+                 .prompt = text("AllianceScene_Input_Password"),
+                 .button = text("AllianceScene_Btn_Dissolve"),
+                 .password = true,
+                 .onText = [view](const std::string& typed) {
+                     auto* root = view->root.get();
+                     if (!root) return;
+                     alliance().action11613(typed, {[view](const json::value&) { reload(view); }, root->owner()});
+                 }});
+        };
+        rows.push_back(std::move(dissolve));
+    } else {
+        ListRow quit{
+            .title = text("AllianceScene_Row_Quit"),
+            .text = langFill(
+                "AllianceScene_AllianceJoin_Text_GuildQuit",
+                {{"num1", frame::mod<session::DataMod>().getEnvCfg<std::int64_t>("AllianceExitCost").value_or(0)},
+                 {"num2", frame::mod<session::DataMod>().getEnvCfg<std::int64_t>("AllianceExitHour").value_or(0)}}),
+            .buttonText = text("AllianceScene_Btn_Quit")};
+        quit.onButton = [view, self] {
+            alliance().action11612(alliance().getAllianceData().AllianceGuid.value_or(""),
+                                   {[view](const json::value&) { reload(view); }, self->owner()});
+        };
+        rows.push_back(std::move(quit));
+    }
+    return rows;
+}
+
+/// The positions a manager may hand a member, and expulsion.
+void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
+    const auto rid = member.RoleId;
+    auto rows = [rid, members](ListBoard& chooser) {
+        auto self = chooser.self();
+        std::vector<ListRow> out;
+        for (std::int64_t p = std::min<std::int64_t>(position() - 1, 3); p >= 1; --p) {
+            ListRow row{.title = alliance().positionName(p), .buttonText = text("AllianceScene_Btn_Appoint")};
+            row.onButton = [rid, p, self, members] {
+                alliance().action11611(rid, p,
+                                       {[self, members](const json::value&) {
+                                            refresh(members);
+                                            if (auto* b = self.get()) b->removeSelf();
+                                        },
+                                        self->owner()});
+            };
+            out.push_back(std::move(row));
+        }
+        ListRow expel{.title = text("AllianceScene_Row_Expel"), .buttonText = text("AllianceScene_Btn_Expel")};
+        expel.onButton = [rid, self, members] {
+            alliance().action11611(rid, 0,
+                                   {[self, members](const json::value&) {
+                                        refresh(members);
+                                        if (auto* b = self.get()) b->removeSelf();
+                                    },
+                                    self->owner()});
+        };
+        out.push_back(std::move(expel));
+        return out;
+    };
+    openRowsBoard(hostOf(members), member.NickName, rows);
+}
+
+std::vector<ListRow> memberRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
+    auto self = board.self();
+    if (view->asked.insert("members").second) {
+        alliance().action11614({[self](const json::value&) { refresh(self); }, self->owner()});
+    }
+    auto list = alliance().getAllianceMember();
+    AllianceMod::sortAllianceMember(list);
+    const auto me = frame::mod<session::RoleMod>().getRid();
+    std::vector<ListRow> rows;
+    for (const auto& m : list) {
+        ListRow row{.title = langFill("AllianceScene_Row_Member",
+                                      {{"name", m.NickName}, {"position", alliance().positionName(m.Position)}}),
+                    .text = langFill("AllianceScene_Row_MemberText",
+                                     {{"power", m.TotalPower}, {"num", num(m.raw, "ContributionNum")}})};
+        if (manages() && m.RoleId != me && m.Position < position()) {
+            row.buttonText = text("AllianceScene_Btn_Manage");
+            row.onButton = [m, self] { openAppoint(m, self); };
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
+    auto self = board.self();
+    if (view->asked.insert("applicants").second) {
+        alliance().action11606({[self](const json::value&) { refresh(self); }, self->owner()});
+    }
+    std::vector<ListRow> rows;
+    for (const auto& a : alliance().getAllianceApplyMember()) {
+        ListRow row{.title = a.NickName,
+                    .text = langFill("AllianceScene_Row_ApplicantText", {{"lv", a.Lv}, {"power", a.Power}}),
+                    .buttonText = text("AllianceScene_Btn_Accept"),
+                    .buttonGray = !manages()};
+        row.onButton = [rid = a.Rid, self] {
+            if (!manages()) return toast(text("AllianceScene_Prompt_NoRight"));
+            alliance().action11609(rid, 1, {[self](const json::value&) { refresh(self); }, self->owner()},
+                                   {[self] { refresh(self); }, self->owner()});
+        };
+        rows.push_back(std::move(row));
+    }
+    if (!rows.empty() && manages()) {
+        ListRow all{.title = text("AllianceScene_Row_RefuseAll"), .buttonText = text("AllianceScene_Btn_Refuse")};
+        all.onButton = [self] {
+            json::array ids;
+            for (const auto& a : alliance().getAllianceApplyMember()) ids.push_back(a.Rid);
+            alliance().action11610(ids, {[self](const json::value&) { refresh(self); }, self->owner()});
+        };
+        rows.push_back(std::move(all));
+    }
+    return rows;
+}
+
+std::vector<ListRow> donateRows(ListBoard& board) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    for (const auto& [type, row] : alliance().getAllianceContributionData()) {
+        const auto price = modules::readAwardPair(row.ConsumeItem);
+        ListRow r{.item = price ? std::optional(IconItem::fromAward(*price)) : std::nullopt,
+                  .title = row.Name,
+                  .text = langFill("AllianceScene_Row_DonateText", {{"num", price ? price->num : 0},
+                                                                    {"fortune", row.GainFortune},
+                                                                    {"donate", row.GainPersonalDonate}}),
+                  .buttonText = text("AllianceScene_Btn_Donate")};
+        r.onButton = [type, self] {
+            alliance().action11615(type, {[self](const json::value&) {
+                                              if (alliance().getIsUpgradeLv() == 1) {
+                                                  alliance().setIsUpgradeLv();
+                                                  allianceJoinedSuccessDialog(3, self);
+                                              }
+                                              refresh(self);
+                                          },
+                                          self->owner()});
+        };
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+std::vector<ListRow> exchangeRows(ListBoard& board) {
+    auto self = board.self();
+    const auto offers = alliance().getAllianceExchangeData();
+    std::vector<ListRow> rows;
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+        const auto& o = offers[i];
+        ListRow r{.item = icon(o.ItemId, 1), .title = itemName(o.ItemId)};
+        if (!o.RemainingNum) {
+            r.text = langFill("AllianceScene_Row_ExchangeNext", {{"num", o.Consume}, {"lv", o.AllianceLv}});
+            r.state = text("AllianceScene_Txt_Locked");
+        } else {
+            r.text = langFill("AllianceScene_Row_ExchangeText", {{"num", o.Consume}, {"left", *o.RemainingNum}});
+            r.buttonText = text("AllianceScene_Btn_Exchange");
+            r.buttonGray = *o.RemainingNum <= 0;
+            r.onButton = [item = o.ItemId, left = *o.RemainingNum, place = i + 1, self] {
+                if (left <= 0) return toast(text("AllianceScene_Prompt_NoneLeft"));
+                alliance().action11616(item, {[place, self](const json::value&) {
+                                                  alliance().setAllianceExchangeData(place);
+                                                  if (auto* b = self.get()) b->showClaimed();
+                                              },
+                                              self->owner()});
+            };
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+Ref<ListBoard> allianceBoard(const std::shared_ptr<AllianceView>& view) {
+    return gameUI::gameUi::newListBoard(
+        {.title = text("AllianceScene_Title"),
+         .tabs = {text("AllianceScene_Tab_Hall"), text("AllianceScene_Tab_Members"), text("AllianceScene_Tab_Apply"),
+                  text("AllianceScene_Tab_Donate"), text("AllianceScene_Tab_Exchange")},
+         .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
+             switch (tab) {
+                 case 2:
+                     return memberRows(b, view);
+                 case 3:
+                     return applicantRows(b, view);
+                 case 4:
+                     return donateRows(b);
+                 case 5:
+                     return exchangeRows(b);
+                 default:
+                     return hallRows(b, view);
+             }
+         },
+         .header = allianceHeader,
+         .headerHeight = 100,
+         .emptyText = text("AllianceScene_Txt_Empty")});
+}
+
+void showBoard(const std::shared_ptr<AllianceView>& view) {
+    auto* root = view->root.get();
+    if (!root) return;
+    view->swapping = true;
+    if (auto* old = view->board.get()) old->removeSelf();
+    view->swapping = false;
+    view->asked.clear();
+    view->board = alliance().getAllianceData().inAlliance() ? allianceBoard(view) : noAllianceBoard(view);
+    auto* board = view->board.get();
+    if (!board) return;
+    root->insert(view->board.lock());
+    // The board's own close ends the whole view, unless the view is swapping it for the board of a new state.
+    board->onFinalize([view] {
+        if (view->swapping) return;
+        if (auto* r = view->root.get()) r->removeSelf();
+    });
+}
+
+}  // namespace
+
+Ref<Group> newAllianceView(std::function<void()> onClose) {
+    auto view = std::make_shared<AllianceView>();
+    view->root = platform::create<Group>(ui().stage());
+    view->root->name = kAllianceSceneName;
+    view->onClose = std::move(onClose);
+    if (view->onClose) view->root->onFinalize([close = view->onClose] { close(); });
+    listenForTips(
+        *view->root, [view] { reload(view); },
+        [view] {
+            if (auto* r = view->root.get()) r->removeSelf();
+        });
+    showBoard(view);
+    return view->root;
+}
+
+void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
+    using gameUI::skipScene::JumpParams;
+    gameUI::gameUi::defineViewScene(scenes, catalogue, kAllianceSceneName, frame::ScreenKind::Overlay,
+                                    [](const JumpParams& p) { return newAllianceView(p.callBackFunc); });
+    gameUI::gameUi::defineViewScene(scenes, catalogue, kTradeSceneName, frame::ScreenKind::Overlay,
+                                    [](const JumpParams& p) { return Ref<Group>(newTradeBoard(p.callBackFunc)); });
+    gameUI::gameUi::defineViewScene(scenes, catalogue, kStoreName, frame::ScreenKind::Overlay,
+                                    [](const JumpParams& p) { return Ref<Group>(newStoreBoard(p.callBackFunc)); });
+    gameUI::gameUi::defineViewScene(scenes, catalogue, kBossName, frame::ScreenKind::Overlay,
+                                    [](const JumpParams& p) { return Ref<Group>(newBossBoard(p.callBackFunc)); });
+}
+
+}  // namespace ost::scene::allianceScene

@@ -1,0 +1,34 @@
+#pragma once
+// The alliance's screens, plain list boards over the alliance module: without an alliance, the alliances to join
+// (with a search) and the founding of one; with one, the hall (notice, chat, leaving, the approval switch and the
+// doors to the voyages, the store and the boss), the members with their positions, the applications, the
+// contribution and the daily exchange. The trade voyages, the store and the boss instance with the daily tasks are
+// boards of their own. The alliance scene also shows the alliance's event tips while it stands.
+
+#include <functional>
+#include <string>
+
+#include "frame/screenCatalogue.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "platform/scenes/scene_manager.hpp"
+
+namespace ost::scene::allianceScene {
+
+inline constexpr const char* kAllianceSceneName = "scene.allianceScene.allianceScene";
+inline constexpr const char* kTradeSceneName = "scene.allianceTradeScene.allianceTradeScene";
+inline constexpr const char* kStoreName = "allianceScene.allianceStore";
+inline constexpr const char* kBossName = "scene.allianceScene.allianceBossScene";
+
+/// The alliance scene's view: a group that holds the board of the player's state and swaps it when the player
+/// joins or leaves; it goes when its board is closed.
+platform::Ref<platform::Group> newAllianceView(std::function<void()> onClose = {});
+platform::Ref<gameUI::gameUi::ListBoard> newTradeBoard(std::function<void()> onClose = {});
+platform::Ref<gameUI::gameUi::ListBoard> newStoreBoard(std::function<void()> onClose = {});
+platform::Ref<gameUI::gameUi::ListBoard> newBossBoard(std::function<void()> onClose = {});
+
+/// The cash pack's award dialog of the store, shown after a cash pack was credited; `next` runs once it is closed.
+void initCashPackAwardDialog(std::function<void()> next);
+
+void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue);
+
+}  // namespace ost::scene::allianceScene

@@ -1,0 +1,943 @@
+// Alliances: each server's alliances with their members, applicants, fortune, levels and trade voyages, the role's
+// own share (contribution, the daily exchange, the last leave), and the scripted players who lead the server's first
+// alliances, apply to a new one and send their ministers on its voyages. Alliance events reach the members by push
+// (message type 16); a test pushes one with the control op "allianceEvent".
+
+#include <algorithm>
+
+#include "standin/actions/courtPower.hpp"
+#include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
+#include "standin/game.hpp"
+#include "standin/tables.hpp"
+
+namespace ost::standin::actions {
+
+namespace {
+
+using game::done;
+using game::refused;
+using social::numberIn;
+using social::textIn;
+
+constexpr std::int64_t kPushType = 16;
+constexpr std::int64_t kFirstAllianceId = 1001;
+constexpr std::int64_t kMaxLevel = 10;
+
+/// The server-wide alliance state lives under the negative server id, where no role can be.
+std::int64_t serverKey(std::int64_t serverId) { return -serverId; }
+
+template <class Pred>
+void eraseIf(json::array& list, Pred pred) {
+    list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
+}
+
+/// Server state {NextId, Alliances: [alliance]}, seeded with the scripted players' alliances on first use.
+json::object serverState(const Call& call, std::int64_t serverId) {
+    auto state = call.store.featureState(serverKey(serverId), "alliance").value_or(json::object{});
+    if (state.contains("Alliances")) return state;
+    const auto seeded = [&](std::int64_t id, const char* zh, const char* en, std::int64_t leader,
+                            std::int64_t needCheck, std::int64_t lv, std::int64_t exp) {
+        return json::object{{"AllianceId", id},
+                            {"AllianceGuid", "g" + std::to_string(serverId) + "-" + std::to_string(id)},
+                            {"Name", json::object{{"zh", zh}, {"en", en}}},
+                            {"AllianceLv", lv},
+                            {"AllianceExp", exp},
+                            {"AllianceFortune", 500},
+                            {"FlagId", 1002},
+                            {"NeedCheck", needCheck},
+                            {"InsideNotice", ""},
+                            {"OutsideNotice", ""},
+                            {"FaceBook", ""},
+                            {"Members", json::array{json::object{{"RoleId", leader}, {"Position", 4}}}},
+                            {"Applicants", json::array()},
+                            {"Trades", json::object()}};
+    };
+    state["NextId"] = kFirstAllianceId + 2;
+    state["Alliances"] = json::array{seeded(kFirstAllianceId, "凌云阁", "Cloud Pavilion", 880002, 0, 2, 5000),
+                                     seeded(kFirstAllianceId + 1, "丝路商会", "Silk Road Guild", 880003, 1, 1, 0)};
+    return state;
+}
+void saveServerState(const Call& call, std::int64_t serverId, const json::object& state) {
+    call.store.setFeatureState(serverKey(serverId), "alliance", state);
+}
+
+json::array& alliancesOf(json::object& state) { return state["Alliances"].as_array(); }
+
+json::object* allianceByGuid(json::object& state, const std::string& guid) {
+    for (auto& a : alliancesOf(state))
+        if (a.is_object() && textIn(a.get_object(), "AllianceGuid") == guid) return &a.get_object();
+    return nullptr;
+}
+
+json::array& membersOf(json::object& alliance) { return alliance["Members"].as_array(); }
+
+json::object* memberOf(json::object& alliance, std::int64_t rid) {
+    for (auto& m : membersOf(alliance))
+        if (m.is_object() && numberIn(m.get_object(), "RoleId") == rid) return &m.get_object();
+    return nullptr;
+}
+
+/// The alliance that a role belongs to.
+json::object* allianceOfRole(json::object& state, std::int64_t rid) {
+    for (auto& a : alliancesOf(state))
+        if (a.is_object() && memberOf(a.get_object(), rid)) return &a.get_object();
+    return nullptr;
+}
+
+std::string nameOf(const Call& call, const json::object& alliance) {
+    const auto* name = alliance.if_contains("Name");
+    if (name && name->is_object()) return textIn(name->get_object(), call.chinese() ? "zh" : "en");
+    return textIn(alliance, "Name");
+}
+
+std::string nickOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
+    return textIn(social::senderOf(call, rid, serverId), "Nickname");
+}
+
+std::int64_t lvOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
+    return numberIn(social::senderOf(call, rid, serverId), "Lv");
+}
+
+std::int64_t powerOf(const Call& call, std::int64_t rid) {
+    if (const auto* p = social::scriptedPlayer(rid)) return p->power;
+    const auto record = call.store.featureState(rid, "role").value_or(json::object{});
+    const auto* data = record.if_contains("RoleData");
+    return data && data->is_object() ? numberIn(data->get_object(), "Power") : 0;
+}
+
+/// The row of a design table whose field equals `value`; null when none.
+const json::object* rowOf(const Call& call, const std::string& table, std::string_view field, std::int64_t value) {
+    for (const auto& r : call.tables.rows(table))
+        if (r.is_object() && numberIn(r.get_object(), field) == value) return &r.get_object();
+    return nullptr;
+}
+
+std::int64_t memberLimit(const Call& call, std::int64_t lv) {
+    const auto* row = rowOf(call, "TcAllianceLvCfg", "AllianceLv", lv);
+    return row ? numberIn(*row, "TopMemberLimit") : 10;
+}
+
+/// Adds experience and raises the level while the next level's NeedExp is reached.
+void addExp(const Call& call, json::object& alliance, std::int64_t exp) {
+    alliance["AllianceExp"] = numberIn(alliance, "AllianceExp") + exp;
+    for (;;) {
+        const auto lv = numberIn(alliance, "AllianceLv");
+        const auto* next = lv < kMaxLevel ? rowOf(call, "TcAllianceLvCfg", "AllianceLv", lv + 1) : nullptr;
+        if (!next || numberIn(alliance, "AllianceExp") < numberIn(*next, "NeedExp")) return;
+        alliance["AllianceLv"] = lv + 1;
+    }
+}
+
+/// The role's own share: {QuitTime, ContributionNum, ContributionTop, ContributionType, ContributionTime,
+/// ExchangeItems, LastExchangeTime}; the exchange counts of an earlier day are dropped.
+json::object roleShare(const Call& call, const Role& role) {
+    auto s = game::stateOf(call, role, "alliance");
+    if (const auto last = textIn(s, "LastExchangeTime");
+        !last.empty() && economy::serverDayOfText(last) < economy::serverDay(call.now))
+        s["ExchangeItems"] = json::object();
+    if (!s.contains("ExchangeItems")) s["ExchangeItems"] = json::object();
+    return s;
+}
+void saveRoleShare(const Call& call, const Role& role, const json::object& s) {
+    call.store.setFeatureState(role.roleId, "alliance", s);
+}
+
+json::object allianceData(const Call& call, const Role& role, json::object& alliance) {
+    const auto share = roleShare(call, role);
+    const auto* me = memberOf(alliance, role.roleId);
+    std::int64_t leader = 0;
+    for (const auto& m : membersOf(alliance))
+        if (m.is_object() && numberIn(m.get_object(), "Position") == 4) leader = numberIn(m.get_object(), "RoleId");
+    std::int64_t power = 0;
+    for (const auto& m : membersOf(alliance))
+        if (m.is_object()) power += powerOf(call, numberIn(m.get_object(), "RoleId"));
+    json::object d{{"AllianceId", alliance.at("AllianceId")},
+                   {"AllianceGuid", alliance.at("AllianceGuid")},
+                   {"AllianceName", nameOf(call, alliance)},
+                   {"AllianceLv", alliance.at("AllianceLv")},
+                   {"AllianceExp", alliance.at("AllianceExp")},
+                   {"AllianceFortune", alliance.at("AllianceFortune")},
+                   {"AllianceLeader", nickOf(call, leader, role.serverId)},
+                   {"AlliancePower", power},
+                   {"AllianceMemberNum", std::int64_t(membersOf(alliance).size())},
+                   {"Position", me ? numberIn(*me, "Position") : 0},
+                   {"ContributionType", numberIn(share, "ContributionType")},
+                   {"ContributionTime", textIn(share, "ContributionTime")},
+                   {"ContributionNum", numberIn(share, "ContributionNum")},
+                   {"ContributionTop", numberIn(share, "ContributionTop")},
+                   {"InsideNotice", textIn(alliance, "InsideNotice")},
+                   {"OutsideNotice", textIn(alliance, "OutsideNotice")},
+                   {"FaceBook", textIn(alliance, "FaceBook")},
+                   {"IsOpenBoss", 0},
+                   {"ApplyNum", std::int64_t(alliance["Applicants"].as_array().size())},
+                   {"NeedCheck", alliance.at("NeedCheck")},
+                   {"ExchangeItems", share.at("ExchangeItems")},
+                   {"FlagId", alliance.at("FlagId")}};
+    if (const auto last = textIn(share, "LastExchangeTime"); !last.empty()) d["LastExchangeTime"] = last;
+    if (const auto quit = textIn(share, "QuitTime"); !quit.empty()) d["QuitTime"] = quit;
+    return d;
+}
+
+json::object listEntry(const Call& call, std::int64_t serverId, json::object& alliance) {
+    std::int64_t leader = 0, power = 0;
+    for (const auto& m : membersOf(alliance)) {
+        if (!m.is_object()) continue;
+        const auto rid = numberIn(m.get_object(), "RoleId");
+        power += powerOf(call, rid);
+        if (numberIn(m.get_object(), "Position") == 4) leader = rid;
+    }
+    return {{"AllianceId", alliance.at("AllianceId")},
+            {"AllianceGuid", alliance.at("AllianceGuid")},
+            {"AllianceName", nameOf(call, alliance)},
+            {"AllianceLv", alliance.at("AllianceLv")},
+            {"AllianceLeader", nickOf(call, leader, serverId)},
+            {"AllianceMemberNum", std::int64_t(membersOf(alliance).size())},
+            {"MemberLimit", memberLimit(call, numberIn(alliance, "AllianceLv"))},
+            {"AlliancePower", power},
+            {"NeedCheck", alliance.at("NeedCheck")},
+            {"FlagId", alliance.at("FlagId")},
+            {"OutsideNotice", textIn(alliance, "OutsideNotice")}};
+}
+
+/// Runs `body` on the role's alliance; refuses when the role has none.
+template <class Body>
+json::object withAlliance(Call& call, Body body) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    auto* alliance = allianceOfRole(state, role->roleId);
+    if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    auto* me = memberOf(*alliance, role->roleId);
+    auto answer = body(*role, state, *alliance, *me);
+    if (numberIn(answer, "Code") == 0) saveServerState(call, role->serverId, state);
+    return answer;
+}
+
+bool joinCooling(const Call& call, const json::object& share) {
+    const auto quit = textIn(share, "QuitTime");
+    if (quit.empty()) return false;
+    const auto cd = call.tables.constant("AllianceJoinCD");
+    std::int64_t seconds = 0;
+    jsondetail::readInteger(cd, seconds);
+    const auto day = economy::serverDayOfText(quit);
+    if (day < 0) return false;
+    // The quit moment from its text: the day's start in the server's zone plus the time of day.
+    const auto at = [&] {
+        const auto hms = quit.size() >= 19 ? quit.substr(11, 8) : std::string("00:00:00");
+        const auto h = std::stoll(hms.substr(0, 2)), m = std::stoll(hms.substr(3, 2)), s = std::stoll(hms.substr(6, 2));
+        const auto todayStart = call.now - ((call.now + kTimeZoneHours * 3600) % 86400);
+        return todayStart - (economy::serverDay(call.now) - day) * 86400 + h * 3600 + m * 60 + s;
+    }();
+    return call.now < at + seconds;
+}
+
+void addMember(json::object& alliance, std::int64_t rid, std::int64_t position) {
+    membersOf(alliance).push_back(json::object{{"RoleId", rid}, {"Position", position}});
+}
+
+void leave(const Call& call, const Role& role) {
+    auto share = roleShare(call, role);
+    share["QuitTime"] = economy::serverDateText(call.now);
+    saveRoleShare(call, role, share);
+}
+
+json::object pushTo(const Call& call, std::int64_t rid, const json::object& data) {
+    if (call.pushToRole) call.pushToRole(rid, {{"MsgType", kPushType}, {"MsgData", dumpJson(data)}});
+    return {};
+}
+
+// 11601: the role's alliance, or only its last leave when it has none.
+json::object refresh(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    saveServerState(call, role->serverId, state);
+    auto* alliance = allianceOfRole(state, role->roleId);
+    if (!alliance) {
+        json::object d;
+        if (const auto quit = textIn(roleShare(call, *role), "QuitTime"); !quit.empty()) d["QuitTime"] = quit;
+        return done({{"AllianceData", d}});
+    }
+    return done({{"AllianceData", allianceData(call, *role, *alliance)}, {"AllianceWarOpen", 0}});
+}
+
+// 11602: founds an alliance led by the role; the scripted Lady Wen applies to it at once.
+json::object create(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    if (allianceOfRole(state, role->roleId)) return done({{"AlreadyJoin", 1}});
+    const std::string name = call.text("Name");
+    if (name.empty()) return refused(call, "请输入联盟名称", "Give the alliance a name.");
+    for (const auto& a : alliancesOf(state))
+        if (a.is_object() && nameOf(call, a.get_object()) == name)
+            return refused(call, "该联盟名称已被使用", "That alliance name is taken.");
+    const auto id = numberIn(state, "NextId");
+    state["NextId"] = id + 1;
+    json::object alliance{{"AllianceId", id},
+                          {"AllianceGuid", "g" + std::to_string(role->serverId) + "-" + std::to_string(id)},
+                          {"Name", name},
+                          {"AllianceLv", 1},
+                          {"AllianceExp", 0},
+                          {"AllianceFortune", 0},
+                          {"FlagId", call.number("FlagId", 1001)},
+                          {"NeedCheck", call.number("NeedCheck", 1)},
+                          {"InsideNotice", call.text("InsideNotice")},
+                          {"OutsideNotice", call.text("OutsideNotice")},
+                          {"FaceBook", call.text("FaceBook")},
+                          {"Members", json::array()},
+                          {"Applicants", json::array{social::scriptedPlayers().front().rid}},
+                          {"Trades", json::object()}};
+    addMember(alliance, role->roleId, 4);
+    alliancesOf(state).push_back(alliance);
+    saveServerState(call, role->serverId, state);
+    auto* held = allianceByGuid(state, textIn(alliance, "AllianceGuid"));
+    return done({{"AlreadyJoin", 0}, {"AllianceData", allianceData(call, *role, *held)}});
+}
+
+// 11603: joins an alliance that needs no approval, or applies to one that does.
+json::object join(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    if (allianceOfRole(state, role->roleId)) return refused(call, "大人已有联盟", "You are in an alliance already.");
+    if (joinCooling(call, roleShare(call, *role)))
+        return refused(call, "退出联盟后需等待一段时间才能加入", "You left an alliance too recently to join another.");
+    auto* alliance = allianceByGuid(state, call.text("AllianceGuid"));
+    if (!alliance) return refused(call, "该联盟不存在", "There is no such alliance.");
+    if (std::int64_t(membersOf(*alliance).size()) >= memberLimit(call, numberIn(*alliance, "AllianceLv")))
+        return refused(call, "该联盟人数已满", "That alliance is full.");
+    if (numberIn(*alliance, "NeedCheck") == 1) {
+        auto& applicants = (*alliance)["Applicants"].as_array();
+        if (std::find(applicants.begin(), applicants.end(), json::value(role->roleId)) == applicants.end())
+            applicants.push_back(role->roleId);
+        saveServerState(call, role->serverId, state);
+        return done({{"IsApply", 1}});
+    }
+    addMember(*alliance, role->roleId, 1);
+    saveServerState(call, role->serverId, state);
+    return done({{"AllianceData", allianceData(call, *role, *alliance)}});
+}
+
+// 11617: the alliances of the server; 11618: those whose guid, id or name is the text given.
+json::object list(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    saveServerState(call, role->serverId, state);
+    const std::string wanted = call.text("AllianceGuid");
+    json::array out;
+    for (auto& a : alliancesOf(state)) {
+        if (!a.is_object()) continue;
+        auto& o = a.get_object();
+        if (!wanted.empty() && textIn(o, "AllianceGuid") != wanted &&
+            std::to_string(numberIn(o, "AllianceId")) != wanted && nameOf(call, o) != wanted)
+            continue;
+        out.push_back(listEntry(call, role->serverId, o));
+    }
+    return done({{"AllianceList", out}});
+}
+
+bool manages(const json::object& me) { return numberIn(me, "Position") >= 3; }
+
+// 11606: the applicants.
+json::object applicants(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        json::array out;
+        for (const auto& a : alliance["Applicants"].as_array()) {
+            std::int64_t rid = 0;
+            jsondetail::readInteger(a, rid);
+            out.push_back(json::object{{"Rid", rid},
+                                       {"NickName", nickOf(call, rid, role.serverId)},
+                                       {"Lv", lvOf(call, rid, role.serverId)},
+                                       {"Power", powerOf(call, rid)}});
+        }
+        return done({{"ApplyMember", out}});
+    });
+}
+
+// 11609: accepts or refuses one applicant.
+json::object answerApplicant(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object& state, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "权限不足", "Your position does not allow this.");
+        const auto rid = call.number("ApplyRid");
+        auto& applicants = alliance["Applicants"].as_array();
+        auto it = std::find(applicants.begin(), applicants.end(), json::value(rid));
+        if (it == applicants.end()) return refused(call, "该申请已失效", "That application is gone.");
+        applicants.erase(it);
+        if (call.number("IsAgree") != 1) return done({});
+        if (allianceOfRole(state, rid))
+            return refused(call, "对方已加入其他联盟", "That player joined another alliance.");
+        if (std::int64_t(membersOf(alliance).size()) >= memberLimit(call, numberIn(alliance, "AllianceLv")))
+            return refused(call, "联盟人数已满", "The alliance is full.");
+        addMember(alliance, rid, 1);
+        if (!social::scriptedPlayer(rid)) {
+            const auto name = nameOf(call, alliance);
+            pushTo(call, rid, {{"Type", 2}, {"Name", name}});
+        }
+        (void)role;
+        return done({});
+    });
+}
+
+// 11610: refuses every applicant.
+json::object refuseAll(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "权限不足", "Your position does not allow this.");
+        alliance["Applicants"] = json::array();
+        return done({});
+    });
+}
+
+// 11611: appoints a member to a position below the role's own, or expels one (Position 0).
+json::object appoint(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        const auto target = call.number("OperateId"), position = call.number("Position");
+        auto* other = memberOf(alliance, target);
+        if (!other || target == role.roleId) return refused(call, "该成员不存在", "There is no such member.");
+        const auto mine = numberIn(me, "Position");
+        if (mine < 3 || numberIn(*other, "Position") >= mine || position >= mine || position < 0 || position > 3)
+            return refused(call, "权限不足", "Your position does not allow this.");
+        if (position == 0) {
+            eraseIf(membersOf(alliance), [target](const json::value& m) {
+                return m.is_object() && numberIn(m.get_object(), "RoleId") == target;
+            });
+            return done({});
+        }
+        if (position >= 2) {
+            const auto* lvRow = rowOf(call, "TcAllianceLvCfg", "AllianceLv", numberIn(alliance, "AllianceLv"));
+            const auto cap = lvRow ? numberIn(*lvRow, position == 3 ? "DeputyLeaderLimit" : "EliteNumLimit") : 1;
+            const auto held =
+                std::count_if(membersOf(alliance).begin(), membersOf(alliance).end(), [position](const json::value& m) {
+                    return m.is_object() && numberIn(m.get_object(), "Position") == position;
+                });
+            if (held >= cap) return refused(call, "该职位人数已满", "That position is full.");
+        }
+        (*other)["Position"] = position;
+        return done({});
+    });
+}
+
+// 11612: leaves the alliance; the leader hands it over or dissolves it instead.
+json::object quit(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        if (numberIn(me, "Position") == 4)
+            return refused(call, "盟主不能退出联盟", "The leader cannot leave the alliance.");
+        eraseIf(membersOf(alliance), [&](const json::value& m) {
+            return m.is_object() && numberIn(m.get_object(), "RoleId") == role.roleId;
+        });
+        leave(call, role);
+        return done({});
+    });
+}
+
+// 11613: the leader dissolves the alliance; every member's join cooldown starts.
+json::object dissolve(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object& state, json::object& alliance, json::object& me) {
+        if (numberIn(me, "Position") != 4)
+            return refused(call, "只有盟主可以解散联盟", "Only the leader can dissolve it.");
+        if (call.text("Password").empty()) return refused(call, "请输入联盟密码", "Enter the alliance password.");
+        const auto guid = textIn(alliance, "AllianceGuid");
+        const auto name = nameOf(call, alliance);
+        std::vector<std::int64_t> others;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object()) others.push_back(numberIn(m.get_object(), "RoleId"));
+        eraseIf(alliancesOf(state),
+                [&](const json::value& a) { return a.is_object() && textIn(a.get_object(), "AllianceGuid") == guid; });
+        leave(call, role);
+        for (const auto rid : others)
+            if (rid != role.roleId && !social::scriptedPlayer(rid)) {
+                if (auto r = call.store.featureState(rid, "alliance")) {
+                    (*r)["QuitTime"] = economy::serverDateText(call.now);
+                    call.store.setFeatureState(rid, "alliance", *r);
+                }
+                pushTo(call, rid, {{"Type", 5}, {"Name", name}, {"QuitTime", economy::serverDateText(call.now)}});
+            }
+        return done({});
+    });
+}
+
+// 11614: the members.
+json::object members(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        json::array out;
+        for (const auto& m : membersOf(alliance)) {
+            if (!m.is_object()) continue;
+            const auto rid = numberIn(m.get_object(), "RoleId");
+            out.push_back(json::object{{"RoleId", rid},
+                                       {"NickName", nickOf(call, rid, role.serverId)},
+                                       {"Lv", lvOf(call, rid, role.serverId)},
+                                       {"Position", numberIn(m.get_object(), "Position")},
+                                       {"TotalPower", powerOf(call, rid)},
+                                       {"ContributionNum", numberIn(m.get_object(), "Donate")}});
+        }
+        return done(
+            {{"MemberList", out}, {"BatchSendingStatus", 0}, {"NoticeChangeFreeTimes", 1}, {"NoticeChangePrice", 100}});
+    });
+}
+
+// 11605: the notices.
+json::object notices(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "权限不足", "Your position does not allow this.");
+        for (const char* key : {"FaceBook", "OutsideNotice", "InsideNotice"}) alliance[key] = call.text(key);
+        return done({{"NoticeChangeFreeTimes", 0}, {"IsNeedPopup", 0}});
+    });
+}
+
+// 11608: the approval switch.
+json::object approval(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "权限不足", "Your position does not allow this.");
+        alliance["NeedCheck"] = call.number("NeedCheck") == 0 ? 0 : 1;
+        return done({});
+    });
+}
+
+// 11615: a contribution of one kind, once a server day; the alliance's scripted members follow with the smallest.
+json::object contribute(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        const auto* row = rowOf(call, "TcAllianceContribution", "ContributionType", call.number("ContributionType"));
+        if (!row) return refused(call, "捐献类型错误", "There is no such donation.");
+        auto share = roleShare(call, role);
+        if (const auto last = textIn(share, "ContributionTime");
+            !last.empty() && economy::serverDayOfText(last) == economy::serverDay(call.now))
+            return refused(call, "今日已捐献", "You have donated today.");
+        const auto price = economy::awardsOf(json::array{row->at("ConsumeItem")});
+        json::array remain;
+        for (const auto& p : price)
+            if (!economy::spend(call, role, p.itemId, p.num, remain))
+                return refused(call, "元宝不足", "You do not have enough gold.");
+        alliance["AllianceFortune"] = numberIn(alliance, "AllianceFortune") + numberIn(*row, "GainFortune");
+        addExp(call, alliance, numberIn(*row, "GainExp"));
+        const auto gain = numberIn(*row, "GainPersonalDonate");
+        share["ContributionNum"] = numberIn(share, "ContributionNum") + gain;
+        share["ContributionTop"] = numberIn(share, "ContributionTop") + gain;
+        share["ContributionType"] = numberIn(*row, "ContributionType");
+        share["ContributionTime"] = economy::serverDateText(call.now);
+        saveRoleShare(call, role, share);
+        me["Donate"] = numberIn(me, "Donate") + gain;
+        for (auto& m : membersOf(alliance))
+            if (m.is_object() && social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+                m.get_object()["Donate"] = numberIn(m.get_object(), "Donate") + 10;
+        return done({{"ContributionTime", share.at("ContributionTime")},
+                     {"ContributionNum", share.at("ContributionNum")},
+                     {"ContributionTop", share.at("ContributionTop")},
+                     {"AllianceExp", alliance.at("AllianceExp")},
+                     {"AllianceLv", alliance.at("AllianceLv")},
+                     {"AllianceFortune", alliance.at("AllianceFortune")},
+                     {"RemainList", remain}});
+    });
+}
+
+// 11616: buys one item of the daily exchange with contribution points.
+json::object exchange(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        const auto itemId = call.number("ItemId");
+        const json::object* row = nullptr;
+        for (const auto& r : call.tables.rows("TcAllianceExchange"))
+            if (r.is_object() && numberIn(r.get_object(), "AllianceLv") == numberIn(alliance, "AllianceLv") &&
+                numberIn(r.get_object(), "ItemId") == itemId)
+                row = &r.get_object();
+        if (!row) return refused(call, "该物品暂未开放兑换", "That item is not offered at this level.");
+        auto share = roleShare(call, role);
+        auto& counts = share["ExchangeItems"].as_object();
+        const auto key = std::to_string(itemId);
+        const auto bought = numberIn(counts, key);
+        if (bought >= numberIn(*row, "NumLimit"))
+            return refused(call, "今日兑换次数已用完", "No exchanges of it are left today.");
+        const auto price = numberIn(*row, "Consume");
+        if (numberIn(share, "ContributionNum") < price) return refused(call, "贡献不足", "Not enough contribution.");
+        share["ContributionNum"] = numberIn(share, "ContributionNum") - price;
+        counts[key] = bought + 1;
+        share["LastExchangeTime"] = economy::serverDateText(call.now);
+        saveRoleShare(call, role, share);
+        json::array remain;
+        economy::grant(call, role, {{.itemId = itemId, .num = 1}}, remain);
+        return done({{"ExchangeItems", share.at("ExchangeItems")},
+                     {"ContributionNum", share.at("ContributionNum")},
+                     {"LastExchangeTime", share.at("LastExchangeTime")},
+                     {"RemainList", remain}});
+    });
+}
+
+// Trade voyages. A voyage gathers its points on a running clock: PointNum points over Minutes minutes.
+
+struct Voyage {
+    std::int64_t points = 0, next = 0, value = 0;
+};
+
+Voyage voyageOf(const Call& call, const json::object& trade) {
+    const auto* row = rowOf(call, "TcAllianceTrade", "Lv", numberIn(trade, "TradeLv"));
+    const auto pointNum = row ? numberIn(*row, "PointNum") : 1;
+    const auto step =
+        std::max<std::int64_t>(1, (row ? numberIn(*row, "Minutes") : 30) * 60 / std::max<std::int64_t>(1, pointNum));
+    const auto elapsed = std::max<std::int64_t>(0, call.now - numberIn(trade, "OpenAt"));
+    Voyage v;
+    v.points = std::min(pointNum, elapsed / step);
+    v.next = v.points >= pointNum ? 0 : step - elapsed % step;
+    if (const auto* boats = trade.if_contains("Boats"); boats && boats->is_object())
+        for (const auto& b : boats->get_object())
+            if (b.value().is_object())
+                for (const auto& c : b.value().get_object()) {
+                    std::int64_t p = 0;
+                    jsondetail::readInteger(c.value(), p);
+                    v.value += p;
+                }
+    return v;
+}
+
+std::int64_t openRoutes(const Call& call, std::int64_t lv) {
+    const auto& rows = call.tables.rows("TcAllianceTrade");
+    std::int64_t exact = 0, upTo = 0;
+    for (const auto& r : rows) {
+        if (!r.is_object()) continue;
+        const auto u = numberIn(r.get_object(), "UnlockAllianceLv");
+        if (u == lv) exact = 1;
+        if (u <= lv) ++upTo;
+    }
+    return exact ? upTo : std::int64_t(rows.size());
+}
+
+json::object routeOf(const Call& call, const json::object& trade, std::int64_t rid) {
+    const auto v = voyageOf(call, trade);
+    std::int64_t mine = 0;
+    if (const auto* boats = trade.if_contains("Boats"); boats && boats->is_object())
+        if (const auto* own = boats->get_object().if_contains(std::to_string(rid)); own && own->is_object())
+            mine = std::int64_t(own->get_object().size());
+    return {{"TradeLv", trade.at("TradeLv")},
+            {"TradeId", trade.at("TradeId")},
+            {"TradeValue", v.value},
+            {"Point", v.points},
+            {"Status", 0},
+            {"TroubleId", 0},
+            {"NextPointSeconds", v.next},
+            {"SelfCounsellorNum", mine},
+            {"OpenTime", trade.at("OpenTime")}};
+}
+
+json::object tradeCounsellors(const json::object& alliance, std::int64_t rid) {
+    json::object out;
+    if (const auto* trades = alliance.if_contains("Trades"); trades && trades->is_object())
+        for (const auto& t : trades->get_object())
+            if (const auto* boats = t.value().as_object().if_contains("Boats"); boats && boats->is_object())
+                if (const auto* own = boats->get_object().if_contains(std::to_string(rid)); own && own->is_object())
+                    for (const auto& c : own->get_object()) out[c.key()] = c.value();
+    return out;
+}
+
+json::array tradeData(const Call& call, const json::object& alliance, std::int64_t rid) {
+    json::array out;
+    if (const auto* trades = alliance.if_contains("Trades"); trades && trades->is_object())
+        for (const auto& t : trades->get_object())
+            if (t.value().is_object()) out.push_back(routeOf(call, t.value().get_object(), rid));
+    return out;
+}
+
+// 11619: the voyages of the alliance.
+json::object trades(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        const auto share = roleShare(call, role);
+        return done({{"TradeData", tradeData(call, alliance, role.roleId)},
+                     {"TradeCounsellors", tradeCounsellors(alliance, role.roleId)},
+                     {"TradeLevels", openRoutes(call, numberIn(alliance, "AllianceLv"))},
+                     {"ContributionNum", numberIn(share, "ContributionNum")},
+                     {"ContributionTop", numberIn(share, "ContributionTop")}});
+    });
+}
+
+// 11620: opens a voyage on a route of the alliance's level, paid with fortune or gold; the scripted members board it.
+json::object openVoyage(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object& state, json::object& alliance, json::object&) {
+        const auto lv = call.number("TradeLv");
+        const auto* row = rowOf(call, "TcAllianceTrade", "Lv", lv);
+        if (!row || lv > openRoutes(call, numberIn(alliance, "AllianceLv")))
+            return refused(call, "该航线尚未开放", "That route is not open yet.");
+        auto& trades = alliance["Trades"].as_object();
+        const auto key = std::to_string(lv);
+        if (trades.contains(key)) return refused(call, "该航线已有商船", "A boat is already on that route.");
+        json::array remain;
+        if (call.number("UseGold") == 1) {
+            if (!economy::spend(call, role, 1, numberIn(*row, "NeedGold"), remain))
+                return refused(call, "元宝不足", "You do not have enough gold.");
+        } else {
+            const auto price = numberIn(*row, "NeedFortune");
+            if (numberIn(alliance, "AllianceFortune") < price)
+                return refused(call, "联盟财富不足", "The alliance lacks the fortune.");
+            alliance["AllianceFortune"] = numberIn(alliance, "AllianceFortune") - price;
+        }
+        const auto id = numberIn(state, "NextTradeId") + 1;
+        state["NextTradeId"] = id;
+        json::object boats;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object())
+                if (const auto* p = social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+                    boats[std::to_string(p->rid)] = json::object{{"1", p->power}};
+        trades[key] = json::object{{"TradeLv", lv},
+                                   {"TradeId", id},
+                                   {"OpenAt", call.now},
+                                   {"OpenTime", economy::serverDateText(call.now)},
+                                   {"Boats", boats}};
+        return done({{"TradeId", id}, {"AllianceFortune", alliance.at("AllianceFortune")}, {"RemainList", remain}});
+    });
+}
+
+json::object* tradeById(json::object& alliance, std::int64_t id) {
+    for (auto& t : alliance["Trades"].as_object())
+        if (t.value().is_object() && numberIn(t.value().get_object(), "TradeId") == id) return &t.value().get_object();
+    return nullptr;
+}
+
+// 11621: the boats of one voyage.
+json::object boats(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        auto* trade = tradeById(alliance, call.number("TradeId"));
+        if (!trade) return refused(call, "商船不存在", "There is no such voyage.");
+        json::array out;
+        for (const auto& b : (*trade)["Boats"].as_object()) {
+            std::int64_t rid = 0, value = 0;
+            jsondetail::readInteger(json::value(b.key()), rid);
+            for (const auto& c : b.value().as_object()) {
+                std::int64_t p = 0;
+                jsondetail::readInteger(c.value(), p);
+                value += p;
+            }
+            const auto sender = social::senderOf(call, rid, role.serverId);
+            out.push_back(json::object{{"RoleId", rid},
+                                       {"NickName", textIn(sender, "Nickname")},
+                                       {"Avatar", 1},
+                                       {"VipLv", 0},
+                                       {"TradeValue", value},
+                                       {"CounsellorJoin", b.value()}});
+        }
+        return done({{"TradeJoinData", out}});
+    });
+}
+
+// 11622: sends one of the role's ministers aboard, adding its combat power to the voyage.
+json::object board(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        auto* trade = tradeById(alliance, call.number("TradeId"));
+        if (!trade) return refused(call, "商船不存在", "There is no such voyage.");
+        const auto cid = call.number("CounsellorId");
+        const auto court = court::courtOf(call, role);
+        const auto found = court.Counsellors.find(cid);
+        if (found == court.Counsellors.end()) return refused(call, "门客不存在", "You have no such minister.");
+        if (tradeCounsellors(alliance, role.roleId).contains(std::to_string(cid)))
+            return refused(call, "该门客已在船上", "That minister is aboard already.");
+        const auto* row = rowOf(call, "TcAllianceTrade", "Lv", numberIn(*trade, "TradeLv"));
+        if (row && voyageOf(call, *trade).points >= numberIn(*row, "PointNum"))
+            return refused(call, "商船已返航", "That voyage is over.");
+        const auto power = std::int64_t(court::fightOf(call, court, found->second));
+        auto& own = (*trade)["Boats"].as_object()[std::to_string(role.roleId)];
+        if (!own.is_object()) own = json::object();
+        own.as_object()[std::to_string(cid)] = power;
+        const auto route = routeOf(call, *trade, role.roleId);
+        return done({{"TradeValue", route.at("TradeValue")},
+                     {"Point", route.at("Point")},
+                     {"Status", route.at("Status")},
+                     {"NextPointSeconds", route.at("NextPointSeconds")},
+                     {"TradeLevels", openRoutes(call, numberIn(alliance, "AllianceLv"))},
+                     {"TradeCounsellors", tradeCounsellors(alliance, role.roleId)}});
+    });
+}
+
+// 11648: the store; 11647: an alliance pack bought by a leader with fortune.
+json::object storePacks(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object&) {
+        json::object cash{{"1", json::object{{"Id", 401},
+                                             {"Price", 30},
+                                             {"PurchaseLimit", 1},
+                                             {"AllianceLvLimit", 1},
+                                             {"ClaimTimesLimit", 10},
+                                             {"Award", json::array{json::array{1, 300}}}}},
+                          {"2", json::object{{"Id", 402},
+                                             {"Price", 6},
+                                             {"PurchaseLimit", 3},
+                                             {"AllianceLvLimit", 1},
+                                             {"ClaimTimesLimit", 10},
+                                             {"Award", json::array{json::array{1, 60}}}}}};
+        json::object packs{{"1", json::object{{"Id", 1},
+                                              {"Price", 200},
+                                              {"PurchaseLimit", 2},
+                                              {"AllianceLvLimit", 1},
+                                              {"Award", json::array{json::array{535, 1}}}}},
+                           {"2", json::object{{"Id", 2},
+                                              {"Price", 800},
+                                              {"PurchaseLimit", 1},
+                                              {"AllianceLvLimit", 3},
+                                              {"Award", json::array{json::array{538, 1}}}}}};
+        const auto* bought = alliance.if_contains("Bought");
+        return done({{"CashPackCfg", cash},
+                     {"AlliancePackCfg", packs},
+                     {"PurchaseCreditNeed", 0},
+                     {"CashPackClaimNeed", 0},
+                     {"AlliancePackClaimNeed", 0},
+                     {"CurrentPurchasedNum",
+                      json::object{{"CashPack", json::object()},
+                                   {"AlliancePack", bought && bought->is_object() ? *bought : json::object()}}}});
+    });
+}
+
+json::object buyPack(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "权限不足", "Your position does not allow this.");
+        const auto id = call.number("PackageId");
+        const std::int64_t price = id == 1 ? 200 : id == 2 ? 800 : 0;
+        const std::int64_t limit = id == 1 ? 2 : 1;
+        const std::int64_t minLv = id == 2 ? 3 : 1;
+        if (price == 0) return refused(call, "礼包不存在", "There is no such pack.");
+        if (numberIn(alliance, "AllianceLv") < minLv)
+            return refused(call, "联盟等级不足", "The alliance level is too low.");
+        if (!alliance.contains("Bought") || !alliance["Bought"].is_object()) alliance["Bought"] = json::object();
+        auto& bought = alliance["Bought"].as_object();
+        const auto key = std::to_string(id);
+        if (numberIn(bought, key) >= limit) return refused(call, "已达购买上限", "The pack is sold out.");
+        if (numberIn(alliance, "AllianceFortune") < price)
+            return refused(call, "联盟财富不足", "The alliance lacks the fortune.");
+        alliance["AllianceFortune"] = numberIn(alliance, "AllianceFortune") - price;
+        bought[key] = numberIn(bought, key) + 1;
+        json::array remain;
+        economy::grant(call, role, {{.itemId = id == 1 ? 535 : 538, .num = 1}}, remain);
+        return done({{"Status", 1},
+                     {"AllianceFortune", alliance.at("AllianceFortune")},
+                     {"CurrentPurchasedNum", json::object{{"CashPack", json::object()}, {"AlliancePack", bought}}},
+                     {"RemainList", remain}});
+    });
+}
+
+// 11645: the packs waiting to be claimed: none are handed out here.
+json::object claimPacks(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object&) {
+        return done({{"PackCfg", json::array()}});
+    });
+}
+
+// 11624 and 11625: the boss instance's state and records; no boss is ever opened here.
+json::object bossState(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object&) {
+        return done({{"bossLv", call.number("bossLv")}, {"IsOpen", 0}});
+    });
+}
+json::object bossRecords(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object&) {
+        return done({{"recordList", json::array()}});
+    });
+}
+
+// 11640 to 11642: the alliance's daily task (members' contributions), its stage claims and who did what.
+json::object tasks(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        std::int64_t total = 0;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object()) total += numberIn(m.get_object(), "Donate") > 0 ? 1 : 0;
+        const auto share = roleShare(call, role);
+        return done({{"AllianceTaskInfo",
+                      json::array{json::object{
+                          {"TaskId", 5},
+                          {"TaskType", 5},
+                          {"Num", total},
+                          {"Claimed", share.contains("TaskClaimed") ? share.at("TaskClaimed") : json::array()}}}}});
+    });
+}
+json::object taskClaim(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        const auto stage = call.number("Stage");
+        const json::object* row = nullptr;
+        for (const auto& r : call.tables.rows("TcAllianceDailyTaskCfg"))
+            if (r.is_object() && numberIn(r.get_object(), "TaskType") == 5 &&
+                numberIn(r.get_object(), "TaskStage") == stage)
+                row = &r.get_object();
+        if (!row) return refused(call, "阶段不存在", "There is no such stage.");
+        std::int64_t total = 0;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object()) total += numberIn(m.get_object(), "Donate") > 0 ? 1 : 0;
+        if (total < numberIn(*row, "RequireNum")) return refused(call, "任务尚未完成", "The stage is not reached yet.");
+        auto share = roleShare(call, role);
+        if (!share.contains("TaskClaimed")) share["TaskClaimed"] = json::array();
+        auto& claimed = share["TaskClaimed"].as_array();
+        if (std::find(claimed.begin(), claimed.end(), json::value(stage)) != claimed.end())
+            return refused(call, "奖励已领取", "You have claimed it.");
+        claimed.push_back(stage);
+        saveRoleShare(call, role, share);
+        json::array remain;
+        economy::grant(call, role, economy::awardsOf(row->at("AwardItem")), remain);
+        return done({{"RemainList", remain}});
+    });
+}
+json::object taskDetail(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        json::array out;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object()) {
+                const auto rid = numberIn(m.get_object(), "RoleId");
+                out.push_back(json::object{{"RoleId", rid},
+                                           {"NickName", nickOf(call, rid, role.serverId)},
+                                           {"Num", numberIn(m.get_object(), "Donate") > 0 ? 1 : 0}});
+            }
+        return done({{"TaskDetail", out}});
+    });
+}
+
+// 11627: an event acknowledged.
+json::object acknowledge(Call& call) {
+    if (!game::roleOf(call)) return economy::notLoggedIn(call);
+    return done({});
+}
+
+// Test control: pushes an alliance event {Type, ...} to every connection of every server.
+json::object pushEvent(Call& call) {
+    json::object data = call.data;
+    data.erase("op");
+    if (!call.pushToServer) return {{"ok", false}};
+    int reached = 0;
+    for (const auto& s : call.store.servers())
+        reached += call.pushToServer(s.id, {{"MsgType", kPushType}, {"MsgData", dumpJson(data)}});
+    return {{"ok", true}, {"reached", reached}};
+}
+
+void loginShare(Call& call, const Role& role, json::object& record) {
+    auto state = serverState(call, role.serverId);
+    const auto* alliance = allianceOfRole(state, role.roleId);
+    record["AllianceGuid"] = alliance ? textIn(*alliance, "AllianceGuid") : std::string();
+}
+
+}  // namespace
+
+void alliance(Registry& registry) {
+    registry.loginShare("alliance", loginShare);
+    registry.controlOp("allianceEvent", pushEvent);
+    const std::pair<const char*, Action> actions[] = {{"11601", refresh},
+                                                      {"11602", create},
+                                                      {"11603", join},
+                                                      {"11605", notices},
+                                                      {"11606", applicants},
+                                                      {"11608", approval},
+                                                      {"11609", answerApplicant},
+                                                      {"11610", refuseAll},
+                                                      {"11611", appoint},
+                                                      {"11612", quit},
+                                                      {"11613", dissolve},
+                                                      {"11614", members},
+                                                      {"11615", contribute},
+                                                      {"11616", exchange},
+                                                      {"11617", list},
+                                                      {"11618", list},
+                                                      {"11619", trades},
+                                                      {"11620", openVoyage},
+                                                      {"11621", boats},
+                                                      {"11622", board},
+                                                      {"11624", bossState},
+                                                      {"11625", bossRecords},
+                                                      {"11627", acknowledge},
+                                                      {"11640", tasks},
+                                                      {"11641", taskClaim},
+                                                      {"11642", taskDetail},
+                                                      {"11645", claimPacks},
+                                                      {"11647", buyPack},
+                                                      {"11648", storePacks}};
+    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+}
+
+}  // namespace ost::standin::actions
