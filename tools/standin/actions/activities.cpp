@@ -6,6 +6,7 @@
 #include "standin/actions/activities.hpp"
 
 #include "standin/actions/economy.hpp"
+#include "standin/actions/relic.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::actions {
@@ -27,6 +28,8 @@ struct Kind {
     bool dateTexts;  ///< the four instants as server date texts
     const char* defaultPhase;
     json::object (*fields)();  ///< the kind's own fields
+    /// Fields that depend on the moment and the role; none when null.
+    void (*liveFields)(const Call&, const Role&, json::object&) = nullptr;
 };
 
 json::object noFields() { return {}; }
@@ -83,7 +86,8 @@ const Kind kKinds[] = {
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     noFields,
+     relic::dayFields},
     {"RamadanActivity",
      "RamadanActivityCfg",
      6101,
@@ -199,6 +203,7 @@ std::optional<json::object> configOf(const Call& call, const Role& role, std::st
         return std::nullopt;
     const std::int64_t display = start - kDaySec, end = start + 3 * kDaySec, disappear = end + 2 * kDaySec;
     auto cfg = k->fields();
+    if (k->liveFields) k->liveFields(call, role, cfg);
     cfg["ActivityId"] = k->id;
     cfg[k->times.display] = instant(*k, display);
     cfg[k->times.start] = instant(*k, start);
