@@ -176,13 +176,14 @@ std::vector<ListRow> pickerRows(ListBoard& board, const std::shared_ptr<RelicVie
                         i.CounsellorId = m.id;
                         return i;
                     }()},
-                    .title = setting ? text(setting->Name) : std::to_string(m.id),
+                    .title = setting ? setting->Name : std::to_string(m.id),
                     .text = langFill("ExploreMysteryScene_Txt_Minister",
                                      {{"lv", m.lv}, {"power", m.power}, {"count", m.count}})};
         if (m.status == 3) {
             row.state = text("ExploreMysteryScene_Txt_UsedUp");
         } else {
-            row.buttonText = langFill("ExploreMysteryScene_Btn_SendTo", {{"num", grid}});
+            row.text += "  " + langFill("ExploreMysteryScene_Btn_SendTo", {{"num", grid}});
+            row.buttonText = text("ExploreMysteryScene_Btn_Send");
             row.buttonGray = m.status == 2;
             row.onButton = [self, id = m.id, grid, status = m.status] {
                 if (status == 2) return toast(text("ExploreMysteryScene_Txt_Reviving"));
@@ -370,12 +371,13 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
 
 void runGuide(const Ref<ListBoard>& board) {
     auto& r = relic();
-    const char* stage = !r.getConsellorGrid() ? "1" : "2";
-    if (!r.isShowGuide(stage)) return;
+    const bool placed = r.getConsellorGrid().has_value();
+    const std::string stage = placed ? "2" : "1";
+    if (!board.get() || !r.isShowGuide(stage)) return;
     r.saveGuidStage(stage);
+    // A tap anywhere moves the hint on: the board has no single control under its hole.
     gameUI::guide::createGuide(
-        {.guideType = gameUI::guide::kOtherGuide, .stepName = "relicGuid", .step = stage[0] == '1' ? 1 : 3});
-    (void)board;
+        {.guideType = gameUI::guide::kOtherGuide, .stepName = "relicGuid", .step = placed ? 3 : 1, .listener = [] {}});
 }
 
 }  // namespace
@@ -433,7 +435,11 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
                  self->owner()});
         };
         if (!relic().getActServerData("RoleInfoData"))
-            relic().action18201(false, {[map](const json::value&) { map(); }, board->owner()});
+            relic().action18201(false, {[self, map](const json::value&) {
+                                            refresh(self);
+                                            map();
+                                        },
+                                        board->owner()});
         else
             map();
     }

@@ -63,7 +63,7 @@ std::string dayPhaseOf(const Call& call, const Role& role) {
 // The day's four times as seconds of the server day, laid so that the client, anchoring them at the start of the
 // current server day, finds the phase asked for. The first lies between that start and now.
 std::array<std::int64_t, 4> dayTimes(const Call& call, const Role& role) {
-    const std::int64_t zero = economy::serverDay(call.now) * kDay - 3 * kHour;
+    const std::int64_t zero = economy::serverDay(call.now) * kDay - kTimeZoneHours * kHour;
     const std::int64_t t = call.now - zero;
     const std::string phase = dayPhaseOf(call, role);
     if (phase == "shrink") {
@@ -79,7 +79,7 @@ std::array<std::int64_t, 4> dayTimes(const Call& call, const Role& role) {
 
 int phaseNow(const Call& call, const Role& role) {
     const auto times = dayTimes(call, role);
-    const std::int64_t zero = economy::serverDay(call.now) * kDay - 3 * kHour;
+    const std::int64_t zero = economy::serverDay(call.now) * kDay - kTimeZoneHours * kHour;
     std::int64_t abs[4];
     for (int i = 0; i < 4; ++i) {
         abs[i] = zero + times[i] % kDay;
