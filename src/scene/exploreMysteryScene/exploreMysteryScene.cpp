@@ -306,9 +306,14 @@ std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>&
         if (!e || !e->contains("newType")) continue;
         const auto [values, type] = modules::getLogTextCfg(ui().client(), *e);
         frame::TextArgMap args;
-        for (const auto& kv : values)
-            if (const auto* o = kv.value().if_object(); o && o->contains("str"))
-                args.insert_or_assign(std::string(kv.key()), frame::TextArg(std::string(o->at("str").as_string())));
+        // A value without text (no award, no counsellor) reads as empty rather than as its placeholder.
+        for (const auto& kv : values) {
+            const auto* o = kv.value().if_object();
+            const auto* str = o ? o->if_contains("str") : nullptr;
+            args.insert_or_assign(
+                std::string(kv.key()),
+                frame::TextArg(str && str->is_string() ? std::string(str->get_string()) : std::string()));
+        }
         rows.push_back({.picture = kIcon,
                         .title = text("ExploreMysteryScene_Txt_LogTitle"),
                         .text = langFill("ExploreMysteryScene_Log" + std::to_string(type), args)});

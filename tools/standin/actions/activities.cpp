@@ -6,6 +6,7 @@
 #include "standin/actions/activities.hpp"
 
 #include "standin/actions/economy.hpp"
+#include "standin/actions/ramadan.hpp"
 #include "standin/actions/relic.hpp"
 #include "standin/game.hpp"
 
@@ -94,7 +95,8 @@ const Kind kKinds[] = {
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     noFields,
+     ramadan::festivalFields},
     {"BarbarianActivity",
      "BarbarianActivityCfg",
      4001,

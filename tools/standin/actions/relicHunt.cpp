@@ -157,7 +157,14 @@ json::object gridCfg() {
     return {{"1", std::move(first)}, {"2", std::move(second)}};
 }
 
-json::object player(const char* name) { return {{"Nickname", name}, {"AllianceName", ""}, {"Lv", 30}}; }
+json::object player(std::string_view name) { return {{"Nickname", name}, {"AllianceName", ""}, {"Lv", 30}}; }
+
+std::string nicknameOf(const Call& call, const Role& role) {
+    const auto record = game::roleRecord(call, role);
+    const auto* base = record.if_contains("RoleBase");
+    const auto* name = base && base->is_object() ? base->get_object().if_contains("Nickname") : nullptr;
+    return name && name->is_string() ? std::string(name->get_string()) : std::string();
+}
 
 json::array announcements(const Call& call, const json::object& s) {
     json::array out;
@@ -413,7 +420,7 @@ json::object takeBox(Call& call) {
     logOwn(s, {{"Type", 1},
                {"BoxQuality", quality},
                {"GridId", grid},
-               {"AttackPlayer", player("")},
+               {"AttackPlayer", player(nicknameOf(call, *role))},
                {"Award", json::array{json::object{{"ItemId", 2}, {"Num", 1000}}}}});
     save(call, *role, s);
     json::object out = scoreFields(call, s);
@@ -463,12 +470,15 @@ json::object fight(Call& call) {
                    {"CounsellorId", c.at("CounsellorId")},
                    {"WinKillNum", 1},
                    {"LoseKillNum", 0},
-                   {"AttackPlayer", player("")},
-                   {"DefendPlayer", player(enemy.at("NickName").as_string().c_str())}});
+                   {"AttackPlayer", player(nicknameOf(call, *role))},
+                   {"DefendPlayer", player(std::string(enemy.at("NickName").as_string()))}});
     else
-        logOwn(
-            s,
-            {{"Type", 3}, {"BossType", id - 5}, {"GridId", num(c, "GridId")}, {"CounsellorId", c.at("CounsellorId")}});
+        logOwn(s, {{"Type", 3},
+                   {"BossType", id - 5},
+                   {"GridId", num(c, "GridId")},
+                   {"CounsellorId", c.at("CounsellorId")},
+                   {"AttackPlayer", player(nicknameOf(call, *role))},
+                   {"Award", json::array{}}});
     const json::value hpNow = c.at("Hp");
     if (status == 2) s.erase("Counsellor");
     save(call, *role, s);
