@@ -6,6 +6,7 @@
 
 #include "frame/client.hpp"
 #include "modules/activities/activityMod.hpp"
+#include "modules/economy/itemMod.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
@@ -100,6 +101,11 @@ std::vector<RamadanHeld> RamadanMod::dealDishList() const {
         return a.ItemId > b.ItemId;
     });
     return out;
+}
+
+std::string RamadanMod::getIngredientName(std::int64_t itemId) const {
+    const auto* cfg = mod<ItemMod>().getItemCfg(itemId);
+    return cfg ? cfg->Name : std::string();
 }
 
 std::vector<std::string> RamadanMod::getIngredientTypTwoNames() const {

@@ -91,6 +91,8 @@ public:
     std::int64_t getDishNum(std::int64_t itemId) const;
     std::vector<RamadanHeld> dealIngredientsList() const;
     std::vector<RamadanHeld> dealDishList() const;
+    /// The item configuration's name; empty for an item without one.
+    std::string getIngredientName(std::int64_t itemId) const;
     std::vector<std::string> getIngredientTypTwoNames() const;
     std::vector<std::int64_t> getItemListByTypTwo(std::int64_t typTwo) const;
     std::vector<std::int64_t> getSameQualityIngredients(std::int64_t itemId) const;

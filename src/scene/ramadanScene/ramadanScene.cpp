@@ -192,7 +192,8 @@ std::vector<ListRow> heldRows() {
     std::vector<ListRow> rows;
     for (const auto& h : ram().dealIngredientsList())
         rows.push_back({.item = IconItem::fromAward({.itemId = h.ItemId, .num = h.Num}),
-                        .title = text(h.QualityTyp == 2 ? "RamadanScene_Txt_Fine" : "RamadanScene_Txt_Ordinary"),
+                        .title = ram().getIngredientName(h.ItemId) + "  " +
+                                 text(h.QualityTyp == 2 ? "RamadanScene_Txt_Fine" : "RamadanScene_Txt_Ordinary"),
                         .text = langFill("RamadanScene_Txt_Count", {{"num", h.Num}})});
     return rows;
 }
