@@ -6,6 +6,8 @@
 #include "standin/actions/activities.hpp"
 
 #include "standin/actions/economy.hpp"
+#include "standin/actions/ramadan.hpp"
+#include "standin/actions/relic.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::actions {
@@ -29,6 +31,8 @@ struct Kind {
     json::object (*fields)();  ///< the kind's own fields
     /// Rewrites the kind's part of the 11901 answer: a map of several configurations, members beside it.
     void (*extend)(const Call& call, const Role& role, json::object& answer) = nullptr;
+    /// Fields that depend on the moment and the role; none when null.
+    void (*liveFields)(const Call&, const Role&, json::object&) = nullptr;
 };
 
 json::object noFields() { return {}; }
@@ -114,14 +118,18 @@ const Kind kKinds[] = {
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     noFields,
+     nullptr,
+     relic::dayFields},
     {"RamadanActivity",
      "RamadanActivityCfg",
      6101,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     noFields,
+     nullptr,
+     ramadan::festivalFields},
     {"BarbarianActivity",
      "BarbarianActivityCfg",
      4001,
@@ -232,6 +240,7 @@ std::optional<json::object> configOf(const Call& call, const Role& role, std::st
         return std::nullopt;
     const std::int64_t display = start - kDaySec, end = start + 3 * kDaySec, disappear = end + 2 * kDaySec;
     auto cfg = k->fields();
+    if (k->liveFields) k->liveFields(call, role, cfg);
     cfg["ActivityId"] = k->id;
     cfg[k->times.display] = instant(*k, display);
     cfg[k->times.start] = instant(*k, start);

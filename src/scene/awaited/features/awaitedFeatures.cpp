@@ -7,9 +7,7 @@
 #include "scene/registries/buildings.hpp"
 #include "session/registries/redPointChecks.hpp"
 #include "session/role/roleMod.hpp"
-#include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/touch.hpp"
-#include "toolkit/ui/ui.hpp"
 
 namespace ost::features {
 
@@ -52,16 +50,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                                client.events().dispatchEvent("updateRedBall", e);
                                            }});
                    }});
-    buildings.add({.row = {.name = "ExploreMysteryScene_ExploreMysteryScene_Title",
-                           .img_id = 13,
-                           .txtPos = {1412, 1000},
-                           .imgPos = {1412, 1000},
-                           .vertices = polygon({94,  14,  131, 41,  221, 14, 300, 99, 256, 103, 283,
-                                                109, 258, 129, 212, 106, 78, 129, 14, 71,  93,  14}),
-                           .red_name = "exp"},
-                   .order = 9,
-                   // The relic has no configuration in this build: its event reads as ended.
-                   .onTap = [](MapHost&) { toolkit::common::prompt(toolkit::ui().langFile("Public_EventEnd")); }});
     // The feast opens nothing until the feasts come.
     buildings.add(
         {.row = {.name = "PlaceMap_MainScene_Text_Feast",

@@ -1,0 +1,50 @@
+// The relic hunt: its configurations by name, its building on the main map, the settlement time that the archive
+// keeps per account and server, and its screen.
+
+#include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
+#include "modules/activities/activityKinds.hpp"
+#include "modules/activities/exploreMysteryMod.hpp"
+#include "scene/exploreMysteryScene/exploreMysteryScene.hpp"
+#include "scene/placeMap/buildingTable.hpp"
+#include "scene/registries/buildings.hpp"
+#include "session/registries/rankSortParts.hpp"
+
+namespace ost::features {
+
+void exploreMystery(frame::FeatureRegistry& registry) {
+    auto& client = registry.client();
+    modules::connectActivityKind(
+        client, "MysteryActivity",
+        [](frame::Client& c, const json::object& cfgs, const json::value*, const json::value*) {
+            c.mod<modules::ExploreMysteryMod>().initData(cfgs);
+        },
+        false);
+    registry.get<session::RankSortParts>().add(
+        {.collect =
+             [&client](session::RankSort& sort) {
+                 if (const auto* t =
+                         client.mod<modules::ExploreMysteryMod>().getOtherData("exploreMysteryAccountedTime"))
+                     sort.exploreMysteryAccountedTime = *t;
+             },
+         .restore =
+             [&client](const session::RankSort& sort) {
+                 if (sort.exploreMysteryAccountedTime)
+                     client.mod<modules::ExploreMysteryMod>().setOtherData("exploreMysteryAccountedTime",
+                                                                           *sort.exploreMysteryAccountedTime);
+             }});
+    using scene::placeMap::polygon;
+    registry.get<scene::MapBuildings>().add(
+        {.row = {.name = "ExploreMysteryScene_ExploreMysteryScene_Title",
+                 .img_id = 13,
+                 .txtPos = {1412, 1000},
+                 .imgPos = {1412, 1000},
+                 .vertices = polygon({94,  14,  131, 41,  221, 14, 300, 99, 256, 103, 283,
+                                      109, 258, 129, 212, 106, 78, 129, 14, 71,  93,  14}),
+                 .red_name = "exp"},
+         .order = 9,
+         .onTap = [](scene::MapHost&) { scene::exploreMysteryScene::enterExploreMystery(); }});
+    scene::exploreMysteryScene::defineExploreMysteryScene(registry);
+}
+
+}  // namespace ost::features

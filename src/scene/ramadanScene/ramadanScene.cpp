@@ -1,0 +1,240 @@
+#include "scene/ramadanScene/ramadanScene.hpp"
+
+#include <memory>
+
+#include "frame/client.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
+#include "modules/activities/ramadanMod.hpp"
+#include "session/login/dataMod.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::ramadanScene {
+
+using gameUI::gameUi::IconItem;
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using modules::RamadanMod;
+using modules::RoundList;
+using platform::Ref;
+using toolkit::langFill;
+using toolkit::ui;
+
+namespace {
+
+constexpr const char* kIcon = "assets/unpack/activity/icon/ramadan.png";
+enum Tab { kFarmTab = 1, kHallTab, kHeldTab };
+
+std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+void toast(const std::string& message) { toolkit::common::prompt(message); }
+
+std::int64_t num(const json::value* v) {
+    std::int64_t out = 0;
+    if (v) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+RamadanMod& ram() { return frame::mod<RamadanMod>(); }
+
+/// A place's round as the board plays it: the round record, the wave, and the pieces collected in this wave.
+struct Place {
+    std::shared_ptr<json::object> round;
+    std::int64_t caught = 0;  ///< pieces taken in the current wave
+    RoundList collected;      ///< the hall's pieces so far
+    bool asked = false;
+};
+
+struct RamadanView {
+    Place places[2];
+};
+
+void refresh(const Ref<ListBoard>& board) {
+    if (auto* b = board.get()) b->refresh();
+}
+
+bool running() { return ram().judgeActState() == modules::kActRunning; }
+
+void askRound(const Ref<ListBoard>& self, Place& place, int which) {
+    place.asked = true;
+    auto keep = [self, &place](const json::value& a) {
+        if (a.is_object()) place.round = std::make_shared<json::object>(a.get_object());
+        place.collected = RamadanMod::readRoundList(place.round ? place.round->if_contains("RoundVegetable") : nullptr);
+        refresh(self);
+    };
+    if (which == RamadanMod::kFarm)
+        ram().action18705({keep, self->owner()});
+    else
+        ram().action18702({keep, self->owner()});
+}
+
+std::string listKey(int which) { return which == RamadanMod::kFarm ? "RoundAnimal" : "RoundVegetable"; }
+
+void openRound(const Ref<ListBoard>& self, const std::shared_ptr<RamadanView>& view, int which, int kind) {
+    if (!running()) return toast(text("Public_EventEnd"));
+    auto& place = view->places[which - 1];
+    if (!place.round) return;
+    place.caught = 0;
+    const auto done = [self, view, which](const json::value&) {
+        auto& p = view->places[which - 1];
+        p.collected = RamadanMod::readRoundList(p.round->if_contains("RoundVegetable"));
+        refresh(self);
+    };
+    if (which == RamadanMod::kFarm)
+        ram().action18707(place.round, kind, {done, self->owner()});
+    else
+        ram().action18704(place.round, kind, {done, self->owner()});
+}
+
+// The end of a wave: the farm reports the pieces caught in it, the hall its pieces when the last wave is done.
+void reportWave(const Ref<ListBoard>& self, const std::shared_ptr<RamadanView>& view, int which) {
+    auto& place = view->places[which - 1];
+    if (!place.round) return;
+    const int kind = int(num(place.round->if_contains("Type")));
+    const std::int64_t wave = num(place.round->if_contains("Wave"));
+    const std::int64_t total = ram().getTotalWave(which, kind);
+    const auto after = [self, view, which, wave, total](const json::value& a) {
+        auto& p = view->places[which - 1];
+        p.caught = 0;
+        const auto* o = a.if_object();
+        const auto* remain = o ? o->if_contains("RemainList") : nullptr;
+        if (remain && remain->is_array() && !remain->get_array().empty()) {
+            const RoundList pieces = RamadanMod::readRoundList(p.round->if_contains(listKey(which)));
+            const auto [score, grade] = ram().getScoreAndGrade(which, int(num(p.round->if_contains("Type"))), pieces);
+            toast(langFill("RamadanScene_Txt_RoundOver", {{"score", score}, {"grade", ram().getStrByGrade(grade)}}));
+            p.asked = false;
+            p.round.reset();
+        } else {
+            (*p.round)["Wave"] = std::min(wave + 1, total);
+        }
+        refresh(self);
+    };
+    if (which == RamadanMod::kFarm) {
+        ram().action18706(place.round, wave, place.caught, {after, self->owner()});
+    } else if (wave >= total) {
+        ram().action18703(place.round, place.collected, wave, {after, self->owner()});
+    } else {
+        (*place.round)["Wave"] = wave + 1;
+        refresh(self);
+    }
+}
+
+std::vector<ListRow> placeRows(ListBoard& board, const std::shared_ptr<RamadanView>& view, int which) {
+    auto self = board.self();
+    auto& place = view->places[which - 1];
+    if (!place.asked && ram().hasRecord() && ram().isShowActivity()) askRound(self, place, which);
+    std::vector<ListRow> rows;
+    if (!place.round) return rows;
+    const int kind = int(num(place.round->if_contains("Type")));
+    const std::string crit = which == RamadanMod::kFarm ? "IsFarmCrit" : "IsMorningHallCrit";
+    if (kind == 0) {
+        const bool critical = num(ram().getActServerData(crit)) == 1;
+        const struct {
+            int kind;
+            const char *title, *button;
+        } kinds[] = {{critical ? 3 : 1, critical ? "RamadanScene_Txt_CritRound" : "RamadanScene_Txt_CommonRound",
+                      "RamadanScene_Btn_Start"},
+                     {2, "RamadanScene_Txt_Level2Round", "RamadanScene_Btn_StartLevel2"}};
+        for (const auto& k : kinds) {
+            ListRow row{
+                .picture = kIcon,
+                .title = text(k.title),
+                .text = langFill("RamadanScene_Txt_RoundCost", {{"tickets", ram().getConsumeTicketsNum(which, k.kind)},
+                                                                {"waves", ram().getTotalWave(which, k.kind)}}),
+                .buttonText = text(k.button)};
+            row.onButton = [self, view, which, kind = k.kind] { openRound(self, view, which, kind); };
+            rows.push_back(std::move(row));
+        }
+    } else {
+        const std::int64_t wave = num(place.round->if_contains("Wave"));
+        const std::int64_t total = ram().getTotalWave(which, kind);
+        const RoundList pieces = which == RamadanMod::kFarm
+                                     ? RamadanMod::readRoundList(place.round->if_contains("RoundAnimal"))
+                                     : place.collected;
+        const auto [score, grade] = ram().getScoreAndGrade(which, kind, pieces);
+        ListRow head{
+            .picture = kIcon,
+            .title = langFill("RamadanScene_Txt_Wave", {{"wave", wave}, {"total", total}}),
+            .text = langFill("RamadanScene_Txt_Score", {{"score", score}, {"grade", ram().getStrByGrade(grade)}}),
+            .buttonText = text(wave >= total ? "RamadanScene_Btn_Finish" : "RamadanScene_Btn_NextWave")};
+        head.onButton = [self, view, which] { reportWave(self, view, which); };
+        rows.push_back(std::move(head));
+        if (which == RamadanMod::kFarm) {
+            ListRow catchRow{.picture = kIcon,
+                             .title = text("RamadanScene_Txt_Catch"),
+                             .text = langFill("RamadanScene_Txt_Caught", {{"num", place.caught}}),
+                             .buttonText = text("RamadanScene_Btn_Catch")};
+            catchRow.onButton = [self, view] {
+                ++view->places[0].caught;
+                refresh(self);
+            };
+            rows.push_back(std::move(catchRow));
+        }
+        for (const auto& [id, count] : pieces) {
+            ListRow row{
+                .item = IconItem::fromAward({.itemId = id, .num = count}),
+                .title = ram().getIngredientTypTwoNames().empty() ? std::string() : text("RamadanScene_Txt_Piece"),
+                .text = langFill("RamadanScene_Txt_Count", {{"num", count}})};
+            if (which == RamadanMod::kHall) {
+                row.buttonText = text("RamadanScene_Btn_Pick");
+                row.onButton = [self, view, id = id] {
+                    RamadanMod::updateRoundVegetable({id}, view->places[1].collected);
+                    refresh(self);
+                };
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+std::vector<ListRow> heldRows() {
+    std::vector<ListRow> rows;
+    for (const auto& h : ram().dealIngredientsList())
+        rows.push_back({.item = IconItem::fromAward({.itemId = h.ItemId, .num = h.Num}),
+                        .title = ram().getIngredientName(h.ItemId) + "  " +
+                                 text(h.QualityTyp == 2 ? "RamadanScene_Txt_Fine" : "RamadanScene_Txt_Ordinary"),
+                        .text = langFill("RamadanScene_Txt_Count", {{"num", h.Num}})});
+    return rows;
+}
+
+void header(ListBoard& board, platform::Group& group) {
+    const auto day = ram().judgeDayNum();
+    board.addHeaderLine(group,
+                        langFill("RamadanScene_Txt_Header", {{"day", day.value_or(0)},
+                                                             {"score", num(ram().getActServerData("RaiseScore"))},
+                                                             {"rank", num(ram().getActServerData("RaiseRank"))}}),
+                        20, 24, 1001);
+    board.addHeaderLine(group, text(running() ? "ActivityScreen_Txt_Running" : "ActivityScreen_Txt_Award"), 62, 22,
+                        1001);
+}
+
+}  // namespace
+
+Ref<ListBoard> newRamadanBoard(std::function<void()> onClose) {
+    auto view = std::make_shared<RamadanView>();
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("RamadanScene_Title"),
+         .tabs = {text("RamadanScene_Tab_Farm"), text("RamadanScene_Tab_Hall"), text("RamadanScene_Tab_Held")},
+         .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
+             if (tab == kHeldTab) return heldRows();
+             return placeRows(b, view, tab == kHallTab ? RamadanMod::kHall : RamadanMod::kFarm);
+         },
+         .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },
+         .headerHeight = 100,
+         .emptyText = text("ActivityScreen_Txt_Empty"),
+         .onClose = std::move(onClose)});
+    board->name = kSceneName;
+    if (ram().hasRecord() && ram().isShowActivity())
+        ram().action18701(false, {[self = board->self()](const json::value&) { refresh(self); }, board->owner()});
+    return board;
+}
+
+void defineRamadanScene(frame::FeatureRegistry& registry) {
+    using gameUI::skipScene::JumpParams;
+    gameUI::gameUi::defineViewScene(
+        registry.scenes(), registry.catalogue(), kSceneName, frame::ScreenKind::Scene,
+        [](const JumpParams& p) { return Ref<platform::Group>(newRamadanBoard(p.callBackFunc)); });
+}
+
+}  // namespace ost::scene::ramadanScene

@@ -1,0 +1,19 @@
+#pragma once
+// The Ramadan festival's screen: a plain list board over the festival's module. Its tabs are the farm and the morning
+// hall (open a round of a kind whose tickets are held, collect the pieces of each wave, report the wave, see the score
+// and grade) and the held ingredients. The kitchen, the cauldron, the tents and the market have their places here
+// once their actions are built.
+
+#include <functional>
+
+#include "frame/featureRegistry.hpp"
+#include "gameUI/boards/listBoard.hpp"
+
+namespace ost::scene::ramadanScene {
+
+inline constexpr const char* kSceneName = "scene.ramadanScene.ramadanScene";
+
+platform::Ref<gameUI::gameUi::ListBoard> newRamadanBoard(std::function<void()> onClose = {});
+void defineRamadanScene(frame::FeatureRegistry& registry);
+
+}  // namespace ost::scene::ramadanScene

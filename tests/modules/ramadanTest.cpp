@@ -1,0 +1,174 @@
+// The Ramadan festival: its day, tent and cauldron windows, held lists, rounds with their grades and critical rounds,
+// and the red point.
+
+#include <gtest/gtest.h>
+
+#include "economyFixture.hpp"
+#include "modules/activities/ramadanMod.hpp"
+#include "serverClockText.hpp"
+#include "session/redPoint/redPointMod.hpp"
+
+namespace ost::modules::test {
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kZero = kNow - kNow % kDay;  // the server day of kNow, in UTC
+constexpr std::int64_t kBeginHour = 5;              // RamadanDayBeginHour of the shipped constants
+
+struct RamadanTest : RecordFixture {
+    RamadanTest() {
+        lent.secToDate = dateText;
+        lent.dateToSec = secondsOfText;
+        lent.getZeroTime = [](std::int64_t t) { return t - ((t % kDay) + kDay) % kDay; };
+        start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}})");
+    }
+    RamadanMod& ram() { return mod<RamadanMod>(); }
+    void festival(std::int64_t start, json::object extra = {}) {
+        json::object cfg{{"ActivityId", 6101},
+                         {"DisplayTime", start - kDay},
+                         {"StartTime", start},
+                         {"EndTime", start + 10 * kDay},
+                         {"DisappearTime", start + 11 * kDay}};
+        for (auto& kv : extra) cfg[kv.key()] = kv.value();
+        ram().initData(json::object{{"6101", cfg}});
+    }
+    void at(std::int64_t t) { client->serverClock().sync(t); }
+};
+
+TEST_F(RamadanTest, FestivalDaysBeginAtTheBeginHour) {
+    const std::int64_t begin = kZero + kBeginHour * 3600;
+    festival(begin - 2 * 3600);
+    const struct {
+        std::int64_t t;
+        std::optional<std::int64_t> day;
+    } cases[] = {
+        {begin - 2 * 3600 - 1, std::nullopt}, {begin - 1, 1}, {begin, 2}, {begin + kDay - 1, 2}, {begin + kDay, 3}};
+    for (const auto& c : cases) {
+        at(c.t);
+        EXPECT_EQ(ram().judgeDayNum(), c.day) << dateText(c.t);
+    }
+    festival(begin);
+    at(begin + kDay - 1);
+    EXPECT_EQ(ram().judgeDayNum(), 1) << "a start at the begin hour makes day 1 a whole day";
+}
+
+TEST_F(RamadanTest, TentsOpenInTheirDailyWindowOnlyWhileRunning) {
+    const struct {
+        const char *from, *to;
+        std::int64_t t;
+        bool open;
+    } cases[] = {{"20:00:00", "22:00:00", 20 * 3600, true},  {"20:00:00", "22:00:00", 22 * 3600 - 1, true},
+                 {"20:00:00", "22:00:00", 22 * 3600, false}, {"20:00:00", "22:00:00", 20 * 3600 - 1, false},
+                 {"22:00:00", "02:00:00", 23 * 3600, true},  {"22:00:00", "02:00:00", kDay + 3600, true},
+                 {"22:00:00", "02:00:00", 10 * 3600, false}};
+    for (const auto& c : cases) {
+        festival(kZero - 2 * kDay, {{"TentStartTime", c.from}, {"TentEndTime", c.to}});
+        at(kZero + c.t);
+        EXPECT_EQ(ram().judgeTentOpen(), c.open) << c.from << "-" << c.to << " at " << dateText(kZero + c.t);
+    }
+    festival(kZero + kDay, {{"TentStartTime", "00:00:00"}, {"TentEndTime", "23:59:59"}});
+    at(kZero + 3600);
+    EXPECT_FALSE(ram().judgeTentOpen()) << "closed in the preview";
+    festival(kZero - 2 * kDay, {{"StewStartTime", kZero + 100}});
+    at(kZero + 100);
+    EXPECT_TRUE(ram().judgeCauldronOpen());
+    at(kZero - 2 * kDay + 10 * kDay);
+    EXPECT_FALSE(ram().judgeCauldronOpen()) << "closed at the end exactly";
+}
+
+TEST_F(RamadanTest, GradesFollowTheLevelsBands) {
+    const struct {
+        int place, kind;
+        std::int64_t score, grade;
+    } cases[] = {{1, 1, 259, 3}, {1, 1, 260, 4}, {1, 1, 1000000, 4}, {1, 3, 250, 3},
+                 {1, 2, 250, 1}, {2, 2, 800, 4}, {2, 1, 0, 1},       {1, 1, 164, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ram().getGradeByScore(c.place, c.kind, c.score), c.grade)
+            << c.place << "/" << c.kind << ": " << c.score;
+    EXPECT_EQ(ram().getScoreAndGrade(1, 1, {{20101, 6}, {20102, 4}}),
+              std::make_pair(std::int64_t(164), std::int64_t(2)));
+    EXPECT_DOUBLE_EQ(ram().getMoveSpeed(2, 3, 19), 0.15);
+    EXPECT_DOUBLE_EQ(ram().getMoveSpeed(2, 3, 20), 0.18);
+    EXPECT_DOUBLE_EQ(ram().getMoveSpeed(2, 3, 48), 0.21);
+    for (auto [wave, speed] : {std::pair{1, 800.0}, std::pair{3, 800.0}, std::pair{4, 700.0}, std::pair{8, 600.0}})
+        EXPECT_DOUBLE_EQ(ram().getMoveSpeed(1, 1, wave), speed) << wave;
+    EXPECT_EQ(ram().getConsumeTicketsNum(2, 2), 3);
+    EXPECT_EQ(ram().getTotalWave(1, 3), 12);
+    EXPECT_EQ(ram().getTotalWave(1, 0), 8) << "kind 0 reads the common round";
+}
+
+TEST_F(RamadanTest, AFinishedFarmRoundAddsItsPiecesAndScoreAndEveryFourthRoundIsCritical) {
+    festival(kZero - 2 * kDay);
+    at(kZero + 12 * 3600);
+    json::value data;
+    ram().action18705({[&](const json::value& a) { data = a; }, life.owner()});
+    answer(
+        R"({"Type": 0, "HasPlayCommonRound": 0, "RaiseScore": 100, "IngredientsList": [{"ItemId": 20101, "Num": 2}]})");
+    ASSERT_TRUE(data.is_object());
+    EXPECT_EQ(dumpJson(data.at("RoundAnimal")), "[[20101,0],[20102,0],[20103,0],[20104,0]]")
+        << "day 4 offers meats 1 and 2";
+    EXPECT_EQ(ram().getActServerData("IsFarmCrit")->to_number<int>(), 0);
+    auto round = std::make_shared<json::object>(data.as_object());
+    for (int r = 1; r <= 3; ++r) {
+        ram().action18707(round, 1, {[](const json::value&) {}, life.owner()});
+        EXPECT_EQ(lastRequest().at("OpenType").to_number<int>(), 1);
+        answer(R"({"Type": 1, "RoundAnimal": [[20102, 0], [20101, 0]], "AnimalType": 1})");
+        EXPECT_EQ(dumpJson(round->at("RoundAnimal")), "[[20101,0],[20102,0]]");
+        ram().action18706(round, 1, 3, {[](const json::value&) {}, life.owner()});
+        answer(R"({"RoundAnimal": [[20101, 3], [20102, 1]], "AnimalType": 2})");
+        EXPECT_EQ(ram().getIngredientNum(20101), 2 + (r - 1) * 6) << "a wave without rewards changes nothing";
+        ram().action18706(round, 8, 3, {[](const json::value&) {}, life.owner()});
+        answer(R"({"RoundAnimal": [[20101, 6], [20102, 4]], "RemainList": [{"ItemId": 20101, "Num": 0}]})");
+        EXPECT_EQ(ram().getIngredientNum(20101), 2 + r * 6);
+        EXPECT_EQ(ram().getIngredientNum(20102), r * 4);
+        EXPECT_EQ(ram().getActServerData("RaiseScore")->to_number<int>(), 100 + r * 164);
+    }
+    EXPECT_EQ(ram().getOtherData("farmRoundNum")->to_number<int>(), 3);
+    EXPECT_TRUE(ram().judgeIsCrit(RamadanMod::kFarm));
+    // A level 2 round leaves the counter alone.
+    ram().action18707(round, 2, {[](const json::value&) {}, life.owner()});
+    answer(R"({"Type": 2, "RoundAnimal": [[20101, 0]]})");
+    ram().action18706(round, 12, 1, {[](const json::value&) {}, life.owner()});
+    answer(R"({"RoundAnimal": [[20101, 1]], "RemainList": [{"ItemId": 2, "Num": 5}]})");
+    EXPECT_EQ(ram().getOtherData("farmRoundNum")->to_number<int>(), 3);
+    ram().action18705({[&](const json::value& a) { data = a; }, life.owner()});
+    answer(R"({"Type": 0, "HasPlayCommonRound": 3})");
+    EXPECT_EQ(ram().getActServerData("IsFarmCrit")->to_number<int>(), 1);
+}
+
+TEST_F(RamadanTest, HeldListsSortHeldFirstAndRoundListsCountEachPiece) {
+    festival(kZero - 2 * kDay);
+    auto rows = ram().dealIngredientsList();
+    ASSERT_EQ(rows.size(), 12u);
+    EXPECT_EQ(rows[0].ItemId, 20102) << "meat before vegetables, fine first";
+    EXPECT_EQ(rows[6].ItemId, 20108);
+    ram().setIngredientNum(20111, 1);
+    EXPECT_EQ(ram().dealIngredientsList()[0].ItemId, 20111);
+    const auto dishes = ram().dealDishList();
+    EXPECT_EQ(dishes.front().ItemId, 20121);
+    EXPECT_EQ(dishes.back().ItemId, 20113);
+    EXPECT_EQ(ram().getIngredientTypTwoNames().size(), 6u);
+    RoundList list{{20101, 0}, {20102, 0}};
+    RamadanMod::updateRoundVegetable({20102, 20102, 20199}, list);
+    EXPECT_EQ(list, (RoundList{{20101, 0}, {20102, 2}}));
+    at(kZero - 2 * kDay + 6 * kDay + 3600);  // the seventh day of the cycle
+    EXPECT_EQ(ram().dealPreviewItemCfg().meat.size(), 6u);
+}
+
+TEST_F(RamadanTest, TheRedPointTakesRanksFirstAndTheTentOnlyWhileItIsOpen) {
+    EXPECT_FALSE(ram().isRedPoint()) << "no record";
+    festival(kZero - 2 * kDay, {{"TentStartTime", "20:00:00"}, {"TentEndTime", "22:00:00"}});
+    at(kZero + 12 * 3600);
+    auto& points = mod<session::RedPointMod>();
+    points.setRedPoint("RamadanTentOpen", 1);
+    EXPECT_FALSE(ram().isRedPoint());
+    at(kZero + 21 * 3600);
+    EXPECT_TRUE(ram().isRedPoint());
+    points.setRedPoint("RamadanTentOpen", 0);
+    points.setRedPoint("RamadanPop", 1);
+    at(kZero + 12 * 3600);
+    EXPECT_TRUE(ram().isRedPoint());
+}
+
+}  // namespace
+}  // namespace ost::modules::test

@@ -1,0 +1,257 @@
+// The Ramadan festival's collecting rounds. The role's festival lives in the feature state "ramadan": the held
+// ingredients, the raise score, the counted rounds of each place, the round in progress of each place with its tally,
+// and the tickets given on the first visit. The rules are in data/README.md.
+
+#include <algorithm>
+
+#include "standin/actions/activities.hpp"
+#include "standin/actions/economy.hpp"
+#include "standin/actions/ramadan.hpp"
+#include "standin/game.hpp"
+#include "standin/tables.hpp"
+
+namespace ost::standin::actions {
+
+namespace {
+
+using game::done;
+using game::refused;
+
+// The rows of the festival's tables that the stand-in reads.
+struct Ingredient {
+    std::int64_t Id = 0, TypOne = 0, QualityTyp = 0, PrepareScore = 0;
+};
+JSON_FIELDS(Ingredient, Id, TypOne, QualityTyp, PrepareScore)
+struct PlaceCfg {
+    std::int64_t CollectPlaces = 0, Level = 0, IsCritical = 0, ConsumeTickets = 0, WaveNum = 0;
+};
+JSON_FIELDS(PlaceCfg, CollectPlaces, Level, IsCritical, ConsumeTickets, WaveNum)
+
+constexpr const char* kName = "RamadanActivity";
+constexpr const char* kFeature = "ramadan";
+constexpr std::int64_t kTicket = 20122;
+constexpr std::int64_t kFirstTickets = 10;
+constexpr std::int64_t kOrdinaryWaves = 6;  // farm waves that bring ordinary pieces; later ones bring fine ones
+
+std::int64_t num(const json::object& o, std::string_view key) {
+    std::int64_t out = 0;
+    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+json::object festival(const Call& call, const Role& role) {
+    auto s = game::stateOf(call, role, kFeature);
+    if (!s.contains("Held")) {
+        s["Held"] = json::object{};
+        s["RaiseScore"] = 0;
+        s["Rounds"] = json::object{{"1", 0}, {"2", 0}};
+        s["Round"] = json::object{};
+    }
+    return s;
+}
+
+void save(const Call& call, const Role& role, const json::object& s) {
+    call.store.setFeatureState(role.roleId, kFeature, s);
+}
+
+json::array heldList(const json::object& s) {
+    json::array out;
+    for (const auto& kv : s.at("Held").as_object()) {
+        std::int64_t id = 0;
+        jsondetail::keyToInteger(kv.key(), id);
+        std::int64_t n = 0;
+        jsondetail::readInteger(kv.value(), n);
+        out.push_back(json::object{{"ItemId", id}, {"Num", n}});
+    }
+    return out;
+}
+
+std::optional<json::object> openFestival(Call& call, std::optional<Role>& role) {
+    role = game::roleOf(call);
+    if (!role) return refused(call, "请先登录", "Log in first.");
+    const auto phase = activityWindows::phaseOf(call, *role, kName);
+    if (phase == "hidden" || phase == "preview") return refused(call, "活动未开启", "The event is not open.");
+    return std::nullopt;
+}
+
+std::vector<Ingredient> ingredients(const Call& call) { return call.tables.read<Ingredient>("TcRamadanIngredientCfg"); }
+
+std::int64_t scoreOf(const Call& call, const json::array& tally) {
+    std::int64_t score = 0;
+    for (const auto& e : tally) {
+        const auto& pair = e.as_array();
+        for (const auto& r : ingredients(call))
+            if (r.Id == pair[0].to_number<std::int64_t>()) score += r.PrepareScore * pair[1].to_number<std::int64_t>();
+    }
+    return score;
+}
+
+// The first meat kind of the festival's offer: its ordinary and fine pieces.
+std::pair<std::int64_t, std::int64_t> farmPieces(const Call& call, int place) {
+    for (const auto& r : ingredients(call))
+        if (r.TypOne == place && r.QualityTyp == 1) return {r.Id, r.Id + 1};
+    return {0, 0};
+}
+
+std::int64_t wavesOf(const Call& call, int place, std::int64_t kind) {
+    const std::int64_t level = kind == 2 ? 2 : 1, critical = kind == 3 ? 1 : 0;
+    for (const auto& r : call.tables.read<PlaceCfg>("TcRamadanCollectPlacesCfg"))
+        if (r.CollectPlaces == place && r.Level == level && r.IsCritical == critical) return r.WaveNum;
+    return 0;
+}
+
+std::int64_t ticketsOf(const Call& call, int place, std::int64_t kind) {
+    const std::int64_t level = kind == 2 ? 2 : 1, critical = kind == 3 ? 1 : 0;
+    for (const auto& r : call.tables.read<PlaceCfg>("TcRamadanCollectPlacesCfg"))
+        if (r.CollectPlaces == place && r.Level == level && r.IsCritical == critical) return r.ConsumeTickets;
+    return 1;
+}
+
+// 18701
+json::object entry(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    json::array remain;
+    if (!s.contains("Given")) {
+        economy::grant(call, *role, {{kTicket, kFirstTickets}}, remain);
+        s["Given"] = 1;
+        save(call, *role, s);
+    }
+    const auto rounds = s.at("Rounds").as_object();
+    json::object out{{"IsFarmCrit", num(rounds, "1") % 4 == 3 ? 1 : 0},
+                     {"IsMorningHallCrit", num(rounds, "2") % 4 == 3 ? 1 : 0},
+                     {"HasFreeTickets", 0},
+                     {"IngredientsList", heldList(s)},
+                     {"RemainList", std::move(remain)}};
+    if (call.number("IsNeedCfg") == 1) out["ActivityCfg"] = json::object{{"FoodCollectAwardCfg", json::array{}}};
+    return done(std::move(out));
+}
+
+json::object roundData(Call& call, int place) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    const auto s = festival(call, *role);
+    const auto* round = s.at("Round").as_object().if_contains(std::to_string(place));
+    json::object out{{"Type", round ? round->at("Type") : json::value(0)},
+                     {"HasPlayCommonRound", s.at("Rounds").at(std::to_string(place))},
+                     {"RaiseScore", s.at("RaiseScore")},
+                     {"RaiseRank", num(s, "RaiseScore") > 0 ? 1 : 0},
+                     {"IngredientsList", heldList(s)}};
+    if (round) out[place == 1 ? "RoundAnimal" : "RoundVegetable"] = round->at("Tally");
+    return done(std::move(out));
+}
+
+json::object hallData(Call& call) { return roundData(call, 2); }
+json::object farmData(Call& call) { return roundData(call, 1); }
+
+json::object openRound(Call& call, int place) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    if (activityWindows::phaseOf(call, *role, kName) != "running")
+        return refused(call, "活动已结束", "The event has ended.");
+    auto s = festival(call, *role);
+    std::int64_t kind = call.number("OpenType");
+    if (kind < 1 || kind > 3) return refused(call, "回合类型不存在", "No such round.");
+    const bool critical = num(s.at("Rounds").as_object(), std::to_string(place)) % 4 == 3;
+    if (kind != 2) kind = critical ? 3 : 1;
+    json::array remain;
+    if (!economy::spend(call, *role, kTicket, ticketsOf(call, place, kind), remain))
+        return refused(call, "门票不足", "Not enough tickets.");
+    const auto [ordinary, fine] = farmPieces(call, place);
+    json::array tally{json::array{ordinary, 0}, json::array{fine, 0}};
+    s["Round"].as_object()[std::to_string(place)] = json::object{{"Type", kind}, {"Tally", tally}};
+    save(call, *role, s);
+    json::object out{{"Type", kind}, {"RemainList", std::move(remain)}};
+    out[place == 1 ? "RoundAnimal" : "RoundVegetable"] = tally;
+    if (place == 1)
+        out["AnimalType"] = 1;
+    else
+        out["VegetableCfg"] = json::array{ordinary, fine};
+    return done(std::move(out));
+}
+
+json::object openHall(Call& call) { return openRound(call, 2); }
+json::object openFarm(Call& call) { return openRound(call, 1); }
+
+// The end of a round: the pieces go to the held ones, their worth to the raise score; common and critical rounds
+// count towards the next critical one.
+json::array finish(const Call& call, const Role& role, json::object& s, int place, const json::array& tally) {
+    auto& held = s["Held"].as_object();
+    for (const auto& e : tally) {
+        const auto& pair = e.as_array();
+        const std::string id = std::to_string(pair[0].to_number<std::int64_t>());
+        held[id] = num(held, id) + pair[1].to_number<std::int64_t>();
+    }
+    s["RaiseScore"] = num(s, "RaiseScore") + scoreOf(call, tally);
+    auto& round = s["Round"].as_object();
+    const std::int64_t kind = num(round.at(std::to_string(place)).as_object(), "Type");
+    if (kind != 2)
+        s["Rounds"].as_object()[std::to_string(place)] = num(s.at("Rounds").as_object(), std::to_string(place)) + 1;
+    round.erase(std::to_string(place));
+    json::array remain;
+    economy::grant(call, role, {{2, 100}}, remain);
+    return remain;
+}
+
+// 18706: a wave of the farm; GetNum pieces of the wave's animal.
+json::object farmWave(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto* round = s["Round"].as_object().if_contains("1");
+    if (!round) return refused(call, "没有进行中的回合", "No round is in progress.");
+    auto& r = round->as_object();
+    const std::int64_t wave = call.number("Wave");
+    const std::int64_t got = std::clamp<std::int64_t>(call.number("GetNum"), 0, 10);
+    auto& tally = r["Tally"].as_array();
+    auto& pair = tally[wave > kOrdinaryWaves ? 1 : 0].as_array();
+    pair[1] = pair[1].to_number<std::int64_t>() + got;
+    const json::array now = tally;
+    json::object out{{"RoundAnimal", now}, {"AnimalType", wave + 1 > kOrdinaryWaves ? 2 : 1}};
+    if (wave >= wavesOf(call, 1, num(r, "Type"))) {
+        out["RemainList"] = finish(call, *role, s, 1, now);
+        out["RaiseRank"] = 1;
+    }
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
+// 18703: the hall's whole round, as the player collected it.
+json::object hallResult(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    if (!s["Round"].as_object().if_contains("2")) return refused(call, "没有进行中的回合", "No round is in progress.");
+    json::array tally;
+    if (const auto* sent = call.data.if_contains("RoundVegetable"); sent && sent->is_array())
+        for (const auto& e : sent->get_array())
+            if (const auto* pair = e.if_array(); pair && pair->size() >= 2)
+                tally.push_back(
+                    json::array{(*pair)[0], std::clamp<std::int64_t>((*pair)[1].to_number<std::int64_t>(), 0, 99)});
+    json::object out{{"RemainList", finish(call, *role, s, 2, tally)}, {"RaiseRank", 1}};
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
+}  // namespace
+
+namespace ramadan {
+
+void festivalFields(const Call& call, const Role&, json::object& cfg) {
+    cfg["StewStartTime"] = call.now - 3600;
+    cfg["TentStartTime"] = "12:00:00";
+    cfg["TentEndTime"] = "14:00:00";
+}
+
+}  // namespace ramadan
+
+void ramadanFestival(Registry& registry) {
+    const std::pair<const char*, Action> actions[] = {
+        {"18701", entry},    {"18702", hallData}, {"18703", hallResult}, {"18704", openHall},
+        {"18705", farmData}, {"18706", farmWave}, {"18707", openFarm},
+    };
+    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+}
+
+}  // namespace ost::standin::actions
