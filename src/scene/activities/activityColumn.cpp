@@ -6,15 +6,10 @@
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/barbarianKingMod.hpp"
-#include "modules/activities/fightPirateMod.hpp"
-#include "modules/activities/horseRaceMod.hpp"
 #include "modules/activities/kingBossMod.hpp"
 #include "modules/activities/lanternMod.hpp"
-#include "modules/activities/limitTimeMod.hpp"
-#include "modules/activities/rankUpActivityMod.hpp"
-#include "scene/fightPirateScene/fightPirateScene.hpp"
-#include "scene/horseRaceScene/horseRaceScene.hpp"
 #include "scene/hubActivities/topActivityDialog.hpp"
+#include "scene/registries/columnRules.hpp"
 #include "scene/registries/hubButtons.hpp"
 #include "session/redPoint/redPointMod.hpp"
 
@@ -136,46 +131,38 @@ void connectActivities(frame::FeatureRegistry& registry) {
         },
         false);
 
+    auto& rules = registry.get<ColumnRules>();
+    rules.set("BarbarianActivity",
+              {.shown = [&client] { return client.mod<modules::BarbarianKingMod>().isShowActivity(); },
+               .open =
+                   [&client] {
+                       auto& king = client.mod<modules::BarbarianKingMod>();
+                       if (!king.isShowActivity()) return;
+                       king.action17001({[] { openScene(kBarbarianKingScene); }, king.owner()});
+                   }});
+    rules.set("KingBossActivity",
+              {.shown = [&client] { return kingBossShown(client); }, .open = [] { openScene(kKingBossScene); }});
+    rules.set("LampActivity",
+              {.shown = [&client] { return lanternShown(client); },
+               .open =
+                   [&client] {
+                       auto& lantern = client.mod<modules::LanternMod>();
+                       lantern.action12500({[](const json::value&) { openScene(kLanternScene); }, lantern.owner()});
+                   }});
+
+    // Each button takes its activity's rule when the map is built, whichever feature registered it and when.
     auto& buttons = registry.get<HubButtons>();
     for (const auto& b : kButtons) {
-        const std::string kind(b.kind);
-        std::function<bool()> shown = [&client, kind] { return cachedActivityShown(client, kind); };
-        std::function<void()> open;
-        if (kind == "BarbarianActivity") {
-            shown = [&client] { return client.mod<modules::BarbarianKingMod>().isShowActivity(); };
-            open = [&client] {
-                auto& king = client.mod<modules::BarbarianKingMod>();
-                if (!king.isShowActivity()) return;
-                king.action17001({[] { openScene(kBarbarianKingScene); }, king.owner()});
-            };
-        } else if (kind == "PirateActivity") {
-            shown = [&client] { return client.mod<modules::FightPirateMod>().isShowActivity(); };
-            open = [] { fightPirate::enterFleet(); };
-        } else if (kind == "HorseRaceActivity") {
-            shown = [&client] { return client.mod<modules::HorseRaceMod>().isActivity(); };
-            open = [] { horseRace::enterRace(); };
-        } else if (kind == "KingBossActivity") {
-            shown = [&client] { return kingBossShown(client); };
-            open = [] { openScene(kKingBossScene); };
-        } else if (kind == "LimitTimeActivity") {
-            // Several limited-time activities run at once, each with its own window.
-            shown = [&client] { return client.mod<modules::LimitTimeMod>().onActivity(); };
-            open = [&client] {
-                auto& limitTime = client.mod<modules::LimitTimeMod>();
-                limitTime.netActivitySchedule(
-                    {[](const json::value&) { openScene("scene.limitTimeScene.limitTimeScene"); }, limitTime.owner()});
-            };
-        } else if (kind == "RankUpActivity") {
-            shown = [&client] { return client.mod<modules::RankUpActivityMod>().onActivity(); };
-        } else if (kind == "LampActivity") {
-            shown = [&client] { return lanternShown(client); };
-            open = [&client] {
-                auto& lantern = client.mod<modules::LanternMod>();
-                lantern.action12500({[](const json::value&) { openScene(kLanternScene); }, lantern.owner()});
-            };
-        }
-        buttons.add(HubColumn::Right,
-                    [&b, shown, open](placeMap::TopActivityDialog&) { return entryOf(b, shown, open); });
+        buttons.add(HubColumn::Right, [&b, &client, &rules](placeMap::TopActivityDialog&) {
+            const std::string kind(b.kind);
+            const auto* rule = rules.find(kind);
+            std::function<bool()> shown;
+            if (rule && rule->shown)
+                shown = rule->shown;
+            else
+                shown = [&client, kind] { return cachedActivityShown(client, kind); };
+            return entryOf(b, std::move(shown), rule ? rule->open : std::function<void()>());
+        });
     }
 }
 

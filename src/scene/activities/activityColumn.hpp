@@ -33,8 +33,8 @@ const ColumnButton* columnButtons(std::size_t& count);
 bool cachedActivityShown(frame::Client& client, std::string_view kind);
 
 /// Registers the activity names with the configuration cache, connects the lantern, the king boss and the
-/// barbarian king to their configurations, and registers every activity's button of the right column: the three
-/// by their modules' rules, the others by `cachedActivityShown` until their own modules take them over.
+/// barbarian king to their configurations, and registers every activity's button of the right column. A button
+/// follows the rule that its activity's feature sets in `scene::ColumnRules`; without one, `cachedActivityShown`.
 void connectActivities(frame::FeatureRegistry& registry);
 
 }  // namespace ost::scene::activities

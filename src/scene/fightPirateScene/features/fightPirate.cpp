@@ -9,6 +9,7 @@
 #include "modules/activities/teamActivity.hpp"
 #include "scene/fightPirateScene/fightPirateScene.hpp"
 #include "scene/registries/buildings.hpp"
+#include "scene/registries/columnRules.hpp"
 #include "scene/registries/hubButtons.hpp"
 #include "session/registries/redPointChecks.hpp"
 #include "session/sessionHooks.hpp"
@@ -86,6 +87,9 @@ void fightPirate(frame::FeatureRegistry& registry) {
         },
         false);
     registry.get<modules::TeamActivityKinds>().byKind[FightPirateMod::kKind] = fleetAdapters;
+    registry.get<scene::ColumnRules>().set(
+        "PirateActivity", {.shown = [&client] { return client.mod<FightPirateMod>().isShowActivity(); },
+                           .open = [] { scene::fightPirate::enterFleet(); }});
     registry.get<session::RedPointChecks>().add("sea", [&client] { return client.mod<FightPirateMod>().isRedPoint(); });
     addSeaBuilding(registry, true);
     addSeaBuilding(registry, false);

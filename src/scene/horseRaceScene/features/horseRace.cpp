@@ -8,6 +8,7 @@
 #include "modules/activities/teamActivity.hpp"
 #include "scene/horseRaceScene/horseRaceScene.hpp"
 #include "scene/registries/buildings.hpp"
+#include "scene/registries/columnRules.hpp"
 #include "session/registries/redPointChecks.hpp"
 
 namespace ost::features {
@@ -55,6 +56,9 @@ void horseRace(frame::FeatureRegistry& registry) {
         },
         true);
     registry.get<modules::TeamActivityKinds>().byKind[HorseRaceMod::kKind] = raceAdapters;
+    registry.get<scene::ColumnRules>().set("HorseRaceActivity",
+                                           {.shown = [&client] { return client.mod<HorseRaceMod>().isActivity(); },
+                                            .open = [] { scene::horseRace::enterRace(); }});
     registry.get<session::RedPointChecks>().add("Hor", [&client] { return client.mod<HorseRaceMod>().isRedPoint(); });
     using scene::placeMap::polygon;
     registry.get<scene::MapBuildings>().add(

@@ -6,6 +6,7 @@
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/rankUpActivityMod.hpp"
 #include "scene/rankUpScene/rankUpScene.hpp"
+#include "scene/registries/columnRules.hpp"
 
 namespace ost::features {
 
@@ -18,6 +19,9 @@ void rankUp(frame::FeatureRegistry& registry) {
             if (receive) mod.updataRankUpReceive(*receive);
         },
         false);
+    auto& client = registry.client();
+    registry.get<scene::ColumnRules>().set(
+        "RankUpActivity", {.shown = [&client] { return client.mod<modules::RankUpActivityMod>().onActivity(); }});
     scene::rankUpScene::defineRankUpScene(registry.scenes(), registry.catalogue());
 }
 
