@@ -50,7 +50,7 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                                client.events().dispatchEvent("updateRedBall", e);
                                            }});
                    }});
-    // The feast opens nothing until the feasts come.
+    // The feast opens the board that names it until the feasts come.
     buildings.add(
         {.row = {.name = "PlaceMap_MainScene_Text_Feast",
                  .img_id = 14,
@@ -59,7 +59,8 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                  .vertices = polygon({312, 0,  379, 104, 18,  175, 21,  58, 54,  88, 81,  49, 102, 82, 126, 38,
                                       152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
                  .red_name = "feast"},
-         .order = 10});
+         .order = 10,
+         .onTap = [](MapHost& map) { map.open("scene.feastScene.feastScene"); }});
     // The feasts' keys light the marker of their building.
     auto& redPoints = registry.get<session::RedPointChecks>();
     redPoints.fold("feast", {"DinnerSelf", "DinnerAttend"});
