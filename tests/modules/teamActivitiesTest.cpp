@@ -170,6 +170,24 @@ TEST_F(TeamTest, BuffsBoxesAndAreasFollowTheAnswers) {
     EXPECT_EQ(fleet().judgeUnlockAreaIndex(), 1) << "no fleet, area 1";
 }
 
+TEST_F(TeamTest, TheBuffsOfAnAnswerStayWholeWhileItsGainsAreWrittenIntoIt) {
+    // The gains are written into the answer that the buffs are read from: at some of these sizes a written gain moves
+    // the answer's members (which the sanitized build reports as a read after free).
+    for (int extra = 0; extra < 8; ++extra) {
+        fleetWith(R"({"MyTeam": {"TeamId": 9}, "BuffList": [{"ItemId": 50005, "Num": 3}]})");
+        json::object got = parseJson(R"({"RemainList": [], "AwardBox": [{"ItemId": 50003}],
+            "BuffList": [{"ItemId": 50005, "Num": 2}, {"ItemId": 50006, "Num": 1}]})")
+                               ->as_object();
+        for (int i = 0; i < extra; ++i) got["Filler" + std::to_string(i)] = i;
+        fleet().processGains(got);
+        EXPECT_EQ(json::serialize(got.at("addBuff")), R"([{"itemId":50006,"num":1}])") << extra;
+        EXPECT_EQ(teamNumber(&got.at("useBuffId")), 50005) << extra;
+        EXPECT_EQ(json::serialize(*fleet().getActServerData("BuffList")),
+                  R"([{"ItemId":50005,"Num":2},{"ItemId":50006,"Num":1}])")
+            << extra;
+    }
+}
+
 TEST_F(TeamTest, AreaUnlocksMetWhileSearchingComeBackOnTheNextEntry) {
     fleetWith(R"({"MyTeam": {"TeamId": 9}})");
     json::value got;

@@ -337,8 +337,11 @@ void FightPirateMod::processGains(json::object& answer) {
         if (b) add.push_back(json::object{{"itemId", kBoxB}, {"num", b}});
         answer["addBox"] = std::move(add);
     }
-    const auto* buffs = answer.if_contains("BuffList");
-    if (!buffs || !buffs->is_array()) return;
+    const auto* found = answer.if_contains("BuffList");
+    if (!found || !found->is_array()) return;
+    // A copy: the gains written into the answer below may move its members.
+    const json::value buffList = *found;
+    const json::value* buffs = &buffList;
     const auto countIn = [](const json::value* list, std::int64_t id) -> std::int64_t {
         const auto* a = list ? list->if_array() : nullptr;
         if (!a) return 0;
