@@ -7,8 +7,10 @@
 #include "gameUI/activityPanels/createIntegralShop.hpp"
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAchievement.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
 #include "gameUI/activityPanels/drawEnergy.hpp"
+#include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
@@ -175,6 +177,56 @@ void sampleEnergy(Group& screen) {
     frame::reverseUI::reverseUI(screen);
 }
 
+// Three days of rewards, the newest open; the second holds five items (two grid rows).
+void sampleHistoryAward(Group& screen) {
+    ground(screen);
+    using modules::AwardPair;
+    screen.insert(activityUi::drawHistoryAward(
+                      {.tHistory = {{.Time = "2026/12/30", .Award = {AwardPair{1, 100}, AwardPair{2, 7000}}},
+                                    {.Time = "2026/12/29",
+                                     .Award = {AwardPair{5, 1}, AwardPair{6, 2}, AwardPair{7, 3}, AwardPair{1, 50},
+                                               AwardPair{3, 2000}}},
+                                    {.Time = "2026/12/28", .Award = {AwardPair{4, 300}}}}})
+                      .lock());
+}
+
+/// An achievement row of `stages` needs at `count`, with `claimed` stages taken.
+modules::ActivityAchievement sampleAchievement(std::int64_t id, const std::string& desc,
+                                               std::vector<std::int64_t> needs, std::int64_t count,
+                                               std::int64_t claimed) {
+    json::object cfg{{"AchievementId", id}, {"IsServerAchievement", 0}};
+    json::array require, awards;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        require.push_back(needs[i]);
+        awards.push_back(json::array{json::array{1, 10 * std::int64_t(i + 1)}, json::array{2, 1000}});
+    }
+    cfg["Require"] = require;
+    cfg["Awards"] = awards;
+    json::array record;
+    for (std::int64_t i = 1; i <= claimed; ++i) record.push_back(i);
+    const json::object progress{
+        {"PersonalAchievement",
+         json::object{{std::to_string(id), json::object{{"Count", count}, {"AwardsRecord", record}}}}}};
+    const auto lists =
+        modules::resetAchievementData(progress, json::array{cfg}, {{.AchievementId = id, .Desc = desc}}, "en");
+    return lists.first.front();
+}
+
+// Claimable, in progress and finished rows on the personal tab; one server-wide row.
+void sampleAchievement(Group& screen) {
+    ground(screen);
+    auto lists = std::make_shared<modules::AchievementLists>();
+    lists->first = {sampleAchievement(1, "Left slap #N# times", {10, 50, 100}, 60, 1),
+                    sampleAchievement(2, "Right slap #N# times", {20, 80}, 5, 0),
+                    sampleAchievement(3, "Kick #N# times", {5}, 9, 1)};
+    lists->second = {sampleAchievement(101, "Server damage reaches #N#", {1000, 5000}, 1200, 0)};
+    auto board =
+        activityUi::drawAchievement({.data = lists,
+                                     .tKey = {"BarbarianKingAchievementSingle", "BarbarianKingAchievementServer"},
+                                     .btnListener = [](const activityUi::AchievementClaim& c) { c.updateListener(); }});
+    screen.insert(board.lock());
+}
+
 /// The screens that open the panels mirror themselves as a whole in right-to-left languages; so do the samples.
 template <void (*build)(Group&)>
 void mirrored(Group& screen) {
@@ -194,6 +246,8 @@ const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
         {"gameUI.showCreditStore", mirrored<sampleCreditStore>},
         {"gameUI.createTopCountdown", sampleTopCountdown},
         {"gameUI.drawEnergy", sampleEnergy},
+        {"gameUI.drawHistoryAward", mirrored<sampleHistoryAward>},
+        {"gameUI.drawAchievement", mirrored<sampleAchievement>},
     };
     return list;
 }
