@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/activityPanels/createIntegralShop.hpp"
@@ -16,6 +17,7 @@
 #include "gameUI/activityPanels/panelClock.hpp"
 #include "gameUI/activityPanels/showCreditStore.hpp"
 #include "gameUI/parts/frames.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::samples {
@@ -190,36 +192,32 @@ void sampleHistoryAward(Group& screen) {
                       .lock());
 }
 
-/// An achievement row of `stages` needs at `count`, with `claimed` stages taken.
-modules::ActivityAchievement sampleAchievement(std::int64_t id, const std::string& desc,
-                                               std::vector<std::int64_t> needs, std::int64_t count,
-                                               std::int64_t claimed) {
-    json::object cfg{{"AchievementId", id}, {"IsServerAchievement", 0}};
-    json::array require, awards;
+/// An achievement row of the barbarian king's table: `needs` per stage, the count reached, and `claimed` stages.
+modules::ActivityAchievement sampleAchievement(std::int64_t id, std::int64_t server, std::vector<std::int64_t> needs,
+                                               std::int64_t count, std::int64_t claimed) {
+    json::array require, awards, record;
     for (std::size_t i = 0; i < needs.size(); ++i) {
         require.push_back(needs[i]);
         awards.push_back(json::array{json::array{1, 10 * std::int64_t(i + 1)}, json::array{2, 1000}});
     }
-    cfg["Require"] = require;
-    cfg["Awards"] = awards;
-    json::array record;
     for (std::int64_t i = 1; i <= claimed; ++i) record.push_back(i);
+    const json::object cfg{
+        {"AchievementId", id}, {"IsServerAchievement", server}, {"Require", require}, {"Awards", awards}};
     const json::object progress{
-        {"PersonalAchievement",
+        {server ? "ServerAchievement" : "PersonalAchievement",
          json::object{{std::to_string(id), json::object{{"Count", count}, {"AwardsRecord", record}}}}}};
-    const auto lists =
-        modules::resetAchievementData(progress, json::array{cfg}, {{.AchievementId = id, .Desc = desc}}, "en");
-    return lists.first.front();
+    const auto lists = frame::mod<modules::ActivityMod>().resetAchievementData(progress, json::array{cfg},
+                                                                               "TcBarbarianKingActivityAchievement");
+    return server ? lists.second.front() : lists.first.front();
 }
 
 // Claimable, in progress and finished rows on the personal tab; one server-wide row.
 void sampleAchievement(Group& screen) {
     ground(screen);
     auto lists = std::make_shared<modules::AchievementLists>();
-    lists->first = {sampleAchievement(1, "Left slap #N# times", {10, 50, 100}, 60, 1),
-                    sampleAchievement(2, "Right slap #N# times", {20, 80}, 5, 0),
-                    sampleAchievement(3, "Kick #N# times", {5}, 9, 1)};
-    lists->second = {sampleAchievement(101, "Server damage reaches #N#", {1000, 5000}, 1200, 0)};
+    lists->first = {sampleAchievement(1, 0, {10, 50, 100}, 60, 1), sampleAchievement(2, 0, {20, 80}, 5, 0),
+                    sampleAchievement(3, 0, {5}, 9, 1)};
+    lists->second = {sampleAchievement(101, 1, {1000, 5000}, 1200, 0)};
     auto board =
         activityUi::drawAchievement({.data = lists,
                                      .tKey = {"BarbarianKingAchievementSingle", "BarbarianKingAchievementServer"},
