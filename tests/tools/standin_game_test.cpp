@@ -738,7 +738,11 @@ TEST_F(StandInGameTest, AchievementsCountTheAttacksAndTakeOnlyTheFirstUnclaimedR
         for (const auto& kv : activity) fields[kv.key()] = kv.value();
         return fields;
     };
+    const auto lit = [&](const char* key) { return act(s, 15000).data().contains(key); };
+    EXPECT_FALSE(lit("BarbarianKingAchievementSingle"));
     ASSERT_EQ(number(act(s, 17002, with({{"AttackType", 3}})).body, "Code"), 0) << "a kick, a critical one";
+    EXPECT_TRUE(lit("BarbarianKingAchievementSingle")) << "a personal stage can be claimed";
+    EXPECT_FALSE(lit("BarbarianKingAchievementServer")) << "12 of 50";
     const auto progress = act(s, 17101, activity).data();
     EXPECT_EQ(number(objectAt(objectAt(progress, "PersonalAchievement"), "3"), "Count"), 1);
     EXPECT_EQ(number(objectAt(objectAt(progress, "PersonalAchievement"), "5"), "Count"), 1) << "the critical hit";
@@ -766,7 +770,9 @@ TEST_F(StandInGameTest, AchievementsCountTheAttacksAndTakeOnlyTheFirstUnclaimedR
     EXPECT_EQ(dumpJson(objectAt(objectAt(claim.data(), "PersonalAchievement"), "3").at("AwardsRecord")), "[1]");
     EXPECT_NE(number(act(s, 17102, with({{"AchievementId", 3}, {"IsServer", 0}, {"StageId", 0}})).body, "Code"), 0)
         << "a stage is claimed once";
+    EXPECT_TRUE(lit("BarbarianKingAchievementSingle")) << "the critical hit's stage is still waiting";
     ASSERT_EQ(number(act(s, 17104, with({{"AchievementId", 5}, {"StageId", 0}})).body, "Code"), 0);
+    EXPECT_FALSE(lit("BarbarianKingAchievementSingle")) << "nothing left to claim";
     EXPECT_EQ(
         dumpJson(objectAt(objectAt(act(s, 17103, activity).data(), "PersonalAchievement"), "5").at("AwardsRecord")),
         "[1]");

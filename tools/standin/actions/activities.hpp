@@ -33,5 +33,7 @@ namespace ost::standin::actions::achievementCounts {
 /// Adds `by` to the count of an achievement of an activity: the role's own, or the server's for a server-wide one.
 void addCount(Call& call, const Role& role, std::int64_t activityId, std::int64_t achievementId, bool server,
               std::int64_t by);
+/// Whether the role may claim a stage of any personal (or server-wide) achievement of the activity now.
+bool claimable(Call& call, const Role& role, std::string_view name, bool server);
 
 }  // namespace ost::standin::actions::achievementCounts

@@ -170,6 +170,28 @@ json::object claim(Call& call, std::optional<bool> server) {
 
 }  // namespace
 
+namespace achievementCounts {
+
+bool claimable(Call& call, const Role& role, std::string_view name, bool server) {
+    auto cfg = activityWindows::configOf(call, role, name);
+    if (!cfg) return false;
+    const Opened a{role, std::string(name), std::move(*cfg)};
+    const auto progress = progressOf(call, a);
+    const auto& part = progress.at(server ? "ServerAchievement" : "PersonalAchievement").as_object();
+    for (const auto& kv : part) {
+        const auto* c = configured(a.cfg, std::stoll(std::string(kv.key())));
+        if (!c) continue;
+        std::vector<std::int64_t> require;
+        if (const auto* r = c->if_contains("Require")) readJson(*r, require);
+        const auto& entry = kv.value().as_object();
+        const std::size_t claimed = entry.at("AwardsRecord").as_array().size();
+        if (claimed < require.size() && numberIn(entry, "Count") >= require[claimed]) return true;
+    }
+    return false;
+}
+
+}  // namespace achievementCounts
+
 void activityAchievements(Registry& registry) {
     registry.action(game::kService, "17101", achievements);
     registry.action(game::kService, "17103", achievements);

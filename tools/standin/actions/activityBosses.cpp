@@ -191,6 +191,8 @@ void barbarianPoll(Call& call, const Role& role, json::object& keys) {
     const auto phase = activityWindows::phaseOf(call, role, kBarbarian);
     if (phase != "running") return;
     if (numberIn(barbarianState(call, role), "Vitality") >= kVitalityLimit) keys["BarbarianKingVitalityFull"] = 1;
+    if (achievementCounts::claimable(call, role, kBarbarian, false)) keys["BarbarianKingAchievementSingle"] = 1;
+    if (achievementCounts::claimable(call, role, kBarbarian, true)) keys["BarbarianKingAchievementServer"] = 1;
 }
 
 // The king boss's canned answers.
