@@ -1,7 +1,7 @@
 // The shared activity panels driven by touches: the rank boards (tabs, medals, the own row, the player card, row
 // batches, closing), the points shop (its purchase rule, sold-out cells, the refresh strip and its countdown), the
 // award preview's captions and panels, the milestone bars (boxes, claims, an empty scale), the credit store (locks,
-// the quantity limit, a purchase) and the countdown strip.
+// the quantity limit, a purchase), the countdown strip, the reward history's days and the achievement list's claims.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,10 @@
 #include "gameUI/activityPanels/createIntegralShop.hpp"
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAchievement.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
 #include "gameUI/activityPanels/drawEnergy.hpp"
+#include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
@@ -20,7 +22,9 @@
 #include "gameUI/activityPanels/showCreditStore.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/popups/itemUsePopup.hpp"
+#include "platform/controls/scroll_view.hpp"
 #include "platform/display/image.hpp"
+#include "session/redPoint/redPointMod.hpp"
 #include "shopFixture.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
@@ -597,6 +601,248 @@ TEST_F(EnergyTest, ARemovedStripLeavesNoCountdownBehind) {
     auto full = strip(5, 0);
     EXPECT_FALSE(client->timerListener().havaListenerByKey("energyTest")) << "full: nothing to count";
     EXPECT_EQ(full->txtEnergy->text(), "5/5");
+}
+
+// ---- The reward history
+
+struct HistoryTest : PanelsTest {
+    static modules::AwardDay day(std::string time, std::size_t items) {
+        modules::AwardDay d{.Time = std::move(time)};
+        for (std::size_t i = 0; i < items; ++i) d.Award.push_back({.itemId = std::int64_t(1 + i % 5), .num = 10});
+        return d;
+    }
+    static std::vector<platform::Object*> days(platform::Object& panel) { return allNamed(panel, "dayRow"); }
+    static double triangle(platform::Object& row) { return named(row, "triangle")->rotation; }
+};
+
+TEST_F(HistoryTest, TheNewestDayOpensAndADayOfFiveItemsPushesTheLaterDaysDownByTwoGridRows) {
+    bool closed = false;
+    auto panel = show(
+        activityUi::drawHistoryAward({.tHistory = {day("2026/12/30", 2), day("2026/12/29", 5), day("2026/12/28", 1)},
+                                      .closeListener = [&] { closed = true; }}));
+    auto rows = days(*panel);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(shows(*panel, "2026/12/30")) << "the day's text as it stands";
+    EXPECT_EQ(allNamed(*rows[0], "dayGrid").size(), 1u) << "the newest day is open";
+    EXPECT_EQ(triangle(*rows[0]), 180);
+    EXPECT_TRUE(allNamed(*rows[1], "dayGrid").empty());
+    EXPECT_EQ(triangle(*rows[1]), 0);
+    // One grid row (two items) below the first header; the rows stand 15 px apart.
+    EXPECT_DOUBLE_EQ(rows[1]->y, 70 + 150 + 15);
+    const double third = rows[2]->y;
+
+    tapOn(*named(*rows[1], "dayHeader"));
+    ms(50);
+    EXPECT_EQ(allNamed(*rows[1], "dayItem").size(), 5u);
+    EXPECT_DOUBLE_EQ(rows[2]->y, third + 300) << "five items: two rows of four";
+    EXPECT_EQ(triangle(*rows[1]), 180);
+    tapOn(*named(*rows[1], "dayHeader"));
+    ms(50);
+    EXPECT_TRUE(allNamed(*rows[1], "dayGrid").empty());
+    EXPECT_DOUBLE_EQ(rows[2]->y, third) << "closing moves the later days back";
+    EXPECT_EQ(triangle(*rows[1]), 0);
+
+    tapOn(*named(*panel, "close"));
+    ms(50);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(panel) << "removed before the listener ran";
+}
+
+TEST_F(HistoryTest, OpeningTheLastDayLowInTheListScrollsItsGridIntoSight) {
+    std::vector<modules::AwardDay> history;
+    for (int i = 0; i < 14; ++i) history.push_back(day("2026/12/" + std::to_string(30 - i), i == 13 ? 6 : 1));
+    auto panel = show(activityUi::drawHistoryAward({.tHistory = history}));
+    auto rows = days(*panel);
+    ASSERT_EQ(rows.size(), 14u) << "every day row is in place at once";
+    auto* list = dynamic_cast<platform::ScrollView*>(named(*panel, "historyList"));
+    ASSERT_NE(list, nullptr);
+    const double top = rows.back()->y;
+    ASSERT_GT(top, activityUi::kHistoryLowLine);
+    // Scrolled to its end, the last header stands just below the low line.
+    list->scrollTo("bottom", 0);
+    ms(800);
+    ASSERT_GT(top + list->getContentPosition().y, activityUi::kHistoryLowLine - 70);
+    tapOn(*named(*rows.back(), "dayHeader"));
+    ms(1000);
+    // Two grid rows (fewer than six): the row's top is aimed at the grid's height above the low line, within the
+    // list's end.
+    EXPECT_DOUBLE_EQ(list->scrollHeight(), top + 70 + 300);
+    const auto within = [&](double y) {
+        return std::max(y, -(list->scrollHeight() - activityUi::kHistoryVisibleHeight));
+    };
+    EXPECT_NEAR(list->getContentPosition().y, within(activityUi::kHistoryLowLine - 300 - top), 1);
+    EXPECT_LE(top + list->getContentPosition().y + 70 + 300, activityUi::kHistoryVisibleHeight) << "the grid shows";
+    tapOn(*named(*rows.back(), "dayHeader"));
+    ms(1000);
+    EXPECT_TRUE(allNamed(*rows.back(), "dayGrid").empty());
+    EXPECT_NEAR(list->getContentPosition().y, within(activityUi::kHistoryLowLine - top), 1);
+}
+
+TEST_F(HistoryTest, AnEmptyHistoryIsTheSheetWithItsTitleAndTheBackKeyCloses) {
+    int closed = 0;
+    auto panel = show(activityUi::drawHistoryAward({.closeListener = [&] { ++closed; }}));
+    EXPECT_EQ(named(*panel, "historyList"), nullptr);
+    EXPECT_TRUE(shows(*panel, text("Public_Rewards")));
+    backKey();
+    ms(50);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel);
+    expectNothingLeft("history");
+}
+
+// ---- The achievement list
+
+struct AchievementTest : PanelsTest {
+    /// A row from its configuration and progress, as the activities build them.
+    static modules::ActivityAchievement row(std::int64_t id, std::vector<std::int64_t> needs, std::int64_t count,
+                                            std::int64_t claimed, std::int64_t server = 0) {
+        json::array require, awards, record;
+        for (std::size_t i = 0; i < needs.size(); ++i) {
+            require.push_back(needs[i]);
+            awards.push_back(json::array{json::array{1, std::int64_t(id * 10 + i + 1)}});
+        }
+        for (std::int64_t i = 1; i <= claimed; ++i) record.push_back(i);
+        const json::object cfg{
+            {"AchievementId", id}, {"IsServerAchievement", server}, {"Require", require}, {"Awards", awards}};
+        const char* map = server ? "ServerAchievement" : "PersonalAchievement";
+        const json::object progress{
+            {map, json::object{{std::to_string(id), json::object{{"Count", count}, {"AwardsRecord", record}}}}}};
+        auto lists = modules::resetAchievementData(progress, json::array{cfg},
+                                                   {{.AchievementId = id, .Desc = "Reach #N#"}}, "en");
+        return server ? lists.second.front() : lists.first.front();
+    }
+    std::shared_ptr<modules::AchievementLists> lists = std::make_shared<modules::AchievementLists>();
+    std::vector<activityUi::AchievementClaim> claims;
+    std::vector<std::string> closing;
+
+    platform::Ref<gameUi::BoardBg> open(bool noTab = false) {
+        return show(activityUi::drawAchievement(
+            {.data = lists,
+             .tKey = {"KeyPersonal", "KeyServer"},
+             .btnListener = [this](const activityUi::AchievementClaim& c) { claims.push_back(c); },
+             .updateRedBall = [this](const platform::TouchEvent*) { closing.push_back("redBall"); },
+             .closeListener = [this](const platform::TouchEvent*) { closing.push_back("close"); },
+             .isNoTab = noTab}));
+    }
+    std::vector<std::string> shownNames(platform::Object& board) {
+        std::vector<std::string> out;
+        for (auto* n : allNamed(*named(board, "achievementList"), "achievementName"))
+            out.push_back(static_cast<platform::Text*>(n)->text());
+        return out;
+    }
+};
+
+TEST_F(AchievementTest, EachRowShowsTheClaimTheInProgressOrTheDoneMarkByItsProgress) {
+    struct Case {
+        std::vector<std::int64_t> needs;
+        std::int64_t count, claimed;
+        const char* mark;
+        std::string progress;
+    };
+    const std::vector<Case> cases = {
+        {{10, 50, 100}, 50, 1, "achievementClaim", "50/50"},        // equal to its need: claimable
+        {{10, 50, 100}, 49, 1, "achievementProgressing", "49/50"},  // one short
+        {{10, 50, 100}, 100, 3, "achievementDone", ""},             // every stage claimed
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        lists->first = {row(std::int64_t(i + 1), cases[i].needs, cases[i].count, cases[i].claimed)};
+        auto board = open(true);
+        auto& list = *named(*board, "achievementList");
+        EXPECT_EQ(allNamed(list, cases[i].mark).size(), 1u) << i;
+        auto* progress = static_cast<platform::Text*>(named(list, "achievementProgress"));
+        const std::string want =
+            cases[i].progress.empty() ? text("AchieveScene_AchieveScene_Text_ProgressCompleted") : cases[i].progress;
+        EXPECT_EQ(progress->text(), want) << i;
+        board.remove();
+        frames(1);
+    }
+}
+
+TEST_F(AchievementTest, AClaimHandsTheStageAndOnSuccessAdvancesFliesAndSortsTheRow) {
+    lists->first = {row(7, {10, 50, 100}, 60, 1), row(3, {5}, 2, 0), row(9, {1}, 1, 1)};
+    modules::sortAchievements(lists->first);
+    auto board = open();
+    EXPECT_EQ(shownNames(*board), (std::vector<std::string>{"Reach 50", "Reach 5", "Reach 1"}));
+    auto& red = client->mod<session::RedPointMod>();
+    red.setRedPoint("KeyServer", 1);
+    auto& b = activityUi::achievementBoard(*board);
+    ASSERT_TRUE(b.tabs);
+    EXPECT_FALSE(b.tabs->itemArr[1].redPiont->isVisible) << "dots are read at opening, not before a claim";
+
+    tapOn(*named(*named(*board, "achievementList"), "achievementClaim"));
+    ms(50);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].achievementId, 7);
+    EXPECT_EQ(claims[0].getAward, 2) << "the second stage, counted from 1";
+    EXPECT_EQ(claims[0].isSrv, 0);
+    // The claim failed: nothing moves.
+    ms(200);
+    EXPECT_EQ(lists->first.front().awardNum1, 2);
+    EXPECT_EQ(shownNames(*board).front(), "Reach 50");
+
+    claims[0].updateListener();
+    ms(100);
+    const auto& moved =
+        *std::find_if(lists->first.begin(), lists->first.end(), [](const auto& r) { return r.achievementId == 7; });
+    EXPECT_EQ(moved.awardNum1, 3);
+    EXPECT_EQ(moved.num2, 100);
+    EXPECT_EQ(moved.statusIndex, 2);
+    EXPECT_EQ(shownNames(*board), (std::vector<std::string>{"Reach 5", "Reach 100", "Reach 1"}))
+        << "in progress rows by id, the finished one last";
+    EXPECT_TRUE(b.tabs->itemArr[1].redPiont->isVisible) << "the claim refreshed the tabs' dots";
+    ms(2000);
+
+    // The row now in progress opens its stages.
+    tapOn(*allNamed(*named(*board, "achievementList"), "achievementProgressing")[1]);
+    ms(400);
+    auto* detail = named(*board, "achievementDetail");
+    ASSERT_NE(detail, nullptr);
+    const auto statuses = allNamed(*detail, "detailStatus");
+    ASSERT_EQ(statuses.size(), 3u);
+    // Stages still ahead first: 100 not reached, then 10 and 50 reached.
+    EXPECT_EQ(static_cast<platform::Text*>(statuses[0])->text(), text("Public_InProgressing"));
+    EXPECT_EQ(static_cast<platform::Text*>(statuses[1])->text(), text("Public_Completed"));
+    EXPECT_EQ(static_cast<platform::Text*>(allNamed(*detail, "detailProgress")[0])->text(), "60/100");
+    backKey();
+    ms(600);
+    EXPECT_EQ(named(*board, "achievementDetail"), nullptr) << "the back key closes the dialog first";
+    EXPECT_TRUE(board);
+
+    backKey();
+    ms(600);
+    EXPECT_EQ(closing, (std::vector<std::string>{"redBall", "close"}));
+    EXPECT_FALSE(board);
+}
+
+TEST_F(AchievementTest, TabsShowTheirOwnListsAndAClaimWithoutTabsLeavesTheDotsAlone) {
+    lists->first = {row(1, {5}, 1, 0)};
+    lists->second = {row(101, {50, 500}, 70, 0, 1)};
+    auto board = open();
+    auto& b = activityUi::achievementBoard(*board);
+    b.tabs->selectIndex(2);
+    ms(100);
+    EXPECT_EQ(shownNames(*board), std::vector<std::string>{"Reach 50"});
+    tapOn(*named(*named(*board, "achievementList"), "achievementClaim"));
+    ms(50);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].isSrv, 1);
+    EXPECT_EQ(claims[0].achievementId, 101);
+    board.remove();
+    frames(1);
+
+    claims.clear();
+    lists->first = {row(2, {1, 2}, 2, 0)};
+    auto plain = open(true);
+    EXPECT_FALSE(activityUi::achievementBoard(*plain).tabs);
+    EXPECT_FALSE(activityUi::achievementBoard(*plain).updateTabRedBall);
+    tapOn(*named(*named(*plain, "achievementList"), "achievementClaim"));
+    ms(50);
+    ASSERT_EQ(claims.size(), 1u);
+    claims[0].updateListener();
+    ms(100);
+    EXPECT_EQ(lists->first.front().awardNum1, 2);
+    EXPECT_EQ(lists->first.front().statusIndex, 1) << "2 of 2 reached: the second stage is claimable at once";
+    EXPECT_EQ(allNamed(*named(*plain, "achievementList"), "achievementClaim").size(), 1u);
 }
 
 }  // namespace

@@ -730,5 +730,53 @@ TEST_F(StandInGameTest, UniversalItemsOfTheTablesHaveDrawnPictures) {
     EXPECT_EQ(get("/content/activity/props/10001.png").body, "own file") << "a file of the content folder wins";
 }
 
+TEST_F(StandInGameTest, AchievementsCountTheAttacksAndTakeOnlyTheFirstUnclaimedReachedStage) {
+    Session s = loggedIn("device-achievements");
+    act(s, 10011, {{"Name", "Lady Ach"}, {"Sex", 1}, {"Avatar", 3}});
+    const json::object activity{{"ActivityId", 4001}, {"ActivityType", 40000}};
+    const auto with = [&activity](json::object fields) {
+        for (const auto& kv : activity) fields[kv.key()] = kv.value();
+        return fields;
+    };
+    const auto lit = [&](const char* key) { return act(s, 15000).data().contains(key); };
+    EXPECT_FALSE(lit("BarbarianKingAchievementSingle"));
+    ASSERT_EQ(number(act(s, 17002, with({{"AttackType", 3}})).body, "Code"), 0) << "a kick, a critical one";
+    EXPECT_TRUE(lit("BarbarianKingAchievementSingle")) << "a personal stage can be claimed";
+    EXPECT_FALSE(lit("BarbarianKingAchievementServer")) << "12 of 50";
+    const auto progress = act(s, 17101, activity).data();
+    EXPECT_EQ(number(objectAt(objectAt(progress, "PersonalAchievement"), "3"), "Count"), 1);
+    EXPECT_EQ(number(objectAt(objectAt(progress, "PersonalAchievement"), "5"), "Count"), 1) << "the critical hit";
+    EXPECT_EQ(number(objectAt(objectAt(progress, "PersonalAchievement"), "1"), "Count"), 0);
+    EXPECT_EQ(number(objectAt(objectAt(progress, "ServerAchievement"), "101"), "Count"), 12) << "the damage";
+
+    struct Refused {
+        std::int64_t action;
+        json::object fields;
+        const char* why;
+    };
+    const std::vector<Refused> refusals = {
+        {17102, with({{"AchievementId", 3}, {"IsServer", 0}, {"StageId", 1}}), "a later stage first"},
+        {17102, with({{"AchievementId", 3}, {"IsServer", 1}, {"StageId", 0}}), "not a server-wide achievement"},
+        {17102, with({{"AchievementId", 1}, {"IsServer", 0}, {"StageId", 0}}), "not reached"},
+        {17102, with({{"AchievementId", 101}, {"IsServer", 1}, {"StageId", 0}}), "12 of 50"},
+        {17102, with({{"AchievementId", 3}, {"IsServer", 0}, {"StageId", 3}}), "no such stage"},
+        {17102, {{"ActivityId", 99}, {"ActivityType", 40000}, {"AchievementId", 3}, {"StageId", 0}}, "no activity"},
+    };
+    for (const auto& r : refusals) EXPECT_NE(number(act(s, r.action, r.fields).body, "Code"), 0) << r.why;
+
+    const Reply claim = act(s, 17102, with({{"AchievementId", 3}, {"IsServer", 0}, {"StageId", 0}}));
+    ASSERT_EQ(number(claim.body, "Code"), 0);
+    EXPECT_FALSE(claim.data().at("RemainList").as_array().empty()) << "the stage's awards were granted";
+    EXPECT_EQ(dumpJson(objectAt(objectAt(claim.data(), "PersonalAchievement"), "3").at("AwardsRecord")), "[1]");
+    EXPECT_NE(number(act(s, 17102, with({{"AchievementId", 3}, {"IsServer", 0}, {"StageId", 0}})).body, "Code"), 0)
+        << "a stage is claimed once";
+    EXPECT_TRUE(lit("BarbarianKingAchievementSingle")) << "the critical hit's stage is still waiting";
+    ASSERT_EQ(number(act(s, 17104, with({{"AchievementId", 5}, {"StageId", 0}})).body, "Code"), 0);
+    EXPECT_FALSE(lit("BarbarianKingAchievementSingle")) << "nothing left to claim";
+    EXPECT_EQ(
+        dumpJson(objectAt(objectAt(act(s, 17103, activity).data(), "PersonalAchievement"), "5").at("AwardsRecord")),
+        "[1]");
+}
+
 }  // namespace
 }  // namespace ost::test

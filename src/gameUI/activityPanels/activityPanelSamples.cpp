@@ -2,18 +2,22 @@
 
 #include <memory>
 
+#include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/activityPanels/createIntegralShop.hpp"
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAchievement.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
 #include "gameUI/activityPanels/drawEnergy.hpp"
+#include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
 #include "gameUI/activityPanels/showCreditStore.hpp"
 #include "gameUI/parts/frames.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::samples {
@@ -175,6 +179,52 @@ void sampleEnergy(Group& screen) {
     frame::reverseUI::reverseUI(screen);
 }
 
+// Three days of rewards, the newest open; the second holds five items (two grid rows).
+void sampleHistoryAward(Group& screen) {
+    ground(screen);
+    using modules::AwardPair;
+    screen.insert(activityUi::drawHistoryAward(
+                      {.tHistory = {{.Time = "2026/12/30", .Award = {AwardPair{1, 100}, AwardPair{2, 7000}}},
+                                    {.Time = "2026/12/29",
+                                     .Award = {AwardPair{5, 1}, AwardPair{6, 2}, AwardPair{7, 3}, AwardPair{1, 50},
+                                               AwardPair{3, 2000}}},
+                                    {.Time = "2026/12/28", .Award = {AwardPair{4, 300}}}}})
+                      .lock());
+}
+
+/// An achievement row of the barbarian king's table: `needs` per stage, the count reached, and `claimed` stages.
+modules::ActivityAchievement sampleAchievement(std::int64_t id, std::int64_t server, std::vector<std::int64_t> needs,
+                                               std::int64_t count, std::int64_t claimed) {
+    json::array require, awards, record;
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        require.push_back(needs[i]);
+        awards.push_back(json::array{json::array{1, 10 * std::int64_t(i + 1)}, json::array{2, 1000}});
+    }
+    for (std::int64_t i = 1; i <= claimed; ++i) record.push_back(i);
+    const json::object cfg{
+        {"AchievementId", id}, {"IsServerAchievement", server}, {"Require", require}, {"Awards", awards}};
+    const json::object progress{
+        {server ? "ServerAchievement" : "PersonalAchievement",
+         json::object{{std::to_string(id), json::object{{"Count", count}, {"AwardsRecord", record}}}}}};
+    const auto lists = frame::mod<modules::ActivityMod>().resetAchievementData(progress, json::array{cfg},
+                                                                               "TcBarbarianKingActivityAchievement");
+    return server ? lists.second.front() : lists.first.front();
+}
+
+// Claimable, in progress and finished rows on the personal tab; one server-wide row.
+void sampleAchievement(Group& screen) {
+    ground(screen);
+    auto lists = std::make_shared<modules::AchievementLists>();
+    lists->first = {sampleAchievement(1, 0, {10, 50, 100}, 60, 1), sampleAchievement(2, 0, {20, 80}, 5, 0),
+                    sampleAchievement(3, 0, {5}, 9, 1)};
+    lists->second = {sampleAchievement(101, 1, {1000, 5000}, 1200, 0)};
+    auto board =
+        activityUi::drawAchievement({.data = lists,
+                                     .tKey = {"BarbarianKingAchievementSingle", "BarbarianKingAchievementServer"},
+                                     .btnListener = [](const activityUi::AchievementClaim& c) { c.updateListener(); }});
+    screen.insert(board.lock());
+}
+
 /// The screens that open the panels mirror themselves as a whole in right-to-left languages; so do the samples.
 template <void (*build)(Group&)>
 void mirrored(Group& screen) {
@@ -194,6 +244,8 @@ const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
         {"gameUI.showCreditStore", mirrored<sampleCreditStore>},
         {"gameUI.createTopCountdown", sampleTopCountdown},
         {"gameUI.drawEnergy", sampleEnergy},
+        {"gameUI.drawHistoryAward", mirrored<sampleHistoryAward>},
+        {"gameUI.drawAchievement", mirrored<sampleAchievement>},
     };
     return list;
 }

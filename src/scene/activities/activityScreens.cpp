@@ -6,6 +6,8 @@
 #include "gameUI/activityPanels/createIntegralShop.hpp"
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAchievement.hpp"
+#include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/rewards/awardBoxes.hpp"
@@ -47,15 +49,18 @@ std::vector<IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs) {
     return out;
 }
 
-std::vector<IconItem> iconsOf(const json::value& list) {
+/// An award list as pairs [[id, num], ...] or as records [{ItemId, Num}, ...].
+std::vector<modules::AwardPair> pairsOf(const json::value& list) {
     auto pairs = modules::readAwardPairs(list);
     if (pairs.empty())
         if (const auto* a = list.if_array())
             for (const auto& e : *a)
                 if (const auto* o = e.if_object())
                     pairs.push_back({.itemId = num(*o, "ItemId"), .num = num(*o, "Num")});
-    return iconsOf(pairs);
+    return pairs;
 }
+
+std::vector<IconItem> iconsOf(const json::value& list) { return iconsOf(pairsOf(list)); }
 
 void refresh(const Ref<ListBoard>& board) {
     if (auto* b = board.get()) b->refresh();
@@ -269,6 +274,20 @@ void openLanternRanks(const Ref<ListBoard>& board) {
     b->insert(rank.lock());
 }
 
+// The lamp's reward history, one day a row.
+void openLanternHistory(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    std::vector<modules::AwardDay> days;
+    for (const auto& day : lantern().getHistoryAward()) {
+        modules::AwardDay d{.Time = day.Time};
+        for (const auto& award : day.Award)
+            for (auto& p : pairsOf(award)) d.Award.push_back(std::move(p));
+        days.push_back(std::move(d));
+    }
+    b->insert(gameUI::activityUi::drawHistoryAward({.tHistory = std::move(days)}).lock());
+}
+
 void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
     auto& l = lantern();
     const auto& d = l.getLanternData();
@@ -287,6 +306,18 @@ void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
     const auto& cfg = l.getActivityData();
     periodStrip(header, kLanternName, running, dateOf(cfg, "StartDate"),
                 dateOf(cfg, running ? "EndDate" : "DisappearDate"), 104, [b = board.self()] { refresh(b); });
+    if (tab == 1) {
+        auto self = board.self();
+        toolkit::myWidget::newButton(
+            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
+             .default_ = "assets/unpack/button/btn2.png",
+             .x = ui().SCREEN_W() - 110,
+             .y = 24,
+             .defaultScale = 0.7,
+             .text = text("Public_Rewards"),
+             .onRelease = [self] { openLanternHistory(self); }})
+            ->name = "historyButton";
+    }
     if (tab == 3) {
         auto self = board.self();
         toolkit::myWidget::newButton(
@@ -542,6 +573,41 @@ void openBarbarianShop(const Ref<ListBoard>& board, const std::shared_ptr<Barbar
     b->insert(shop.lock());
 }
 
+// The achievements of the barbarian king: the progress from 17101, merged with the configuration; a claim sends 17102.
+void openBarbarianAchievements(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    const auto* id = barbarian().getActServerData("Id");
+    const modules::ActivityMod::ActRef act{.ActivityId = id ? *id : json::value(nullptr),
+                                           .ActivityType = modules::BarbarianKingMod::kKind};
+    const auto owner = b->owner();
+    frame::mod<modules::ActivityMod>().action17101(
+        act, {[board, act, owner](const json::value& answer) {
+                  auto* shown = board.get();
+                  if (!shown) return;
+                  const auto* cfg = barbarian().getActServerData("AchievementConfigs");
+                  auto lists = std::make_shared<modules::AchievementLists>(
+                      frame::mod<modules::ActivityMod>().resetAchievementData(
+                          answer, cfg ? *cfg : json::value(json::array{}), "TcBarbarianKingActivityAchievement"));
+                  using Keys = modules::BarbarianKingMod;
+                  auto panel = gameUI::activityUi::drawAchievement(
+                      {.data = lists,
+                       .tKey = {Keys::kHintKeys[0], Keys::kHintKeys[1]},
+                       .btnListener =
+                           [act, owner](const gameUI::activityUi::AchievementClaim& c) {
+                               frame::mod<modules::ActivityMod>().action17102(
+                                   act, c.achievementId, c.isSrv, c.getAward,
+                                   {[update = c.updateListener](const json::value&) {
+                                        if (update) update();
+                                    },
+                                    owner});
+                           },
+                       .closeListener = [board](const platform::TouchEvent*) { refresh(board); }});
+                  shown->insert(panel.lock());
+              },
+              owner});
+}
+
 void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const std::shared_ptr<BarbarianView>& view) {
     auto& king = barbarian();
     board.addHeaderLine(
@@ -554,6 +620,18 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
     const auto [from, to] = king.getDisplayTimeStr();
     board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1001);
     if (tab == 2) barbarianBoxBar(board, header);
+    if (tab == 1) {
+        auto self = board.self();
+        toolkit::myWidget::newButton(
+            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
+             .default_ = "assets/unpack/button/btn2.png",
+             .x = ui().HALF_W(),
+             .y = 120,
+             .defaultScale = 0.8,
+             .text = text("LanternScene_AchievementDialog_Title_Achievements"),
+             .onRelease = [self] { openBarbarianAchievements(self); }})
+            ->name = "achievementButton";
+    }
     if (tab == 3) {
         auto self = board.self();
         toolkit::myWidget::newButton(

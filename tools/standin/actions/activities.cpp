@@ -64,7 +64,26 @@ json::object barbarianFields() {
     json::array shop;
     shop.push_back(json::object{{"ItemId", 1}, {"Limit", 5}, {"Score", 100}});
     shop.push_back(json::object{{"ItemId", 2}, {"Limit", 10}, {"Score", 50}});
+    // The achievements of TcBarbarianKingActivityAchievement: uses of the three attacks, combos, critical hits, and
+    // the server's damage score.
+    json::array achievements;
+    const auto achievement = [&achievements](std::int64_t id, std::int64_t server, json::array require) {
+        json::array awards;
+        for (std::size_t i = 0; i < require.size(); ++i)
+            awards.push_back(json::array{json::array{1, 20 * std::int64_t(i + 1)}, json::array{2, 5000}});
+        achievements.push_back(json::object{{"AchievementId", id},
+                                            {"IsServerAchievement", server},
+                                            {"Require", std::move(require)},
+                                            {"Awards", std::move(awards)}});
+    };
+    achievement(1, 0, {1, 10, 50});
+    achievement(2, 0, {1, 10, 50});
+    achievement(3, 0, {1, 10, 30});
+    achievement(4, 0, {1, 5, 20});
+    achievement(5, 0, {1, 5, 20});
+    achievement(101, 1, {50, 500, 5000});
     return {{"NormalItems", items({{2, 10000}, {3, 10000}})},
+            {"AchievementConfigs", std::move(achievements)},
             {"UnusualItems", items({{1, 100}})},
             {"BossStageAwards", std::move(stages)},
             {"RankAwardConfigs", std::move(ranks)},
@@ -254,6 +273,12 @@ std::optional<json::object> configOf(const Call& call, const Role& role, std::st
 std::int64_t activityIdOf(std::string_view name) {
     const auto* k = kindOf(name);
     return k ? k->id : 0;
+}
+
+std::optional<std::string> nameOfId(std::int64_t id) {
+    for (const auto& k : kKinds)
+        if (k.id == id) return std::string(k.name);
+    return std::nullopt;
 }
 
 }  // namespace activityWindows

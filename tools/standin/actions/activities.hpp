@@ -18,6 +18,8 @@ std::string phaseOf(const Call& call, const Role& role, std::string_view name);
 std::optional<json::object> configOf(const Call& call, const Role& role, std::string_view name);
 /// The id of the activity's configuration.
 std::int64_t activityIdOf(std::string_view name);
+/// The activity whose configuration has this id.
+std::optional<std::string> nameOfId(std::int64_t id);
 
 /// The limited-time activities' part of the 11901 answer: their configurations, progress and claims.
 void limitTimeAnswer(const Call& call, const Role& role, json::object& answer);
@@ -25,3 +27,13 @@ void limitTimeAnswer(const Call& call, const Role& role, json::object& answer);
 void rankUpAnswer(const Call& call, const Role& role, json::object& answer);
 
 }  // namespace ost::standin::actions::activityWindows
+
+namespace ost::standin::actions::achievementCounts {
+
+/// Adds `by` to the count of an achievement of an activity: the role's own, or the server's for a server-wide one.
+void addCount(Call& call, const Role& role, std::int64_t activityId, std::int64_t achievementId, bool server,
+              std::int64_t by);
+/// Whether the role may claim a stage of any personal (or server-wide) achievement of the activity now.
+bool claimable(Call& call, const Role& role, std::string_view name, bool server);
+
+}  // namespace ost::standin::actions::achievementCounts

@@ -2,6 +2,7 @@
 // "barbarianKing"; the king boss answers with its canned scene, attack dialog and attack result.
 
 #include <algorithm>
+#include <vector>
 
 #include "standin/actions/activities.hpp"
 #include "standin/actions/economy.hpp"
@@ -19,10 +20,29 @@ constexpr std::int64_t kVitalityLimit = 150;
 // The attacks of TcBarbarianKingAttackCfg: vitality spent and damage done.
 constexpr std::int64_t kAttackCost[] = {0, 2, 4, 6};
 
+// The achievements that the attacks count beside their own (1 to 3, by attack type).
+constexpr std::int64_t kComboAchievement = 4, kCriticalAchievement = 5, kServerDamageAchievement = 101;
+// The combos of TcBarbarianKingCombineAttackCfg longer than one attack.
+const std::vector<std::vector<std::int64_t>> kCombos = {{1, 2}, {1, 2, 3}, {1, 2, 3, 2}, {1, 2, 3, 2, 3}};
+
 std::int64_t numberIn(const json::object& o, std::string_view key) {
     std::int64_t out = 0;
     if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
     return out;
+}
+
+// Whether the last attacks of the record form a combo.
+bool endsInCombo(const json::array& record) {
+    for (const auto& combo : kCombos) {
+        if (record.size() < combo.size()) continue;
+        bool match = true;
+        for (std::size_t i = 0; i < combo.size() && match; ++i) {
+            const auto& e = record[record.size() - combo.size() + i].as_object();
+            match = numberIn(e, "AttackType") == combo[i];
+        }
+        if (match) return true;
+    }
+    return false;
 }
 
 json::object barbarianState(const Call& call, const Role& role) {
@@ -78,6 +98,11 @@ json::object attack(Call& call) {
     record.push_back(json::object{{"AttackType", type}, {"Damage", damage}});
     if (record.size() > 10) record.erase(record.begin());
     call.store.setFeatureState(role->roleId, "barbarianKing", state);
+    const std::int64_t activityId = activityWindows::activityIdOf(kBarbarian);
+    achievementCounts::addCount(call, *role, activityId, type, false, 1);
+    if (endsInCombo(record)) achievementCounts::addCount(call, *role, activityId, kComboAchievement, false, 1);
+    if (violent) achievementCounts::addCount(call, *role, activityId, kCriticalAchievement, false, 1);
+    achievementCounts::addCount(call, *role, activityId, kServerDamageAchievement, true, damage);
     return done({{"IsViolent", violent ? 1 : 0},
                  {"RemainBlood", state["RemainBlood"]},
                  {"AttackRecord", state["AttackRecord"]},
@@ -166,6 +191,8 @@ void barbarianPoll(Call& call, const Role& role, json::object& keys) {
     const auto phase = activityWindows::phaseOf(call, role, kBarbarian);
     if (phase != "running") return;
     if (numberIn(barbarianState(call, role), "Vitality") >= kVitalityLimit) keys["BarbarianKingVitalityFull"] = 1;
+    if (achievementCounts::claimable(call, role, kBarbarian, false)) keys["BarbarianKingAchievementSingle"] = 1;
+    if (achievementCounts::claimable(call, role, kBarbarian, true)) keys["BarbarianKingAchievementServer"] = 1;
 }
 
 // The king boss's canned answers.
