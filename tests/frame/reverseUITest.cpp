@@ -77,6 +77,36 @@ TEST_F(Mirroring, ReverseUIMirrorsAboutTheScreenOrInPlace) {
     EXPECT_DOUBLE_EQ(group->localToContent({30, 0}).x, client->layout().SCREEN_W - 30);
 }
 
+// A view nested in a mirrored host (a player card on the chat dialog, the card's report box on the card) mirrors
+// only when nothing above it does; a second mirroring would turn its texts back to front on screen.
+TEST_F(Mirroring, NestedViewsMirrorOnceSoTheirTextsReadForwards) {
+    client->dictionaries().load(dir / "res", "ar");
+    const auto onScreenXScale = [](const platform::Object& o) {
+        double scale = o.xScale;
+        for (const auto* p = o.parent(); p; p = p->parent()) scale *= p->xScale;
+        return scale;
+    };
+    auto host = platform::create<platform::Group>(stage);
+    EXPECT_FALSE(mirroredAbove(*host));
+    reverseUI::reverseUI(*host);
+    auto card = platform::create<platform::Group>(platform::Parent(host));
+    auto box = platform::create<platform::Group>(platform::Parent(card));
+    EXPECT_TRUE(mirroredAbove(*card));
+    for (auto* view : {card.get(), box.get()})
+        if (!mirroredAbove(*view)) reverseUI::reverseUI(*view, true);
+    EXPECT_EQ(card->xScale, 1);
+    EXPECT_EQ(box->xScale, 1);
+    auto label = platform::create<platform::Text>(platform::Parent(box));
+    setTextAnchorX(*label, 0);
+    EXPECT_EQ(onScreenXScale(*label), 1) << "the label reads forwards";
+    EXPECT_EQ(label->anchorX, 1) << "and runs leftwards from its place";
+
+    // Mirroring the box again, as if the card were not mirrored by its host, turns the label over.
+    reverseUI::reverseUI(*box, true);
+    EXPECT_EQ(onScreenXScale(*label), -1);
+    EXPECT_FALSE(mirroredAbove(*label)) << "two turns above cancel out";
+}
+
 TEST_F(Mirroring, ConnectionTextCountsFromTheLeftTextsEnd) {
     auto row = createConnectionText(stage, {.leftText = "Level", .midText = ":", .rightText = "12"});
     const double leftWidth = row.left()->width();

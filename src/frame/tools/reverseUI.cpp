@@ -25,6 +25,13 @@ void reverseUI(Object& obj, bool keepX) {
     reverseUI(obj, keepX, getIsReverse(), client ? client->layout().SCREEN_W : 750);
 }
 
+bool mirroredAbove(const Object& obj) {
+    bool mirrored = false;
+    for (const auto* p = obj.parent(); p; p = p->parent())
+        if (p->xScale < 0) mirrored = !mirrored;
+    return mirrored;
+}
+
 void setTextAnchorX(Object& obj, double anchorX, bool reverse) {
     const bool isText = dynamic_cast<platform::Text*>(&obj) != nullptr;
     if (!reverse || !isText) {

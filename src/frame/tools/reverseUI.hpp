@@ -24,6 +24,9 @@ bool getIsReverse();
 void reverseUI(platform::Object& obj, bool keepX, bool reverse, double screenW);
 /// As above, for the current client's language and content width.
 void reverseUI(platform::Object& obj, bool keepX = false);
+/// True when the groups above `obj` turn it over an odd number of times: inside a host that is mirrored already, a
+/// second mirroring would undo the host's and turn the texts back to front.
+bool mirroredAbove(const platform::Object& obj);
 
 /// Sets the horizontal anchor. In right-to-left mode a text's anchor 0 becomes 1, 0.5 stays and anything else becomes
 /// 0, and the text's x scale becomes -1.

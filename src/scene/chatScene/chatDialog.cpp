@@ -182,10 +182,7 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
     selectTab(std::clamp(tab, kWorldTab, kPrivateTab), rid);
     // Inside a host that is mirrored already (the main map in a right-to-left language) a second mirroring would
     // undo the host's and turn the dialog's texts back to front.
-    bool mirroredAbove = false;
-    for (const auto* p = parent(); p; p = p->parent())
-        if (p->xScale < 0) mirroredAbove = !mirroredAbove;
-    if (!mirroredAbove) frame::reverseUI::reverseUI(*this);
+    if (!frame::reverseUI::mirroredAbove(*this)) frame::reverseUI::reverseUI(*this);
 }
 
 void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {

@@ -286,7 +286,8 @@ void openReport(const std::shared_ptr<Card>& c) {
         auto label =
             toolkit::common::newText({.parent = Parent(body), .text = ui().langFile(labels[i - 1]), .size = 24});
         if (label) {
-            label->anchorX = 0, label->x = x + 30, label->y = y;
+            frame::reverseUI::setTextAnchorX(*label, 0);  // runs away from its box in either direction
+            label->x = x + 30, label->y = y;
             toolkit::common::setNewFontColorId(*label, 1004);  // dark on the parchment
         }
     }
@@ -312,7 +313,8 @@ void openReport(const std::shared_ptr<Card>& c) {
                  if (auto* b = confirmRef.get()) b->setEnabled(!c->reason.empty());
              }});
     (void)field;
-    frame::reverseUI::reverseUI(*body, true);
+    // The card above is mirrored already in a right-to-left language.
+    if (!frame::reverseUI::mirroredAbove(*body)) frame::reverseUI::reverseUI(*body, true);
 }
 
 void buildCard(const std::shared_ptr<Card>& c) {
@@ -341,7 +343,8 @@ void buildCard(const std::shared_ptr<Card>& c) {
     const auto line = [&](const std::string& text, toolkit::Colour colour, double size = 28) {
         auto t = toolkit::common::newText({.parent = Parent(body), .text = text, .size = size});
         if (t) {
-            t->anchorX = 0, t->x = kInfoX, t->y = y;
+            frame::reverseUI::setTextAnchorX(*t, 0);
+            t->x = kInfoX, t->y = y;
             toolkit::common::setNewFontColorId(*t, colour);
         }
         y += kLineGap;
@@ -377,7 +380,11 @@ void buildCard(const std::shared_ptr<Card>& c) {
 
     const auto ownShowId = frame::mod<session::RoleMod>().getRoleBase<std::string>("ShowId").value_or(
         std::to_string(frame::mod<session::RoleMod>().getRid()));
-    if (r.ShowId == ownShowId || c->o.isCustomerService) return frame::reverseUI::reverseUI(*view);
+    // Inside the chat dialog the host mirrors the card already.
+    const auto mirror = [&view] {
+        if (!frame::reverseUI::mirroredAbove(*view)) frame::reverseUI::reverseUI(*view);
+    };
+    if (r.ShowId == ownShowId || c->o.isCustomerService) return mirror();
     const double bx = l.HALF_W - kButtonPitch;
     const std::function<void()> actions[] = {[c] { addFriend(c); }, [c] { privateChat(c); },
                                              [c] {
@@ -398,7 +405,7 @@ void buildCard(const std::shared_ptr<Card>& c) {
         if (i == 0) c->btnAdd = b;
     }
     refreshAdd(c);
-    frame::reverseUI::reverseUI(*view);
+    mirror();
 }
 
 }  // namespace
