@@ -159,11 +159,13 @@ void ExploreMysteryMod::setConsellorGrid() {
     const int p = judgeActStateAndPhase().second;
     const auto* cfg = getActServerData("GridCfg");
     if ((p != 2 && p != 4) || !cfg || !cfg->is_object()) return;
+    // A copy: writing the counsellor's record below may move the members of the record that holds the grids.
+    const auto* shrink = cfg->get_object().if_contains(p == 2 ? "1" : "2");
+    const json::value ring = shrink ? *shrink : json::value();
     auto& counsellor = sub("CounsellorData");
     counsellor["oldGridId"] = *grid;
-    const auto* ring = cfg->get_object().if_contains(p == 2 ? "1" : "2");
-    if (!ring || !ring->is_object()) return;
-    if (const auto* to = ring->get_object().if_contains(std::to_string(*grid))) counsellor["GridId"] = num(to);
+    if (!ring.is_object()) return;
+    if (const auto* to = ring.get_object().if_contains(std::to_string(*grid))) counsellor["GridId"] = num(to);
 }
 
 std::pair<std::int64_t, std::int64_t> ExploreMysteryMod::judgeIsHaveBossAndAlly(std::int64_t gridId) const {
