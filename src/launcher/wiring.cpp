@@ -5,6 +5,7 @@
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "launcher/devPanel.hpp"
 #include "platform/text/text.hpp"
 #include "sdks/language/sdkLanguages.hpp"
@@ -144,6 +145,8 @@ void Wiring::toast(const std::string& text) {
                                          .fontSize = kToastTextSize,
                                          .align = platform::TextAlign::Center});
     line->setFillColor(kToastInk);
+    // The root group is never mirrored: the line reads as written in right-to-left languages too.
+    frame::reverseUI::standAsWritten(*line);
     client_.reLib().delayedCall(kToastMs, [line]() mutable { line.remove(); }, {.owner = line->owner()});
 }
 

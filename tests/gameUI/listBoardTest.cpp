@@ -139,6 +139,45 @@ TEST_F(ListBoardTest, IsMirroredForArabic) {
     EXPECT_EQ(board->xScale, -1);
 }
 
+/// The product of the horizontal scales from `obj` up to the stage: negative when it shows mirrored.
+double shownScale(const platform::Object& obj) {
+    double scale = obj.xScale;
+    for (const platform::Group* g = obj.parent(); g; g = g->parent()) scale *= g->xScale;
+    return scale;
+}
+
+/// Where `obj`'s origin stands on the screen, horizontally.
+double shownX(const platform::Object& obj) {
+    double x = obj.x;
+    for (const platform::Group* g = obj.parent(); g; g = g->parent()) x = g->x + g->xScale * x;
+    return x;
+}
+
+// A board opened inside another one (a team panel over its activity's screen) is mirrored once in Arabic, like the
+// board under it, and its texts read as written; a board on an unmirrored group keeps its own mirror.
+TEST_F(ListBoardTest, ABoardInsideAMirroredBoardIsMirroredOnceAndReadsAsWritten) {
+    restart("ar");
+    client->provide(hooks);
+    frame::globalGroup().boardCount = 0;
+    auto outer = open();
+    auto inner = newListBoard({.title = "Team", .rows = [](ListBoard&, int) {
+                                   return std::vector<ListRow>{{.title = "Leader", .buttonText = "Leave"}};
+                               }});
+    insertListBoard(*outer, inner);
+    ms(100);
+    EXPECT_LT(shownScale(*inner), 0) << "the inner board is mirrored as the outer one is";
+    auto* leader = textOf(*inner, "Leader");
+    ASSERT_NE(leader, nullptr);
+    EXPECT_GT(shownScale(*leader), 0) << "its texts are not shown back to front";
+    EXPECT_NEAR(shownX(*textOf(*inner, "Team")), shownX(*textOf(*outer, "Bag")), 0.5) << "both titles stand alike";
+    EXPECT_NEAR(shownX(*textOf(*inner, "Leader")), shownX(*textOf(*outer, "Chest")), 0.5) << "so do their rows";
+
+    auto plain = newListBoard({.title = "Plain"});
+    insertListBoard(*screen, plain);
+    EXPECT_LT(shownScale(*plain), 0);
+    EXPECT_GT(shownScale(*textOf(*plain, "Plain")), 0);
+}
+
 }  // namespace
 }  // namespace ost::gameUI::test
 

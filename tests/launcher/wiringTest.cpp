@@ -233,5 +233,23 @@ TEST_F(WiringTest, APromptShowsItsTextForAWhile) {
     EXPECT_FALSE(rootShows(app->client(), "The feast is ready.")) << "gone after two seconds";
 }
 
+// The line stands on the root group, which is never mirrored: in Arabic it is not shown back to front.
+TEST_F(WiringTest, APromptReadsAsWrittenInEveryLanguage) {
+    const auto resources = std::filesystem::path(OST_BUILD_DIR) / "resources";
+    for (const char* lang : {"en", "ar"}) {
+        app->client().dictionaries().load(resources, lang);
+        wiring->records().promptKey("AllianceScene_AllianceJoin_Text_AllianceNoJoin");
+        const std::string shown(
+            app->client().dictionaries().langFile("AllianceScene_AllianceJoin_Text_AllianceNoJoin"));
+        const platform::Text* line = nullptr;
+        for (const auto& child : app->client().globalGroup().group()->children())
+            if (auto* t = dynamic_cast<platform::Text*>(child.get()); t && t->text() == shown) line = t;
+        ASSERT_NE(line, nullptr) << lang;
+        EXPECT_GT(line->xScale, 0) << lang;
+        EXPECT_DOUBLE_EQ(line->anchorX, 0.5) << lang;
+        frames(130);
+    }
+}
+
 }  // namespace
 }  // namespace ost::launcher

@@ -52,6 +52,18 @@ Ref<ListBoard> newListBoard(ListBoardOptions options) {
     return board;
 }
 
+void insertListBoard(Group& parent, const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    double scale = 1;
+    for (const Group* g = &parent; g; g = g->parent()) scale *= g->xScale;
+    if (scale < 0 && b->xScale < 0) {
+        b->xScale = -b->xScale;
+        b->x = 0;
+    }
+    parent.insert(board.lock());
+}
+
 double ListBoard::contentTop() const { return listTop_; }
 
 Ref<ListBoard> ListBoard::self() { return Ref<ListBoard>(std::static_pointer_cast<ListBoard>(shared_from_this())); }

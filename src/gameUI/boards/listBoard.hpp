@@ -107,4 +107,8 @@ platform::Ref<platform::Object> newListRow(const ListRow& data, platform::Scroll
 /// Builds the board on the stage; the caller inserts it.
 platform::Ref<ListBoard> newListBoard(ListBoardOptions options);
 
+/// Inserts `board` into `parent`. A board placed inside a mirrored group (another board, a mirrored screen) is
+/// mirrored with it, so its own mirror is undone there: it stands mirrored once, and its texts read as written.
+void insertListBoard(platform::Group& parent, const platform::Ref<ListBoard>& board);
+
 }  // namespace ost::gameUI::gameUi

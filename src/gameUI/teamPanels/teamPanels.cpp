@@ -65,7 +65,7 @@ json::object request(const TeamActivityCfg& cfg, json::object more = {}) {
 
 Ref<ListBoard> insertBoard(const Ref<Group>& parent, gameUi::ListBoardOptions options) {
     auto board = gameUi::newListBoard(std::move(options));
-    if (auto* p = parent.get()) p->insert(board.lock());
+    if (auto* p = parent.get()) gameUi::insertListBoard(*p, board);
     return board;
 }
 
