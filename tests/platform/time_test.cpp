@@ -229,10 +229,11 @@ TEST_F(TimeTest, TimeZeroJumpsAtTheFirstStepAfterTheDelay) {
     EXPECT_EQ(done, 1);
 }
 
-TEST_F(TimeTest, TransitionWithoutPropertiesIsABareWait) {
+TEST_F(TimeTest, AWaitCallsItsCallbacksWithoutAnObject) {
     std::vector<std::string> calls;
     const auto note = [&](std::string what) { return [&calls, what] { calls.push_back(what); }; };
-    scheduler.to({}, {.delay = 100, .time = 200, .onStart = note("start"), .onComplete = note("complete")});
+    scheduler.wait({.delay = 100, .time = 200, .onStart = note("start"), .onComplete = note("complete")},
+                   Owner::forever());
     before(100);
     EXPECT_TRUE(calls.empty());
     until(100);
@@ -241,6 +242,52 @@ TEST_F(TimeTest, TransitionWithoutPropertiesIsABareWait) {
     EXPECT_EQ(calls.size(), 1u);
     until(300);
     EXPECT_EQ(calls, (std::vector<std::string>{"start", "complete"}));
+}
+
+// A wait outlives nothing: once its owner ends, nothing of it starts, steps, repeats or completes, and a
+// transition for no object at all is not made.
+TEST_F(TimeTest, AWaitEndsQuietlyWithItsOwnerAndNoObjectMakesNoTransition) {
+    struct Case {
+        const char* name;
+        double endAt;       // when the owner ends (ms after the call); the wait starts at 100 and completes at 300
+        bool inLastSetter;  // ended by the parameter's setter in the last step instead
+    };
+    for (const Case c : {Case{"before its start", 50, false}, Case{"while it runs", 200, false},
+                         Case{"by the last step's setter", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        auto life = std::make_unique<Lifetime>();
+        int calls = 0;
+        double param = 0;
+        std::vector<TweenParam> params{{.name = "p", .value = 1, .set = [&](double v) {
+                                            param = v;
+                                            if (c.inLastSetter && v == 1) life.reset();
+                                        }}};
+        const double start = scheduler.now();
+        scheduler.wait({.params = params,
+                        .delay = 100,
+                        .time = 200,
+                        .onStart = c.inLastSetter ? std::function<void()>{} : count(calls),
+                        .onComplete = count(calls),
+                        .onCancel = count(calls)},
+                       life->owner());
+        if (!c.inLastSetter) {
+            until(start + c.endAt);
+            life.reset();
+        }
+        const int seen = calls;
+        const double at = param;
+        until(start + 1000);
+        EXPECT_EQ(calls, seen);
+        EXPECT_EQ(param, c.inLastSetter ? 1 : at);
+        EXPECT_EQ(scheduler.liveTransitions(), 0u);
+    }
+    Lifetime ended;
+    ended.end();
+    int calls = 0;
+    EXPECT_FALSE(scheduler.wait({.time = 10, .onComplete = count(calls)}, ended.owner()));
+    EXPECT_FALSE(scheduler.to({}, {.time = 10, .onComplete = count(calls)}));
+    until(scheduler.now() + 100);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(TimeTest, RepeatsStartEachPassAgainFromTheStartValues) {
@@ -402,13 +449,14 @@ TEST_F(TimeTest, CallbacksMayCancelAndStartTransitionsDuringTheWalk) {
                            stepsAtCancel = laterSteps;
                            scheduler.to(box, {.alpha = 0, .time = 100});
                        }});
-    later = scheduler.to({}, {.time = 1000,
-                              .easing =
-                                  [&](double t) {
-                                      ++laterSteps;
-                                      return t;
-                                  },
-                              .onCancel = count(cancelled)});
+    later = scheduler.wait({.time = 1000,
+                            .easing =
+                                [&](double t) {
+                                    ++laterSteps;
+                                    return t;
+                                },
+                            .onCancel = count(cancelled)},
+                           Owner::forever());
     until(200);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(laterSteps, stepsAtCancel);

@@ -18,11 +18,6 @@ struct WalkGuard {
     int& depth;
 };
 
-/// True for a Ref that never named an object, as opposed to one whose object has gone.
-bool namesNothing(const std::weak_ptr<Object>& w) {
-    const std::weak_ptr<Object> none;
-    return !w.owner_before(none) && !none.owner_before(w);
-}
 }  // namespace
 
 struct Scheduler::TimerEntry {
@@ -96,6 +91,7 @@ struct Scheduler::TransitionEntry {
     std::uint64_t id = 0;
     bool bound = false;  ///< made for an object, so it ends quietly with it
     std::weak_ptr<Object> target;
+    std::optional<Owner> owner;   ///< a wait's owner; it ends quietly with it
     const Object* key = nullptr;  ///< for matching by target; only compared while `target` is alive
     Tween tween;
     bool reversed = false;  ///< a `from` transition
@@ -110,7 +106,7 @@ struct Scheduler::TransitionEntry {
         auto p = target.lock();
         return p && p->exists() ? p.get() : nullptr;
     }
-    bool live() const { return !ended && (!bound || object() != nullptr); }
+    bool live() const { return !ended && (bound ? object() != nullptr : owner && owner->alive()); }
 };
 
 namespace {
@@ -249,15 +245,24 @@ TransitionHandle Scheduler::from(const Ref<Object>& target, Tween tween) {
     return start(target, std::move(tween), true);
 }
 
-TransitionHandle Scheduler::start(const Ref<Object>& target, Tween tween, bool reversed) {
+TransitionHandle Scheduler::wait(Tween tween, Owner owner) {
+    if (!owner.alive()) return {};
     auto t = std::make_shared<TransitionEntry>();
-    if (!namesNothing(target.weak())) {
-        auto object = target.lock();
-        if (!object) return {};
-        t->bound = true;
-        t->target = object;
-        t->key = object.get();
-    }
+    t->owner = std::move(owner);
+    return push(std::move(t), std::move(tween), false);
+}
+
+TransitionHandle Scheduler::start(const Ref<Object>& target, Tween tween, bool reversed) {
+    auto object = target.lock();
+    if (!object) return {};
+    auto t = std::make_shared<TransitionEntry>();
+    t->bound = true;
+    t->target = object;
+    t->key = object.get();
+    return push(std::move(t), std::move(tween), reversed);
+}
+
+TransitionHandle Scheduler::push(std::shared_ptr<TransitionEntry> t, Tween tween, bool reversed) {
     t->id = nextId_++;
     t->tween = std::move(tween);
     t->reversed = reversed;
@@ -343,8 +348,8 @@ bool Scheduler::stepOne(TransitionEntry& t) {
 
 bool Scheduler::complete(TransitionEntry& t) {
     t.ended = true;
-    // Removing the target in the last step's setters (an effect parameter may) ends it quietly.
-    if (t.bound && !t.object()) return false;
+    // Removing the target (or ending a wait's owner) in the last step's setters ends it quietly.
+    if (t.bound ? !t.object() : !(t.owner && t.owner->alive())) return false;
     if (t.tween.onComplete) errors_.guard("transition complete", t.tween.onComplete);
     return false;
 }

@@ -54,8 +54,8 @@ struct TweenParam {
     std::function<double()> get;  ///< the current value (read when the delay ends); absent: 0
 };
 
-/// What a transition animates and how. Absent properties are left alone; a transition without any is a bare wait
-/// that still calls its callbacks. Mask properties act only on an object that has a mask when the delay ends.
+/// What a transition animates and how. Absent properties are left alone; a transition without any still calls its
+/// callbacks. Mask properties act only on an object that has a mask when the delay ends.
 struct Tween {
     std::optional<double> x, y, xScale, yScale, rotation, alpha, width, height;
     std::optional<double> maskX, maskY, maskXScale, maskYScale, maskRotation;
@@ -102,12 +102,15 @@ public:
 
     // ---- Transitions
     /// Animates `target` from its current values (read when the delay ends) to those of `tween`. The transition ends
-    /// quietly, calling nothing, when the target is removed. An empty Ref makes a transition bound to nothing (a
-    /// bare wait that only a cancel ends early); a Ref to a removed object makes none.
+    /// quietly, calling nothing, when the target is removed. An empty Ref, or a Ref to a removed object, makes none:
+    /// a transition for no object is a `wait`, which names its owner.
     TransitionHandle to(const Ref<Object>& target, Tween tween);
     /// As `to`, but from the values of `tween` to the values that the target has when the delay ends; the target
     /// takes the start values at that moment.
     TransitionHandle from(const Ref<Object>& target, Tween tween);
+    /// A transition bound to no object: it animates only the tween's `params` and calls its callbacks, and ends
+    /// quietly, calling nothing, when `owner` ends. Object properties of the tween are ignored.
+    TransitionHandle wait(Tween tween, Owner owner);
 
     /// Cancelling calls the transitions' `onCancel`; each returns how many it ended. An empty tag names none.
     int cancel(TransitionHandle h);
@@ -146,6 +149,7 @@ private:
     TimerEntry* findTimer(TimerHandle h) const;
     void walkTimers();
     TransitionHandle start(const Ref<Object>& target, Tween tween, bool reversed);
+    TransitionHandle push(std::shared_ptr<TransitionEntry> t, Tween tween, bool reversed);
     bool stepOne(TransitionEntry& t);
     void begin(TransitionEntry& t, Object* target);
     void apply(TransitionEntry& t, Object* target, double eased) const;
