@@ -46,7 +46,7 @@ public:
     void hideLoading() override;
     void toast(std::string_view text) override;
     void netAlert(std::string_view text, std::function<void()> reconnect) override;
-    void confirmAlert(std::string_view text, std::function<void()> confirm) override;
+    void confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel = {}) override;
     void enterAlert(std::string_view text) override;
 
     /// The views opened since the last `clearStack`, oldest first.

@@ -100,6 +100,7 @@ struct SdkStart {
         info.version = std::move(version);
         info.loginCallback =
             GameLoginCallback([this](const LoginResult& r) { results.push_back(r); }, Owner::forever());
+        info.attach = attach;
         api.init(std::move(info));
     }
 
@@ -135,6 +136,8 @@ struct SdkStart {
     SdkServices services;
     TobrinAPI api;
     std::vector<LoginResult> results;
+    /// The platform's login parameters that the start hands the SDK, when the build has them.
+    std::optional<json::value> attach;
 };
 
 /// The stand-in of a test, with its store in memory.

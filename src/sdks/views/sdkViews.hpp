@@ -47,7 +47,7 @@ struct NativeAlert {
     std::string title;
     std::string message;
     std::string confirm;
-    std::string cancel;
+    std::string cancel;  ///< "" for an alert of one button
     /// Receives the action ("clicked") and the button's number, 1 or 2.
     std::function<void(std::string_view action, int button)> listener;
 };

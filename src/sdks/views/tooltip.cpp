@@ -199,8 +199,9 @@ void SdkUiKit::netAlert(std::string_view text, std::function<void()> reconnect) 
     tooltip_.showEnterAlert({.msg = std::string(text), .isEnter = true, .okListener = std::move(reconnect)});
 }
 
-void SdkUiKit::confirmAlert(std::string_view text, std::function<void()> confirm) {
-    tooltip_.showEnterAlert({.msg = std::string(text), .okListener = std::move(confirm)});
+void SdkUiKit::confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
+    tooltip_.showEnterAlert(
+        {.msg = std::string(text), .okListener = std::move(confirm), .cancelListener = std::move(cancel)});
 }
 
 void SdkUiKit::enterAlert(std::string_view text) { tooltip_.showEnterAlert({.msg = std::string(text)}); }

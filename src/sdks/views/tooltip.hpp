@@ -59,7 +59,7 @@ public:
     void hideLoading() override;
     void toast(std::string_view text) override { tooltip_.showStateInfo(std::string(text)); }
     void netAlert(std::string_view text, std::function<void()> reconnect) override;
-    void confirmAlert(std::string_view text, std::function<void()> confirm) override;
+    void confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel = {}) override;
     void enterAlert(std::string_view text) override;
 
 private:
