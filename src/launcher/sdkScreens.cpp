@@ -41,6 +41,13 @@ void SdkScreens::choosePrompt(std::string_view platform, std::function<void()> s
     });
 }
 
+void SdkScreens::loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()>) {
+    alert("", {"QQ登录", "微信登录"}, [qq, wechat](int button) {
+        if (button == 1 && qq) qq();
+        if (button == 2 && wechat) wechat();
+    });
+}
+
 // The floating account button is a view of the kit; this build shows none.
 void SdkScreens::showFab(std::function<void()>) {}
 void SdkScreens::hideFab() {}

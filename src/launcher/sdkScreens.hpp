@@ -36,6 +36,9 @@ public:
     void hideFab() override;
     void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) override;
     void nativeAlert(sdks::NativeAlert alert) override;
+    /// The platform's alert of the two accounts stands for the kit's box; it closes itself.
+    void loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()> closed) override;
+    void closeLoginChoice() override {}
     /// The payment page is a view of the kit: here its board stands for it, and closing the board gives up.
     void openPayPage(sdks::PayPage page) override;
     void closePayPage() override;

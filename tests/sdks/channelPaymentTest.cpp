@@ -269,6 +269,33 @@ TEST_F(ChannelPaymentTest, EachChannelReportsTheAdultStateItsWay) {
     EXPECT_EQ(device.bridge.calls().back(), "register360(chac1)");
 }
 
+TEST_F(ChannelPaymentTest, TencentAsksWhichAccountUntilTheChannelHasLoggedIn) {
+    device.bridge.payments["init"] = {{{"statusCode", 1}}};
+    auto sdk = start(11, false);
+    EXPECT_EQ(sdk->views.choices, 1);
+    device.bridge.emit({{"statusCode", 2}});  // the box is up already
+    ASSERT_TRUE(sdk->settle());
+    EXPECT_EQ(sdk->views.choices, 1);
+
+    // Closing the box brings the floating button, whose tap asks again.
+    sdk->views.closeChoice();
+    ASSERT_TRUE(sdk->views.fabTap);
+    sdk->views.fabTap();
+    EXPECT_EQ(sdk->views.choices, 2);
+
+    // WeChat: the channel's login with 2; its success at the init listener logs the player in once.
+    device.bridge.clearCalls();
+    sdk->views.chooseWechat();
+    EXPECT_EQ(device.bridge.calls(), std::vector<std::string>{"login(2)"});
+    device.bridge.emit({{"statusCode", 0}, {"uid", "tx9"}});
+    device.bridge.emit({{"statusCode", 0}, {"uid", "tx9"}});
+    ASSERT_TRUE(sdk->loggedIn());
+    ASSERT_TRUE(sdk->settle());
+    EXPECT_EQ(sdk->results.size(), 1u);
+    EXPECT_EQ(sdk->api.core().state.getThirdUid(), "tx9");
+    EXPECT_TRUE(sdk->api.core().state.getTencentAuth().has_value());
+}
+
 TEST_F(ChannelPaymentTest, TheQqAttachTextGivesItsPiecesAndTheReportTables) {
     struct Case {
         std::string text;

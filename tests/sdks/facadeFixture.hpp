@@ -40,6 +40,11 @@ public:
         press = std::move(pressed);
     }
     void nativeAlert(NativeAlert alert) override { native.push_back(std::move(alert)); }
+    void loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()> closed) override {
+        ++choices;
+        chooseQq = std::move(qq), chooseWechat = std::move(wechat), closeChoice = std::move(closed);
+    }
+    void closeLoginChoice() override { ++choiceCloses; }
     void openPayPage(PayPage page) override { payPages.push_back(std::move(page)); }
     void closePayPage() override { ++payPageCloses; }
     void quit() override { ++quits; }
@@ -50,7 +55,8 @@ public:
     ViewOptions last;
     std::function<void()> chooseSocial, chooseDevice, fabTap, press;
     std::vector<NativeAlert> native;
-    int stacks = 0, clears = 0, cutscenes = 0, quits = 0;
+    int stacks = 0, clears = 0, cutscenes = 0, quits = 0, choices = 0, choiceCloses = 0;
+    std::function<void()> chooseQq, chooseWechat, closeChoice;
 };
 
 /// One installation: the stand-in, the documents folder and the native side outlive the starts on it.

@@ -276,6 +276,7 @@ void SdkChannel::deleInit(const json::object& event) {
             standardHideFAB();
             if (!choiceShown_) loginChoice();
         } else if (code == 0) {
+            if (choiceShown_) ctx().views.closeLoginChoice();
             choiceShown_ = false;
             if (loggedIn_) return;
             state().setTencentAuth(event);
@@ -291,17 +292,22 @@ void SdkChannel::deleInit(const json::object& event) {
     }
 }
 
-// The choice between the two accounts of the platform; each choice starts that login.
+// The choice between the two accounts of the platform; each choice starts that login, the close mark brings the
+// floating button back.
 void SdkChannel::loginChoice() {
     choiceShown_ = true;
-    ctx().views.nativeAlert({.confirm = "QQ登录",
-                             .cancel = "微信登录",
-                             .listener = owned<std::string_view, int>([this](std::string_view, int button) {
-                                 choiceShown_ = false;
-                                 loggedIn_ = false;
-                                 ctx().core.services.ui.showLoading();
-                                 bridge().channel("login", {button == 1 ? "1" : "2"}, {});
-                             })});
+    const auto choose = [this](const char* account) {
+        return owned([this, account] {
+            choiceShown_ = false;
+            loggedIn_ = false;
+            ctx().core.services.ui.showLoading();
+            bridge().channel("login", {account}, {});
+        });
+    };
+    ctx().views.loginChoice(choose("1"), choose("2"), owned([this] {
+                                choiceShown_ = false;
+                                showFAB();
+                            }));
 }
 
 void SdkChannel::logout() {
