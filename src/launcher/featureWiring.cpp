@@ -2,6 +2,7 @@
 // of the session's and the network's hooks, they connect from their own feature files (`session::HookConnections`).
 
 #include "frame/globalGroup.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "launcher/wiring.hpp"
@@ -42,8 +43,11 @@ void Wiring::connectFeatures() {
     };
     // A credited order is presented by the shared reward banner and the effects library's flying text, in the root
     // group, so that a logout takes the text away with the session.
+    // The banner stands on the stage, above every screen: in a right-to-left language it turns as a screen does,
+    // since nothing above it does, so that its texts read as written.
     economy_.createRewardPrompt = [](std::function<void()> next) {
-        gameUI::gameUi::createRewardPrompt({.listener = std::move(next)});
+        const auto prompt = gameUI::gameUi::createRewardPrompt({.listener = std::move(next)});
+        if (auto* p = prompt.get(); p && !frame::reverseUI::mirroredAbove(*p)) frame::reverseUI::reverseUI(*p);
     };
     economy_.cashPackAward = [](std::function<void()> next) {
         scene::allianceScene::initCashPackAwardDialog(std::move(next));

@@ -41,6 +41,13 @@ void SdkScreens::choosePrompt(std::string_view platform, std::function<void()> s
     });
 }
 
+void SdkScreens::loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()>) {
+    alert("", {"QQ登录", "微信登录"}, [qq, wechat](int button) {
+        if (button == 1 && qq) qq();
+        if (button == 2 && wechat) wechat();
+    });
+}
+
 // The floating account button is a view of the kit; this build shows none.
 void SdkScreens::showFab(std::function<void()>) {}
 void SdkScreens::hideFab() {}
@@ -62,7 +69,9 @@ void SdkScreens::buttonAlert(std::string_view text, std::string_view button, std
 
 void SdkScreens::nativeAlert(sdks::NativeAlert a) {
     auto listener = std::move(a.listener);
-    alert(a.title.empty() ? a.message : a.title + "\n" + a.message, {a.confirm, a.cancel}, [listener](int n) {
+    std::vector<std::string> buttons{a.confirm};
+    if (!a.cancel.empty()) buttons.push_back(a.cancel);
+    alert(a.title.empty() ? a.message : a.title + "\n" + a.message, std::move(buttons), [listener](int n) {
         if (listener && n > 0) listener("clicked", n);
     });
 }
@@ -82,9 +91,10 @@ void SdkScreens::netAlert(std::string_view text, std::function<void()> reconnect
     buttonAlert(text, kOk, std::move(reconnect));
 }
 
-void SdkScreens::confirmAlert(std::string_view text, std::function<void()> confirm) {
-    alert(std::string(text), {std::string(kOk), std::string(kCancel)}, [confirm](int n) {
+void SdkScreens::confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
+    alert(std::string(text), {std::string(kOk), std::string(kCancel)}, [confirm, cancel](int n) {
         if (n == 1 && confirm) confirm();
+        if (n == 2 && cancel) cancel();
     });
 }
 

@@ -36,6 +36,9 @@ public:
     void hideFab() override;
     void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) override;
     void nativeAlert(sdks::NativeAlert alert) override;
+    /// The platform's alert of the two accounts stands for the kit's box; it closes itself.
+    void loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()> closed) override;
+    void closeLoginChoice() override {}
     /// The payment page is a view of the kit: here its board stands for it, and closing the board gives up.
     void openPayPage(sdks::PayPage page) override;
     void closePayPage() override;
@@ -46,7 +49,7 @@ public:
     void hideLoading() override;
     void toast(std::string_view text) override;
     void netAlert(std::string_view text, std::function<void()> reconnect) override;
-    void confirmAlert(std::string_view text, std::function<void()> confirm) override;
+    void confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel = {}) override;
     void enterAlert(std::string_view text) override;
 
     /// The views opened since the last `clearStack`, oldest first.

@@ -51,8 +51,9 @@ public:
     virtual void toast(std::string_view text) = 0;
     /// A network alert with one reconnect button; the alert closes itself and then calls `reconnect`.
     virtual void netAlert(std::string_view text, std::function<void()> reconnect) = 0;
-    /// An alert with confirm and cancel; cancel only closes it.
-    virtual void confirmAlert(std::string_view text, std::function<void()> confirm) = 0;
+    /// An alert with confirm and cancel; each closes it and then calls its function, when given.
+    virtual void confirmAlert(std::string_view text, std::function<void()> confirm,
+                              std::function<void()> cancel = {}) = 0;
     /// The game's one-button message box (or the SDK's own when the game gave none).
     virtual void enterAlert(std::string_view text) = 0;
 };

@@ -102,9 +102,15 @@ struct SdkSettings {
     std::map<std::string, bool> payNric;
     /// `getSyncValidate`; "backend" when empty.
     std::string syncValidate;
+    /// The application's package name in the Samsung channel, which the channel's sign is made for.
+    std::string samsungPackageName = "com.ostravel.court.samsung";
+    /// The product's app id on the QQ platforms, and the bases of their statistics and data reports.
+    std::string qqAppId = "1108034125";
+    std::string qqStatUrl = "http://stat.qq.ostravel.example/stat";
+    std::string qqReportUrl = "https://report.qq.ostravel.example/report";
 };
 JSON_FIELDS(SdkSettings, appId, retailId, frontendUrlList, logFrontendUrlList, reserveFrontendUrlList, adTrackHost,
             adAppKey, remoteServiceUrlList, appIapList, enableUiIapModule, isNativeIap, poolGzip, cutscene, payNric,
-            syncValidate)
+            syncValidate, samsungPackageName, qqAppId, qqStatUrl, qqReportUrl)
 
 }  // namespace ost::sdks

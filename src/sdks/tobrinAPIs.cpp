@@ -1,7 +1,7 @@
 #include "sdks/tobrinAPIs.hpp"
 
 #include "platform/native/native_bridge.hpp"
-#include "sdks/sdkModule/sdkRevezar.hpp"
+#include "sdks/sdkModule/adapters.hpp"
 
 namespace ost::sdks {
 namespace {
@@ -80,9 +80,9 @@ void TobrinAPI::applyLanguage(const SdkInitInfo& info) {
     }
 }
 
-// Only the own-account adapter is part of this build; every retail id is served by it for now.
 void TobrinAPI::chooseAdapter() {
-    adapter_ = std::make_unique<SdkRevezar>(ctx_, ui_);
+    ctx_.adapter = nullptr;
+    adapter_ = makeAdapter(core_.config.getSDKModule(), {ctx_, ui_, action_});
     ctx_.adapter = adapter_.get();
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/updater/updaterHooks.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
@@ -248,6 +249,50 @@ TEST_F(WiringTest, APromptReadsAsWrittenInEveryLanguage) {
         EXPECT_GT(line->xScale, 0) << lang;
         EXPECT_DOUBLE_EQ(line->anchorX, 0.5) << lang;
         frames(130);
+    }
+}
+
+/// The wiring over the shipped resources: tables, texts and pictures as the game has them.
+struct ShippedWiringTest : testing::Test {
+    const std::filesystem::path resources = std::filesystem::path(OST_BUILD_DIR) / "resources";
+    ost::test::TempDir dir;
+    platform::Folders::Roots roots{resources, dir / "docs", dir / "tmp"};
+    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    platform::Platform platform{{.headless = true, .windowEvents = false}};
+    std::unique_ptr<App> app;
+    std::unique_ptr<Wiring> wiring;
+
+    ShippedWiringTest() {
+        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
+        std::filesystem::create_directories(dir / "docs");
+        app = std::make_unique<App>(platform, frame::Settings{}, roots);
+        wiring = std::make_unique<Wiring>(*app);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) platform.step();
+    }
+};
+
+TEST_F(ShippedWiringTest, ACreditedOrdersBannerReadsAsWrittenInEveryLanguage) {
+    const auto key = "DailyTaskScene_DailyTaskScene_RewardDescription";
+    for (const char* lang : {"en", "ar"}) {
+        app->client().dictionaries().load(resources, lang);
+        wiring->economy().createRewardPrompt([] {});
+        const std::string shown(app->client().dictionaries().langFile(key));
+        // The hint's turn on the screen: its own scale times those of the groups above it.
+        std::optional<double> turn;
+        const std::function<void(const platform::Object&, double)> find = [&](const platform::Object& o, double above) {
+            const double scale = above * o.xScale;
+            if (auto* t = dynamic_cast<const platform::Text*>(&o); t && t->text() == shown) turn = scale;
+            if (auto* g = dynamic_cast<const platform::Group*>(&o))
+                for (const auto& child : g->children()) find(*child, scale);
+        };
+        find(platform.stage().root(), 1);
+        ASSERT_TRUE(turn) << lang;
+        EXPECT_GT(*turn, 0) << lang;
+        for (const auto& child : platform.stage().root().children())
+            if (auto* prompt = dynamic_cast<gameUI::gameUi::RewardPrompt*>(child.get())) prompt->close();
+        frames(2);
     }
 }
 

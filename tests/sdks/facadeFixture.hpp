@@ -40,6 +40,11 @@ public:
         press = std::move(pressed);
     }
     void nativeAlert(NativeAlert alert) override { native.push_back(std::move(alert)); }
+    void loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()> closed) override {
+        ++choices;
+        chooseQq = std::move(qq), chooseWechat = std::move(wechat), closeChoice = std::move(closed);
+    }
+    void closeLoginChoice() override { ++choiceCloses; }
     void openPayPage(PayPage page) override { payPages.push_back(std::move(page)); }
     void closePayPage() override { ++payPageCloses; }
     void quit() override { ++quits; }
@@ -50,7 +55,8 @@ public:
     ViewOptions last;
     std::function<void()> chooseSocial, chooseDevice, fabTap, press;
     std::vector<NativeAlert> native;
-    int stacks = 0, clears = 0, cutscenes = 0, quits = 0;
+    int stacks = 0, clears = 0, cutscenes = 0, quits = 0, choices = 0, choiceCloses = 0;
+    std::function<void()> chooseQq, chooseWechat, closeChoice;
 };
 
 /// One installation: the stand-in, the documents folder and the native side outlive the starts on it.
@@ -100,6 +106,7 @@ struct SdkStart {
         info.version = std::move(version);
         info.loginCallback =
             GameLoginCallback([this](const LoginResult& r) { results.push_back(r); }, Owner::forever());
+        info.attach = attach;
         api.init(std::move(info));
     }
 
@@ -135,6 +142,8 @@ struct SdkStart {
     SdkServices services;
     TobrinAPI api;
     std::vector<LoginResult> results;
+    /// The platform's login parameters that the start hands the SDK, when the build has them.
+    std::optional<json::value> attach;
 };
 
 /// The stand-in of a test, with its store in memory.

@@ -213,16 +213,19 @@ public:
     void netAlert(std::string_view text, std::function<void()> reconnect) override {
         alerts.emplace_back(text);
         reconnects.push_back(std::move(reconnect));
+        cancels.emplace_back();
     }
-    void confirmAlert(std::string_view text, std::function<void()> confirm) override {
+    void confirmAlert(std::string_view text, std::function<void()> confirm,
+                      std::function<void()> cancel = {}) override {
         alerts.emplace_back(text);
         reconnects.push_back(std::move(confirm));
+        cancels.push_back(std::move(cancel));
     }
     void enterAlert(std::string_view text) override { messages.emplace_back(text); }
 
     int spinnerShown = 0, spinnerHidden = 0;
     std::vector<std::string> toasts, alerts, messages;
-    std::vector<std::function<void()>> reconnects;
+    std::vector<std::function<void()>> reconnects, cancels;
 };
 
 /// The SDK's texts of the tests.

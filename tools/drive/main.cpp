@@ -28,8 +28,9 @@ struct DriveOptions {
     std::string size;
     std::string script;
     bool sample = false;
-    bool update = false;     ///< the hot update on, against the sample patch of the driver's own stand-in
-    bool ownServer = false;  ///< no --settings: the demo settings against a stand-in of the driver's own
+    bool update = false;      ///< the hot update on, against the sample patch of the driver's own stand-in
+    bool ownServer = false;   ///< no --settings: the demo settings against a stand-in of the driver's own
+    std::int64_t retail = 0;  ///< the build's retail id, which chooses its store or channel; 0: the settings' own
 };
 
 std::string footer() {
@@ -51,6 +52,9 @@ std::optional<int> parse(int argc, char** argv, DriveOptions& o) {
     app.add_flag("--sample", o.sample, "start on the driver's own sample scene (\"sample\", \"sample.second\")");
     app.add_flag("--update", o.update,
                  "the hot update on: the driver's own stand-in publishes a sample patch (level 2) over plain HTTP");
+    app.add_option("--retail", o.retail,
+                   "the build's retail id, which chooses its store or channel (default: the settings')")
+        ->option_text("ID");
     app.add_option("SCRIPT", o.script, "the script; standard input without it");
     app.footer(footer());
     try {
@@ -158,6 +162,7 @@ int main(int argc, char** argv) {
         std::cerr << "drive: " << error << '\n';
         return kBadOptions;
     }
+    if (options.retail > 0) settings->retailId = options.retail;
     if (options.update) {
         if (!options.ownServer) {
             std::cerr << "drive: --update plays against the driver's own stand-in, without --settings\n";

@@ -96,7 +96,11 @@ const Action* Registry::findAction(const std::string& service, const std::string
 
 const Page* Registry::findPage(const std::string& path) const {
     auto it = pages_.find(path);
-    return it == pages_.end() ? nullptr : &it->second;
+    if (it != pages_.end()) return &it->second;
+    // A page registered as "<folder>/*" answers every path below the folder.
+    for (const auto& [key, page] : pages_)
+        if (key.ends_with("/*") && path.starts_with(std::string_view(key).substr(0, key.size() - 1))) return &page;
+    return nullptr;
 }
 
 void Registry::controlOp(const std::string& op, Action run) { controlOps_[op] = std::move(run); }

@@ -94,6 +94,7 @@ public:
     /// Declares an action of a service, which may be declared before or after it; a second declaration of the same
     /// action replaces the first.
     void action(const std::string& service, const std::string& action, Action run);
+    /// A fixed page at `path`; a path ending in "/*" serves every path below it.
     void page(const std::string& path, Page page);
     /// Declares a feature's share of the login record and of the red points that ride on every answer.
     void loginShare(const std::string& feature, LoginShare share);

@@ -15,7 +15,9 @@ constexpr std::string_view kOperations[] = {
     "vklogout",    "FBShare",      "twitterHome",      "cafe",         "online",       "conversation",
     "gdprpermiss", "upadscheck",   "upadsshow",        "checkStorage", "startRecord",  "stopRecord",
     "purchase",    "spLogin",      "spRegister",       "spPay",        "pay",          "query",
-    "consume",     "inventory",    "getRemoteIAPList",
+    "consume",     "inventory",    "getRemoteIAPList", "queryIap",     "exit",         "auth",
+    "anti360",     "register360",  "subData",          "toolbar",      "Community",    "register",
+    "verifyOrder",
 };
 
 }  // namespace

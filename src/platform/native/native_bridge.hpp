@@ -165,6 +165,22 @@ public:
     virtual void inventory(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
     virtual void getRemoteIAPList(PaymentArgs, Callback<const PaymentResult&> done) { refusePayment(std::move(done)); }
 
+    /// A store's or channel's own operation ("login", "exit", "auth", "queryIap", "subData", ...), with the arguments
+    /// that this build's channel takes, in order. `done` receives its one result record; an operation without a
+    /// result is called with an empty callback. A channel's "init" keeps `done` as its listener, which may hear
+    /// several events (logged in, payment submitted). A bridge that lacks the operation answers `statusCode` -1.
+    virtual void channel(std::string_view operation, PaymentArgs args, Callback<const PaymentResult&> done) {
+        (void)operation, (void)args;
+        refusePayment(std::move(done));
+    }
+    /// A channel's check for a payment still under way; true stops a new purchase.
+    virtual bool verifyOrder() { return false; }
+    /// The payment of the platforms whose `pay` answers at once, given the payment token.
+    virtual PaymentResult payAtOnce(PaymentArgs args) {
+        (void)args;
+        return PaymentResult{{"statusCode", -1}};
+    }
+
 protected:
     /// Queues `answer` for the next `pump()`.
     void later(std::function<void()> answer) { queue_.push_back(std::move(answer)); }

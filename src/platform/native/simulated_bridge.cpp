@@ -44,7 +44,18 @@ void SimulatedBridge::payment(std::string_view operation, PaymentArgs args, Call
         scripted->second.erase(scripted->second.begin());
     } else if (operation == "pay" && !args.empty()) {
         const auto at = orderIdAt.find(args.front());
-        if (at != orderIdAt.end() && at->second < args.size()) result["orderId"] = args[at->second];
+        if (at != orderIdAt.end()) {
+            if (at->second < args.size()) result["orderId"] = args[at->second];
+        } else {
+            // A store takes the money for its product and reports the purchase with what it was given to keep.
+            const auto n = std::to_string(++purchases_);
+            result["iapId"] = args[0];
+            if (args.size() > 1) result["productId"] = args[1];
+            result["receipt"] = "sim-receipt-" + n;
+            result["signature"] = "sim-signature-" + n;
+            result["tokens"] = "sim-token-" + n;
+            result["orderId"] = "sim-order-" + n;
+        }
     }
     answerLater(std::move(done), std::move(result));
 }
@@ -64,6 +75,27 @@ void SimulatedBridge::inventory(PaymentArgs args, Callback<const PaymentResult&>
 void SimulatedBridge::getRemoteIAPList(PaymentArgs args, Callback<const PaymentResult&> done) {
     payment("getRemoteIAPList", std::move(args), std::move(done));
 }
+
+void SimulatedBridge::channel(std::string_view operation, PaymentArgs args, Callback<const PaymentResult&> done) {
+    if (operation == "init" && has("init")) initListener_ = done;
+    payment(operation, std::move(args), std::move(done));
+}
+
+bool SimulatedBridge::verifyOrder() { return take("verifyOrder") && orderUnderWay; }
+
+PaymentResult SimulatedBridge::payAtOnce(PaymentArgs args) {
+    std::string joined;
+    for (const auto& arg : args) joined.append(joined.empty() ? "" : ",").append(arg);
+    if (!take("pay", joined)) return PaymentResult{{"statusCode", -1}};
+    lastArgs["pay"] = args;
+    auto scripted = payments.find("pay");
+    if (scripted == payments.end() || scripted->second.empty()) return PaymentResult{{"statusCode", 0}};
+    auto result = scripted->second.front();
+    scripted->second.erase(scripted->second.begin());
+    return result;
+}
+
+void SimulatedBridge::emit(PaymentResult event) { answerLater(initListener_, std::move(event)); }
 
 void SimulatedBridge::init() { take("init"); }
 std::int64_t SimulatedBridge::getAppId() { return take("getAppId") ? DesktopBridge::getAppId() : 0; }

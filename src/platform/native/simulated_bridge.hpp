@@ -38,8 +38,10 @@ public:
     NativeAdvertResult advert{.Reward = 0, .noReward = 1};
     NativeStorageResult storage{.statusCode = 0, .wifi = true};
     std::string onlineAnswer;
-    /// Scripted results of the purchase operations, by name, used up in order. Without one, an operation succeeds
-    /// with `statusCode` 0, and a `pay` also carries the `orderId` that it was given (see `orderIdAt`).
+    /// Scripted results of the purchase and channel operations, by name, used up in order. Without one, an operation
+    /// succeeds with `statusCode` 0; a `pay` of the own payment page carries the `orderId` that it was given (see
+    /// `orderIdAt`), and any other `pay` answers as a store does: the product (`iapId`, its first argument), what the
+    /// store keeps with it (`productId`, the second), a receipt, its signature, a purchase token and an order id.
     std::map<std::string, std::vector<PaymentResult>, std::less<>> payments;
     /// The arguments of the last call of each purchase operation.
     std::map<std::string, PaymentArgs, std::less<>> lastArgs;
@@ -98,6 +100,15 @@ public:
     void consume(PaymentArgs args, Callback<const PaymentResult&> done) override;
     void inventory(PaymentArgs args, Callback<const PaymentResult&> done) override;
     void getRemoteIAPList(PaymentArgs args, Callback<const PaymentResult&> done) override;
+    void channel(std::string_view operation, PaymentArgs args, Callback<const PaymentResult&> done) override;
+    bool verifyOrder() override;
+    PaymentResult payAtOnce(PaymentArgs args) override;
+
+    /// The answer of the channel's `verifyOrder`.
+    bool orderUnderWay = false;
+    /// Sends an event to the listener that the channel's "init" was given, as the channel's library does when the
+    /// player logs in or a payment is submitted. Nothing happens before that "init".
+    void emit(PaymentResult event);
 
 private:
     /// Records the call when the operation is offered; false when it is withdrawn.
@@ -105,6 +116,8 @@ private:
     void signIn(std::string_view operation, Callback<const NativeLoginResult&> done);
     void payment(std::string_view operation, PaymentArgs args, Callback<const PaymentResult&> done);
 
+    Callback<const PaymentResult&> initListener_;
+    int purchases_ = 0;
     std::set<std::string, std::less<>> withdrawn_;
     std::vector<std::string> calls_;
 };

@@ -62,6 +62,7 @@ std::vector<ViewSample> makeSamples() {
              kit.choosePrompt(
                  "facebook", [] {}, [] {});
          }},
+        {"sdks.loginChoice", [](SdkViewKit& kit) { kit.loginChoice([] {}, [] {}, [] {}); }},
         {"sdks.spinner", [](SdkViewKit& kit) { kit.host().spinner.create(); }},
         {"sdks.fab", [](SdkViewKit& kit) { kit.showFab([] {}); }},
         {"sdks.cutscene", [](SdkViewKit& kit) { kit.cutscene([] {}); }},

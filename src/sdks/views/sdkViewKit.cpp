@@ -91,7 +91,8 @@ void SdkViewKit::nativeAlert(NativeAlert alert) {
     showAlert(host_.env.stage, host_.env.input,
               {.title = alert.title,
                .message = alert.message,
-               .buttons = {alert.confirm, alert.cancel},
+               .buttons = alert.cancel.empty() ? std::vector<std::string>{alert.confirm}
+                                               : std::vector<std::string>{alert.confirm, alert.cancel},
                .onComplete = [listener = std::move(alert.listener)](const AlertEvent& e) {
                    if (listener) listener(actionName(e.action), e.index);
                }});

@@ -45,6 +45,10 @@ public:
     void hideFab() override { host_.fab.hide(); }
     void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) override;
     void nativeAlert(NativeAlert alert) override;
+    void loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()> closed) override {
+        tooltip_.showLoginChoice({.qq = std::move(qq), .wechat = std::move(wechat), .closed = std::move(closed)});
+    }
+    void closeLoginChoice() override { tooltip_.closeLoginChoice(); }
     void openPayPage(PayPage page) override { payPage_.open(std::move(page)); }
     void closePayPage() override { payPage_.close(); }
     void quit() override { quit_(); }

@@ -47,7 +47,7 @@ struct NativeAlert {
     std::string title;
     std::string message;
     std::string confirm;
-    std::string cancel;
+    std::string cancel;  ///< "" for an alert of one button
     /// Receives the action ("clicked") and the button's number, 1 or 2.
     std::function<void(std::string_view action, int button)> listener;
 };
@@ -95,6 +95,9 @@ public:
     /// An alert with one button of that label; the alert closes itself and then calls `pressed`.
     virtual void buttonAlert(std::string_view text, std::string_view button, std::function<void()> pressed) = 0;
     virtual void nativeAlert(NativeAlert alert) = 0;
+    /// The QQ platforms' choice between a QQ and a WeChat account; its close mark runs `closed`. Shown once at a time.
+    virtual void loginChoice(std::function<void()> qq, std::function<void()> wechat, std::function<void()> closed) = 0;
+    virtual void closeLoginChoice() = 0;
     /// The own payment page over everything; a second call replaces the page on show.
     virtual void openPayPage(PayPage page) = 0;
     /// Removes the payment page, when there is one.

@@ -181,6 +181,61 @@ void Tooltip::showEnertWay(EnterWayOptions options) {
     onBackKey(env, *view, nullptr);
 }
 
+namespace {
+constexpr Size kChoicePanel{560, 400};
+constexpr double kChoiceRadius = 12, kLogoScale = 0.8, kChoiceLabelSize = 35, kCloseSize = 50;
+constexpr double kLogoDy = -110, kQqDy = 10, kWechatDy = 110, kLogoGap = 10;
+}  // namespace
+
+void Tooltip::showLoginChoice(LoginChoiceOptions options) {
+    if (loginChoice_.get()) return;
+    const ViewEnv& env = host_.env;
+    const double W = env.width(), H = env.height();
+    auto view = create<Group>(env.stage);
+    view->name = "sdkLoginChoice";
+    addVeil(env, Parent(view), 0.01);
+    auto panel = create<RoundedRect>(view, kChoicePanel.width, kChoicePanel.height, kChoiceRadius);
+    panel->x = W / 2, panel->y = H / 2;
+    panel->setFillColor({1, 1, 1, 1});
+    TobrinAPI* api = host_.api();
+    const auto logo = [api](std::string_view file) {
+        return api ? api->core().config.getTobrinLogo(file) : "sdks/image/tobrin/zh-cn/" + std::string(file);
+    };
+    auto mark = create<Image>(view, logo("logo.png"));
+    auto name = create<Image>(view, logo("logo_txt.png"));
+    mark->xScale = mark->yScale = name->xScale = name->yScale = kLogoScale;
+    const double markW = mark->width() * kLogoScale, nameW = name->width() * kLogoScale;
+    const double left = W / 2 - (markW + kLogoGap + nameW) / 2;
+    mark->x = left + markW / 2, name->x = left + markW + kLogoGap + nameW / 2;
+    mark->y = name->y = H / 2 + kLogoDy;
+    std::vector<Ref<Text>> texts;
+    const auto choose = [this](std::function<void()> then) {
+        return [this, then = std::move(then)] {
+            closeLoginChoice();
+            if (then) then();
+        };
+    };
+    const auto button = [&](const std::string& label, double dy, std::string normal, std::string over,
+                            std::function<void()> listener) {
+        const Vec2 p{W / 2, H / 2 + dy};
+        pictureButton(view, std::move(normal), std::move(over), p, choose(std::move(listener)));
+        texts.push_back(addText(view, label, kChoiceLabelSize, p));
+    };
+    button("QQ登录", kQqDy, "sdks/image/btn_bg.jpg", "sdks/image/btn_bg_over.jpg", std::move(options.qq));
+    button("微信登录", kWechatDy, "sdks/image/continue.png", "sdks/image/continue_over.png", std::move(options.wechat));
+    pictureButton(view, "sdks/image/remove.png", "sdks/image/remove.png",
+                  {W / 2 + kChoicePanel.width / 2 - kCloseSize / 2, H / 2 - kChoicePanel.height / 2 + kCloseSize / 2},
+                  choose(std::move(options.closed)));
+    host_.mirror(*view, texts);
+    onBackKey(env, *view, nullptr);
+    loginChoice_ = view;
+}
+
+void Tooltip::closeLoginChoice() {
+    if (loginChoice_.get()) loginChoice_.remove();
+    loginChoice_ = {};
+}
+
 // ---- The logic's view
 
 void SdkUiKit::showLoading() {
@@ -199,8 +254,9 @@ void SdkUiKit::netAlert(std::string_view text, std::function<void()> reconnect) 
     tooltip_.showEnterAlert({.msg = std::string(text), .isEnter = true, .okListener = std::move(reconnect)});
 }
 
-void SdkUiKit::confirmAlert(std::string_view text, std::function<void()> confirm) {
-    tooltip_.showEnterAlert({.msg = std::string(text), .okListener = std::move(confirm)});
+void SdkUiKit::confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
+    tooltip_.showEnterAlert(
+        {.msg = std::string(text), .okListener = std::move(confirm), .cancelListener = std::move(cancel)});
 }
 
 void SdkUiKit::enterAlert(std::string_view text) { tooltip_.showEnterAlert({.msg = std::string(text)}); }

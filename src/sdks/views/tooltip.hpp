@@ -21,6 +21,13 @@ struct EnterAlertOptions {
     std::function<void()> cancelListener;
 };
 
+/// The choice between the two accounts of the QQ platforms, and the box's close mark.
+struct LoginChoiceOptions {
+    std::function<void()> qq;
+    std::function<void()> wechat;
+    std::function<void()> closed;
+};
+
 struct EnterWayOptions {
     std::string social;  ///< "facebook" or "vkontakte"
     std::function<void()> okListener;
@@ -41,11 +48,16 @@ public:
     /// The payment-cancel question ("pay"); null when one is open already, which stays the only one.
     platform::Ref<platform::Group> showAlert(std::string_view kind, std::function<void()> onCancel);
     void showEnertWay(EnterWayOptions options);
+    /// The box of the two accounts over an almost clear layer that takes every touch; each choice and the close mark
+    /// close it. A second call while it shows does nothing; `closeLoginChoice` removes it.
+    void showLoginChoice(LoginChoiceOptions options);
+    void closeLoginChoice();
 
 private:
     void buildAlertButtons(platform::Group& alert, Vec2 centre, EnterAlertOptions& options,
                            std::vector<platform::Ref<platform::Text>>& texts);
 
+    platform::Ref<platform::Group> loginChoice_;
     ViewHost& host_;
     platform::Ref<platform::Group> payAlert_;
 };
@@ -59,7 +71,7 @@ public:
     void hideLoading() override;
     void toast(std::string_view text) override { tooltip_.showStateInfo(std::string(text)); }
     void netAlert(std::string_view text, std::function<void()> reconnect) override;
-    void confirmAlert(std::string_view text, std::function<void()> confirm) override;
+    void confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel = {}) override;
     void enterAlert(std::string_view text) override;
 
 private:

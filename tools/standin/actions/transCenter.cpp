@@ -1,10 +1,14 @@
-// The transaction centre: orders and their confirmation for the own payments, reached through the gateway's
-// envelope ("trans_center", "/order/<app>/<retail>/<kind>" and "/sync/...": 8 the token payment, 7 MyCard) or
-// directly at the route's transaction address (the own payment page's "order/<app>/<retail>/<method>").
+// The transaction centre: orders and their confirmation, reached through the gateway's envelope ("trans_center":
+// "/order/<app>/<retail>" and "/sync/<app>/<retail>" for the stores, with "/<kind>" after them for the own payments:
+// 8 the token payment, 7 MyCard) or directly at the route's transaction address ("order/<app>/<retail>" for the
+// channels, with "/<method>" for the own payment page, and "token/<app>/<retail>" for the channels' credentials).
 //
-// An order becomes known to the order check (11510) once the centre holds it as paid: a token payment and a MyCard
-// order at their confirmation, an order of the payment page when it is made (no provider here tells the centre of
-// the payment). The order check then credits it once, whatever is resent.
+// An order becomes known to the order check (11510) once the centre holds it as paid: a token payment, a MyCard
+// order and a store order at their confirmation, an order of the payment page when it is made (no provider here
+// tells the centre of the payment). A channel's payment is made known by the game's own report after the channel's
+// result. The order check then credits it once, whatever is resent.
+//
+// The QQ platforms' statistics and data reports are plain pages that answer `ret` 0.
 
 #include <string>
 #include <vector>
@@ -154,13 +158,76 @@ json::object pageOrder(Call& call, const CentrePath& path, const std::map<std::s
             {"tn", randomHex(10)}};
 }
 
+// A store's order: kept with its product and amount until the store's receipt is verified.
+json::object storeOrder(Call& call, const std::map<std::string, std::string>& form) {
+    const auto roleId = roleNamed(call, field(form, "roleId"));
+    if (!roleId) return failed(kFailed, "unknown role");
+    auto state = call.store.featureState(*roleId, kState).value_or(json::object{});
+    const auto orderId = newOrderId();
+    state["StoreOrders"].emplace_object()[orderId] =
+        json::object{{"productId", field(form, "productId")}, {"amount", field(form, "amount")}};
+    call.store.setFeatureState(*roleId, kState, state);
+    return {{"errCode", kOk}, {"orderId", orderId}};
+}
+
+// A store's receipt: an order that the centre made is confirmed by it; a store that makes no order (or whose
+// form names none) gets one made now, which the game's own report makes known.
+json::object storeSync(Call& call, const std::map<std::string, std::string>& form) {
+    auto receipt = field(form, "receipt");
+    if (receipt.empty()) receipt = field(form, "sign");
+    if (receipt.empty()) return failed(kFailed, "no receipt");
+    const auto sid = field(form, "sid");
+    const auto orderId = field(form, "orderId");
+    if (orderId.empty()) return {{"errCode", kOk}, {"orderId", newOrderId()}, {"sid", sid}};
+    const auto roleId = roleNamed(call, sid);
+    if (!roleId) return failed(kRefused, "unknown role");
+    const auto state = call.store.featureState(*roleId, kState).value_or(json::object{});
+    const auto* orders = state.if_contains("StoreOrders");
+    const auto* order = orders && orders->is_object() ? orders->get_object().if_contains(orderId) : nullptr;
+    if (!order || !order->is_object()) return failed(kRefused, "no such order");
+    const auto& o = order->get_object();
+    economy::knowOrder(call, *roleId, orderId, rowOf(std::string(o.at("productId").as_string())),
+                       amountOf(std::string(o.at("amount").as_string())));
+    return {{"errCode", kOk}, {"orderId", orderId}, {"sid", sid}};
+}
+
+// A channel's order: the fields that the channels' cashiers take. The payment token is that of the QQ platforms.
+json::object channelOrder(Call& call) {
+    const auto orderId = newOrderId();
+    return {{"errCode", kOk},
+            {"orderId", orderId},
+            {"sign", randomHex(16)},
+            {"transid", "T" + randomHex(8)},
+            {"orderInfo", json::object{{"orderId", orderId}, {"time", call.now}}},
+            {"data", randomHex(12)},
+            {"timestamp", call.now},
+            {"createTime", call.now},
+            {"tokenId", "qq-" + randomHex(8)}};
+}
+
+// The channels' credentials: Samsung's sign (1) and its login's check (2), a channel's token (with its uid), and the
+// QQ platforms' id and key. The user id of a channel account is derived from the credential, so that the same
+// credential logs the same account in.
+json::object channelToken(const std::map<std::string, std::string>& form) {
+    const auto type = field(form, "typeId");
+    if (type == "1") return {{"errCode", kOk}, {"sign", randomHex(16)}};
+    const auto token = field(form, "token");
+    if (!token.empty()) return {{"errCode", kOk}, {"userId", "ch" + token}, {"adult", 407}};
+    const auto uid = field(form, "uid");
+    if (uid.empty()) return failed(kFailed, "no credential");
+    if (field(form, "key").empty()) return failed(kRefused, "expired");
+    return {{"errCode", kOk}, {"isAdult", 1}, {"nickname", "QQ " + uid}, {"pid", field(form, "pid")}};
+}
+
+bool direct(const Call& call) { return call.actName.empty(); }
+
 json::object order(Call& call) {
     const auto path = centrePath(call.path);
     const auto form = formOf(call.rawData);
     if (path.kind == kTokenKind) return tokenOrder();
     if (path.kind == kMyCardKind) return myCardOrder(call, form);
     if (!path.kind.empty()) return pageOrder(call, path, form);
-    return failed(kFailed, "unknown kind of payment");
+    return direct(call) ? channelOrder(call) : storeOrder(call, form);
 }
 
 json::object sync(Call& call) {
@@ -168,8 +235,13 @@ json::object sync(Call& call) {
     const auto form = formOf(call.rawData);
     if (path.kind == kTokenKind) return tokenSync(call, form);
     if (path.kind == kMyCardKind) return myCardSync(call, form);
-    return failed(kFailed, "unknown kind of payment");
+    if (!path.kind.empty() || direct(call)) return failed(kFailed, "unknown kind of payment");
+    return storeSync(call, form);
 }
+
+json::object token(Call& call) { return channelToken(formOf(call.rawData)); }
+
+constexpr std::string_view kReportAnswer = R"({"ret":0,"msg":"ok"})";
 
 }  // namespace
 
@@ -182,6 +254,10 @@ void transCenter(Registry& registry) {
          .unknown = [](const std::string& action) { return failed(kFailed, "unknown operation " + action); }});
     registry.action(service, "order", order);
     registry.action(service, "sync", sync);
+    registry.action(service, "token", token);
+    for (const auto* page :
+         {"/qq/stat/report_login.php", "/qq/stat/report_register.php", "/qq/stat/report_recharge.php", "/qq/report/*"})
+        registry.page(page, {.contentType = "application/json", .body = std::string(kReportAnswer)});
 }
 
 }  // namespace ost::standin::actions
