@@ -25,7 +25,7 @@ void CrossServiceActivityMod::init() {
     main_ = Competition{};
 }
 
-void CrossServiceActivityMod::onLogin(frame::Event&) {
+void CrossServiceActivityMod::fromLoginRecord() {
     init();
     if (auto list = mod<session::DataMod>().getTbData<std::vector<Competition>>(kListField))
         updateActivity(std::move(*list));

@@ -101,10 +101,11 @@ public:
     void action11918(std::optional<json::value> activityId, Callback<const json::value&> done);
 
 protected:
-    void onCreate() override { init(); }
-    void onLogin(frame::Event&) override;
+    void onCreate() override { fromLoginRecord(); }
+    void onLogin(frame::Event&) override { fromLoginRecord(); }
 
 private:
+    void fromLoginRecord();
     void send(std::int64_t id, json::object request, std::function<void(const json::value&)> onAnswer);
     std::int64_t now() const;
     bool displayed(const Competition& c) const;

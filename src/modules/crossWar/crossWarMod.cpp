@@ -63,9 +63,11 @@ JSON_FIELDS(StateAnswer, Stage, IsJoin, CanJoin, KingWin, HasFeast, StartTime, E
 
 }  // namespace
 
-void CrossWarMod::onCreate() { init(); }
+// A module first used after a login starts from the stored login record.
+void CrossWarMod::onCreate() { fromLoginRecord(); }
+void CrossWarMod::onLogin(frame::Event&) { fromLoginRecord(); }
 
-void CrossWarMod::onLogin(frame::Event&) {
+void CrossWarMod::fromLoginRecord() {
     init();
     // What belongs to one account and server goes with its login.
     winnerPoster_ = nullptr;

@@ -230,6 +230,7 @@ protected:
     void onLogin(frame::Event&) override;
 
 private:
+    void fromLoginRecord();
     void send(std::int64_t id, json::object request, std::function<void(const json::value&)> onAnswer);
     CrossWarCfg& cfg();
     const WarRecord& war() const;

@@ -92,25 +92,34 @@ json::object troop(std::string guid, std::string name, std::int64_t server, std:
             {"Defend", 0},          {"Distance", distance}, {"UpdatedAt", now},   {"InGateReviveTime", 0}};
 }
 
-/// The war of a role, made on first use: stage 3, begun ten minutes ago.
+/// The war of a role, made on first use: stage 3, begun ten minutes ago. A field that a test or the driver left out
+/// takes its starting value.
 json::object warOf(const Call& call, const Role& role) {
     auto s = game::stateOf(call, role, kFeature);
-    if (!s.contains("Stage")) {
-        s["Stage"] = 3;
-        s["StartTime"] = call.now - 600;
-        s["EndTime"] = call.now - 600 + kWarLength;
-        s["Vitality"] = kStrengthLimit;
-        s["Defend"] = 0;
-        s["GetDefendIndex"] = 0;
-        s["SilverCount"] = 0;
-        s["DiamondCount"] = 0;
-        s["RemainCheerTimes"] = kCheerLimit;
-        s["Score"] = 0;
-        s["Damage"] = 0;
-        s["Reports"] = json::array();
-        s["Achievements"] = json::object();
-        s["Claimed"] = json::object();
+    // The clock that a test or the driver sets: the stage began that many seconds ago.
+    if (const auto* offset = s.if_contains("StartOffset")) {
+        s["StartTime"] = call.now - num(s, "StartOffset");
+        s["EndTime"] = num(s, "StartTime") + kWarLength;
+        s.erase("StartOffset");
+        (void)offset;
     }
+    const std::int64_t start = num(s, "StartTime", call.now - 600);
+    const std::pair<const char*, json::value> defaults[] = {{"Stage", 3},
+                                                            {"StartTime", start},
+                                                            {"EndTime", start + kWarLength},
+                                                            {"Vitality", kStrengthLimit},
+                                                            {"Defend", 0},
+                                                            {"GetDefendIndex", 0},
+                                                            {"SilverCount", 0},
+                                                            {"DiamondCount", 0},
+                                                            {"RemainCheerTimes", kCheerLimit},
+                                                            {"Score", 0},
+                                                            {"Damage", 0},
+                                                            {"Reports", json::array()},
+                                                            {"Achievements", json::object()},
+                                                            {"Claimed", json::object()}};
+    for (const auto& [key, value] : defaults)
+        if (!s.contains(key)) s[key] = value;
     return s;
 }
 void save(const Call& call, const Role& role, const json::object& s) {

@@ -7,6 +7,8 @@
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
 #include "scene/crossWarScene/crossWarScene.hpp"
+#include "scene/registries/hubButtons.hpp"
+#include "session/login/dataMod.hpp"
 #include "session/registries/hookConnections.hpp"
 
 namespace ost::features {
@@ -53,8 +55,30 @@ void crossWar(frame::FeatureRegistry& registry) {
     jumps.add(CROSSFEAST_SCENE, "CROSSFEAST_SCENE",
               {std::string(scene::crossWarScene::kCrossWarSceneName), OpenType::Scene, "cross-server war feast",
                refreshWar(), JumpParams{.tabIndex = scene::crossWarScene::kFeastButton}, kWarSys});
+    // The war's entrance stands in the hub's activity column while its poster is held.
+    auto& client = registry.client();
+    registry.get<scene::HubButtons>().add(scene::HubColumn::Right, [&client](scene::placeMap::TopActivityDialog&) {
+        scene::placeMap::ActivityEntry e;
+        e.btn_name = "CrossWar";
+        e.img_url = "assets/unpack/activity/icon/crossWar.png";
+        e.isImg = true;
+        e.nameTag = "CrossWarScene_Board_Column";
+        e.red_name = "CrossWar";
+        e.getHint = [&client] { return client.mod<CrossWarMod>().isShowCorssWarEnter(); };
+        e.create = [&client] { return client.mod<CrossWarMod>().getIsShowEntrance(); };
+        // While the winners' feast goes on and no war is fought, the entrance leads to the feast.
+        e.listener = [&client] {
+            const auto& war = client.mod<CrossWarMod>();
+            const auto& poster = war.getPosterData();
+            const auto now = client.mod<session::DataMod>().getNowTime();
+            const bool feast = poster && poster->DinnerEndTime.value_or(0) > now && !war.getIsShowFire() &&
+                               poster->TimePerid && poster->TimePerid->Period == "WARM_UP";
+            gameUI::skipScene::show(feast ? CROSSFEAST_SCENE : CROSSALLIANCEWAR_SCENE);
+        };
+        return e;
+    });
     registry.get<session::HookConnections>().add(
-        [](frame::Client& client, session::NetHooks&, session::SessionHooks&) { connectAlliance(client); });
+        [](frame::Client& lent, session::NetHooks&, session::SessionHooks&) { connectAlliance(lent); });
     scene::crossWarScene::defineCrossWarScenes(registry.scenes(), registry.catalogue());
 }
 
