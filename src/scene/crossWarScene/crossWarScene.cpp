@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "modules/court/ministerMod.hpp"
 #include "modules/crossWar/crossWarJson.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -393,7 +394,8 @@ std::vector<ListRow> lineUpRows(ListBoard& board, WarView& view) {
     for (std::size_t l = 0; l < d.tMinister.size() && l < 3; ++l)
         for (std::size_t i = 0; i < d.tMinister[l].size(); ++i) {
             const auto& m = d.tMinister[l][i];
-            ListRow row{.title = text(kListKeys[l]) + "  " + std::to_string(m.id),
+            const auto* minister = frame::mod<modules::MinisterMod>().get_minister_setting(m.id);
+            ListRow row{.title = text(kListKeys[l]) + "  " + (minister ? minister->Name : std::to_string(m.id)),
                         .text = langFill("CrossWarScene_Board_Power", {{"num", m.power}})};
             // An attacker swaps with the first defender.
             if (l == 0 && ids.size() > 1 && !ids[1].empty()) {

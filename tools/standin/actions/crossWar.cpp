@@ -670,8 +670,11 @@ json::object lineUpOf(const Call& call, const Role& role, json::object& s) {
     if (!s.contains("LineUp")) {
         const auto court = courtOf(call, role);
         std::vector<std::pair<std::int64_t, std::int64_t>> ministers;
+        // The strongest ministers of the court make the role's first line-up.
         for (const auto& [id, m] : court.Counsellors)
-            if (m.Lv >= 60) ministers.push_back({id, static_cast<std::int64_t>(fightOf(call, court, m))});
+            ministers.push_back({id, static_cast<std::int64_t>(fightOf(call, court, m))});
+        std::stable_sort(ministers.begin(), ministers.end(),
+                         [](const auto& a, const auto& b) { return a.second > b.second; });
         json::array attack, defend;
         for (std::size_t i = 0; i < ministers.size() && i < 4; ++i)
             (i < 2 ? attack : defend)
@@ -739,7 +742,7 @@ json::object swapMinisters(Call& call) {
         for (const auto& d : lineUp.at("DefendList").as_array()) known.push_back(d);
         const auto court = courtOf(call, role);
         for (const auto& [id, m] : court.Counsellors)
-            if (m.Lv >= 60) known.push_back(json::array{id, static_cast<std::int64_t>(fightOf(call, court, m)), 0});
+            known.push_back(json::array{id, static_cast<std::int64_t>(fightOf(call, court, m)), 0});
         const auto* attack = call.data.if_contains("AttackList");
         const auto* defend = call.data.if_contains("DefendList");
         if (!attack || !defend) return refused(call, "阵容有误", "The line-up is not valid.");
@@ -897,9 +900,11 @@ json::object claimFeastStage(Call& call) {
 }
 
 void loginShare(Call& call, const Role& role, json::object& record) {
-    const auto s = game::stateOf(call, role, kFeature);
     // The poster rides on the login record while a war is under way.
-    if (s.contains("Stage")) record["CrossWarPoster"] = posterOf(call, role, s);
+    if (!game::stateOf(call, role, kFeature).contains("Stage")) return;
+    const auto s = warOf(call, role);
+    save(call, role, s);
+    record["CrossWarPoster"] = posterOf(call, role, s);
 }
 
 }  // namespace
