@@ -6,6 +6,7 @@
 
 #include "economyFixture.hpp"
 #include "modules/alliance/allianceMod.hpp"
+#include "modules/crossWar/crossServiceActivityMod.hpp"
 #include "modules/crossWar/crossWarJson.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
 #include "modules/crossWar/crossWarRules.hpp"
@@ -348,10 +349,10 @@ TEST_F(CrossWarTest, FeastSeatsPagesAndJoinStatus) {
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[1].seatId, 50);
     EXPECT_TRUE(war().getGuestDataByPIndex(1, 1)[0].haveGuest);
-    war().setCurrentFeastJoinStatus(2);
+    war().setCurrentFeastData(2);
     EXPECT_EQ(war().getCurrentFeastData().JoinStatus.status, "NOT_CLAIM");
     EXPECT_TRUE(war().getCurrentFeastData().JoinStatus.canJoin);
-    war().setCurrentFeastJoinStatus(3);
+    war().setCurrentFeastData(3);
     EXPECT_FALSE(war().getCurrentFeastData().JoinStatus.canJoin);
     EXPECT_EQ(war().getMaxAllianceMember(), 37);
 
@@ -390,6 +391,84 @@ TEST_F(CrossWarTest, ARefusedSwapLeavesTheLineUpAsShown) {
     EXPECT_DOUBLE_EQ(d.blood, -150 * 1.1);
     EXPECT_EQ(d.tMinister[0][0].bagId, std::nullopt) << "the bag stays behind";
     EXPECT_EQ(d.tMinister[1][0].bagId, 0);
+}
+
+}  // namespace
+}  // namespace ost::modules::test
+
+namespace ost::modules::test {
+namespace {
+
+using crossWar::Competition;
+using crossWar::CrossServiceActivityMod;
+
+struct CompetitionTest : CrossWarTest {
+    CrossServiceActivityMod& contest() { return mod<CrossServiceActivityMod>(); }
+    static Competition competition(std::int64_t id, std::int64_t kind, std::int64_t servers) {
+        return {.ActivityId = id,
+                .ActivityType = kind,
+                .ServerNum = servers,
+                .DisPlayTime = kNow,
+                .StartTime = kNow + 10,
+                .EndTime = kNow + 20,
+                .DisappearTime = kNow + 30};
+    }
+};
+
+TEST_F(CompetitionTest, StagesAndTheDisplayWindowIncludeTheirEnds) {
+    const json::object times{{"StartTime", kNow}, {"EndTime", kNow + 10}, {"DisappearTime", kNow + 20}};
+    EXPECT_EQ(contest().getActivityStage(times), 2) << "at its start it runs";
+    json::object early = times;
+    early["StartTime"] = kNow + 1;
+    EXPECT_EQ(contest().getActivityStage(early), 1);
+    json::object results = times;
+    results["StartTime"] = kNow - 10, results["EndTime"] = kNow;
+    EXPECT_EQ(contest().getActivityStage(results), 3) << "at its end the results show";
+    results["DisappearTime"] = kNow;
+    EXPECT_EQ(contest().getActivityStage(results), 1) << "at its disappearance it counts as not started";
+
+    auto last = competition(2, 1, 2);
+    last.DisPlayTime = kNow - 30, last.DisappearTime = kNow;
+    contest().updateActivity({last});
+    EXPECT_TRUE(contest().onActivity(1));
+    EXPECT_FALSE(contest().onActivity(5));
+}
+
+TEST_F(CompetitionTest, TheIconAndTitleFollowTheKindAndTheNumberOfServers) {
+    contest().updateActivity({competition(7, 5, 4)});
+    EXPECT_EQ(contest().getActivityNum(), 1);
+    EXPECT_EQ(contest().getLogoId(), 6);
+    EXPECT_EQ(contest().getActivityTyp(), 2) << "among more than two servers";
+    contest().updateActivity({competition(7, 5, 2), competition(8, 1, 2)});
+    EXPECT_EQ(contest().getActivityNum(), 2);
+    EXPECT_EQ(crossWar::cwjson::textOf(contest().getMainData().ActivityId), "7") << "the first shown is the main one";
+    EXPECT_EQ(contest().getLogoId(), 0) << "two at once have no single icon";
+    EXPECT_EQ(contest().getActivityName(), "CrossServiceActivity_002_TitleName") << "the row of two servers";
+    EXPECT_EQ(contest().getActivityTyp(), 1);
+}
+
+TEST_F(CompetitionTest, AwardListsAreAskedForOncePerCompetition) {
+    contest().updateActivity({competition(7, 1, 2)});
+    contest().getActivityNum();
+    contest().action11918(std::nullopt, {[](const json::value&) {}, Owner::forever()});
+    EXPECT_EQ(lastRequest().at("NeedAwardCfg"), json::value(1));
+    answer(R"({"SelfAwardList": [{"Rank": [1, 1], "Award": [[529, 3]]}, {"Rank": [2, 10], "Award": [[529, 1]]}],
+               "ServerAwardList": [{"Award": [[303, 2]]}, {"Award": [[303, 1]]}],
+               "FirstAward": [{"itemId": 1000, "num": 1, "CounsellorId": 12}], "IsRuleShown": 1})");
+    EXPECT_EQ(contest().getRuleDialogTag(), json::value(1));
+    EXPECT_TRUE(contest().getActivityData().contains("FirstReward"));
+    contest().action11912({[](const json::value&) {}, Owner::forever()});
+    EXPECT_EQ(lastRequest().at("NeedAwardCfg"), json::value(0));
+    answer(R"({"ReturnList": [{"ServerPlace": 2}, {"ServerPlace": 1}], "ServerRank": 2})");
+    EXPECT_EQ(contest().serverRanking().at("ReturnList").as_array()[0].at("ServerPlace"), json::value(1));
+    EXPECT_FALSE(contest().serverRanking().at("SelfAwardList").as_array().empty()) << "the cached lists are given";
+
+    const auto& config = contest().getAwardData().at("7");
+    EXPECT_EQ(CrossServiceActivityMod::getAwardList(config, 1, json::object{{"ServerPlace", 2}}),
+              parseJson("[[303, 1]]").value());
+    EXPECT_EQ(CrossServiceActivityMod::getAwardList(config, 2, json::object{{"SelfPlace", 5}}),
+              parseJson("[[529, 1]]").value());
+    EXPECT_TRUE(CrossServiceActivityMod::getAwardList(config, 2, json::object{{"SelfPlace", 11}}).is_null());
 }
 
 }  // namespace

@@ -142,7 +142,12 @@ bool CrossWarMod::isShowFeastRedPoint(const FeastGuest& guest) const {
     return getIsMine(guest) && mod<session::RedPointMod>().getRedPoint("CrossWarFeastHasReward");
 }
 
-void CrossWarMod::setCurrentFeastJoinStatus(std::int64_t code) {
+void CrossWarMod::setCurrentFeastData(std::optional<std::int64_t> joinCode) {
+    if (!joinCode) {
+        feast_ = SubFeast{};
+        return;
+    }
+    const std::int64_t code = *joinCode;
     static constexpr std::array<const char*, 3> kNames{"ALLIANCE_MEMBER", "NOT_CLAIM", "CLAIMED"};
     static constexpr std::array<const char*, 3> kLines{
         "CrossWarScene_FeastDialog_Text8", "CrossWarScene_FeastDialog_Text3", "CrossWarScene_FeastDialog_Text6"};
@@ -159,7 +164,7 @@ void CrossWarMod::initCurrentFeastData() {
     feast_ = SubFeast{};
     feast_.AwardStage = 0;
     feast_.GotAward = json::object{};
-    setCurrentFeastJoinStatus(1);
+    setCurrentFeastData(1);
 }
 
 std::optional<FeastGuest> CrossWarMod::getGuestData(std::int64_t seat) const {
@@ -342,7 +347,7 @@ void CrossWarMod::action18422(const json::value& subDinnerId, std::int64_t mainS
         feast_.GuestList = handleGuestList(answer);
         feast_.AwardClaimedRecord = valueOf(answer, "AwardClaimedRecord");
         feast_.GotAward = valueOf(answer, "GotAward");
-        setCurrentFeastJoinStatus(numOf(answer, "JoinStatus", 1));
+        setCurrentFeastData(numOf(answer, "JoinStatus", 1));
         updateJoinGuestInMainScene(mainSceneSeatId);
         const auto status = numOf(answer, "Status");
         if (status == 0) return success();
@@ -370,7 +375,7 @@ void CrossWarMod::action18424(const std::vector<std::int64_t>& currentSeats, std
              updateJoinGuestInMainScene(mainSceneSeatId);
              switch (numOf(answer, "OpenStatus")) {
                  case 0:
-                     setCurrentFeastJoinStatus(3);
+                     setCurrentFeastData(3);
                      return listeners.listener(fresh);
                  case 1:
                  case 3:

@@ -184,7 +184,9 @@ public:
     bool getIsMine(const FeastGuest& guest) const;
     bool isShowFeastRedPoint(const FeastGuest& guest) const;
     const SubFeast& getCurrentFeastData() const { return feast_; }
-    void setCurrentFeastJoinStatus(std::int64_t code);
+    /// Stores the server's join code (1 a member, 2 not seated, 3 seated) as the sub-feast's JoinStatus and line;
+    /// without one, clears the sub-feast record.
+    void setCurrentFeastData(std::optional<std::int64_t> joinCode);
     void initCurrentFeastData();
     const SeatMap& getGuestData() const { return feast_.GuestList; }
     std::optional<FeastGuest> getGuestData(std::int64_t seat) const;

@@ -133,7 +133,9 @@ void startTicking(ListBoard& board, WarView& view) {
 
 std::vector<ListRow> fieldRows(ListBoard& board, const std::shared_ptr<WarView>& view) {
     auto self = board.self();
-    askOnce(board, *view, kFieldButton, [](Callback<> done) { war().action18401(true, std::move(done)); });
+    // The sample field stands without a server.
+    if (!war().getData().tField.isFake)
+        askOnce(board, *view, kFieldButton, [](Callback<> done) { war().action18401(true, std::move(done)); });
     std::vector<ListRow> out;
     const auto& f = war().getData().tField;
     if (f.tTroop.empty()) return out;
@@ -425,7 +427,24 @@ void header(ListBoard& board, platform::Group& group, int) {
 
 }  // namespace
 
+namespace {
+/// The catalogue opens the screen without the war's state: it shows the module's sample field in the first war.
+void sampleWar() {
+    auto& data = war().getData();
+    data.tWar = modules::crossWar::WarRecord{.stage = 3,
+                                              .isJoin = true,
+                                              .isWarTime = true,
+                                              .isRound1 = true,
+                                              .isRound2 = false,
+                                              .isTroop = true,
+                                              .startTime = now() - 600,
+                                              .endTime = now() + 35400};
+    war().setFakeData();
+}
+}  // namespace
+
 Ref<ListBoard> newCrossWarBoard(int button, std::function<void()> onClose) {
+    if (!war().getData().tWar) sampleWar();
     auto view = std::make_shared<WarView>();
     std::vector<std::string> tabs;
     for (int i = kStateButton; i <= kLineUpButton; ++i)
