@@ -432,13 +432,13 @@ namespace {
 void sampleWar() {
     auto& data = war().getData();
     data.tWar = modules::crossWar::WarRecord{.stage = 3,
-                                              .isJoin = true,
-                                              .isWarTime = true,
-                                              .isRound1 = true,
-                                              .isRound2 = false,
-                                              .isTroop = true,
-                                              .startTime = now() - 600,
-                                              .endTime = now() + 35400};
+                                             .isJoin = true,
+                                             .isWarTime = true,
+                                             .isRound1 = true,
+                                             .isRound2 = false,
+                                             .isTroop = true,
+                                             .startTime = now() - 600,
+                                             .endTime = now() + 35400};
     war().setFakeData();
 }
 }  // namespace
