@@ -13,11 +13,6 @@ namespace ost::launcher {
 namespace {
 
 constexpr std::array kAwaited{
-    AwaitedHook{"getNeedReqPoster", "the cross-server war: its winner poster"},
-    AwaitedHook{"setNeedReqPoster", "the cross-server war: its winner poster"},
-    AwaitedHook{"setWinnerPoster", "the cross-server war: its winner poster"},
-    AwaitedHook{"setIsShowPoster", "the cross-server war: its winner poster"},
-    AwaitedHook{"isShowCorssWarEnter", "the cross-server war: its entrance"},
     AwaitedHook{"isBtnWar", "the alliance war: its button"},
     AwaitedHook{"clearFashionDressList", "the dresses"},
 };
@@ -27,13 +22,8 @@ constexpr std::array kAwaited{
 std::span<const AwaitedHook> awaitedHooks() { return kAwaited; }
 
 void Wiring::addAwaitedHooks() {
-    // No cross-server war runs: its poster is never wanted and its entrance never shows; nor does the alliance
-    // war's button.
-    alliance_.getNeedReqPoster = [] { return std::int64_t(0); };
-    alliance_.setNeedReqPoster = [](std::int64_t) {};
-    alliance_.setWinnerPoster = [](const json::value&) {};
-    alliance_.setIsShowPoster = [](bool) {};
-    alliance_.isShowCorssWarEnter = [] { return false; };
+    // The alliance war's button never shows. The cross-server war fills its own hooks from its feature, on the
+    // hooks lent here.
     alliance_.isBtnWar = [] { return false; };
     client_.provide(alliance_);
     // No dress is worn.

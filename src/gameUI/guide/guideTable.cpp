@@ -6,6 +6,7 @@
 #include "frame/dictionaries.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/guide/guideExpr.hpp"
+#include "modules/crossWar/crossWarMod.hpp"
 #include "session/login/dataMod.hpp"
 
 namespace ost::gameUI::guide {
@@ -28,9 +29,9 @@ ExprScope scopeOf(frame::Client& client) {
                    {"B", l.BOTTOM_MOVE_Y},
                    {"CONTENT_H", l.SCREEN_H},
                    {"TALL", l.SCREEN_H == kNotchedHeight ? 1.0 : 0.0},
-                   // The cross-server war keeps no scroll position in this client: its map starts at the origin.
-                   {"SX", 0.0},
-                   {"SY", 0.0}};
+                   // Where the cross-server war's battlefield stood when the table was built.
+                   {"SX", client.mod<modules::crossWar::CrossWarMod>().getScrollPosition("x")},
+                   {"SY", client.mod<modules::crossWar::CrossWarMod>().getScrollPosition("y")}};
     return scope;
 }
 

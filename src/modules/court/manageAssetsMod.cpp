@@ -8,6 +8,7 @@
 
 #include "frame/client.hpp"
 #include "modules/campaign/campaignTables.hpp"
+#include "modules/crossWar/crossWarMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -159,5 +160,7 @@ void ManageAssetsMod::requireWarBuff(Callback<> callBackFunc) {
                                                     },
                                                     owner()});
 }
+
+bool ManageAssetsMod::isCrossWarOpen() const { return mod<crossWar::CrossWarMod>().getPosterData().has_value(); }
 
 }  // namespace ost::modules

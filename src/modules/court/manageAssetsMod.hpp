@@ -57,6 +57,8 @@ public:
     void requireWarBuff(Callback<> callBackFunc = {});
     /// The buff of the war, which the levies do not apply.
     double getBuffAdd() const { return 0; }
+    /// Whether the cross-server war is open: while its poster is held.
+    bool isCrossWarOpen() const;
     void init() {}
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/client.hpp"
+#include "modules/crossWar/crossWarMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -116,10 +117,10 @@ bool ChatMod::isCrossChat() const {
     return open.endTime != 0 && open.startTime < t && t < open.endTime;
 }
 
-// The cross-war poster belongs to the cross-server war, which this client does not have: its chat stays closed.
 int ChatMod::getCrossState() const {
     const bool c = isCrossChat();
-    const bool w = false;
+    const auto& poster = mod<crossWar::CrossWarMod>().getPosterData();
+    const bool w = poster && poster->IsOpenChat.value_or(false);
     return c && w ? 3 : w ? 2 : c ? 1 : 0;
 }
 
@@ -128,8 +129,10 @@ std::tuple<std::int64_t, std::string, bool> ChatMod::getCrossLeftTime(int tab) c
     const std::int64_t t = now();
     if (tab == 3 && (state == 1 || state == 3))
         return {getOpenCrossAtyData().endTime - t, "ChatScene_ChatDialog_Prompt_CrossChatOver", true};
-    // Without the poster the cross-war chat ends a day from now, as when its end lies in the past.
-    return {kDayAfterEnd, "CrossWarScene_CrossWarScene_Prompt_StageEnd1", false};
+    // The cross-war chat ends with the winners' feast; an end in the past (or none) counts as a day from now.
+    const auto& poster = mod<crossWar::CrossWarMod>().getPosterData();
+    const std::int64_t end = poster ? poster->DinnerEndTime.value_or(0) : 0;
+    return {end > t ? end - t : kDayAfterEnd, "CrossWarScene_CrossWarScene_Prompt_StageEnd1", false};
 }
 
 std::int64_t ChatMod::getChatShieldByType(std::string_view key) {

@@ -169,17 +169,20 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
                                    if (auto* d = self.get()) d->tickNotice();
                                },
                                {.iterations = 0, .owner = strip->owner()});
+    std::vector<std::string> labels{ui().langFile("ChatScene_ChatDialog_TabText_World"),
+                                    ui().langFile("ChatScene_ChatDialog_TabText_Alliance"),
+                                    ui().langFile("ChatScene_ChatDialog_TabText_Private")};
+    const int cross = frame::mod<ChatMod>().getCrossState();
+    if (cross == 2 || cross == 3) labels.push_back(ui().langFile("ChatScene_ChatDialog_TabText_CrossWar"));
     tabs_ = toolkit::myWidget::newTab({.parent = selfOf(*this).as<Group>(),
                                        .y = kTabsY + l.TOP_MOVE_Y,
-                                       .labels = {ui().langFile("ChatScene_ChatDialog_TabText_World"),
-                                                  ui().langFile("ChatScene_ChatDialog_TabText_Alliance"),
-                                                  ui().langFile("ChatScene_ChatDialog_TabText_Private")},
+                                       .labels = labels,
                                        .tabWidth = kTabWidth,
                                        .selectFunc = [self](int index) {
                                            if (auto* d = self.get()) d->selectTab(index);
                                        }});
     buildInput();
-    selectTab(std::clamp(tab, kWorldTab, kPrivateTab), rid);
+    selectTab(std::clamp(tab, kWorldTab, cross >= 2 ? kCrossTab : kPrivateTab), rid);
     // Inside a host that is mirrored already (the main map in a right-to-left language) a second mirroring would
     // undo the host's and turn the dialog's texts back to front.
     if (!frame::reverseUI::mirroredAbove(*this)) frame::reverseUI::reverseUI(*this);
@@ -230,7 +233,7 @@ void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {
 
 void ChatDialog::loadTab(int tab) {
     tab_ = tab;
-    channel_ = channelOfTab(tab);
+    channel_ = tab == kCrossTab ? "w" : channelOfTab(tab);
     privateView_ = false;
     if (partnerTitle_) partnerTitle_.remove();
     newList();

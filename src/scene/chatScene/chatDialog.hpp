@@ -35,6 +35,8 @@ class ChatBar;
 
 /// The tab indices of the dialog.
 inline constexpr int kWorldTab = 1, kAllianceTab = 2, kPrivateTab = 3;
+/// The cross tab, present while a cross chat is open: the cross-war channel, or the cross-server one.
+inline constexpr int kCrossTab = 4;
 
 class ChatDialog : public platform::Group {
 public:

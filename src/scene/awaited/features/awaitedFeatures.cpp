@@ -1,6 +1,6 @@
-// What the map and the router offer of features that later work brings (the palace, the rankings, the cross-server
-// war, the feasts): their jumps open the shared board that stands for each screen. Each feature takes its part over
-// into its own folder when it lands.
+// What the map and the router offer of features that later work brings (the palace, the rankings, the feasts): their
+// jumps open the shared board that stands for each screen. Each feature takes its part over into its own folder when it
+// lands.
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
@@ -25,10 +25,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
     jumps.add(FEASTSCENE_COMPONENT, "FEASTSCENE_COMPONENT",
               {"feastScene.feastSceneComponent", OpenType::View, "feast store", {}, {}, 5});
     jumps.add(FEAST_SCENE, "FEAST_SCENE", {"scene.feastScene.feastScene", OpenType::Scene, "feast", {}, {}, 5});
-    jumps.add(CROSSALLIANCEWAR_SCENE, "CROSSALLIANCEWAR_SCENE",
-              {"scene.crossWarScene.crossWarScene", OpenType::Scene, "cross-server alliance war", {}, {}, 6});
-    jumps.add(CROSSFEAST_SCENE, "CROSSFEAST_SCENE",
-              {"scene.crossWarScene.crossWarScene", OpenType::Scene, "cross-server war feast", {}, {}, 6});
 
     using scene::MapHost, scene::placeMap::polygon;
     auto& buildings = registry.get<scene::MapBuildings>();
