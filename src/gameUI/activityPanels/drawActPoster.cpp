@@ -130,7 +130,8 @@ Ref<Group> drawActPoster(ActPosterOptions options) {
     time->isVisible = !o->hideTime;
     auto caption = gameUi::getAttributeCompo({.text = text("Public_Rewards"), .colorId = 104, .isLine = true});
     sheet->insert(caption.lock());
-    caption->x = 0, caption->y = top + 300;
+    // The strip lays itself out around (half the screen width, 80); the sheet's origin is its centre.
+    caption->x = -ui().HALF_W(), caption->y = top + 300 - 80;
     caption->name = "posterRewards";
     const auto awards = std::make_shared<std::vector<std::vector<std::int64_t>>>(o->awardItemCfg);
     const auto titles = std::make_shared<std::vector<std::string>>(*o->tTitle);

@@ -133,7 +133,9 @@ Chrome buildChrome(std::function<void(const platform::TouchEvent*)> onClose, std
              if (onRank) onRank();
          }});
     rank->name = "rankButton";
-    out.tabY = std::max(below, stripTop + 117 - kTabStripHeight / 2) + kTabStripHeight / 2 - 4;
+    // The tabs stand on the board's tab background, below the title strip.
+    out.tabY = bg->imgTabBg ? stripTop + bg->imgTabBg->y
+                            : std::max(below, stripTop + 117 - kTabStripHeight / 2) + kTabStripHeight / 2;
     out.listTop = out.tabY + kTabStripHeight / 2 + 14;
     out.stripY = ui().SCREEN_H() - kStripHeight / 2 - 10;
     return out;

@@ -5,6 +5,8 @@
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "gameUI/activityPanels/drawAchievement.hpp"
+#include "gameUI/activityPanels/drawActPoster.hpp"
+#include "gameUI/activityPanels/drawAward.hpp"
 #include "gameUI/activityPanels/drawEnergy.hpp"
 #include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
@@ -293,6 +295,170 @@ void openFoodShop(const Ref<ListBoard>& board, const std::shared_ptr<BarbarianVi
          .closeListener = [board] { refresh(board); }});
 }
 
+modules::ActivityMod::ActRef barbarianAct() {
+    const auto* id = barbarian().getActServerData("Id");
+    return {.ActivityId = id ? *id : json::value(nullptr), .ActivityType = modules::BarbarianKingMod::kKind};
+}
+
+std::vector<gameUI::activityUi::RankTier> tiersOf(int kind) {
+    std::vector<gameUI::activityUi::RankTier> out;
+    for (const auto& t : barbarian().rankTiers(kind)) {
+        gameUI::activityUi::RankTier tier{.Ranks = {t.first, t.last}};
+        if (kind == 0) {
+            tier.Awards = t.awards;
+        } else {
+            tier.leader = t.awards;
+            tier.member = t.memberAwards;
+        }
+        out.push_back(std::move(tier));
+    }
+    return out;
+}
+
+/// The rows of a 17203 list {RankList: [{Name, Score, RoleId}]}.
+std::vector<gameUI::gameUi::RankRow> rankRows(const json::value& answer, std::string_view list) {
+    std::vector<gameUI::gameUi::RankRow> rows;
+    const auto* a = answer.if_object();
+    const auto* l = a ? a->if_contains(list) : nullptr;
+    const auto* ranked = l && l->is_object() ? l->get_object().if_contains("RankList") : nullptr;
+    if (!ranked || !ranked->is_array()) return rows;
+    for (const auto& e : ranked->get_array()) {
+        const auto* o = e.if_object();
+        if (!o) continue;
+        gameUI::gameUi::RankRow row;
+        if (const auto* n = o->if_contains("Name"); n && n->is_string()) row.Name = std::string(n->get_string());
+        row.Score = num(*o, "Score");
+        if (const auto* id = o->if_contains("RoleId")) {
+            std::string rid;
+            jsondetail::readString(*id, rid);
+            row.RId = rid;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// The rank award board: the lists (17203), the personal standing (17201) and its claim record (17204) first; the
+/// alliance's standing when its tab or the rankings first show. A claim sends 17202 with the tab's rank type.
+void openRankAwards(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    auto& hub = frame::mod<modules::ActivityMod>();
+    const auto act = barbarianAct();
+    const auto owner = b->owner();
+    using Answer = modules::ActivityMod::Answer;
+    hub.action17203(
+        act,
+        Answer(
+            [board, act, owner](const json::value& lists) {
+                frame::mod<modules::ActivityMod>().action17201(
+                    act, 0,
+                    Answer(
+                        [board, act, owner, lists](const json::value& me) {
+                            frame::mod<modules::ActivityMod>().action17204(
+                                act, 0,
+                                Answer(
+                                    [board, act, owner, lists, me](const json::value& got) {
+                                        auto* shown = board.get();
+                                        if (!shown) return;
+                                        const auto* m = me.if_object();
+                                        const std::int64_t rank = m ? num(*m, "Ranking") : 0;
+                                        const auto* g = got.if_object();
+                                        json::object personal{{"ActivityId", act.ActivityId}, {"AwardType", 0}};
+                                        json::object alliance{{"ActivityId", act.ActivityId}, {"AwardType", 1}};
+                                        auto award = gameUI::activityUi::drawAward(
+                                            {.singleAward = tiersOf(0),
+                                             .allianceAward = tiersOf(1),
+                                             .singleRank = rankRows(lists, "SingleRankList"),
+                                             .allianceRank = rankRows(lists, "AllianceRankList"),
+                                             .mySingleRank = std::make_shared<gameUI::gameUi::OwnRankRecord>(
+                                                 gameUI::gameUi::OwnRankRecord{.Ranking = rank,
+                                                                               .Score = m ? num(*m, "Score") : 0}),
+                                             .isInReceiveTime = barbarian().judgeActState() == modules::kActAward,
+                                             .ActionListener =
+                                                 [act, owner](const json::object& v, std::function<void()> onClaimed) {
+                                                     frame::mod<modules::ActivityMod>().action17202(
+                                                         act, num(v, "AwardType"),
+                                                         Answer([onClaimed](const json::value&) { onClaimed(); },
+                                                                owner));
+                                                 },
+                                             .tVariable = {personal, alliance},
+                                             .isAchieveSingleRank = barbarian().judgeCanGetAward(0, rank),
+                                             .hasGetSingleAward = g && num(*g, "HasGet") == 1,
+                                             .tRedKey = {modules::BarbarianKingMod::kHintKeys[2],
+                                                         modules::BarbarianKingMod::kHintKeys[3]},
+                                             .updateRankRedBall =
+                                                 [board](const platform::TouchEvent*) { refresh(board); },
+                                             .isNeedPullAllianceData = true,
+                                             .allianceDataAction =
+                                                 [act, owner,
+                                                  lists](std::function<void(gameUI::activityUi::AllianceData)> done) {
+                                                     frame::mod<modules::ActivityMod>().action17201(
+                                                         act, 1,
+                                                         Answer(
+                                                             [act, owner, lists, done](const json::value& mine) {
+                                                                 frame::mod<modules::ActivityMod>().action17204(
+                                                                     act, 1,
+                                                                     Answer(
+                                                                         [lists, done, mine](const json::value& taken) {
+                                                                             const auto* a = mine.if_object();
+                                                                             const std::int64_t r =
+                                                                                 a ? num(*a, "Ranking") : 0;
+                                                                             std::string name;
+                                                                             if (const auto* n =
+                                                                                     a ? a->if_contains("Name")
+                                                                                       : nullptr;
+                                                                                 n && n->is_string())
+                                                                                 name = std::string(n->get_string());
+                                                                             const auto* t = taken.if_object();
+                                                                             done({.allianceName = name,
+                                                                                   .allianceRank = {.Ranking = r,
+                                                                                                    .Score =
+                                                                                                        a ? num(*a,
+                                                                                                                "Score")
+                                                                                                          : 0},
+                                                                                   .allianceRankRows = rankRows(
+                                                                                       lists, "AllianceRankList"),
+                                                                                   .isAchieveAllianceRank =
+                                                                                       barbarian().judgeCanGetAward(1,
+                                                                                                                    r),
+                                                                                   .hasGetAllianceAward =
+                                                                                       t && num(*t, "HasGet") == 1});
+                                                                         },
+                                                                         owner));
+                                                             },
+                                                             owner));
+                                                 },
+                                             .gParent = Ref<platform::Group>(board)});
+                                        (void)award;
+                                    },
+                                    owner));
+                        },
+                        owner));
+            },
+            owner));
+}
+
+/// The poster: the introduction, the display dates and the preview's ordinary and rare items.
+void openPoster(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    std::vector<std::vector<std::int64_t>> groups;
+    const auto* preview = barbarian().getOtherData("previewItemCfg");
+    if (preview && preview->is_array())
+        for (const auto& list : preview->get_array()) {
+            std::vector<std::int64_t> ids;
+            for (const auto& p : pairsOf(list)) ids.push_back(p.itemId);
+            groups.push_back(std::move(ids));
+        }
+    const auto [from, to] = barbarian().getDisplayTimeStr();
+    b->insert(gameUI::activityUi::drawActPoster({.awardItemCfg = std::move(groups),
+                                                 .introductionStr = text("BarbarianKingScene_Txt_Intro"),
+                                                 .startDate = from,
+                                                 .endDate = to})
+                  .lock());
+}
+
 /// The vitality as "current/limit", regained on the server clock; the plus opens the food shop.
 void energyStrip(ListBoard& board, platform::Group& header, const std::shared_ptr<BarbarianView>& view) {
     auto& env = frame::mod<session::DataMod>();
@@ -339,6 +505,24 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
              .onRelease = [self] { openBarbarianAchievements(self); }})
             ->name = "achievementButton";
         energyStrip(board, header, view);
+        const auto headerRef =
+            Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this()));
+        toolkit::myWidget::newButton({.parent = headerRef,
+                                      .default_ = "assets/unpack/button/btn2.png",
+                                      .x = ui().HALF_W() - 150,
+                                      .y = 178,
+                                      .defaultScale = 0.8,
+                                      .text = text("BarbarianKingScene_Btn_RankAward"),
+                                      .onRelease = [self] { openRankAwards(self); }})
+            ->name = "rankAwardButton";
+        toolkit::myWidget::newButton({.parent = headerRef,
+                                      .default_ = "assets/unpack/button/btn2.png",
+                                      .x = ui().HALF_W() + 150,
+                                      .y = 178,
+                                      .defaultScale = 0.8,
+                                      .text = text("BarbarianKingScene_Btn_Poster"),
+                                      .onRelease = [self] { openPoster(self); }})
+            ->name = "posterButton";
     }
     if (tab == 3) {
         auto self = board.self();

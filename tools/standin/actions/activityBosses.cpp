@@ -6,12 +6,19 @@
 // 17503) sells the configuration's `VitalityItemConfs` rows for gold (currency 1) or silver (2) up to each row's
 // `LimitCount` (a row of -1 is not sold); a bought item goes to the activity's warehouse, and using one adds its
 // `Score` to the vitality, beyond the limit if need be.
+//
+// Its rank awards (17201 to 17204, `RankType` 0 personal, 1 alliance): the player ranks first once it has a
+// damage score, ahead of the scripted players; no alliance of the stand-in takes part, so the alliance list is
+// empty and the player's alliance unranked. 17201 answers the player's standing {Ranking, Score, Name}, 17204
+// whether the award of that rank type was taken {HasGet}, 17203 the two lists; 17202 claims, in the award period,
+// once, the tier of `RankAwardConfigs` that holds the rank (its `Chief` award).
 
 #include <algorithm>
 #include <vector>
 
 #include "standin/actions/activities.hpp"
 #include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::actions {
@@ -34,6 +41,16 @@ const std::vector<std::vector<std::int64_t>> kCombos = {{1, 2}, {1, 2, 3}, {1, 2
 std::int64_t numberIn(const json::object& o, std::string_view key) {
     std::int64_t out = 0;
     if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+// An award list of the configuration: records {ItemId, Num}, or pairs as the design tables write them.
+std::vector<economy::Award> awardList(const json::value& list) {
+    auto out = economy::awardsOf(list);
+    if (!out.empty() || !list.is_array()) return out;
+    for (const auto& e : list.get_array())
+        if (const auto* o = e.if_object())
+            out.push_back({.itemId = numberIn(*o, "ItemId"), .num = numberIn(*o, "Num")});
     return out;
 }
 
@@ -160,7 +177,7 @@ json::object takeBox(Call& call) {
     taken.push_back(stage);
     call.store.setFeatureState(role->roleId, "barbarianKing", state);
     json::array remain;
-    economy::grant(call, *role, economy::awardsOf(it->value()), remain);
+    economy::grant(call, *role, awardList(it->value()), remain);
     return done({{"RemainList", std::move(remain)}});
 }
 
@@ -282,6 +299,102 @@ json::object foodUse(Call& call) {
     return done({{"NewNum", state["Vitality"]}});
 }
 
+// The rank awards of the barbarian king.
+std::optional<json::object> openRanks(Call& call, std::optional<Role>& role) {
+    if (auto no = openRole(call, role, false)) return no;
+    if (call.number("ActivityType") != 40000) return refused(call, "没有排行奖励", "This event has no rank awards.");
+    return std::nullopt;
+}
+
+std::int64_t rankOfType(const json::object& state, std::int64_t type) {
+    return type == 0 ? numberIn(rankData(state), "Ranking") : 0;
+}
+
+// 17201
+json::object rankStanding(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    const auto state = barbarianState(call, *role);
+    const std::int64_t type = call.number("RankType");
+    return done(
+        {{"RankType", type},
+         {"Ranking", rankOfType(state, type)},
+         {"Score", type == 0 ? numberIn(state, "Score") : 0},
+         {"Name", type == 0 ? social::senderOf(call, role->roleId, role->serverId)["Nickname"] : json::value("")}});
+}
+
+// 17204
+json::object rankClaimed(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    const auto state = barbarianState(call, *role);
+    const std::string key = std::to_string(call.number("RankType"));
+    const auto* taken = state.if_contains("RankClaimed");
+    return done({{"HasGet", taken && taken->is_object() && taken->get_object().contains(key) ? 1 : 0}});
+}
+
+// 17203
+json::object rankLists(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    const auto state = barbarianState(call, *role);
+    json::array single;
+    const std::int64_t mine = numberIn(state, "Score");
+    if (mine > 0)
+        single.push_back(json::object{{"Rank", 1},
+                                      {"Name", social::senderOf(call, role->roleId, role->serverId)["Nickname"]},
+                                      {"Score", mine},
+                                      {"RoleId", role->roleId},
+                                      {"ServerId", role->serverId},
+                                      {"ServerName", "S1"}});
+    std::int64_t score = mine > 0 ? mine : 12;
+    for (const auto& p : social::scriptedPlayers()) {
+        score = std::max<std::int64_t>(0, score - 2);
+        single.push_back(json::object{{"Rank", std::int64_t(single.size()) + 1},
+                                      {"Name", social::senderOf(call, p.rid, role->serverId)["Nickname"]},
+                                      {"Score", score},
+                                      {"RoleId", p.rid},
+                                      {"ServerId", role->serverId},
+                                      {"ServerName", "S1"}});
+    }
+    return done(
+        {{"SingleRankList", json::object{{"RankList", std::move(single)},
+                                         {"SelfRank", json::object{{"Rank", rankOfType(state, 0)}, {"Score", mine}}}}},
+         {"AllianceRankList",
+          json::object{{"RankList", json::array{}}, {"SelfRank", json::object{{"Rank", 0}, {"Score", 0}}}}}});
+}
+
+// 17202
+json::object rankClaim(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    if (activityWindows::phaseOf(call, *role, kBarbarian) != "award")
+        return refused(call, "活动结束后才能领取", "Claim after the event ends.");
+    auto state = barbarianState(call, *role);
+    const std::int64_t type = call.number("RankType");
+    const std::int64_t rank = rankOfType(state, type);
+    if (!state.contains("RankClaimed") || !state["RankClaimed"].is_object()) state["RankClaimed"] = json::object{};
+    auto& taken = state["RankClaimed"].as_object();
+    const std::string key = std::to_string(type);
+    if (taken.contains(key)) return refused(call, "已领取", "Already claimed.");
+    const auto cfg = activityWindows::configOf(call, *role, kBarbarian);
+    for (const auto& row : cfg->at("RankAwardConfigs").as_array()) {
+        const auto& r = row.as_object();
+        if ((numberIn(r, "RankType") == 0) != (type == 0)) continue;
+        const auto& ranks = r.at("Ranks").as_array();
+        std::int64_t first = 0, last = 0;
+        if (!ranks.empty()) jsondetail::readInteger(ranks.front(), first);
+        if (!ranks.empty()) jsondetail::readInteger(ranks.back(), last);
+        if (rank < first || rank > last || rank <= 0) continue;
+        taken[key] = 1;
+        call.store.setFeatureState(role->roleId, "barbarianKing", state);
+        json::array remain;
+        economy::grant(call, *role, awardList(r.at("Chief")), remain);
+        return done({{"RemainList", std::move(remain)}});
+    }
+    return refused(call, "未上榜", "Not ranked for an award.");
+}
+
 void barbarianPoll(Call& call, const Role& role, json::object& keys) {
     const auto phase = activityWindows::phaseOf(call, role, kBarbarian);
     if (phase != "running") return;
@@ -398,9 +511,10 @@ json::object kingBossAttack(Call& call) {
 void activityBosses(Registry& registry) {
     registry.pollShare("barbarianKing", barbarianPoll);
     const std::pair<const char*, Action> actions[] = {
-        {"17001", bloodOf},   {"17002", attack},        {"17005", refresh},        {"17006", takeBox},
-        {"17401", shopState}, {"17402", exchange},      {"17501", foodShopState},  {"17502", foodBuy},
-        {"17503", foodUse},   {"18501", kingBossScene}, {"18502", kingBossDialog}, {"18503", kingBossAttack},
+        {"17001", bloodOf},      {"17002", attack},        {"17005", refresh},        {"17006", takeBox},
+        {"17401", shopState},    {"17402", exchange},      {"17501", foodShopState},  {"17502", foodBuy},
+        {"17503", foodUse},      {"18501", kingBossScene}, {"18502", kingBossDialog}, {"18503", kingBossAttack},
+        {"17201", rankStanding}, {"17202", rankClaim},     {"17203", rankLists},      {"17204", rankClaimed},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
