@@ -512,7 +512,7 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
                                       .x = ui().HALF_W() - 150,
                                       .y = 178,
                                       .defaultScale = 0.8,
-                                      .text = text("BarbarianKingScene_Btn_RankAward"),
+                                      .text = text("ActivityScreen_Btn_RankAwards"),
                                       .onRelease = [self] { openRankAwards(self); }})
             ->name = "rankAwardButton";
         toolkit::myWidget::newButton({.parent = headerRef,

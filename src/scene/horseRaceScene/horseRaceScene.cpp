@@ -244,7 +244,7 @@ std::vector<ListRow> rankRows(ListBoard& board, const std::shared_ptr<RankView>&
     }
     std::vector<ListRow> rows;
     if (!view->tabs.empty()) {
-        ListRow open{.title = text("BarbarianKingScene_Btn_RankAward"), .buttonText = text("Public_Claim")};
+        ListRow open{.title = text("ActivityScreen_Btn_RankAwards"), .buttonText = text("Public_Claim")};
         open.onButton = [self, view] { openRankAwards(self, view); };
         rows.push_back(std::move(open));
     }
