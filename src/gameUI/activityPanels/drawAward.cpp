@@ -1,10 +1,7 @@
 #include "gameUI/activityPanels/drawAward.hpp"
 
-#include <map>
-
 #include "frame/client.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
-#include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -160,14 +157,7 @@ Ref<Group> drawAward(RankBoardData options) {
                                        drawTab(shared, tab);
                                    }});
     s->tabs->name = "awardTabs";
-    ab.updateTabRedBall = [weak] {
-        auto shared = weak.lock();
-        if (!shared || !shared->tabs) return;
-        auto& red = frame::mod<session::RedPointMod>();
-        std::map<int, int> counts;
-        for (int i = 1; i <= 2; ++i) counts[i] = red.getRedPoint(shared->o.tRedKey[std::size_t(i - 1)]) ? 1 : 0;
-        shared->tabs->showRedPoint(counts);
-    };
+    ab.updateTabRedBall = rankAward::tabRedPoints(s->tabs, {o.tRedKey[0], o.tRedKey[1]});
     s->tabs->selectIndex(1);
     ab.updateTabRedBall();
     return s->chrome.board;

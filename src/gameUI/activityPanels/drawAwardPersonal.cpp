@@ -1,14 +1,11 @@
 #include "gameUI/activityPanels/drawAwardPersonal.hpp"
 
-#include <map>
-
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/drawAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/rankAwardParts.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/activities/teamActivity.hpp"
-#include "session/redPoint/redPointMod.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/tabs.hpp"
 
@@ -204,18 +201,7 @@ Ref<Group> drawAwardPersonal(AwardPersonalOptions options) {
              if (auto shared = weak.lock()) drawPage(shared, i);
          }});
     s->tabs->name = "awardTabs";
-    ab.updateTabRedBall = [weak] {
-        auto shared = weak.lock();
-        if (!shared || !shared->tabs) return;
-        auto& red = frame::mod<session::RedPointMod>();
-        std::map<int, int> counts;
-        for (int i = 1; i <= 2; ++i)
-            counts[i] =
-                std::size_t(i) <= shared->o.tRedKey.size() && red.getRedPoint(shared->o.tRedKey[std::size_t(i - 1)])
-                    ? 1
-                    : 0;
-        shared->tabs->showRedPoint(counts);
-    };
+    ab.updateTabRedBall = rankAward::tabRedPoints(s->tabs, s->o.tRedKey);
     s->tabs->selectIndex(1);
     ab.updateTabRedBall();
     return s->panel;

@@ -297,25 +297,11 @@ void drawPage(const View& v) {
     v->page = platform::create<Group>(Parent(*content));
     v->page->name = v->tab == 1 ? "mallPage" : "warehousePage";
     const double top = -v->height / 2 + kListBelowTop, height = v->height - kFrame + 20;
-    if (v->tab == 2) {
-        auto list = arrayAt(v->o, "warehouseItemList");
-        if (list.empty()) {
-            toolkit::common::createText(Parent(*v->page), text("BarbarianScene_FoodShop_Txt_NoItem"), 0,
-                                        top + height / 2, 26, toolkit::Colour(18))
-                ->name = "noItem";
-            return;
-        }
-        auto scroll = toolkit::myWidget::drawScrollList(
-            {.top = top,
-             .left = -kRowWidth / 2,
-             .width = kRowWidth,
-             .height = height,
-             .totalMember = int(list.size()),
-             .drawViewG = [v, list](int i, platform::ScrollView&,
-                                    std::optional<int>) { return warehouseRow(v, i, list); },
-             .addY = kRowPitch - kRowHeight,
-             .rightPadding = 0});
-        v->page->insert(scroll.lock());
+    const auto list = arrayAt(v->o, v->tab == 1 ? "foodShopData" : "warehouseItemList");
+    if (v->tab == 2 && list.empty()) {
+        toolkit::common::createText(Parent(*v->page), text("BarbarianScene_FoodShop_Txt_NoItem"), 0, top + height / 2,
+                                    26, toolkit::Colour(18))
+            ->name = "noItem";
         return;
     }
     auto scroll = toolkit::myWidget::drawScrollList(
@@ -323,8 +309,10 @@ void drawPage(const View& v) {
          .left = -kRowWidth / 2,
          .width = kRowWidth,
          .height = height,
-         .totalMember = int(arrayAt(v->o, "foodShopData").size()),
-         .drawViewG = [v](int i, platform::ScrollView&, std::optional<int>) { return mallRow(v, i); },
+         .totalMember = int(list.size()),
+         .drawViewG = [v, list, tab = v->tab](
+                          int i, platform::ScrollView&,
+                          std::optional<int>) { return tab == 1 ? mallRow(v, i) : warehouseRow(v, i, list); },
          .addY = kRowPitch - kRowHeight,
          .rightPadding = 0});
     v->page->insert(scroll.lock());

@@ -1,12 +1,15 @@
 #include "gameUI/activityPanels/rankAwardParts.hpp"
 
+#include <map>
 #include <memory>
 
+#include "frame/client.hpp"
 #include "gameUI/activityPanels/rankParts.hpp"
 #include "gameUI/boards/board.hpp"
 #include "gameUI/icons/buttonImage.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "platform/display/shapes.hpp"
+#include "session/redPoint/redPointMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myUiText.hpp"
@@ -208,6 +211,18 @@ Ref<toolkit::myWidget::Button> drawStrip(Group& page, const Strip& s, double y) 
     claim->name = "claimButton";
     if (s.claim == Claim::taken) disableClaim(*claim);
     return claim;
+}
+
+std::function<void()> tabRedPoints(Ref<toolkit::myWidget::TabBar> tabs, std::vector<std::string> keys) {
+    return [tabs = std::move(tabs), keys = std::move(keys)] {
+        auto* bar = tabs.get();
+        if (!bar) return;
+        auto& red = frame::mod<session::RedPointMod>();
+        std::map<int, int> counts;
+        for (int i = 1; i <= 2; ++i)
+            counts[i] = std::size_t(i) <= keys.size() && red.getRedPoint(keys[std::size_t(i - 1)]) ? 1 : 0;
+        bar->showRedPoint(counts);
+    };
 }
 
 void disableClaim(toolkit::myWidget::Button& button) {

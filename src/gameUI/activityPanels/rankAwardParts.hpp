@@ -14,6 +14,7 @@
 #include "platform/display/object.hpp"
 #include "platform/input/events.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/widgets/tabs.hpp"
 
 namespace ost::gameUI::activityUi::rankAward {
 
@@ -54,6 +55,9 @@ struct Strip {
 };
 /// The strip at `y`; returns the Claim button when there is one.
 platform::Ref<toolkit::myWidget::Button> drawStrip(platform::Group& page, const Strip& strip, double y);
+/// The refresh of a two-tab bar's red points: tab i shows the red point of key i.
+std::function<void()> tabRedPoints(platform::Ref<toolkit::myWidget::TabBar> tabs, std::vector<std::string> keys);
+
 /// Greys the Claim button and takes its taps away.
 void disableClaim(toolkit::myWidget::Button& button);
 

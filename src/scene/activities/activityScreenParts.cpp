@@ -3,6 +3,7 @@
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "session/sessionHooks.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -74,6 +75,19 @@ void periodStrip(platform::Group& header, std::string_view key, bool running, st
                                                          .typ = running ? 1 : 2,
                                                          .runOutListener = std::move(runOut)});
     if (auto* st = strip.get()) st->y = y - (st->bg->y);
+}
+
+void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
+                  double scale, std::function<void()> onRelease) {
+    toolkit::myWidget::newButton(
+        {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
+         .default_ = "assets/unpack/button/btn2.png",
+         .x = x,
+         .y = y,
+         .defaultScale = scale,
+         .text = label,
+         .onRelease = std::move(onRelease)})
+        ->name = name;
 }
 
 }  // namespace ost::scene::activities::parts

@@ -38,4 +38,8 @@ std::int64_t dateOf(const json::object& cfg, std::string_view key);
 void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
                  double y, std::function<void()> runOut);
 
+/// A button of a header, with the plain face, named `name`.
+void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
+                  double scale, std::function<void()> onRelease);
+
 }  // namespace ost::scene::activities::parts

@@ -495,46 +495,19 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
     if (tab == 2) barbarianBoxBar(board, header);
     if (tab == 1) {
         auto self = board.self();
-        toolkit::myWidget::newButton(
-            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
-             .default_ = "assets/unpack/button/btn2.png",
-             .x = ui().HALF_W() - 150,
-             .y = 120,
-             .defaultScale = 0.8,
-             .text = text("LanternScene_AchievementDialog_Title_Achievements"),
-             .onRelease = [self] { openBarbarianAchievements(self); }})
-            ->name = "achievementButton";
+        headerButton(header, "achievementButton", text("LanternScene_AchievementDialog_Title_Achievements"),
+                     ui().HALF_W() - 150, 120, 0.8, [self] { openBarbarianAchievements(self); });
         energyStrip(board, header, view);
-        const auto headerRef =
-            Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this()));
-        toolkit::myWidget::newButton({.parent = headerRef,
-                                      .default_ = "assets/unpack/button/btn2.png",
-                                      .x = ui().HALF_W() - 150,
-                                      .y = 178,
-                                      .defaultScale = 0.8,
-                                      .text = text("ActivityScreen_Btn_RankAwards"),
-                                      .onRelease = [self] { openRankAwards(self); }})
-            ->name = "rankAwardButton";
-        toolkit::myWidget::newButton({.parent = headerRef,
-                                      .default_ = "assets/unpack/button/btn2.png",
-                                      .x = ui().HALF_W() + 150,
-                                      .y = 178,
-                                      .defaultScale = 0.8,
-                                      .text = text("BarbarianKingScene_Btn_Poster"),
-                                      .onRelease = [self] { openPoster(self); }})
-            ->name = "posterButton";
+        headerButton(header, "rankAwardButton", text("ActivityScreen_Btn_RankAwards"), ui().HALF_W() - 150, 178, 0.8,
+                     [self] { openRankAwards(self); });
+        headerButton(header, "posterButton", text("BarbarianKingScene_Btn_Poster"), ui().HALF_W() + 150, 178, 0.8,
+                     [self] { openPoster(self); });
     }
     if (tab == 3) {
         auto self = board.self();
-        toolkit::myWidget::newButton(
-            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
-             .default_ = "assets/unpack/button/btn2.png",
-             .x = ui().HALF_W(),
-             .y = 120,
-             .defaultScale = 0.8,
-             .text = text("UniversalActivitiesScene_UniversalActivitiesScene_TreateIntegralShop_Txt_Title"),
-             .onRelease = [self, view] { openBarbarianShop(self, view); }})
-            ->name = "shopButton";
+        headerButton(header, "shopButton",
+                     text("UniversalActivitiesScene_UniversalActivitiesScene_TreateIntegralShop_Txt_Title"),
+                     ui().HALF_W(), 120, 0.8, [self, view] { openBarbarianShop(self, view); });
     }
 }
 

@@ -244,27 +244,13 @@ void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
                 dateOf(cfg, running ? "EndDate" : "DisappearDate"), 104, [b = board.self()] { refresh(b); });
     if (tab == 1) {
         auto self = board.self();
-        toolkit::myWidget::newButton(
-            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
-             .default_ = "assets/unpack/button/btn2.png",
-             .x = ui().SCREEN_W() - 110,
-             .y = 24,
-             .defaultScale = 0.7,
-             .text = text("Public_Rewards"),
-             .onRelease = [self] { openLanternHistory(self); }})
-            ->name = "historyButton";
+        headerButton(header, "historyButton", text("Public_Rewards"), ui().SCREEN_W() - 110, 24, 0.7,
+                     [self] { openLanternHistory(self); });
     }
     if (tab == 3) {
         auto self = board.self();
-        toolkit::myWidget::newButton(
-            {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
-             .default_ = "assets/unpack/button/btn2.png",
-             .x = ui().SCREEN_W() - 110,
-             .y = 24,
-             .defaultScale = 0.7,
-             .text = text("Ui_ActivityUi_Title_Ranking"),
-             .onRelease = [self] { openLanternRanks(self); }})
-            ->name = "rankButton";
+        headerButton(header, "rankButton", text("Ui_ActivityUi_Title_Ranking"), ui().SCREEN_W() - 110, 24, 0.7,
+                     [self] { openLanternRanks(self); });
     }
 }
 
