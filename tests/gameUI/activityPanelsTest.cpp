@@ -1038,7 +1038,7 @@ struct FoodTest : PanelsTest {
             answer, [this](std::string_view k, json::value v) { store[k] = std::move(v); }, rows);
         activityUi::foodShopPopup(
             {.parent = screen,
-             .activityType = 40000,
+             .activetyParams = {.ActivityType = 40000},
              .foodConfigs = rows,
              .getOtherData = [this](std::string_view k) { return store.if_contains(k); },
              .setOtherData = [this](std::string_view k, json::value v) { store[k] = std::move(v); },

@@ -244,7 +244,7 @@ void sampleFoodShop(Group& screen) {
         answer, [store](std::string_view k, json::value v) { (*store)[k] = std::move(v); }, rows);
     activityUi::foodShopPopup(
         {.parent = self(screen),
-         .activityType = 40000,
+         .activetyParams = {.ActivityType = 40000},
          .foodConfigs = rows,
          .getOtherData = [store](std::string_view k) { return store->if_contains(k); },
          .setOtherData = [store](std::string_view k, json::value v) { (*store)[k] = std::move(v); },

@@ -80,7 +80,7 @@ struct ShopView {
     Ref<Group> content, page;
     double height = 0;
     int tab = 1;
-    modules::ActivityMod::ActRef act() const { return {.ActivityId = o.activityId, .ActivityType = o.activityType}; }
+    const modules::ActivityMod::ActRef& act() const { return o.activetyParams; }
     bool open() const { return !o.checkIsOver || o.checkIsOver(); }
 };
 using View = std::shared_ptr<ShopView>;

@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "base/json.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::gameUI::activityUi {
 
 struct FoodShopOptions {
-    platform::Ref<platform::Group> parent;  ///< required: receives the popup
-    json::value activityId;                 ///< `activetyParams`: the activity's id ...
-    std::int64_t activityType = 0;          ///< ... and kind
-    json::value foodConfigs;                ///< the configuration's shop rows {ItemId, Score, LimitCount, Price}
+    platform::Ref<platform::Group> parent;        ///< required: receives the popup
+    modules::ActivityMod::ActRef activetyParams;  ///< {ActivityId, ActivityType} of the activity
+    json::value foodConfigs;                      ///< the configuration's shop rows {ItemId, Score, LimitCount, Price}
     std::function<const json::value*(std::string_view)> getOtherData;
     std::function<void(std::string_view, json::value)> setOtherData;
     std::function<bool()> checkIsOver;  ///< true while buying and using are still allowed

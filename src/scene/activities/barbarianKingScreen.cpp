@@ -238,13 +238,16 @@ void openBarbarianShop(const Ref<ListBoard>& board, const std::shared_ptr<Barbar
     b->insert(shop.lock());
 }
 
+modules::ActivityMod::ActRef barbarianAct() {
+    const auto* id = barbarian().getActServerData("Id");
+    return {.ActivityId = id ? *id : json::value(nullptr), .ActivityType = modules::BarbarianKingMod::kKind};
+}
+
 // The achievements of the barbarian king: the progress from 17101, merged with the configuration; a claim sends 17102.
 void openBarbarianAchievements(const Ref<ListBoard>& board) {
     auto* b = board.get();
     if (!b) return;
-    const auto* id = barbarian().getActServerData("Id");
-    const modules::ActivityMod::ActRef act{.ActivityId = id ? *id : json::value(nullptr),
-                                           .ActivityType = modules::BarbarianKingMod::kKind};
+    const auto act = barbarianAct();
     const auto owner = b->owner();
     frame::mod<modules::ActivityMod>().action17101(
         act, {[board, act, owner](const json::value& answer) {
@@ -276,12 +279,10 @@ void openBarbarianAchievements(const Ref<ListBoard>& board) {
 // The food shop of the vitality: bought with gold or silver, used from the warehouse.
 void openFoodShop(const Ref<ListBoard>& board, const std::shared_ptr<BarbarianView>& view) {
     auto& king = barbarian();
-    const auto* id = king.getActServerData("Id");
     const auto* rows = king.getActServerData("VitalityItemConfs");
     gameUI::activityUi::foodShop(
         {.parent = Ref<platform::Group>(board),
-         .activityId = id ? *id : json::value(nullptr),
-         .activityType = modules::BarbarianKingMod::kKind,
+         .activetyParams = barbarianAct(),
          .foodConfigs = rows ? *rows : json::value(json::array{}),
          .getOtherData = [](std::string_view key) { return barbarian().getOtherData(key); },
          .setOtherData = [](std::string_view key, json::value v) { barbarian().setOtherData(key, std::move(v)); },
@@ -293,11 +294,6 @@ void openFoodShop(const Ref<ListBoard>& board, const std::shared_ptr<BarbarianVi
                  if (auto* strip = view->energy.get()) strip->updateEnergy({.isUseItem = true});
              },
          .closeListener = [board] { refresh(board); }});
-}
-
-modules::ActivityMod::ActRef barbarianAct() {
-    const auto* id = barbarian().getActServerData("Id");
-    return {.ActivityId = id ? *id : json::value(nullptr), .ActivityType = modules::BarbarianKingMod::kKind};
 }
 
 std::vector<gameUI::activityUi::RankTier> tiersOf(int kind) {
