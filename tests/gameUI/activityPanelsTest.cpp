@@ -12,11 +12,15 @@
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "gameUI/activityPanels/drawAchievement.hpp"
+#include "gameUI/activityPanels/drawActPoster.hpp"
+#include "gameUI/activityPanels/drawAward.hpp"
+#include "gameUI/activityPanels/drawAwardPersonal.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
 #include "gameUI/activityPanels/drawEnergy.hpp"
 #include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
+#include "gameUI/activityPanels/foodShop.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
 #include "gameUI/activityPanels/rankParts.hpp"
 #include "gameUI/activityPanels/showCreditStore.hpp"
@@ -843,6 +847,245 @@ TEST_F(AchievementTest, TabsShowTheirOwnListsAndAClaimWithoutTabsLeavesTheDotsAl
     EXPECT_EQ(lists->first.front().awardNum1, 2);
     EXPECT_EQ(lists->first.front().statusIndex, 1) << "2 of 2 reached: the second stage is claimable at once";
     EXPECT_EQ(allNamed(*named(*plain, "achievementList"), "achievementClaim").size(), 1u);
+}
+
+// ---- The rank award boards
+
+struct AwardTest : PanelsTest {
+    static std::vector<modules::AwardPair> awards(int n) {
+        std::vector<modules::AwardPair> out;
+        for (int i = 0; i < n; ++i) out.push_back({.itemId = 1 + i % 5, .num = 10});
+        return out;
+    }
+    static toolkit::myWidget::Button* claim(platform::Object& board) {
+        return dynamic_cast<toolkit::myWidget::Button*>(named(board, "claimButton"));
+    }
+    static toolkit::myWidget::TabBar& tabs(platform::Object& board) {
+        return *dynamic_cast<toolkit::myWidget::TabBar*>(named(board, "awardTabs"));
+    }
+    void selectTab(platform::Object& board, int i) {
+        tapOn(*tabs(board).itemArr[std::size_t(i - 1)].group);
+        ms(100);
+    }
+};
+
+TEST_F(AwardTest, TierLabelsAndTheLastRowOfIconsIsCentred) {
+    using activityUi::rankAward::rankLabel;
+    const std::pair<std::vector<std::int64_t>, std::string> labels[] = {
+        {{1}, "1"}, {{3, 3}, "3"}, {{4, 10}, "4 - 10"}, {{}, ""}, {{1, 2, 3}, ""}};
+    for (const auto& [ranks, shown] : labels) EXPECT_EQ(rankLabel(ranks), shown) << ranks.size();
+    auto board = show(
+        activityUi::drawAward({.singleAward = std::vector<activityUi::RankTier>{{.Ranks = {1}, .Awards = awards(7)}},
+                               .tRedKey = {"a", "b"}}));
+    ms(200);
+    auto icons = allNamed(*named(*board, "tierList"), "tierAward");
+    ASSERT_EQ(icons.size(), 7u);
+    for (int i = 1; i < 6; ++i) EXPECT_EQ(icons[std::size_t(i)]->y, icons[0]->y) << "six icons on the first row";
+    EXPECT_GT(icons[6]->y, icons[0]->y);
+    EXPECT_DOUBLE_EQ(icons[6]->x, (icons[2]->x + icons[3]->x) / 2) << "the seventh stands alone on the centre line";
+}
+
+TEST_F(AwardTest, TheStripClaimsOnceAndStaysGreyAcrossTabs) {
+    int claims = 0;
+    auto board = show(activityUi::drawAward(
+        {.singleAward = std::vector<activityUi::RankTier>{{.Ranks = {1, 3}, .Awards = awards(1)}},
+         .mySingleRank = std::make_shared<OwnRankRecord>(OwnRankRecord{.Ranking = 2, .Score = 40}),
+         .isInReceiveTime = true,
+         .ActionListener =
+             [&](const json::object& v, std::function<void()> onClaimed) {
+                 ++claims;
+                 EXPECT_EQ(v.at("AwardType"), 0);
+                 if (claims == 1) return;  // the first claim fails: nothing changes
+                 onClaimed();
+             },
+         .isAchieveSingleRank = true,
+         .tRedKey = {"a", "b"}}));
+    ASSERT_NE(claim(*board), nullptr);
+    tapOn(*claim(*board));
+    ms(50);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(claim(*board)->isGray()) << "a failed claim leaves the button for another try";
+    tapOn(*claim(*board));
+    ms(300);
+    EXPECT_EQ(claims, 2);
+    EXPECT_TRUE(claim(*board)->isGray());
+    tapOn(*claim(*board));
+    ms(50);
+    EXPECT_EQ(claims, 2) << "a grey button takes no taps";
+    selectTab(*board, 2);
+    EXPECT_TRUE(shows(*board, text("Ui_ActivityUi_Text_NoReach"))) << "the alliance is ranked in no tier";
+    EXPECT_EQ(claim(*board), nullptr);
+    EXPECT_TRUE(shows(*board, "999+"));
+    EXPECT_TRUE(shows(*board, text("Ui_ActivityUi_Text_None"))) << "no alliance name";
+    selectTab(*board, 1);
+    ASSERT_NE(claim(*board), nullptr);
+    EXPECT_TRUE(claim(*board)->isGray()) << "drawn again after the claim: still taken";
+}
+
+TEST_F(AwardTest, TheDefaultAllianceTierWithoutAwardListsDrawsEmpty) {
+    auto board = show(activityUi::drawAward({.tRedKey = {"a", "b"}}));
+    selectTab(*board, 2);
+    ms(200);
+    auto* list = named(*board, "tierList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(allNamed(*list, "tierCaption").size(), 2u) << "leader and members captioned";
+    EXPECT_TRUE(allNamed(*list, "tierAward").empty());
+    EXPECT_EQ(claim(*board), nullptr) << "outside the award period: no button";
+    EXPECT_FALSE(shows(*board, text("Ui_ActivityUi_Text_NoReach")));
+}
+
+TEST_F(AwardTest, TheAllianceValuesAreFetchedOnceForTheTabAndTheRankings) {
+    int fetches = 0;
+    std::function<void(activityUi::AllianceData)> pending;
+    auto board =
+        show(activityUi::drawAward({.tRedKey = {"a", "b"},
+                                    .isNeedPullAllianceData = true,
+                                    .allianceDataAction = [&](std::function<void(activityUi::AllianceData)> done) {
+                                        ++fetches;
+                                        pending = std::move(done);
+                                    }}));
+    selectTab(*board, 2);
+    EXPECT_EQ(fetches, 1);
+    EXPECT_FALSE(shows(*board, "Jade Court")) << "the page waits for the values";
+    pending({.allianceName = "Jade Court", .allianceRank = {.Ranking = 4, .Score = 9}});
+    ms(100);
+    EXPECT_TRUE(shows(*board, "Jade Court"));
+    selectTab(*board, 1);
+    selectTab(*board, 2);
+    tapOn(*named(*board, "rankButton"));
+    ms(300);
+    EXPECT_EQ(fetches, 1) << "fetched once a board";
+    EXPECT_NE(named(*board, "rankList"), nullptr) << "the rankings opened inside the board";
+}
+
+TEST_F(AwardTest, ThePersonalPanelClaimsUpToTheEndOfTheLastTier) {
+    const std::vector<modules::RankAwardCfg> to100{{.first = 1, .last = 3, .awards = awards(1)},
+                                                   {.first = 4, .last = 100, .awards = awards(1)}};
+    const std::vector<modules::RankAwardCfg> to50{{.first = 1, .last = 10}, {.first = 50, .last = 50}};
+    EXPECT_EQ(activityUi::claimBound(to100), 100);
+    EXPECT_EQ(activityUi::claimBound(to50), 50);
+    struct Case {
+        std::int64_t rank;
+        bool button;
+    };
+    for (const auto& [rank, button] : {Case{100, true}, Case{101, false}, Case{0, false}}) {
+        auto tabs = std::make_shared<std::vector<activityUi::AwardRankTab>>();
+        tabs->push_back({.awardList = to100, .myRank = rank, .isAwardTime = true});
+        tabs->push_back({.awardList = to50});
+        auto panel = show(activityUi::drawAwardPersonal({.tAwardRankList = tabs, .tRedKey = {"a", "b"}}));
+        EXPECT_EQ(claim(*panel) != nullptr, button) << rank;
+        EXPECT_EQ(shows(*panel, text("Ui_ActivityUi_Text_NoReach")), !button) << rank;
+        EXPECT_EQ(shows(*panel, "999+"), rank == 0) << rank;
+        panel.remove();
+        frames(1);
+    }
+}
+
+TEST_F(AwardTest, ARankBoardAloneClosesThePanelWithIt) {
+    int closed = 0;
+    auto tabs = std::make_shared<std::vector<activityUi::AwardRankTab>>();
+    tabs->push_back({.awardList = {{.first = 1, .last = 1}},
+                     .rankList = json::array{json::array{"Aurelia", 90, "2001"}},
+                     .myRank = 1,
+                     .myName = "Aurelia"});
+    tabs->push_back({.awardList = {{.first = 1, .last = 1}}});
+    auto panel =
+        show(activityUi::drawAwardPersonal({.tAwardRankList = tabs,
+                                            .updateRankRedBall = [&](const platform::TouchEvent*) { ++closed; },
+                                            .isHideAward = true}));
+    EXPECT_EQ(named(*panel, "awardTabs"), nullptr) << "no award board";
+    ASSERT_NE(named(*panel, "rankList"), nullptr);
+    EXPECT_FALSE(activityUi::awardBoard(*panel).updateTabRedBall);
+    tapOn(*named(*panel, "close"));
+    ms(800);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(panel) << "closing the rankings removed the panel";
+}
+
+// ---- The poster
+
+TEST_F(PanelsTest, ThePosterPlatesGrowByRowsOfSixAndHidingTheTimeKeepsTheRest) {
+    const std::pair<std::size_t, double> plates[] = {{0, 114}, {6, 114}, {7, 217}, {13, 320}};
+    for (const auto& [items, height] : plates)
+        EXPECT_DOUBLE_EQ(activityUi::posterPlateHeight(activityUi::posterRows(items)), height) << items;
+    for (const bool hide : {false, true}) {
+        auto poster = show(activityUi::drawActPoster(
+            {.awardItemCfg = {{1, 2, 3, 4, 5, 1, 2}, {}}, .introductionStr = "Intro", .hideTime = hide}));
+        ms(200);
+        EXPECT_EQ(named(*poster, "posterTime")->isVisible, !hide);
+        EXPECT_EQ(allNamed(*poster, "posterCaption").size(), 2u) << "the empty group keeps its caption";
+        EXPECT_EQ(allNamed(*poster, "posterPlate").size(), 2u);
+        auto items = allNamed(*poster, "posterItem");
+        ASSERT_EQ(items.size(), 7u);
+        EXPECT_DOUBLE_EQ(items[6]->x, items[0]->x) << "the seventh starts the second row at the left";
+        EXPECT_GT(items[6]->y, items[0]->y);
+        poster.remove();
+        frames(1);
+    }
+}
+
+// ---- The food shop
+
+struct FoodTest : PanelsTest {
+    json::object store;
+    bool open = true;
+    const json::array rows{
+        json::object{{"ItemId", 1}, {"Score", 10}, {"LimitCount", 5}, {"Price", json::array{1, 20}}},
+        json::object{{"ItemId", 2}, {"Score", 5}, {"LimitCount", 2}, {"Price", json::array{2, 100}}},
+        json::object{{"ItemId", 3}, {"Score", 20}, {"LimitCount", -1}, {"Price", json::array{1, 50}}}};
+    platform::Ref<platform::Group> popup(const json::object& answer) {
+        modules::setFoodShopData(
+            answer, [this](std::string_view k, json::value v) { store[k] = std::move(v); }, rows);
+        activityUi::foodShopPopup(
+            {.parent = screen,
+             .activetyParams = {.ActivityType = 40000},
+             .foodConfigs = rows,
+             .getOtherData = [this](std::string_view k) { return store.if_contains(k); },
+             .setOtherData = [this](std::string_view k, json::value v) { store[k] = std::move(v); },
+             .checkIsOver = [this] { return open; },
+             .itemId = 7});
+        ms(400);
+        auto* shop = named(*screen, "foodShop");
+        return shop
+                   ? platform::Ref<platform::Group>(std::static_pointer_cast<platform::Group>(shop->shared_from_this()))
+                   : platform::Ref<platform::Group>();
+    }
+};
+
+TEST_F(FoodTest, HeightsStartingTabsAndWhatATapDoesBeforeAnythingIsSent) {
+    const std::pair<std::size_t, double> heights[] = {{3, 670}, {4, 840}, {5, 848}, {9, 848}};
+    for (const auto& [n, h] : heights) EXPECT_DOUBLE_EQ(activityUi::foodShopHeight(n), h) << n;
+    {
+        auto shop = popup({{"HasBuyItem", json::array{json::object{{"ItemId", 2}, {"Count", 2}}}}});
+        ASSERT_TRUE(shop);
+        EXPECT_NE(named(*shop, "mallPage"), nullptr) << "an empty warehouse opens on the mall";
+        EXPECT_TRUE(shows(*shop, " (0/2)")) << "two of two bought";
+        auto buys = allNamed(*shop, "buyButton");
+        ASSERT_EQ(buys.size(), 2u);
+        EXPECT_EQ(allNamed(*shop, "goButton").size(), 1u) << "the row sold elsewhere";
+        tapOn(*buys[1]);
+        ms(50);
+        EXPECT_TRUE(
+            stageShows(text("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Prompt_Limit")));
+        ms(3000);
+        // An item that no screen sells only says so.
+        activityUi::jumpToItemSource(json::object{{"1", 0}, {"2", 0}, {"3", 0}}, {.parent = screen, .itemId = 3});
+        ms(50);
+        EXPECT_TRUE(stageShows(text("Public_Item_Cannot_Buy")));
+        ms(3000);
+        open = false;
+        tapOn(*buys[0]);
+        ms(50);
+        EXPECT_TRUE(stageShows(text("Public_EventEnd")));
+        shop.remove();
+        frames(1);
+    }
+    open = true;
+    auto shop = popup({{"ItemList", json::array{json::object{{"ItemId", 1}, {"Count", 3}},
+                                                json::object{{"ItemId", 2}, {"Count", 0}}}}});
+    ASSERT_TRUE(shop);
+    EXPECT_NE(named(*shop, "warehousePage"), nullptr) << "held items open the warehouse";
+    EXPECT_EQ(allNamed(*shop, "useButton").size(), 1u) << "an item of count 0 is not listed";
 }
 
 }  // namespace

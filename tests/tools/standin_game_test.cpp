@@ -778,5 +778,72 @@ TEST_F(StandInGameTest, AchievementsCountTheAttacksAndTakeOnlyTheFirstUnclaimedR
         "[1]");
 }
 
+TEST_F(StandInGameTest, TheBarbarianKingsBoxesFoodShopAndRankAwardsHoldTheirState) {
+    Session s = loggedIn("device-barbarian");
+    act(s, 10011, {{"Name", "Lady Bar"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    const json::object activity{{"ActivityId", 4001}, {"ActivityType", 40000}};
+    const auto with = [&activity](json::object fields) {
+        for (const auto& kv : activity) fields[kv.key()] = kv.value();
+        return fields;
+    };
+    const auto code = [&](std::int64_t id, json::object fields) {
+        return number(act(s, int(id), fields).body, "Code");
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(code(17002, with({{"AttackType", 3}})), 0) << "a kick of 12";
+
+    // A box pays its awards, which the configuration writes as {ItemId, Num} records.
+    EXPECT_NE(code(17006, with({{"StageId", 1}})), 0) << "64% of the blood left: the 25% box stays shut";
+    const Reply box = act(s, 17006, with({{"StageId", 3}}));
+    ASSERT_EQ(number(box.body, "Code"), 0);
+    EXPECT_EQ(dumpJson(box.data().at("RemainList")), R"([{"ItemId":1,"Num":300}])") << "100 gold and the box's 200";
+
+    // The food shop: five dishes for gold, none beyond the limit, the tea only elsewhere; a use feeds the vitality.
+    const auto shop = act(s, 17501, activity).data();
+    EXPECT_EQ(dumpJson(shop.at("HasBuyItem")), "[]");
+    for (int i = 1; i <= 5; ++i) {
+        const Reply bought = act(s, 17502, with({{"ItemId", 526}}));
+        ASSERT_EQ(number(bought.body, "Code"), 0) << i;
+        EXPECT_EQ(number(bought.data(), "ItemNum"), i);
+    }
+    struct Refused {
+        std::int64_t action;
+        json::object fields;
+        const char* why;
+    };
+    const std::vector<Refused> refusals = {
+        {17502, with({{"ItemId", 526}}), "five of five bought"},
+        {17502, with({{"ItemId", 528}}), "not sold here"},
+        {17502, with({{"ItemId", 527}, {"ItemCount", 100}}), "over the fruit's limit"},
+        {17503, with({{"ItemId", 527}}), "no fruit held"},
+        {17501, {{"ActivityId", 4001}, {"ActivityType", 60000}}, "another kind has no food shop here"},
+        {17202, with({{"RankType", 0}}), "no claim while the king stands"},
+    };
+    for (const auto& r : refusals) EXPECT_NE(code(r.action, r.fields), 0) << r.why;
+    const auto vitality = number(act(s, 17005, activity).data(), "Vitality");
+    const Reply used = act(s, 17503, with({{"ItemId", 526}}));
+    ASSERT_EQ(number(used.body, "Code"), 0);
+    EXPECT_EQ(number(used.data(), "NewNum"), vitality + 10);
+    const auto after = act(s, 17501, activity).data();
+    EXPECT_EQ(dumpJson(after.at("HasBuyItem")), R"([{"ItemId":526,"Count":5}])");
+    EXPECT_EQ(dumpJson(after.at("ItemList")), R"([{"ItemId":526,"Count":4}])");
+
+    // The rank awards: first of the personal list, unranked among alliances, the personal tier claimed once.
+    EXPECT_EQ(number(act(s, 17201, with({{"RankType", 0}})).data(), "Ranking"), 1);
+    EXPECT_EQ(number(act(s, 17201, with({{"RankType", 1}})).data(), "Ranking"), 0);
+    const auto lists = act(s, 17203, activity).data();
+    EXPECT_GT(objectAt(lists, "SingleRankList").at("RankList").as_array().size(), 1u) << "the scripted players follow";
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(rid, "activityWindows", {{"BarbarianActivity", "award"}});
+    });
+    EXPECT_EQ(number(act(s, 17204, with({{"RankType", 0}})).data(), "HasGet"), 0);
+    const Reply claim = act(s, 17202, with({{"RankType", 0}}));
+    ASSERT_EQ(number(claim.body, "Code"), 0);
+    EXPECT_FALSE(claim.data().at("RemainList").as_array().empty());
+    EXPECT_NE(code(17202, with({{"RankType", 0}})), 0) << "claimed once";
+    EXPECT_NE(code(17202, with({{"RankType", 1}})), 0) << "no alliance rank";
+    EXPECT_EQ(number(act(s, 17204, with({{"RankType", 0}})).data(), "HasGet"), 1);
+}
+
 }  // namespace
 }  // namespace ost::test

@@ -9,11 +9,15 @@
 #include "gameUI/activityPanels/createTaskProgessBar.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "gameUI/activityPanels/drawAchievement.hpp"
+#include "gameUI/activityPanels/drawActPoster.hpp"
+#include "gameUI/activityPanels/drawAward.hpp"
+#include "gameUI/activityPanels/drawAwardPersonal.hpp"
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
 #include "gameUI/activityPanels/drawEnergy.hpp"
 #include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "gameUI/activityPanels/drawRankWithSubTab.hpp"
+#include "gameUI/activityPanels/foodShop.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
 #include "gameUI/activityPanels/showCreditStore.hpp"
 #include "gameUI/parts/frames.hpp"
@@ -225,6 +229,99 @@ void sampleAchievement(Group& screen) {
     screen.insert(board.lock());
 }
 
+// The food shop over a store of three rows (gold, silver, sold elsewhere) and two held items.
+void sampleFoodShop(Group& screen) {
+    ground(screen);
+    auto store = std::make_shared<json::object>();
+    const json::array rows{
+        json::object{{"ItemId", 526}, {"Score", 10}, {"LimitCount", 5}, {"Price", json::array{1, 20}}},
+        json::object{{"ItemId", 527}, {"Score", 5}, {"LimitCount", 10}, {"Price", json::array{2, 1000}}},
+        json::object{{"ItemId", 528}, {"Score", 20}, {"LimitCount", -1}, {"Price", json::array{1, 50}}}};
+    const json::object answer{{"HasBuyItem", json::array{json::object{{"ItemId", 526}, {"Count", 2}}}},
+                              {"ItemList", json::array{json::object{{"ItemId", 526}, {"Count", 2}},
+                                                       json::object{{"ItemId", 527}, {"Count", 1}}}}};
+    modules::setFoodShopData(
+        answer, [store](std::string_view k, json::value v) { (*store)[k] = std::move(v); }, rows);
+    activityUi::foodShopPopup(
+        {.parent = self(screen),
+         .activetyParams = {.ActivityType = 40000},
+         .foodConfigs = rows,
+         .getOtherData = [store](std::string_view k) { return store->if_contains(k); },
+         .setOtherData = [store](std::string_view k, json::value v) { (*store)[k] = std::move(v); },
+         .checkIsOver = [] { return false; },
+         .itemId = 7});
+}
+
+std::vector<modules::AwardPair> pairs(std::initializer_list<std::pair<std::int64_t, std::int64_t>> list) {
+    std::vector<modules::AwardPair> out;
+    for (auto [id, n] : list) out.push_back({.itemId = id, .num = n});
+    return out;
+}
+
+// Personal tiers (a seven-award tier wraps onto a centred second row) and alliance tiers with leader and members.
+void sampleAward(Group& screen) {
+    ground(screen);
+    std::vector<activityUi::RankTier> single{
+        {.Ranks = {1}, .Awards = pairs({{1, 500}, {2, 50000}, {3, 20000}, {7, 10}, {526, 5}, {527, 5}, {528, 2}})},
+        {.Ranks = {2, 3}, .Awards = pairs({{1, 300}, {2, 30000}})},
+        {.Ranks = {4, 10}, .Awards = pairs({{1, 100}})}};
+    std::vector<activityUi::RankTier> alliance{
+        {.Ranks = {1, 1}, .leader = pairs({{1, 300}}), .member = pairs({{1, 100}, {2, 10000}})},
+        {.Ranks = {2, 10}, .leader = pairs({{1, 100}})}};
+    screen.insert(activityUi::drawAward(
+                      {.singleAward = single,
+                       .allianceAward = alliance,
+                       .singleRank = players(12, 88000),
+                       .allianceRank = alliances(),
+                       .mySingleRank = std::make_shared<OwnRankRecord>(OwnRankRecord{.Ranking = 3, .Score = 85260}),
+                       .myAllianceRank = std::make_shared<OwnRankRecord>(OwnRankRecord{.Score = 0}),
+                       .isInReceiveTime = true,
+                       .ActionListener = [](const json::object&, std::function<void()> done) { done(); },
+                       .isAchieveSingleRank = true,
+                       .tRedKey = {"BarbarianKingRankAwardPersonal", "BarbarianKingRankAwardAlliance"}})
+                      .lock());
+}
+
+// Two tabs of the team kind's rank awards; the own rank 101 lies past the last tier of the second.
+void sampleAwardPersonal(Group& screen) {
+    ground(screen);
+    auto tabs = std::make_shared<std::vector<activityUi::AwardRankTab>>();
+    json::array rows;
+    for (const auto& r : players(8, 4200))
+        rows.push_back(json::array{r.Name.value_or(""), r.Score.value_or(0), r.RId.value_or("")});
+    tabs->push_back({.awardList = {{.first = 1, .last = 1, .awards = pairs({{1, 300}, {2, 20000}})},
+                                   {.first = 2, .last = 100, .awards = pairs({{1, 50}})}},
+                     .rankList = rows,
+                     .myRank = 100,
+                     .myScore = 1260,
+                     .myName = "Aurelia",
+                     .isAwardTime = true,
+                     .tVariable = {{"ActivityType", 70000}, {"RankType", 0}}});
+    tabs->push_back({.awardList = {{.first = 1, .last = 50, .awards = pairs({{1, 100}})}},
+                     .rankList = rows,
+                     .myRank = 101,
+                     .myScore = 900,
+                     .myName = "Jade Riders",
+                     .isAwardTime = true,
+                     .tVariable = {{"ActivityType", 70000}, {"RankType", 1}}});
+    screen.insert(activityUi::drawAwardPersonal(
+                      {.tAwardRankList = tabs,
+                       .ActionListener = [](const json::object&,
+                                            std::function<void(const json::value&)> done) { done(json::value()); },
+                       .tRedKey = {"HorseRaceRoleRank", "HorseRaceTeamRank"}})
+                      .lock());
+}
+
+// The poster with an ordinary group of seven items and a rare group of one.
+void samplePoster(Group& screen) {
+    ground(screen);
+    screen.insert(activityUi::drawActPoster({.awardItemCfg = {{1, 2, 3, 7, 526, 527, 528}, {581}},
+                                             .introductionStr = ui().langFile("BarbarianKingScene_Txt_Intro"),
+                                             .startDate = "12/28",
+                                             .endDate = "01/04"})
+                      .lock());
+}
+
 /// The screens that open the panels mirror themselves as a whole in right-to-left languages; so do the samples.
 template <void (*build)(Group&)>
 void mirrored(Group& screen) {
@@ -246,6 +343,10 @@ const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
         {"gameUI.drawEnergy", sampleEnergy},
         {"gameUI.drawHistoryAward", mirrored<sampleHistoryAward>},
         {"gameUI.drawAchievement", mirrored<sampleAchievement>},
+        {"gameUI.foodShop", mirrored<sampleFoodShop>},
+        {"gameUI.drawAward", mirrored<sampleAward>},
+        {"gameUI.drawAwardPersonal", mirrored<sampleAwardPersonal>},
+        {"gameUI.drawActPoster", mirrored<samplePoster>},
     };
     return list;
 }

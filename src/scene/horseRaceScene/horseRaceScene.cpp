@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "gameUI/activityPanels/drawAwardPersonal.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/teamPanels/teamPanels.hpp"
@@ -196,6 +197,41 @@ struct RankView {
     bool asked = false;
 };
 
+/// The rank award panel over the two tabs of the rank answer; a claim sends 12815 with the tab's rank type.
+void openRankAwards(const Ref<ListBoard>& board, const std::shared_ptr<RankView>& view) {
+    auto* b = board.get();
+    if (!b) return;
+    auto tabs = std::make_shared<std::vector<gameUI::activityUi::AwardRankTab>>();
+    for (const auto& t : view->tabs) {
+        const auto* list = t.rankList.if_array();
+        tabs->push_back({.awardList = t.awardList,
+                         .rankList = list ? *list : json::array{},
+                         .myRank = num(&t.myRank),
+                         .myScore = num(&t.myScore),
+                         .myName = t.myName,
+                         .isAwardTime = t.isAwardTime,
+                         .hasGetAward = t.hasGetAward,
+                         .tVariable = t.tVariable});
+    }
+    const auto owner = b->owner();
+    auto panel = gameUI::activityUi::drawAwardPersonal(
+        {.tAwardRankList = tabs,
+         .ActionListener =
+             [owner](const json::object& v, std::function<void(const json::value&)> onClaimed) {
+                 const json::value id = v.contains("ActivityId") ? v.at("ActivityId") : json::value(nullptr);
+                 frame::mod<modules::TeamActivityMod>().action12815(
+                     id, num(v.if_contains("ActivityType")), num(v.if_contains("RankType")),
+                     {[onClaimed](const json::value& answer) { onClaimed(answer); }, owner});
+             },
+         .tRedKey = {"HorseRaceRoleRank", "HorseRaceTeamRank"},
+         .updateRankRedBall =
+             [board, view](const platform::TouchEvent*) {
+                 view->asked = false;
+                 refresh(board);
+             }});
+    b->insert(panel.lock());
+}
+
 std::vector<ListRow> rankRows(ListBoard& board, const std::shared_ptr<RankView>& view) {
     auto self = board.self();
     if (!view->asked) {
@@ -207,6 +243,11 @@ std::vector<ListRow> rankRows(ListBoard& board, const std::shared_ptr<RankView>&
                                  self->owner()});
     }
     std::vector<ListRow> rows;
+    if (!view->tabs.empty()) {
+        ListRow open{.title = text("ActivityScreen_Btn_RankAwards"), .buttonText = text("Public_Claim")};
+        open.onButton = [self, view] { openRankAwards(self, view); };
+        rows.push_back(std::move(open));
+    }
     for (const auto& tab : view->tabs) {
         rows.push_back({.title = tab.myName,
                         .text = langFill("HorseRaceScene_Txt_MyRank",

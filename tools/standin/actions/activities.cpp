@@ -64,6 +64,11 @@ json::object barbarianFields() {
     json::array shop;
     shop.push_back(json::object{{"ItemId", 1}, {"Limit", 5}, {"Score", 100}});
     shop.push_back(json::object{{"ItemId", 2}, {"Limit", 10}, {"Score", 50}});
+    // The food shop: a dish for gold, fruit for silver, and tea that is had elsewhere.
+    json::array food;
+    food.push_back(json::object{{"ItemId", 526}, {"Score", 10}, {"LimitCount", 5}, {"Price", json::array{1, 20}}});
+    food.push_back(json::object{{"ItemId", 527}, {"Score", 5}, {"LimitCount", 10}, {"Price", json::array{2, 1000}}});
+    food.push_back(json::object{{"ItemId", 528}, {"Score", 20}, {"LimitCount", -1}, {"Price", json::array{1, 50}}});
     // The achievements of TcBarbarianKingActivityAchievement: uses of the three attacks, combos, critical hits, and
     // the server's damage score.
     json::array achievements;
@@ -87,7 +92,8 @@ json::object barbarianFields() {
             {"UnusualItems", items({{1, 100}})},
             {"BossStageAwards", std::move(stages)},
             {"RankAwardConfigs", std::move(ranks)},
-            {"ExchangeConfigs", std::move(shop)}};
+            {"ExchangeConfigs", std::move(shop)},
+            {"VitalityItemConfs", std::move(food)}};
 }
 
 json::object lampFields() {

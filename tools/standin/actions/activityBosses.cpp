@@ -1,11 +1,24 @@
 // The two boss activities. The barbarian king keeps the role's blood, vitality, score and boxes in the feature state
 // "barbarianKing"; the king boss answers with its canned scene, attack dialog and attack result.
+//
+// The barbarian king's vitality regains one point every `BarbarianEnergyRecoverSeconds` (300) up to 150, counted
+// from `LastRecoveryTime`; at the limit the clock stands at the moment of the request. Its food shop (17501 to
+// 17503) sells the configuration's `VitalityItemConfs` rows for gold (currency 1) or silver (2) up to each row's
+// `LimitCount` (a row of -1 is not sold); a bought item goes to the activity's warehouse, and using one adds its
+// `Score` to the vitality, beyond the limit if need be.
+//
+// Its rank awards (17201 to 17204, `RankType` 0 personal, 1 alliance): the player ranks first once it has a
+// damage score, ahead of the scripted players; no alliance of the stand-in takes part, so the alliance list is
+// empty and the player's alliance unranked. 17201 answers the player's standing {Ranking, Score, Name}, 17204
+// whether the award of that rank type was taken {HasGet}, 17203 the two lists; 17202 claims, in the award period,
+// once, the tier of `RankAwardConfigs` that holds the rank (its `Chief` award).
 
 #include <algorithm>
 #include <vector>
 
 #include "standin/actions/activities.hpp"
 #include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::actions {
@@ -16,7 +29,7 @@ using game::refused;
 
 constexpr const char* kBarbarian = "BarbarianActivity";
 constexpr std::int64_t kAllBlood = 100;
-constexpr std::int64_t kVitalityLimit = 150;
+constexpr std::int64_t kVitalityLimit = 150, kRecoverEvery = 300;
 // The attacks of TcBarbarianKingAttackCfg: vitality spent and damage done.
 constexpr std::int64_t kAttackCost[] = {0, 2, 4, 6};
 
@@ -28,6 +41,16 @@ const std::vector<std::vector<std::int64_t>> kCombos = {{1, 2}, {1, 2, 3}, {1, 2
 std::int64_t numberIn(const json::object& o, std::string_view key) {
     std::int64_t out = 0;
     if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
+    return out;
+}
+
+// An award list of the configuration: records {ItemId, Num}, or pairs as the design tables write them.
+std::vector<economy::Award> awardList(const json::value& list) {
+    auto out = economy::awardsOf(list);
+    if (!out.empty() || !list.is_array()) return out;
+    for (const auto& e : list.get_array())
+        if (const auto* o = e.if_object())
+            out.push_back({.itemId = numberIn(*o, "ItemId"), .num = numberIn(*o, "Num")});
     return out;
 }
 
@@ -54,6 +77,15 @@ json::object barbarianState(const Call& call, const Role& role) {
         state["BossStageRecord"] = json::array{};
         state["AttackRecord"] = json::array{};
         state["Bought"] = json::object{};
+    }
+    if (!state.contains("LastRecoveryTime")) state["LastRecoveryTime"] = call.now;
+    if (!state.contains("Food")) state["Food"] = json::object{{"Bought", json::object{}}, {"Held", json::object{}}};
+    const std::int64_t vitality = numberIn(state, "Vitality");
+    if (vitality >= kVitalityLimit) {
+        state["LastRecoveryTime"] = call.now;
+    } else if (const std::int64_t steps = (call.now - numberIn(state, "LastRecoveryTime")) / kRecoverEvery; steps > 0) {
+        state["Vitality"] = std::min(kVitalityLimit, vitality + steps);
+        state["LastRecoveryTime"] = numberIn(state, "LastRecoveryTime") + steps * kRecoverEvery;
     }
     return state;
 }
@@ -119,7 +151,7 @@ json::object refresh(Call& call) {
                  {"AllBlood", kAllBlood},
                  {"AttackRecord", state.at("AttackRecord")},
                  {"BossStageRecord", state.at("BossStageRecord")},
-                 {"LastRecoveryTime", call.now},
+                 {"LastRecoveryTime", state.at("LastRecoveryTime")},
                  {"IsDayVitality", 0},
                  {"Vitality", state.at("Vitality")},
                  {"RankData", rankData(state)}});
@@ -145,7 +177,7 @@ json::object takeBox(Call& call) {
     taken.push_back(stage);
     call.store.setFeatureState(role->roleId, "barbarianKing", state);
     json::array remain;
-    economy::grant(call, *role, economy::awardsOf(it->value()), remain);
+    economy::grant(call, *role, awardList(it->value()), remain);
     return done({{"RemainList", std::move(remain)}});
 }
 
@@ -185,6 +217,182 @@ json::object exchange(Call& call) {
         return done({{"Score", state["Score"]}, {"RemainList", std::move(remain)}});
     }
     return refused(call, "商品不存在", "No such good.");
+}
+
+// The food shop of the barbarian king: its rows, what was bought and what the warehouse holds.
+std::optional<json::object> foodRow(const json::object& cfg, std::int64_t item) {
+    if (const auto* rows = cfg.if_contains("VitalityItemConfs"); rows && rows->is_array())
+        for (const auto& r : rows->get_array())
+            if (r.is_object() && numberIn(r.get_object(), "ItemId") == item) return r.get_object();
+    return std::nullopt;
+}
+
+json::array countsOf(const json::object& counts) {
+    json::array out;
+    for (const auto& kv : counts)
+        out.push_back(json::object{{"ItemId", std::stoll(std::string(kv.key()))}, {"Count", kv.value()}});
+    return out;
+}
+
+std::optional<json::object> openFoodShop(Call& call, std::optional<Role>& role, bool needRunning) {
+    if (auto no = openRole(call, role, needRunning)) return no;
+    if (call.number("ActivityType") != 40000) return refused(call, "没有食物商店", "This event has no food shop.");
+    return std::nullopt;
+}
+
+// 17501
+json::object foodShopState(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFoodShop(call, role, false)) return *no;
+    const auto state = barbarianState(call, *role);
+    const auto& food = state.at("Food").as_object();
+    return done(
+        {{"HasBuyItem", countsOf(food.at("Bought").as_object())}, {"ItemList", countsOf(food.at("Held").as_object())}});
+}
+
+// 17502: one item (or `ItemCount`) into the warehouse.
+json::object foodBuy(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFoodShop(call, role, true)) return *no;
+    auto state = barbarianState(call, *role);
+    const auto cfg = activityWindows::configOf(call, *role, kBarbarian);
+    const std::int64_t item = call.number("ItemId"), count = call.number("ItemCount", 1);
+    const auto row = foodRow(*cfg, item);
+    if (!row || numberIn(*row, "LimitCount") < 0) return refused(call, "商品不存在", "Not sold here.");
+    if (count < 1) return refused(call, "数量错误", "Wrong count.");
+    auto& food = state["Food"].as_object();
+    auto& bought = food["Bought"].as_object();
+    auto& held = food["Held"].as_object();
+    const std::string key = std::to_string(item);
+    const std::int64_t had = bought.contains(key) ? numberIn(bought, key) : 0;
+    if (had + count > numberIn(*row, "LimitCount")) return refused(call, "超过购买上限", "Over the purchase limit.");
+    std::int64_t currency = 1, price = 0;
+    if (const auto* p = row->if_contains("Price"); p && p->is_array() && p->get_array().size() >= 2) {
+        jsondetail::readInteger(p->get_array()[0], currency);
+        jsondetail::readInteger(p->get_array()[1], price);
+    }
+    json::array remain;
+    if (!economy::spend(call, *role, currency, price * count, remain))
+        return refused(call, "货币不足", "Not enough to pay.");
+    bought[key] = had + count;
+    held[key] = (held.contains(key) ? numberIn(held, key) : 0) + count;
+    const auto now = held[key];
+    call.store.setFeatureState(role->roleId, "barbarianKing", state);
+    return done({{"ItemNum", now}, {"RemainList", std::move(remain)}});
+}
+
+// 17503: one held item used for vitality.
+json::object foodUse(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFoodShop(call, role, true)) return *no;
+    auto state = barbarianState(call, *role);
+    const auto cfg = activityWindows::configOf(call, *role, kBarbarian);
+    const std::int64_t item = call.number("ItemId");
+    const auto row = foodRow(*cfg, item);
+    auto& held = state["Food"].as_object()["Held"].as_object();
+    const std::string key = std::to_string(item);
+    if (!row || !held.contains(key) || numberIn(held, key) < 1) return refused(call, "道具不足", "None held.");
+    held[key] = numberIn(held, key) - 1;
+    if (numberIn(held, key) == 0) held.erase(key);
+    state["Vitality"] = numberIn(state, "Vitality") + numberIn(*row, "Score");
+    call.store.setFeatureState(role->roleId, "barbarianKing", state);
+    return done({{"NewNum", state["Vitality"]}});
+}
+
+// The rank awards of the barbarian king.
+std::optional<json::object> openRanks(Call& call, std::optional<Role>& role) {
+    if (auto no = openRole(call, role, false)) return no;
+    if (call.number("ActivityType") != 40000) return refused(call, "没有排行奖励", "This event has no rank awards.");
+    return std::nullopt;
+}
+
+std::int64_t rankOfType(const json::object& state, std::int64_t type) {
+    return type == 0 ? numberIn(rankData(state), "Ranking") : 0;
+}
+
+// 17201
+json::object rankStanding(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    const auto state = barbarianState(call, *role);
+    const std::int64_t type = call.number("RankType");
+    return done(
+        {{"RankType", type},
+         {"Ranking", rankOfType(state, type)},
+         {"Score", type == 0 ? numberIn(state, "Score") : 0},
+         {"Name", type == 0 ? social::senderOf(call, role->roleId, role->serverId)["Nickname"] : json::value("")}});
+}
+
+// 17204
+json::object rankClaimed(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    const auto state = barbarianState(call, *role);
+    const std::string key = std::to_string(call.number("RankType"));
+    const auto* taken = state.if_contains("RankClaimed");
+    return done({{"HasGet", taken && taken->is_object() && taken->get_object().contains(key) ? 1 : 0}});
+}
+
+// 17203
+json::object rankLists(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    const auto state = barbarianState(call, *role);
+    json::array single;
+    const std::int64_t mine = numberIn(state, "Score");
+    if (mine > 0)
+        single.push_back(json::object{{"Rank", 1},
+                                      {"Name", social::senderOf(call, role->roleId, role->serverId)["Nickname"]},
+                                      {"Score", mine},
+                                      {"RoleId", role->roleId},
+                                      {"ServerId", role->serverId},
+                                      {"ServerName", "S1"}});
+    std::int64_t score = mine > 0 ? mine : 12;
+    for (const auto& p : social::scriptedPlayers()) {
+        score = std::max<std::int64_t>(0, score - 2);
+        single.push_back(json::object{{"Rank", std::int64_t(single.size()) + 1},
+                                      {"Name", social::senderOf(call, p.rid, role->serverId)["Nickname"]},
+                                      {"Score", score},
+                                      {"RoleId", p.rid},
+                                      {"ServerId", role->serverId},
+                                      {"ServerName", "S1"}});
+    }
+    return done(
+        {{"SingleRankList", json::object{{"RankList", std::move(single)},
+                                         {"SelfRank", json::object{{"Rank", rankOfType(state, 0)}, {"Score", mine}}}}},
+         {"AllianceRankList",
+          json::object{{"RankList", json::array{}}, {"SelfRank", json::object{{"Rank", 0}, {"Score", 0}}}}}});
+}
+
+// 17202
+json::object rankClaim(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openRanks(call, role)) return *no;
+    if (activityWindows::phaseOf(call, *role, kBarbarian) != "award")
+        return refused(call, "活动结束后才能领取", "Claim after the event ends.");
+    auto state = barbarianState(call, *role);
+    const std::int64_t type = call.number("RankType");
+    const std::int64_t rank = rankOfType(state, type);
+    if (!state.contains("RankClaimed") || !state["RankClaimed"].is_object()) state["RankClaimed"] = json::object{};
+    auto& taken = state["RankClaimed"].as_object();
+    const std::string key = std::to_string(type);
+    if (taken.contains(key)) return refused(call, "已领取", "Already claimed.");
+    const auto cfg = activityWindows::configOf(call, *role, kBarbarian);
+    for (const auto& row : cfg->at("RankAwardConfigs").as_array()) {
+        const auto& r = row.as_object();
+        if ((numberIn(r, "RankType") == 0) != (type == 0)) continue;
+        const auto& ranks = r.at("Ranks").as_array();
+        std::int64_t first = 0, last = 0;
+        if (!ranks.empty()) jsondetail::readInteger(ranks.front(), first);
+        if (!ranks.empty()) jsondetail::readInteger(ranks.back(), last);
+        if (rank < first || rank > last || rank <= 0) continue;
+        taken[key] = 1;
+        call.store.setFeatureState(role->roleId, "barbarianKing", state);
+        json::array remain;
+        economy::grant(call, *role, awardList(r.at("Chief")), remain);
+        return done({{"RemainList", std::move(remain)}});
+    }
+    return refused(call, "未上榜", "Not ranked for an award.");
 }
 
 void barbarianPoll(Call& call, const Role& role, json::object& keys) {
@@ -303,9 +511,10 @@ json::object kingBossAttack(Call& call) {
 void activityBosses(Registry& registry) {
     registry.pollShare("barbarianKing", barbarianPoll);
     const std::pair<const char*, Action> actions[] = {
-        {"17001", bloodOf},       {"17002", attack},         {"17005", refresh},
-        {"17006", takeBox},       {"17401", shopState},      {"17402", exchange},
-        {"18501", kingBossScene}, {"18502", kingBossDialog}, {"18503", kingBossAttack},
+        {"17001", bloodOf},      {"17002", attack},        {"17005", refresh},        {"17006", takeBox},
+        {"17401", shopState},    {"17402", exchange},      {"17501", foodShopState},  {"17502", foodBuy},
+        {"17503", foodUse},      {"18501", kingBossScene}, {"18502", kingBossDialog}, {"18503", kingBossAttack},
+        {"17201", rankStanding}, {"17202", rankClaim},     {"17203", rankLists},      {"17204", rankClaimed},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }

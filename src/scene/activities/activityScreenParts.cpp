@@ -1,0 +1,93 @@
+#include "scene/activities/activityScreenParts.hpp"
+
+#include "frame/client.hpp"
+#include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "session/sessionHooks.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::activities::parts {
+
+using gameUI::gameUi::IconItem;
+using gameUI::gameUi::ListBoard;
+using platform::Ref;
+using toolkit::ui;
+
+std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+
+std::int64_t num(const json::value* v) {
+    std::int64_t out = 0;
+    if (v) jsondetail::readInteger(*v, out);
+    return out;
+}
+std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+
+std::vector<IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs) {
+    std::vector<IconItem> out;
+    for (const auto& p : pairs) out.push_back(IconItem::fromAward(p));
+    return out;
+}
+
+/// An award list as pairs [[id, num], ...] or as records [{ItemId, Num}, ...].
+std::vector<modules::AwardPair> pairsOf(const json::value& list) {
+    auto pairs = modules::readAwardPairs(list);
+    if (pairs.empty())
+        if (const auto* a = list.if_array())
+            for (const auto& e : *a)
+                if (const auto* o = e.if_object())
+                    pairs.push_back({.itemId = num(*o, "ItemId"), .num = num(*o, "Num")});
+    return pairs;
+}
+
+std::vector<IconItem> iconsOf(const json::value& list) { return iconsOf(pairsOf(list)); }
+
+void refresh(const Ref<ListBoard>& board) {
+    if (auto* b = board.get()) b->refresh();
+}
+void claimed(const Ref<ListBoard>& board) {
+    if (auto* b = board.get()) b->showClaimed();
+}
+void toast(const std::string& message) { toolkit::common::prompt(message); }
+void ended() { toast(text("Public_EventEnd")); }
+
+std::string periodText(bool running) {
+    return text(running ? "ActivityScreen_Txt_Running" : "ActivityScreen_Txt_Award");
+}
+
+std::int64_t dateOf(const json::object& cfg, std::string_view key) {
+    const auto* v = cfg.if_contains(key);
+    if (!v) return 0;
+    if (v->is_string()) {
+        const auto& toSec = session::sessionHooks(ui().client()).dateToSec;
+        return toSec ? toSec(std::string(v->get_string())) : 0;
+    }
+    return num(v);
+}
+
+void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
+                 double y, std::function<void()> runOut) {
+    auto parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this()));
+    auto strip = gameUI::activityUi::createTopCountdown({.parent = parent,
+                                                         .startTime = start,
+                                                         .endTime = end,
+                                                         .timerKey = std::string(key),
+                                                         .typ = running ? 1 : 2,
+                                                         .runOutListener = std::move(runOut)});
+    if (auto* st = strip.get()) st->y = y - (st->bg->y);
+}
+
+void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
+                  double scale, std::function<void()> onRelease) {
+    toolkit::myWidget::newButton(
+        {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
+         .default_ = "assets/unpack/button/btn2.png",
+         .x = x,
+         .y = y,
+         .defaultScale = scale,
+         .text = label,
+         .onRelease = std::move(onRelease)})
+        ->name = name;
+}
+
+}  // namespace ost::scene::activities::parts

@@ -1,0 +1,45 @@
+#pragma once
+// What the screens of the lantern festival, the king boss and the barbarian king share: texts, numbers and award
+// lists read from the answers, the board's refresh and claim effects, and the period strip of a header.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json.hpp"
+#include "gameUI/boards/listBoard.hpp"
+#include "modules/economy/itemRecords.hpp"
+
+namespace ost::scene::activities::parts {
+
+std::string text(std::string_view key);
+
+std::int64_t num(const json::value* v);
+std::int64_t num(const json::object& o, std::string_view key);
+
+std::vector<gameUI::gameUi::IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs);
+/// An award list as pairs [[id, num], ...] or as records [{ItemId, Num}, ...].
+std::vector<modules::AwardPair> pairsOf(const json::value& list);
+std::vector<gameUI::gameUi::IconItem> iconsOf(const json::value& list);
+
+void refresh(const platform::Ref<gameUI::gameUi::ListBoard>& board);
+void claimed(const platform::Ref<gameUI::gameUi::ListBoard>& board);
+void toast(const std::string& message);
+void ended();
+
+std::string periodText(bool running);
+
+/// A date of a configuration, as seconds or as a date text.
+std::int64_t dateOf(const json::object& cfg, std::string_view key);
+
+/// The period strip under a header's first line: running to the end, or the award period to its close.
+void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
+                 double y, std::function<void()> runOut);
+
+/// A button of a header, with the plain face, named `name`.
+void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
+                  double scale, std::function<void()> onRelease);
+
+}  // namespace ost::scene::activities::parts

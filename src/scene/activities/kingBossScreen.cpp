@@ -1,0 +1,99 @@
+#include <memory>
+
+#include "frame/client.hpp"
+#include "gameUI/activityPanels/createIntegralShop.hpp"
+#include "gameUI/activityPanels/createTaskProgessBar.hpp"
+#include "gameUI/activityPanels/createTopCountdown.hpp"
+#include "gameUI/activityPanels/drawAchievement.hpp"
+#include "gameUI/activityPanels/drawHistoryAward.hpp"
+#include "gameUI/activityPanels/drawRank.hpp"
+#include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/rewards/awardBoxes.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
+#include "modules/activities/activityMod.hpp"
+#include "modules/activities/barbarianKingMod.hpp"
+#include "modules/activities/kingBossMod.hpp"
+#include "modules/activities/lanternMod.hpp"
+#include "scene/activities/activityScreenParts.hpp"
+#include "scene/activities/activityScreens.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/sessionHooks.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::activities {
+
+using gameUI::gameUi::IconItem;
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using platform::Ref;
+using toolkit::langFill;
+using toolkit::ui;
+using namespace parts;
+
+namespace {
+
+// The king boss.
+
+modules::KingBossMod& kingBoss() { return frame::mod<modules::KingBossMod>(); }
+
+std::vector<ListRow> kingBossRows(ListBoard& board) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    const auto* army = kingBoss().getData2("kingBossSceneData", "ArmyList");
+    if (!army || !army->is_array()) return rows;
+    std::int64_t pos = 0;
+    for (const auto& e : army->get_array()) {
+        ++pos;
+        const auto* o = e.if_object();
+        if (!o) continue;
+        ListRow row{
+            .picture = "assets/unpack/activity/icon/kingBoss.png",
+            .title = langFill("KingBossScene_Txt_Position", {{"pos", pos}}),
+            .text = langFill("KingBossScene_Txt_Blood", {{"have", num(*o, "CurBlood")}, {"need", num(*o, "MaxBlood")}}),
+            .buttonText = text("KingBossScene_Btn_Attack")};
+        row.onButton = [self, pos] {
+            kingBoss().action18502(
+                pos,
+                {[self](const json::value&) {
+                     kingBoss().action18503(
+                         1, false, true,
+                         {[self](const json::value& answer) {
+                              const auto* a = answer.if_object();
+                              toast(langFill("KingBossScene_Txt_Damage", {{"damage", a ? num(*a, "TotalDamage") : 0}}));
+                              refresh(self);
+                          },
+                          self->owner()});
+                 },
+                 self->owner()});
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void kingBossHeader(ListBoard& board, platform::Group& header, int) {
+    board.addHeaderLine(header,
+                        langFill("ActivityScreen_Txt_RankScore", {{"rank", num(kingBoss().getData("Rank"))},
+                                                                  {"score", num(kingBoss().getData("Score"))}}),
+                        20, 26, 1001);
+}
+
+}  // namespace
+
+Ref<ListBoard> newKingBossBoard(std::function<void()> onClose) {
+    auto board = gameUI::gameUi::newListBoard({.title = text("KingBossScene_Title"),
+                                               .rows = [](ListBoard& b, int) { return kingBossRows(b); },
+                                               .header = kingBossHeader,
+                                               .headerHeight = 70,
+                                               .emptyText = text("ActivityScreen_Txt_Empty"),
+                                               .onClose = std::move(onClose)});
+    board->name = kKingBossName;
+    if (kingBoss().hasActivity())
+        kingBoss().action18501(false, {[b = board](const json::value&) { refresh(b); }, board->owner()});
+    return board;
+}
+
+}  // namespace ost::scene::activities
