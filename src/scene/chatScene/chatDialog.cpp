@@ -216,6 +216,7 @@ void ChatDialog::openCard(const ChatMsg& msg) {
 bool ChatDialog::privateOpen() const { return bool(gPrivate); }
 
 void ChatDialog::openShield() {
+    if (input_) input_->afterUserInput();  // a hidden field keeps no keyboard
     setInputVisible(false);
     const Ref<ChatDialog> self = selfOf(*this);
     chatPopDialog::shieldPopDialog({.parent = self.as<Group>(),

@@ -6,6 +6,7 @@
 #include "frame/module.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/activities/fightPirateMod.hpp"
 #include "platform/scenes/scene_manager.hpp"
@@ -80,7 +81,8 @@ Ref<Group> build(Group& parent, const ChatMsg& msg) {
         {.parent = Parent(card), .text = bloodLine(msg), .size = kTextSize, .width = kTextWidth});
     double y = 0;
     if (line) {
-        line->anchorX = 0, line->anchorY = 0;
+        // Texts are flipped back as they are made in a right-to-left client, and their anchor with them.
+        line->anchorX = frame::reverseUI::getIsReverse() ? 1 : 0, line->anchorY = 0;
         toolkit::common::setNewFontColorId(*line, 210);
         y = line->height() + kLinkGap;
     }
