@@ -83,14 +83,6 @@ struct ChatSession : DrivenGameTest {
         }
         ASSERT_EQ(backKeys().size(), 0u) << "the back key closes the chat";
     }
-
-    void logOut() {
-        client().mod<session::LoginMod>().handleLogout();
-        const auto& scenes = platform.scenes();
-        passUntil([&] { return scenes.currentName() == session::LoginMod::kLoginScene; });
-        ASSERT_EQ(scenes.currentName(), session::LoginMod::kLoginScene) << formatTexts(driver.texts());
-        driver.wait(3000);
-    }
 };
 
 TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothingBehind) {

@@ -36,14 +36,6 @@
 
 namespace ost::scene::chatScene {
 
-using modules::social::ChatMod;
-using modules::social::ChatMsg;
-using modules::social::ChatRecord;
-using modules::social::DiplomacyMod;
-using platform::Group;
-using platform::Parent;
-using platform::Ref;
-using toolkit::ui;
 using namespace dialogParts;
 
 void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string> partner) {

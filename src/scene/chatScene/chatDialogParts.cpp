@@ -34,15 +34,6 @@
 
 namespace ost::scene::chatScene::dialogParts {
 
-using modules::social::ChatMod;
-using modules::social::ChatMsg;
-using modules::social::ChatRecord;
-using modules::social::DiplomacyMod;
-using platform::Group;
-using platform::Parent;
-using platform::Ref;
-using toolkit::ui;
-
 void promptKey(const std::string& key) {
     if (const auto& p = session::sessionHooks(ui().client()).promptKey) p(key);
 }

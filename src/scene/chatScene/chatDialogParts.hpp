@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "frame/tools/translate.hpp"
+#include "modules/social/chatMod.hpp"
 #include "modules/social/chatRecords.hpp"
+#include "modules/social/diplomacyMod.hpp"
 #include "platform/display/object.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::toolkit::myWidget {
 class InputBox;
@@ -19,6 +22,16 @@ namespace ost::scene::chatScene {
 class ChatDialog;
 
 namespace dialogParts {
+
+// The names that the dialog's files use throughout.
+using modules::social::ChatMod;
+using modules::social::ChatMsg;
+using modules::social::ChatRecord;
+using modules::social::DiplomacyMod;
+using platform::Group;
+using platform::Parent;
+using platform::Ref;
+using toolkit::ui;
 
 inline constexpr double kTabsY = 160, kTabWidth = 200;
 inline constexpr double kNoticeY = 245, kNoticeH = 37, kNoticeSize = 25;

@@ -34,14 +34,6 @@
 
 namespace ost::scene::chatScene {
 
-using modules::social::ChatMod;
-using modules::social::ChatMsg;
-using modules::social::ChatRecord;
-using modules::social::DiplomacyMod;
-using platform::Group;
-using platform::Parent;
-using platform::Ref;
-using toolkit::ui;
 using namespace dialogParts;
 
 // The input bar: the field, the emoji panel, the send button and its countdown.

@@ -35,14 +35,6 @@
 
 namespace ost::scene::chatScene {
 
-using modules::social::ChatMod;
-using modules::social::ChatMsg;
-using modules::social::ChatRecord;
-using modules::social::DiplomacyMod;
-using platform::Group;
-using platform::Parent;
-using platform::Ref;
-using toolkit::ui;
 using namespace dialogParts;
 
 // The open channel's list: its rows, scrolling, paging into older history and merging what arrives.

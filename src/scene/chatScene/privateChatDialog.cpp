@@ -35,14 +35,6 @@
 
 namespace ost::scene::chatScene {
 
-using modules::social::ChatMod;
-using modules::social::ChatMsg;
-using modules::social::ChatRecord;
-using modules::social::DiplomacyMod;
-using platform::Group;
-using platform::Parent;
-using platform::Ref;
-using toolkit::ui;
 using namespace dialogParts;
 
 namespace {
@@ -166,32 +158,24 @@ void ChatDialog::showContacts() {
         const auto& e = recent[i];
         auto row = platform::create<Group>(Parent(listView_->content()));
         row->y = y + 50;
-        const std::string partner = e.rid;
-        const std::size_t position = i + 1;
-        if (e.isTeam) {
-            toolkit::myWidget::newButton({.parent = row,
-                                          .default_ = toolkit::myWidget::kBtn2,
-                                          .width = 600,
-                                          .height = 80,
-                                          .x = ui().client().layout().HALF_W,
-                                          .text = e.name,
-                                          .onRelease = [self, position] {
-                                              frame::mod<DiplomacyMod>().setTeam(position);
-                                              if (auto* d = self.get()) d->openTeam();
-                                          }});
-            y += 100;
-            continue;
-        }
+        y += 100;
+        std::function<void()> open;
+        if (e.isTeam)
+            open = [self, position = i + 1] {
+                frame::mod<DiplomacyMod>().setTeam(position);
+                if (auto* d = self.get()) d->openTeam();
+            };
+        else
+            open = [self, partner = e.rid] {
+                if (auto* d = self.get()) d->openPrivate(partner);
+            };
         toolkit::myWidget::newButton({.parent = row,
                                       .default_ = toolkit::myWidget::kBtn2,
                                       .width = 600,
                                       .height = 80,
                                       .x = ui().client().layout().HALF_W,
                                       .text = e.name,
-                                      .onRelease = [self, partner] {
-                                          if (auto* d = self.get()) d->openPrivate(partner);
-                                      }});
-        y += 100;
+                                      .onRelease = std::move(open)});
     }
     if (recent.empty()) promptKey("DiplomacyScene_DiplomacyScene_Prompt_NoRecent");
     updateInputStatus();
