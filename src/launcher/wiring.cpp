@@ -7,6 +7,7 @@
 #include "frame/screenCatalogue.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "launcher/devPanel.hpp"
+#include "platform/display/image.hpp"
 #include "platform/text/text.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 #include "session/archive/archiveMod.hpp"
@@ -17,12 +18,13 @@
 #include "session/net/pushMod.hpp"
 #include "session/settings/settingMod.hpp"
 #include "session/system/systemEventMod.hpp"
+#include "toolkit/ui/prompts.hpp"
 
 namespace ost::launcher {
 
 namespace {
 constexpr std::string_view kDistribute = "frontend/distribute";
-constexpr double kToastMs = 2000, kToastHeight = 0.8, kToastTextSize = 26;
+constexpr double kToastMs = 2000, kToastHeight = 0.8, kToastTextSize = 26, kToastPadding = 40, kToastPlateH = 80;
 constexpr Color kToastInk{0.96, 0.91, 0.80, 1};
 
 /// `url`'s path and query on `host` ("http://127.0.0.1:8080/").
@@ -135,9 +137,13 @@ void Wiring::gotoScreen(const std::string& name, std::function<void()> onClose) 
 }
 
 void Wiring::toast(const std::string& text) {
-    // A plain line over everything, until the interface's own toast takes this over.
+    // A plain line over everything, until the interface's own toast takes this over. A dark plate behind the pale
+    // line lets it read over light rows (the chat's bubbles) as well.
     const auto& l = client_.layout();
-    auto line = client_.reLib().newText({.parent = client_.globalGroup().group(),
+    const auto group = client_.globalGroup().group();
+    auto plate = platform::create<platform::Image>(platform::Parent(group), toolkit::common::kToastBg,
+                                                   platform::BaseDir::Resource, Size{l.SCREEN_W, kToastPlateH});
+    auto line = client_.reLib().newText({.parent = group,
                                          .text = text,
                                          .x = l.HALF_W,
                                          .y = l.SCREEN_H * kToastHeight,
@@ -147,7 +153,14 @@ void Wiring::toast(const std::string& text) {
     line->setFillColor(kToastInk);
     // The root group is never mirrored: the line reads as written in right-to-left languages too.
     frame::reverseUI::standAsWritten(*line);
-    client_.reLib().delayedCall(kToastMs, [line]() mutable { line.remove(); }, {.owner = line->owner()});
+    plate->x = line->x, plate->y = line->y;
+    plate->setSize({l.SCREEN_W, std::max(kToastPlateH, line->height() + kToastPadding)});
+    client_.reLib().delayedCall(kToastMs,
+                                [line, plate]() mutable {
+                                    line.remove();
+                                    plate.remove();
+                                },
+                                {.owner = line->owner()});
 }
 
 LauncherHooks Wiring::makeLauncherHooks() {

@@ -12,6 +12,7 @@
 #include "gameUI/router/screenJump.hpp"
 #include "launcher/featureList.hpp"
 #include "launcher/wiring.hpp"
+#include "platform/display/image.hpp"
 #include "platform/text/text.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/loginMod.hpp"
@@ -250,6 +251,34 @@ TEST_F(WiringTest, APromptReadsAsWrittenInEveryLanguage) {
         EXPECT_DOUBLE_EQ(line->anchorX, 0.5) << lang;
         frames(130);
     }
+}
+
+// A prompt's pale line stands on a dark plate drawn behind it, so that it reads over light rows too.
+TEST_F(WiringTest, APromptStandsOnADarkPlateBehindItsLine) {
+    const auto pictures = [this] {
+        const auto& all = app->client().globalGroup().group()->children();
+        return std::count_if(all.begin(), all.end(),
+                             [](const auto& c) { return dynamic_cast<platform::Image*>(c.get()) != nullptr; });
+    };
+    const auto before = pictures();
+    wiring->records().promptKey("AllianceScene_AllianceJoin_Text_AllianceNoJoin");
+    const std::string shown(app->client().dictionaries().langFile("AllianceScene_AllianceJoin_Text_AllianceNoJoin"));
+    const auto& children = app->client().globalGroup().group()->children();
+    std::size_t at = children.size();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (auto* t = dynamic_cast<platform::Text*>(children[i].get()); t && t->text() == shown) at = i;
+    ASSERT_LT(at, children.size());
+    const Rect line = children[at]->contentBounds();
+    bool plated = false;
+    for (std::size_t i = 0; i < at; ++i)
+        if (auto* img = dynamic_cast<platform::Image*>(children[i].get())) {
+            const Rect p = img->contentBounds();
+            plated =
+                plated || (p.xMin <= line.xMin && p.xMax >= line.xMax && p.yMin <= line.yMin && p.yMax >= line.yMax);
+        }
+    EXPECT_TRUE(plated) << "a plate behind the line covers it";
+    frames(130);
+    EXPECT_EQ(pictures(), before) << "the plate goes with its line";
 }
 
 /// The wiring over the shipped resources: tables, texts and pictures as the game has them.

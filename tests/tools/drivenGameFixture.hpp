@@ -20,6 +20,7 @@
 #include "frame/utils/backUtils.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
+#include "session/login/loginMod.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
@@ -63,6 +64,15 @@ struct DrivenGameTest : testing::Test {
             driver.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    /// Logs out as the session does, and waits on the login screen until what the logout started has ended.
+    void logOut() {
+        client().mod<session::LoginMod>().handleLogout();
+        const auto& scenes = platform.scenes();
+        passUntil([&] { return scenes.currentName() == session::LoginMod::kLoginScene; });
+        ASSERT_EQ(scenes.currentName(), session::LoginMod::kLoginScene) << formatTexts(driver.texts());
+        driver.wait(3000);
     }
 
     /// Runs frames until no request is under way and no loading mark holds the back key, so that what the player

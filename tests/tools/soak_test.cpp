@@ -128,14 +128,6 @@ struct Soak : DrivenGameTest {
         }
         driver.wait(3000);  // toasts and fades end
     }
-
-    void logOut() {
-        client().mod<session::LoginMod>().handleLogout();
-        const auto& scenes = platform.scenes();
-        passUntil([&] { return scenes.currentName() == session::LoginMod::kLoginScene; });
-        ASSERT_EQ(scenes.currentName(), session::LoginMod::kLoginScene) << formatTexts(driver.texts());
-        driver.wait(3000);
-    }
 };
 
 TEST_F(Soak, FiftySessionsLeaveNothingBehind) {

@@ -148,6 +148,9 @@ void DrivenGame::setServerHooks() {
         if (!spec || !spec->is_object()) throw CommandFailed("control: the request is not a JSON object");
         auto& request = spec->as_object();
         const auto rid = app_->client().runtime().rid;
+        // What the stand-in says on the client's behalf (a scripted player's name) speaks the client's language,
+        // as the answers to the client's own requests do.
+        if (!request.contains("lang")) request["lang"] = app_->client().langCode();
         if (request.contains("private")) {
             if (!rid) throw CommandFailed("control: no role is signed in");
             request["toRole"] = *rid;

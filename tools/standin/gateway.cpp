@@ -253,6 +253,9 @@ HttpAnswer Gateway::control(const HttpRequest& request) {
         if (!push.info.is_object()) return refuse("a push message's info is a JSON object");
         return jsonAnswer(
             json::object{{"ok", true}, {"reached", game_.push.push(push.roleId, push.info.get_object())}});
+    } else if (op == "pushClosed") {
+        const auto* closed = spec->if_contains("closed");
+        game_.push.setClosed(!closed || (closed->is_bool() && closed->get_bool()));
     } else if (op == "serverState") {
         const auto server = fromJson<ServerState>(*spec);
         withStore([&](Store& store) { store.setServerState(server.id, server.state); });

@@ -94,8 +94,19 @@ void PushServer::serve() {
 void PushServer::accept() {
     const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
+    if (closed_) {
+        ::close(fd);
+        return;
+    }
     std::lock_guard lock(mutex_);
     clients_[fd] = Client{};
+}
+
+void PushServer::setClosed(bool closed) {
+    closed_ = closed;
+    if (!closed) return;
+    std::lock_guard lock(mutex_);
+    for (const auto& [fd, client] : clients_) ::shutdown(fd, SHUT_RDWR);  // the loop then drops them
 }
 
 bool PushServer::receive(int fd, Client& client) {

@@ -7,6 +7,7 @@
 // a refused verification gets {code 12004} and the connection is closed. A verified client's heartbeat
 // {ActId 30002} is answered in kind. Messages for a role go to each of its verified connections.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -42,6 +43,8 @@ public:
     int pushToServer(std::int64_t serverId, const json::object& info);
     /// Whether the role has a verified connection.
     bool verified(std::int64_t roleId);
+    /// While closed, every connection is shut at once, the open ones too: the clients' push links give up.
+    void setClosed(bool closed);
 
 private:
     struct Client {
@@ -65,6 +68,7 @@ private:
     int port_ = 0;
     std::mutex mutex_;  ///< guards clients_ and the writes to them
     std::map<int, Client> clients_;
+    std::atomic<bool> closed_{false};
     std::thread thread_;
 };
 

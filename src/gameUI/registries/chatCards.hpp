@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/json.hpp"
+#include "modules/social/chatRecords.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::gameUI {
@@ -18,10 +18,13 @@ namespace ost::gameUI {
 class ChatCards {
 public:
     struct Handler {
-        /// Builds the card into `parent` from the message's card data; an empty reference when it cannot.
-        std::function<platform::Ref<platform::Group>(platform::Group& parent, const json::value& card)> build;
-        /// A tap on the card; empty when the card does nothing.
-        std::function<void(const json::value& card)> open;
+        /// Builds the card into `parent` from the message, whose `ext`, `ext.Msg` or `TeamRecord` carry the card's
+        /// data; an empty reference when it cannot.
+        std::function<platform::Ref<platform::Group>(platform::Group& parent, const modules::social::ChatMsg& msg)>
+            build;
+        /// A tap on the card, with the message as it was drawn and the card that `build` gave (it may be gone);
+        /// empty when the card does nothing.
+        std::function<void(const modules::social::ChatMsg& msg, const platform::Ref<platform::Group>& card)> open;
     };
 
     /// Registers the handler of `kind`; a second registration replaces the first.

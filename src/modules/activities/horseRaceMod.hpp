@@ -79,6 +79,9 @@ public:
     void action19205(double meter, Callback<const std::optional<std::string>&> done);
     void action19206(double meter, std::int64_t lane, Done done);
 
+    /// The race team's id in requests; null without a team.
+    json::value teamId() const;
+
     /// A track item of an `ItemConf` entry.
     json::object trackItem(const json::object& conf) const;
 
@@ -90,7 +93,6 @@ private:
     std::int64_t cfgTime(std::string_view key) const;
     std::int64_t now() const;
     json::value activityId() const;
-    json::value teamId() const;
     void sendRace(std::int64_t id, json::object request, std::function<void(const json::object&)> store, Owner owner);
     void appendTrackItems(const json::value* itemConf);
     void latestData(const json::object& answer);

@@ -1,5 +1,8 @@
 #include "scene/chatScene/chatBar.hpp"
 
+#include <algorithm>
+#include <memory>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
@@ -8,6 +11,7 @@
 #include "platform/display/shapes.hpp"
 #include "scene/chatScene/chatDialog.hpp"
 #include "scene/chatScene/chatRows.hpp"
+#include "scene/chatScene/privateChatDialog.hpp"
 #include "session/net/pushMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -32,6 +36,10 @@ namespace {
 constexpr double kBarAlpha = 0.7;
 constexpr double kIconX = 40, kNameX = 75, kNameSize = 30, kShortStart = 155;
 constexpr double kPreviewWidth = 560;
+constexpr double kTeamDiscRadius = 26, kPulseLow = 0.7, kPulseStep = 0.006;
+constexpr std::int64_t kRaceActivity = 70000;
+constexpr const char* kVoyageIcon = "assets/unpack/button/combination/start_voyage.png";
+constexpr const char* kRaceIcon = "assets/unpack/button/combination/start_race.png";
 
 const char* iconOfTab(int tab) {
     switch (tab) {
@@ -115,6 +123,7 @@ void ChatBar::build(ChatBarOptions o) {
                                   .onRelease = [self] {
                                       if (auto* b = self.get()) b->open();
                                   }});
+    if (isTeam()) addTeamIcon(*box);
     setNewMsg();
     startPoll();
     auto& bus = ui().client().events();
@@ -130,6 +139,33 @@ void ChatBar::build(ChatBarOptions o) {
             if (auto* b = self.get()) b->startPoll();
         },
         owner());
+}
+
+// The team bar's fixed channel icon: the activity's over a half-transparent disc, pulsing.
+void ChatBar::addTeamIcon(Group& box) {
+    auto icon = platform::create<Group>(Parent(box));
+    icon->x = kIconX;
+    auto disc = platform::create<platform::Circle>(Parent(icon), kTeamDiscRadius);
+    toolkit::common::setNewFontColorId(*disc, toolkit::Rgb{0, 0, 0});
+    disc->alpha = 0.5;
+    frame::newImage(Parent(icon),
+                    options.activityType == std::optional<std::int64_t>(kRaceActivity) ? kRaceIcon : kVoyageIcon);
+    pulse(*icon);
+}
+
+void ChatBar::pulse(Group& icon) {
+    auto grow = std::make_shared<double>(-kPulseStep);
+    const Ref<Group> target(std::static_pointer_cast<Group>(icon.shared_from_this()));
+    frame::reLib().delayedCall(1,
+                               [target, grow] {
+                                   auto* g = target.get();
+                                   if (!g) return;
+                                   double scale = g->xScale + *grow;
+                                   if (scale <= kPulseLow || scale >= 1) *grow = -*grow;
+                                   scale = std::clamp(scale, kPulseLow, 1.0);
+                                   g->xScale = g->yScale = scale;
+                               },
+                               {.iterations = 0, .owner = icon.owner()});
 }
 
 void ChatBar::startPoll() {
@@ -224,7 +260,13 @@ void ChatBar::onPush(const ChatRecord& record) {
                                        auto* d = frame::mod<ChatHost>().dialog.get();
                                        if (!d || !d->privateOpen()) return;
                                        const auto& partner = diplomacy.getPlayer();
-                                       if (partner.rid && *partner.rid != std::to_string(record.MsgData.Rid)) return;
+                                       if (partner.empty()) return;
+                                       // A line of anyone but the open partner, or a private line while a team
+                                       // is open, only marks the contacts.
+                                       const bool elsewhere =
+                                           partner.rid ? *partner.rid != std::to_string(record.MsgData.Rid) : type == 5;
+                                       if (elsewhere) return d->gPrivate->updateUnreadRed();
+                                       if (type == 8 && partner.teamId != record.MsgData.TeamId) return;
                                        d->refreshChat(record);
                                    },
                                    owner()});
@@ -247,6 +289,25 @@ Ref<ChatBar> newChatBar(ChatBarOptions options) {
     frame::mod<ChatHost>().bar = bar;
     bar->build(std::move(options));
     return bar;
+}
+
+void syncTeamChatBar(Group& host, Ref<ChatBar>& bar, std::int64_t activityType, const json::value& teamId) {
+    std::int64_t id = 0;
+    if (!jsondetail::readInteger(teamId, id)) id = 0;
+    if (auto* b = bar.get(); b && b->options.teamId == std::optional<std::int64_t>(id)) return;
+    bar.remove();
+    if (id == 0) return;
+    bar = newChatBar({.sceneGroup = Ref<Group>(std::static_pointer_cast<Group>(host.shared_from_this())),
+                      .defaultCh = 4,
+                      .teamId = id,
+                      .activityType = activityType});
+    host.insert(bar.lock());
+    // A host that draws its list after asking for the bar (a board's first fill) would lay the list over it.
+    frame::reLib().delayedCall(1,
+                               [b = bar] {
+                                   if (auto* p = b.get()) p->toFront();
+                               },
+                               {.owner = bar->owner()});
 }
 
 Ref<ChatBar> addMapChatBar(Group& sceneGroup) {

@@ -60,12 +60,19 @@ public:
 
 private:
     void startPoll();
+    void addTeamIcon(platform::Group& box);
+    static void pulse(platform::Group& icon);
     void onPush(const modules::social::ChatRecord& record);
     platform::TimerHandle poll_;
 };
 
 /// Builds a bar; the host inserts it.
 platform::Ref<ChatBar> newChatBar(ChatBarOptions options);
+
+/// Keeps the team channel's bar of an activity (50000 the fleet, 70000 the horse race) at the bottom of `host` in
+/// step with the player's team: a bar for the team `teamId`, none while it is null (no team). `bar` is the host's.
+void syncTeamChatBar(platform::Group& host, platform::Ref<ChatBar>& bar, std::int64_t activityType,
+                     const json::value& teamId);
 
 /// Adds the bar for all channels at the bottom of the main map's scene group.
 platform::Ref<ChatBar> addMapChatBar(platform::Group& sceneGroup);

@@ -32,6 +32,7 @@ class TabBar;
 namespace ost::scene::chatScene {
 
 class ChatBar;
+class PrivateChatDialog;
 
 /// The tab indices of the dialog.
 inline constexpr int kWorldTab = 1, kAllianceTab = 2, kPrivateTab = 3;
@@ -40,7 +41,8 @@ inline constexpr int kCrossTab = 4;
 
 class ChatDialog : public platform::Group {
 public:
-    static constexpr double kListTop = 205, kTopPadding = 20, kBottomPadding = 70, kPullToLoad = 120;
+    static constexpr double kListTop = 205, kTopPadding = 20, kBottomPadding = 70, kTeamBottomPadding = 120;
+    static constexpr double kPullToLoad = 120;
     static constexpr double kStampGap = 120;
     static constexpr int kStampEvery = 30;
     static constexpr double kHistoryInsertMs = 400;
@@ -59,18 +61,29 @@ public:
 
     int tabIndex() const { return tab_; }
     const std::string& channel() const { return channel_; }
-    bool privateOpen() const { return privateView_; }
+    /// The private tab's view is open: a conversation or a team.
+    bool privateOpen() const;
     const std::vector<modules::social::ChatMsg>& messages() const { return list_; }
     void setInputVisible(bool visible);
+    /// Whether a row of message `id` is shown in the open list.
+    bool shows(std::int64_t id) const { return inList(id); }
+    void scrollListToBottom(double time, bool force) { scrollToBottom(time, force); }
+    /// The private tab's recent contacts, each opening its conversation.
+    void showContacts();
 
     platform::Ref<ChatBar> bar;
-    std::optional<std::string> rid;  ///< a partner waiting to be opened
+    platform::Ref<PrivateChatDialog> gPrivate;  ///< the private tab's view while it is open
+    std::optional<std::string> rid;             ///< a partner waiting to be opened
 
 private:
     void buildInput();
+    void openShield();
     void loadTab(int tab);
     void openPrivate(std::optional<std::string> partner);
-    void showContacts();
+    /// The team view: the current team's channel "t" under its header.
+    void openTeam();
+    /// The current team's id while the team channel is open.
+    std::optional<std::int64_t> teamIdOfChannel() const;
     void newList();
     void addRows(std::size_t from);
     platform::Ref<platform::Group> makeRow(std::size_t index, bool stamp);
@@ -97,6 +110,7 @@ private:
     bool chatAllowed_ = true;
     bool restoring_ = false;
     int msgCount_ = 0;
+    std::optional<std::int64_t> pendingActivity_;  ///< the team bar's activity, for the first contacts request
     std::vector<modules::social::ChatMsg> list_;
     std::vector<platform::Ref<platform::Group>> rows_;
     std::vector<double> rowHeights_;
@@ -110,7 +124,6 @@ private:
     platform::Ref<platform::Object> closeBlocker_;
     platform::Ref<platform::Group> noticeStrip_;
     platform::Ref<platform::Text> noticeText_;
-    platform::Ref<platform::Text> partnerTitle_;
     platform::TimerHandle countdownTimer_;
     std::int64_t countdownLeft_ = 0;
 };

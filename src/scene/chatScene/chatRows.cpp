@@ -55,7 +55,42 @@ std::size_t fitting(Group& scratch, const std::string& word, double room, double
     return best;
 }
 
+/// The code point that starts at `at`, and moves `at` past it.
+char32_t nextCodePoint(const std::string& s, std::size_t& at) {
+    const auto lead = (unsigned char)s[at];
+    const std::size_t len = std::min(charLength(lead), s.size() - at);
+    char32_t cp = len == 1 ? lead : len == 2 ? lead & 0x1F : len == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t i = 1; i < len; ++i) cp = (cp << 6) | ((unsigned char)s[at + i] & 0x3F);
+    at += len;
+    return cp;
+}
+
+bool rightToLeftLetter(char32_t cp) {
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+
+/// A letter that sets a paragraph left to right: Latin, Greek, Cyrillic, the CJK scripts and the like. Digits,
+/// spaces, punctuation, symbols and emoji set nothing.
+bool leftToRightLetter(char32_t cp) {
+    if (cp < 0x80) return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+    if (cp < 0xC0 || rightToLeftLetter(cp)) return false;
+    if (cp >= 0x2000 && cp <= 0x2BFF) return false;  // punctuation, arrows, shapes
+    if (cp >= 0x3000 && cp <= 0x303F) return false;  // CJK punctuation
+    if (cp >= 0x1F000) return false;                 // emoji and pictographs
+    return true;
+}
+
 }  // namespace
+
+bool readsRightToLeft(const std::vector<TextPiece>& pieces) {
+    for (const auto& piece : pieces)
+        for (std::size_t at = 0; at < piece.text.size();) {
+            const auto cp = nextCodePoint(piece.text, at);
+            if (rightToLeftLetter(cp)) return true;
+            if (leftToRightLetter(cp)) return false;
+        }
+    return true;
+}
 
 std::vector<TextPiece> splitEmoji(const std::string& text) {
     std::vector<TextPiece> out;
@@ -92,6 +127,13 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
     // Words of a line that follow each other are one text, which starts at `runX`.
     std::string run;
     double runX = 0;
+    // Where each text and emoji stands along its line, so that a paragraph that reads left to right can be turned
+    // about its width once laid out (below).
+    struct Placed {
+        platform::Object* obj;
+        double x, w;
+    };
+    std::vector<Placed> placed;
     const auto flush = [&] {
         if (run.empty()) return;
         auto t = toolkit::common::newText({.parent = Parent(parent), .text = run, .size = size});
@@ -100,6 +142,7 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
         toolkit::common::setNewFontColorId(*t, oneLine ? toolkit::Colour(1001) : toolkit::Colour(210));
         t->anchorX = rtl ? 1 : 0, t->anchorY = 0.5;
         t->x = runX, t->y = y + lineGap / 2;
+        placed.push_back({t.get(), runX, x - runX});
     };
     const auto newLine = [&] {
         flush();
@@ -120,6 +163,7 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
             img.anchorX = 0, img.anchorY = 0.5;
             if (rtl) img.anchorX = 1;
             img.x = x, img.y = y + lineGap / 2;
+            placed.push_back({&img, x, w});
             x += w + kEmojiGap;
             continue;
         }
@@ -149,6 +193,11 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
     }
     flush();
     widest = std::max(widest, x);
+    // Under a mirrored host the pieces read from the right, as an Arabic paragraph does. A paragraph that begins in
+    // a left-to-right script (a Latin line with an emoji) must keep its words in their order: each line is laid from
+    // the other edge, so that after the host's turn it starts at the bubble's left.
+    if (rtl && !readsRightToLeft(pieces))
+        for (const auto& p : placed) p.obj->x = widest - p.x - p.w;
     return {widest, x > 0 ? y + lineGap : y};
 }
 

@@ -23,8 +23,12 @@ struct TextPiece {
 /// Splits a text at its emoji codes; a bracket that is not a code stays text.
 std::vector<TextPiece> splitEmoji(const std::string& text);
 
+/// Whether a paragraph reads right to left: its first letter of a strong direction is Arabic or Hebrew. A paragraph
+/// without any letter (digits, emoji) follows the right-to-left client.
+bool readsRightToLeft(const std::vector<TextPiece>& pieces);
 /// Lays the pieces out in lines at most `width` wide, `lineGap` apart, into `parent` (top left at 0, 0). Words
-/// longer than a line are cut; an emoji that would pass the edge starts the next line. Gives the size used.
+/// longer than a line are cut; an emoji that would pass the edge starts the next line. Gives the size used. In a
+/// right-to-left client the pieces are placed for a mirrored host, in the paragraph's own reading order.
 Size layoutChatText(platform::Group& parent, const std::vector<TextPiece>& pieces, double width, double size,
                     double lineGap, bool oneLine);
 

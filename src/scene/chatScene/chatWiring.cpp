@@ -9,6 +9,7 @@
 #include "modules/social/rankingMod.hpp"
 #include "scene/chatScene/chatBar.hpp"
 #include "scene/chatScene/chatDialog.hpp"
+#include "scene/chatScene/chatPopDialog.hpp"
 #include "scene/chatScene/roleInformation.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -78,6 +79,35 @@ void sampleDialog(Group& screen) {
     if (dialog) dialog->refreshSendAnswer(sampleMessages());
 }
 
+void sampleShield(Group& screen) {
+    auto bar = newChatBar({.sceneGroup = self(screen)});
+    screen.insert(bar.lock());
+    if (auto dialog = showChatDialog(kWorldTab)) chatPopDialog::shieldPopDialog({.parent = dialog.as<Group>()});
+}
+
+void sampleTeamBar(Group& screen) {
+    Ref<ChatBar> bar;
+    syncTeamChatBar(screen, bar, 50000, json::value(500001));
+    if (!bar) return;
+    auto line = sampleMessages()[1];
+    line.TeamId = 500001, line.ActivityType = 50000;
+    bar->setDialogue({.MsgType = 8, .Channel = "t", .MsgData = line});
+}
+
+void sampleCards(Group& screen) {
+    auto bar = newChatBar({.sceneGroup = self(screen)});
+    screen.insert(bar.lock());
+    auto aid = sampleMessages()[0];
+    aid.Text = "";
+    aid.ext = json::object{{"Type", 12}};
+    aid.TeamRecord = json::object{{"IsInvalid", 0},     {"AreaId", 1},        {"NameId", 1},
+                                  {"PirateQuality", 3}, {"RemainBlood", 120}, {"TotalBlood", 180}};
+    auto over = aid;
+    over.Id = 1004;
+    over.TeamRecord.as_object()["IsInvalid"] = 1;
+    if (auto dialog = showChatDialog(kWorldTab)) dialog->refreshSendAnswer({aid, over});
+}
+
 void sampleCard(Group& screen) {
     auto record = std::make_shared<modules::social::RoleInformation>();
     record->RoleId = record->Rid = "880001";
@@ -103,6 +133,9 @@ struct Sample {
 void defineChatScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
     static const std::vector<Sample> samples{{"chatScene.chatBar", sampleBar},
                                              {"chatScene.chatDialog", sampleDialog},
+                                             {"chatScene.shieldPopDialog", sampleShield},
+                                             {"chatScene.teamChatBar", sampleTeamBar},
+                                             {"chatScene.chatCards", sampleCards},
                                              {"chatScene.roleInformation", sampleCard}};
     catalogue.addSamples(scenes, samples);
 }

@@ -8,6 +8,7 @@
 #include "gameUI/teamPanels/teamPanels.hpp"
 #include "modules/activities/fightPirateMod.hpp"
 #include "modules/activities/teamActivity.hpp"
+#include "scene/chatScene/chatBar.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -232,7 +233,13 @@ Ref<ListBoard> newFightPirateBoard(std::function<void()> onClose) {
                                               logs->asked = false;
                                               return voyageRows(b);
                                           },
-                                      .header = header,
+                                      .header =
+                                          [teamBar = std::make_shared<platform::Ref<chatScene::ChatBar>>()](
+                                              ListBoard& b, platform::Group& g, int tab) {
+                                              header(b, g, tab);
+                                              // The team talks on its own channel, at the board's foot.
+                                              chatScene::syncTeamChatBar(b, *teamBar, 50000, fleet().teamId());
+                                          },
                                       .headerHeight = 86,
                                       .emptyText = text("FightPirateScene_Txt_NoLog"),
                                       .onClose = std::move(onClose)});

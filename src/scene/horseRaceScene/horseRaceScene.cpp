@@ -9,6 +9,7 @@
 #include "gameUI/teamPanels/teamPanels.hpp"
 #include "modules/activities/horseRaceMod.hpp"
 #include "modules/activities/teamActivity.hpp"
+#include "scene/chatScene/chatBar.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -294,7 +295,13 @@ Ref<ListBoard> newHorseRaceBoard(std::function<void()> onClose) {
                                               ranks->asked = false;
                                               return trackRows(b);
                                           },
-                                      .header = header,
+                                      .header =
+                                          [teamBar = std::make_shared<platform::Ref<chatScene::ChatBar>>()](
+                                              ListBoard& b, platform::Group& g, int tab) {
+                                              header(b, g, tab);
+                                              // The team talks on its own channel, at the board's foot.
+                                              chatScene::syncTeamChatBar(b, *teamBar, 70000, race().teamId());
+                                          },
                                       .headerHeight = 86,
                                       .emptyText = text("HorseRaceScene_Txt_Empty"),
                                       .onClose = std::move(onClose)});

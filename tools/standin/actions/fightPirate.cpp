@@ -10,11 +10,14 @@
 //   team's. Three kills in an area open the next one.
 // - A box opens with its key (577 for 50003, 578 for 50004) and gives silver and food.
 // - At most three events stay under observation.
+// - An entry through a chat aid request (`MsgId`) answers Status 1 when the request is not a kept world message of
+//   card kind 12 with `IsInvalid` 0 and blood left; the fleet is entered as usual otherwise.
 
 #include <algorithm>
 
 #include "standin/actions/activities.hpp"
 #include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/actions/teams.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -122,12 +125,23 @@ std::int64_t openArea(const json::object& s) {
     return open;
 }
 
+bool aidOpen(const Call& call, const Role& role, std::int64_t msgId) {
+    const auto msg = social::worldMessage(call, role.serverId, msgId);
+    if (!msg) return false;
+    const auto* ext = msg->if_contains("ext");
+    const auto* aid = msg->if_contains("TeamRecord");
+    if (!ext || !ext->is_object() || !aid || !aid->is_object()) return false;
+    return social::numberIn(ext->get_object(), "Type") == 12 && social::numberIn(aid->get_object(), "IsInvalid") == 0 &&
+           social::numberIn(aid->get_object(), "RemainBlood") > 0;
+}
+
 // 13053
 json::object enter(Call& call) {
     std::optional<Role> role;
     if (auto no = openRole(call, role, false)) return *no;
     auto s = voyageOf(call, *role);
     save(call, *role, s);
+    if (call.data.contains("MsgId") && !aidOpen(call, *role, call.number("MsgId"))) return done({{"Status", 1}});
     json::object out{{"Status", 0},
                      {"Overlord", json::object{}},
                      {"UnOpenBoxNum", std::int64_t(s.at("Boxes").as_array().size())},

@@ -62,6 +62,12 @@ json::object postPrivate(const Call& call, std::int64_t serverId, std::int64_t f
 /// The role's nickname, level and chat head as a message carries them.
 json::object senderOf(const Call& call, std::int64_t rid, std::int64_t serverId);
 
+/// The team channels of the role's teams, as the private tab lists them (18125's TeamChat).
+json::array teamChatRows(const Call& call, const Role& role);
+
+/// A message of the server's world channel by id; nullopt when it is not kept.
+std::optional<json::object> worldMessage(const Call& call, std::int64_t serverId, std::int64_t id);
+
 /// The rids that a role has blocked from chat.
 std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId);
 

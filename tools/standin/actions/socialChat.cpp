@@ -1,11 +1,14 @@
 // Chat: the world channel of each server with its history, the newest message, blocking, reports and
 // translations, and the scripted players who live on every server and write on the world channel now and then.
-// The alliance, cross-server, cross-war and team channels are refused while their features are not served.
+// The team channel ("t") of the team activities: a member writes to the team of its TeamId, every member gets the
+// line by push (MsgType 8, with the team's TeamId and ActivityType), and a scripted member of the team answers.
+// The alliance, cross-server and cross-war channels are refused while their features are not served.
 
 #include <algorithm>
 
 #include "standin/actions/economy.hpp"
 #include "standin/actions/social.hpp"
+#include "standin/actions/teams.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::social {
@@ -81,7 +84,79 @@ void chatter(Call& call, const Role& role, json::object&) {
     postWorld(call, role.serverId, msg);
 }
 
-bool publicChannelRefused(const std::string& channel) { return channel != "c"; }
+bool publicChannelRefused(const std::string& channel) { return channel != "c" && channel != "t"; }
+
+constexpr std::int64_t kTeamKinds[] = {teams::kFleet, teams::kHorseRace};
+constexpr std::int64_t kFirstTeamSailor = 890001, kLastTeamSailor = 989999;
+constexpr const char* kTeamAnswer[] = {"收到，随时出发！", "Aye, ready when you are!"};
+
+/// The role's team whose id is `teamId`: its kind and its record; nullopt when the role is not in it.
+std::optional<std::pair<std::int64_t, json::object>> teamOf(const Call& call, const Role& role, std::int64_t teamId) {
+    for (const auto kind : kTeamKinds)
+        if (auto team = teams::myTeamOf(call, role, kind); team && numberIn(*team, "TeamId") == teamId)
+            return std::pair{kind, std::move(*team)};
+    return std::nullopt;
+}
+
+json::array& teamLines(json::object& state, std::int64_t teamId) {
+    auto& all = state["Teams"];
+    if (!all.is_object()) all = json::object{};
+    auto& lines = all.as_object()[std::to_string(teamId)];
+    if (!lines.is_array()) lines = json::array{};
+    return lines.as_array();
+}
+
+/// Files a line of a team and pushes it to every member.
+void postTeam(const Call& call, std::int64_t serverId, std::int64_t kind, const json::object& team,
+              json::object message) {
+    const auto teamId = numberIn(team, "TeamId");
+    message["TeamId"] = teamId;
+    message["ActivityType"] = kind;
+    message["TeamName"] = textIn(team, "TeamName");
+    auto state = serverState(call, serverId);
+    auto& lines = teamLines(state, teamId);
+    lines.push_back(message);
+    if (lines.size() > kKept) lines.erase(lines.begin());
+    saveServerState(call, serverId, state);
+    if (const auto* members = team.if_contains("MemberList"); members && members->is_array())
+        for (const auto& m : members->as_array())
+            if (m.is_object()) pushToRole(call, numberIn(m.get_object(), "Rid"), 8, message);
+}
+
+/// The first scripted member of a team answers a member's line.
+void teamAnswer(const Call& call, const Role& role, std::int64_t kind, const json::object& team) {
+    const auto* members = team.if_contains("MemberList");
+    if (!members || !members->is_array()) return;
+    for (const auto& m : members->as_array()) {
+        if (!m.is_object()) continue;
+        const auto& card = m.get_object();
+        const auto rid = numberIn(card, "Rid");
+        if (rid < kFirstTeamSailor || rid > kLastTeamSailor) continue;
+        json::object msg{{"Id", nextMessageId(call, role.serverId)},
+                         {"Rid", rid},
+                         {"Nickname", textIn(card, "Nickname")},
+                         {"Lv", numberIn(card, "Lv")},
+                         {"ChatAvatar", textIn(card, "ChatAvatar")},
+                         {"AvatarList", json::array()},
+                         {"DressList", json::array()},
+                         {"ServerId", role.serverId},
+                         {"Time", economy::serverDateText(call.now)},
+                         {"Text", call.say(kTeamAnswer[0], kTeamAnswer[1])},
+                         {"ext", json::object{{"Type", 1}}}};
+        postTeam(call, role.serverId, kind, team, std::move(msg));
+        return;
+    }
+}
+
+/// The lines of a team that the role is in; empty for another team.
+std::vector<json::object> visibleTeam(const Call& call, const Role& role, std::int64_t teamId) {
+    std::vector<json::object> out;
+    if (!teamOf(call, role, teamId)) return out;
+    auto state = serverState(call, role.serverId);
+    for (const auto& m : teamLines(state, teamId))
+        if (m.is_object()) out.push_back(m.get_object());
+    return out;
+}
 
 // 12301: a message on a channel.
 json::object send(Call& call) {
@@ -92,8 +167,18 @@ json::object send(Call& call) {
     const std::string text = call.text("Text");
     if (text.empty()) return refused(call, "消息不能为空", "The message is empty.");
     if (std::int64_t(utf8Length(text)) > kMaxChars) return refused(call, "消息过长", "The message is too long.");
-    const auto msg = messageOf(call, nextMessageId(call, role->serverId), role->roleId, role->serverId, text);
-    postWorld(call, role->serverId, msg);
+    std::optional<std::pair<std::int64_t, json::object>> team;
+    if (channel == "t" && !(team = teamOf(call, *role, call.number("TeamId"))))
+        return refused(call, "你不在该队伍中", "You are not in this team.");
+    auto msg = messageOf(call, nextMessageId(call, role->serverId), role->roleId, role->serverId, text);
+    if (!team) {
+        postWorld(call, role->serverId, msg);
+        return done({{"Msg", msg}});
+    }
+    msg["TeamId"] = numberIn(team->second, "TeamId");
+    msg["ActivityType"] = team->first;
+    postTeam(call, role->serverId, team->first, team->second, msg);
+    teamAnswer(call, *role, team->first, team->second);
     return done({{"Msg", msg}});
 }
 
@@ -103,7 +188,8 @@ json::object history(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const std::string channel = call.text("Channel").empty() ? "c" : call.text("Channel");
     if (publicChannelRefused(channel)) return done({{"MsgList", json::array()}, {"SystemInfo", systemInfo(call)}});
-    auto list = visibleWorld(call, *role, call.number("IsShield") == 1);
+    auto list = channel == "t" ? visibleTeam(call, *role, call.number("TeamId"))
+                               : visibleWorld(call, *role, call.number("IsShield") == 1);
     std::string before = call.text("Time");
     if (auto dot = before.find('.'); dot != std::string::npos) before.resize(dot);
     // The first page takes the messages of the boundary's second too; an older page only what came before it.
@@ -123,6 +209,12 @@ json::object newest(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     json::object answer{{"ShareRemainSeconds", 0}};
     const std::string channel = call.text("Channel");
+    if (channel == "t") {
+        const auto lines = visibleTeam(call, *role, call.number("TeamId"));
+        if (!lines.empty())
+            answer["NewestMsg"] = json::object{{"MsgType", 8}, {"Channel", "t"}, {"MsgData", dumpJson(lines.back())}};
+        return done(answer);
+    }
     if (!channel.empty() && channel != "c") return done(answer);
     bool shielded = false;
     if (const auto* map = call.data.if_contains("IsShieldMap"); map && map->is_object())
@@ -202,7 +294,7 @@ json::object translate(Call& call) {
 }
 
 // Test control: a scripted player says a text on the world channel of a server (every server without one), or
-// privately to a role.
+// privately to a role; "ext" and "TeamRecord", when given, make the line a card.
 json::object say(Call& call) {
     const auto* who = scriptedPlayer(call.number("rid", scriptedPlayers().front().rid));
     if (!who) return {{"ok", false}, {"error", "no such scripted player"}};
@@ -216,8 +308,13 @@ json::object say(Call& call) {
         servers.push_back(call.number("serverId"));
     else
         for (const auto& s : call.store.servers()) servers.push_back(s.id);
-    for (const auto serverId : servers)
-        postWorld(call, serverId, messageOf(call, nextMessageId(call, serverId), who->rid, serverId, text));
+    for (const auto serverId : servers) {
+        auto msg = messageOf(call, nextMessageId(call, serverId), who->rid, serverId, text);
+        // A card of another feature: its kind in "ext", a fleet's aid in "TeamRecord".
+        for (const char* key : {"ext", "TeamRecord"})
+            if (const auto* v = call.data.if_contains(key); v && v->is_object()) msg[key] = *v;
+        postWorld(call, serverId, msg);
+    }
     return {{"ok", true}};
 }
 
@@ -238,6 +335,21 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 }
 
 }  // namespace
+
+json::array teamChatRows(const Call& call, const Role& role) {
+    json::array rows;
+    for (const auto kind : kTeamKinds) {
+        const auto team = teams::myTeamOf(call, role, kind);
+        if (!team) continue;
+        const auto lines = visibleTeam(call, role, numberIn(*team, "TeamId"));
+        rows.push_back(
+            json::object{{"TeamId", numberIn(*team, "TeamId")},
+                         {"TeamName", textIn(*team, "TeamName")},
+                         {"ActivityType", kind},
+                         {"Time", lines.empty() ? economy::serverDateText(call.now) : textIn(lines.back(), "Time")}});
+    }
+    return rows;
+}
 
 const std::vector<ScriptedPlayer>& scriptedPlayers() {
     static const std::vector<ScriptedPlayer> players{
@@ -333,6 +445,13 @@ void postWorld(const Call& call, std::int64_t serverId, const json::object& mess
     if (world.size() > kKept) world.erase(world.begin());
     saveServerState(call, serverId, state);
     pushToServer(call, serverId, 1, message);
+}
+
+std::optional<json::object> worldMessage(const Call& call, std::int64_t serverId, std::int64_t id) {
+    const auto state = serverState(call, serverId);
+    for (const auto& m : state.at("World").as_array())
+        if (m.is_object() && numberIn(m.get_object(), "Id") == id) return m.get_object();
+    return std::nullopt;
 }
 
 std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId) {

@@ -316,7 +316,7 @@ json::object home(Call& call) {
 json::object privateTabs(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
-    return done({{"TeamChat", json::array()}, {"RecentChatList", recentList(call, *role)}});
+    return done({{"TeamChat", teamChatRows(call, *role)}, {"RecentChatList", recentList(call, *role)}});
 }
 
 // 18122: a page of a conversation, newest first, older than LastTime; reading it marks it read.

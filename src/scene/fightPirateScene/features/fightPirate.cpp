@@ -1,5 +1,5 @@
 // The pirate fleet: its configurations by name, the fleet's entry of the registry of team activities, the sea
-// building of the main map, its red point, its screen, and the hub's team invitation icons.
+// building of the main map, its red point, its screen, the hub's team invitation icons and its aid card in chat.
 
 #include "frame/client.hpp"
 #include "frame/featureRegistry.hpp"
@@ -8,6 +8,7 @@
 #include "modules/activities/fightPirateMod.hpp"
 #include "modules/activities/teamActivity.hpp"
 #include "scene/fightPirateScene/fightPirateScene.hpp"
+#include "scene/fightPirateScene/pirateAidCard.hpp"
 #include "scene/registries/buildings.hpp"
 #include "scene/registries/columnRules.hpp"
 #include "scene/registries/hubButtons.hpp"
@@ -95,6 +96,7 @@ void fightPirate(frame::FeatureRegistry& registry) {
     addSeaBuilding(registry, false);
     registry.get<scene::HubButtons>().addDecoration(
         [](const platform::Ref<platform::Group>& root) { gameUI::teamPanels::createInviteIcon(root); });
+    registry.get<gameUI::ChatCards>().add(scene::fightPirate::kAidCardKind, scene::fightPirate::pirateAidCard());
     scene::fightPirate::defineFightPirateScene(registry.scenes(), registry.catalogue());
 }
 

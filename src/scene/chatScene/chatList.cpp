@@ -1,0 +1,277 @@
+#include <algorithm>
+
+#include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
+#include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "frame/tools/translate.hpp"
+#include "gameUI/boards/board.hpp"
+#include "gameUI/registries/chatCards.hpp"
+#include "gameUI/router/screenJump.hpp"
+#include "modules/economy/serverDate.hpp"
+#include "modules/social/chatMod.hpp"
+#include "modules/social/diplomacyMod.hpp"
+#include "modules/social/rankingMod.hpp"
+#include "platform/display/shapes.hpp"
+#include "scene/chatScene/chatBar.hpp"
+#include "scene/chatScene/chatCardRow.hpp"
+#include "scene/chatScene/chatDialog.hpp"
+#include "scene/chatScene/chatDialogParts.hpp"
+#include "scene/chatScene/chatRows.hpp"
+#include "scene/chatScene/privateChatDialog.hpp"
+#include "scene/chatScene/roleInformation.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/login/loginMod.hpp"
+#include "session/role/roleMod.hpp"
+#include "session/sessionHooks.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/packImg.hpp"
+#include "toolkit/ui/touch.hpp"
+#include "toolkit/ui/ui.hpp"
+#include "toolkit/widgets/InputBox.hpp"
+#include "toolkit/widgets/tabs.hpp"
+
+namespace ost::scene::chatScene {
+
+using namespace dialogParts;
+
+// The open channel's list: its rows, scrolling, paging into older history and merging what arrives.
+
+void ChatDialog::newList() {
+    list_.clear();
+    rows_.clear();
+    rowHeights_.clear();
+    autoScroll_ = true;
+    listView_.remove();
+    const auto& l = ui().client().layout();
+    const double top = kListTop + l.TOP_MOVE_Y + kNoticeH + 8;
+    const double bottom = l.SCREEN_H - kBarH + l.BOTTOM_MOVE_Y;
+    const Ref<ChatDialog> self = selfOf(*this);
+    listView_ = platform::create<platform::ScrollView>(
+        Parent(panel_),
+        platform::ScrollViewOptions{.left = 0,
+                                    .top = top,
+                                    .width = l.SCREEN_W,
+                                    .height = bottom - top,
+                                    .topPadding = kTopPadding,
+                                    .bottomPadding = channel_ == "t" ? kTeamBottomPadding : kBottomPadding,
+                                    .horizontalScrollDisabled = true,
+                                    .hideBackground = true,
+                                    .listener = [self](const platform::ScrollEvent& e) {
+                                        if (auto* d = self.get()) d->onListEvent(e);
+                                    }});
+    // The countdown of the send button is bound to the list and restarts from the clock on the next load.
+    countdownTimer_ = {};
+}
+
+bool ChatDialog::inList(std::int64_t id) const {
+    return std::any_of(list_.rbegin(), list_.rend(), [id](const ChatMsg& m) { return m.Id == id; });
+}
+
+Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
+    const auto& msg = list_[index];
+    const auto& l = ui().client().layout();
+    auto row = platform::create<Group>(Parent(listView_->content()));
+    const bool own = msg.Rid == frame::mod<session::RoleMod>().getRid();
+    const double sign = own ? -1 : 1;
+    double y = 0;
+    if (stamp) {
+        const auto text = stampOf(msg.Time);
+        auto t = toolkit::common::newText({.parent = Parent(row), .text = text, .size = kStampSize});
+        if (t) {
+            t->x = l.HALF_W, t->y = 15;
+            toolkit::common::setNewFontColorId(*t, 1012);
+        }
+        y = 30;
+    }
+    const double headX = own ? l.SCREEN_W - kHeadSide : kHeadSide;
+    const double headY = y + kHeadBelowTop - (stamp ? 15 : 0);
+    const Ref<ChatDialog> self = selfOf(*this);
+    const ChatMsg copy = msg;
+    auto head = createAvatar(*row, msg, [self, copy] {
+        if (auto* d = self.get()) d->openCard(copy);
+    });
+    head->x = headX, head->y = headY;
+    auto name = toolkit::common::newText({.parent = Parent(row), .text = msg.Nickname, .size = kNameSize});
+    if (name) {
+        name->anchorX = own ? 1 : 0;
+        name->x = headX + sign * kNameBeside;
+        name->y = headY - kNameAbove;
+        toolkit::common::setNewFontColorId(*name, 1);
+    }
+    auto content = platform::create<Group>(Parent(row));
+    const Size used = addMessageBody(*content, msg, kBubbleWidth, kTextSize, kBubbleLine);
+    const double bubbleW = used.width + 40, bubbleH = std::max(used.height, kBubbleLine) + 20;
+    const double bubbleLeft = own ? headX - kNameBeside - bubbleW + 20 : headX + kNameBeside - 20;
+    const double bubbleTop = headY - kNameAbove + 20;
+    auto bubble = toolkit::myUi::createRegularNinePatchImage({.imgPath = own ? kBubbleOwn : kBubbleOther,
+                                                              .cornerWidth = 20,
+                                                              .cornerHeight = 20,
+                                                              .width = bubbleW,
+                                                              .height = bubbleH},
+                                                             Parent(row));
+    if (bubble) bubble->x = bubbleLeft + bubbleW / 2, bubble->y = bubbleTop + bubbleH / 2;
+    content->toFront();
+    content->x = bubbleLeft + 20, content->y = bubbleTop + 10;
+    return row;
+}
+
+void ChatDialog::addRows(std::size_t from) {
+    for (std::size_t i = from; i < list_.size(); ++i) {
+        bool stamp = i == 0;
+        if (i > 0 && secondsOf(list_[i].Time) - secondsOf(list_[i - 1].Time) > kStampGap) stamp = true;
+        if (++msgCount_ > kStampEvery) stamp = true;
+        if (stamp) msgCount_ = 1;
+        auto row = makeRow(i, stamp);
+        rows_.push_back(row);
+    }
+    placeRows();
+}
+
+void ChatDialog::placeRows() {
+    double y = 0;
+    rowHeights_.clear();
+    for (auto& row : rows_) {
+        if (!row) continue;
+        row->y = y;
+        const auto bounds = row->contentBounds();
+        const double h = std::max(bounds.height(), 100.0) + kRowGap;
+        rowHeights_.push_back(h);
+        y += h;
+    }
+    if (listView_) listView_->setScrollHeight(y);
+}
+
+void ChatDialog::scrollToBottom(double time, bool force) {
+    if (!listView_ || (!autoScroll_ && !force)) return;
+    const double viewH = listView_->viewSize().height;
+    const double contentH = listView_->scrollHeight();
+    double target = kTopPadding;
+    if (!rows_.empty() && (force || contentH > viewH - kBottomPadding))
+        target = std::min(kTopPadding, viewH - kBottomPadding - contentH);
+    listView_->scrollToPosition({.y = target, .time = time});
+}
+
+void ChatDialog::onListEvent(const platform::ScrollEvent& e) {
+    if (e.phase == platform::ScrollPhase::Began) {
+        if (input_) input_->afterUserInput();
+        if (emoji_) emoji_.remove();
+        autoScroll_ = false;
+        if (listView_) {
+            const double viewH = listView_->viewSize().height;
+            const double contentY = listView_->getContentPosition().y;
+            autoScroll_ = contentY + listView_->scrollHeight() <= viewH + 10;
+        }
+    }
+    if (!listView_) return;
+    const double pulled = listView_->getContentPosition().y;
+    if (e.phase == platform::ScrollPhase::Moved) {
+        if (pulled > kPullToLoad && !spinner_) {
+            auto ring = toolkit::common::newText({.parent = Parent(*this), .text = "…", .size = 60});
+            if (ring) ring->x = ui().HALF_W(), ring->y = ui().client().layout().HALF_H;
+            spinner_ = ring;
+        } else if (pulled <= kPullToLoad && spinner_ && !loadingOlder_) {
+            spinner_.remove();
+        }
+    }
+    if ((e.phase == platform::ScrollPhase::LimitReached || e.phase == platform::ScrollPhase::Ended) &&
+        pulled > kPullToLoad && !loadingOlder_)
+        loadOlder();
+}
+
+void ChatDialog::loadOlder() {
+    if (privateView_ || channel_ == "p") return;
+    loadingOlder_ = true;
+    std::optional<std::string> time;
+    if (!list_.empty()) time = list_.front().Time;
+    const Ref<ChatDialog> self = selfOf(*this);
+    frame::mod<ChatMod>().action12302({.channel = channel_, .time = time},
+                                      {[self](const modules::social::ChatHistory& h) {
+                                           auto* d = self.get();
+                                           if (!d) return;
+                                           d->loadingOlder_ = false;
+                                           if (h.MsgList.empty()) {
+                                               d->spinner_.remove();
+                                               promptKey("ChatScene_ChatDialog_TipsText_GetHistoryNull");
+                                               return;
+                                           }
+                                           d->prependOlder(h.MsgList);
+                                       },
+                                       listView_->owner()});
+}
+
+void ChatDialog::prependOlder(std::vector<ChatMsg> older) {
+    std::erase_if(older, [this](const ChatMsg& m) { return inList(m.Id); });
+    if (older.empty()) return spinner_.remove();
+    if (closeBlocker_) closeBlocker_->isVisible = true;
+    const std::size_t n = older.size();
+    list_.insert(list_.begin(), older.begin(), older.end());
+    const Ref<ChatDialog> self = selfOf(*this);
+    frame::reLib().delayedCall(kHistoryInsertMs,
+                               [self, n] {
+                                   auto* d = self.get();
+                                   if (!d) return;
+                                   // The blocker goes whatever became of the list meanwhile, so that the close button
+                                   // never stays blocked.
+                                   if (d->closeBlocker_) d->closeBlocker_->isVisible = false;
+                                   if (!d->listView_) return;
+                                   std::vector<Ref<Group>> fresh;
+                                   for (std::size_t i = 0; i < n; ++i) fresh.push_back(d->makeRow(i, i == 0));
+                                   d->rows_.insert(d->rows_.begin(), fresh.begin(), fresh.end());
+                                   d->placeRows();
+                                   // The row that was first stays in place: its top lies 70 below the list's top.
+                                   const double firstOldTop = n < d->rows_.size() && d->rows_[n] ? d->rows_[n]->y : 0;
+                                   d->listView_->scrollToPosition({.y = 70 - firstOldTop, .time = 0});
+                                   d->spinner_.remove();
+                                   promptKey("ChatScene_ChatDialog_TipsText_GetHistorySuccessfully");
+                               },
+                               {.owner = owner()});
+}
+
+bool ChatDialog::accepts(const ChatRecord& record) const {
+    if (!record.MsgType) return true;
+    const auto t = *record.MsgType;
+    if (t != 1 && t != 4 && t != 5 && t != 7 && t != 8 && t != 9) return false;
+    if (t == 5) return privateView_;
+    if (privateView_) return false;
+    return (tab_ == 1 && t == 1) || (tab_ == 2 && t == 4) || (channel_ == "g" && t == 7) ||
+           (channel_ == "w" && t == 9) || (channel_ == "t" && t == 8);
+}
+
+void ChatDialog::refreshChat(const ChatRecord& record, bool fromSend) {
+    if (!accepts(record)) return;
+    if (record.MsgType == std::optional<std::int64_t>(5) && privateView_)
+        frame::mod<DiplomacyMod>().setMsg({record.MsgData});
+    (void)fromSend;
+    const bool fresh =
+        privateView_ && gPrivate ? gPrivate->checkRepetition(record.MsgData.Id) : !inList(record.MsgData.Id);
+    if (!fresh) return;
+    list_.push_back(record.MsgData);
+    addRows(list_.size() - 1);
+    scrollToBottom(200, false);
+}
+
+void ChatDialog::refreshSendAnswer(const std::vector<ChatMsg>& messages) {
+    if (input_ && input_->inputField) input_->inputField->setText("");
+    if (panel_) toolkit::myWidget::inputParent(*panel_).tInputText.text.clear();
+    const auto from = list_.size();
+    for (const auto& m : messages)
+        if (!inList(m.Id)) list_.push_back(m);
+    if (list_.size() == from) return;
+    addRows(from);
+    scrollToBottom(200, true);
+}
+
+void ChatDialog::filterBlockMsg(std::int64_t blocked) {
+    std::erase_if(list_, [blocked](const ChatMsg& m) { return m.Rid == blocked; });
+    for (auto& row : rows_) row.remove();
+    rows_.clear();
+    msgCount_ = 0;
+    addRows(0);
+    if (bar && !list_.empty()) bar->setDialogue({.MsgData = list_.back()});
+    scrollToBottom(0, true);
+}
+
+}  // namespace ost::scene::chatScene

@@ -1,0 +1,166 @@
+// The chat over whole sessions. Its input bar rises over the keyboard as one piece, before and after a send. And it
+// leaves nothing behind: its dialog runs a send countdown, the notice strip and the bar's listeners; closing the
+// dialog while they run, and logging out with the dialog open, must bring the live display objects, timers,
+// transitions and listeners back to what the map held before.
+
+#include "drivenGameFixture.hpp"
+#include "session/login/loginMod.hpp"
+#include "support/registries.hpp"
+
+namespace ost::drive::test {
+namespace {
+
+constexpr int kMostBackPresses = 8;
+/// The map's ambient figures (clouds, birds) come and go with their own per-frame listeners; all else is exact.
+constexpr std::size_t kAmbientFigures = 2;
+constexpr Vec2 kChatBar{375, 1180}, kInputField{233, 1274};
+/// Every visit sends the same line, so that the map's bar previews the same text at every reading.
+constexpr const char* kLine = "the same line";
+
+struct Reading {
+    ost::test::Registries registries;
+    std::size_t objects = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reading& r) {
+    return out << r.registries << " and " << r.objects << " display objects";
+}
+
+bool sameOnTheMap(const Reading& now, const Reading& before) {
+    const auto near = [](std::size_t a, std::size_t b) { return (a > b ? a - b : b - a) <= kAmbientFigures; };
+    auto exact = now.registries;
+    exact.frameListeners = before.registries.frameListeners;
+    return exact == before.registries && near(now.registries.frameListeners, before.registries.frameListeners) &&
+           near(now.objects, before.objects);
+}
+
+struct ChatSession : DrivenGameTest {
+    Reading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
+
+    /// Logs in and closes what the entry queue lays over the map, as a player does.
+    void enter() {
+        driver.login();
+        driver.until("Campaign");
+        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
+            driver.wait(1000);
+            settle();
+            const bool covered = backKeys().size() > 0 || !platform.scenes().overlayName().empty();
+            quiet = covered ? 0 : quiet + 1;
+            if (covered) driver.back();
+        }
+        ASSERT_EQ(backKeys().size(), 0u) << "the entry queue leaves the map bare";
+    }
+
+    /// The map's counts once they match `before`, or after a few seconds: a toast or a fade under way ends on its
+    /// own, while what the chat leaks stays.
+    Reading settledReading(const Reading& before) {
+        Reading now = reading();
+        for (int i = 0; i < 4 && !sameOnTheMap(now, before); ++i) {
+            driver.wait(1000);
+            now = reading();
+        }
+        return now;
+    }
+
+    /// Opens the chat from the map's bar and sends a line, whose countdown then runs.
+    void openAndSend(const std::string& line) {
+        driver.tap(kChatBar);
+        driver.until("World");
+        settle();
+        driver.tap(kInputField);
+        driver.type(line);
+        driver.until("Send");  // the last visit's cooldown ends
+        driver.tap("Send");
+        driver.until(line);
+        driver.until("3s");
+    }
+
+    /// The back key until nothing is left to close: the input's editing first, then the dialog.
+    void closeChat() {
+        for (int i = 0; i < kMostBackPresses && backKeys().size() > 0; ++i) {
+            driver.back();
+            driver.wait(300);
+        }
+        ASSERT_EQ(backKeys().size(), 0u) << "the back key closes the chat";
+    }
+};
+
+TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothingBehind) {
+    try {
+        // A level that may chat, read from the stand-in at the next login.
+        driver.login();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
+        logOut();
+        enter();
+        driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
+        // A first visit loads the chat's tables and pictures for good; the map after the next login is the measure
+        // of a logout, and the map after a first visit of that session (whose modules then exist) the measure of a
+        // visit.
+        openAndSend(kLine);
+        closeChat();
+        logOut();
+        enter();
+        driver.wait(4000);
+        const Reading fresh = reading();
+        openAndSend(kLine);
+        closeChat();
+        driver.wait(4000);
+        const Reading visited = reading();
+
+        openAndSend(kLine);
+        closeChat();  // the countdown and the notice strip were still running
+        const Reading closed = settledReading(visited);
+        EXPECT_TRUE(sameOnTheMap(closed, visited)) << closed << "\n after closing the chat, against\n" << visited;
+
+        openAndSend(kLine);
+        logOut();
+        enter();
+        driver.wait(4000);
+        const Reading again = settledReading(fresh);
+        EXPECT_TRUE(sameOnTheMap(again, fresh)) << again << "\n on the map after a logout from the chat, against\n"
+                                                << fresh;
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+/// The height on screen of a visible text; nullopt when it is not on show.
+std::optional<double> heightOf(const std::vector<VisibleText>& texts, const std::string& text) {
+    const auto found = findText(texts, text);
+    return found ? std::optional((found->bounds.yMin + found->bounds.yMax) / 2) : std::nullopt;
+}
+
+TEST_F(ChatSession, TheInputFieldRisesWithItsSendButtonAndStaysWithItAfterASend) {
+    try {
+        driver.login();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
+        logOut();
+        enter();
+        driver.tap(kChatBar);
+        driver.until("World");
+        settle();
+        const auto restY = heightOf(driver.texts(), "Send");
+        ASSERT_TRUE(restY);
+        driver.tap(kInputField);
+        // The field keeps the keyboard after a send, so the second line is typed straight on.
+        for (const std::string line : {"first words", "second words"}) {
+            SCOPED_TRACE(line);
+            driver.type(line);
+            driver.wait(500);  // the bar has risen
+            const auto texts = driver.texts();
+            const auto field = heightOf(texts, line);
+            const auto button = heightOf(texts, "Send");
+            ASSERT_TRUE(field && button) << formatTexts(texts);
+            EXPECT_LT(*button, *restY - 100) << "the bar rose over the keyboard";
+            EXPECT_NEAR(*field, *button, 10) << "the field stands beside its send button";
+            driver.tap("Send");
+            driver.until("3s");
+            driver.until("Send");
+        }
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace ost::drive::test
