@@ -20,8 +20,8 @@ public:
     struct Handler {
         /// Builds the card into `parent` from the message's card data; an empty reference when it cannot.
         std::function<platform::Ref<platform::Group>(platform::Group& parent, const json::value& card)> build;
-        /// A tap on the card; empty when the card does nothing.
-        std::function<void(const json::value& card)> open;
+        /// A tap on the card, with whether the player sent it; empty when the card does nothing.
+        std::function<void(const json::value& card, bool own)> open;
     };
 
     /// Registers the handler of `kind`; a second registration replaces the first.

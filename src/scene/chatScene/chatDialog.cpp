@@ -393,7 +393,7 @@ Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
         const auto ext = msg.ext;
         std::function<void()> tap;
         if (card && card->open)
-            tap = [open = card->open, ext] { open(ext); };
+            tap = [open = card->open, ext, own] { open(ext, own); };
         else
             tap = [kind] {
                 gameUI::openScreen({.name = cardScreenOf(kind), .mode = gameUI::ScreenMode::ModalOverlay});
