@@ -34,7 +34,7 @@ struct FeastCardLines {
     std::multimap<std::string, Ref<platform::Text>> seats, states;
 };
 
-std::string text(std::string_view key) { return toolkit::ui().langFile(std::string(key)); }
+std::string text(std::string_view key) { return toolkit::langText(key); }
 FeastMod& feast() { return frame::mod<FeastMod>(); }
 
 const json::object& msgOf(const json::value& card) {

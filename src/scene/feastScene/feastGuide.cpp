@@ -5,6 +5,7 @@
 #include "gameUI/story/story.hpp"
 #include "modules/activities/feastMod.hpp"
 #include "scene/feastScene/feastScene.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -28,7 +29,7 @@ constexpr std::size_t kFirstSeatRow = 3;  // below the awards, the VIP seats and
 constexpr double kSeatFingerX = 225;      // the seat row's button, right of the row's centre
 
 FeastMod& feast() { return frame::mod<FeastMod>(); }
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+std::string text(std::string_view key) { return toolkit::langText(key); }
 
 void part(std::int64_t step, std::function<void()> next) {
     createGuide(

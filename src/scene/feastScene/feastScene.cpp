@@ -34,7 +34,7 @@ enum Tab { kHallTab = 1, kFeastTab, kLogTab };
 constexpr const char* kDeskKeys[] = {"", "FeastScene_Txt_DeskHonoured", "FeastScene_Txt_DeskOrdinary",
                                      "FeastScene_Txt_DeskFree", "FeastScene_Txt_DeskVip"};
 
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+std::string text(std::string_view key) { return toolkit::langText(key); }
 void toast(const std::string& message) { toolkit::common::prompt(message); }
 FeastMod& feast() { return frame::mod<FeastMod>(); }
 

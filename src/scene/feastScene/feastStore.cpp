@@ -5,6 +5,7 @@
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/activities/feastMod.hpp"
 #include "scene/feastScene/feastScene.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -19,7 +20,7 @@ using platform::Ref;
 namespace {
 
 FeastMod& feast() { return frame::mod<FeastMod>(); }
-std::string text(std::string_view key) { return toolkit::ui().langFile(std::string(key)); }
+std::string text(std::string_view key) { return toolkit::langText(key); }
 
 std::vector<ShopEntry> entries(const modules::FeastStoreData& d) {
     std::vector<ShopEntry> out;
