@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
+#include "frame/dictionaries.hpp"
 #include "modules/activities/feastMod.hpp"
 #include "modules/activities/feastModOld.hpp"
+#include "modules/social/diplomacyMod.hpp"
 #include "serverClockText.hpp"
 
 namespace ost::modules::test {
@@ -13,6 +15,8 @@ namespace {
 
 struct FeastTest : RecordFixture {
     FeastTest() {
+        linkTexts(dir / "res");
+        client->dictionaries().load(dir / "res", "en");
         lent.secToDate = dateText;
         lent.dateToSec = secondsOfText;
         start(R"({"RoleData": {"Gold": 1000, "Lv": 5}, "RoleBase": {"Rid": 7, "ShowId": 4007, "Nickname": "Ann"}})");
@@ -207,6 +211,21 @@ TEST_F(FeastTest, GuestRecordsSortByWayGuestAndVip) {
     EXPECT_EQ(order, "way4 guest both vip way5 ") << "equal keys of different ways: the higher way first";
     EXPECT_EQ(FeastMod::getStrName(parseJson(R"(["a", "b", "c"])").value()), "a、b、c");
     EXPECT_EQ(FeastMod::getStrName(json::value(3)), "");
+}
+
+TEST_F(FeastTest, PrivateChatPreviewsNameTheFeastByItsInvitationAndType) {
+    const std::string family = feast().getFeastByType(1)->Name, grand = feast().getFeastByType(2)->Name;
+    const struct {
+        const char* msg;
+        std::string preview;
+    } cases[] = {{R"({"DinnerType": 1, "InviteType": 2})", "Invited you to a " + family},
+                 {R"({"DinnerType": 1, "InviteType": 1})", "Is hosting a " + family},
+                 {R"({"DinnerType": 2, "InviteType": 3})", "Is hosting a " + grand + ": come and sit"}};
+    for (const auto& c : cases) {
+        social::ChatMsg m;
+        m.ext = json::object{{"Type", 15}, {"Msg", *parseJson(c.msg)}};
+        EXPECT_EQ(mod<social::DiplomacyMod>().previewText(m), c.preview) << c.msg;
+    }
 }
 
 struct OldFeastTest : FeastTest {
