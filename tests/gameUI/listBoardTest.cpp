@@ -99,6 +99,20 @@ TEST_F(ListBoardTest, ShowsTheRowsOfTheTabAndRedrawsThemAfterAnAction) {
     EXPECT_EQ(firstButton(*board->list->tItems[0].lock()), nullptr);  // a state in place of the button
 }
 
+TEST_F(ListBoardTest, ATabChosenByTheScreenShowsAsChosenAndTheFirstTabTakesATapAgain) {
+    auto board = open();
+    board->selectTab(2);
+    frames(1);
+    EXPECT_EQ(board->tab(), 2);
+    ASSERT_EQ(board->rows().size(), 1u);
+    EXPECT_TRUE(board->tabBar->itemArr[1].overItem->isVisible) << "the bar shows the screen's choice";
+    EXPECT_TRUE(board->tabBar->itemArr[0].item->isVisible);
+    tapOn(*board->tabBar->itemArr[0].group);
+    frames(2);
+    EXPECT_EQ(board->tab(), 1) << "the tab left behind answers a touch";
+    EXPECT_EQ(board->rows().size(), 2u);
+}
+
 TEST_F(ListBoardTest, OpensOnTheGivenTabAndOnTheFirstForOneItDoesNotHave) {
     for (auto [given, shown] : {std::pair{2, 2}, {1, 1}, {0, 1}, {3, 1}}) {
         auto board = open(given);

@@ -173,7 +173,6 @@ TEST_F(RouterTest, EachIdSendsItsRequestFirstAndOpensItsScreenWhereItsTypeSays) 
         {HOME_SCENE, {}},
         {WORSHIP_SCENE, {}},
         {ALLIANCE_SCENE, {11601}},
-        {FEAST_SCENE, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(jumpName(c.id)));
@@ -198,6 +197,14 @@ TEST_F(RouterTest, EachIdSendsItsRequestFirstAndOpensItsScreenWhereItsTypeSays) 
         }
         reset();
     }
+    // The feast scene is the feature's own, not a recording one: it is current once the hall has answered.
+    http.sent.clear();
+    EXPECT_TRUE(show(FEAST_SCENE));
+    frames(1);
+    EXPECT_EQ(sentActions(), std::vector<std::int64_t>{12450});
+    EXPECT_NE(platform.scenes().currentName(), entryOf(FEAST_SCENE)->path) << "nothing opens before the answer";
+    answerAll();
+    EXPECT_EQ(platform.scenes().currentName(), entryOf(FEAST_SCENE)->path);
 }
 
 TEST_F(RouterTest, UnknownIdsTheCurrentSceneAndLockedSystemsOpenNothingAndSendNothing) {

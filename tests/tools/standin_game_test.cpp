@@ -843,6 +843,66 @@ TEST_F(StandInGameTest, TheBarbarianKingsBoxesFoodShopAndRankAwardsHoldTheirStat
     EXPECT_NE(code(17202, with({{"RankType", 0}})), 0) << "claimed once";
     EXPECT_NE(code(17202, with({{"RankType", 1}})), 0) << "no alliance rank";
     EXPECT_EQ(number(act(s, 17204, with({{"RankType", 0}})).data(), "HasGet"), 1);
+
+// The feast: hosting pays its cost and opens its fixed seats, VIP seats stop at the seat table's last one, the scripted
+// guest sits a minute after the start, ending grades the score and keeps the award for one claim, and the shop sells
+// each good once for its points.
+TEST_F(StandInGameTest, AFeastIsHostedGuestedEndedAndItsShopSellsEachGoodOnce) {
+    Session s = loggedIn("device-feast");
+    act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    EXPECT_NE(number(act(s, 12451, {{"DinnerType", 1}, {"IsWiseKing", 0}, {"IsPublic", 1}}).body, "Code"), 0)
+        << "the wine and dishes are missing";
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(
+            rid, "bag",
+            {{"525", json::object{{"ItemId", 525}, {"Num", 5}}}, {"526", json::object{{"ItemId", 526}, {"Num", 5}}}});
+        store.setFeatureState(rid, "feast", {{"Store", json::object{{"DinnerPoint", 100}}}});
+    });
+    const Reply hosted = act(s, 12451, {{"DinnerType", 1}, {"IsWiseKing", 0}, {"IsPublic", 1}});
+    ASSERT_EQ(number(hosted.body, "Code"), 0);
+    const auto id = hosted.data().at("DinnerId");
+    EXPECT_NE(number(act(s, 12451, {{"DinnerType", 2}}).body, "Code"), 0) << "one feast at a time";
+    auto opened = act(s, 12457, {{"DinnerId", id}}).data();
+    EXPECT_EQ(number(opened, "Status"), 0);
+    EXPECT_EQ(number(objectAt(opened, "HostList"), "MaxSeat"), 10);
+    EXPECT_EQ(number(act(s, 12461, {{"DinnerId", id}, {"OpenNum", 2}}).data(), "Status"), 1) << "only seat 11";
+    server_->withStore([&](standin::Store& store) {
+        auto role = store.featureState(rid, "role").value();
+        role["RoleData"].as_object()["Gold"] = 0;
+        store.setFeatureState(rid, "role", role);
+    });
+    EXPECT_EQ(number(act(s, 12461, {{"DinnerId", id}, {"OpenNum", 1}}).data(), "Status"), 2) << "no gold for it";
+    server_->withStore([&](standin::Store& store) {
+        auto role = store.featureState(rid, "role").value();
+        role["RoleData"].as_object()["Gold"] = 50;
+        store.setFeatureState(rid, "role", role);
+    });
+    EXPECT_EQ(number(act(s, 12461, {{"DinnerId", id}, {"OpenNum", 1}}).data(), "Status"), 0);
+    EXPECT_EQ(number(act(s, 12461, {{"DinnerId", id}, {"OpenNum", 1}}).data(), "Status"), 1) << "none left";
+
+    now_ += 61;
+    opened = act(s, 12457, {{"DinnerId", id}}).data();
+    ASSERT_EQ(opened.at("SeatList").as_array().size(), 1u) << "the scripted guest came";
+    EXPECT_EQ(number(opened.at("SeatList").as_array()[0].as_object(), "Position"), 2);
+    EXPECT_EQ(number(objectAt(opened, "HostList"), "Score"), 130);
+
+    const auto finish = objectAt(act(s, 12455, {{"DinnerId", id}}).data(), "FinishData");
+    EXPECT_EQ(number(finish, "Score"), 130);
+    EXPECT_EQ(dumpJson(finish.at("MasterAward")), "[[210,1,100]]") << "the first grade of a family feast";
+    EXPECT_EQ(number(act(s, 12457, {{"DinnerId", id}}).data(), "Status"), 2) << "the feast is over";
+    ASSERT_EQ(number(act(s, 12462, {{"DinnerId", id}, {"IsMasterAward", 1}}).body, "Code"), 0);
+    EXPECT_NE(number(act(s, 12462, {{"DinnerId", id}, {"IsMasterAward", 1}}).body, "Code"), 0) << "claimed once";
+
+    const auto shop = act(s, 12464).data();
+    EXPECT_EQ(number(shop, "DinnerPoint"), 230) << "the seeded points and the feast's score";
+    const auto& first = shop.at("ItemList").as_array()[0].as_array();
+    const auto price = first[3].to_number<std::int64_t>();
+    const Reply bought = act(s, 12466, {{"ItemIndex", 0}});
+    ASSERT_EQ(number(bought.body, "Code"), 0);
+    EXPECT_EQ(number(bought.data(), "RemainScore"), 230 - price);
+    EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 0}}).body, "Code"), 0) << "sold out";
+    EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 6}}).body, "Code"), 0) << "no seventh good";
 }
 
 }  // namespace

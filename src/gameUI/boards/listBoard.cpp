@@ -119,7 +119,16 @@ void ListBoard::build(ListBoardOptions options) {
 }
 
 void ListBoard::selectTab(int index) {
-    tab_ = index < 1 || index > std::max<int>(1, int(o_.tabs.size())) ? 1 : index;
+    const int chosen = index < 1 || index > std::max<int>(1, int(o_.tabs.size())) ? 1 : index;
+    // A tab chosen by the screen goes through the bar, so that it shows as chosen and the others take taps; the
+    // bar's own choice comes back here.
+    if (tabBar && !selecting_) {
+        selecting_ = true;
+        tabBar->selectIndex(chosen);
+        selecting_ = false;
+        return;
+    }
+    tab_ = chosen;
     reload(false);  // another tab's list starts at its top
 }
 

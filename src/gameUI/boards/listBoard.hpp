@@ -97,6 +97,7 @@ private:
     ListBoardOptions o_;
     std::vector<ListRow> rows_;
     int tab_ = 1;
+    bool selecting_ = false;
     double listTop_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "frame/client.hpp"
 #include "modules/activities/activityMod.hpp"
+#include "modules/activities/recordAnswer.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -410,20 +411,11 @@ json::object RamadanMod::request() const {
 }
 
 void RamadanMod::send(std::int64_t id, json::object req, Callback<const json::object&> handle) {
-    const Owner who = handle.owner();
-    mod<session::NetProtocol>().action(session::ActionId(id), std::move(req),
-                                       Callback<const json::value&>(
-                                           [handle = std::move(handle)](const json::value& answer) {
-                                               static const json::object empty;
-                                               const auto* a = answer.if_object();
-                                               handle(a ? *a : empty);
-                                           },
-                                           who));
+    sendForRecord(mod<session::NetProtocol>(), id, std::move(req), std::move(handle));
 }
 
 void RamadanMod::passOn(std::int64_t id, json::object req, Answer done) {
-    const Owner who = done.owner();
-    send(id, std::move(req), {[done = std::move(done)](const json::object& a) { done(json::value(a)); }, who});
+    sendPassOn(mod<session::NetProtocol>(), id, std::move(req), std::move(done));
 }
 
 void RamadanMod::storeIngredients(const json::object& a) {

@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/tools/translate.hpp"
+#include "modules/activities/feastMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -212,6 +213,19 @@ std::string DiplomacyMod::previewText(const ChatMsg& m) {
             if (type == 50000) return fill("ChatScene_ChatDialog_Text_InviteFleet", args);
             if (type == 70000) return fill("HorseRaceScene_InviteListDialog_Txt2", args);
             return "";
+        }
+        case 15: {
+            // A feast invitation: an invitation to the player's seat, or the feast's own announcement by type.
+            const auto* msg = m.extField("Msg");
+            const auto* o = msg ? msg->if_object() : nullptr;
+            std::int64_t type = 0, invite = 0;
+            if (o && o->contains("DinnerType")) jsondetail::readInteger(o->at("DinnerType"), type);
+            if (o && o->contains("InviteType")) jsondetail::readInteger(o->at("InviteType"), invite);
+            const auto* row = mod<FeastMod>().getFeastByType(type);
+            const frame::TextArgMap args{{"name", row ? row->Name : std::string()}};
+            if (invite == 2) return fill("ChatScene_ChatDialog_Txt_Msg15_Tip6", args);
+            return fill(type == 2 ? "ChatScene_ChatDialog_Txt_Msg15_Tip10" : "ChatScene_ChatDialog_Txt_Msg15_Tip8",
+                        args);
         }
         default:
             return "";

@@ -1,5 +1,6 @@
 #include "scene/holidayMarketingActivity/marketingScreens.hpp"
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/holidayMarketingMod.hpp"
@@ -17,21 +18,12 @@ using platform::Ref;
 using toolkit::langFill;
 using toolkit::ui;
 
+using fields::num;
+using fields::on;
+
 namespace {
 
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-
-std::int64_t num(const json::object& o, std::string_view key) {
-    std::int64_t out = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
-    return out;
-}
-
-bool on(const json::object& o, std::string_view key) {
-    const auto* v = o.if_contains(key);
-    if (!v || v->is_null()) return false;
-    return !(v->is_bool() && !v->get_bool());
-}
+std::string text(std::string_view key) { return toolkit::langText(key); }
 
 modules::HolidayMarketingMod& marketing() { return frame::mod<modules::HolidayMarketingMod>(); }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/limitTimeMod.hpp"
@@ -19,22 +20,12 @@ using platform::Ref;
 using toolkit::langFill;
 using toolkit::ui;
 
+using fields::idOf;
+using fields::num;
+
 namespace {
 
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-
-std::int64_t num(const json::object& o, std::string_view key) {
-    std::int64_t out = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
-    return out;
-}
-
-std::string idOf(const json::object& record) {
-    const auto* v = record.if_contains("Id");
-    if (!v) return {};
-    if (const auto* s = v->if_string()) return std::string(*s);
-    return std::to_string(num(record, "Id"));
-}
+std::string text(std::string_view key) { return toolkit::langText(key); }
 
 modules::LimitTimeMod& limitTime() { return frame::mod<modules::LimitTimeMod>(); }
 

@@ -12,4 +12,6 @@ std::string langFill(std::string_view key, const frame::TextArgs& args) {
     return frame::sharpReplace(ui().langFile(key), args, ui().langCode());
 }
 
+std::string langText(std::string_view key) { return ui().langFile(key); }
+
 }  // namespace ost::toolkit

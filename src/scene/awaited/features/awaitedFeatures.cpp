@@ -1,6 +1,5 @@
-// What the map and the router offer of features that later work brings (the palace, the rankings, the feasts): their
-// jumps open the shared board that stands for each screen. Each feature takes its part over into its own folder when it
-// lands.
+// What the map and the router offer of features that later work brings (the palace, the rankings): their jumps open
+// the shared board that stands for each screen. Each feature takes its part over into its own folder when it lands.
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
@@ -22,9 +21,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
               {"scene.worshipScene.worshipScene", OpenType::Scene, "palace", {}, JumpParams{}, {}});
     jumps.add(RANKENTRANCE_DIALOG, "RANKENTRANCE_DIALOG",
               {"rankingScene.rankEntranceDialog", OpenType::View, "rankings", {}, {}, {}});
-    jumps.add(FEASTSCENE_COMPONENT, "FEASTSCENE_COMPONENT",
-              {"feastScene.feastSceneComponent", OpenType::View, "feast store", {}, {}, 5});
-    jumps.add(FEAST_SCENE, "FEAST_SCENE", {"scene.feastScene.feastScene", OpenType::Scene, "feast", {}, {}, 5});
 
     using scene::MapHost, scene::placeMap::polygon;
     auto& buildings = registry.get<scene::MapBuildings>();
@@ -46,20 +42,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
                                                client.events().dispatchEvent("updateRedBall", e);
                                            }});
                    }});
-    // The feast opens the board that names it until the feasts come.
-    buildings.add(
-        {.row = {.name = "PlaceMap_MainScene_Text_Feast",
-                 .img_id = 14,
-                 .txtPos = {710, 344},
-                 .imgPos = {710, 344},
-                 .vertices = polygon({312, 0,  379, 104, 18,  175, 21,  58, 54,  88, 81,  49, 102, 82, 126, 38,
-                                      152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
-                 .red_name = "feast"},
-         .order = 10,
-         .onTap = [](MapHost& map) { map.open("scene.feastScene.feastScene"); }});
-    // The feasts' keys light the marker of their building.
-    auto& redPoints = registry.get<session::RedPointChecks>();
-    redPoints.fold("feast", {"DinnerSelf", "DinnerAttend"});
 }
 
 }  // namespace ost::features

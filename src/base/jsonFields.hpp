@@ -1,0 +1,43 @@
+#pragma once
+// Small readers of a record's fields for the code that keeps server records as JSON (the activity records and the
+// screens over them). They follow the lenient reader: an absent field or one of another type reads as 0 or "".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/json.hpp"
+
+namespace ost::fields {
+
+/// A whole number (or a text holding one); 0 when absent or not a number.
+inline std::int64_t num(const json::value* v) {
+    std::int64_t out = 0;
+    if (v) jsondetail::readInteger(*v, out);
+    return out;
+}
+inline std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+
+/// A text, or a number as its decimal text; "" when absent.
+inline std::string textOf(const json::object& o, std::string_view key) {
+    std::string out;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, out);
+    return out;
+}
+
+/// A record's `Id` as the key of the maps that hold it: a text as given, a number as its decimal text.
+inline std::string idOf(const json::object& record) {
+    const auto* v = record.if_contains("Id");
+    if (!v) return {};
+    if (const auto* s = v->if_string()) return std::string(*s);
+    return std::to_string(num(v));
+}
+
+/// The game's truth of a field: only absent, null and false are off.
+inline bool on(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    if (!v || v->is_null()) return false;
+    return !(v->is_bool() && !v->get_bool());
+}
+
+}  // namespace ost::fields

@@ -1,0 +1,54 @@
+// The feast: its screens, the jumps to the feast scene and its store, the feast hall on the map with its marker, and
+// the chat's feast invitation card.
+
+#include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
+#include "gameUI/registries/jumpTable.hpp"
+#include "modules/activities/feastMod.hpp"
+#include "scene/feastScene/feastCard.hpp"
+#include "scene/feastScene/feastScene.hpp"
+#include "scene/registries/buildings.hpp"
+#include "session/registries/redPointChecks.hpp"
+
+namespace ost::features {
+
+using namespace gameUI::skipScene;
+using gameUI::jumpRequest::answered;
+using gameUI::jumpRequest::plain;
+using modules::FeastMod;
+
+void feast(frame::FeatureRegistry& registry) {
+    scene::feastScene::defineFeastScenes(registry);
+    auto& jumps = registry.get<gameUI::JumpTable>();
+    jumps.add(FEASTSCENE_COMPONENT, "FEASTSCENE_COMPONENT",
+              {scene::feastScene::kStoreName,
+               OpenType::View,
+               "feast store",
+               answered<FeastMod, json::value, &FeastMod::action12464>(),
+               {},
+               FeastMod::kSystemId});
+    jumps.add(FEAST_SCENE, "FEAST_SCENE",
+              {scene::feastScene::kSceneName,
+               OpenType::Scene,
+               "feast",
+               plain<FeastMod, &FeastMod::action12450>(),
+               {},
+               FeastMod::kSystemId});
+
+    using scene::MapHost, scene::placeMap::polygon;
+    registry.get<scene::MapBuildings>().add(
+        {.row = {.name = "PlaceMap_MainScene_Text_Feast",
+                 .img_id = 14,
+                 .txtPos = {710, 344},
+                 .imgPos = {710, 344},
+                 .vertices = polygon({312, 0,  379, 104, 18,  175, 21,  58, 54,  88, 81,  49, 102, 82, 126, 38,
+                                      152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
+                 .red_name = "feast"},
+         .order = 10,
+         .onTap = [](MapHost&) { gameUI::skipScene::show(FEAST_SCENE); }});
+    // The feast's two keys light the hall's marker, as `judgeFeastRedPoint` reads them.
+    registry.get<session::RedPointChecks>().fold("feast", {"DinnerSelf", "DinnerAttend"});
+    scene::feastScene::defineFeastCard(registry);
+}
+
+}  // namespace ost::features
