@@ -136,7 +136,14 @@ void MissingScreen::close() {
     closed_ = true;
     auto onClose = params().onClose;
     if (params().overlay) scenes_.hideOverlay();
-    if (onClose) onClose();
+    if (onClose) {
+        onClose();
+        return;
+    }
+    // Opened without a road to go on to (by its name alone, as the catalogue does), the board standing for a scene
+    // leads back to the scene shown before it, so that it is never a dead end.
+    const std::string from = scenes_.previousName();
+    if (!params().overlay && !from.empty() && from != kName && from != kOverlayName) scenes_.gotoScene(from);
 }
 
 ScreenRouter::ScreenRouter(platform::SceneManager& scenes, platform::Input& input, const frame::Dictionaries& texts)

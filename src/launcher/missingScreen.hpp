@@ -38,7 +38,8 @@ public:
     MissingScreen(platform::SceneManager& scenes, platform::Input& input, const frame::Dictionaries& texts)
         : scenes_(scenes), input_(input), texts_(texts) {}
 
-    /// Runs the close callback once (an overlay board hides first); the caller's road goes on from there.
+    /// Runs the close callback once (an overlay board hides first); the caller's road goes on from there. Without a
+    /// callback, a board standing for a scene goes back to the scene before it.
     void close();
 
 private:

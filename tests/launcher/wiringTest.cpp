@@ -147,6 +147,29 @@ TEST_F(WiringTest, AScreenWithoutASceneOpensTheBoardUntilClosedByButtonOrBackKey
     }
 }
 
+// Opened by its name alone, with no close callback (as the catalogue opens its sample), the board is no dead end: the
+// back key or its button leads back to the scene shown before it.
+TEST_F(WiringTest, ABoardOpenedWithoutACloseCallbackLeadsBackToTheSceneBefore) {
+    platform.scenes().define<platform::Scene>("scene.before");
+    for (const bool byBackKey : {false, true}) {
+        ASSERT_TRUE(platform.scenes().gotoScene("scene.before"));
+        frames(1);
+        ASSERT_TRUE(platform.scenes().gotoScene(
+            MissingScreen::kName, {.params = MissingScreenParams{.name = "scene.rankingScene.rankingScene"}}));
+        frames(1);
+        ASSERT_EQ(platform.scenes().currentName(), MissingScreen::kName);
+        if (byBackKey) {
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Down});
+            platform.input().feedKey({.keyName = "back", .phase = platform::KeyPhase::Up});
+        } else {
+            dynamic_cast<MissingScreen*>(platform.scenes().scene(MissingScreen::kName))->close();
+        }
+        frames(2);
+        EXPECT_EQ(platform.scenes().currentName(), "scene.before") << (byBackKey ? "by the back key" : "by its button");
+        platform.scenes().removeScene("scene.before");
+    }
+}
+
 // The board speaks the session's language: it names the feature that the screen belongs to as the player knows it,
 // never by the screen's code name, and says that it comes later.
 TEST_F(WiringTest, TheBoardNamesTheFeatureInTheLanguageOfTheSession) {

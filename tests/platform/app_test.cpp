@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -179,6 +180,53 @@ TEST(AppRealClock, RunPacesFramesAgainstTheRealClock) {
     platform.run();
     EXPECT_EQ(platform.frames(), 4u);
     EXPECT_GE(platform.clock().nowMs(), 3 * kFrameMs);  // frames 0 to 3 start a frame apart
+}
+
+// Without vsync the window's loop still draws at most once a 60 Hz step: it waits for the next step when it is early,
+// and after a stall it runs the steps it missed (a few at most) but draws only the last of them.
+TEST(AppRealClock, RunDrawsAtMostOnceAStepAndNotTheStepsItCatchesUp) {
+    Log log;
+    Platform platform(PlatformOptions{.windowEvents = false}, std::make_unique<NotingScreen>(log));
+    const auto start = SDL_GetTicks64();
+    std::uint64_t framesAtStall = 0;
+    std::size_t drawsAtStall = 0;
+    platform.addPump(
+        "stopper",
+        [&] {
+            const auto now = SDL_GetTicks64() - start;
+            if (platform.frames() == 10) {
+                framesAtStall = platform.frames(), drawsAtStall = log.size();
+                SDL_Delay(50);  // three steps late
+            }
+            if (now >= 400) platform.quit();
+        },
+        Owner::forever());
+    platform.run();
+    const double elapsed = double(SDL_GetTicks64() - start);
+    const auto draws =
+        std::size_t(std::count_if(log.begin(), log.end(), [](const std::string& e) { return e.starts_with("draw"); }));
+    EXPECT_LE(double(draws), elapsed / kFrameMs + 2) << "no more draws than steps of the real clock";
+    EXPECT_LE(double(platform.frames()), elapsed / kFrameMs + 5) << "the loop never runs ahead of the clock";
+    EXPECT_LT(draws, std::size_t(platform.frames())) << "the steps caught up after the stall were not drawn";
+    EXPECT_GE(framesAtStall, 10u);
+    EXPECT_LE(drawsAtStall, std::size_t(framesAtStall));
+}
+
+// Frames that do not draw run every step as usual; the screen draws only when asked to, for a picture.
+TEST_F(App, FramesWithoutDrawingRunTheirStepsAndDrawOnlyWhenAsked) {
+    int everyFrame = 0;
+    platform->stage().everyFrame.add([&](double) { ++everyFrame; }, Owner::forever());
+    platform->setDrawing(false);
+    for (int i = 0; i < 5; ++i) platform->step();
+    EXPECT_EQ(everyFrame, 5);
+    EXPECT_TRUE(log.empty()) << log.front();
+    EXPECT_TRUE(platform->drawNow());
+    EXPECT_EQ(log.size(), 1u);
+    platform->setDrawing(true);
+    platform->step();
+    EXPECT_EQ(log.size(), 2u);
+    Platform bare(PlatformOptions{.headless = true, .windowEvents = false});
+    EXPECT_FALSE(bare.drawNow()) << "nothing to draw on without a screen";
 }
 
 TEST_F(App, MinimisingSuspendsAndRestoringResumes) {

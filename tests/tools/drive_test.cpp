@@ -327,6 +327,21 @@ TEST_F(Drive, StatsCountTheSceneAndWhatLives) {
     EXPECT_LT(after.objects, before.objects);
 }
 
+// Coverage counts what has been on show by its catalogue name, after any step, whatever opened it; `stats` ends with
+// the count against the catalogue.
+TEST_F(Drive, StatsNameTheScreensOpenedAndEndWithTheCatalogueCount) {
+    driver.run(Stats{});
+    EXPECT_THAT(out.str(), ::testing::EndsWith("listeners 0\ncatalogue 0 of 2\n"));
+    driver.open("demo");
+    driver.open("demo");  // twice counts once
+    EXPECT_THAT(driver.coverage().opened, ElementsAre("demo"));
+    platform.scenes().gotoScene("demo.other");  // not by the catalogue: the game's own change
+    driver.step();
+    out.str("");
+    driver.run(Stats{});
+    EXPECT_THAT(out.str(), ::testing::EndsWith("opened demo\nopened demo.other\ncatalogue 2 of 2\n"));
+}
+
 TEST_F(Drive, AScriptStopsAtItsFirstFailureWithTheLineAndTheTexts) {
     std::istringstream script("open demo\n# a comment\n\ntap \"Pad\"\ntap \"Missing\"\ntap \"Pad\"\n");
     std::ostringstream err;
@@ -430,6 +445,38 @@ std::string monkeyRun(std::uint64_t seed, int count, std::string& texts) {
     }
     texts = formatTexts(driver.texts()) + "at " + std::to_string(platform.frames());
     return "";
+}
+
+// A traced monkey run, played back as a script on a fresh platform, makes the same moves: the same texts at the same
+// frame. The runner shortens failing runs by dropping lines of such traces.
+TEST(DriveMonkey, ItsTraceReplaysTheSameRun) {
+    for (const std::uint64_t seed : {5u, 21u}) {
+        std::ostringstream trace;
+        std::string traced, replayed;
+        {
+            Platform platform{PlatformOptions{.headless = true, .windowEvents = false}};
+            defineSampleScenes(platform);
+            SceneCatalogue catalogue{platform.scenes()};
+            std::ostringstream out;
+            Driver driver{platform, catalogue, out};
+            driver.monkeyTrace = &trace;
+            driver.open(kSampleScene);
+            driver.monkey(seed, 120);
+            traced = formatTexts(driver.texts()) + "at " + std::to_string(platform.frames());
+        }
+        EXPECT_THAT(trace.str(), HasSubstr("drag "));
+        EXPECT_THAT(trace.str(), HasSubstr("back\n"));
+        Platform platform{PlatformOptions{.headless = true, .windowEvents = false}};
+        defineSampleScenes(platform);
+        SceneCatalogue catalogue{platform.scenes()};
+        std::ostringstream out, err;
+        Driver driver{platform, catalogue, out};
+        driver.open(kSampleScene);
+        std::istringstream script(trace.str());
+        ASSERT_EQ(driver.runScript(script, "trace", err), 0) << err.str();
+        replayed = formatTexts(driver.texts()) + "at " + std::to_string(platform.frames());
+        EXPECT_EQ(replayed, traced) << "seed " << seed;
+    }
 }
 
 TEST(DriveMonkey, PlaysTheSampleCleanlyAndTheSameForTheSameSeed) {

@@ -66,6 +66,7 @@ void Driver::detach() {
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         platform_->step();
+        noteScreens();
         checkErrors();
         if (platform_->quitting()) throw CommandFailed("the client quit");
     }
@@ -226,6 +227,21 @@ std::vector<VisibleText> Driver::texts() const {
 
 StageStats Driver::stats() const { return platform_ ? stageStats(*platform_) : StageStats{}; }
 
+void Driver::noteScreens() {
+    const auto& scenes = platform_->scenes();
+    for (const std::string* name : {&scenes.currentName(), &scenes.overlayName()})
+        if (!name->empty() && !seen_.contains(*name)) seen_.insert(*name);
+}
+
+Driver::Coverage Driver::coverage() const {
+    Coverage c;
+    const auto names = catalogue_.names();
+    c.entries = names.size();
+    for (const auto& name : names)
+        if (seen_.contains(name)) c.opened.push_back(name);
+    return c;
+}
+
 // ---- The catalogue and pictures
 
 std::vector<std::string> Driver::list() const { return catalogue_.names(); }
@@ -241,6 +257,8 @@ void Driver::open(std::string_view name) {
 void Driver::shot(const std::string& file) const {
     const auto* screen = platform_->screen();
     if (!screen) throw CommandFailed("there is no screen to take a picture of");
+    // Frames that do not draw leave the screen as it was: the picture is the stage as the last frame left it.
+    if (!platform_->drawing() && !platform_->drawNow()) throw CommandFailed("the stage could not be drawn");
     const auto folder = std::filesystem::path(file).parent_path();
     std::error_code ignored;  // a folder that cannot be made shows as a file that cannot be written
     if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
@@ -266,7 +284,7 @@ void Driver::run(const Command& command) {
                    [&](const Open& c) { open(c.name); },
                    [&](const Shot& c) { shot(c.file); },
                    [&](const Texts&) { out_ << formatTexts(texts()); },
-                   [&](const Stats&) { out_ << formatStats(stats()); },
+                   [&](const Stats&) { out_ << formatStats(stats()) << formatCoverage(coverage()); },
                    [&](const Monkey& c) { monkey(c.seed, c.count); },
                    [&](const ChaosMode& c) { chaos(c.seed); },
                    [&](const SetSoldiers& c) { soldiers(c.count); },
@@ -328,6 +346,13 @@ std::string formatStats(const StageStats& s) {
         << "timers " << s.timers << '\n'
         << "transitions " << s.transitions << '\n'
         << "listeners " << s.listeners << '\n';
+    return out.str();
+}
+
+std::string formatCoverage(const Driver::Coverage& c) {
+    std::ostringstream out;
+    for (const auto& name : c.opened) out << "opened " << name << '\n';
+    out << "catalogue " << c.opened.size() << " of " << c.entries << '\n';
     return out.str();
 }
 

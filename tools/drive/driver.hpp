@@ -81,6 +81,9 @@ public:
     /// presses it (a tap or drag that would, presses the back key instead, which answers the question with no), so
     /// that random play does not end the game. Set by the real game.
     std::function<std::optional<Rect>()> quitConfirmArea;
+    /// Where the monkey writes each of its moves, before it plays it, as the script lines that replay it exactly
+    /// (input, then the frames it leaves to the game); none when null.
+    std::ostream* monkeyTrace = nullptr;
     /// Resource pictures that the game asks for and that are absent in normal play; any other missing one fails.
     std::set<std::string, std::less<>> mayBeAbsent{"debug/debug.png", "cheat/cheat.png"};
 
@@ -110,6 +113,13 @@ public:
     void shot(const std::string& file) const;
     std::vector<VisibleText> texts() const;
     StageStats stats() const;
+    /// The catalogue's entries that have been the scene or the overlay (a dialog is a modal overlay) after some step
+    /// since the driver was made, across restarts, and how many entries the catalogue has.
+    struct Coverage {
+        std::vector<std::string> opened;  ///< sorted
+        std::size_t entries = 0;
+    };
+    Coverage coverage() const;
     /// `count` random taps, drags and back presses, from a seeded generator: the same seed plays the same game.
     void monkey(std::uint64_t seed, int count);
     /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
@@ -138,17 +148,22 @@ private:
     void withFinger(const std::function<void()>& gesture);
     void press(Vec2 at);
     void release(Vec2 at);
+    /// Notes the scene and the overlay on show, for `coverage`.
+    void noteScreens();
 
     platform::Platform* platform_ = nullptr;
     Catalogue& catalogue_;
     std::ostream& out_;
     std::function<void(std::string)> previousHook_;
     std::unique_ptr<PictureWatch> pictures_;
-    std::vector<std::string> reported_;  ///< failures seen since the last check, as their messages
+    std::vector<std::string> reported_;        ///< failures seen since the last check, as their messages
+    std::set<std::string, std::less<>> seen_;  ///< every scene and overlay name on show after a step
 };
 
 /// The texts on show, one on a line: "X Y "text"" with the centre of each in whole content units, top to bottom.
 std::string formatTexts(const std::vector<VisibleText>& texts);
 std::string formatStats(const StageStats& stats);
+/// A line "opened NAME" for each entry opened, then "catalogue N of M".
+std::string formatCoverage(const Driver::Coverage& coverage);
 
 }  // namespace ost::drive

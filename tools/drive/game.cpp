@@ -65,7 +65,13 @@ bool GameCatalogue::open(std::string_view name, std::string& error) {
         error = "no game in this build";
         return false;
     }
-    return app_->client().lasting<frame::ScreenCatalogue>().open(app_->client().reLib(), name, error);
+    // The scene on show already is open, as for the platform's own catalogue: a run may start from the screen it
+    // stands on.
+    const auto& catalogue = app_->client().lasting<frame::ScreenCatalogue>();
+    if (catalogue.kindOf(name) == frame::ScreenKind::Scene && catalogue.has(name) &&
+        app_->platform().scenes().currentName() == name)
+        return true;
+    return catalogue.open(app_->client().reLib(), name, error);
 }
 
 void DrivenGame::moveLoopbackHosts(frame::Hosts& hosts, int port) {

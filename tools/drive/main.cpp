@@ -28,8 +28,10 @@ struct DriveOptions {
     std::string size;
     std::string script;
     bool sample = false;
-    bool update = false;      ///< the hot update on, against the sample patch of the driver's own stand-in
-    bool ownServer = false;   ///< no --settings: the demo settings against a stand-in of the driver's own
+    bool noDraw = false;     ///< frames run without drawing; `shot` draws the stage once for its picture
+    std::string trace;       ///< where the monkey's moves go as script lines
+    bool update = false;     ///< the hot update on, against the sample patch of the driver's own stand-in
+    bool ownServer = false;  ///< no --settings: the demo settings against a stand-in of the driver's own
     std::int64_t retail = 0;  ///< the build's retail id, which chooses its store or channel; 0: the settings' own
 };
 
@@ -52,6 +54,10 @@ std::optional<int> parse(int argc, char** argv, DriveOptions& o) {
     app.add_flag("--sample", o.sample, "start on the driver's own sample scene (\"sample\", \"sample.second\")");
     app.add_flag("--update", o.update,
                  "the hot update on: the driver's own stand-in publishes a sample patch (level 2) over plain HTTP");
+    app.add_flag("--no-draw", o.noDraw,
+                 "run the frames without drawing them (the same steps on the same clock; shot still draws)");
+    app.add_option("--trace", o.trace, "write the monkey's moves to FILE as script lines that replay them")
+        ->option_text("FILE");
     app.add_option("--retail", o.retail,
                    "the build's retail id, which chooses its store or channel (default: the settings')")
         ->option_text("ID");
@@ -107,18 +113,26 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istr
     // left there (the sort flags, the transition flags) belongs to an account of another store.
     const PlayerFiles files(o.ownServer);
     if (!files.folder().empty()) roots.documents = files.folder();
-    const auto open = [&settings, &roots] {
-        return ost::platform::openPlatform({.content = {750, 1334},
-                                            .pixelWidth = settings.window.width,
-                                            .pixelHeight = settings.window.height,
-                                            .offscreen = true,
-                                            .folders = roots});
+    const auto open = [&settings, &roots, draw = !o.noDraw] {
+        auto platform = ost::platform::openPlatform({.content = {750, 1334},
+                                                     .pixelWidth = settings.window.width,
+                                                     .pixelHeight = settings.window.height,
+                                                     .offscreen = true,
+                                                     .folders = roots});
+        platform->setDrawing(draw);
+        return platform;
     };
+    std::ofstream trace;
+    if (!o.trace.empty()) {
+        trace.open(o.trace);
+        if (!trace) throw std::runtime_error("cannot write the trace \"" + o.trace + "\"");
+    }
     const std::string source = o.script.empty() ? "stdin" : o.script;
     if (o.sample) {
         auto platform = open();
         ost::drive::SceneCatalogue catalogue(platform->scenes());
         ost::drive::Driver driver(*platform, catalogue, std::cout);
+        if (trace.is_open()) driver.monkeyTrace = &trace;
         ost::drive::defineSampleScenes(*platform);
         driver.open(ost::drive::kSampleScene);
         return driver.runScript(script, source, std::cerr);
@@ -127,6 +141,7 @@ int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istr
     // client opens a platform anew, as a process of its own would.
     ost::drive::GameCatalogue catalogue;
     ost::drive::Driver driver(catalogue, std::cout);
+    if (trace.is_open()) driver.monkeyTrace = &trace;
     ost::drive::DrivenGame game(open, driver, catalogue, settings, roots, o.ownServer);
     if (o.update && game.server())
         game.server()->control().publishPatches(ost::drive::samplePatchSet(settings, roots.resource));

@@ -1,7 +1,9 @@
 // The monkey: random play, to shake out crashes and escaped errors. It uses the generator's raw output (not the
 // library's distributions, which differ between implementations), so a seed replays the same run everywhere.
 #include <algorithm>
+#include <charconv>
 #include <initializer_list>
+#include <ostream>
 #include <random>
 #include <sstream>
 
@@ -41,6 +43,20 @@ std::string describe(Vec2 p) {
     return out.str();
 }
 
+/// The shortest text that reads back as exactly `v`, so that a traced move replays to the bit.
+std::string exact(double v) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return std::string(buffer, end);
+}
+
+std::string exact(Vec2 p) { return exact(p.x) + ' ' + exact(p.y); }
+
+/// The `wait` line that runs `frames` frames, none for 0.
+std::string waitFor(int frames) {
+    return frames > 0 ? "wait " + exact(double(frames) * platform::kFrameMs) + '\n' : std::string();
+}
+
 /// What a player sees: the scene, the overlay and the texts on show with their places.
 std::string lookOf(platform::Platform& platform) {
     const auto stats = stageStats(platform);
@@ -57,6 +73,10 @@ void Driver::monkey(std::uint64_t seed, int count) {
         const auto confirm = quitConfirmArea ? quitConfirmArea() : std::nullopt;
         return confirm && std::any_of(points.begin(), points.end(), [&](Vec2 p) { return confirm->contains(p); });
     };
+    // A traced move is written before it is played, so that the trace of a failing run ends with the failing move.
+    const auto trace = [this](const std::string& lines) {
+        if (monkeyTrace) *monkeyTrace << lines << std::flush;
+    };
     for (int i = 1; i <= count; ++i) {
         const Rect area = visibleArea(*platform_);
         const unsigned roll = dice.below(100);
@@ -66,15 +86,22 @@ void Driver::monkey(std::uint64_t seed, int count) {
             if (roll < kTapShare) {
                 const Vec2 at = dice.pointIn(area);
                 move = "tap " + describe(at);
-                if (!(pressBack = wouldQuit({at}))) tap(at);
+                if (!(pressBack = wouldQuit({at}))) {
+                    trace("tap " + exact(at) + '\n');
+                    tap(at);
+                }
             } else if (roll < kTapShare + kDragShare) {
                 const Vec2 from = dice.pointIn(area), to = dice.pointIn(area);
                 const double ms = dice.between(0, kLongestDragMs);
                 move = "drag " + describe(from) + ' ' + describe(to) + ' ' + std::to_string(std::lround(ms));
-                if (!(pressBack = wouldQuit({from, to}))) drag(from, to, ms);
+                if (!(pressBack = wouldQuit({from, to}))) {
+                    trace("drag " + exact(from) + ' ' + exact(to) + ' ' + exact(ms) + '\n');
+                    drag(from, to, ms);
+                }
             }
             if (pressBack) {
                 move = move.empty() ? "back" : "back, not " + move + " on the quit question's confirm";
+                trace("back\n" + waitFor(kBackSettleFrames));
                 const std::string before = lookOf(*platform_);
                 back();
                 step(kBackSettleFrames);
@@ -83,7 +110,9 @@ void Driver::monkey(std::uint64_t seed, int count) {
                     throw CommandFailed("the back key does not leave this screen (" + std::to_string(kMostIdleBacks) +
                                         " presses changed nothing)");
             }
-            step(int(dice.below(kMostPauseFrames + 1)));
+            const int pause = int(dice.below(kMostPauseFrames + 1));
+            trace(waitFor(pause));
+            step(pause);
         } catch (const CommandFailed& e) {
             throw CommandFailed("monkey, move " + std::to_string(i) + " (" + move + "): " + e.what());
         }

@@ -99,6 +99,22 @@ void TestControl::chaosCorrupt(json::object& answer) {
     if (chaos_) chaos_->maybeCorrupt(answer);
 }
 
+void TestControl::recordActions(bool on) {
+    std::lock_guard lock(mutex_);
+    recording_ = on;
+    if (on) actionsSeen_.clear();
+}
+
+void TestControl::noteAction(const std::string& action) {
+    std::lock_guard lock(mutex_);
+    if (recording_) actionsSeen_.push_back(action);
+}
+
+std::vector<std::string> TestControl::actionsSeen() {
+    std::lock_guard lock(mutex_);
+    return actionsSeen_;
+}
+
 std::optional<Fault> TestControl::takeFault(const std::string& service, const std::string& action) {
     std::lock_guard lock(mutex_);
     return takeFirst(faults_, service, action);

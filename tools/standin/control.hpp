@@ -71,12 +71,21 @@ public:
     /// Lets chaos spoil a game-server answer, if it is on.
     void chaosCorrupt(json::object& answer);
 
+    /// Starts (or stops) keeping the numbered game-server actions that arrive, in their order; `clear` keeps it.
+    void recordActions(bool on);
+    /// Notes an action that arrived, while recording.
+    void noteAction(const std::string& action);
+    /// The actions noted since recording started.
+    std::vector<std::string> actionsSeen();
+
 private:
     std::mutex mutex_;
     std::vector<Fault> faults_;
     std::vector<ScriptedAnswer> answers_;
     std::optional<Chaos> chaos_;
     std::optional<PatchSet> patches_;
+    bool recording_ = false;
+    std::vector<std::string> actionsSeen_;
 };
 
 /// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage"|"stat"|"oversize", delay,

@@ -150,12 +150,16 @@ void Platform::runFrame(bool draw) {
     scheduler_.fireTimers();
     scheduler_.stepTransitions();
     pumps_.dispatch();
-    if (draw && screen_)
-        errors_.guard("drawing", [&] {
-            screen_->draw(stage_);
-            return true;
-        });
+    if (draw && drawing_) drawNow();
     stage_.endFrame();
+}
+
+bool Platform::drawNow() {
+    if (!screen_) return false;
+    return errors_.guard("drawing", [&] {
+        screen_->draw(stage_);
+        return true;
+    });
 }
 
 void Platform::run() {

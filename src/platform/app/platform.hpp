@@ -93,6 +93,14 @@ public:
     bool isSuspended() const { return suspended_; }
     /// Frames run so far.
     std::uint64_t frames() const { return frame_; }
+    /// Whether frames draw the stage on the screen (on by default). Off, every frame still runs its input, listeners,
+    /// timers, transitions and pumps, and layout, text measurement and hit tests are unchanged; only the screen is
+    /// left as it was, so that headless random play costs no rendering.
+    void setDrawing(bool on) { drawing_ = on; }
+    bool drawing() const { return drawing_; }
+    /// Draws the stage on the screen now, as the last frame left it, whether frames draw or not; false without a
+    /// screen. For a picture of the stage taken while frames do not draw.
+    bool drawNow();
 
     /// Handles one window event: input goes to the input, window and application events to the system listeners.
     void handle(const SDL_Event& event);
@@ -135,6 +143,7 @@ private:
     bool suspended_ = false;
     bool quitting_ = false;
     bool sdlEvents_ = false;
+    bool drawing_ = true;
     double nextFrameAt_ = 0;
 };
 

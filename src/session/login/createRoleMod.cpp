@@ -28,7 +28,11 @@ bool CreateRoleMod::createRole(const std::string& name, std::int64_t avatar, con
                 }
                 onFounded(trimmed, avatar, scene);
             },
-            owner()));
+            owner()),
+        // A refusal may mean that the role exists already: the login record that sent the player here may have
+        // been spoiled on its way. Logging in again reads the role afresh; a role that has its portrait goes to the
+        // hub, and one that has none stays on this screen (it is current already), where the player may try again.
+        RefusalCallback([this](const ResponseBody&) { mod<LoginMod>().loginAndEnter(); }, owner()));
     return true;
 }
 

@@ -43,7 +43,9 @@ public:
     static constexpr std::int64_t kSex = 1;
 
     /// Founds the role with the chosen portrait (1 to 5); on success the role record holds it, the milestone is
-    /// recorded, the poll starts when the login scene asked for it, and the hub opens. False when nothing was sent.
+    /// recorded, the poll starts when the login scene asked for it, and the hub opens. A refused founding logs in
+    /// again, since the role may exist already; the login's road then decides where the player goes. False when
+    /// nothing was sent.
     bool createRole(const std::string& name, std::int64_t avatar, const SceneRequest& scene);
 
     /// What a portrait change comes to: refused (the role already wears it), or sent.
