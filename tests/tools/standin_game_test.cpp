@@ -843,6 +843,7 @@ TEST_F(StandInGameTest, TheBarbarianKingsBoxesFoodShopAndRankAwardsHoldTheirStat
     EXPECT_NE(code(17202, with({{"RankType", 0}})), 0) << "claimed once";
     EXPECT_NE(code(17202, with({{"RankType", 1}})), 0) << "no alliance rank";
     EXPECT_EQ(number(act(s, 17204, with({{"RankType", 0}})).data(), "HasGet"), 1);
+}
 
 // The feast: hosting pays its cost and opens its fixed seats, VIP seats stop at the seat table's last one, the scripted
 // guest sits a minute after the start, ending grades the score and keeps the award for one claim, and the shop sells
