@@ -18,7 +18,6 @@ constexpr std::array kAwaited{
     AwaitedHook{"setWinnerPoster", "the cross-server war: its winner poster"},
     AwaitedHook{"setIsShowPoster", "the cross-server war: its winner poster"},
     AwaitedHook{"isShowCorssWarEnter", "the cross-server war: its entrance"},
-    AwaitedHook{"isBtnWar", "the alliance war: its button"},
     AwaitedHook{"clearFashionDressList", "the dresses"},
 };
 
@@ -27,14 +26,12 @@ constexpr std::array kAwaited{
 std::span<const AwaitedHook> awaitedHooks() { return kAwaited; }
 
 void Wiring::addAwaitedHooks() {
-    // No cross-server war runs: its poster is never wanted and its entrance never shows; nor does the alliance
-    // war's button.
+    // No cross-server war runs: its poster is never wanted and its entrance never shows.
     alliance_.getNeedReqPoster = [] { return std::int64_t(0); };
     alliance_.setNeedReqPoster = [](std::int64_t) {};
     alliance_.setWinnerPoster = [](const json::value&) {};
     alliance_.setIsShowPoster = [](bool) {};
     alliance_.isShowCorssWarEnter = [] { return false; };
-    alliance_.isBtnWar = [] { return false; };
     client_.provide(alliance_);
     // No dress is worn.
     court_.clearFashionDressList = [] {};

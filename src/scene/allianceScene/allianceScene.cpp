@@ -6,6 +6,7 @@
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/allianceScene/allianceDialogs.hpp"
@@ -250,6 +251,12 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
          [view] {
              if (auto* root = view->root.get()) root->removeSelf();
              chatScene::showChatDialog(chatScene::kAllianceTab);
+         }},
+        // The war is a scene of its own: the jump reads the alliance and the war first.
+        {"AllianceScene_Row_War", "AllianceScene_Btn_War", kFlagPicture,
+         [view] {
+             if (auto* root = view->root.get()) root->removeSelf();
+             gameUI::skipScene::show(gameUI::skipScene::ALLIANCEWAR_SCENE);
          }},
         {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
          [self] { openOverlay(kTradeSceneName, [self] { refresh(self); }); }},
@@ -518,6 +525,10 @@ void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue
                                     [](const JumpParams& p) { return Ref<Group>(newStoreBoard(p.callBackFunc)); });
     gameUI::gameUi::defineViewScene(scenes, catalogue, kBossName, frame::ScreenKind::Overlay,
                                     [](const JumpParams& p) { return Ref<Group>(newBossBoard(p.callBackFunc)); });
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, kAllianceWarSceneName, frame::ScreenKind::Scene, [](const JumpParams& p) {
+            return Ref<Group>(newAllianceWarBoard(p.tabIndex == kAllianceWarFieldTab, p.callBackFunc));
+        });
 }
 
 }  // namespace ost::scene::allianceScene
