@@ -170,12 +170,15 @@ std::vector<std::int64_t> lineupIds(const json::object& share) {
     return ids;
 }
 
+/// Runs `body` on the server's war and the role's alliance. The readings of the war are open to a player outside
+/// every alliance (he watches, with an empty alliance); the rest refuse him.
 template <class Body>
-json::object withWar(Call& call, Body body) {
+json::object withWar(Call& call, Body body, bool watching = false) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
-    const auto alliance = allianceOfRole(call, role->serverId, role->roleId);
-    if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    auto alliance = allianceOfRole(call, role->serverId, role->roleId);
+    if (!alliance && !watching) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    if (!alliance) alliance = json::object{{"AllianceGuid", ""}, {"Name", ""}};
     auto w = warOf(call, role->serverId);
     if (call.data.contains("Id") && call.number("Id") != numberIn(w, "Id"))
         return refused(call, "联盟战已更新，请重新进入", "The alliance war has moved on: enter it again.");
@@ -186,33 +189,36 @@ json::object withWar(Call& call, Body body) {
 
 // 11651: the war state.
 json::object warState(Call& call) {
-    return withWar(call, [&](const Role& role, const json::object& alliance, json::object& w) {
-        const auto guid = textIn(alliance, "AllianceGuid");
-        bool signedIn = false;
-        if (const auto* members = alliance.if_contains("Members"); members && members->is_array())
-            for (const auto& m : members->get_array())
-                if (m.is_object() && joined(w, numberIn(m.get_object(), "RoleId"))) signedIn = true;
-        std::int64_t alliances = 0;
-        for (const auto& f : fortressesOf(call, role.serverId)) alliances += f.isAI ? 0 : 1;
-        json::object answer{{"Id", w.at("Id")},
-                            {"Stage", w.at("Stage")},
-                            {"Group", 1},
-                            {"AllianceJoinNum", alliances},
-                            {"WarUTC", json::array{w.at("Start"), w.at("End")}},
-                            {"IsJoin", joined(w, role.roleId) ? 1 : 0},
-                            {"IsSignIn", signedIn ? 1 : 0},
-                            {"IsSuspend", w.at("IsSuspend")}};
-        // The last attack on the alliance, and the last attack made by it.
-        for (const auto& r : w["Records"].as_array()) {
-            const auto& o = r.get_object();
-            if (textIn(o, "DefendGuid") == guid)
-                answer["DefendInfo"] = json::object{{"Alliance", textIn(o, "Alliance")}};
-            if (textIn(o, "Guid") == guid)
-                answer["AttackInfo"] =
-                    json::object{{"Role", textIn(o, "Role")}, {"Alliance", textIn(o, "DefendAlliance")}};
-        }
-        return done(answer);
-    });
+    return withWar(
+        call,
+        [&](const Role& role, const json::object& alliance, json::object& w) {
+            const auto guid = textIn(alliance, "AllianceGuid");
+            bool signedIn = false;
+            if (const auto* members = alliance.if_contains("Members"); members && members->is_array())
+                for (const auto& m : members->get_array())
+                    if (m.is_object() && joined(w, numberIn(m.get_object(), "RoleId"))) signedIn = true;
+            std::int64_t alliances = 0;
+            for (const auto& f : fortressesOf(call, role.serverId)) alliances += f.isAI ? 0 : 1;
+            json::object answer{{"Id", w.at("Id")},
+                                {"Stage", w.at("Stage")},
+                                {"Group", 1},
+                                {"AllianceJoinNum", alliances},
+                                {"WarUTC", json::array{w.at("Start"), w.at("End")}},
+                                {"IsJoin", joined(w, role.roleId) ? 1 : 0},
+                                {"IsSignIn", signedIn ? 1 : 0},
+                                {"IsSuspend", w.at("IsSuspend")}};
+            // The last attack on the alliance, and the last attack made by it.
+            for (const auto& r : w["Records"].as_array()) {
+                const auto& o = r.get_object();
+                if (textIn(o, "DefendGuid") == guid)
+                    answer["DefendInfo"] = json::object{{"Alliance", textIn(o, "Alliance")}};
+                if (textIn(o, "Guid") == guid)
+                    answer["AttackInfo"] =
+                        json::object{{"Role", textIn(o, "Role")}, {"Alliance", textIn(o, "DefendAlliance")}};
+            }
+            return done(answer);
+        },
+        true);
 }
 
 /// The additions of an alliance's contributions: food stage and gold stage.
@@ -404,31 +410,35 @@ json::array counsellorData(const Call& call, const Role& role, json::object& w) 
 
 // 11661: the battlefield of a group.
 json::object battlefield(Call& call) {
-    return withWar(call, [&](const Role& role, const json::object&, json::object& w) {
-        json::array group;
-        std::int64_t rank = 0;
-        auto forts = fortressesOf(call, role.serverId);
-        std::vector<std::pair<std::int64_t, std::size_t>> order;
-        for (std::size_t i = 0; i < forts.size(); ++i) order.emplace_back(bloodOf(w, forts[i].guid), i);
-        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::map<std::size_t, std::int64_t> rankOf;
-        for (const auto& [blood, i] : order) rankOf[i] = ++rank;
-        for (std::size_t i = 0; i < forts.size(); ++i)
-            group.push_back(json::object{{"AllianceGuid", forts[i].guid},
-                                         {"Name", forts[i].name},
-                                         {"Rank", rankOf[i]},
-                                         {"IsAI", forts[i].isAI},
-                                         {"BloodPer", bloodOf(w, forts[i].guid)},
-                                         {"FlagId", forts[i].flagId},
-                                         {"LastWinner", 0}});
-        json::array records;
-        const auto& all = w["Records"].as_array();
-        for (std::size_t i = all.size() > 20 ? all.size() - 20 : 0; i < all.size(); ++i) records.push_back(all[i]);
-        return done({{"GroupData", group},
-                     {"CounsellorData", counsellorData(call, role, w)},
-                     {"AttackRecord", records},
-                     {"InvasionRecord", json::array()}});
-    });
+    return withWar(
+        call,
+        [&](const Role& role, const json::object&, json::object& w) {
+            json::array group;
+            std::int64_t rank = 0;
+            auto forts = fortressesOf(call, role.serverId);
+            std::vector<std::pair<std::int64_t, std::size_t>> order;
+            for (std::size_t i = 0; i < forts.size(); ++i) order.emplace_back(bloodOf(w, forts[i].guid), i);
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            std::map<std::size_t, std::int64_t> rankOf;
+            for (const auto& [blood, i] : order) rankOf[i] = ++rank;
+            for (std::size_t i = 0; i < forts.size(); ++i)
+                group.push_back(json::object{{"AllianceGuid", forts[i].guid},
+                                             {"Name", forts[i].name},
+                                             {"Rank", rankOf[i]},
+                                             {"IsAI", forts[i].isAI},
+                                             {"BloodPer", bloodOf(w, forts[i].guid)},
+                                             {"FlagId", forts[i].flagId},
+                                             {"LastWinner", 0}});
+            json::array records;
+            const auto& all = w["Records"].as_array();
+            for (std::size_t i = all.size() > 20 ? all.size() - 20 : 0; i < all.size(); ++i) records.push_back(all[i]);
+            return done({{"GroupData", group},
+                         {"CounsellorData", counsellorData(call, role, w)},
+                         {"AttackRecord", records},
+                         {"InvasionRecord", json::array()}});
+        },
+        true);
 }
 
 std::int64_t restorePrice(const Call& call, std::int64_t type, std::int64_t count) {
@@ -555,33 +565,39 @@ json::object ownFortress(Call& call) {
 
 // 11666: the group's attack records.
 json::object groupReport(Call& call) {
-    return withWar(call, [&](const Role&, const json::object&, json::object& w) {
-        json::array list;
-        for (const auto& r : w["Records"].as_array()) {
-            const auto& o = r.get_object();
-            list.push_back(json::object{{"AttackRole", textIn(o, "Role")},
-                                        {"AttackAlliance", textIn(o, "Alliance")},
-                                        {"DefendAlliance", textIn(o, "DefendAlliance")},
-                                        {"RecordTime", economy::serverDateText(numberIn(o, "UTC"))},
-                                        {"Position", 1},
-                                        {"Damage", numberIn(o, "Damage")},
-                                        {"IsInvasion", 0},
-                                        {"CounsellorId", 0}});
-        }
-        return done({{"RecordList", list}});
-    });
+    return withWar(
+        call,
+        [&](const Role&, const json::object&, json::object& w) {
+            json::array list;
+            for (const auto& r : w["Records"].as_array()) {
+                const auto& o = r.get_object();
+                list.push_back(json::object{{"AttackRole", textIn(o, "Role")},
+                                            {"AttackAlliance", textIn(o, "Alliance")},
+                                            {"DefendAlliance", textIn(o, "DefendAlliance")},
+                                            {"RecordTime", economy::serverDateText(numberIn(o, "UTC"))},
+                                            {"Position", 1},
+                                            {"Damage", numberIn(o, "Damage")},
+                                            {"IsInvasion", 0},
+                                            {"CounsellorId", 0}});
+            }
+            return done({{"RecordList", list}});
+        },
+        true);
 }
 
 // 11672: the groups of the war; everyone is in group 1.
 json::object groups(Call& call) {
-    return withWar(call, [&](const Role& role, const json::object&, json::object& w) {
-        const auto forts = fortressesOf(call, role.serverId);
-        std::int64_t alive = 0;
-        for (const auto& f : forts) alive += bloodOf(w, f.guid) > 0 ? 1 : 0;
-        return done(
-            {{"GroupList", json::array{json::object{
-                               {"Group", 1}, {"Alive", alive}, {"Alliance", forts.front().name}, {"Leader", ""}}}}});
-    });
+    return withWar(
+        call,
+        [&](const Role& role, const json::object&, json::object& w) {
+            const auto forts = fortressesOf(call, role.serverId);
+            std::int64_t alive = 0;
+            for (const auto& f : forts) alive += bloodOf(w, f.guid) > 0 ? 1 : 0;
+            return done({{"GroupList",
+                          json::array{json::object{
+                              {"Group", 1}, {"Alive", alive}, {"Alliance", forts.front().name}, {"Leader", ""}}}}});
+        },
+        true);
 }
 
 /// The guess stage of a war stage: picks per group before round 3's war, per rank before round 4's.
@@ -601,20 +617,23 @@ json::object betsOf(const Call& call, const Role& role) {
 
 // 11656: the guessing overview, or a group's alliances.
 json::object guessing(Call& call) {
-    return withWar(call, [&](const Role& role, const json::object&, json::object& w) {
-        const auto stage = guessStageOf(numberIn(w, "Stage"));
-        const auto& guesses = objectIn(w, "Guesses");
-        const auto* mine = guesses.if_contains(std::to_string(role.roleId));
-        const json::value left = mine ? *mine : json::value(json::object());
-        if (call.data.contains("Group")) return done({{"BetInformation", betsOf(call, role)}});
-        if (stage == 0) return done({{"GuessStage", 0}, {"LeftGuessInfo", left}});
-        return done({{"GuessStage", stage},
-                     {"LeftGuessInfo", left},
-                     {"LeftScore", 0},
-                     {"VotesNumbers", json::object()},
-                     {"BetInformation", betsOf(call, role)},
-                     {"Ranking", json::object()}});
-    });
+    return withWar(
+        call,
+        [&](const Role& role, const json::object&, json::object& w) {
+            const auto stage = guessStageOf(numberIn(w, "Stage"));
+            const auto& guesses = objectIn(w, "Guesses");
+            const auto* mine = guesses.if_contains(std::to_string(role.roleId));
+            const json::value left = mine ? *mine : json::value(json::object());
+            if (call.data.contains("Group")) return done({{"BetInformation", betsOf(call, role)}});
+            if (stage == 0) return done({{"GuessStage", 0}, {"LeftGuessInfo", left}});
+            return done({{"GuessStage", stage},
+                         {"LeftGuessInfo", left},
+                         {"LeftScore", 0},
+                         {"VotesNumbers", json::object()},
+                         {"BetInformation", betsOf(call, role)},
+                         {"Ranking", json::object()}});
+        },
+        true);
 }
 
 // 11657: places a guess; it is kept as given.
