@@ -298,6 +298,25 @@ TEST_F(AllianceWarTest, FortressCitiesFlagsAndReportsReadAsTheirRulesSay) {
     EXPECT_EQ(war().getFieldData()->tCrusadeRaw.size(), 1u);
 }
 
+TEST_F(AllianceWarTest, ACrusadeCountsDownFromItsStartAndARefreshAnswerCarriesNoCrusade) {
+    readWar(2);
+    war().action11661({}, false, {[] {}, Owner::forever()});
+    answer(R"({"GroupData": [{"AllianceGuid": "a"}, {"AllianceGuid": "c"}]})");
+    std::vector<std::pair<std::int64_t, std::optional<alliance::WarCrusade>>> got;
+    const auto keep = [&got](std::int64_t r, std::optional<alliance::WarCrusade> c) { got.emplace_back(r, c); };
+    war().action11674(4, {keep, Owner::forever()});
+    EXPECT_EQ(lastRequest().at("Group").to_number<int>(), 3);
+    answer(R"({"ShouldRefresh": 0, "AttackInfo": {"Guid": "c", "UTC": )" + std::to_string(now() - 100) + "}}");
+    war().action11674(4, {keep, Owner::forever()});
+    answer(R"({"ShouldRefresh": 2})");
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_TRUE(got[0].second.has_value());
+    EXPECT_EQ(got[0].second->endTime, 500000);
+    EXPECT_EQ(got[0].second->index1, 2);
+    EXPECT_EQ(got[1].first, 2);
+    EXPECT_FALSE(got[1].second.has_value());
+}
+
 TEST_F(AllianceWarTest, RestorePricesFollowTheTableAndTheThirdAndSixthDiamondRestoreRaiseIt) {
     readWar(2);
     war().action11661({}, false, {[] {}, Owner::forever()});

@@ -868,7 +868,9 @@ void AllianceWarMod::action11674(std::int64_t counsellorId, Callback<std::int64_
         const auto& o = objectOf(answer);
         const auto refresh = numIn(o, "ShouldRefresh");
         if (refresh != 0) return done(refresh, std::nullopt);
-        const auto& info = objectOf(o.contains("AttackInfo") ? o.at("AttackInfo") : json::value());
+        static const json::value kNoInfo;
+        const auto* attackInfo = o.if_contains("AttackInfo");
+        const auto& info = objectOf(attackInfo ? *attackInfo : kNoInfo);
         const auto utc = numIn(info, "UTC");
         WarCrusade c{.endTime = (utc + kCrusadeSeconds - mod<session::DataMod>().getNowTime()) * 1000, .time = utc};
         if (state_.tField) c.index1 = positionIn(state_.tField->tGuid, textIn(info, "Guid"));

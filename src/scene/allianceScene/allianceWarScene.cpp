@@ -243,22 +243,56 @@ std::vector<ListRow> lineupRows(ListBoard& board, const std::shared_ptr<WarView>
 
 // Battlefield: the group's fortresses, the player's ministers and the records.
 
+/// Tells each crusade of the field that this device has not shown yet, once.
+void tellCrusades() {
+    const auto* f = war().getFieldData();
+    if (!f) return;
+    for (const auto& c : f->tCrusade) {
+        if (war().isCrusadeShown(c)) continue;
+        const auto at = c.index1 && *c.index1 >= 1 && std::size_t(*c.index1) <= f->tFortress.size()
+                            ? f->tFortress[std::size_t(*c.index1 - 1)].name
+                            : std::string();
+        toast(langFill("AllianceWarScene_Prompt_CrusadeOn", {{"alliance", at}}));
+        war().logCrusade(c);
+    }
+}
+
 void askField(const Ref<ListBoard>& self, const std::shared_ptr<WarView>& view) {
     if (!view->asked.insert(kFieldTab).second) return;
-    if (auto* b = self.get()) war().action11661({}, false, {[self] { refresh(self); }, b->owner()});
+    if (auto* b = self.get())
+        war().action11661({}, false,
+                          {[self] {
+                               tellCrusades();
+                               refresh(self);
+                           },
+                           b->owner()});
+}
+
+std::optional<std::int64_t> fighterOf(const WarView& view, const modules::alliance::FieldData& f) {
+    if (view.fighter) return view.fighter;
+    for (const auto& m : f.tMinister)
+        if (m.strengthCur > 0) return m.id;
+    return std::nullopt;
+}
+
+/// Starts a crusade with the minister; the field is read again after the answer.
+void startCrusade(const Ref<ListBoard>& self, std::int64_t ministerId) {
+    auto* b = self.get();
+    if (!b) return;
+    const auto owner = b->owner();
+    war().action11674(ministerId,
+                      {[self, owner](std::int64_t shouldRefresh, std::optional<modules::alliance::WarCrusade>) {
+                           if (shouldRefresh == 0) toast(text("AllianceWarScene_Prompt_CrusadeStarted"));
+                           war().action11661({}, true, {[self] { refresh(self); }, owner});
+                       },
+                       owner});
 }
 
 void attack(const Ref<ListBoard>& self, const std::shared_ptr<WarView>& view, const std::string& guid) {
     auto* b = self.get();
     const auto* f = war().getFieldData();
     if (!b || !f) return;
-    std::optional<std::int64_t> fighter = view->fighter;
-    if (!fighter)
-        for (const auto& m : f->tMinister)
-            if (m.strengthCur > 0) {
-                fighter = m.id;
-                break;
-            }
+    const auto fighter = fighterOf(*view, *f);
     if (!fighter) return toast(text("AllianceWarScene_Prompt_NoStrength"));
     const auto owner = b->owner();
     war().action11665(*fighter, guid,
@@ -290,6 +324,11 @@ std::vector<ListRow> fieldRows(ListBoard& board, const std::shared_ptr<WarView>&
         }
         rows.push_back(std::move(r));
     }
+    for (const auto& c : f->tCrusadeRaw)
+        if (c.endTime > 0)
+            rows.push_back({.picture = kFlagPicture,
+                            .title = text("AllianceWarScene_Row_CrusadeOn"),
+                            .text = langFill("AllianceWarScene_Row_CrusadeLeft", {{"seconds", c.endTime / 1000}})});
     for (const auto& m : f->tMinister) {
         ListRow r{.title = ministerName(m.id),
                   .text = langFill("AllianceWarScene_Row_MinisterText",
@@ -303,7 +342,10 @@ std::vector<ListRow> fieldRows(ListBoard& board, const std::shared_ptr<WarView>&
                 refresh(self);
             };
         }
-        if (m.strengthCur < m.strengthAll) {
+        if (m.strengthCur >= m.strengthAll && f->isWarTime && f->isMine) {
+            r.button2Text = langFill("AllianceWarScene_Btn_Crusade", {{"num", m.diamondCrusade}});
+            r.onButton2 = [self, id = m.id] { startCrusade(self, id); };
+        } else if (m.strengthCur < m.strengthAll) {
             const bool silver = !m.reachSilverLimit;
             r.button2Text = langFill(silver ? "AllianceWarScene_Btn_RestoreSilver" : "AllianceWarScene_Btn_RestoreGold",
                                      {{"num", silver ? m.numSilver : m.numDiamond}});

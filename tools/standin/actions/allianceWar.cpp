@@ -151,7 +151,7 @@ json::object lineupOf(const Call& call, const Role& role, json::object& w) {
     const auto* data = record.if_contains("RoleData");
     const auto& d = data && data->is_object() ? data->get_object() : json::object();
     return {{"RoleId", role.roleId},
-            {"Name", textIn(d, "Nickname")},
+            {"Name", textIn(social::senderOf(call, role.roleId, role.serverId), "Nickname")},
             {"Lv", numberIn(d, "Lv")},
             {"VipLv", numberIn(d, "VipLv")},
             {"TotalFight", total},
@@ -305,10 +305,11 @@ json::object contribute(Call& call) {
         const auto added =
             item == 1 ? after.goldAddition - before.goldAddition : after.foodAddition - before.foodAddition;
         auto reports = reportsOf(store);
-        reports.push_back(json::object{{"NickName", textIn(d, "Nickname")},
-                                       {"ItemList", dumpJson(json::array{item, num})},
-                                       {"Addition", added},
-                                       {"Short", 0}});
+        reports.push_back(
+            json::object{{"NickName", textIn(social::senderOf(call, role.roleId, role.serverId), "Nickname")},
+                         {"ItemList", dumpJson(json::array{item, num})},
+                         {"Addition", added},
+                         {"Short", 0}});
         store["Reports"] = reports;
         return done({{"NowResourceNum", numberIn(store, total)},
                      {"NowStage", item == 1 ? after.gold : after.food},
@@ -408,6 +409,15 @@ json::array counsellorData(const Call& call, const Role& role, json::object& w) 
     return out;
 }
 
+/// The crusades of the last ten minutes.
+json::array invasionsOf(const Call& call, json::object& w) {
+    json::array out;
+    if (const auto* list = w.if_contains("Invasions"); list && list->is_array())
+        for (const auto& i : list->get_array())
+            if (i.is_object() && call.now - numberIn(i.get_object(), "UTC") < 600) out.push_back(i);
+    return out;
+}
+
 // 11661: the battlefield of a group.
 json::object battlefield(Call& call) {
     return withWar(
@@ -436,7 +446,7 @@ json::object battlefield(Call& call) {
             return done({{"GroupData", group},
                          {"CounsellorData", counsellorData(call, role, w)},
                          {"AttackRecord", records},
-                         {"InvasionRecord", json::array()}});
+                         {"InvasionRecord", invasionsOf(call, w)}});
         },
         true);
 }
@@ -512,15 +522,16 @@ json::object attack(Call& call) {
         if (!f->members.empty())
             defender = textIn(social::senderOf(call, f->members.front(), role.serverId), "Nickname");
         const auto record = game::roleRecord(call, role);
-        w["Records"].as_array().push_back(json::object{{"Role", textIn(record.at("RoleData").as_object(), "Nickname")},
-                                                       {"Alliance", nameOf(call, alliance)},
-                                                       {"DefendAlliance", f->name},
-                                                       {"Guid", myGuid},
-                                                       {"DefendGuid", target},
-                                                       {"Damage", damage},
-                                                       {"Result", end == 0 ? 2 : 0},
-                                                       {"IsInvasion", 0},
-                                                       {"UTC", call.now}});
+        w["Records"].as_array().push_back(
+            json::object{{"Role", textIn(social::senderOf(call, role.roleId, role.serverId), "Nickname")},
+                         {"Alliance", nameOf(call, alliance)},
+                         {"DefendAlliance", f->name},
+                         {"Guid", myGuid},
+                         {"DefendGuid", target},
+                         {"Damage", damage},
+                         {"Result", end == 0 ? 2 : 0},
+                         {"IsInvasion", 0},
+                         {"UTC", call.now}});
         return done({{"DefendRole", defender},
                      {"DefendCounsellorId", 0},
                      {"DefendBufId", 0},
@@ -530,6 +541,37 @@ json::object attack(Call& call) {
                      {"ShouldRefresh", 0},
                      {"UseBuf", 0},
                      {"IsBreak", end == 0 ? 1 : 0}});
+    });
+}
+
+// 11674: a member starts a crusade for gold; for ten minutes it shows on the field, and its card goes to the
+// alliance channel.
+json::object crusade(Call& call) {
+    return withWar(call, [&](const Role& role, const json::object& alliance, json::object& w) {
+        if (!warTime(numberIn(w, "Stage")) || call.now < numberIn(w, "Start") || call.now >= numberIn(w, "End"))
+            return refused(call, "现在不是交战时间", "It is not the time of battle.");
+        auto& share = shareOf(w, role.roleId);
+        const auto ids = lineupIds(share);
+        if (!joined(w, role.roleId) || std::find(ids.begin(), ids.end(), call.number("CounsellorId")) == ids.end())
+            return refused(call, "该门客不在阵中", "That minister is not in your line-up.");
+        std::int64_t price = 0;
+        jsondetail::readInteger(call.tables.constant("AllianceWarDiamondCrusade"), price);
+        const auto record = game::roleRecord(call, role);
+        const auto& d = record.at("RoleData").as_object();
+        if (numberIn(d, "Gold") < price) return refused(call, "元宝不足", "Not enough gold.");
+        economy::addRoleData(call, role, "Gold", -price);
+        const auto guid = textIn(alliance, "AllianceGuid");
+        auto& invasions = w["Invasions"];
+        if (!invasions.is_array()) invasions = json::array();
+        invasions.as_array().push_back(json::object{{"Guid", guid}, {"UTC", call.now}});
+        const json::object card{
+            {"Type", 9},
+            {"Msg", json::object{{"Alliance", nameOf(call, alliance)},
+                                 {"NickName", textIn(social::senderOf(call, role.roleId, role.serverId), "Nickname")},
+                                 {"stage", numberIn(w, "Stage")},
+                                 {"Group", 1}}}};
+        social::postToAlliance(call, role, card, call.say("联盟征伐", "Alliance crusade"));
+        return done({{"ShouldRefresh", 0}, {"AttackInfo", json::object{{"Guid", guid}, {"UTC", call.now}}}});
     });
 }
 
@@ -679,7 +721,7 @@ void allianceWar(Registry& registry) {
         {"11651", warState},  {"11652", saveLineup},  {"11653", contribute}, {"11654", useBag},
         {"11655", enrolment}, {"11656", guessing},    {"11657", guess},      {"11661", battlefield},
         {"11663", restore},   {"11664", ownFortress}, {"11665", attack},     {"11666", groupReport},
-        {"11672", groups},    {"11673", ownLineup},   {"11676", lockLineup}};
+        {"11672", groups},    {"11674", crusade},     {"11673", ownLineup},  {"11676", lockLineup}};
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
 

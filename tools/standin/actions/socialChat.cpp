@@ -404,6 +404,15 @@ void postWorld(const Call& call, std::int64_t serverId, const json::object& mess
     pushToServer(call, serverId, 1, message);
 }
 
+bool postToAlliance(const Call& call, const Role& role, const json::object& ext, const std::string& text) {
+    const auto alliance = allianceOf(call, role);
+    if (!alliance) return false;
+    auto msg = messageOf(call, nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
+    msg["ext"] = ext;
+    postAlliance(call, role, *alliance, msg);
+    return true;
+}
+
 std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId) {
     std::vector<std::int64_t> out;
     const auto state = call.store.featureState(roleId, "chatBlock");
