@@ -368,7 +368,7 @@ void AllianceWarMod::buildDispatch(const std::vector<LineupRecord>& records) {
     state_.tDispatch = std::move(out);
 }
 
-std::vector<std::string> AllianceWarMod::enrollReport(const std::vector<ContributionReport>& reports) const {
+std::vector<std::string> AllianceWarMod::buildEnrollReport(const std::vector<ContributionReport>& reports) const {
     if (reports.empty()) return {""};
     const auto& texts = client().dictionaries();
     const auto lang = client().langCode();
@@ -419,7 +419,7 @@ void AllianceWarMod::fillEnroll(EnrollData& e, const EnrollAnswer& a, bool joine
     e.levelAdd = data.getEnvCfg<std::int64_t>("AllianceWarLevelAdd").value_or(0);
     e.diamondAdd = data.getEnvCfg<std::int64_t>("AllianceWarDiamondAdd").value_or(0);
     e.warStatus = state_.warStatus = a.WarStatus;
-    e.tReport = enrollReport(a.ContributionReports);
+    e.tReport = buildEnrollReport(a.ContributionReports);
 }
 
 namespace {
@@ -523,7 +523,7 @@ void AllianceWarMod::action11653(const WarContribution& c, Callback<> done) {
             m.totalBlood = bloodWith(m.basicBlood, e.addition);
             e.totalBlood += m.totalBlood;
         }
-        e.tReport = enrollReport(a.ContributionReports);
+        e.tReport = buildEnrollReport(a.ContributionReports);
         done();
     });
 }

@@ -148,7 +148,7 @@ private:
     void fillWar(WarInfo& war, const WarAnswer& a) const;
     void buildDispatch(const std::vector<LineupRecord>& records);
     void fillEnroll(EnrollData& e, const EnrollAnswer& a, bool joined);
-    std::vector<std::string> enrollReport(const std::vector<ContributionReport>& reports) const;
+    std::vector<std::string> buildEnrollReport(const std::vector<ContributionReport>& reports) const;
     void setBagCounts(const json::value& remainList);
     void fillMinisterPrices(FieldMinister& m) const;
     std::int64_t restorePrice(std::int64_t type, std::int64_t count) const;

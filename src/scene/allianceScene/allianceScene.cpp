@@ -32,14 +32,6 @@ using toolkit::ui;
 
 namespace {
 
-AllianceMod& alliance() { return frame::mod<AllianceMod>(); }
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-void toast(const std::string& message) { toolkit::common::prompt(message); }
-
-void refresh(const Ref<ListBoard>& board) {
-    if (auto* b = board.get()) b->refresh();
-}
-
 std::string itemName(std::int64_t id) {
     const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(id);
     return cfg ? cfg->Name : std::to_string(id);

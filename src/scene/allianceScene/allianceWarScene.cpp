@@ -40,11 +40,6 @@ constexpr const char* kFortressPicture = "assets/unpack/alliance/icon/fortress.p
 constexpr double kHeaderHeight = 110;
 
 AllianceWarMod& war() { return frame::mod<AllianceWarMod>(); }
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-void toast(const std::string& message) { toolkit::common::prompt(message); }
-void refresh(const Ref<ListBoard>& board) {
-    if (auto* b = board.get()) b->refresh();
-}
 std::int64_t me() { return frame::mod<session::RoleMod>().getRid(); }
 
 std::string ministerName(std::int64_t id) {
