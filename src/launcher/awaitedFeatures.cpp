@@ -13,7 +13,6 @@ namespace ost::launcher {
 namespace {
 
 constexpr std::array kAwaited{
-    AwaitedHook{"isBtnWar", "the alliance war: its button"},
     AwaitedHook{"clearFashionDressList", "the dresses"},
 };
 
@@ -22,9 +21,6 @@ constexpr std::array kAwaited{
 std::span<const AwaitedHook> awaitedHooks() { return kAwaited; }
 
 void Wiring::addAwaitedHooks() {
-    // The alliance war's button never shows. The cross-server war fills its own hooks from its feature, on the
-    // hooks lent here.
-    alliance_.isBtnWar = [] { return false; };
     client_.provide(alliance_);
     // No dress is worn.
     court_.clearFashionDressList = [] {};

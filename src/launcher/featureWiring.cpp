@@ -6,6 +6,7 @@
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/alliance/allianceWarMod.hpp"
 #include "modules/court/childrenMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/ministerOffers.hpp"
@@ -88,6 +89,10 @@ void Wiring::connectFeatures() {
         youngInfo_ = scene::antiAddiction::createInfoPop();
     };
     client_.provide(campaign_);
+
+    // The alliance's badge asks the alliance war whether its button shows.
+    alliance_.isBtnWar = [this] { return client_.mod<modules::alliance::AllianceWarMod>().isBtnWar(); };
+    client_.provide(alliance_);
     lendItemHolders();
 }
 

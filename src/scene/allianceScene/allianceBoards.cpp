@@ -29,13 +29,6 @@ using toolkit::ui;
 
 namespace {
 
-AllianceMod& alliance() { return frame::mod<AllianceMod>(); }
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-void toast(const std::string& message) { toolkit::common::prompt(message); }
-void refresh(const Ref<ListBoard>& board) {
-    if (auto* b = board.get()) b->refresh();
-}
-
 std::vector<IconItem> icons(const json::value& pairs) {
     std::vector<IconItem> out;
     for (const auto& p : modules::readAwardPairs(pairs)) out.push_back(IconItem::fromAward(p));

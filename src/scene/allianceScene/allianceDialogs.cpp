@@ -27,9 +27,6 @@ namespace {
 
 constexpr const char* kMainMap = "scene.placeMap.mainScene";
 
-AllianceMod& alliance() { return frame::mod<AllianceMod>(); }
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-
 std::int64_t num(const json::object& o, std::string_view key) {
     std::int64_t n = 0;
     if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);

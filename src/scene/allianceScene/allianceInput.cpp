@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "frame/client.hpp"
+#include "modules/alliance/allianceMod.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 
@@ -15,6 +18,13 @@ using platform::Group;
 using platform::Parent;
 using platform::Ref;
 using toolkit::ui;
+
+modules::alliance::AllianceMod& alliance() { return frame::mod<modules::alliance::AllianceMod>(); }
+std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+void toast(const std::string& message) { toolkit::common::prompt(message); }
+void refresh(const Ref<ListBoard>& board) {
+    if (auto* b = board.get()) b->refresh();
+}
 
 namespace {
 

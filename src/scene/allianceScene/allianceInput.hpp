@@ -8,6 +8,10 @@
 
 #include "gameUI/boards/listBoard.hpp"
 
+namespace ost::modules::alliance {
+class AllianceMod;
+}
+
 namespace ost::scene::allianceScene {
 
 inline constexpr const char* kFlagPicture = "assets/unpack/alliance/icon/flag.png";
@@ -16,6 +20,13 @@ inline constexpr const char* kMemberPicture = "assets/unpack/alliance/icon/membe
 inline constexpr const char* kBossPicture = "assets/unpack/alliance/icon/boss.png";
 inline constexpr const char* kPackPicture = "assets/unpack/alliance/icon/pack.png";
 inline constexpr const char* kTaskPicture = "assets/unpack/alliance/icon/task.png";
+
+/// What every alliance board here uses: the alliance module, a text of the player's language, a short prompt and a
+/// board's redraw (nothing once the board is gone).
+modules::alliance::AllianceMod& alliance();
+std::string text(std::string_view key);
+void toast(const std::string& message);
+void refresh(const platform::Ref<gameUI::gameUi::ListBoard>& board);
 
 struct InputRow {
     std::string prompt;

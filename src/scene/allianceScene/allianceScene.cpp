@@ -6,6 +6,7 @@
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/allianceScene/allianceDialogs.hpp"
@@ -30,14 +31,6 @@ using toolkit::langFill;
 using toolkit::ui;
 
 namespace {
-
-AllianceMod& alliance() { return frame::mod<AllianceMod>(); }
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-void toast(const std::string& message) { toolkit::common::prompt(message); }
-
-void refresh(const Ref<ListBoard>& board) {
-    if (auto* b = board.get()) b->refresh();
-}
 
 std::string itemName(std::int64_t id) {
     const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(id);
@@ -213,6 +206,95 @@ void openOverlay(const std::string& name, std::function<void()> onClose = {}) {
     gameUI::openScreen({.name = name, .mode = gameUI::ScreenMode::ModalOverlay, .onClose = std::move(onClose)});
 }
 
+// The flag, the name and the password, plain boards over their actions.
+
+constexpr std::int64_t kFirstFlag = 1001, kLastFlag = 1006;
+
+ListRow flagRow(const Ref<ListBoard>& hall) {
+    ListRow row{.picture = kFlagPicture,
+                .title = text("AllianceScene_Row_Flag"),
+                .text = langFill("AllianceScene_Txt_Flag", {{"id", alliance().getAllianceData().FlagId.value_or(0)}}),
+                .buttonText = text("AllianceScene_Btn_Change")};
+    row.onButton = [hall] {
+        openRowsBoard(hostOf(hall), text("AllianceScene_Row_Flag"), [hall](ListBoard& chooser) {
+            auto self = chooser.self();
+            std::vector<ListRow> rows;
+            for (std::int64_t id = kFirstFlag; id <= kLastFlag; ++id) {
+                ListRow r{.picture = kFlagPicture, .title = langFill("AllianceScene_Txt_Flag", {{"id", id}})};
+                if (alliance().getAllianceData().FlagId == id) {
+                    r.state = text("AllianceScene_Txt_Hoisted");
+                } else {
+                    r.buttonText = text("AllianceScene_Btn_Hoist");
+                    r.onButton = [id, self, hall] {
+                        // The first change after founding is the free one.
+                        const bool free = alliance().getAllianceData().freeChanceToChangeFlag;
+                        Callback<> done{[self, hall] {
+                                            toast(text("AllianceScene_Prompt_Saved"));
+                                            refresh(hall);
+                                            if (auto* b = self.get()) b->removeSelf();
+                                        },
+                                        self->owner()};
+                        free ? alliance().action11631(id, done) : alliance().action11632(id, done);
+                    };
+                }
+                rows.push_back(std::move(r));
+            }
+            return rows;
+        });
+    };
+    return row;
+}
+
+ListRow renameRow(const Ref<ListBoard>& hall) {
+    ListRow row{.title = text("AllianceScene_Row_Rename"), .buttonText = text("AllianceScene_Btn_Rename")};
+    row.onButton = [hall] {
+        openTextBoard({.host = hostOf(hall),
+                       .title = text("AllianceScene_Row_Rename"),
+                       .prompt = text("AllianceScene_Input_NewName"),
+                       .button = text("AllianceScene_Btn_Save"),
+                       .onText = [hall](const std::string& typed) {
+                           auto* b = hall.get();
+                           if (!b) return;
+                           if (typed.empty()) return toast(text("AllianceScene_Prompt_NameEmpty"));
+                           alliance().action11604(typed, {[hall](const json::value&) {
+                                                              toast(text("AllianceScene_Prompt_Saved"));
+                                                              refresh(hall);
+                                                          },
+                                                          b->owner()});
+                       }});
+    };
+    return row;
+}
+
+ListRow passwordRow(const Ref<ListBoard>& hall) {
+    ListRow row{.title = text("AllianceScene_Row_Password"), .buttonText = text("AllianceScene_Btn_Change")};
+    row.onButton = [hall] {
+        // The old password first, then the new one.
+        openTextBoard({.host = hostOf(hall),
+                       .title = text("AllianceScene_Row_Password"),
+                       .prompt = text("AllianceScene_Input_OldPassword"),
+                       .button = text("AllianceScene_Btn_Next"),
+                       .password = true,
+                       .onText = [hall](const std::string& old) {
+                           openTextBoard({.host = hostOf(hall),
+                                          .title = text("AllianceScene_Row_Password"),
+                                          .prompt = text("AllianceScene_Input_NewPassword"),
+                                          .button = text("AllianceScene_Btn_Save"),
+                                          .password = true,
+                                          .onText = [hall, old](const std::string& typed) {
+                                              auto* b = hall.get();
+                                              if (!b) return;
+                                              if (typed.size() < 6)
+                                                  return toast(text("AllianceScene_Prompt_PasswordShort"));
+                                              alliance().action11628(
+                                                  false, old, typed,
+                                                  {[] { toast(text("AllianceScene_Prompt_Saved")); }, b->owner()});
+                                          }});
+                       }});
+    };
+    return row;
+}
+
 std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
     const auto& r = alliance().getAllianceData();
@@ -251,6 +333,12 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
              if (auto* root = view->root.get()) root->removeSelf();
              chatScene::showChatDialog(chatScene::kAllianceTab);
          }},
+        // The war is a scene of its own: the jump reads the alliance and the war first.
+        {"AllianceScene_Row_War", "AllianceScene_Btn_War", kFlagPicture,
+         [view] {
+             if (auto* root = view->root.get()) root->removeSelf();
+             gameUI::skipScene::show(gameUI::skipScene::ALLIANCEWAR_SCENE);
+         }},
         {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
          [self] { openOverlay(kTradeSceneName, [self] { refresh(self); }); }},
         {"AllianceScene_Row_Store", "AllianceScene_Btn_Store", kPackPicture,
@@ -274,7 +362,10 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
         };
         rows.push_back(std::move(check));
     }
+    if (manages()) rows.push_back(flagRow(self));
     if (position() == 4) {
+        rows.push_back(renameRow(self));
+        rows.push_back(passwordRow(self));
         ListRow dissolve{.title = text("AllianceScene_Row_Dissolve"),
                          .text = text("AllianceScene_Row_DissolveText"),
                          .buttonText = text("AllianceScene_Btn_Dissolve")};
@@ -518,6 +609,10 @@ void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue
                                     [](const JumpParams& p) { return Ref<Group>(newStoreBoard(p.callBackFunc)); });
     gameUI::gameUi::defineViewScene(scenes, catalogue, kBossName, frame::ScreenKind::Overlay,
                                     [](const JumpParams& p) { return Ref<Group>(newBossBoard(p.callBackFunc)); });
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, kAllianceWarSceneName, frame::ScreenKind::Scene, [](const JumpParams& p) {
+            return Ref<Group>(newAllianceWarBoard(p.tabIndex == kAllianceWarFieldTab, p.callBackFunc));
+        });
 }
 
 }  // namespace ost::scene::allianceScene

@@ -18,6 +18,7 @@ inline constexpr const char* kAllianceSceneName = "scene.allianceScene.allianceS
 inline constexpr const char* kTradeSceneName = "scene.allianceTradeScene.allianceTradeScene";
 inline constexpr const char* kStoreName = "allianceScene.allianceStore";
 inline constexpr const char* kBossName = "scene.allianceScene.allianceBossScene";
+inline constexpr const char* kAllianceWarSceneName = "scene.allianceWarScene.allianceWarScene";
 
 /// The alliance scene's view: a group that holds the board of the player's state and swaps it when the player
 /// joins or leaves; it goes when its board is closed.
@@ -25,6 +26,10 @@ platform::Ref<platform::Group> newAllianceView(std::function<void()> onClose = {
 platform::Ref<gameUI::gameUi::ListBoard> newTradeBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newStoreBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newBossBoard(std::function<void()> onClose = {});
+/// The alliance war's board, on its battlefield tab when `battlefield` (the field is read already then); a jump asks
+/// for that tab with `tabIndex` = `kAllianceWarFieldTab`.
+inline constexpr int kAllianceWarFieldTab = 3;
+platform::Ref<gameUI::gameUi::ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClose = {});
 
 /// The cash pack's award dialog of the store, shown after a cash pack was credited; `next` runs once it is closed.
 void initCashPackAwardDialog(std::function<void()> next);

@@ -23,6 +23,7 @@ using social::textIn;
 constexpr std::int64_t kPushType = 16;
 constexpr std::int64_t kFirstAllianceId = 1001;
 constexpr std::int64_t kMaxLevel = 10;
+constexpr std::int64_t kFirstFlag = 1001, kLastFlag = 1006;
 
 /// The server-wide alliance state lives under the negative server id, where no role can be.
 std::int64_t serverKey(std::int64_t serverId) { return -serverId; }
@@ -880,6 +881,46 @@ json::object taskDetail(Call& call) {
     });
 }
 
+// 11604: the leader renames the alliance; the name must be free.
+json::object rename(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object& state, json::object& alliance, json::object& me) {
+        if (numberIn(me, "Position") != 4) return refused(call, "只有盟主可以改名", "Only the leader can rename it.");
+        const std::string name = call.text("NewName");
+        if (name.empty()) return refused(call, "请输入联盟名称", "Give the alliance a name.");
+        for (const auto& a : alliancesOf(state))
+            if (a.is_object() && nameOf(call, a.get_object()) == name)
+                return refused(call, "该联盟名称已被使用", "That alliance name is taken.");
+        alliance["Name"] = name;
+        return done({});
+    });
+}
+
+// 11628: the leader sets a new password. The stand-in keeps no password, so it checks only the lengths.
+json::object password(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object& me) {
+        if (numberIn(me, "Position") != 4)
+            return refused(call, "只有盟主可以修改密码", "Only the leader can change the password.");
+        std::int64_t least = 6;
+        jsondetail::readInteger(call.tables.constant("MinAlliancePasswordLength"), least);
+        if (std::int64_t(call.text("NewPassword").size()) < least)
+            return refused(call, "密码长度不足", "The new password is too short.");
+        if (call.data.contains("OldPassword") && call.text("OldPassword").empty())
+            return refused(call, "请输入原密码", "Enter the old password.");
+        return done({});
+    });
+}
+
+// 11631 and 11632: the leader or a deputy hoists another flag.
+json::object flag(Call& call) {
+    return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "大人没有此权限", "You have no right to do that.");
+        const auto id = call.number("FlagId");
+        if (id < kFirstFlag || id > kLastFlag) return refused(call, "没有这面旗帜", "There is no such flag.");
+        alliance["FlagId"] = id;
+        return done({});
+    });
+}
+
 // 11627: an event acknowledged.
 json::object acknowledge(Call& call) {
     if (!game::roleOf(call)) return economy::notLoggedIn(call);
@@ -908,35 +949,16 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 void alliance(Registry& registry) {
     registry.loginShare("alliance", loginShare);
     registry.controlOp("allianceEvent", pushEvent);
-    const std::pair<const char*, Action> actions[] = {{"11601", refresh},
-                                                      {"11602", create},
-                                                      {"11603", join},
-                                                      {"11605", notices},
-                                                      {"11606", applicants},
-                                                      {"11608", approval},
-                                                      {"11609", answerApplicant},
-                                                      {"11610", refuseAll},
-                                                      {"11611", appoint},
-                                                      {"11612", quit},
-                                                      {"11613", dissolve},
-                                                      {"11614", members},
-                                                      {"11615", contribute},
-                                                      {"11616", exchange},
-                                                      {"11617", list},
-                                                      {"11618", list},
-                                                      {"11619", trades},
-                                                      {"11620", openVoyage},
-                                                      {"11621", boats},
-                                                      {"11622", board},
-                                                      {"11624", bossState},
-                                                      {"11625", bossRecords},
-                                                      {"11627", acknowledge},
-                                                      {"11640", tasks},
-                                                      {"11641", taskClaim},
-                                                      {"11642", taskDetail},
-                                                      {"11645", claimPacks},
-                                                      {"11647", buyPack},
-                                                      {"11648", storePacks}};
+    const std::pair<const char*, Action> actions[] = {
+        {"11601", refresh},   {"11602", create},     {"11603", join},        {"11604", rename},
+        {"11605", notices},   {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
+        {"11610", refuseAll}, {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
+        {"11614", members},   {"11615", contribute}, {"11616", exchange},    {"11617", list},
+        {"11618", list},      {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
+        {"11622", board},     {"11624", bossState},  {"11625", bossRecords}, {"11627", acknowledge},
+        {"11628", password},  {"11631", flag},       {"11632", flag},        {"11640", tasks},
+        {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11647", buyPack},
+        {"11648", storePacks}};
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
 

@@ -55,6 +55,8 @@ void pushToRole(const Call& call, std::int64_t roleId, std::int64_t msgType, con
 
 /// Adds a message to the server's world channel and pushes it.
 void postWorld(const Call& call, std::int64_t serverId, const json::object& message);
+/// A line from `role` on the alliance channel of its alliance, carrying `ext` (a card); false outside an alliance.
+bool postToAlliance(const Call& call, const Role& role, const json::object& ext, const std::string& text);
 /// A private message from `from` to `to`, kept on both sides and pushed to the receiver.
 json::object postPrivate(const Call& call, std::int64_t serverId, std::int64_t from, std::int64_t to,
                          const std::string& text);

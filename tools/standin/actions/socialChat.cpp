@@ -1,8 +1,10 @@
 // Chat: the world channel of each server with its history, the newest message, blocking, reports and
 // translations, and the scripted players who live on every server and write on the world channel now and then.
-// The team channel ("t") of the team activities: a member writes to the team of its TeamId, every member gets the
-// line by push (MsgType 8, with the team's TeamId and ActivityType), and a scripted member of the team answers.
-// The alliance, cross-server and cross-war channels are refused while their features are not served.
+// The alliance channel ("a") keeps each alliance's own lines and pushes them to its members (message type 4); a
+// scripted member of the alliance answers a member's line there. The team channel ("t") of the team activities: a
+// member writes to the team of its TeamId, every member gets the line by push (MsgType 8, with the team's TeamId
+// and ActivityType), and a scripted member of the team answers. The cross-server and cross-war channels are
+// refused while their features are not served.
 
 #include <algorithm>
 
@@ -84,7 +86,9 @@ void chatter(Call& call, const Role& role, json::object&) {
     postWorld(call, role.serverId, msg);
 }
 
-bool publicChannelRefused(const std::string& channel) { return channel != "c" && channel != "t"; }
+bool publicChannelRefused(const std::string& channel) {
+    return channel != "c" && channel != "a" && channel != "t";
+}
 
 constexpr std::int64_t kTeamKinds[] = {teams::kFleet, teams::kHorseRace};
 constexpr std::int64_t kFirstTeamSailor = 890001, kLastTeamSailor = 989999;
@@ -158,6 +162,62 @@ std::vector<json::object> visibleTeam(const Call& call, const Role& role, std::i
     return out;
 }
 
+constexpr std::int64_t kAllianceMsgType = 4;
+
+/// The guid and the member ids of the role's alliance, as the alliance feature keeps them; nullopt outside one.
+std::optional<std::pair<std::string, std::vector<std::int64_t>>> allianceOf(const Call& call, const Role& role) {
+    const auto state = call.store.featureState(serverKey(role.serverId), "alliance").value_or(json::object{});
+    const auto* list = state.if_contains("Alliances");
+    if (!list || !list->is_array()) return std::nullopt;
+    for (const auto& a : list->get_array()) {
+        const auto* o = a.if_object();
+        const auto* members = o ? o->if_contains("Members") : nullptr;
+        if (!members || !members->is_array()) continue;
+        std::vector<std::int64_t> ids;
+        for (const auto& m : members->get_array())
+            if (m.is_object()) ids.push_back(numberIn(m.get_object(), "RoleId"));
+        if (std::find(ids.begin(), ids.end(), role.roleId) != ids.end())
+            return std::pair{textIn(*o, "AllianceGuid"), ids};
+    }
+    return std::nullopt;
+}
+
+json::array allianceLines(const Call& call, const Role& role, const std::string& guid) {
+    auto state = serverState(call, role.serverId);
+    const auto* lines = state["Alliance"].is_object() ? state["Alliance"].get_object().if_contains(guid) : nullptr;
+    return lines && lines->is_array() ? lines->get_array() : json::array();
+}
+
+/// Keeps a line of the alliance channel and pushes it to every member.
+void postAlliance(const Call& call, const Role& role, const std::pair<std::string, std::vector<std::int64_t>>& alliance,
+                  const json::object& message) {
+    auto state = serverState(call, role.serverId);
+    if (!state["Alliance"].is_object()) state["Alliance"] = json::object();
+    auto& lines = state["Alliance"].get_object()[alliance.first];
+    if (!lines.is_array()) lines = json::array();
+    lines.get_array().push_back(message);
+    if (lines.get_array().size() > kKept) lines.get_array().erase(lines.get_array().begin());
+    saveServerState(call, role.serverId, state);
+    for (const auto rid : alliance.second) pushToRole(call, rid, kAllianceMsgType, message);
+}
+
+/// A line on the alliance channel, answered by the first scripted member of the alliance.
+json::object sendToAlliance(Call& call, const Role& role, const std::string& text) {
+    const auto alliance = allianceOf(call, role);
+    if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    const auto msg = messageOf(call, nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
+    postAlliance(call, role, *alliance, msg);
+    for (const auto rid : alliance->second) {
+        const auto* who = scriptedPlayer(rid);
+        if (!who || rid == role.roleId) continue;
+        postAlliance(call, role, *alliance,
+                     messageOf(call, nextMessageId(call, role.serverId), rid, role.serverId,
+                               call.say(who->reply.first, who->reply.second)));
+        break;
+    }
+    return done({{"Msg", msg}});
+}
+
 // 12301: a message on a channel.
 json::object send(Call& call) {
     const auto role = game::roleOf(call);
@@ -167,6 +227,7 @@ json::object send(Call& call) {
     const std::string text = call.text("Text");
     if (text.empty()) return refused(call, "消息不能为空", "The message is empty.");
     if (std::int64_t(utf8Length(text)) > kMaxChars) return refused(call, "消息过长", "The message is too long.");
+    if (channel == "a") return sendToAlliance(call, *role, text);
     std::optional<std::pair<std::int64_t, json::object>> team;
     if (channel == "t" && !(team = teamOf(call, *role, call.number("TeamId"))))
         return refused(call, "你不在该队伍中", "You are not in this team.");
@@ -188,8 +249,19 @@ json::object history(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const std::string channel = call.text("Channel").empty() ? "c" : call.text("Channel");
     if (publicChannelRefused(channel)) return done({{"MsgList", json::array()}, {"SystemInfo", systemInfo(call)}});
-    auto list = channel == "t" ? visibleTeam(call, *role, call.number("TeamId"))
-                               : visibleWorld(call, *role, call.number("IsShield") == 1);
+    std::vector<json::object> list;
+    if (channel == "a") {
+        const auto alliance = allianceOf(call, *role);
+        const auto blockedRids = blockedBy(call, role->roleId);
+        if (alliance)
+            for (const auto& m : allianceLines(call, *role, alliance->first))
+                if (m.is_object() && !blocked(blockedRids, numberIn(m.get_object(), "Rid")))
+                    list.push_back(m.get_object());
+    } else if (channel == "t") {
+        list = visibleTeam(call, *role, call.number("TeamId"));
+    } else {
+        list = visibleWorld(call, *role, call.number("IsShield") == 1);
+    }
     std::string before = call.text("Time");
     if (auto dot = before.find('.'); dot != std::string::npos) before.resize(dot);
     // The first page takes the messages of the boundary's second too; an older page only what came before it.
@@ -452,6 +524,15 @@ std::optional<json::object> worldMessage(const Call& call, std::int64_t serverId
     for (const auto& m : state.at("World").as_array())
         if (m.is_object() && numberIn(m.get_object(), "Id") == id) return m.get_object();
     return std::nullopt;
+}
+
+bool postToAlliance(const Call& call, const Role& role, const json::object& ext, const std::string& text) {
+    const auto alliance = allianceOf(call, role);
+    if (!alliance) return false;
+    auto msg = messageOf(call, nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
+    msg["ext"] = ext;
+    postAlliance(call, role, *alliance, msg);
+    return true;
 }
 
 std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId) {

@@ -4,6 +4,7 @@
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
 #include "modules/alliance/allianceMod.hpp"
+#include "modules/alliance/allianceWarMod.hpp"
 #include "scene/allianceScene/allianceScene.hpp"
 #include "scene/registries/buildings.hpp"
 #include "session/registries/redPointChecks.hpp"
@@ -22,9 +23,19 @@ void alliance(frame::FeatureRegistry& registry) {
     jumps.add(ALLIANCE_SCENE, "ALLIANCE_SCENE",
               {scene::allianceScene::kAllianceSceneName, OpenType::Overlay, "alliance", refreshFirst,
                JumpParams{.openType = 2}, kAllianceSys});
-    jumps.add(
-        ALLIANCEWAR_SCENE, "ALLIANCEWAR_SCENE",
-        {"scene.allianceWarScene.allianceWarScene", OpenType::Scene, "alliance war", refreshFirst, {}, kAllianceSys});
+    // The war reads the alliance and then its own state.
+    const DataRequest warFirst = [](std::function<void(std::any)> done) {
+        auto& alliance = frame::mod<AllianceMod>();
+        alliance.action11601(Callback<>(
+            [done] {
+                frame::mod<modules::alliance::AllianceWarMod>().action11651(
+                    Callback<>([done] { done({}); }, Owner::forever()));
+            },
+            Owner::forever()));
+    };
+    jumps.add(ALLIANCEWAR_SCENE, "ALLIANCEWAR_SCENE",
+              {scene::allianceScene::kAllianceWarSceneName, OpenType::Scene, "alliance war", warFirst,
+               JumpParams{.lastSceneName = std::string("mainScene")}, kAllianceSys});
 
     using scene::MapHost, scene::placeMap::polygon;
     registry.get<scene::MapBuildings>().add(
