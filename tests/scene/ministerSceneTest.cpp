@@ -8,6 +8,7 @@
 #include "frame/configs.hpp"
 #include "frame/tools/number.hpp"
 #include "frame/tools/translate.hpp"
+#include "gameUI/boards/board.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/guide/guideTable.hpp"
@@ -281,6 +282,26 @@ TEST_F(MinisterScreensTest, TheCostLineFollowsTheLevelTenBoxAndTheLimit) {
     EXPECT_EQ(detailCostText(3, false),
               frame::sharpReplace(text("MinisterScene_MiniSterInfo_CharacterDetail_MaxUpgradeRequired"),
                                   frame::TextArg("999"), "en"));
+}
+
+TEST_F(MinisterScreensTest, TheQuestionMarksRulesStandInFrontOfTheCards) {
+    login(unlocked(1, 1) + "," + unlocked(2, 1));
+    auto list = openList();
+    const gameUI::gameUi::BoardBg* board = nullptr;
+    std::vector<const platform::Object*> walk{list.get()};
+    for (std::size_t i = 0; i < walk.size() && !board; ++i) {
+        board = dynamic_cast<const gameUI::gameUi::BoardBg*>(walk[i]);
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+    }
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->btnAsk);
+    tapOn(*board->btnAsk);
+    frames(30);
+    // The rules open as the screen's last layer, so that no card is drawn over them.
+    ASSERT_FALSE(list->children().empty());
+    const auto texts = textsIn(*list->children().back());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Minister rules"), texts.end()) << testing::PrintToString(texts);
 }
 
 TEST_F(MinisterScreensTest, TheMinisterLessonsHolesFallOnTheControlsItsWordsName) {
