@@ -209,9 +209,11 @@ TEST_F(PopupTest, TheRulePopupListsPagesWithABlankLineAfterEach) {
     // The title, then page 1: its heading (first text only), rows of heading and body, a blank; then page 2.
     ASSERT_GE(shown.size(), 6u) << testing::PrintToString(shown);
     EXPECT_EQ(shown[0], "Rules");
-    EXPECT_EQ(shown[1], "Levy rules");
-    EXPECT_EQ(shown[2], "Levies");
-    EXPECT_EQ(shown[3], "Each levy uses one levy; levies come back over time.");
+    EXPECT_EQ(shown[1], "Minister rules");
+    EXPECT_EQ(shown[2], "The four attributes");
+    EXPECT_EQ(shown[3],
+              "Force, Intelligence, Politics and Charm add up to a minister's total, which decides what your "
+              "levies give.");
     EXPECT_EQ(std::count(shown.begin(), shown.end(), ""), 2);
     EXPECT_EQ(shown.back(), "");
     // Page 2's rows stand in the table in reverse: they are shown by `Id`.

@@ -54,7 +54,8 @@ struct RouterTest : ShopFixture {
                     return view;
                 });
             } else {
-                defineScene(e->path);
+                // The screens that features define (the academy, the children) are recorded too.
+                defineScene(e->path, true);
             }
         }
         for (const char* name : {"test.home", "test.map"}) defineScene(name);

@@ -62,7 +62,7 @@ TEST_F(MainSceneTest, TheEntryStartsAtTheStoredPositionAndADragIsStored) {
     EXPECT_EQ(map.cloudLayer()->x, left) << "the clouds move with the map";
 }
 
-TEST_F(MainSceneTest, TheMapHoldsStillWhileAGuideLayerExistsAndMovesOnceItGoes) {
+TEST_F(MainSceneTest, TheMapHoldsStillAndItsCloudsHideWhileAGuideLayerExists) {
     client->mod<session::LoginProcessMod>().setMainX(MainScene::kName, -800);
     auto& map = enter();
     const auto drag = [this] {
@@ -76,10 +76,12 @@ TEST_F(MainSceneTest, TheMapHoldsStillWhileAGuideLayerExistsAndMovesOnceItGoes) 
     frames(1);
     drag();
     EXPECT_EQ(map.mainGroup()->x, -800);
+    EXPECT_EQ(map.cloudLayer()->alpha, 0) << "no cloud drifts over the guide's holes";
     root.guideGroup.remove();
     frames(1);
     drag();
     EXPECT_LT(map.mainGroup()->x, -1000) << "the guide has let go";
+    EXPECT_EQ(map.cloudLayer()->alpha, 1);
 }
 
 // The first arrival in a region (no region remembered, or region 0) tells the attribution service, with the role id;

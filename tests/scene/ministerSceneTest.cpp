@@ -8,8 +8,10 @@
 #include "frame/configs.hpp"
 #include "frame/tools/number.hpp"
 #include "frame/tools/translate.hpp"
+#include "gameUI/boards/board.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/guide/guideTable.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/ministerTables.hpp"
 #include "modules/court/wivesMod.hpp"
@@ -280,6 +282,63 @@ TEST_F(MinisterScreensTest, TheCostLineFollowsTheLevelTenBoxAndTheLimit) {
     EXPECT_EQ(detailCostText(3, false),
               frame::sharpReplace(text("MinisterScene_MiniSterInfo_CharacterDetail_MaxUpgradeRequired"),
                                   frame::TextArg("999"), "en"));
+}
+
+TEST_F(MinisterScreensTest, TheQuestionMarksRulesStandInFrontOfTheCards) {
+    login(unlocked(1, 1) + "," + unlocked(2, 1));
+    auto list = openList();
+    const gameUI::gameUi::BoardBg* board = nullptr;
+    std::vector<const platform::Object*> walk{list.get()};
+    for (std::size_t i = 0; i < walk.size() && !board; ++i) {
+        board = dynamic_cast<const gameUI::gameUi::BoardBg*>(walk[i]);
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+    }
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->btnAsk);
+    tapOn(*board->btnAsk);
+    frames(30);
+    // The rules open as the screen's last layer, so that no card is drawn over them.
+    ASSERT_FALSE(list->children().empty());
+    const auto texts = textsIn(*list->children().back());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Minister rules"), texts.end()) << testing::PrintToString(texts);
+}
+
+TEST_F(MinisterScreensTest, TheMinisterLessonsHolesFallOnTheControlsItsWordsName) {
+    login(unlocked(1, 1));
+    auto info = newInfo({.counsellorId = 1});
+    screen->insert(info.lock());
+    frames(2);
+    auto* chain = client->mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kNoviceGuide, "minister");
+    ASSERT_NE(chain, nullptr);
+    ASSERT_GE(chain->size(), 8u);
+    const auto hole = [&](std::size_t index) {
+        const auto& r = *(*chain)[index - 1].rect;
+        const double w = r.size() > 2 ? r[2] : 110, h = r.size() > 3 ? r[3] : 110;
+        return Rect{r[0] - w / 2, r[1] - h / 2, r[0] + w / 2, r[1] + h / 2};
+    };
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.xMin >= outer.xMin - 1 && inner.xMax <= outer.xMax + 1 && inner.yMin >= outer.yMin - 1 &&
+               inner.yMax <= outer.yMax + 1;
+    };
+    // Records 3 to 6 light force, intelligence, politics and charm in this order, and name each as its labels do.
+    constexpr std::array kNames{"Public_Force", "Public_Intelligence", "Public_Politic", "Public_Charm"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(kNames[i]);
+        ASSERT_TRUE(info->attrBoxes[i]);
+        const Rect box = info->attrBoxes[i]->contentBounds();
+        EXPECT_TRUE(inside(box, hole(3 + i))) << box.xMin << "," << box.yMin << " " << box.xMax << "," << box.yMax;
+        EXPECT_GT(box.width(), 200);
+        const auto& words = (*chain)[2 + i].txt->text;
+        EXPECT_NE(words.find("&" + text(kNames[i]) + "&"), std::string::npos) << words;
+    }
+    // Record 7 circles the details button, record 8 the level-up button.
+    const platform::Object* details = nullptr;
+    for (const auto& c : info->page->children())
+        if (c->name == "details") details = c.get();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->contentBounds().contains(hole(7).center()));
+    EXPECT_TRUE(info->btnUpLever->contentBounds().contains(hole(8).center()));
 }
 
 TEST_F(MinisterScreensTest, ABookAtTheCapNamesItsOwnAttributeInThePlayersLanguage) {

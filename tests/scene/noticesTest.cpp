@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "modules/economy/mailMod.hpp"
 #include "modules/economy/storeMod.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/image.hpp"
+#include "platform/text/text.hpp"
 #include "scene/mail/mailDialog.hpp"
 #include "scene/notices/inAppNoticeDialog.hpp"
 #include "session/login/dataMod.hpp"
@@ -106,6 +108,49 @@ TEST_F(NoticesTest, AnEmptyAnnouncementListShowsThePopupAndItsCloseCallsTheListe
     back.doEvent();  // nothing is left to close
     ms(400);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(NoticesTest, InArabicTheAnnouncementsOverTheMirroredMapReadAsWritten) {
+    start("ar");
+    const auto shownScale = [](const platform::Object& obj) {
+        double scale = obj.xScale;
+        for (const platform::Group* g = obj.parent(); g; g = g->parent()) scale *= g->xScale;
+        return scale;
+    };
+    const auto backwards = [&](const platform::Object& root) {
+        std::vector<std::string> out;
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && shownScale(*t) < 0)
+                out.push_back(t->text());
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return out;
+    };
+    // The map's view shows mirrored, as the hub mirrors it; the notices arrive inside it.
+    auto host = platform::create<platform::Group>(platform::Parent(screen()));
+    frame::reverseUI::reverseUI(*host);
+    auto inMap = notice::new_({.respond = answer(2)});
+    notice::insertInto(*host, inMap);
+    ms(300);
+    EXPECT_EQ(backwards(*inMap), std::vector<std::string>{});
+    auto alone = notice::new_({.respond = answer(2)});
+    notice::insertInto(screen(), alone);
+    ms(300);
+    EXPECT_EQ(backwards(*alone), std::vector<std::string>{});
+    // Both stand alike: the title where the title of the dialog on its own stands.
+    const auto titleX = [&](const platform::Object& root) {
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && t->text() == "Notice 1")
+                return t->contentBounds().center().x;
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(titleX(*inMap), titleX(*alone), 0.5);
 }
 
 TEST_F(NoticesTest, TheUnverifiedPaymentShowsOnlyWhileAnOrderWaits) {

@@ -11,6 +11,7 @@
 #include "paint/draw.hpp"
 #include "paint/looks.hpp"
 #include "paint/merge.hpp"
+#include "paint/skeletonLook.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ost::paint {
@@ -121,6 +122,57 @@ TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
             if (!en) continue;
             EXPECT_EQ(placeholders(joined(text)), placeholders(joined(*en))) << lang << " " << std::string(key);
         }
+    }
+}
+
+// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name.
+TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
+    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/launcher.json");
+    ASSERT_TRUE(art);
+    const auto entries = parseJson(*art);
+    ASSERT_TRUE(entries && entries->is_array());
+    int login = 0;
+    for (const auto& entry : entries->as_array()) {
+        const auto& o = entry.as_object();
+        const std::string path(o.at("path").as_string());
+        if (!path.starts_with("assets/login/")) continue;
+        ++login;
+        if (const auto* label = o.if_contains("label")) {
+            EXPECT_EQ(label->as_string(), "Ostravel") << path;
+        }
+    }
+    EXPECT_GE(login, 3);
+}
+
+// Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
+// face picked is the face the figure wears.
+TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
+    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/gameUiIcons.json");
+    ASSERT_TRUE(art);
+    const auto entries = parseJson(*art);
+    ASSERT_TRUE(entries && entries->is_array());
+    const json::array* faces = nullptr;
+    for (const auto& entry : entries->as_array())
+        if (const auto* p = entry.as_object().if_contains("pattern");
+            p && p->as_string() == "assets/unpack/character/user/head/{1..5}.png")
+            faces = &entry.as_object().at("emoji").as_array();
+    ASSERT_NE(faces, nullptr);
+    ASSERT_EQ(faces->size(), 5u);
+    for (std::size_t n = 1; n <= 5; ++n)
+        EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
+}
+
+// In a right-to-left line a label stands before its number only when the label is written in that language: an
+// English label there reads "202 Politics:".
+TEST(ShippedTexts, ArabicHasTheLabelsThatStandBeforeNumbers) {
+    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+    const auto& arabic = interface.at("ar");
+    const auto& english = interface.at("en");
+    for (const char* key :
+         {"Public_Force_With_Comma", "Public_Intelligence_With_Comma", "Public_Politic_WithComma",
+          "Public_Charm_With_Comma", "Public_Force", "Public_Intelligence", "Public_Politic", "Public_Charm"}) {
+        ASSERT_TRUE(arabic.contains(key)) << key;
+        EXPECT_NE(arabic.at(key), english.at(key)) << key;
     }
 }
 

@@ -16,7 +16,6 @@ constexpr int kSkins = 5;
 constexpr int kHeadY = 14;  // the head's centre above the neck: it overlaps the top of the robe a little
 constexpr int kPieces = 5;
 constexpr double kLoopSeconds = 2;
-const char* const kSkinFaces[kSkins] = {"👨", "👩", "🧔", "👴", "👸"};
 
 std::string nameOf(const ArtItem& item) { return std::filesystem::path(item.path).stem().string(); }
 
@@ -52,7 +51,8 @@ Surface paintFigurePage(const ArtItem& item) {
     cairo_rectangle(pen, 6, kCell, kCell - 12, 8);
     cairo_fill(pen);
     drawEmoji(pen, face(item), 1.5 * kCell, kCell / 2.0, kCell * 0.8);
-    for (int i = 0; i < kSkins; ++i) drawEmoji(pen, kSkinFaces[i], (2.5 + i) * kCell, kCell / 2.0, kCell * 0.8);
+    for (int i = 0; i < kSkins; ++i)
+        drawEmoji(pen, skinFaces()[std::size_t(i)], (2.5 + i) * kCell, kCell / 2.0, kCell * 0.8);
     return page;
 }
 
@@ -146,6 +146,11 @@ std::vector<Output> renderSkeleton(const ArtItem& item) {
     return {{paths[0], dumpJson(skeleton), item.source},
             {paths[1], atlasText(item), item.source},
             {paths[2], encodePicture(page, paths[2]), item.source}};
+}
+
+const std::vector<std::string>& skinFaces() {
+    static const std::vector<std::string> faces{"👨", "👩", "🧔", "👴", "👸"};
+    return faces;
 }
 
 }  // namespace ost::paint

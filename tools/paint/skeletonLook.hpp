@@ -17,4 +17,7 @@ std::vector<std::string> skeletonOutputs(const ArtItem& item);
 /// `skins`, heads "tou1" to "tou5" too), or with `weather` five pieces of the emoji that fall and turn.
 std::vector<Output> renderSkeleton(const ArtItem& item);
 
+/// The faces of the heads "tou1" to "tou5", in this order.
+const std::vector<std::string>& skinFaces();
+
 }  // namespace ost::paint

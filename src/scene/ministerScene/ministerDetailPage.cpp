@@ -13,6 +13,7 @@
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/icons/buttonImage.hpp"
 #include "gameUI/parts/displayParts.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "gameUI/popups/shortage.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
@@ -35,10 +36,13 @@ using toolkit::ui;
 
 namespace {
 
-// Rows of the page, measured up from the screen's bottom edge.
-constexpr double kTotalRow = 420, kAttrRow1 = 355, kAttrRow2 = 290, kLevelRow = 225, kBarRow = 175, kCostRow = 130;
-// The action button stands where the novice guide's level-up hole is cut (670, SCREEN_H-105).
-constexpr double kAttrX1 = 130, kAttrX2 = 420, kBarWidth = 500, kBarX = 40, kButtonX = 670, kButtonRow = 105;
+// Rows of the page, measured up from the screen's bottom edge. The novice guide cuts its holes over this page: the
+// details button at (90, SCREEN_H-390), the four attribute boxes 300 x 60 at (190 or 500, SCREEN_H-300 or -220),
+// in the order force, intelligence, politics, charm, and the action button at (670, SCREEN_H-105).
+constexpr double kTotalRow = 390, kAttrRow1 = 300, kAttrRow2 = 220, kLevelRow = 155, kBarRow = 105, kCostRow = 62;
+constexpr double kDetailsX = 90, kAttrX1 = 190, kAttrX2 = 500, kAttrBoxW = 290, kAttrBoxH = 52;
+constexpr double kAttrIconInset = 34, kAttrValueInset = 72;
+constexpr double kBarWidth = 550, kBarX = 40, kButtonX = 670, kButtonRow = 105;
 constexpr double kUpgradeAbovePanel = 190;
 constexpr const char* kExpBarTag = "expBarMove";
 constexpr const char* kSilverIcon = "assets/unpack/icon/props/icon/2.png";
@@ -201,7 +205,7 @@ void buildDetailPage(MinisterInfo& info) {
         {.parent = info.page,
          .default_ = toolkit::myWidget::Face(gameUI::gameUi::getButtonImage(
              {.action = std::string("details"), .typ = gameUI::gameUi::FaceTyp::small, .scale = 0.8})),
-         .x = kButtonX,
+         .x = kDetailsX,
          .y = H - kTotalRow,
          .onRelease = [root, id] {
              if (root)
@@ -211,11 +215,20 @@ void buildDetailPage(MinisterInfo& info) {
     details->name = "details";
     info.totalAttr = toolkit::common::createText(Parent(page), "", u.HALF_W(), H - kTotalRow, 28, 1010);
     for (int i = 0; i < 4; ++i) {
-        const double x = i % 2 == 0 ? kAttrX1 : kAttrX2, y = H - (i < 2 ? kAttrRow1 : kAttrRow2);
+        auto box = platform::create<Group>(Parent(page));
+        box->x = i % 2 == 0 ? kAttrX1 : kAttrX2, box->y = H - (i < 2 ? kAttrRow1 : kAttrRow2);
+        gameUI::gameUi::createNinePatchImgWithType({.imgPath = "assets/unpack/image9/base4.png",
+                                                    .cornerWidth = 18,
+                                                    .cornerHeight = 15,
+                                                    .width = kAttrBoxW,
+                                                    .height = kAttrBoxH},
+                                                   Parent(box));
         auto icon = gameUI::gameUi::getMinisterAttriIcon(i + 1, id);
-        page.insert(icon.lock());
-        icon->x = x, icon->y = y;
-        info.attrTexts[std::size_t(i)] = toolkit::common::createText(Parent(page), "", x + 40, y, 26, 1001, 1);
+        box->insert(icon.lock());
+        icon->x = -kAttrBoxW / 2 + kAttrIconInset;
+        info.attrTexts[std::size_t(i)] =
+            toolkit::common::createText(Parent(box), "", -kAttrBoxW / 2 + kAttrValueInset, 0, 26, 1001, 1);
+        info.attrBoxes[std::size_t(i)] = box;
     }
     info.lvText = toolkit::common::createText(Parent(page), "", 40, H - kLevelRow, 26, 1010, 1);
     info.gUpTen = gameUI::gameUi::createCheckBox(

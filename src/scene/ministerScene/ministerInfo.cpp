@@ -89,6 +89,7 @@ void MinisterInfo::build(InfoOptions o) {
          .group = selfOf(*this),
          .isLine = gameUI::gameUi::IsLine::rule,
          .ruleId = gameUI::gameUi::RuleId(std::int64_t(1)),
+         .rulePopParent = selfOf(static_cast<Group&>(*this)),  // over the panel, in front of the board
          .maskAlpha = 0.01,
          .closeListener =
              [self](const platform::TouchEvent*) {

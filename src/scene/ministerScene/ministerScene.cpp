@@ -156,6 +156,7 @@ void MinisterScreen::build(gameUI::skipScene::JumpParams p) {
 
     auto screen = platform::create<Group>(Parent(*this));
     auto self = selfOf(*this);
+    const platform::Ref<Group> rulesOver = selfOf(static_cast<Group&>(*this));  // over the cards, in front of the board
     auto board = gameUI::gameUi::createBoardBg(
         {.title = gameUI::gameUi::BoardTitle{.strs = tr("MinisterScene_MinisterScene_Content_Title")},
          .group = screen,
@@ -163,6 +164,7 @@ void MinisterScreen::build(gameUI::skipScene::JumpParams p) {
          .bgImg_y = u.HALF_H() - 506,
          .isLine = gameUI::gameUi::IsLine::rule,
          .ruleId = gameUI::gameUi::RuleId(std::int64_t(1)),
+         .rulePopParent = rulesOver,
          .isGoldLine = true,
          .isTabBg = true,
          .closeListener =

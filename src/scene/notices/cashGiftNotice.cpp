@@ -254,7 +254,7 @@ void cashGiftDialog(CashGiftOptions options) {
                                                             if (listener) listener();
                                                         },
                                                     .imgType = gameUI::gameUi::ImgType::popup});
-    frame::reverseUI::reverseUI(*box, true);
+    if (!frame::reverseUI::mirroredAbove(*box)) frame::reverseUI::reverseUI(*box, true);
 }
 
 void unverifiedDialog(UnverifiedOptions options) {
@@ -292,7 +292,7 @@ void unverifiedDialog(UnverifiedOptions options) {
                                                      if (listener) listener();
                                                  },
                                              .imgType = gameUI::gameUi::ImgType::popup});
-    frame::reverseUI::reverseUI(*box, true);
+    if (!frame::reverseUI::mirroredAbove(*box)) frame::reverseUI::reverseUI(*box, true);
 }
 
 }  // namespace ost::scene::placeMap::inAppNoticeDialog

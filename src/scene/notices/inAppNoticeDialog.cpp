@@ -192,6 +192,15 @@ void AnnouncementDialog::setClose(int index) {
                                  }});
 }
 
+void insertInto(Group& host, const Ref<Group>& dialog) {
+    auto view = dialog.lock();
+    if (!view) return;
+    host.insert(view);
+    if (!frame::reverseUI::mirroredAbove(*view)) return;
+    view->x = ui().SCREEN_W() - view->x;
+    view->xScale = -view->xScale;
+}
+
 Ref<Group> new_(NewOptions options) {
     auto& u = ui();
     const double bodyHeight = u.SCREEN_H() - kBodyLess;

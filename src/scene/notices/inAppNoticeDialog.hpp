@@ -93,6 +93,10 @@ struct NewOptions {
 /// The announcement dialog; the caller inserts it. The first announcement opens at once.
 platform::Ref<platform::Group> new_(NewOptions options);
 
+/// Inserts a notice dialog into `host`. The dialog mirrors its own box on right-to-left screens; inside a host that
+/// shows mirrored already (the map's view) it is turned over once more, so that it reads as written.
+void insertInto(platform::Group& host, const platform::Ref<platform::Group>& dialog);
+
 /// The rows' scrolled position that shows announcement `index` at the top.
 double announcementScrollY(int index);
 

@@ -61,7 +61,7 @@ frame::Queue::Step announcements(platform::Ref<platform::Group> scene) {
                  auto typed = fromJson<notice::NoticeAnswer>(answer);
                  auto* s = scene.get();
                  if (!typed.Announcements || !s) return next();
-                 s->insert(notice::new_({.respond = std::move(typed), .listener = next}).lock());
+                 notice::insertInto(*s, notice::new_({.respond = std::move(typed), .listener = next}));
              },
              scene->owner()});
     };
@@ -94,9 +94,9 @@ frame::Queue::Step leftoverItems() {
         const auto* kept = record();
         auto* parent = kept ? kept->parent.get() : nullptr;
         if (!kept || !parent || !nonEmpty(kept->data)) return next();
-        parent->insert(
-            notice::itemDialog({.data = fromJson<std::vector<notice::LeftoverEntry>>(kept->data), .listener = next})
-                .lock());
+        notice::insertInto(
+            *parent,
+            notice::itemDialog({.data = fromJson<std::vector<notice::LeftoverEntry>>(kept->data), .listener = next}));
     };
 }
 

@@ -334,11 +334,14 @@ void MainScene::onShow(platform::ScenePhase phase) {
     if (frame::mod<session::RoleMod>().getStatus().first != "story") frame::mod<session::MusicMod>().play("bgm", "map");
     frame::mod<session::LoginProcessMod>().place_process();
     shown_ = std::make_unique<Lifetime>();
-    // The map holds still while a guide leads the player, and moves again once the guide lets go.
+    // The map holds still while a guide leads the player, and moves again once the guide lets go. The clouds keep
+    // out of the guide's holes meanwhile: the weather stays beneath the guide.
     client().reLib().addRuntimeListener(
         std::string(frame::ReLib::kFrameEvent),
-        [map = mainGroup_] {
-            if (auto* g = map.get()) moveMapState(*g).isNotEnable = client().globalGroup().guideGroup.exists();
+        [map = mainGroup_, clouds = cloudLayer_] {
+            const bool guiding = client().globalGroup().guideGroup.exists();
+            if (auto* g = map.get()) moveMapState(*g).isNotEnable = guiding;
+            if (auto* c = clouds.get()) c->alpha = guiding ? 0 : 1;
         },
         shown_->owner());
     auto& events = client().events();
