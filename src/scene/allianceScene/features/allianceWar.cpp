@@ -43,8 +43,8 @@ std::int64_t numberOf(const json::object& o, std::string_view key) {
     return n;
 }
 
-platform::Ref<platform::Group> buildCard(platform::Group& parent, const json::value& ext) {
-    const auto& card = cardOf(ext);
+platform::Ref<platform::Group> buildCard(platform::Group& parent, const modules::social::ChatMsg& msg) {
+    const auto& card = cardOf(msg.ext);
     auto group = platform::create<platform::Group>(platform::Parent(parent));
     auto notice = toolkit::common::newText(
         {.parent = platform::Parent(*group),
@@ -69,14 +69,14 @@ platform::Ref<platform::Group> buildCard(platform::Group& parent, const json::va
 
 /// Refreshes the alliance and the war; between stages and in the settling window the war opens plainly, else on the
 /// battlefield of the card's group (for a player outside the war) or of his own.
-void openCard(const json::value& ext) {
+void openCard(const modules::social::ChatMsg& msg, const platform::Ref<platform::Group>&) {
     auto& alliance = frame::mod<AllianceMod>();
     const auto& guid = alliance.getAllianceData().AllianceGuid;
     if (!guid || guid->empty()) {
         toolkit::common::prompt(toolkit::ui().langFile("ChatScene_ChatDialog_Prompt_NoUnionNoWatch"));
         return;
     }
-    const auto card = cardOf(ext);
+    const auto card = cardOf(msg.ext);
     alliance.action11601(
         {[card] {
              auto& war = frame::mod<AllianceWarMod>();
