@@ -28,10 +28,10 @@ struct DriveOptions {
     std::string size;
     std::string script;
     bool sample = false;
-    bool noDraw = false;     ///< frames run without drawing; `shot` draws the stage once for its picture
-    std::string trace;       ///< where the monkey's moves go as script lines
-    bool update = false;     ///< the hot update on, against the sample patch of the driver's own stand-in
-    bool ownServer = false;  ///< no --settings: the demo settings against a stand-in of the driver's own
+    bool noDraw = false;      ///< frames run without drawing; `shot` draws the stage once for its picture
+    std::string trace;        ///< where the monkey's moves go as script lines
+    bool update = false;      ///< the hot update on, against the sample patch of the driver's own stand-in
+    bool ownServer = false;   ///< no --settings: the demo settings against a stand-in of the driver's own
     std::int64_t retail = 0;  ///< the build's retail id, which chooses its store or channel; 0: the settings' own
 };
 

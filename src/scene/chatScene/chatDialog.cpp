@@ -79,7 +79,8 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
                                    ? "ChatScene_ChatDialog_Tab_TeamChat"
                                    : "ChatScene_ChatDialog_TabText_Private";
     std::vector<std::string> labels{ui().langFile("ChatScene_ChatDialog_TabText_World"),
-                                    ui().langFile("ChatScene_ChatDialog_TabText_Alliance"), ui().langFile(privateLabel)};
+                                    ui().langFile("ChatScene_ChatDialog_TabText_Alliance"),
+                                    ui().langFile(privateLabel)};
     const int cross = frame::mod<ChatMod>().getCrossState();
     if (cross == 2 || cross == 3) labels.push_back(ui().langFile("ChatScene_ChatDialog_TabText_CrossWar"));
     tabs_ = toolkit::myWidget::newTab(

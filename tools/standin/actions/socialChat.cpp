@@ -86,9 +86,7 @@ void chatter(Call& call, const Role& role, json::object&) {
     postWorld(call, role.serverId, msg);
 }
 
-bool publicChannelRefused(const std::string& channel) {
-    return channel != "c" && channel != "a" && channel != "t";
-}
+bool publicChannelRefused(const std::string& channel) { return channel != "c" && channel != "a" && channel != "t"; }
 
 constexpr std::int64_t kTeamKinds[] = {teams::kFleet, teams::kHorseRace};
 constexpr std::int64_t kFirstTeamSailor = 890001, kLastTeamSailor = 989999;
