@@ -83,15 +83,14 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
                                     ui().langFile(privateLabel)};
     const int cross = frame::mod<ChatMod>().getCrossState();
     if (cross == 2 || cross == 3) labels.push_back(ui().langFile("ChatScene_ChatDialog_TabText_CrossWar"));
-    tabs_ = toolkit::myWidget::newTab(
-        {.parent = selfOf(*this).as<Group>(),
-         .y = kTabsY + l.TOP_MOVE_Y,
-         .labels = {ui().langFile("ChatScene_ChatDialog_TabText_World"),
-                    ui().langFile("ChatScene_ChatDialog_TabText_Alliance"), ui().langFile(privateLabel)},
-         .tabWidth = kTabWidth,
-         .selectFunc = [self](int index) {
-             if (auto* d = self.get()) d->selectTab(index);
-         }});
+    tabs_ = toolkit::myWidget::newTab({.parent = selfOf(*this).as<Group>(),
+                                       .y = kTabsY + l.TOP_MOVE_Y,
+                                       .labels = labels,
+                                       .tabWidth = kTabWidth,
+                                       .selectFunc = [self](int index) {
+                                           if (auto* d = self.get())
+                                               d->selectTab(index == kCrossTabButton ? kCrossTab : index);
+                                       }});
     toolkit::myWidget::newButton({.parent = self.as<Group>(),
                                   .default_ = kShieldButton,
                                   .x = l.SCREEN_W - kShieldFromRight,
@@ -100,7 +99,7 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
                                       if (auto* d = self.get()) d->openShield();
                                   }});
     buildInput();
-    selectTab(std::clamp(tab, kWorldTab, cross >= 2 ? kCrossTab : kPrivateTab), rid);
+    selectTab(tab == kCrossTab && cross >= 2 ? kCrossTab : std::clamp(tab, kWorldTab, kPrivateTab), rid);
     // Inside a host that is mirrored already (the main map in a right-to-left language) a second mirroring would
     // undo the host's and turn the dialog's texts back to front.
     if (!frame::reverseUI::mirroredAbove(*this)) frame::reverseUI::reverseUI(*this);
@@ -116,7 +115,10 @@ void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {
         if (tabs_ && previous != tab_) return;
         if (tabs_) {
             restoring_ = true;
-            tabs_->selectIndex(previous > kPrivateTab ? kPrivateTab : previous);  // the team's tab stands third
+            // The team's list stands on the third button, the cross tab on the fourth.
+            tabs_->selectIndex(previous == kCrossTab    ? kCrossTabButton
+                               : previous > kPrivateTab ? kPrivateTab
+                                                        : previous);
             restoring_ = false;
         }
     };
@@ -161,7 +163,7 @@ void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {
 
 void ChatDialog::loadTab(int tab) {
     tab_ = tab;
-    channel_ = tab == kCrossTab ? "w" : channelOfTab(tab);
+    channel_ = channelOfTab(tab);
     privateView_ = false;
     // The team's view heads the team channel's list.
     if (channel_ != "t") gPrivate.remove();

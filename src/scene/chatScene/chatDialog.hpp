@@ -36,8 +36,11 @@ class PrivateChatDialog;
 
 /// The tab indices of the dialog.
 inline constexpr int kWorldTab = 1, kAllianceTab = 2, kPrivateTab = 3;
-/// The cross tab, present while a cross chat is open: the cross-war channel, or the cross-server one.
-inline constexpr int kCrossTab = 4;
+/// The team channel's list, shown on the private tab (`channelOfTab(4)`).
+inline constexpr int kTeamTab = 4;
+/// The cross tab, present while a cross chat is open: the cross-war channel (`channelOfTab(5)`). Its button is the
+/// fourth of the tab bar.
+inline constexpr int kCrossTab = 5, kCrossTabButton = 4;
 
 class ChatDialog : public platform::Group {
 public:

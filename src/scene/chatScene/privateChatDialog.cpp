@@ -133,7 +133,7 @@ void ChatDialog::openPrivate(std::optional<std::string> partner) {
 void ChatDialog::openTeam() {
     privateView_ = false;
     gPrivate.remove();
-    loadTab(4);
+    loadTab(kTeamTab);
     const Ref<ChatDialog> self = selfOf(*this);
     auto view = newPrivateChatDialog({.gChat = self, .sceneGroup = self.as<Group>(), .noScrollview = true});
     panel_->insert(view.lock());

@@ -1,7 +1,8 @@
-// The cross-server competitions. Every server has one power competition with a rival server, listed from a day
-// before its start, running for two days from an hour before the role's first request and showing its results for
-// a day after; the role's state "crossService" keeps the claims and may move the times (tests and the driver). The
-// rivals' scores are fixed; the role's score is its combat power.
+// The cross-server competitions. A role's server holds one power competition with a rival server once a test or the
+// driver opens it (`StartOffset` in the role's state "crossService": it began that many seconds ago); it is listed
+// from a day before its start, runs for two days and shows its results for a day after. Without it the list is
+// empty, so that the activity column of every other play stays as it was. The state keeps the claims. The rivals'
+// scores are fixed; the role's score is its combat power.
 
 #include "standin/actions/court.hpp"
 #include "standin/actions/courtPower.hpp"
@@ -35,13 +36,11 @@ json::object stateOf(const Call& call, const Role& role) {
         if (!s.contains("Claimed")) s["Claimed"] = json::object{};
         call.store.setFeatureState(role.roleId, kFeature, s);
     }
-    if (!s.contains("StartTime")) {
-        s["StartTime"] = call.now - 3600;
-        s["Claimed"] = json::object{};
-        call.store.setFeatureState(role.roleId, kFeature, s);
-    }
     return s;
 }
+
+/// Whether the role's server holds the competition (a test or the driver opened it).
+bool held(const json::object& s) { return s.contains("StartTime"); }
 
 json::object competition(const json::object& s) {
     const auto start = num(s, "StartTime");
@@ -72,7 +71,7 @@ json::object withContest(Call& call, Body body) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto s = stateOf(call, *role);
-    if (call.data.contains("ActivityId") && call.number("ActivityId") != 501)
+    if (!held(s) || (call.data.contains("ActivityId") && call.number("ActivityId") != 501))
         return refused(call, "活动不存在", "There is no such competition.");
     auto answer = body(*role, s);
     call.store.setFeatureState(role->roleId, kFeature, s);
@@ -147,18 +146,21 @@ json::object plain(Call& call) {
     return withContest(call, [&](const Role&, json::object&) { return done({}); });
 }
 
+json::array listed(const json::object& s) { return held(s) ? json::array{competition(s)} : json::array{}; }
+
 json::object list(Call& call) {
-    return withContest(call, [&](const Role&, json::object& s) {
-        return done({{"ActivityList", json::array{competition(s)}}});
-    });
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    return done({{"ActivityList", listed(stateOf(call, *role))}});
 }
 
 void loginShare(Call& call, const Role& role, json::object& record) {
-    record["CrossServiceActivity"] = json::array{competition(stateOf(call, role))};
+    record["CrossServiceActivity"] = listed(stateOf(call, role));
 }
 
 void redPoints(Call& call, const Role& role, json::object& points) {
     const auto s = stateOf(call, role);
+    if (!held(s)) return;
     const auto c = competition(s);
     if (call.now >= num(c, "EndTime") && call.now < num(c, "DisappearTime") && s.at("Claimed").as_object().size() < 2)
         points["CrossCompetitionRank"] = 1;
