@@ -71,10 +71,15 @@ json::object withContest(Call& call, Body body) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto s = stateOf(call, *role);
-    if (!held(s) || (call.data.contains("ActivityId") && call.number("ActivityId") != 501))
+    // A competition asked for by its id answers even where none is listed (a screen opened by name), and stays
+    // unlisted.
+    const bool listedBefore = held(s);
+    if (!listedBefore) s["StartTime"] = call.now - 3600, s["Claimed"] = json::object{};
+    // A screen that holds no competition asks without an id (null).
+    if (call.number("ActivityId") != 0 && call.number("ActivityId") != 501)
         return refused(call, "活动不存在", "There is no such competition.");
     auto answer = body(*role, s);
-    call.store.setFeatureState(role->roleId, kFeature, s);
+    if (listedBefore) call.store.setFeatureState(role->roleId, kFeature, s);
     return answer;
 }
 
