@@ -7,6 +7,7 @@
 
 #include "base/numbers.hpp"
 #include "frame/client.hpp"
+#include "modules/campaign/creditsPrice.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -197,8 +198,8 @@ const InstanceStore& InstanceMod::initStoreData(const std::vector<StoreServerEnt
     store_ = {.score = score};
     for (const auto& row : getCreditsItemList(serverList)) {
         const std::int64_t left = row.ExchangeTimes.value_or(allowed);
-        const double price = std::floor(row.InitNeed * std::pow(row.Increment, double(allowed - left)));
-        store_.itemList.push_back({row.ItemId, allowed, std::int64_t(price), left});
+        store_.itemList.push_back(
+            {row.ItemId, allowed, creditsPrice::next(row.InitNeed, row.Increment, allowed, left), left});
     }
     return store_;
 }

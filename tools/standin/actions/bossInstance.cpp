@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "modules/campaign/creditsPrice.hpp"
 #include "standin/actions/court.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -26,8 +27,16 @@ struct Boss {
     std::map<std::int64_t, std::int64_t> Attacked;
     std::int64_t Credits = 0;
     std::int64_t Score = 0;
+    std::map<std::int64_t, std::int64_t> Exchanged;  ///< credits-store item -> exchanges made
 };
-JSON_FIELDS(Boss, Stage, HP, Attacked, Credits, Score)
+JSON_FIELDS(Boss, Stage, HP, Attacked, Credits, Score, Exchanged)
+
+struct ExchangeRow {
+    std::int64_t ItemId = 0;
+    double InitNeed = 0;
+    double Increment = 1;
+};
+JSON_FIELDS(ExchangeRow, ItemId, InitNeed, Increment)
 
 struct StageRow {
     std::int64_t Stage = 0;
@@ -146,11 +155,56 @@ json::object ranks(Call& call) {
                  {"RId", c->role.roleId}});
 }
 
+std::int64_t exchangesAllowed(const Call& call) {
+    std::int64_t allowed = 0;
+    jsondetail::readInteger(call.tables.constant("BossCreditsExchangeTimes"), allowed);
+    return allowed;
+}
+
+json::array storeItems(const Call& call, const Boss& state) {
+    const std::int64_t allowed = exchangesAllowed(call);
+    json::array list;
+    for (const auto& row : call.tables.read<ExchangeRow>("TcBossExchange")) {
+        const auto made = state.Exchanged.find(row.ItemId);
+        const std::int64_t used = made == state.Exchanged.end() ? 0 : made->second;
+        list.push_back(
+            json::object{{"ItemId", row.ItemId}, {"ExchangeTimes", std::max<std::int64_t>(allowed - used, 0)}});
+    }
+    return list;
+}
+
 json::object storeList(Call& call) {
     json::object refusal;
     auto c = contextOf(call, refusal);
     if (!c) return refusal;
-    return done({{"RoleScore", c->state.Credits}, {"ItemList", json::array{}}});
+    return done({{"RoleScore", c->state.Credits}, {"ItemList", storeItems(call, c->state)}});
+}
+
+// 11811: exchanges credits for a store item, one price at a time, each exchange dearer than the one before.
+json::object exchange(Call& call) {
+    json::object refusal;
+    auto c = contextOf(call, refusal);
+    if (!c) return refusal;
+    const std::int64_t itemId = call.number("ItemId"), count = call.number("ItemCount");
+    const auto rows = call.tables.read<ExchangeRow>("TcBossExchange");
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const ExchangeRow& r) { return r.ItemId == itemId; });
+    if (row == rows.end() || count < 1) return refused(call, "没有这件商品", "There is no such item");
+    const std::int64_t allowed = exchangesAllowed(call);
+    std::int64_t& made = c->state.Exchanged[itemId];
+    if (made + count > allowed) return refused(call, "兑换次数已用完", "No exchanges of this item are left");
+    std::int64_t price = 0;
+    for (std::int64_t k = 0; k < count; ++k)
+        price += modules::creditsPrice::next(row->InitNeed, row->Increment, allowed, allowed - made - k);
+    if (c->state.Credits < price) return refused(call, "积分不足", "Not enough credits");
+    c->state.Credits -= price;
+    made += count;
+    json::array remain{json::object{{"ItemId", kCreditsItem}, {"Num", c->state.Credits}},
+                       game::setItemCount(call, c->role, itemId, game::itemCount(call, c->role, itemId) + count)};
+    save(call, *c);
+    return done({{"RoleScore", c->state.Credits},
+                 {"ItemId", itemId},
+                 {"ExchangeTimes", allowed - made},
+                 {"RemainList", std::move(remain)}});
 }
 
 json::object box(Call& call) {
@@ -183,7 +237,7 @@ void bossInstance(Registry& registry) {
                                                       {"11808", ranks},
                                                       {"11809", ranks},
                                                       {"11810", storeList},
-                                                      {"11811", [](Call&) { return done(); }},
+                                                      {"11811", exchange},
                                                       {"11812", box},
                                                       {"11813", [](Call&) { return done(); }},
                                                       {"11814", box},
