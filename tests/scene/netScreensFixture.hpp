@@ -20,6 +20,11 @@ struct NetScreensFixture : LoginScreensFixture {
     session::NetServices services{http, sockets, zone, rec.make()};
 
     NetScreensFixture() { startNet("en"); }
+    /// With a screen, pictures are drawn for real and the frame can be read.
+    explicit NetScreensFixture(std::unique_ptr<platform::Screen> screen)
+        : LoginScreensFixture(resources(), std::move(screen)) {
+        startNet("en");
+    }
     ~NetScreensFixture() override {
         toolkit.reset();
         client.reset();

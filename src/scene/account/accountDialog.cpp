@@ -38,6 +38,12 @@ constexpr double kIdentityGap = 44, kAvatarX = -220, kLabelX = -130, kValueX = -
 constexpr double kSwitchTipsLimitH = 120;
 constexpr const char* kTitle = "PlaceMap_CreateSettingPop_ShowAccount_Title";
 constexpr const char* kPanelPath = "assets/unpack/image9/base1.png";
+// The identity lines and the notes are white, yellow and grey: on the box's parchment they would not read, so they
+// stand on plates of dark wood, as wide as the list's panel.
+constexpr Color kPlateFill{0.18f, 0.106f, 0.059f, 1}, kPlateEdge{0.49f, 0.33f, 0.07f, 1};
+constexpr double kPlateW = kListW + 20, kPlateRadius = 12, kPlateMargin = 8;
+/// Where the login line must end: before the close button, which stands over the box's upper corner.
+constexpr double kLineFitRight = kPlateW / 2 - 72;
 
 struct Layout {
     double boxH, panelH, listH;
@@ -68,6 +74,15 @@ Ref<platform::Object> panel(const Ref<Group>& parent, double w, double h, double
     return p;
 }
 
+// A dark plate from `top` to `bottom` behind texts that need one; made before them, so that it stands beneath.
+void plate(const Ref<Group>& parent, double top, double bottom) {
+    auto p = platform::create<platform::RoundedRect>(platform::Parent(parent), kPlateW, bottom - top, kPlateRadius);
+    p->setFillColor(kPlateFill);
+    p->setStrokeColor(kPlateEdge);
+    p->strokeWidth = 2;
+    p->y = (top + bottom) / 2;
+}
+
 // A label that starts at the usual size and steps down until it fits its column.
 void fittedLabel(const Ref<Group>& parent, const std::string& key, double y) {
     auto label = toolkit::txtWgt::newText(
@@ -77,6 +92,7 @@ void fittedLabel(const Ref<Group>& parent, const std::string& key, double y) {
 
 // Three rows of label and value; the name row also says how the account logs in.
 void addIdentity(Dialog& d, const Ref<Group>& body, double top, const std::string& loginName) {
+    plate(body, top - kIdentityGap / 2 - kPlateMargin / 2, top + 2.5 * kIdentityGap);
     const auto role = logic::getRoleInfo();
     const std::string values[] = {role.roleName, role.roleId, role.serverName};
     const char* labels[] = {"PlaceMap_CreateSettingPop_ShowAccount_InfoName",
@@ -96,14 +112,16 @@ void addIdentity(Dialog& d, const Ref<Group>& body, double top, const std::strin
         if (i != 0) continue;
         const auto line = frame::sharpReplace(tr("Character_AccountDialog_Text_LoginStr"), frame::TextArg(loginName),
                                               toolkit::ui().langCode());
-        d.identity.push_back(toolkit::txtWgt::newText({.parent = body,
-                                                       .text = line,
-                                                       .x = kValueX + value->width() + 10,
-                                                       .y = y,
-                                                       .fontSize = 22,
-                                                       .anchorX = 0,
-                                                       .color = 1012})
-                                 .object());
+        auto how = toolkit::txtWgt::newText({.parent = body,
+                                             .text = line,
+                                             .x = kValueX + value->width() + 10,
+                                             .y = y,
+                                             .fontSize = 22,
+                                             .anchorX = 0,
+                                             .color = 1012});
+        // A long name leaves the line less room: it steps down until it ends on the plate.
+        for (double size = 22; how->x + how->width() > kLineFitRight && size > 12; --size) how.setSize(size - 1);
+        d.identity.push_back(how.object());
     }
 }
 
@@ -182,6 +200,7 @@ Dialog socialPanel() {
     panel(body, kListW + 20, lay.panelH, panelTop + lay.panelH / 2);
     addPlatformList(d, body, box, panelTop, lay);
     const double tipsTop = panelTop + lay.panelH + 12;
+    plate(body, tipsTop - kPlateMargin, lay.boxH / 2 - kFrameInset - 2);
     // Scripts with taller lines (Arabic) are made smaller where two lines would reach the box's frame.
     toolkit::txtWgt::newText({.parent = body,
                               .text = tr("Character_AccountDialog_Text_Tips1"),
@@ -207,6 +226,7 @@ Dialog channelPanel() {
     auto line = platform::create<platform::Rectangle>(platform::Parent(body), kTipsW, 2);
     line->y = top + 3 * kIdentityGap - 10;
     line->setFillColor(toolkit::toColor(toolkit::Colour(313)));
+    plate(body, top + 3 * kIdentityGap - kPlateMargin, kH / 2 - kFrameInset - 2);
     toolkit::txtWgt::newText({.parent = body,
                               .text = frame::sharpReplace(tr("Character_AccountDialog_Text_Tips2"),
                                                           frame::TextArg(channel), toolkit::ui().langCode()),

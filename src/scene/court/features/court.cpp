@@ -1,6 +1,6 @@
-// The court's features whose screens come later: the academy, the visits, the children, marriage and the wife
-// competition. Their jumps fetch their data from the court's modules and open the shared board that stands for the
-// screen. The court also answers the session's hooks on wives and attributes, with its unlock counts, login-time
+// The jumps of the court's side screens: the academy, the visits, the children, marriage and the wife competition.
+// Each fetches its data from the court's module before its screen opens; a screen still to come opens the shared
+// board that stands for it. The court also answers the session's hooks on wives and attributes, with its unlock counts, login-time
 // countdowns and sort flags.
 
 #include "frame/featureRegistry.hpp"
