@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "platform/display/object.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gl_program.hpp"
 #include "platform/render/render_target.hpp"
@@ -100,6 +101,7 @@ void Renderer::prepareGl() {
 }
 
 void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs, Color clear) {
+    if (fbo == lastFbo_) lastValid_ = false;  // drawn over by hand: `drawFrame` no longer knows what it holds
     resetStacks();
     inFrame_ = true;
     timeMs_ = timeMs;
@@ -116,6 +118,8 @@ void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs,
 void Renderer::endFrame() {
     const GlClock::Span gl(glClock_);
     flush();
+    scissor_.reset();
+    glDisable(GL_SCISSOR_TEST);
     const bool balanced = alpha_.size() == 1 && masks_.empty() && clips_.empty() && effects_.empty();
     resetStacks();
     inFrame_ = false;
@@ -124,6 +128,55 @@ void Renderer::endFrame() {
     last_ = stats_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!balanced) throw std::logic_error("a clip, mask, effect or alpha pushed while drawing was not popped");
+}
+
+bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox& lb, double timeMs) {
+    const Rect content = lb.visibleContent();
+    recording_.begin(std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), content, timeMs, maxTextureSize_);
+    root.render(recording_);
+    FrameRecorder::Changes changes{true, true, {}};
+    if (lastValid_ && fbo == lastFbo_) changes = recording_.changesSince(lastRecording_);
+    std::optional<PixelArea> part;
+    if (!changes.whole) {
+        part = pixelsOf(changes.area, lb);
+        if (part->width >= lb.drawableWidth && part->height >= lb.drawableHeight) part.reset();
+    }
+    if (!changes.any || (part && (part->width <= 0 || part->height <= 0))) {
+        // Nothing that shows changed: what the target holds is what this frame would draw.
+        std::swap(recording_, lastRecording_);
+        ++framesLeftOut_;
+        return false;
+    }
+    scissor_ = part;
+    scissorFbo_ = fbo;
+    beginFrame(fbo, lb, timeMs);  // which forgets the last frame until this one is wholly drawn
+    try {
+        recording_.replay(*this);
+        endFrame();
+    } catch (...) {
+        scissor_.reset();
+        throw;
+    }
+    std::swap(recording_, lastRecording_);
+    lastValid_ = true;
+    lastFbo_ = fbo;
+    ++framesDrawn_;
+    if (part) ++framesDrawnInPart_;
+    pixelsDrawn_ += part ? std::uint64_t(part->width) * std::uint64_t(part->height)
+                         : std::uint64_t(std::max(lb.drawableWidth, 1)) * std::uint64_t(std::max(lb.drawableHeight, 1));
+    return true;
+}
+
+Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {
+    if (area.empty()) return {};
+    const Vec2 a = lb.contentToPixels({area.xMin, area.yMin}), b = lb.contentToPixels({area.xMax, area.yMax});
+    const double w = lb.drawableWidth, h = lb.drawableHeight;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return {0, 0, lb.drawableWidth, lb.drawableHeight};
+    // A pixel more on each side: a triangle's edge reaches into the pixels that it touches.
+    const int x0 = int(std::clamp(std::floor(a.x) - 1, 0.0, w)), y0 = int(std::clamp(std::floor(a.y) - 1, 0.0, h));
+    const int x1 = int(std::clamp(std::ceil(b.x) + 1, 0.0, w)), y1 = int(std::clamp(std::ceil(b.y) + 1, 0.0, h));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void Renderer::resetStacks() {
@@ -153,6 +206,14 @@ std::size_t Renderer::liveTextureBytes() const {
 void Renderer::bindTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
     glViewport(0, 0, target_.width, target_.height);
+    // A frame drawn in part touches only its changed pixels of the screen's target; an effect's or a capture's own
+    // target is always drawn whole. The target's first row is the content's top, as its rows run top first.
+    if (scissor_ && target_.fbo == scissorFbo_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor_->x, scissor_->y, scissor_->width, scissor_->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void Renderer::clearTarget(Color c) const {
