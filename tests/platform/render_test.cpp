@@ -625,6 +625,21 @@ TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeF
     }
     // Everything but the new alpha was drawn in part.
     EXPECT_EQ(renderer().framesDrawnInPart(), std::size(moves) - 1);
+
+    // Two small changes at opposite corners draw two small parts, not the rectangle that spans them.
+    auto a = create<Quad>(*stage, 4, 4, kRed), b = create<Quad>(*stage, 4, 4, kRed);
+    a->x = a->y = 4, b->x = b->y = 96;
+    draw();
+    const auto drawnBefore = renderer().pixelsDrawn();
+    a->colors.fill(kGreen), b->colors.fill(kGreen);
+    draw();
+    EXPECT_LT(renderer().pixelsDrawn() - drawnBefore, 200u);
+    const std::string inParts = pixels;
+    renderer().forgetFrame();
+    draw();
+    EXPECT_TRUE(pixels == inParts);
+    EXPECT_PX(at(4, 4), 0, 255, 0, 1);
+    EXPECT_PX(at(96, 96), 0, 255, 0, 1);
 }
 
 TEST_F(RenderTest, AnEffectThatReadsTheTimeDrawsEveryFrameWhileTheTimeMoves) {

@@ -35,6 +35,8 @@ void FrameRecorder::begin(int width, int height, const Rect& content, double tim
     alpha_.assign(1, 1.f);
     clips_.clear();
     effects_.clear();
+    openEffects_.clear();
+    depth_ = 0;
 }
 
 bool FrameRecorder::sameCall(const Call& a, const FrameRecorder& other, const Call& b) const {
@@ -55,13 +57,13 @@ bool FrameRecorder::sameTriangles(const Call& a, const FrameRecorder& other, con
                0;
 }
 
-Rect FrameRecorder::bounds(const Call& c) const {
-    Rect r;
-    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
-        const Vertex& v = vertices_[c.firstVertex + i];
-        r.include({v.x, v.y});
-    }
-    return r;
+void FrameRecorder::Changes::add(const Rect& area) {
+    if (area.empty()) return;
+    // Neighbouring calls mostly change together (a label's plate and its text): one area for them.
+    if (!areas.empty() && areas.back().intersects(area))
+        areas.back() = areas.back().unite(area);
+    else
+        areas.push_back(area);
 }
 
 Rect FrameRecorder::spanBounds(std::size_t push) const {
@@ -72,7 +74,7 @@ Rect FrameRecorder::spanBounds(std::size_t push) const {
         const Call& c = calls_[i];
         if (c.op == open) ++depth;
         if (c.op == close && --depth == 0) break;
-        if (c.op == Op::Triangles) r = r.unite(bounds(c));
+        if (c.op == Op::Triangles) r = r.unite(c.rect);
         if (c.op == Op::PushEffect) r = r.unite(reached(c));
     }
     return r;
@@ -104,18 +106,20 @@ FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) 
                 moved.rect = now.rect;
                 if (!sameCall(now, before, moved)) return whole;
                 changes.any = true;
-                changes.area = changes.area.unite(reached(now)).unite(reached(then));
+                changes.add(reached(now));
+                changes.add(reached(then));
             } else if (!same && now.op == then.op && (now.op == Op::PushAlpha || now.op == Op::PushMask)) {
                 // Another alpha or mask over the same drawing changes that drawing's pixels alone.
                 changes.any = true;
-                changes.area = changes.area.unite(spanBounds(i)).unite(before.spanBounds(i));
+                changes.add(spanBounds(i));
+                changes.add(before.spanBounds(i));
             } else if (!same) {
                 return whole;
             }
             // An effect that reads the time changes its picture as the time moves.
             if (now.op == Op::PushEffect && now.timed && timeMoved) {
                 changes.any = true;
-                changes.area = changes.area.unite(reached(now));
+                changes.add(reached(now));
             }
             if (now.op == Op::PushEffect) effects.push_back(&now);
             if (now.op == Op::PopEffect && !effects.empty()) effects.pop_back();
@@ -124,16 +128,28 @@ FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) 
         if (same && sameTriangles(now, before, then)) continue;
         changes.any = true;
         if (!effects.empty()) {
-            changes.area = changes.area.unite(reached(*effects.front()));
+            changes.add(reached(*effects.front()));
         } else {
-            changes.area = changes.area.unite(bounds(now)).unite(before.bounds(then));
+            changes.add(now.rect);
+            changes.add(then.rect);
         }
     }
     return changes;
 }
 
-void FrameRecorder::replay(DrawContext& to) const {
-    for (const Call& c : calls_) {
+void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
+    int effects = 0;  // inside an effect everything is drawn: its picture is made whole
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const Call& c = calls_[i];
+        if (only && effects == 0) {
+            if (c.op == Op::Triangles && !c.rect.intersects(*only)) continue;
+            if (c.op == Op::PushEffect && c.end > i && !reached(c).intersects(*only)) {
+                i = c.end;
+                continue;
+            }
+        }
+        if (c.op == Op::PushEffect) ++effects;
+        if (c.op == Op::PopEffect && effects > 0) --effects;
         switch (c.op) {
             case Op::Triangles:
                 to.drawTriangles(c.texture, std::span(vertices_).subspan(c.firstVertex, c.vertexCount),
@@ -191,6 +207,7 @@ void FrameRecorder::drawTriangles(const Texture* texture, std::span<const Vertex
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     c.textureId = noteTexture(texture);
+    for (const Vertex& v : vertices) c.rect.include({v.x, v.y});
     calls_.push_back(c);
 }
 
@@ -200,11 +217,13 @@ void FrameRecorder::pushAlpha(float a) {
     c.alpha = a;
     calls_.push_back(c);
     alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f));
+    ++depth_;
 }
 
 void FrameRecorder::popAlpha() {
     calls_.push_back({.op = Op::PopAlpha});
     if (alpha_.size() > 1) alpha_.pop_back();
+    --depth_;
 }
 
 void FrameRecorder::pushClip(const Affine& toContent, const Rect& localRect) {
@@ -220,11 +239,13 @@ void FrameRecorder::pushClip(const Affine& toContent, const Rect& localRect) {
     Rect bounds;
     for (const Vec2& corner : corners) bounds.include(toContent.apply(corner));
     clips_.push_back(localRect.empty() ? Rect{} : intersect(visibleContentRect(), bounds));
+    ++depth_;
 }
 
 void FrameRecorder::popClip() {
     calls_.push_back({.op = Op::PopClip});
     if (!clips_.empty()) clips_.pop_back();
+    --depth_;
 }
 
 void FrameRecorder::pushMask(const Texture& mask, const Affine& toContent, Size maskSize) {
@@ -235,9 +256,13 @@ void FrameRecorder::pushMask(const Texture& mask, const Affine& toContent, Size 
     c.size = maskSize;
     c.textureId = noteTexture(&mask);
     calls_.push_back(c);
+    ++depth_;
 }
 
-void FrameRecorder::popMask() { calls_.push_back({.op = Op::PopMask}); }
+void FrameRecorder::popMask() {
+    calls_.push_back({.op = Op::PopMask});
+    --depth_;
+}
 
 void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds) {
     Call c;
@@ -250,7 +275,9 @@ void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds) 
     effectValues_.push_back(double(effect.kind()));
     for (const EffectParam& p : effect.params()) effectValues_.push_back(p.value);
     c.timed = effect.timeDependent();
+    openEffects_.push_back(std::uint32_t(calls_.size()));
     calls_.push_back(c);
+    ++depth_;
 
     // The area that the effect's picture covers, as the renderer finds it: what is visible of the object, widened
     // by the effect's reach and snapped to the pixels beneath.
@@ -276,7 +303,12 @@ void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds) 
 }
 
 void FrameRecorder::popEffect() {
+    if (!openEffects_.empty()) {
+        calls_[openEffects_.back()].end = std::uint32_t(calls_.size());
+        openEffects_.pop_back();
+    }
     calls_.push_back({.op = Op::PopEffect});
+    --depth_;
     if (effects_.empty()) return;
     EffectFrame frame = std::move(effects_.back());
     effects_.pop_back();

@@ -9,6 +9,7 @@
 // same kind and parameters; when an object asked for the time, the times must agree too, and an effect that reads
 // the time changes its picture whenever the time moves.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,18 +28,23 @@ public:
     struct Changes {
         bool any = false;    ///< something is drawn differently
         bool whole = false;  ///< the calls, a clip, an effect's parameters, the target or an asked time changed
-        Rect area;           ///< otherwise: the content area that covers every changed triangle, before and now
+        /// Otherwise: content areas that together cover every changed triangle, before and now.
+        std::vector<Rect> areas;
+        void add(const Rect& area);
     };
     /// How this recording differs from `before`. Where only triangles differ (they moved, changed colour, picture
     /// or shape), an alpha or a mask changed, an object with an effect moved or an effect reads the time, what lies
-    /// outside `area` is drawn exactly as before; a changed triangle inside an effect changes the effect's whole
+    /// outside `areas` is drawn exactly as before; a changed triangle inside an effect changes the effect's whole
     /// picture.
     Changes changesSince(const FrameRecorder& before) const;
     /// Whether this recording draws exactly what `other` draws, on a target of the same size.
     bool drawsTheSameAs(const FrameRecorder& other) const { return !changesSince(other).any; }
     /// Makes the recorded calls on `to`, in their order. The textures and effects recorded must still be alive: a
-    /// recording is replayed in the frame that made it.
-    void replay(DrawContext& to) const;
+    /// recording is replayed in the frame that made it. With `only`, triangles and effects that lie wholly outside
+    /// that content area are left out (what is drawn within it is the same).
+    void replay(DrawContext& to, const Rect* only = nullptr) const;
+    /// Whether every push was popped.
+    bool balanced() const { return depth_ == 0; }
     /// Recorded calls, for tests.
     std::size_t calls() const { return calls_.size(); }
 
@@ -80,10 +86,11 @@ private:
         std::uint32_t textureId = 0;       ///< 1 + the texture's place in `textures_`, 0 for none
         double reach = 0;                  ///< how far an effect's picture reaches beyond its object
         bool timed = false;                ///< an effect that reads the time
+        std::uint32_t end = 0;             ///< an effect's push: where its pop is (not compared)
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         std::uint32_t effectState = 0;  ///< where the effect's parameters start in `effectValues_`
         Affine transform;
-        Rect rect;
+        Rect rect;  ///< a clip's rectangle, an effect's object bounds, triangles' bounds
         Size size;
     };
     /// A texture as it was drawn: its object, its GL name and its key (a new picture has a new key).
@@ -106,7 +113,6 @@ private:
     /// Whether two calls of two recordings are the same call with the same arguments (vertices aside).
     bool sameCall(const Call& a, const FrameRecorder& other, const Call& b) const;
     bool sameTriangles(const Call& a, const FrameRecorder& other, const Call& b) const;
-    Rect bounds(const Call& c) const;
     /// What is drawn from the alpha or mask pushed by call `push` until its pop.
     Rect spanBounds(std::size_t push) const;
     /// What an effect's picture covers: its object's bounds and the effect's reach beyond them.
@@ -125,6 +131,8 @@ private:
     std::vector<float> alpha_{1.f};
     std::vector<Rect> clips_;  ///< the visible area within every clip so far
     std::vector<EffectFrame> effects_;
+    std::vector<std::uint32_t> openEffects_;  ///< the pushes of the effects still open
+    int depth_ = 0;                           ///< pushes not popped yet
 };
 
 }  // namespace ost::platform

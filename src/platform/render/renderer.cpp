@@ -16,6 +16,10 @@ namespace {
 
 // A batch indexes its vertices with 16 bits.
 constexpr std::size_t kMaxBatchVertices = 65536;
+// A frame drawn in part goes over its calls once for each part, at most this many.
+constexpr std::size_t kMaxParts = 6;
+// Parts that cover more of the screen than this are drawn as one whole frame.
+constexpr double kWholeShare = 0.85;
 
 std::uint8_t toByte(float c) { return std::uint8_t(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -135,36 +139,102 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     recording_.begin(std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), content, timeMs, maxTextureSize_);
     root.render(recording_);
     FrameRecorder::Changes changes{true, true, {}};
-    if (lastValid_ && fbo == lastFbo_) changes = recording_.changesSince(lastRecording_);
-    std::optional<PixelArea> part;
-    if (!changes.whole) {
-        part = pixelsOf(changes.area, lb);
-        if (part->width >= lb.drawableWidth && part->height >= lb.drawableHeight) part.reset();
-    }
-    if (!changes.any || (part && (part->width <= 0 || part->height <= 0))) {
+    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) changes = recording_.changesSince(lastRecording_);
+    std::vector<PixelArea> parts;
+    if (!changes.whole) parts = partsOf(changes.areas, lb);
+    if (!changes.any || (!changes.whole && parts.empty())) {
         // Nothing that shows changed: what the target holds is what this frame would draw.
         std::swap(recording_, lastRecording_);
         ++framesLeftOut_;
         return false;
     }
-    scissor_ = part;
-    scissorFbo_ = fbo;
-    beginFrame(fbo, lb, timeMs);  // which forgets the last frame until this one is wholly drawn
-    try {
+    std::uint64_t covered = 0;
+    for (const PixelArea& p : parts) covered += std::uint64_t(p.width) * std::uint64_t(p.height);
+    const std::uint64_t screen =
+        std::uint64_t(std::max(lb.drawableWidth, 1)) * std::uint64_t(std::max(lb.drawableHeight, 1));
+    if (double(covered) > kWholeShare * double(screen)) parts.clear();
+    if (parts.empty()) {
+        beginFrame(fbo, lb, timeMs);  // which forgets the last frame until this one is wholly drawn
         recording_.replay(*this);
         endFrame();
-    } catch (...) {
-        scissor_.reset();
-        throw;
+        covered = screen;
+    } else {
+        drawParts(parts, fbo, lb, timeMs);
+        ++framesDrawnInPart_;
     }
     std::swap(recording_, lastRecording_);
     lastValid_ = true;
     lastFbo_ = fbo;
     ++framesDrawn_;
-    if (part) ++framesDrawnInPart_;
-    pixelsDrawn_ += part ? std::uint64_t(part->width) * std::uint64_t(part->height)
-                         : std::uint64_t(std::max(lb.drawableWidth, 1)) * std::uint64_t(std::max(lb.drawableHeight, 1));
+    pixelsDrawn_ += covered;
     return true;
+}
+
+void Renderer::drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs) {
+    scissorFbo_ = fbo;
+    scissor_ = parts.front();
+    try {
+        beginFrame(fbo, lb, timeMs);  // clears the first part
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const PixelArea& p = parts[i];
+            if (i > 0) {
+                flush();
+                const GlClock::Span gl(glClock_);
+                scissor_ = p;
+                bindTarget();
+                clearTarget({0, 0, 0, 1});
+            }
+            const Vec2 a = lb.pixelsToContent({double(p.x), double(p.y)});
+            const Vec2 b = lb.pixelsToContent({double(p.x + p.width), double(p.y + p.height)});
+            const Rect only{a.x, a.y, b.x, b.y};
+            recording_.replay(*this, &only);
+        }
+        endFrame();
+    } catch (...) {
+        scissor_.reset();
+        throw;
+    }
+}
+
+std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb) {
+    std::vector<PixelArea> parts;
+    for (const Rect& r : areas) {
+        const PixelArea p = pixelsOf(r, lb);
+        if (p.width > 0 && p.height > 0) parts.push_back(p);
+    }
+    auto united = [](const PixelArea& a, const PixelArea& b) {
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+        return PixelArea{x0, y0, x1 - x0, y1 - y0};
+    };
+    auto size = [](const PixelArea& a) { return std::int64_t(a.width) * std::int64_t(a.height); };
+    auto overlap = [](const PixelArea& a, const PixelArea& b) {
+        return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+    };
+    // Parts that overlap or touch become one, until none do.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < parts.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < parts.size() && !merged; ++j)
+                if (overlap(parts[i], parts[j])) {
+                    parts[i] = united(parts[i], parts[j]);
+                    parts.erase(parts.begin() + std::ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    // Each part costs a pass over the frame's calls: past a few, join the two that waste the fewest pixels.
+    while (parts.size() > kMaxParts) {
+        std::size_t bi = 0, bj = 1;
+        std::int64_t best = -1;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const std::int64_t waste = size(united(parts[i], parts[j])) - size(parts[i]) - size(parts[j]);
+                if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+            }
+        parts[bi] = united(parts[bi], parts[bj]);
+        parts.erase(parts.begin() + std::ptrdiff_t(bj));
+    }
+    return parts;
 }
 
 Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {

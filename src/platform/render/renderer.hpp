@@ -226,6 +226,9 @@ private:
     std::uint32_t scissorFbo_ = 0;
     /// The pixels of the drawable that cover a content area, a pixel wider on every side; empty when none.
     static PixelArea pixelsOf(const Rect& area, const Letterbox& lb);
+    /// The pixels to draw again for changed content areas: overlapping areas merged, at most a few of them.
+    static std::vector<PixelArea> partsOf(const std::vector<Rect>& areas, const Letterbox& lb);
+    void drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs);
 };
 
 }  // namespace ost::platform
