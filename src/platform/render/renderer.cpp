@@ -208,29 +208,19 @@ std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& area
         return PixelArea{x0, y0, x1 - x0, y1 - y0};
     };
     auto size = [](const PixelArea& a) { return std::int64_t(a.width) * std::int64_t(a.height); };
-    auto overlap = [](const PixelArea& a, const PixelArea& b) {
-        return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
-    };
-    // Parts that overlap or touch become one, until none do.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < parts.size() && !merged; ++i)
-            for (std::size_t j = i + 1; j < parts.size() && !merged; ++j)
-                if (overlap(parts[i], parts[j])) {
-                    parts[i] = united(parts[i], parts[j]);
-                    parts.erase(parts.begin() + std::ptrdiff_t(j));
-                    merged = true;
-                }
-    }
-    // Each part costs a pass over the frame's calls: past a few, join the two that waste the fewest pixels.
-    while (parts.size() > kMaxParts) {
+    // Each part costs a pass over the frame's calls: join two parts while that wastes no pixels (one holds the
+    // other, or they overlap by more than their union adds), and past a few, the two that waste the fewest. Parts
+    // that overlap may stay apart: each pass draws its own pixels whole.
+    while (parts.size() > 1) {
         std::size_t bi = 0, bj = 1;
-        std::int64_t best = -1;
+        std::int64_t best = 0;
+        bool found = false;
         for (std::size_t i = 0; i < parts.size(); ++i)
             for (std::size_t j = i + 1; j < parts.size(); ++j) {
                 const std::int64_t waste = size(united(parts[i], parts[j])) - size(parts[i]) - size(parts[j]);
-                if (best < 0 || waste < best) best = waste, bi = i, bj = j;
+                if (!found || waste < best) best = waste, bi = i, bj = j, found = true;
             }
+        if (best > 0 && parts.size() <= kMaxParts) break;
         parts[bi] = united(parts[bi], parts[bj]);
         parts.erase(parts.begin() + std::ptrdiff_t(bj));
     }
