@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/app/platform.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/screen.hpp"
@@ -659,6 +660,32 @@ TEST_F(RenderTest, AnEffectThatReadsTheTimeDrawsEveryFrameWhileTheTimeMoves) {
     EXPECT_EQ(renderer().framesDrawn(), 4u);
     draw();  // the same time: the same picture
     EXPECT_EQ(renderer().framesDrawn(), 4u);
+}
+
+TEST_F(RenderTest, TheGamesStepsDrawAStillScreenOnceAndDrawWhileATransitionRuns) {
+    ScreenOptions o;
+    o.content = {100, 100}, o.pixelWidth = 100, o.pixelHeight = 100, o.offscreen = true;
+    o.folders = {dir.path(), dir / "documents", dir / "temporary"};
+    Platform game(PlatformOptions{.content = {100, 100}, .headless = true, .windowEvents = false}, openScreen(o));
+    auto& drawn = static_cast<Renderer&>(game.screen()->textures());
+    auto q = create<Quad>(game.stage(), 20, 20, kRed);
+    q->x = q->y = 30;
+    game.step();
+    for (int i = 0; i < 30; ++i) game.step();
+    EXPECT_EQ(drawn.framesDrawn(), 1u);
+    EXPECT_EQ(drawn.framesLeftOut(), 30u);
+
+    // A move over ten frames draws each of them, and the screen then stands still again.
+    game.scheduler().to(q, {.x = 70, .time = 10 * kFrameMs});
+    for (int i = 0; i < 20; ++i) game.step();
+    EXPECT_GE(drawn.framesDrawn(), 11u);
+    EXPECT_LE(drawn.framesDrawn(), 12u);
+    const auto after = drawn.framesDrawn();
+    for (int i = 0; i < 10; ++i) game.step();
+    EXPECT_EQ(drawn.framesDrawn(), after);
+    pixels = game.screen()->readPixels();
+    const std::size_t at = (std::size_t(30) * 100 + 70) * 4;
+    EXPECT_EQ(std::uint8_t(pixels[at]), 255);  // the quad stands where the move ended
 }
 
 TEST_F(RenderTest, TheLetterboxKeepsTheDesignWidthAndObjectsDrawInTheBars) {
