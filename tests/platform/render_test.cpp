@@ -6,9 +6,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
+#include "platform/app/platform.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/screen.hpp"
@@ -497,6 +500,192 @@ TEST_F(RenderTest, ObjectsRemovedWhileTheyDrawAreGoneFromTheNextFrame) {
     EXPECT_FALSE(group.exists());
     draw();
     EXPECT_PX(at(50, 50), 0, 0, 255, 1);
+}
+
+TEST_F(RenderTest, AStillStageIsDrawnOnceAndEveryKindOfChangeDrawsAgain) {
+    auto back = background(kBlue);
+    auto group = create<Group>(*stage);
+    auto q = create<Quad>(group, 20, 20, kRed);
+    q->x = q->y = 50;
+    auto level = std::make_shared<CustomEffectDefinition>();
+    level->name = "level";
+    level->params = {{"level", 0, 0.25, 0, 1}};
+    level->body = "return vec4(level, 0.0, 0.0, 1.0) * source(uv).a;";
+    auto probe = create<Quad>(*stage, 10, 10, kWhite);
+    probe->x = probe->y = 15;
+    probe->effect = Effect::custom(level);
+    draw();
+    EXPECT_PX(at(15, 15), 64, 0, 0, 2);
+    EXPECT_EQ(renderer().framesDrawn(), 1u);
+    // Nothing changed: nothing is drawn, and the target still holds the picture.
+    for (int i = 0; i < 3; ++i) draw();
+    EXPECT_EQ(renderer().framesDrawn(), 1u);
+    EXPECT_EQ(renderer().framesLeftOut(), 3u);
+    EXPECT_PX(at(50, 50), 255, 0, 0, 1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int x, y;
+        Px expected;
+    } cases[] = {
+        {"moved", [&] { q->x = 70; }, 70, 50, {255, 0, 0}},
+        {"transparent", [&] { q->alpha = 0.5; }, 70, 50, {128, 0, 128}},
+        {"hidden", [&] { q->isVisible = false; }, 70, 50, {0, 0, 255}},
+        {"shown again", [&] { q->isVisible = true, q->alpha = 1; }, 70, 50, {255, 0, 0}},
+        {"recoloured", [&] { q->colors.fill(kGreen); }, 70, 50, {0, 255, 0}},
+        {"its group moved", [&] { group->y = -20; }, 70, 30, {0, 255, 0}},
+        {"a picture given",
+         [&] {
+             q->colors.fill(kWhite);
+             q->texture = texture(1, 1, {0xFF00FFFF});
+         },
+         70,
+         30,
+         {255, 0, 255}},
+        // A new picture of the same size may get the freed one's GL name and address: it is still a new picture.
+        {"the picture made anew",
+         [&] {
+             q->texture.reset();
+             q->texture = texture(1, 1, {0x00FFFFFF});
+         },
+         70,
+         30,
+         {0, 255, 255}},
+        {"an effect's parameter", [&] { probe->effect->set("level", 1); }, 15, 15, {255, 0, 0}},
+        {"masked",
+         [&] {
+             q->mask = Mask{halves(2), {20, 20}};
+         },
+         75,
+         30,
+         {0, 0, 255}},
+        {"a child added", [&] { create<Quad>(*stage, 10, 10, kRed)->x = 90; }, 90, 0, {255, 0, 0}},
+        {"removed", [&] { back->removeSelf(); }, 30, 80, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto drawn = renderer().framesDrawn();
+        c.change();
+        draw();
+        EXPECT_EQ(renderer().framesDrawn(), drawn + 1);
+        EXPECT_PX(at(c.x, c.y), c.expected.r, c.expected.g, c.expected.b, 2);
+        draw();
+        EXPECT_EQ(renderer().framesDrawn(), drawn + 1) << "drawn again with nothing changed";
+    }
+
+    // A resized target has lost its picture: the same stage is drawn on it.
+    screen->resized();
+    const auto drawn = renderer().framesDrawn();
+    draw();
+    EXPECT_EQ(renderer().framesDrawn(), drawn + 1);
+}
+
+TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeFrameWould) {
+    // A 4 x 4 picture of sixteen colours over the stage, a clip with a turned child, a blurred and a masked object.
+    std::vector<std::uint32_t> tiles;
+    for (std::uint32_t i = 0; i < 16; ++i) tiles.push_back((i * 0x0F0000u) | ((15 - i) * 0x0F00u) | 0x80FFu);
+    auto back = background(kWhite);
+    back->texture = texture(4, 4, tiles);
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 30;
+    auto turned = create<Quad>(box, 30, 10, kRed);
+    turned->rotation = 30;
+    auto blurred = create<Quad>(*stage, 16, 16, kGreen);
+    blurred->x = 75, blurred->y = 25;
+    blurred->effect = Effect::gaussianBlur(6, 2);
+    auto masked = create<Quad>(*stage, 20, 20, kBlue);
+    masked->x = 75, masked->y = 75;
+    masked->mask = Mask{halves(2), {20, 20}};
+    auto mover = create<Quad>(*stage, 6, 6, Color{1, 1, 0, 0.7});
+    mover->x = mover->y = 50;
+    draw();
+
+    const std::function<void()> moves[] = {
+        [&] { mover->x = 52.5, mover->y = 47.25; },  // a fraction of a pixel aside
+        [&] { mover->x = 20, mover->y = 30; },       // into the clip, over the turned child
+        [&] { turned->rotation = 75; },              // inside the clip
+        [&] {
+            mover->colors.fill(Color{0, 1, 1, 0.4});
+        },                                            // only its colour
+        [&] { blurred->x = 79; },                     // inside an effect
+        [&] { mover->x = 75, mover->y = 70; },        // over the masked object
+        [&] { masked->mask->x = 3; },                 // the mask moved
+        [&] { mover->x = -2, mover->y = 99; },        // half out of the target
+        [&] { mover->alpha = 0.5; },                  // an alpha pushed anew: the whole frame
+        [&] { mover->alpha = 0.25, mover->x = 40; },  // another alpha
+    };
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+        SCOPED_TRACE(i);
+        moves[i]();
+        draw();
+        const std::string inPart = pixels;
+        renderer().forgetFrame();
+        draw();
+        EXPECT_TRUE(pixels == inPart) << "drawn in part, the frame differs from the whole frame";
+    }
+    // Everything but the new alpha was drawn in part.
+    EXPECT_EQ(renderer().framesDrawnInPart(), std::size(moves) - 1);
+
+    // Two small changes at opposite corners draw two small parts, not the rectangle that spans them.
+    auto a = create<Quad>(*stage, 4, 4, kRed), b = create<Quad>(*stage, 4, 4, kRed);
+    a->x = a->y = 4, b->x = b->y = 96;
+    draw();
+    const auto drawnBefore = renderer().pixelsDrawn();
+    a->colors.fill(kGreen), b->colors.fill(kGreen);
+    draw();
+    EXPECT_LT(renderer().pixelsDrawn() - drawnBefore, 200u);
+    const std::string inParts = pixels;
+    renderer().forgetFrame();
+    draw();
+    EXPECT_TRUE(pixels == inParts);
+    EXPECT_PX(at(4, 4), 0, 255, 0, 1);
+    EXPECT_PX(at(96, 96), 0, 255, 0, 1);
+}
+
+TEST_F(RenderTest, AnEffectThatReadsTheTimeDrawsEveryFrameWhileTheTimeMoves) {
+    auto def = std::make_shared<CustomEffectDefinition>();
+    def->name = "pulse";
+    def->timeDependent = true;
+    def->body = "return vec4(u_time, 0.0, 0.0, 1.0) * source(uv).a;";
+    background(Color{0, 0, 0, 1});
+    auto q = create<Quad>(*stage, 40, 40, kWhite);
+    q->x = q->y = 50;
+    q->effect = Effect::custom(def);
+    for (int i = 0; i < 4; ++i) {
+        stage->setTimeMs(250.0 * i);
+        draw();
+        EXPECT_PX(at(50, 50), int(std::lround(63.75 * i)), 0, 0, 2);
+    }
+    EXPECT_EQ(renderer().framesDrawn(), 4u);
+    draw();  // the same time: the same picture
+    EXPECT_EQ(renderer().framesDrawn(), 4u);
+}
+
+TEST_F(RenderTest, TheGamesStepsDrawAStillScreenOnceAndDrawWhileATransitionRuns) {
+    ScreenOptions o;
+    o.content = {100, 100}, o.pixelWidth = 100, o.pixelHeight = 100, o.offscreen = true;
+    o.folders = {dir.path(), dir / "documents", dir / "temporary"};
+    Platform game(PlatformOptions{.content = {100, 100}, .headless = true, .windowEvents = false}, openScreen(o));
+    auto& drawn = static_cast<Renderer&>(game.screen()->textures());
+    auto q = create<Quad>(game.stage(), 20, 20, kRed);
+    q->x = q->y = 30;
+    game.step();
+    for (int i = 0; i < 30; ++i) game.step();
+    EXPECT_EQ(drawn.framesDrawn(), 1u);
+    EXPECT_EQ(drawn.framesLeftOut(), 30u);
+
+    // A move over ten frames draws each of them, and the screen then stands still again.
+    game.scheduler().to(q, {.x = 70, .time = 10 * kFrameMs});
+    for (int i = 0; i < 20; ++i) game.step();
+    EXPECT_GE(drawn.framesDrawn(), 11u);
+    EXPECT_LE(drawn.framesDrawn(), 12u);
+    const auto after = drawn.framesDrawn();
+    for (int i = 0; i < 10; ++i) game.step();
+    EXPECT_EQ(drawn.framesDrawn(), after);
+    pixels = game.screen()->readPixels();
+    const std::size_t at = (std::size_t(30) * 100 + 70) * 4;
+    EXPECT_EQ(std::uint8_t(pixels[at]), 255);  // the quad stands where the move ended
 }
 
 TEST_F(RenderTest, TheLetterboxKeepsTheDesignWidthAndObjectsDrawInTheBars) {

@@ -7,13 +7,16 @@
 // - map.memory: resident memory on the map above the empty window that the platform opened;
 // - map.idleCpu: the processor time of the whole process (every thread, the renderer's included) per second of wall
 //   time while the map stands idle, its frames stepped at the window loop's pace: one frame a 60 Hz step, then a
-//   wait for the next step.
+//   wait for the next step;
+// - map.idleDrawn and map.idleRedrawn: in that time, the share of frames that drew anything, and the share of the
+//   screen's pixels that a frame drew again on average (a frame where only some things moved draws only over them).
 
 #include <sys/resource.h>
 
 #include <chrono>
 #include <thread>
 
+#include "platform/app/platform.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/time/clock.hpp"
 #include "tools/bench/bench.hpp"
@@ -64,7 +67,16 @@ std::vector<Line> map() {
     const double memory = residentMb() - bench.emptyMb();
     const double textures = double(bench.renderer().liveTextureBytes()) / (1024.0 * 1024.0);
     const double median = percentile(frames.whole, 0.5), plain = percentile(frames.picture, 0.5);
+    const platform::Renderer& renderer = bench.renderer();
+    const std::uint64_t drawnBefore = renderer.framesDrawn(), leftBefore = renderer.framesLeftOut();
+    const std::uint64_t pixelsBefore = renderer.pixelsDrawn();
     const double idle = idleCores(bench);
+    const double drawn = double(renderer.framesDrawn() - drawnBefore);
+    const double idleFrames = drawn + double(renderer.framesLeftOut() - leftBefore);
+    const platform::Letterbox& lb = bench.platform().screen()->letterbox();
+    const double screenPixels = double(lb.drawableWidth) * double(lb.drawableHeight);
+    const double redrawn =
+        idleFrames > 0 ? double(renderer.pixelsDrawn() - pixelsBefore) / screenPixels / idleFrames : 0;
     return {{"map.frame", median, "ms"},
             {"map.picture", plain, "ms"},
             {"map.ratio", median / plain, "x"},
@@ -73,7 +85,9 @@ std::vector<Line> map() {
             {"map.drawCalls", percentile(frames.drawCalls, 0.5), "draws"},
             {"map.memory", memory, "MB"},
             {"map.textures", textures, "MB"},
-            {"map.idleCpu", idle, "cores"}};
+            {"map.idleCpu", idle, "cores"},
+            {"map.idleDrawn", idleFrames > 0 ? drawn / idleFrames : 0, "of frames"},
+            {"map.idleRedrawn", redrawn, "of the screen a frame"}};
 }
 
 }  // namespace ost::bench

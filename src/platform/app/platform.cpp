@@ -255,6 +255,10 @@ void Platform::handleWindow(const SDL_WindowEvent& event) {
             if (screen_) screen_->resized();
             tell("resize");
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Frames that would draw nothing new are not presented: a window shown again needs its picture back.
+            if (screen_) screen_->resized();
+            break;
         default:
             break;
     }

@@ -133,6 +133,7 @@ void SdlScreen::resized() {
         SDL_GetWindowSize(window_, &pw, &ph);
     }
     letterbox_ = fitContent(options_.content, dw, dh, pw);
+    renderer_->forgetFrame();  // a new size, or a window shown again: what it showed is gone
     if (!frame_ || frame_->width != letterbox_.drawableWidth || frame_->height != letterbox_.drawableHeight) {
         SDL_GL_MakeCurrent(window_, context_);
         frame_ = RenderTarget::make(letterbox_.drawableWidth, letterbox_.drawableHeight);
@@ -146,9 +147,8 @@ void SdlScreen::draw(const Stage& stage) {
         SDL_GL_GetDrawableSize(window_, &dw, &dh);
         if (dw != letterbox_.drawableWidth || dh != letterbox_.drawableHeight) resized();
     }
-    renderer_->beginFrame(frame_->fbo, letterbox_, stage.timeMs());
-    stage.rootPtr()->render(*renderer_);
-    renderer_->endFrame();
+    // A frame that would draw what the window shows already is neither drawn nor presented again.
+    if (!renderer_->drawFrame(*stage.rootPtr(), frame_->fbo, letterbox_, stage.timeMs())) return;
     if (options_.offscreen) return;
     const int w = frame_->width, h = frame_->height;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->fbo);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "platform/display/object.hpp"
 #include "platform/render/gl.hpp"
 #include "platform/render/gl_program.hpp"
 #include "platform/render/render_target.hpp"
@@ -15,6 +16,10 @@ namespace {
 
 // A batch indexes its vertices with 16 bits.
 constexpr std::size_t kMaxBatchVertices = 65536;
+// A frame drawn in part goes over its calls once for each part, at most this many.
+constexpr std::size_t kMaxParts = 6;
+// Parts that cover more of the screen than this are drawn as one whole frame.
+constexpr double kWholeShare = 0.85;
 
 std::uint8_t toByte(float c) { return std::uint8_t(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f); }
 
@@ -100,6 +105,7 @@ void Renderer::prepareGl() {
 }
 
 void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs, Color clear) {
+    if (fbo == lastFbo_) lastValid_ = false;  // drawn over by hand: `drawFrame` no longer knows what it holds
     resetStacks();
     inFrame_ = true;
     timeMs_ = timeMs;
@@ -116,6 +122,8 @@ void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs,
 void Renderer::endFrame() {
     const GlClock::Span gl(glClock_);
     flush();
+    scissor_.reset();
+    glDisable(GL_SCISSOR_TEST);
     const bool balanced = alpha_.size() == 1 && masks_.empty() && clips_.empty() && effects_.empty();
     resetStacks();
     inFrame_ = false;
@@ -124,6 +132,111 @@ void Renderer::endFrame() {
     last_ = stats_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!balanced) throw std::logic_error("a clip, mask, effect or alpha pushed while drawing was not popped");
+}
+
+bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox& lb, double timeMs) {
+    const Rect content = lb.visibleContent();
+    recording_.begin(std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), content, timeMs, maxTextureSize_);
+    root.render(recording_);
+    FrameRecorder::Changes changes{true, true, {}};
+    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) changes = recording_.changesSince(lastRecording_);
+    std::vector<PixelArea> parts;
+    if (!changes.whole) parts = partsOf(changes.areas, lb);
+    if (!changes.any || (!changes.whole && parts.empty())) {
+        // Nothing that shows changed: what the target holds is what this frame would draw.
+        std::swap(recording_, lastRecording_);
+        ++framesLeftOut_;
+        return false;
+    }
+    std::uint64_t covered = 0;
+    for (const PixelArea& p : parts) covered += std::uint64_t(p.width) * std::uint64_t(p.height);
+    const std::uint64_t screen =
+        std::uint64_t(std::max(lb.drawableWidth, 1)) * std::uint64_t(std::max(lb.drawableHeight, 1));
+    if (double(covered) > kWholeShare * double(screen)) parts.clear();
+    if (parts.empty()) {
+        beginFrame(fbo, lb, timeMs);  // which forgets the last frame until this one is wholly drawn
+        recording_.replay(*this);
+        endFrame();
+        covered = screen;
+    } else {
+        drawParts(parts, fbo, lb, timeMs);
+        ++framesDrawnInPart_;
+    }
+    std::swap(recording_, lastRecording_);
+    lastValid_ = true;
+    lastFbo_ = fbo;
+    ++framesDrawn_;
+    pixelsDrawn_ += covered;
+    return true;
+}
+
+void Renderer::drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs) {
+    scissorFbo_ = fbo;
+    scissor_ = parts.front();
+    try {
+        beginFrame(fbo, lb, timeMs);  // clears the first part
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const PixelArea& p = parts[i];
+            if (i > 0) {
+                flush();
+                const GlClock::Span gl(glClock_);
+                scissor_ = p;
+                bindTarget();
+                clearTarget({0, 0, 0, 1});
+            }
+            const Vec2 a = lb.pixelsToContent({double(p.x), double(p.y)});
+            const Vec2 b = lb.pixelsToContent({double(p.x + p.width), double(p.y + p.height)});
+            const Rect only{a.x, a.y, b.x, b.y};
+            recording_.replay(*this, &only);
+        }
+        endFrame();
+    } catch (...) {
+        scissor_.reset();
+        throw;
+    }
+}
+
+std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb) {
+    std::vector<PixelArea> parts;
+    for (const Rect& r : areas) {
+        const PixelArea p = pixelsOf(r, lb);
+        if (p.width > 0 && p.height > 0) parts.push_back(p);
+    }
+    auto united = [](const PixelArea& a, const PixelArea& b) {
+        const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+        const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+        return PixelArea{x0, y0, x1 - x0, y1 - y0};
+    };
+    auto size = [](const PixelArea& a) { return std::int64_t(a.width) * std::int64_t(a.height); };
+    // Each part costs a pass over the frame's calls: join two parts while that wastes no pixels (one holds the
+    // other, or they overlap by more than their union adds), and past a few, the two that waste the fewest. Parts
+    // that overlap may stay apart: each pass draws its own pixels whole.
+    while (parts.size() > 1) {
+        std::size_t bi = 0, bj = 1;
+        std::int64_t best = 0;
+        bool found = false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const std::int64_t waste = size(united(parts[i], parts[j])) - size(parts[i]) - size(parts[j]);
+                if (!found || waste < best) best = waste, bi = i, bj = j, found = true;
+            }
+        if (best > 0 && parts.size() <= kMaxParts) break;
+        parts[bi] = united(parts[bi], parts[bj]);
+        parts.erase(parts.begin() + std::ptrdiff_t(bj));
+    }
+    return parts;
+}
+
+Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {
+    if (area.empty()) return {};
+    const Vec2 a = lb.contentToPixels({area.xMin, area.yMin}), b = lb.contentToPixels({area.xMax, area.yMax});
+    const double w = lb.drawableWidth, h = lb.drawableHeight;
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+        return {0, 0, lb.drawableWidth, lb.drawableHeight};
+    // A pixel more on each side: a triangle's edge reaches into the pixels that it touches.
+    const int x0 = int(std::clamp(std::floor(a.x) - 1, 0.0, w)), y0 = int(std::clamp(std::floor(a.y) - 1, 0.0, h));
+    const int x1 = int(std::clamp(std::ceil(b.x) + 1, 0.0, w)), y1 = int(std::clamp(std::ceil(b.y) + 1, 0.0, h));
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void Renderer::resetStacks() {
@@ -153,6 +266,14 @@ std::size_t Renderer::liveTextureBytes() const {
 void Renderer::bindTarget() const {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.fbo);
     glViewport(0, 0, target_.width, target_.height);
+    // A frame drawn in part touches only its changed pixels of the screen's target; an effect's or a capture's own
+    // target is always drawn whole. The target's first row is the content's top, as its rows run top first.
+    if (scissor_ && target_.fbo == scissorFbo_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(scissor_->x, scissor_->y, scissor_->width, scissor_->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void Renderer::clearTarget(Color c) const {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,10 +20,12 @@
 #include "platform/files/folders.hpp"
 #include "platform/render/capturer.hpp"
 #include "platform/render/draw_context.hpp"
+#include "platform/render/frame_recorder.hpp"
 #include "platform/render/gl_clock.hpp"
 
 namespace ost::platform {
 
+class Object;
 class GlProgram;
 class ProgramCache;
 class TargetPool;
@@ -52,6 +55,22 @@ public:
     /// popped (the state is reset first, so the next frame draws normally).
     void endFrame();
     const RenderStats& lastFrame() const { return last_; }
+
+    /// A whole frame of `root` into `fbo`, as `beginFrame`, `root.render` and `endFrame` would draw it, but left out
+    /// when it would draw exactly what the last frame drawn here left in `fbo` (nothing moved, appeared, changed or
+    /// went away). True when it drew. An animated scene draws every frame; a still one draws once.
+    /// Where only some triangles changed (a thing moved, a picture changed), only the area that they cover, before
+    /// and now, is drawn again; the rest of `fbo` keeps what it holds, which is what the frame would draw there.
+    bool drawFrame(const Object& root, std::uint32_t fbo, const Letterbox& lb, double timeMs);
+    /// Makes the next `drawFrame` draw whatever it finds (the target was resized, or its pixels were lost).
+    void forgetFrame() { lastValid_ = false; }
+    /// Frames that `drawFrame` drew (wholly or in part), those of them that it drew only where something changed,
+    /// and frames that it left out.
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    std::uint64_t framesDrawnInPart() const { return framesDrawnInPart_; }
+    std::uint64_t framesLeftOut() const { return framesLeftOut_; }
+    /// The pixels of the target that the frames of `drawFrame` drew, added up.
+    std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
     /// Textures in the cache that something still uses.
     std::size_t liveTextures() const;
     /// The bytes of their pixels, as the GL holds them (four a pixel).
@@ -193,6 +212,23 @@ private:
 
     RenderStats stats_, last_;
     GlClock glClock_;
+
+    // The frame being drawn by `drawFrame` and the one drawn before it, with where that one went.
+    FrameRecorder recording_, lastRecording_;
+    bool lastValid_ = false;
+    std::uint32_t lastFbo_ = 0;
+    std::uint64_t framesDrawn_ = 0, framesDrawnInPart_ = 0, framesLeftOut_ = 0, pixelsDrawn_ = 0;
+    /// While a frame is drawn in part: the pixels of `scissorFbo_` that it may change (x, y, width, height).
+    struct PixelArea {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<PixelArea> scissor_;
+    std::uint32_t scissorFbo_ = 0;
+    /// The pixels of the drawable that cover a content area, a pixel wider on every side; empty when none.
+    static PixelArea pixelsOf(const Rect& area, const Letterbox& lb);
+    /// The pixels to draw again for changed content areas: overlapping areas merged, at most a few of them.
+    static std::vector<PixelArea> partsOf(const std::vector<Rect>& areas, const Letterbox& lb);
+    void drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs);
 };
 
 }  // namespace ost::platform

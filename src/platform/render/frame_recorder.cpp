@@ -1,0 +1,326 @@
+#include "platform/render/frame_recorder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/render/effects.hpp"
+
+namespace ost::platform {
+
+namespace {
+
+Rect intersect(const Rect& a, const Rect& b) {
+    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
+}
+
+Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax + by, r.yMax + by}; }
+
+bool sameAffine(const Affine& a, const Affine& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+}  // namespace
+
+void FrameRecorder::begin(int width, int height, const Rect& content, double timeMs, int maxTextureSize) {
+    calls_.clear();
+    vertices_.clear();
+    indices_.clear();
+    textures_.clear();
+    effectValues_.clear();
+    timeMs_ = timeMs;
+    askedTime_ = false;
+    maxTextureSize_ = maxTextureSize;
+    target_ = {std::max(width, 1), std::max(height, 1), content};
+    alpha_.assign(1, 1.f);
+    clips_.clear();
+    effects_.clear();
+    openEffects_.clear();
+    depth_ = 0;
+}
+
+bool FrameRecorder::sameCall(const Call& a, const FrameRecorder& other, const Call& b) const {
+    const bool sameTexture = a.textureId == 0 || b.textureId == 0
+                                 ? a.textureId == b.textureId
+                                 : textures_[a.textureId - 1] == other.textures_[b.textureId - 1];
+    return a.op == b.op && a.blend == b.blend && a.alpha == b.alpha && sameTexture && a.effect == b.effect &&
+           a.definition == b.definition && a.reach == b.reach && a.timed == b.timed &&
+           sameAffine(a.transform, b.transform) && a.rect == b.rect && a.size == b.size;
+}
+
+bool FrameRecorder::sameTriangles(const Call& a, const FrameRecorder& other, const Call& b) const {
+    // Vertices are plain floats: the same bytes draw the same triangles.
+    return a.vertexCount == b.vertexCount && a.indexCount == b.indexCount &&
+           std::memcmp(&vertices_[a.firstVertex], &other.vertices_[b.firstVertex], a.vertexCount * sizeof(Vertex)) ==
+               0 &&
+           std::memcmp(&indices_[a.firstIndex], &other.indices_[b.firstIndex], a.indexCount * sizeof(std::uint32_t)) ==
+               0;
+}
+
+void FrameRecorder::Changes::add(const Rect& area) {
+    if (area.empty()) return;
+    // Neighbouring calls mostly change together (a label's plate and its text): one area for them.
+    if (!areas.empty() && areas.back().intersects(area))
+        areas.back() = areas.back().unite(area);
+    else
+        areas.push_back(area);
+}
+
+Rect FrameRecorder::spanBounds(std::size_t push) const {
+    const Op open = calls_[push].op, close = open == Op::PushAlpha ? Op::PopAlpha : Op::PopMask;
+    Rect r;
+    int depth = 0;
+    for (std::size_t i = push; i < calls_.size(); ++i) {
+        const Call& c = calls_[i];
+        if (c.op == open) ++depth;
+        if (c.op == close && --depth == 0) break;
+        if (c.op == Op::Triangles) r = r.unite(c.rect);
+        if (c.op == Op::PushEffect) r = r.unite(reached(c));
+    }
+    return r;
+}
+
+Rect FrameRecorder::reached(const Call& effect) {
+    const Rect& r = effect.rect;
+    return {r.xMin - effect.reach, r.yMin - effect.reach, r.xMax + effect.reach, r.yMax + effect.reach};
+}
+
+FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) const {
+    const Changes whole{true, true, {}};
+    if (target_.width != before.target_.width || target_.height != before.target_.height ||
+        !(target_.content == before.target_.content))
+        return whole;
+    const bool timeMoved = timeMs_ != before.timeMs_;
+    if ((askedTime_ || before.askedTime_) && timeMoved) return whole;
+    if (calls_.size() != before.calls_.size() || effectValues_ != before.effectValues_) return whole;
+    Changes changes;
+    // The effects around the call being compared: a change inside one changes its whole picture.
+    std::vector<const Call*> effects;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const Call &now = calls_[i], &then = before.calls_[i];
+        const bool same = sameCall(now, before, then);
+        if (now.op != Op::Triangles || then.op != Op::Triangles) {
+            if (!same && now.op == Op::PushEffect && then.op == Op::PushEffect) {
+                // An object with an effect that only moved changes the pixels of its picture, there and here.
+                Call moved = then;
+                moved.rect = now.rect;
+                if (!sameCall(now, before, moved)) return whole;
+                changes.any = true;
+                changes.add(reached(now));
+                changes.add(reached(then));
+            } else if (!same && now.op == then.op && (now.op == Op::PushAlpha || now.op == Op::PushMask)) {
+                // Another alpha or mask over the same drawing changes that drawing's pixels alone.
+                changes.any = true;
+                changes.add(spanBounds(i));
+                changes.add(before.spanBounds(i));
+            } else if (!same) {
+                return whole;
+            }
+            // An effect that reads the time changes its picture as the time moves.
+            if (now.op == Op::PushEffect && now.timed && timeMoved) {
+                changes.any = true;
+                changes.add(reached(now));
+            }
+            if (now.op == Op::PushEffect) effects.push_back(&now);
+            if (now.op == Op::PopEffect && !effects.empty()) effects.pop_back();
+            continue;
+        }
+        if (same && sameTriangles(now, before, then)) continue;
+        changes.any = true;
+        if (!effects.empty()) {
+            changes.add(reached(*effects.front()));
+        } else {
+            changes.add(now.rect);
+            changes.add(then.rect);
+        }
+    }
+    return changes;
+}
+
+void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
+    int effects = 0;  // inside an effect everything is drawn: its picture is made whole
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const Call& c = calls_[i];
+        if (only && effects == 0) {
+            if (c.op == Op::Triangles && !c.rect.intersects(*only)) continue;
+            if (c.op == Op::PushEffect && c.end > i && !reached(c).intersects(*only)) {
+                i = c.end;
+                continue;
+            }
+        }
+        if (c.op == Op::PushEffect) ++effects;
+        if (c.op == Op::PopEffect && effects > 0) --effects;
+        switch (c.op) {
+            case Op::Triangles:
+                to.drawTriangles(c.texture, std::span(vertices_).subspan(c.firstVertex, c.vertexCount),
+                                 std::span(indices_).subspan(c.firstIndex, c.indexCount), c.blend);
+                break;
+            case Op::PushAlpha:
+                to.pushAlpha(c.alpha);
+                break;
+            case Op::PopAlpha:
+                to.popAlpha();
+                break;
+            case Op::PushClip:
+                to.pushClip(c.transform, c.rect);
+                break;
+            case Op::PopClip:
+                to.popClip();
+                break;
+            case Op::PushMask:
+                to.pushMask(*c.texture, c.transform, c.size);
+                break;
+            case Op::PopMask:
+                to.popMask();
+                break;
+            case Op::PushEffect:
+                to.pushEffect(*c.effect, c.rect);
+                break;
+            case Op::PopEffect:
+                to.popEffect();
+                break;
+        }
+    }
+}
+
+std::uint32_t FrameRecorder::noteTexture(const Texture* texture) {
+    if (!texture) return 0;
+    // Consecutive calls mostly share a picture: note each run once.
+    if (textures_.empty() || textures_.back().texture != texture)
+        textures_.push_back({texture, texture->glName(), texture->key()});
+    return std::uint32_t(textures_.size());
+}
+
+// ---- Drawing
+
+void FrameRecorder::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const std::uint32_t> indices, BlendMode blend) {
+    if (vertices.empty() || indices.empty()) return;
+    Call c;
+    c.op = Op::Triangles;
+    c.texture = texture;
+    c.blend = blend;
+    c.firstVertex = std::uint32_t(vertices_.size());
+    c.vertexCount = std::uint32_t(vertices.size());
+    c.firstIndex = std::uint32_t(indices_.size());
+    c.indexCount = std::uint32_t(indices.size());
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    c.textureId = noteTexture(texture);
+    for (const Vertex& v : vertices) c.rect.include({v.x, v.y});
+    calls_.push_back(c);
+}
+
+void FrameRecorder::pushAlpha(float a) {
+    Call c;
+    c.op = Op::PushAlpha;
+    c.alpha = a;
+    calls_.push_back(c);
+    alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f));
+    ++depth_;
+}
+
+void FrameRecorder::popAlpha() {
+    calls_.push_back({.op = Op::PopAlpha});
+    if (alpha_.size() > 1) alpha_.pop_back();
+    --depth_;
+}
+
+void FrameRecorder::pushClip(const Affine& toContent, const Rect& localRect) {
+    Call c;
+    c.op = Op::PushClip;
+    c.transform = toContent;
+    c.rect = localRect;
+    calls_.push_back(c);
+    const Vec2 corners[4] = {{localRect.xMin, localRect.yMin},
+                             {localRect.xMax, localRect.yMin},
+                             {localRect.xMax, localRect.yMax},
+                             {localRect.xMin, localRect.yMax}};
+    Rect bounds;
+    for (const Vec2& corner : corners) bounds.include(toContent.apply(corner));
+    clips_.push_back(localRect.empty() ? Rect{} : intersect(visibleContentRect(), bounds));
+    ++depth_;
+}
+
+void FrameRecorder::popClip() {
+    calls_.push_back({.op = Op::PopClip});
+    if (!clips_.empty()) clips_.pop_back();
+    --depth_;
+}
+
+void FrameRecorder::pushMask(const Texture& mask, const Affine& toContent, Size maskSize) {
+    Call c;
+    c.op = Op::PushMask;
+    c.texture = &mask;
+    c.transform = toContent;
+    c.size = maskSize;
+    c.textureId = noteTexture(&mask);
+    calls_.push_back(c);
+    ++depth_;
+}
+
+void FrameRecorder::popMask() {
+    calls_.push_back({.op = Op::PopMask});
+    --depth_;
+}
+
+void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds) {
+    Call c;
+    c.op = Op::PushEffect;
+    c.effect = &effect;
+    c.definition = effect.definition();
+    c.rect = contentBounds;
+    c.reach = effect.margin();
+    c.effectState = std::uint32_t(effectValues_.size());
+    effectValues_.push_back(double(effect.kind()));
+    for (const EffectParam& p : effect.params()) effectValues_.push_back(p.value);
+    c.timed = effect.timeDependent();
+    openEffects_.push_back(std::uint32_t(calls_.size()));
+    calls_.push_back(c);
+    ++depth_;
+
+    // The area that the effect's picture covers, as the renderer finds it: what is visible of the object, widened
+    // by the effect's reach and snapped to the pixels beneath.
+    EffectFrame frame{target_, std::move(clips_)};
+    clips_.clear();
+    const double margin = effect.margin();
+    const double ppu = target_.width / std::max(target_.content.width(), 1e-9);
+    const Rect& outer = frame.saved.content;
+    const Rect visible = frame.savedClips.empty() ? outer : frame.savedClips.back();
+    Rect area = intersect(expand(contentBounds, margin), expand(visible, margin));
+    bool drawn = false;
+    if (!contentBounds.empty() && !area.empty() && contentBounds.width() > 0 && contentBounds.height() > 0) {
+        area.xMin = outer.xMin + std::floor((area.xMin - outer.xMin) * ppu) / ppu;
+        area.yMin = outer.yMin + std::floor((area.yMin - outer.yMin) * ppu) / ppu;
+        const double scale = std::min({ppu, maxTextureSize_ / area.width(), maxTextureSize_ / area.height()});
+        const int w = std::max(1, int(std::ceil(area.width() * scale)));
+        const int h = std::max(1, int(std::ceil(area.height() * scale)));
+        target_ = {w, h, {area.xMin, area.yMin, area.xMin + w / scale, area.yMin + h / scale}};
+        drawn = true;
+    }
+    if (!drawn) clips_.push_back(Rect{});
+    effects_.push_back(std::move(frame));
+}
+
+void FrameRecorder::popEffect() {
+    if (!openEffects_.empty()) {
+        calls_[openEffects_.back()].end = std::uint32_t(calls_.size());
+        openEffects_.pop_back();
+    }
+    calls_.push_back({.op = Op::PopEffect});
+    --depth_;
+    if (effects_.empty()) return;
+    EffectFrame frame = std::move(effects_.back());
+    effects_.pop_back();
+    target_ = frame.saved;
+    clips_ = std::move(frame.savedClips);
+}
+
+Rect FrameRecorder::visibleContentRect() const { return clips_.empty() ? target_.content : clips_.back(); }
+
+double FrameRecorder::timeMs() const {
+    askedTime_ = true;
+    return timeMs_;
+}
+
+}  // namespace ost::platform

@@ -1,0 +1,138 @@
+#pragma once
+// What a frame draws, written down instead of sent to GL, so that a frame that would draw exactly what the frame on
+// screen shows can be left out, and sent to the renderer otherwise.
+//
+// The recorder answers the drawing objects' questions (the alpha in force, the visible area, the time) as the
+// renderer would at the same point, so that the objects draw the same triangles whether they draw into it or into
+// the renderer directly. A frame equals another when it makes the same calls with the same vertices, the same
+// textures (the same pictures, not only the same GL names: a texture made anew has a new key) and effects of the
+// same kind and parameters; when an object asked for the time, the times must agree too, and an effect that reads
+// the time changes its picture whenever the time moves.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/render/draw_context.hpp"
+
+namespace ost::platform {
+
+class FrameRecorder final : public DrawContext {
+public:
+    /// Starts a new recording for a target of `width` x `height` pixels that shows the content rectangle `content`.
+    /// `maxTextureSize` bounds an effect's picture as the renderer bounds it.
+    void begin(int width, int height, const Rect& content, double timeMs, int maxTextureSize);
+    /// What a frame draws differently from the frame before it.
+    struct Changes {
+        bool any = false;    ///< something is drawn differently
+        bool whole = false;  ///< the calls, a clip, an effect's parameters, the target or an asked time changed
+        /// Otherwise: content areas that together cover every changed triangle, before and now.
+        std::vector<Rect> areas;
+        void add(const Rect& area);
+    };
+    /// How this recording differs from `before`. Where only triangles differ (they moved, changed colour, picture
+    /// or shape), an alpha or a mask changed, an object with an effect moved or an effect reads the time, what lies
+    /// outside `areas` is drawn exactly as before; a changed triangle inside an effect changes the effect's whole
+    /// picture.
+    Changes changesSince(const FrameRecorder& before) const;
+    /// Whether this recording draws exactly what `other` draws, on a target of the same size.
+    bool drawsTheSameAs(const FrameRecorder& other) const { return !changesSince(other).any; }
+    /// Makes the recorded calls on `to`, in their order. The textures and effects recorded must still be alive: a
+    /// recording is replayed in the frame that made it. With `only`, triangles and effects that lie wholly outside
+    /// that content area are left out (what is drawn within it is the same).
+    void replay(DrawContext& to, const Rect* only = nullptr) const;
+    /// Whether every push was popped.
+    bool balanced() const { return depth_ == 0; }
+    /// Recorded calls, for tests.
+    std::size_t calls() const { return calls_.size(); }
+
+    // DrawContext
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                       BlendMode blend) override;
+    void pushAlpha(float alpha) override;
+    void popAlpha() override;
+    float alpha() const override { return alpha_.back(); }
+    void pushClip(const Affine& toContent, const Rect& localRect) override;
+    void popClip() override;
+    void pushMask(const Texture& mask, const Affine& toContent, Size maskSize) override;
+    void popMask() override;
+    void pushEffect(const Effect& effect, const Rect& contentBounds) override;
+    void popEffect() override;
+    Rect visibleContentRect() const override;
+    double timeMs() const override;
+
+private:
+    enum class Op : std::uint8_t {
+        Triangles,
+        PushAlpha,
+        PopAlpha,
+        PushClip,
+        PopClip,
+        PushMask,
+        PopMask,
+        PushEffect,
+        PopEffect
+    };
+    /// One call. Unused fields keep their defaults, so that two calls compare field by field.
+    struct Call {
+        Op op = Op::Triangles;
+        BlendMode blend = BlendMode::Normal;
+        float alpha = 1;
+        const Texture* texture = nullptr;
+        const Effect* effect = nullptr;
+        const void* definition = nullptr;  ///< a custom effect's definition
+        std::uint32_t textureId = 0;       ///< 1 + the texture's place in `textures_`, 0 for none
+        double reach = 0;                  ///< how far an effect's picture reaches beyond its object
+        bool timed = false;                ///< an effect that reads the time
+        std::uint32_t end = 0;             ///< an effect's push: where its pop is (not compared)
+        std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        std::uint32_t effectState = 0;  ///< where the effect's parameters start in `effectValues_`
+        Affine transform;
+        Rect rect;  ///< a clip's rectangle, an effect's object bounds, triangles' bounds
+        Size size;
+    };
+    /// A texture as it was drawn: its object, its GL name and its key (a new picture has a new key).
+    struct TextureId {
+        const Texture* texture = nullptr;
+        std::uint32_t glName = 0;
+        std::string key;
+        friend bool operator==(const TextureId&, const TextureId&) = default;
+    };
+    /// The area drawn into, as the renderer's target: its pixels and the content it shows.
+    struct Target {
+        int width = 1, height = 1;
+        Rect content{0, 0, 1, 1};
+    };
+    struct EffectFrame {
+        Target saved;
+        std::vector<Rect> savedClips;
+    };
+
+    /// Whether two calls of two recordings are the same call with the same arguments (vertices aside).
+    bool sameCall(const Call& a, const FrameRecorder& other, const Call& b) const;
+    bool sameTriangles(const Call& a, const FrameRecorder& other, const Call& b) const;
+    /// What is drawn from the alpha or mask pushed by call `push` until its pop.
+    Rect spanBounds(std::size_t push) const;
+    /// What an effect's picture covers: its object's bounds and the effect's reach beyond them.
+    static Rect reached(const Call& effect);
+    std::uint32_t noteTexture(const Texture* texture);
+
+    std::vector<Call> calls_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<TextureId> textures_;
+    std::vector<double> effectValues_;
+    double timeMs_ = 0;
+    mutable bool askedTime_ = false;
+    int maxTextureSize_ = 4096;
+    Target target_;
+    std::vector<float> alpha_{1.f};
+    std::vector<Rect> clips_;  ///< the visible area within every clip so far
+    std::vector<EffectFrame> effects_;
+    std::vector<std::uint32_t> openEffects_;  ///< the pushes of the effects still open
+    int depth_ = 0;                           ///< pushes not popped yet
+};
+
+}  // namespace ost::platform
