@@ -7,6 +7,9 @@ build_jobs() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < 8 ? cores : 8))}"
 }
 
+# Cache settings that the caller adds to every configuration (./check sets the debug information).
+configure_options=()
+
 step() { echo "==> $*"; }
 
 fail() {
@@ -28,7 +31,7 @@ configure_and_build() {
     # The presets compile through ccache; without it the compiler runs directly.
     command -v ccache >/dev/null || launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=)
     step "Configuring (preset $preset)"
-    cmake --preset "$preset" "${launcher[@]}" >/dev/null || fail "Configuring with preset $preset failed (see above)."
+    cmake --preset "$preset" "${launcher[@]}" "${configure_options[@]}" >/dev/null || fail "Configuring with preset $preset failed (see above)."
     step "Building (preset $preset, $(build_jobs) jobs)"
     cmake --build --preset "$preset" -j "$(build_jobs)" "${targets[@]}" || fail "The build failed (preset $preset; see above)."
 }

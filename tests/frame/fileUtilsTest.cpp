@@ -10,7 +10,7 @@ namespace ost::frame {
 namespace {
 
 struct FileUtilsTest : testing::Test {
-    test::TempDir dir;
+    ost::test::TempDir dir;
     platform::Folders folders{{dir / "res", dir / "docs", dir / "tmp"}};
     FileUtils files{folders};
 

@@ -53,7 +53,7 @@ TEST(SettingsTest, FileIsReadLenientlyOverDefaults) {
 }
 
 TEST(SettingsTest, BadFilesGiveOneLineNamingThem) {
-    test::TempDir dir;
+    ost::test::TempDir dir;
     std::ofstream(dir / "broken.json") << "{\"language\": ";
     std::ofstream(dir / "list.json") << "[1, 2]";
     for (const std::string name : {"broken.json", "list.json", "missing.json"}) {
@@ -76,7 +76,7 @@ TEST(SettingsTest, DemoSettingsChooseEnglishAndTheStandInOnLoopback) {
 }
 
 TEST(CommandLineTest, OptionsOverTheFile) {
-    test::TempDir dir;
+    ost::test::TempDir dir;
     std::ofstream(dir / "s.json") << R"({"language": "ar", "window": {"width": 300, "height": 500}})";
     const auto file = (dir / "s.json").string();
     auto parsed = parse({"--settings", file.c_str(), "--lang", "en", "--size", "640x1136", "--data", "/d", "--dev"});

@@ -7,19 +7,10 @@
 
 #include "gameUI/samples/iconSamples.hpp"
 #include "iconFixture.hpp"
-#include "platform/display/screen.hpp"
+#include "support/sample_screen.hpp"
 
 namespace ost::gameUI::test {
 namespace {
-
-std::unique_ptr<platform::Screen> offscreen() {
-    platform::ScreenOptions o;
-    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-    const auto tmp = std::filesystem::temp_directory_path();
-    o.folders = {resources(), tmp, tmp};
-    ost::test::keepGlLoaded();
-    return platform::openScreen(o);
-}
 
 /// Every picture below `root` was found among the resources.
 void expectPictures(const platform::Object& root, std::string_view sample) {
@@ -48,7 +39,7 @@ void expectReadable(const platform::Object& root, std::string_view sample) {
 }
 
 struct IconShots : IconFixture {
-    IconShots() : IconFixture(offscreen()) {}
+    IconShots() : IconFixture(ost::test::sampleScreen()) {}
     void shoot(const std::string& lang, const std::string& suffix) {
         start(lang);
         const auto folder = std::filesystem::path(OST_BUILD_DIR) / "gameUI-samples";

@@ -19,11 +19,13 @@ namespace {
 
 using namespace gameUi;
 
-IconItem item(std::int64_t id, std::int64_t num) { return IconItem(modules::ItemRecord{.ItemId = id, .Num = num}); }
+IconItem rewardItem(std::int64_t id, std::int64_t num) {
+    return IconItem(modules::ItemRecord{.ItemId = id, .Num = num});
+}
 
 std::vector<IconItem> items(std::initializer_list<std::int64_t> ids) {
     std::vector<IconItem> out;
-    for (auto id : ids) out.push_back(item(id, 10));
+    for (auto id : ids) out.push_back(rewardItem(id, 10));
     return out;
 }
 
@@ -38,7 +40,7 @@ T* findIn(platform::Object& root, const std::function<bool(T&)>& match = {}) {
     return nullptr;
 }
 
-toolkit::myWidget::Button* buttonWith(platform::Object& root, const std::string& label) {
+toolkit::myWidget::Button* shownButtonWith(platform::Object& root, const std::string& label) {
     return findIn<toolkit::myWidget::Button>(root, [&](toolkit::myWidget::Button& b) {
         const auto texts = GameUiFixture::textsIn(b);
         return b.isVisible && std::find(texts.begin(), texts.end(), label) != texts.end();
@@ -60,7 +62,7 @@ struct RewardsTest : GameUiFixture {
 
 TEST_F(RewardsTest, TheUseSliderStopsAtItsCapUnderARealDrag) {
     std::vector<std::int64_t> used;
-    auto popup = itemUsePopup({.item = item(508, 12),
+    auto popup = itemUsePopup({.item = rewardItem(508, 12),
                                .limite_count = 5,
                                .listener = [&](std::int64_t n) { used.push_back(n); },
                                .parent = parent});
@@ -72,7 +74,7 @@ TEST_F(RewardsTest, TheUseSliderStopsAtItsCapUnderARealDrag) {
     drag(from, {from.x + 900, from.y}, 12);
     EXPECT_EQ(popup->count(), 5);
     EXPECT_TRUE(shows(*popup, "5/5"));
-    tapOn(*buttonWith(*popup, tr("Public_Use")));
+    tapOn(*shownButtonWith(*popup, tr("Public_Use")));
     EXPECT_EQ(used, std::vector<std::int64_t>{5});
     EXPECT_FALSE(popup.exists());
     expectNothingLeft("slider popup");
@@ -80,7 +82,7 @@ TEST_F(RewardsTest, TheUseSliderStopsAtItsCapUnderARealDrag) {
 
 TEST_F(RewardsTest, TheStartingCountIsTheMinimumAndTheCountOnTheIconIsOnUnlessPassed) {
     std::vector<std::int64_t> used;
-    auto popup = itemUsePopup({.item = item(508, 12),
+    auto popup = itemUsePopup({.item = rewardItem(508, 12),
                                .limite_count = 10,
                                .minNum = 3,
                                .listener = [&](std::int64_t n) { used.push_back(n); },
@@ -88,15 +90,15 @@ TEST_F(RewardsTest, TheStartingCountIsTheMinimumAndTheCountOnTheIconIsOnUnlessPa
     ms(300);
     EXPECT_TRUE(shows(*popup, "3/10"));
     EXPECT_TRUE(shows(*popup, "12"));  // the icon's count
-    tapOn(*buttonWith(*popup, tr("Public_Use")));
+    tapOn(*shownButtonWith(*popup, tr("Public_Use")));
     EXPECT_EQ(used, std::vector<std::int64_t>{3});
-    auto hidden = itemUsePopup({.item = item(508, 12), .parent = parent, .isShowNum = false});
+    auto hidden = itemUsePopup({.item = rewardItem(508, 12), .parent = parent, .isShowNum = false});
     EXPECT_FALSE(shows(*hidden, "12"));
 }
 
 TEST_F(RewardsTest, MultiBuyShowsPointsOrTheCostOnItsButtonAndBuysTheChosenCount) {
     std::vector<std::int64_t> bought;
-    auto points = itemUsePopup({.item = item(102, 10),
+    auto points = itemUsePopup({.item = rewardItem(102, 10),
                                 .listener = [&](std::int64_t n) { bought.push_back(n); },
                                 .parent = parent,
                                 .isMulBuy = true});
@@ -107,11 +109,12 @@ TEST_F(RewardsTest, MultiBuyShowsPointsOrTheCostOnItsButtonAndBuysTheChosenCount
     tapOn(*points->btnBuy);
     EXPECT_EQ(bought, std::vector<std::int64_t>{4});
 
-    auto gold = itemUsePopup({.item = item(101, 10), .parent = parent, .isMulBuy = true});
+    auto gold = itemUsePopup({.item = rewardItem(101, 10), .parent = parent, .isMulBuy = true});
     gold->setMulBuyMode(false, {.ItemId = 1, .Num = 900}, 20);
     gold->update(3);
     EXPECT_TRUE(shows(*gold->btnBuy, "900/60"));
-    EXPECT_FALSE(buttonWith(*gold, tr("Public_Use")) && buttonWith(*gold, tr("Public_Use")) != gold->btnBuy.get());
+    EXPECT_FALSE(shownButtonWith(*gold, tr("Public_Use")) &&
+                 shownButtonWith(*gold, tr("Public_Use")) != gold->btnBuy.get());
 }
 
 TEST_F(RewardsTest, ASpendingIsConfirmedFromAThousandOnAndEitherButtonClosesTheQuestion) {
@@ -127,7 +130,7 @@ TEST_F(RewardsTest, ASpendingIsConfirmedFromAThousandOnAndEitherButtonClosesTheQ
         ms(300);
         EXPECT_TRUE(heard.empty());
         EXPECT_TRUE(shows(*parent, "Spend 1000 gold?"));
-        tapOn(*buttonWith(*parent, tr(key)));
+        tapOn(*shownButtonWith(*parent, tr(key)));
         EXPECT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0], std::string(key) == "Public_Cancel" ? "cancel" : "ok");
         expectNothingLeft(key);
@@ -175,7 +178,8 @@ TEST_F(RewardsTest, ARewardPromptLaysOutItsIconsAndRevealsThemInTurn) {
     seven->removeSelf();
 
     auto filtered = createRewardPrompt(
-        {.awardData = std::vector<IconItem>{item(2, 5), item(2, 7), item(3, 0), item(5, 1)}, .deleteList = {2}});
+        {.awardData = std::vector<IconItem>{rewardItem(2, 5), rewardItem(2, 7), rewardItem(3, 0), rewardItem(5, 1)},
+         .deleteList = {2}});
     parent->insert(filtered.lock());
     ASSERT_EQ(filtered->item_list.size(), 1u);
     EXPECT_EQ(filtered->item_list[0]->record->ItemId, 5);
@@ -239,9 +243,9 @@ TEST_F(RewardsTest, ADirectOnremoveOrARemovedParentLeavesNoEntryBehind) {
 }
 
 TEST_F(RewardsTest, ManyRewardsTakeAScrollingGridOfSix) {
-    auto six = createBattleEndBox({.item_list = std::vector<IconItem>(6, item(1, 1)), .isManyItems = true});
-    auto seven = createBattleEndBox({.item_list = std::vector<IconItem>(7, item(1, 1)), .isManyItems = true});
-    auto nineteen = createBattleEndBox({.item_list = std::vector<IconItem>(19, item(1, 1)), .isManyItems = true});
+    auto six = createBattleEndBox({.item_list = std::vector<IconItem>(6, rewardItem(1, 1)), .isManyItems = true});
+    auto seven = createBattleEndBox({.item_list = std::vector<IconItem>(7, rewardItem(1, 1)), .isManyItems = true});
+    auto nineteen = createBattleEndBox({.item_list = std::vector<IconItem>(19, rewardItem(1, 1)), .isManyItems = true});
     const double cell = 154 * 0.65 + 20;
     EXPECT_DOUBLE_EQ(seven->bg->height() - six->bg->height(), cell);
     EXPECT_DOUBLE_EQ(nineteen->bg->height(), 3 * cell + 20 + 390);
@@ -344,12 +348,12 @@ TEST_F(RewardsTest, TheFightDialogFlipsItsOrderAndSendsTheChosenMinister) {
     parent->insert(dialog.lock());
     ms(300);
     EXPECT_TRUE(shows(*dialog, tr("Ui_GameUi_CraeteFightMinistersDialog_Txt_Dispatch")));
-    EXPECT_TRUE(buttonWith(*dialog, tr("Ui_GameUi_CraeteFightMinistersDialog_Btn_Recover")));
+    EXPECT_TRUE(shownButtonWith(*dialog, tr("Ui_GameUi_CraeteFightMinistersDialog_Btn_Recover")));
     tapOn(*dialog->btnSort);
     EXPECT_EQ(flags, std::vector<bool>{true});
     EXPECT_TRUE(shows(*dialog->btnSort, tr("Public_PowerLow")));
     ms(100);
-    tapOn(*buttonWith(*dialog, tr("Ui_GameUi_CraeteFightMinistersDialog_Btn_Select")));
+    tapOn(*shownButtonWith(*dialog, tr("Ui_GameUi_CraeteFightMinistersDialog_Btn_Select")));
     EXPECT_EQ(chosen, std::vector<std::int64_t>{1});
     ms(100);
     EXPECT_FALSE(dialog.exists());

@@ -3,24 +3,14 @@
 #include <filesystem>
 
 #include "gameUI/samples/shopSamples.hpp"
-#include "platform/display/screen.hpp"
 #include "shopFixture.hpp"
-#include "support/keep_gl_loaded.hpp"
+#include "support/sample_screen.hpp"
 
 namespace ost::gameUI::test {
 namespace {
 
-std::unique_ptr<platform::Screen> offscreen() {
-    platform::ScreenOptions o;
-    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-    const auto tmp = std::filesystem::temp_directory_path();
-    o.folders = {GameUiFixture::resources(), tmp, tmp};
-    ost::test::keepGlLoaded();
-    return platform::openScreen(o);
-}
-
 struct ShopShots : ShopFixture {
-    ShopShots() : ShopFixture(offscreen()) {}
+    ShopShots() : ShopFixture(ost::test::sampleScreen()) {}
 
     /// Builds every sample, draws it into build/gameUI-samples/, then removes its group: nothing may stay behind.
     void shoot(const std::string& lang, const std::string& suffix) {

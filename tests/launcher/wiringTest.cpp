@@ -26,15 +26,18 @@
 namespace ost::launcher {
 namespace {
 
-struct WiringTest : testing::Test {
+/// A headless client and its wiring, reading its resources from `resourceRoot` (an empty folder of its own when none
+/// is given).
+struct WiredClient : testing::Test {
     ost::test::TempDir dir;
-    platform::Folders::Roots roots{dir / "res", dir / "docs", dir / "tmp"};
+    platform::Folders::Roots roots;
     bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
     platform::Platform platform{{.headless = true, .windowEvents = false}};
     std::unique_ptr<App> app;
     std::unique_ptr<Wiring> wiring;
 
-    WiringTest() {
+    explicit WiredClient(const std::filesystem::path& resourceRoot = {})
+        : roots{resourceRoot.empty() ? dir / "res" : resourceRoot, dir / "docs", dir / "tmp"} {
         platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
         std::filesystem::create_directories(dir / "docs");
         app = std::make_unique<App>(platform, frame::Settings{}, roots);
@@ -44,6 +47,8 @@ struct WiringTest : testing::Test {
         for (int i = 0; i < n; ++i) platform.step();
     }
 };
+
+struct WiringTest : WiredClient {};
 
 TEST_F(WiringTest, LeavesNoHookEmpty) {
     EXPECT_EQ(missingHooks(app->launcher().hooks()), std::vector<std::string>{});
@@ -305,24 +310,9 @@ TEST_F(WiringTest, APromptStandsOnADarkPlateBehindItsLine) {
 }
 
 /// The wiring over the shipped resources: tables, texts and pictures as the game has them.
-struct ShippedWiringTest : testing::Test {
-    const std::filesystem::path resources = std::filesystem::path(OST_BUILD_DIR) / "resources";
-    ost::test::TempDir dir;
-    platform::Folders::Roots roots{resources, dir / "docs", dir / "tmp"};
-    bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    platform::Platform platform{{.headless = true, .windowEvents = false}};
-    std::unique_ptr<App> app;
-    std::unique_ptr<Wiring> wiring;
-
-    ShippedWiringTest() {
-        platform.errors().hook = [](std::string line) { ADD_FAILURE() << line; };
-        std::filesystem::create_directories(dir / "docs");
-        app = std::make_unique<App>(platform, frame::Settings{}, roots);
-        wiring = std::make_unique<Wiring>(*app);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) platform.step();
-    }
+struct ShippedWiringTest : WiredClient {
+    const std::filesystem::path resources = roots.resource;
+    ShippedWiringTest() : WiredClient(std::filesystem::path(OST_BUILD_DIR) / "resources") {}
 };
 
 TEST_F(ShippedWiringTest, ACreditedOrdersBannerReadsAsWrittenInEveryLanguage) {

@@ -16,14 +16,14 @@ using alliance::AllianceMod;
 using alliance::AllianceTipEvent;
 
 // 2027-01-15 16:00:00 in the server's zone (UTC+8).
-constexpr const char* kRecord =
+constexpr const char* kAllianceRecord =
     R"({"TimeZone": 8, "AllianceGuid": "g1", "RoleData": {"Lv": 5, "Gold": 500}, "RoleBase": {"Rid": 7}})";
 
 struct AllianceTest : RecordFixture {
     std::vector<std::string> prompts;
     AllianceTest() {
         lent.promptKey = [this](const std::string& key) { prompts.push_back(key); };
-        start(kRecord);
+        start(kAllianceRecord);
     }
     AllianceMod& al() { return mod<AllianceMod>(); }
     void refuse() {
@@ -137,7 +137,7 @@ TEST_F(AllianceTest, LeavingAndDissolvingClearTheIdsAndTheLoginRecord) {
     EXPECT_EQ(loginGuid(), "");
     EXPECT_FALSE(al().getAllianceData().QuitTime) << "leaving leaves the quit time to the next refresh";
 
-    start(kRecord);
+    start(kAllianceRecord);
     al().action11613("pw", {[](const json::value&) {}, Owner::forever()});
     answer("{}");
     EXPECT_EQ(al().getAllianceData().QuitTime, "2027-01-15 16:00:00") << "the server's zone, not the phone's";
@@ -251,7 +251,7 @@ TEST_F(AllianceTest, TheLevelUpFlagIsRaisedByAHigherLevelAndClearedByALogin) {
     EXPECT_EQ(al().getIsUpgradeLv(), 1);
     EXPECT_EQ(al().getAllianceData().AllianceLv, 3);
     EXPECT_EQ(al().getAllianceData().ContributionNum, 40) << "an answer without it keeps it";
-    start(kRecord);
+    start(kAllianceRecord);
     EXPECT_EQ(al().getIsUpgradeLv(), 0) << "another account must not see this account's level-up";
 }
 

@@ -11,13 +11,13 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr const char* kRecord = R"({"RoleData": {"Exp": 100, "BossScore": 10, "BossCredits": 4},
+constexpr const char* kBossInstanceRecord = R"({"RoleData": {"Exp": 100, "BossScore": 10, "BossCredits": 4},
     "RoleBase": {"Nickname": "Lu"},
     "BossSingleUTC": [1800003600, 1799996400], "BossGlobalUTC": [1800007200, 1800010800],
     "RoleCounsellor": [{"CounsellorId": 1}, {"CounsellorId": 2}, {"CounsellorId": 3}, {"CounsellorId": 4}]})";
 
 struct BossInstanceTest : SideModesRecordFixture {
-    BossInstanceTest() { start(kRecord); }
+    BossInstanceTest() { start(kBossInstanceRecord); }
     InstanceMod& instance() { return mod<InstanceMod>(); }
     /// A list of ready ministers with these combat powers, by id from 1.
     void list(std::initializer_list<std::int64_t> powers, std::int64_t bossHp) {
@@ -263,7 +263,7 @@ TEST_F(BossInstanceTest, RanksStoreAndBoxesHandBackTheirAnswers) {
 
 TEST_F(BossInstanceTest, TheSortFlagsSurviveTheLoginAndComeFromTheArchive) {
     instance().setSortFlag(false, true);
-    start(kRecord);
+    start(kBossInstanceRecord);
     EXPECT_FALSE(instance().getSortFlag(true));
     EXPECT_TRUE(instance().getSortFlag(false));
     session::RankSort stored;

@@ -32,7 +32,8 @@ struct StageTest : CampaignRecordFixture {
     }
 };
 
-constexpr const char* kRole = R"({"RoleData": {"power": 0, "Silver": 5000, "Lv": 1, "LastStatus": "over-1"},
+constexpr const char* kCampaignStageRole =
+    R"({"RoleData": {"power": 0, "Silver": 5000, "Lv": 1, "LastStatus": "over-1"},
     "RoleSection": {"ChapterId": 1, "SectionId": 1},
     "RoleCounsellor": [{"CounsellorId": 1, "IsLock": 0, "Lv": 30}, {"CounsellorId": 2, "IsLock": 0, "Lv": 1},
     {"CounsellorId": 3, "IsLock": 0, "Lv": 10}]})";
@@ -58,7 +59,7 @@ TEST_F(StageTest, AFightIsCodedFromThePositionBeforeAndTheAnswer) {
         {{last, 6, 1}, {last, 6, 1}, 0, 0, true, 5, "the last boss beaten"},
         {{last, 6, 1}, {last + 1, 1, 1}, 0, 0, true, 5, "beyond the last chapter ends the campaign"},
     };
-    start(kRole);
+    start(kCampaignStageRole);
     ASSERT_EQ(stageMod().getChapterNum(), last);
     for (const auto& c : cases) {
         load(c.before[0], c.before[1], c.before[2]);
@@ -79,7 +80,7 @@ TEST_F(StageTest, AFightIsCodedFromThePositionBeforeAndTheAnswer) {
 }
 
 TEST_F(StageTest, APushMovesThePositionButKeepsTheCodeAndARefusalChangesNothing) {
-    start(kRole);
+    start(kCampaignStageRole);
     load(1, 2, 3);
     stageMod().action10201(4, {[](const StageAnswer&) {}, life.owner()});
     EXPECT_EQ(lastRequest().at("UseArtillery"), 4);
@@ -104,7 +105,7 @@ TEST_F(StageTest, StepNumbersNameChapterAndSection) {
 }
 
 TEST_F(StageTest, CastlesFollowTheSectionAndTheStoryNumberTheChapter) {
-    start(kRole);
+    start(kCampaignStageRole);
     load(2, 3, 5, 30700, 40);
     std::vector<int> states;
     for (const auto& c : stageMod().getCastleImgCfg(2)) states.push_back(c.status);
@@ -127,7 +128,7 @@ TEST_F(StageTest, CastlesFollowTheSectionAndTheStoryNumberTheChapter) {
 }
 
 TEST_F(StageTest, MinistersThatHaveFoughtComeLastAndARestoredOneMayFightAgain) {
-    start(kRole);
+    start(kCampaignStageRole);
     load(1, 6, 1, 11700, 0, R"(, "Counsellors": [1, 3], "HasUsedOrder": [1, 2])");
     const auto order = [&] {
         std::vector<std::pair<std::int64_t, int>> out;
@@ -190,7 +191,7 @@ TEST_F(StageTest, LaterTutorialStepsOpenTheScriptedBoss) {
 }
 
 TEST_F(StageTest, TheOneKeyPushUnlocksAfterItsChapterAndShowsThePreview) {
-    start(kRole);
+    start(kCampaignStageRole);
     stageMod().setIsOneKeyPush(1);
     load(2, 1, 1);
     EXPECT_FALSE(stageMod().getIsUnlockOnePush()) << "chapter 2 is the unlock chapter itself";
@@ -218,7 +219,7 @@ TEST_F(StageTest, TheOneKeyPushUnlocksAfterItsChapterAndShowsThePreview) {
 }
 
 TEST_F(StageTest, CitiesAreSortedAndTheirAwardsCoverTheirChapters) {
-    start(kRole);
+    start(kCampaignStageRole);
     const auto cities = stageMod().getCityCfg();
     ASSERT_EQ(cities.size(), 14u);
     for (std::size_t i = 0; i < cities.size(); ++i) EXPECT_EQ(cities[i].CityId, std::int64_t(i) + 1);
@@ -245,7 +246,7 @@ TEST_F(StageTest, CitiesAreSortedAndTheirAwardsCoverTheirChapters) {
 }
 
 TEST_F(StageTest, TheArtilleryCapIsTheSilverStillNeededWhenLessThanHeld) {
-    start(kRole);
+    start(kCampaignStageRole);
     load(1, 1, 1);
     std::int64_t needed = -10;  // levels 3 to 23, less the 10 already invested
     for (std::int64_t lv = 3; lv <= 23; ++lv)

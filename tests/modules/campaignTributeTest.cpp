@@ -17,10 +17,10 @@ struct TributeTest : CampaignRecordFixture {
     PrisonMod& prison() { return mod<PrisonMod>(); }
 };
 
-constexpr const char* kRole = R"({"RoleData": {"power": 0, "Fame": 0}, "Lifanyuan": 2, "TcVersion": 2})";
+constexpr const char* kCampaignTributeRole = R"({"RoleData": {"power": 0, "Fame": 0}, "Lifanyuan": 2, "TcVersion": 2})";
 
 TEST_F(TributeTest, PrisonersAreSortedAndTheFirstStillHeldIsCurrent) {
-    start(kRole);
+    start(kCampaignTributeRole);
     EXPECT_FALSE(prison().getIsMax()) << "nothing held yet";
     prison().getPrisoners();
     answer(R"({"prisoners": {"3": 0, "1": 2, "2": 5}, "currentChapter": 4, "soldiers": 0, "blood": 0})");
@@ -41,7 +41,7 @@ TEST_F(TributeTest, PrisonersAreSortedAndTheFirstStillHeldIsCurrent) {
 }
 
 TEST_F(TributeTest, PunishAwardsAreDistinctItemsNamedInOrder) {
-    start(kRole);
+    start(kCampaignTributeRole);
     const auto ids = PrisonMod::getPunishAward({{2, 10}, {5, 1}, {2, 30}});
     EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 5}));
     const auto* silver = mod<ItemMod>().getItemCfg(2);
@@ -51,7 +51,7 @@ TEST_F(TributeTest, PunishAwardsAreDistinctItemsNamedInOrder) {
 }
 
 TEST_F(TributeTest, ACountryPaysWhenItsWaitIsOverUnlessThreeTributesAreTaken) {
-    start(kRole);
+    start(kCampaignTributeRole);
     EXPECT_EQ(tribute().getUnlockCountryNum(), 2);
     const std::int64_t cd = tribute().getCdTime();
     ASSERT_GT(cd, 0);
@@ -73,7 +73,7 @@ TEST_F(TributeTest, ACountryPaysWhenItsWaitIsOverUnlessThreeTributesAreTaken) {
     tribute().action12001({[](const CountryListAnswer&) {}, life.owner()});
     answer(R"({"Countrys": [{"Country": 2, "Flag": 40, "HasMaidNum": 2}]})");
     EXPECT_EQ(tribute().getMaidData().HasMaidNum, 1) << "an older server counts every waiting maid as one";
-    start(kRole);
+    start(kCampaignTributeRole);
     tribute().action12001({[](const CountryListAnswer&) {}, life.owner()});
     answer(fmt::format(
         R"({{"Countrys": [{{"Country": 1, "TributeTimes": 3}}, {{"Country": 2, "Flag": 40, "HasMaidNum": 2}}]}})"));
@@ -96,7 +96,7 @@ TEST_F(TributeTest, ACountryPaysWhenItsWaitIsOverUnlessThreeTributesAreTaken) {
 }
 
 TEST_F(TributeTest, TributeAmountsGrowWithTheAttributeTotals) {
-    start(kRole);
+    start(kCampaignTributeRole);
     lent.attributeTotals = [] {
         session::AttributeTotals t;
         t.attrs[1] = 123456;

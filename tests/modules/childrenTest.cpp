@@ -10,7 +10,7 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr std::int64_t kCd = 600;  // ChildrenRecoveryVitalityCd of the shipped constants
+constexpr std::int64_t kChildrenCd = 600;  // ChildrenRecoveryVitalityCd of the shipped constants
 
 struct ChildrenTest : CourtRecordFixture {
     ChildrenMod& children() { return mod<ChildrenMod>(); }
@@ -85,11 +85,11 @@ TEST_F(ChildrenTest, VitalityAndTheDialogueCondition) {
         std::int64_t vitality;
         const char* condition;
     } cases[] = {
-        {kNow - kCd, 3, "Bao", 1, "Wait"},        // exactly one cool-down old
-        {kNow - kCd + 1, 3, "Bao", 0, "RunOut"},  // a second short of it
-        {kNow - 100 * kCd, 3, "Bao", 2, "Wait"},  // never above the VIP maximum
-        {kNow - kCd, 10, "Bao", 1, "WaitInvestitive"},
-        {kNow - kCd, 10, "", 1, "GiveName"},  // unnamed at the top level
+        {kNow - kChildrenCd, 3, "Bao", 1, "Wait"},        // exactly one cool-down old
+        {kNow - kChildrenCd + 1, 3, "Bao", 0, "RunOut"},  // a second short of it
+        {kNow - 100 * kChildrenCd, 3, "Bao", 2, "Wait"},  // never above the VIP maximum
+        {kNow - kChildrenCd, 10, "Bao", 1, "WaitInvestitive"},
+        {kNow - kChildrenCd, 10, "", 1, "GiveName"},  // unnamed at the top level
     };
     for (const auto& c : cases) {
         startWith("[" + growing(1, c.lv, 1, c.clock, c.name) + "]");
@@ -104,10 +104,10 @@ TEST_F(ChildrenTest, TheRedPointWaitsForFullVitalityOfTheGrowingSeats) {
     EXPECT_FALSE(children().getChildRed()) << "no seated child";
 
     // The one that refreshed last decides: full at its clock plus two cool-downs.
-    startWith("[" + growing(1, 3, 1, kNow - 2 * kCd) + "," + growing(2, 3, 2, kNow - kCd) + "]");
+    startWith("[" + growing(1, 3, 1, kNow - 2 * kChildrenCd) + "," + growing(2, 3, 2, kNow - kChildrenCd) + "]");
     children().loginTimeDataHandler("login_children_vitality");
     EXPECT_FALSE(children().getChildRed());
-    frames(60 * (kCd - 1));
+    frames(60 * (kChildrenCd - 1));
     EXPECT_FALSE(children().getChildRed());
     frames(120);
     EXPECT_TRUE(children().getChildRed()) << "the deadline passed";

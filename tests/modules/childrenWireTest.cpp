@@ -11,7 +11,7 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr std::int64_t kCd = 600;
+constexpr std::int64_t kChildrenWireCd = 600;
 
 struct ChildrenWireTest : CourtWireFixture {
     ChildrenMod& children() { return mod<ChildrenMod>(); }
@@ -76,7 +76,7 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     ASSERT_TRUE(educateOnce(id));
     ASSERT_TRUE(educateOnce(id));
     EXPECT_FALSE(educateOnce(id)) << "no vitality left: refused";
-    now += 2 * kCd;
+    now += 2 * kChildrenWireCd;
     ASSERT_TRUE(run([&](auto done) { children().action11400({done, life.owner()}); }));
     EXPECT_EQ(children().get_children_info(id)->LastRefreshTimeUnix, kNow) << "the clock that two educations moved";
     for (int i = 0; i < 2; ++i)
@@ -95,7 +95,7 @@ TEST_F(ChildrenWireTest, AChildIsBornEducatedMarriedAndCountsInThePower) {
     EXPECT_EQ(bag[511], 1) << "one item for each restoration";
     ASSERT_TRUE(educateOnce(id));
     ASSERT_TRUE(educateOnce(id));
-    now += kCd;
+    now += kChildrenWireCd;
     ASSERT_TRUE(educateOnce(id));
     const Child& grown = *children().get_children_info(id);
     EXPECT_EQ(grown.lv(), 10);

@@ -16,8 +16,8 @@
 #include "modules/court/courtHooks.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/court/wivesMod.hpp"
+#include "offlineLogin.hpp"
 #include "session/login/dataMod.hpp"
-#include "session/login/loginHooks.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/netFixture.hpp"
 #include "session/role/roleMod.hpp"
@@ -54,16 +54,7 @@ struct CourtClient {
         connectChildren(client, court);
         court.promptSensitiveWord = [this](const std::vector<std::string>& words) { refusedWords = words; };
         court.firstGainedItem = [this]() -> std::optional<session::RemainItem> { return lastGain; };
-        login.getUid = [] { return std::string("1"); };
-        login.getToken = [] { return std::string("token"); };
-        login.getDeviceId = [] { return std::string("device-court"); };
-        login.getRoute = [] { return std::optional<sdks::RouteInfo>(); };
-        login.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
-        login.getServerState = [](std::optional<std::string>) { return 0; };
-        login.getAccountInfo = [] { return std::optional<sdks::AccountInfo>(); };
-        login.getRetailId = [] { return std::int64_t(1); };
-        login.getAppId = [] { return std::int64_t(1020); };
-        login.serverHistory = [] { return std::vector<session::ServerHistoryEntry>{}; };
+        fillOfflineLogin(login, "device-court");
         client.provide(lent);
         client.provide(court);
         client.provide(login);

@@ -39,10 +39,10 @@ struct WifeCompeteTest : CampaignRecordFixture {
     }
 };
 
-constexpr const char* kRole = R"({"RoleData": {"power": 0, "SysGuid": 6}, "RoleBase": {"Rid": 105}})";
+constexpr const char* kCourtWifeCompeteRole = R"({"RoleData": {"power": 0, "SysGuid": 6}, "RoleBase": {"Rid": 105}})";
 
 TEST_F(WifeCompeteTest, ForwardLoadsKeepTheLastSeventyTwoRooms) {
-    start(kRole);
+    start(kCourtWifeCompeteRole);
     enter(rooms(1, 18));
     EXPECT_EQ(window().roomListStartIndex, 1);
     EXPECT_EQ(window().roomListEndIndex, 18);
@@ -64,7 +64,7 @@ TEST_F(WifeCompeteTest, ForwardLoadsKeepTheLastSeventyTwoRooms) {
 }
 
 TEST_F(WifeCompeteTest, AFrontLoadPushesNewRoomsInAheadAndUpdatesKnownOnes) {
-    start(kRole);
+    start(kCourtWifeCompeteRole);
     enter(rooms(1, 70));
     const auto front = parseJson(rooms(500, 3))->as_array();
     compete().mergeRooms({front.begin(), front.end()}, 1);
@@ -83,7 +83,7 @@ TEST_F(WifeCompeteTest, AFrontLoadPushesNewRoomsInAheadAndUpdatesKnownOnes) {
 }
 
 TEST_F(WifeCompeteTest, RoomsExpireWhenTheirTimeIsOver) {
-    start(kRole);
+    start(kCourtWifeCompeteRole);
     enter(rooms(1, 2, kNow - 7200, 2) + "");
     loadAt(3, rooms(3, 2, kNow - 7199, 2));
     compete().cleanAllExpiredRoom();
@@ -93,7 +93,7 @@ TEST_F(WifeCompeteTest, RoomsExpireWhenTheirTimeIsOver) {
 }
 
 TEST_F(WifeCompeteTest, LogEntriesReadAsTextsInTheRoomsColours) {
-    start(kRole);
+    start(kCourtWifeCompeteRole);
     const auto* protect = mod<ItemMod>().getItemCfg(572);
     ASSERT_NE(protect, nullptr);
     CompeteRoom room{.Id = 1, .Type = 2, .RoleId = 7};
@@ -113,7 +113,7 @@ TEST_F(WifeCompeteTest, LogEntriesReadAsTextsInTheRoomsColours) {
 }
 
 TEST_F(WifeCompeteTest, AnIntroductionReportNeverLowersTheStoredBits) {
-    start(kRole);
+    start(kCourtWifeCompeteRole);
     compete().action18100(3);
     answer(R"({"SysGuid": 4})");
     EXPECT_EQ(mod<session::RoleMod>().number("SysGuid"), 6);
@@ -123,7 +123,7 @@ TEST_F(WifeCompeteTest, AnIntroductionReportNeverLowersTheStoredBits) {
 }
 
 TEST_F(WifeCompeteTest, TheRoomActionsSendTheirFieldsAndPassTheAnswersOn) {
-    start(kRole);
+    start(kCourtWifeCompeteRole);
     int answered = 0;
     const Callback<const json::value&> count([&](const json::value&) { ++answered; }, Owner::forever());
     struct Sent {

@@ -10,9 +10,9 @@
 #include "modules/crossWar/crossWarJson.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
 #include "modules/crossWar/crossWarRules.hpp"
+#include "offlineLogin.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
-#include "session/login/loginHooks.hpp"
 #include "session/login/loginMod.hpp"
 
 namespace ost::modules::test {
@@ -21,25 +21,16 @@ namespace {
 using crossWar::CrossWarMod;
 using crossWar::CrossWarTroop;
 
-constexpr const char* kRecord = R"({"TimeZone": 8, "AllianceGuid": "g1", "RoleData": {"Lv": 5, "Gold": 500},
+constexpr const char* kCrossWarRecord = R"({"TimeZone": 8, "AllianceGuid": "g1", "RoleData": {"Lv": 5, "Gold": 500},
     "RoleBase": {"Rid": 7, "Nickname": "Mei"}})";
 
 struct CrossWarTest : RecordFixture {
     session::LoginHooks login;
     CrossWarTest() {
-        login.getUid = [] { return std::string("1"); };
-        login.getToken = [] { return std::string("token"); };
-        login.getDeviceId = [] { return std::string("device-war"); };
-        login.getRoute = [] { return std::optional<sdks::RouteInfo>(); };
-        login.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
-        login.getServerState = [](std::optional<std::string>) { return 0; };
-        login.getAccountInfo = [] { return std::optional<sdks::AccountInfo>(); };
-        login.getRetailId = [] { return std::int64_t(1); };
-        login.getAppId = [] { return std::int64_t(1020); };
-        login.serverHistory = [] { return std::vector<session::ServerHistoryEntry>{}; };
+        fillOfflineLogin(login, "device-war");
         client->provide(login);
         linkTexts(dir / "res");
-        start(kRecord);
+        start(kCrossWarRecord);
         client->runtime().rid = 7;
     }
     CrossWarMod& war() { return mod<CrossWarMod>(); }

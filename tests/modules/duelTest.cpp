@@ -83,7 +83,7 @@ TEST(CourtDice, TheSkillTriggersOnTwiceOrFourTimesTheValue) {
     for (const auto& c : cases) EXPECT_EQ(CourtMod::isTriggerSkill(c.delta, c.kind, c.value), c.fires) << c.delta;
 }
 
-constexpr const char* kRecord = R"({
+constexpr const char* kDuelRecord = R"({
     "RoleData": {"Gold": 500},
     "RoleItem": [{"ItemId": 510, "Num": 1}],
     "RoleCounsellor": [{"CounsellorId": 1, "Lv": 60}, {"CounsellorId": 2, "Lv": 60}, {"CounsellorId": 3, "Lv": 60},
@@ -106,7 +106,7 @@ constexpr const char* kYamen = R"({"YamenRecord": {
     "PopUpState": 0, "IsFenshenChanllenge": 1})";
 
 struct DuelTest : SideModesRecordFixture {
-    DuelTest() { start(kRecord); }
+    DuelTest() { start(kDuelRecord); }
     CourtMod& court() { return mod<CourtMod>(); }
     void load(std::string_view answerText) {
         court().netArrestState({[] {}, life.owner()});

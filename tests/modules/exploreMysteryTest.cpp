@@ -13,9 +13,9 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kExploreMysteryDay = 86400;
 // The server day that holds kNow, in UTC, which the fixture's zero-time hook uses.
-constexpr std::int64_t kZero = kNow - kNow % kDay;
+constexpr std::int64_t kExploreMysteryZero = kNow - kNow % kExploreMysteryDay;
 
 struct RelicTest : RecordFixture {
     std::vector<std::string> prompts;
@@ -26,7 +26,9 @@ struct RelicTest : RecordFixture {
         client->dictionaries().load(dir / "res", "en");
         lent.secToDate = dateText;
         lent.dateToSec = secondsOfText;
-        lent.getZeroTime = [](std::int64_t t) { return t - ((t % kDay) + kDay) % kDay; };
+        lent.getZeroTime = [](std::int64_t t) {
+            return t - ((t % kExploreMysteryDay) + kExploreMysteryDay) % kExploreMysteryDay;
+        };
         lent.prompt = [this](const std::string& t) { prompts.push_back(t); };
         start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1, "Nickname": "Me"}})");
         client->events().addEventListener(
@@ -40,10 +42,10 @@ struct RelicTest : RecordFixture {
     void running(std::int64_t daysIn = 2, const char* times = R"("20:00:00", "22:00:00", "01:00:00", "03:00:00")") {
         const auto t = parseJson(std::string("[") + times + "]")->as_array();
         json::object cfg{{"ActivityId", 6001},
-                         {"DisplayTime", kZero - daysIn * kDay - 10},
-                         {"StartTime", kZero - daysIn * kDay},
-                         {"EndTime", kZero + 10 * kDay},
-                         {"DisappearTime", kZero + 11 * kDay},
+                         {"DisplayTime", kExploreMysteryZero - daysIn * kExploreMysteryDay - 10},
+                         {"StartTime", kExploreMysteryZero - daysIn * kExploreMysteryDay},
+                         {"EndTime", kExploreMysteryZero + 10 * kExploreMysteryDay},
+                         {"DisappearTime", kExploreMysteryZero + 11 * kExploreMysteryDay},
                          {"BeginDayTime", t[0]},
                          {"FirstCircleTime", t[1]},
                          {"SecondCircleTime", t[2]},
@@ -64,29 +66,31 @@ TEST_F(RelicTest, TheDayPhaseIsAnchoredAtTheStartOfTheCurrentServerDay) {
         std::int64_t t;
         int phase;
     } cases[] = {
-        {kZero + 19 * 3600, 0},
-        {kZero + 20 * 3600, 1},
-        {kZero + 22 * 3600, 2},
-        {kZero + 22 * 3600 + 300, 2},
-        {kZero + 22 * 3600 + 600, 3},
-        {kZero + 23 * 3600, 3},
-        {kZero + kDay - 1, 3},
+        {kExploreMysteryZero + 19 * 3600, 0},
+        {kExploreMysteryZero + 20 * 3600, 1},
+        {kExploreMysteryZero + 22 * 3600, 2},
+        {kExploreMysteryZero + 22 * 3600 + 300, 2},
+        {kExploreMysteryZero + 22 * 3600 + 600, 3},
+        {kExploreMysteryZero + 23 * 3600, 3},
+        {kExploreMysteryZero + kExploreMysteryDay - 1, 3},
         // 01:05 of the next day: that day's schedule has not begun, so the second shrink is never reached.
-        {kZero + kDay + 3600 + 300, 0},
+        {kExploreMysteryZero + kExploreMysteryDay + 3600 + 300, 0},
     };
     for (const auto& c : cases) {
         at(c.t);
         EXPECT_EQ(relic().judgeActStateAndPhase(), std::make_pair(1, c.phase)) << "at " << dateText(c.t);
     }
-    at(kZero + 20 * 3600);
+    at(kExploreMysteryZero + 20 * 3600);
     relic().judgeActStateAndPhase();
-    EXPECT_EQ(relic().getOtherData("EndDayTime")->to_number<std::int64_t>(), kZero + kDay + 3 * 3600)
+    EXPECT_EQ(relic().getOtherData("EndDayTime")->to_number<std::int64_t>(),
+              kExploreMysteryZero + kExploreMysteryDay + 3 * 3600)
         << "the end falls on the next day";
 
     // At exactly the end of the day's play the phase is 0, at each boundary its own.
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
-    for (auto [t, phase] : {std::pair{kZero + 16 * 3600, 0}, std::pair{kZero + 14 * 3600, 4},
-                            std::pair{kZero + 14 * 3600 + 600, 5}, std::pair{kZero + 10 * 3600, 1}}) {
+    for (auto [t, phase] :
+         {std::pair{kExploreMysteryZero + 16 * 3600, 0}, std::pair{kExploreMysteryZero + 14 * 3600, 4},
+          std::pair{kExploreMysteryZero + 14 * 3600 + 600, 5}, std::pair{kExploreMysteryZero + 10 * 3600, 1}}) {
         at(t);
         EXPECT_EQ(relic().judgeActStateAndPhase().second, phase) << dateText(t);
     }
@@ -98,36 +102,36 @@ TEST_F(RelicTest, GridsCloseRingByRingAndBoxesFollowTheGridsRow) {
         std::int64_t t;
         std::vector<std::pair<std::int64_t, bool>> grids;
     } cases[] = {
-        {kZero + 11 * 3600, {{73, true}, {38, true}, {20, true}, {1, true}}},
-        {kZero + 12 * 3600 + 1, {{38, false}, {20, true}, {37, true}}},
-        {kZero + 14 * 3600 + 1, {{20, false}, {19, true}}},
-        {kZero + 9 * 3600, {{1, false}, {19, false}}},
+        {kExploreMysteryZero + 11 * 3600, {{73, true}, {38, true}, {20, true}, {1, true}}},
+        {kExploreMysteryZero + 12 * 3600 + 1, {{38, false}, {20, true}, {37, true}}},
+        {kExploreMysteryZero + 14 * 3600 + 1, {{20, false}, {19, true}}},
+        {kExploreMysteryZero + 9 * 3600, {{1, false}, {19, false}}},
     };
     for (const auto& c : cases) {
         at(c.t);
         for (auto [grid, open] : c.grids) EXPECT_EQ(relic().judgeGridValid(grid), open) << grid << " " << c.t;
     }
     relic().setActServerData("CounsellorData", json::object{{"CounsellorId", 1}, {"GridId", 2}});
-    at(kZero + 14 * 3600 + 1);  // phase 4: the box row of cycle 1
+    at(kExploreMysteryZero + 14 * 3600 + 1);  // phase 4: the box row of cycle 1
     EXPECT_EQ(relic().getAwardBox(), (std::vector<std::int64_t>{2, 3, 5}));
     relic().setActData("CounsellorData", "GridId", 8);
-    at(kZero + 15 * 3600);  // phase 5
+    at(kExploreMysteryZero + 15 * 3600);  // phase 5
     EXPECT_EQ(relic().getAwardBox(), (std::vector<std::int64_t>{3, 4, 5}));
 }
 
 TEST_F(RelicTest, AShrinkMovesTheCounsellorToItsLandingGrid) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
     relic().setActServerData("CounsellorData", json::object{{"CounsellorId", 1}, {"GridId", 40}});
-    at(kZero + 11 * 3600);
+    at(kExploreMysteryZero + 11 * 3600);
     relic().setConsellorGrid();
     EXPECT_EQ(*relic().getConsellorGrid(), 40) << "no move outside a shrink";
-    at(kZero + 12 * 3600 + 5);
+    at(kExploreMysteryZero + 12 * 3600 + 5);
     relic().setConsellorGrid();
     EXPECT_EQ(*relic().getConsellorGrid(), 40) << "without landing maps nothing changes";
     relic().setActServerData("GridCfg", *parseJson(R"({"1": {"40": 22}, "2": {"22": 3}})"));
     relic().setConsellorGrid();
     EXPECT_EQ(*relic().getConsellorGrid(), 22);
-    at(kZero + 14 * 3600 + 5);
+    at(kExploreMysteryZero + 14 * 3600 + 5);
     relic().setConsellorGrid();
     EXPECT_EQ(*relic().getConsellorGrid(), 3);
     EXPECT_EQ(relic().getActServerData("CounsellorData")->at("oldGridId").to_number<std::int64_t>(), 22);
@@ -143,8 +147,8 @@ TEST_F(RelicTest, HpSharesNeverDivideByANothingMaximum) {
 TEST_F(RelicTest, InAShrinkWindowAMapActionSendsNothingAndQuitsTheSearch) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
     relic().setActServerData("CounsellorData", json::object{{"CounsellorId", 1}, {"GridId", 2}});
-    relic().setOtherData("exploreMysteryAccountedTime", kZero - 100);
-    at(kZero + 12 * 3600 + 5);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero - 100);
+    at(kExploreMysteryZero + 12 * 3600 + 5);
     const auto before = sent();
     bool called = false;
     relic().action18213({[&] { called = true; }, life.owner()});
@@ -159,7 +163,7 @@ TEST_F(RelicTest, InAShrinkWindowAMapActionSendsNothingAndQuitsTheSearch) {
     ASSERT_EQ(sent(), before + 1);
     answer(R"({"MyScore": 5})");
     EXPECT_TRUE(called);
-    at(kZero + 11 * 3600);
+    at(kExploreMysteryZero + 11 * 3600);
     called = false;
     relic().action18213({[&] { called = true; }, life.owner()});
     ASSERT_EQ(sent(), before + 2);
@@ -172,7 +176,7 @@ TEST_F(RelicTest, InAShrinkWindowAMapActionSendsNothingAndQuitsTheSearch) {
 TEST_F(RelicTest, AFinishedDayHoldsBackEveryAnswerButTheEntrysUntilItsSettlement) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
     relic().setActServerData("EnrollStatus", 2);
-    at(kZero + 17 * 3600);  // after today's play, never settled
+    at(kExploreMysteryZero + 17 * 3600);  // after today's play, never settled
     ASSERT_TRUE(relic().settlementDue());
     bool map = false, entry = false;
     relic().action18210({[&](const json::value&) { map = true; }, life.owner()});
@@ -194,20 +198,20 @@ TEST_F(RelicTest, AFinishedDayHoldsBackEveryAnswerButTheEntrysUntilItsSettlement
     // The first day is not due before its end; a settlement 10 s before today's end with the clock past it is.
     running(0, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
     relic().setOtherData("exploreMysteryAccountedTime", nullptr);
-    at(kZero + 15 * 3600);
+    at(kExploreMysteryZero + 15 * 3600);
     EXPECT_FALSE(relic().settlementDue());
-    at(kZero + 16 * 3600 + 10);
+    at(kExploreMysteryZero + 16 * 3600 + 10);
     EXPECT_TRUE(relic().settlementDue());
-    relic().setOtherData("exploreMysteryAccountedTime", kZero + 16 * 3600 - 10);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero + 16 * 3600 - 10);
     EXPECT_TRUE(relic().settlementDue());
-    relic().setOtherData("exploreMysteryAccountedTime", kZero + 16 * 3600 + 5);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero + 16 * 3600 + 5);
     EXPECT_FALSE(relic().settlementDue());
 }
 
 TEST_F(RelicTest, TheEntryAsksForSettingsOnceAndPromptsAChangedEnrolmentRank) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
-    at(kZero + 11 * 3600);
-    relic().setOtherData("exploreMysteryAccountedTime", kZero);
+    at(kExploreMysteryZero + 11 * 3600);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero);
     relic().action18201(false, {[](const json::value&) {}, life.owner()});
     EXPECT_EQ(lastRequest().at("IsNeedCfg").to_number<int>(), 1);
     answer(R"({"ActivityCfg": {"RankNeedForEnroll": 100}, "EnrollRankChange": 3, "MyEnrollRank": 120})");
@@ -223,8 +227,8 @@ TEST_F(RelicTest, TheEntryAsksForSettingsOnceAndPromptsAChangedEnrolmentRank) {
 
 TEST_F(RelicTest, AFightLostToAPlayerGivesTheEnemyThePlayersScore) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
-    at(kZero + 11 * 3600);
-    relic().setOtherData("exploreMysteryAccountedTime", kZero);
+    at(kExploreMysteryZero + 11 * 3600);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero);
     relic().setActServerData("RoleInfoData", json::object{{"Score", 40}, {"BindScore", 500}});
     relic().setActServerData("CounsellorData",
                              json::object{{"CounsellorId", 7}, {"GridId", 3}, {"Hp", 800}, {"MaxHp", 1000}});
@@ -262,8 +266,8 @@ TEST_F(RelicTest, AFightLostToAPlayerGivesTheEnemyThePlayersScore) {
 
 TEST_F(RelicTest, AGridRewardListsTheRiseOfBothScores) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
-    at(kZero + 11 * 3600);
-    relic().setOtherData("exploreMysteryAccountedTime", kZero);
+    at(kExploreMysteryZero + 11 * 3600);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero);
     relic().setActServerData("RoleInfoData", json::object{{"Score", 100}, {"BindScore", 1000}});
     relic().setActServerData("CounsellorData", json::object{{"CounsellorId", 7}, {"GridId", 3}});
     json::value got;
@@ -276,8 +280,8 @@ TEST_F(RelicTest, AGridRewardListsTheRiseOfBothScores) {
 
 TEST_F(RelicTest, TheMapRanksHotGridsAndKnowsBossesAlliesAndBattles) {
     running(2, R"("10:00:00", "12:00:00", "14:00:00", "16:00:00")");
-    at(kZero + 11 * 3600);
-    relic().setOtherData("exploreMysteryAccountedTime", kZero);
+    at(kExploreMysteryZero + 11 * 3600);
+    relic().setOtherData("exploreMysteryAccountedTime", kExploreMysteryZero);
     EXPECT_FALSE(relic().judgeIsBattleGrid(4).has_value());
     relic().action18220(1, {[](const json::value&) {}, life.owner()});
     answer(R"({"GridData": {"4": {"PlayerCount": 2, "BossCount": 1}, "9": {"PlayerCount": 5, "AllianceCount": 2},

@@ -9,10 +9,10 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr const char* kRecord = R"({"RoleData": {"Soldier": 20000000}, "RoleBase": {"Rid": 77}})";
+constexpr const char* kInfiniteWarRecord = R"({"RoleData": {"Soldier": 20000000}, "RoleBase": {"Rid": 77}})";
 
 struct InfiniteWarTest : SideModesRecordFixture {
-    InfiniteWarTest() { start(kRecord); }
+    InfiniteWarTest() { start(kInfiniteWarRecord); }
     InfiniteWarMod& war() { return mod<InfiniteWarMod>(); }
     /// The player's total force, as the role's power gives it.
     void force(std::int64_t f) {
@@ -210,7 +210,7 @@ TEST_F(InfiniteWarTest, AttacksOpenOnceEnoughChaptersAreCleared) {
 TEST_F(InfiniteWarTest, TheRecordsAreEmptiedOnLogin) {
     overview(R"({"StrongholdInfo": [[5, 300], [2, 7]], "TopRole": [{"Rid": 77}]})");
     war().setOtherData("tab", 2);
-    start(kRecord);
+    start(kInfiniteWarRecord);
     EXPECT_TRUE(war().getServerData().StrongholdInfo.empty());
     EXPECT_EQ(war().getServerData().LastRank, 0);
     EXPECT_FALSE(war().getOtherData("tab"));

@@ -11,7 +11,7 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr const char* kRecord =
+constexpr const char* kItemActionsRecord =
     R"({"RoleData": {"Gold": 0, "Lv": 1}, "RoleBase": {"Rid": 7, "Nickname": "Ada", "Figure": 3},
   "RoleItem": [{"ItemId": 701, "Num": 1, "ExpireTime": 1900000000}], "DressList": [{"ItemId": 702}, {"ItemId": 751}],
   "AvatarList": [{"ItemId": 532}]})";
@@ -30,14 +30,14 @@ struct ItemActionsTest : RecordFixture {
 };
 
 TEST_F(ItemActionsTest, RewardTextsNameEachItemWithItsAmount) {
-    start(kRecord);
+    start(kItemActionsRecord);
     const std::vector<ItemRecord> list{{2, 100}, {3, 50}, {42424, 3}};
     EXPECT_EQ(items().getItemNameAndNum(list), "Item_2_Name*100, Item_3_Name*50, #item42424#*3");
     EXPECT_EQ(items().getItemNameAndNum({}), "");
 }
 
 TEST_F(ItemActionsTest, UsingAnItemOnAWifeSumsHerGains) {
-    start(kRecord);
+    start(kItemActionsRecord);
     ItemUseAnswer got;
     items().action10302(7, 1103, 2, {[&](const ItemUseAnswer& a) { got = a; }, life.owner()});
     EXPECT_EQ(lastRequest().at("UseId").as_int64(), 7);
@@ -63,7 +63,7 @@ TEST_F(ItemActionsTest, UsingAnItemOnAWifeSumsHerGains) {
 }
 
 TEST_F(ItemActionsTest, WearingAndTakingOffChangeTheWornListOnlyWhenAnswered) {
-    start(kRecord);
+    start(kItemActionsRecord);
     int updates = 0;
     client->events().addEventListener(
         "upDateInfo", [&] { ++updates; }, Owner::forever());
@@ -86,7 +86,7 @@ TEST_F(ItemActionsTest, WearingAndTakingOffChangeTheWornListOnlyWhenAnswered) {
 }
 
 TEST_F(ItemActionsTest, TheRenameCardTakesTheNameUnlessWordsAreRefused) {
-    start(kRecord);
+    start(kItemActionsRecord);
     int done = 0;
     items().action10012("GM Ada", {[&] { ++done; }, life.owner()});
     answer(R"({"SensitiveWord": ["GM"]})");

@@ -19,7 +19,7 @@ namespace {
 
 using session::RemainItem;
 
-constexpr const char* kRecord = R"({
+constexpr const char* kItemModRecord = R"({
   "RoleData": {"Gold": 100, "Silver": 500, "Food": 10, "Soldier": 10, "Exp": 0, "Fame": 0, "Lv": 1},
   "RoleBase": {"Rid": 7},
   "RoleItem": [{"ItemId": 509, "Num": 7}, {"ItemId": 510, "Num": 0}, {"ItemId": 701, "Num": 1, "ExpireTime": 1800000100},
@@ -52,7 +52,7 @@ struct ItemModTest : RecordFixture {
     int updates = 0;
 
     void begin() {
-        start(kRecord);
+        start(kItemModRecord);
         client->events().addEventListener<session::RoleFieldEvent>(
             "upDateInfo", [this](session::RoleFieldEvent& e) { announced.push_back(e.field); }, Owner::forever());
         client->events().addEventListener(
@@ -221,7 +221,7 @@ TEST_F(ItemModTest, UniversalConfigurationsTakeTheirLanguageAndOutliveALogin) {
             ->as_object());
     items().setUniversalItemBaseUrl(std::string("http://pictures/"));
     items().setUniversalItemBaseUrl(std::nullopt);
-    start(kRecord);
+    start(kItemModRecord);
     ASSERT_NE(items().getItemCfg(10500), nullptr);
     EXPECT_EQ(items().getItemCfg(10500)->Name, "Red Lantern");
     EXPECT_EQ(items().getUniversalItemBaseUrl(), "http://pictures/");

@@ -86,7 +86,7 @@ TEST(MailAwards, TheThirdElementNamesTheMinisterOrWifeOfBoundItemsOnly) {
 }
 
 // The shipped tables: `GovEventCd` 1800, office 1 with a cap of 3 and office 2 with 4.
-constexpr std::int64_t kCd = 1800;
+constexpr std::int64_t kMailAndAffairsCd = 1800;
 
 struct GovernmentTest : RecordFixture {
     GovernmentMod& gov() { return mod<GovernmentMod>(); }
@@ -112,7 +112,7 @@ TEST_F(GovernmentTest, AffairsDueNeverPassTheCapNorFallBelowNothing) {
     } cases[] = {{-250 * 18, 2, true, false},
                  {-600 * 18, 3, true, true},
                  {-30 * 18, 0, false, false},
-                 {+5 * kCd, 0, false, false}};
+                 {+5 * kMailAndAffairsCd, 0, false, false}};
     for (const auto& c : cases) {
         begin(kNow + c.offset);
         EXPECT_EQ(gov().getGovNum(), c.due) << c.offset;
@@ -128,7 +128,7 @@ TEST_F(GovernmentTest, TheNextCheckComesWhenTheNextAffairFallsDue) {
     begin(kNow - 30 * 18);
     gov().loginTimeDataHandler(GovernmentMod::kLoginKey);
     EXPECT_FALSE(gov().getGovernmentSingleCd());
-    seconds(double(kCd - 30 * 18) + 2);
+    seconds(double(kMailAndAffairsCd - 30 * 18) + 2);
     EXPECT_TRUE(gov().getGovernmentSingleCd()) << "the deadline ran the check again";
     EXPECT_EQ(gov().getGovNum(), 1);
 }
@@ -137,13 +137,13 @@ TEST_F(GovernmentTest, APromotionMakesTheNewOfficesExtraAffairDueAtOnce) {
     begin(kNow - 10, 2);
     EXPECT_EQ(gov().getGovNum(), 0);
     gov().update_goverment_upgrade();
-    EXPECT_EQ(mod<session::RoleMod>().number("GovTimeUTC"), kNow - 10 - kCd);
+    EXPECT_EQ(mod<session::RoleMod>().number("GovTimeUTC"), kNow - 10 - kMailAndAffairsCd);
     EXPECT_EQ(gov().getGovNum(), 1);
     EXPECT_TRUE(gov().getGovernmentSingleCd());
 }
 
 TEST_F(GovernmentTest, AnswersStoreTheBaseTimeAndKeepWhatTheyLeaveOut) {
-    begin(kNow - 3 * kCd);
+    begin(kNow - 3 * kMailAndAffairsCd);
     EXPECT_EQ(gov().getGovernmentData().EventId, 4);
     ASSERT_NE(gov().getGovernmentCfg(10), nullptr);
     EXPECT_EQ(gov().getGovernmentCfg(10)->ItemId, 205);

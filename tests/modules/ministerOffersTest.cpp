@@ -23,13 +23,13 @@ struct OffersTest : CourtRecordFixture {
     }
 };
 
-constexpr const char* kRecord = R"({"RoleData": {"Power": 0, "VipLv": 0},
+constexpr const char* kMinisterOffersRecord = R"({"RoleData": {"Power": 0, "VipLv": 0},
     "RoleCounsellor": [{"CounsellorId": 1, "IsLock": 0}, {"CounsellorId": 14, "IsLock": 0,
         "Talent": [[19, 7], [23, 1], [55, 1], [63, 1]]}, {"CounsellorId": 15,
         "Talent": [[6, 1], [26, 1], [46, 1], [76, 1], [19, 3]]}]})";
 
 TEST_F(OffersTest, TheCurrentOfferIsTheEarliestThatHasNotEnded) {
-    start(kRecord);
+    start(kMinisterOffersRecord);
     EXPECT_FALSE(paid().isActivity(3)) << "nothing fed yet";
     paid().updateData({{.ActivityType = 3, .StartTime = at(-7200), .EndTime = at(-3600)},
                        {.ActivityType = 3, .StartTime = at(-60), .EndTime = at(3600)},
@@ -50,13 +50,13 @@ TEST_F(OffersTest, TheCurrentOfferIsTheEarliestThatHasNotEnded) {
     EXPECT_TRUE(marshal().onActivity()) << "a start equal to now counts";
     EXPECT_EQ(marshal().getActivityData().CounsellorIdList, (std::vector<std::int64_t>{18, 19}));
 
-    start(kRecord);
+    start(kMinisterOffersRecord);
     EXPECT_FALSE(paid().isActivity(3)) << "a login empties the offers";
     EXPECT_FALSE(marshal().onActivity());
 }
 
 TEST_F(OffersTest, RedPointsNeedTenItemsAndALockedMinister) {
-    start(kRecord);
+    start(kMinisterOffersRecord);
     bag[533] = 10;
     EXPECT_TRUE(paid().isRedPoint(2)) << "11, 12, 13 and 16 are locked";
     bag[533] = 9;
@@ -74,7 +74,7 @@ TEST_F(OffersTest, RedPointsNeedTenItemsAndALockedMinister) {
 }
 
 TEST_F(OffersTest, DisplayRecordsOfATypeKeepEachMinistersBookLevels) {
-    start(kRecord);
+    start(kMinisterOffersRecord);
     const auto list = paid().getMinisterData(2);
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list.front().id, 11) << "ascending ids";
@@ -99,7 +99,7 @@ TEST_F(OffersTest, DisplayRecordsOfATypeKeepEachMinistersBookLevels) {
 }
 
 TEST_F(OffersTest, TheExchangeHandsOnTheFirstRewardWithoutAMinister) {
-    start(kRecord);
+    start(kMinisterOffersRecord);
     std::optional<session::RemainItem> got;
     int calls = 0;
     paid().action11908({{"CounsellorId", 16}}, {[&](const std::optional<session::RemainItem>& e) {

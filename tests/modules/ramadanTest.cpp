@@ -11,24 +11,24 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr std::int64_t kDay = 86400;
-constexpr std::int64_t kZero = kNow - kNow % kDay;  // the server day of kNow, in UTC
-constexpr std::int64_t kBeginHour = 5;              // RamadanDayBeginHour of the shipped constants
+constexpr std::int64_t kRamadanDay = 86400;
+constexpr std::int64_t kRamadanZero = kNow - kNow % kRamadanDay;  // the server day of kNow, in UTC
+constexpr std::int64_t kBeginHour = 5;                            // RamadanDayBeginHour of the shipped constants
 
 struct RamadanTest : RecordFixture {
     RamadanTest() {
         lent.secToDate = dateText;
         lent.dateToSec = secondsOfText;
-        lent.getZeroTime = [](std::int64_t t) { return t - ((t % kDay) + kDay) % kDay; };
+        lent.getZeroTime = [](std::int64_t t) { return t - ((t % kRamadanDay) + kRamadanDay) % kRamadanDay; };
         start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}})");
     }
     RamadanMod& ram() { return mod<RamadanMod>(); }
     void festival(std::int64_t start, json::object extra = {}) {
         json::object cfg{{"ActivityId", 6101},
-                         {"DisplayTime", start - kDay},
+                         {"DisplayTime", start - kRamadanDay},
                          {"StartTime", start},
-                         {"EndTime", start + 10 * kDay},
-                         {"DisappearTime", start + 11 * kDay}};
+                         {"EndTime", start + 10 * kRamadanDay},
+                         {"DisappearTime", start + 11 * kRamadanDay}};
         for (auto& kv : extra) cfg[kv.key()] = kv.value();
         ram().initData(json::object{{"6101", cfg}});
     }
@@ -36,19 +36,22 @@ struct RamadanTest : RecordFixture {
 };
 
 TEST_F(RamadanTest, FestivalDaysBeginAtTheBeginHour) {
-    const std::int64_t begin = kZero + kBeginHour * 3600;
+    const std::int64_t begin = kRamadanZero + kBeginHour * 3600;
     festival(begin - 2 * 3600);
     const struct {
         std::int64_t t;
         std::optional<std::int64_t> day;
-    } cases[] = {
-        {begin - 2 * 3600 - 1, std::nullopt}, {begin - 1, 1}, {begin, 2}, {begin + kDay - 1, 2}, {begin + kDay, 3}};
+    } cases[] = {{begin - 2 * 3600 - 1, std::nullopt},
+                 {begin - 1, 1},
+                 {begin, 2},
+                 {begin + kRamadanDay - 1, 2},
+                 {begin + kRamadanDay, 3}};
     for (const auto& c : cases) {
         at(c.t);
         EXPECT_EQ(ram().judgeDayNum(), c.day) << dateText(c.t);
     }
     festival(begin);
-    at(begin + kDay - 1);
+    at(begin + kRamadanDay - 1);
     EXPECT_EQ(ram().judgeDayNum(), 1) << "a start at the begin hour makes day 1 a whole day";
 }
 
@@ -59,20 +62,20 @@ TEST_F(RamadanTest, TentsOpenInTheirDailyWindowOnlyWhileRunning) {
         bool open;
     } cases[] = {{"20:00:00", "22:00:00", 20 * 3600, true},  {"20:00:00", "22:00:00", 22 * 3600 - 1, true},
                  {"20:00:00", "22:00:00", 22 * 3600, false}, {"20:00:00", "22:00:00", 20 * 3600 - 1, false},
-                 {"22:00:00", "02:00:00", 23 * 3600, true},  {"22:00:00", "02:00:00", kDay + 3600, true},
+                 {"22:00:00", "02:00:00", 23 * 3600, true},  {"22:00:00", "02:00:00", kRamadanDay + 3600, true},
                  {"22:00:00", "02:00:00", 10 * 3600, false}};
     for (const auto& c : cases) {
-        festival(kZero - 2 * kDay, {{"TentStartTime", c.from}, {"TentEndTime", c.to}});
-        at(kZero + c.t);
-        EXPECT_EQ(ram().judgeTentOpen(), c.open) << c.from << "-" << c.to << " at " << dateText(kZero + c.t);
+        festival(kRamadanZero - 2 * kRamadanDay, {{"TentStartTime", c.from}, {"TentEndTime", c.to}});
+        at(kRamadanZero + c.t);
+        EXPECT_EQ(ram().judgeTentOpen(), c.open) << c.from << "-" << c.to << " at " << dateText(kRamadanZero + c.t);
     }
-    festival(kZero + kDay, {{"TentStartTime", "00:00:00"}, {"TentEndTime", "23:59:59"}});
-    at(kZero + 3600);
+    festival(kRamadanZero + kRamadanDay, {{"TentStartTime", "00:00:00"}, {"TentEndTime", "23:59:59"}});
+    at(kRamadanZero + 3600);
     EXPECT_FALSE(ram().judgeTentOpen()) << "closed in the preview";
-    festival(kZero - 2 * kDay, {{"StewStartTime", kZero + 100}});
-    at(kZero + 100);
+    festival(kRamadanZero - 2 * kRamadanDay, {{"StewStartTime", kRamadanZero + 100}});
+    at(kRamadanZero + 100);
     EXPECT_TRUE(ram().judgeCauldronOpen());
-    at(kZero - 2 * kDay + 10 * kDay);
+    at(kRamadanZero - 2 * kRamadanDay + 10 * kRamadanDay);
     EXPECT_FALSE(ram().judgeCauldronOpen()) << "closed at the end exactly";
 }
 
@@ -98,8 +101,8 @@ TEST_F(RamadanTest, GradesFollowTheLevelsBands) {
 }
 
 TEST_F(RamadanTest, AFinishedFarmRoundAddsItsPiecesAndScoreAndEveryFourthRoundIsCritical) {
-    festival(kZero - 2 * kDay);
-    at(kZero + 12 * 3600);
+    festival(kRamadanZero - 2 * kRamadanDay);
+    at(kRamadanZero + 12 * 3600);
     json::value data;
     ram().action18705({[&](const json::value& a) { data = a; }, life.owner()});
     answer(
@@ -137,7 +140,7 @@ TEST_F(RamadanTest, AFinishedFarmRoundAddsItsPiecesAndScoreAndEveryFourthRoundIs
 }
 
 TEST_F(RamadanTest, HeldListsSortHeldFirstAndRoundListsCountEachPiece) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     auto rows = ram().dealIngredientsList();
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[0].ItemId, 20102) << "meat before vegetables, fine first";
@@ -151,22 +154,22 @@ TEST_F(RamadanTest, HeldListsSortHeldFirstAndRoundListsCountEachPiece) {
     RoundList list{{20101, 0}, {20102, 0}};
     RamadanMod::updateRoundVegetable({20102, 20102, 20199}, list);
     EXPECT_EQ(list, (RoundList{{20101, 0}, {20102, 2}}));
-    at(kZero - 2 * kDay + 6 * kDay + 3600);  // the seventh day of the cycle
+    at(kRamadanZero - 2 * kRamadanDay + 6 * kRamadanDay + 3600);  // the seventh day of the cycle
     EXPECT_EQ(ram().dealPreviewItemCfg().meat.size(), 6u);
 }
 
 TEST_F(RamadanTest, TheRedPointTakesRanksFirstAndTheTentOnlyWhileItIsOpen) {
     EXPECT_FALSE(ram().isRedPoint()) << "no record";
-    festival(kZero - 2 * kDay, {{"TentStartTime", "20:00:00"}, {"TentEndTime", "22:00:00"}});
-    at(kZero + 12 * 3600);
+    festival(kRamadanZero - 2 * kRamadanDay, {{"TentStartTime", "20:00:00"}, {"TentEndTime", "22:00:00"}});
+    at(kRamadanZero + 12 * 3600);
     auto& points = mod<session::RedPointMod>();
     points.setRedPoint("RamadanTentOpen", 1);
     EXPECT_FALSE(ram().isRedPoint());
-    at(kZero + 21 * 3600);
+    at(kRamadanZero + 21 * 3600);
     EXPECT_TRUE(ram().isRedPoint());
     points.setRedPoint("RamadanTentOpen", 0);
     points.setRedPoint("RamadanPop", 1);
-    at(kZero + 12 * 3600);
+    at(kRamadanZero + 12 * 3600);
     EXPECT_TRUE(ram().isRedPoint());
 }
 

@@ -13,7 +13,8 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr const char* kRecord = R"({"RoleData": {"VipLv": 2, "Gold": 0, "VigorTimeUnix": 5}, "RoleBase": {"Rid": 42},
+constexpr const char* kRechargeRecord =
+    R"({"RoleData": {"VipLv": 2, "Gold": 0, "VigorTimeUnix": 5}, "RoleBase": {"Rid": 42},
     "RechargeAmount": 20, "CardEndTime": {}, "CardAwardTime": {}})";
 
 struct RechargeTest : RecordFixture {
@@ -53,7 +54,7 @@ struct RechargeTest : RecordFixture {
         lent.promptKey = [this](const std::string& key) { rec.calls.push_back("promptKey " + key); };
         lent.prompt = [this](const std::string& text) { rec.calls.push_back("prompt " + text); };
         client->dictionaries().load(std::filesystem::path(OST_BUILD_DIR) / "resources", "en");
-        start(kRecord);
+        start(kRechargeRecord);
         client->runtime().alreadyLogin = true;
     }
     RechargeMod& recharge() { return mod<RechargeMod>(); }
@@ -199,7 +200,7 @@ TEST_F(RechargeTest, TheCardDeadlineIsPickedByPriority) {
         {R"({"10": "2028-01-01 00:00:00"})", std::nullopt, std::nullopt, "2028-01-01 00:00:00"},
     };
     for (const auto& c : cases) {
-        start(kRecord);
+        start(kRechargeRecord);
         client->runtime().alreadyLogin = true;
         recharge().orderCheck({.orderId = "o"});
         frames(190);

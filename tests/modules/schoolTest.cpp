@@ -8,12 +8,12 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr const char* kRecord = R"({"RoleData": {"StudyArray": []},
+constexpr const char* kSchoolRecord = R"({"RoleData": {"StudyArray": []},
     "RoleCounsellor": [{"CounsellorId": 1, "AptitudeExp": 100}, {"CounsellorId": 2}, {"CounsellorId": 3},
                        {"CounsellorId": 4}]})";
 
 struct SchoolTest : SideModesRecordFixture {
-    SchoolTest() { start(kRecord); }
+    SchoolTest() { start(kSchoolRecord); }
     SchoolMod& school() { return mod<SchoolMod>(); }
     std::vector<std::int64_t> seated() {
         std::vector<std::int64_t> ids;

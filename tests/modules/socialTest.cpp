@@ -8,8 +8,8 @@
 #include "modules/social/chatMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "modules/social/rankingMod.hpp"
+#include "offlineLogin.hpp"
 #include "session/archive/archiveMod.hpp"
-#include "session/login/loginHooks.hpp"
 #include "session/redPoint/redPointMod.hpp"
 
 namespace ost::modules::test {
@@ -24,16 +24,7 @@ struct SocialTest : RecordFixture {
     session::LoginHooks login;
     SocialTest() {
         lent.promptKey = [this](const std::string& key) { prompts.push_back(key); };
-        login.getUid = [] { return std::string("1"); };
-        login.getToken = [] { return std::string("token"); };
-        login.getDeviceId = [] { return std::string("device-chat"); };
-        login.getRoute = [] { return std::optional<sdks::RouteInfo>(); };
-        login.getServerInfo = [](std::optional<std::string>) { return std::optional<sdks::ServerInfo>(); };
-        login.getServerState = [](std::optional<std::string>) { return 0; };
-        login.getAccountInfo = [] { return std::optional<sdks::AccountInfo>(); };
-        login.getRetailId = [] { return std::int64_t(1); };
-        login.getAppId = [] { return std::int64_t(1020); };
-        login.serverHistory = [] { return std::vector<session::ServerHistoryEntry>{}; };
+        fillOfflineLogin(login, "device-chat");
         client->provide(login);
     }
     ChatMod& chat() { return mod<ChatMod>(); }

@@ -11,10 +11,10 @@
 namespace ost::modules::test {
 namespace {
 
-constexpr const char* kRecord = R"({"RoleData": {"VipLv": 2, "Gold": 100}, "RoleBase": {"Nickname": "Lu"}})";
+constexpr const char* kVisitsRecord = R"({"RoleData": {"VipLv": 2, "Gold": 100}, "RoleBase": {"Nickname": "Lu"}})";
 
 struct VisitsTest : SideModesRecordFixture {
-    VisitsTest() { start(kRecord); }
+    VisitsTest() { start(kVisitsRecord); }
     FindMod& visits() { return mod<FindMod>(); }
     const VisitRecord& record() { return visits().getFindData(); }
     /// Stores a visit record through 10602.

@@ -13,9 +13,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class Box : public Object {
+class AppBox : public Object {
 public:
-    explicit Box(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
+    explicit AppBox(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
 };
 
 class NoTextures : public TextureSource {
@@ -75,7 +75,7 @@ protected:
 TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
     Stage& stage = platform->stage();
     const std::size_t before = stage.liveObjects();
-    auto b = create<Box>(stage, Size{100, 100});
+    auto b = create<AppBox>(stage, Size{100, 100});
     b->addTouch([&](const TouchEvent&) {
         log.push_back("touch");
         return true;
@@ -89,7 +89,7 @@ TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
         },
         Owner::forever());
     platform->input().feedTouch(TouchPhase::Began, 0, {0, 0});
-    std::weak_ptr<Box> gone = b.weak();
+    std::weak_ptr<AppBox> gone = b.weak();
     platform->step();
     EXPECT_EQ(log, (Log{"touch", "every frame 0", "pump", "draw " + std::to_string(before)}));
     EXPECT_TRUE(gone.expired());  // freed at the end of the frame
@@ -103,7 +103,7 @@ TEST_F(App, AFrameRunsItsStepsInOrderAndFreesWhatWasRemovedAfterDrawing) {
 // A timer made by a touch never fires in the frame that made it; the next frame's timers run after its per-frame
 // listeners and before the pumps.
 TEST_F(App, TimersMadeByInputFireInALaterFrameAfterThePerFrameListeners) {
-    auto b = create<Box>(platform->stage(), Size{100, 100});
+    auto b = create<AppBox>(platform->stage(), Size{100, 100});
     b->addTouch([&](const TouchEvent&) {
         log.push_back("touch");
         platform->scheduler().timer(0, [&] { log.push_back("timer"); }, {.owner = b->owner()});
@@ -125,7 +125,7 @@ public:
 
 protected:
     void onCreate(Group& view) override {
-        auto button = create<Box>(view, Size{100, 100});
+        auto button = create<AppBox>(view, Size{100, 100});
         button->addTouch([this](const TouchEvent&) {
             log_.push_back("button");
             platform_.scenes().gotoScene("next");
@@ -235,7 +235,7 @@ TEST_F(App, MinimisingSuspendsAndRestoringResumes) {
     int pumped = 0;
     platform->addPump(
         "count", [&] { ++pumped; }, Owner::forever());
-    auto b = create<Box>(platform->stage(), Size{100, 100});
+    auto b = create<AppBox>(platform->stage(), Size{100, 100});
     Log phases;
     b->addTouch([&](const TouchEvent& e) {
         phases.push_back(std::to_string(int(e.phase)));
@@ -278,7 +278,7 @@ TEST_F(App, ResizeAndQuitReachTheSystemListeners) {
 }
 
 TEST_F(App, TheMouseTapsAndEscapeGoesBackThroughTheLoop) {
-    auto b = create<Box>(platform->stage(), Size{100, 100});
+    auto b = create<AppBox>(platform->stage(), Size{100, 100});
     b->x = 375, b->y = 667;
     int taps = 0, backs = 0;
     b->addTap([&](const TapEvent&) { return ++taps > 0; });
@@ -329,7 +329,7 @@ TEST_F(App, TheVirtualClockStandsStillWhileAHoldIsBusy) {
 
 // Objects still on the stage when the platform closes may reach the platform from their finalize listeners.
 TEST_F(App, ClosingFinalizesObjectsWhileThePlatformStillStands) {
-    auto b = create<Box>(platform->stage(), Size{10, 10});
+    auto b = create<AppBox>(platform->stage(), Size{10, 10});
     const Token back = platform->input().addBack([] { return true; }, Owner::forever());
     bool finalized = false;
     b->onFinalize([&, back, input = &platform->input()] {
@@ -341,7 +341,7 @@ TEST_F(App, ClosingFinalizesObjectsWhileThePlatformStillStands) {
 }
 
 TEST_F(App, ClosingAfterTheRootWasRemovedEnds) {
-    create<Box>(platform->stage(), Size{10, 10});
+    create<AppBox>(platform->stage(), Size{10, 10});
     platform->stage().root().removeSelf();
     platform.reset();  // no endless teardown
 }
@@ -361,7 +361,7 @@ TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
         platform.input().multitouch = true;
         std::vector<Vec2> began;
         auto whole = create<Group>(platform.stage());
-        auto b = create<Box>(whole, Size{2000, 2000});
+        auto b = create<AppBox>(whole, Size{2000, 2000});
         b->addTouch([&](const TouchEvent& e) {
             if (e.phase == TouchPhase::Began) began.push_back({e.x, e.y});
             return true;

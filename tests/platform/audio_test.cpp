@@ -45,7 +45,7 @@ protected:
     }
     SoundPtr load(Audio& audio, const char* path) { return audio.loadSound(path, BaseDir::Documents); }
 
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     Folders folders_{{.resource = dir_ / "res", .documents = dir_ / "docs", .temporary = dir_ / "tmp"}};
 };
 

@@ -6,15 +6,15 @@ namespace ost::platform {
 namespace {
 
 // A leaf with a given size, standing in for pictures.
-class Box : public Object {
+class CoreBox : public Object {
 public:
-    explicit Box(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
+    explicit CoreBox(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
 };
 
 TEST(DisplayTree, NewObjectsStandOnTopOfTheStageUntilInserted) {
     Stage stage;
-    auto a = create<Box>(stage, Size{10, 10});
-    auto b = create<Box>(stage, Size{10, 10});
+    auto a = create<CoreBox>(stage, Size{10, 10});
+    auto b = create<CoreBox>(stage, Size{10, 10});
     EXPECT_EQ(a->parent(), &stage.root());
     EXPECT_EQ(b->index(), 2);
 
@@ -28,7 +28,7 @@ TEST(DisplayTree, NewObjectsStandOnTopOfTheStageUntilInserted) {
 
 TEST(DisplayTree, RefToRemovedObjectAbsorbsWritesAndReadsDefaults) {
     Stage stage;
-    auto a = create<Box>(stage, Size{10, 20});
+    auto a = create<CoreBox>(stage, Size{10, 20});
     a->x = 5;
     a.remove();
     a.remove();  // twice is harmless
@@ -42,7 +42,7 @@ TEST(DisplayTree, RemovalNotifiesEveryDescendantAndEndsTheirOwners) {
     Stage stage;
     auto outer = create<Group>(stage);
     auto inner = create<Group>(outer);
-    auto leaf = create<Box>(inner);
+    auto leaf = create<CoreBox>(inner);
     std::vector<std::string> heard;
     for (auto [ref, name] : {std::pair<Ref<Object>, const char*>{outer, "outer"}, {inner, "inner"}, {leaf, "leaf"}})
         ref->onFinalize([&heard, n = std::string(name)] { heard.push_back(n); });
@@ -61,7 +61,7 @@ TEST(DisplayTree, ObjectCreatedUnderARemovedGroupIsRemoved) {
     Stage stage;
     auto g = create<Group>(stage);
     g.remove();
-    auto late = create<Box>(g, Size{1, 1});
+    auto late = create<CoreBox>(g, Size{1, 1});
     EXPECT_FALSE(late.exists());
 }
 
@@ -70,7 +70,7 @@ TEST(DisplayTree, StageEndsCleanlyAfterItsRootWasRemoved) {
     {
         Stage stage;
         auto g = create<Group>(stage);
-        create<Box>(g, Size{1, 1})->onFinalize([&] { ++finalized; });
+        create<CoreBox>(g, Size{1, 1})->onFinalize([&] { ++finalized; });
         stage.root().removeSelf();
         EXPECT_EQ(finalized, 1);
     }  // must not hang or touch freed memory
@@ -80,8 +80,8 @@ TEST(DisplayTree, StageEndsCleanlyAfterItsRootWasRemoved) {
 TEST(DisplayTree, GroupSizeIsTheLiveUnionOfItsChildren) {
     Stage stage;
     auto g = create<Group>(stage);
-    auto a = create<Box>(g, Size{100, 50});  // centred at 0,0: -50..50, -25..25
-    auto b = create<Box>(g, Size{10, 10});
+    auto a = create<CoreBox>(g, Size{100, 50});  // centred at 0,0: -50..50, -25..25
+    auto b = create<CoreBox>(g, Size{10, 10});
     b->x = 100;  // 95..105
     EXPECT_EQ(g->width(), 155);
     EXPECT_EQ(g->height(), 50);
@@ -92,7 +92,7 @@ TEST(DisplayTree, GroupSizeIsTheLiveUnionOfItsChildren) {
 TEST(DisplayTree, AnchorChildrenMovesTheContent) {
     Stage stage;
     auto g = create<Group>(stage);
-    create<Box>(g, Size{100, 50});
+    create<CoreBox>(g, Size{100, 50});
     g->anchorChildren = true;
     g->anchorX = 0;
     g->anchorY = 0;
@@ -106,7 +106,7 @@ TEST(DisplayTree, ContentCoordinatesFollowScaleRotationAndMirroring) {
     auto g = create<Group>(stage);
     g->x = 100;
     g->xScale = -1;
-    auto a = create<Box>(g, Size{10, 10});
+    auto a = create<CoreBox>(g, Size{10, 10});
     a->x = 20;
     const Vec2 p = a->localToContent({0, 0});
     EXPECT_DOUBLE_EQ(p.x, 80);
@@ -120,7 +120,7 @@ TEST(DisplayTree, ContentCoordinatesFollowScaleRotationAndMirroring) {
 TEST(DisplayTree, ObjectMayRemoveItsParentFromItsOwnTouchListener) {
     Stage stage;
     auto g = create<Group>(stage);
-    auto a = create<Box>(g, Size{10, 10});
+    auto a = create<CoreBox>(g, Size{10, 10});
     int calls = 0;
     a->addTouch([&](const TouchEvent&) {
         ++calls;

@@ -19,7 +19,7 @@ protected:
         std::ofstream(dir_ / "res" / "img" / "a.png") << "picture";
         std::ofstream(dir_ / "secret.txt") << "outside";
     }
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     Folders folders_;
 };
 

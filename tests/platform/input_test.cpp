@@ -19,25 +19,25 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class Box : public Object {
+class TouchBox : public Object {
 public:
-    explicit Box(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
+    explicit TouchBox(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
 };
 
-Ref<Box> box(Parent where, Vec2 at, Size size = {100, 100}) {
-    auto b = create<Box>(where, size);
+Ref<TouchBox> box(Parent where, Vec2 at, Size size = {100, 100}) {
+    auto b = create<TouchBox>(where, size);
     b->x = at.x, b->y = at.y;
     return b;
 }
 
 // A stage with an input on a virtual clock; errors from listeners are collected, and fail the test unless expected.
-struct Rig {
+struct InputRig {
     Stage stage;
     VirtualClock clock;
     ErrorSink errors;
     std::vector<std::string> reported;
     Input input{stage, clock, errors};
-    Rig() {
+    InputRig() {
         errors.hook = [this](std::string m) { reported.push_back(std::move(m)); };
     }
     void touch(TouchPhase phase, Vec2 at, std::int64_t id = 0) {
@@ -51,7 +51,7 @@ struct Rig {
 };
 
 // Records which named objects heard a touch phase, and consumes when told to.
-void listen(const Ref<Box>& b, std::vector<std::string>& log, bool consume = true) {
+void listen(const Ref<TouchBox>& b, std::vector<std::string>& log, bool consume = true) {
     b->addTouch([&log, name = b->name, consume](const TouchEvent& e) {
         if (e.phase == TouchPhase::Began) log.push_back(name);
         return consume;
@@ -61,23 +61,24 @@ void listen(const Ref<Box>& b, std::vector<std::string>& log, bool consume = tru
 TEST(HitTest, RulesForWhatTakesHits) {
     struct Case {
         const char* what;
-        void (*setup)(Stage&, Ref<Box>&);
+        void (*setup)(Stage&, Ref<TouchBox>&);
         bool hit;
     };
     const Case cases[] = {
-        {"plain box", [](Stage&, Ref<Box>&) {}, true},
-        {"alpha 0.01", [](Stage&, Ref<Box>& b) { b->alpha = 0.01; }, true},
-        {"alpha 0.0001", [](Stage&, Ref<Box>& b) { b->alpha = 0.0001; }, false},
-        {"hidden", [](Stage&, Ref<Box>& b) { b->isVisible = false; }, false},
-        {"hidden but hit-testable", [](Stage&, Ref<Box>& b) { b->isVisible = false, b->isHitTestable = true; }, true},
+        {"plain box", [](Stage&, Ref<TouchBox>&) {}, true},
+        {"alpha 0.01", [](Stage&, Ref<TouchBox>& b) { b->alpha = 0.01; }, true},
+        {"alpha 0.0001", [](Stage&, Ref<TouchBox>& b) { b->alpha = 0.0001; }, false},
+        {"hidden", [](Stage&, Ref<TouchBox>& b) { b->isVisible = false; }, false},
+        {"hidden but hit-testable", [](Stage&, Ref<TouchBox>& b) { b->isVisible = false, b->isHitTestable = true; },
+         true},
         {"inside a hidden group",
-         [](Stage& s, Ref<Box>& b) {
+         [](Stage& s, Ref<TouchBox>& b) {
              auto g = create<Group>(s);
              g->isVisible = false;
              g->insert(b.lock());
          },
          false},
-        {"removed", [](Stage&, Ref<Box>& b) { b.lock()->removeSelf(); }, false},
+        {"removed", [](Stage&, Ref<TouchBox>& b) { b.lock()->removeSelf(); }, false},
     };
     for (const auto& c : cases) {
         Stage stage;
@@ -144,7 +145,7 @@ TEST(HitTest, MirroredAndRotatedParents) {
 }
 
 TEST(Input, TouchesFallThroughFrontToBackUntilConsumed) {
-    Rig rig;
+    InputRig rig;
     std::vector<std::string> log;
     auto back = box(rig.stage, {0, 0});
     back->name = "back";
@@ -162,7 +163,7 @@ TEST(Input, TouchesFallThroughFrontToBackUntilConsumed) {
 }
 
 TEST(Input, PreciseShapesLetTouchesOutsideThemFallThrough) {
-    Rig rig;
+    InputRig rig;
     std::vector<std::string> log;
     auto square = box(rig.stage, {0, 0});
     square->name = "square";
@@ -178,7 +179,7 @@ TEST(Input, PreciseShapesLetTouchesOutsideThemFallThrough) {
 }
 
 TEST(Input, TouchCarriesPhaseIdStartAndTime) {
-    Rig rig;
+    InputRig rig;
     auto b = box(rig.stage, {0, 0}, {400, 400});
     std::vector<TouchEvent> seen;
     b->addTouch([&](const TouchEvent& e) {
@@ -204,7 +205,7 @@ TEST(Input, TouchCarriesPhaseIdStartAndTime) {
 }
 
 TEST(Input, FocusHoldsTheTouchAndCanBeHandedOverMidTouch) {
-    Rig rig;
+    InputRig rig;
     auto button = box(rig.stage, {0, 0});
     auto scroller = box(rig.stage, {500, 500});
     std::vector<std::string> log;
@@ -236,7 +237,7 @@ TEST(Input, FocusHoldsTheTouchAndCanBeHandedOverMidTouch) {
 }
 
 TEST(Input, TapsAreASeparateStreamOfPressesThatBarelyMoved) {
-    Rig rig;
+    InputRig rig;
     auto b = box(rig.stage, {0, 0}, {400, 400});
     std::vector<int> taps;
     int touches = 0;
@@ -270,7 +271,7 @@ TEST(Input, TapsAreASeparateStreamOfPressesThatBarelyMoved) {
 }
 
 TEST(Input, MultitouchSwitch) {
-    Rig rig;
+    InputRig rig;
     auto b = box(rig.stage, {0, 0}, {400, 400});
     std::vector<std::int64_t> began;
     b->addTouch([&](const TouchEvent& e) {
@@ -296,7 +297,7 @@ TEST(Input, MultitouchSwitch) {
 TEST(Input, ListenersMayRemoveThemselvesTheirParentOrTheirScene) {
     enum class Removes { Self, Parent, Scene };
     for (Removes what : {Removes::Self, Removes::Parent, Removes::Scene}) {
-        Rig rig;
+        InputRig rig;
         std::vector<std::string> log;
         auto beneath = box(rig.stage, {0, 0});
         beneath->addTouch([&](const TouchEvent& e) {
@@ -337,7 +338,7 @@ TEST(Input, ListenersMayRemoveThemselvesTheirParentOrTheirScene) {
 }
 
 TEST(Input, AThrowingListenerIsReportedAndConsumes) {
-    Rig rig;
+    InputRig rig;
     std::vector<std::string> log;
     auto beneath = box(rig.stage, {0, 0});
     beneath->name = "beneath";
@@ -351,7 +352,7 @@ TEST(Input, AThrowingListenerIsReportedAndConsumes) {
 }
 
 TEST(Input, WheelReachesTheObjectUnderThePointer) {
-    Rig rig;
+    InputRig rig;
     auto list = box(rig.stage, {0, 0}, {200, 200});
     auto other = box(rig.stage, {500, 0}, {200, 200});
     std::vector<double> got;
@@ -374,7 +375,7 @@ TEST(Input, WheelReachesTheObjectUnderThePointer) {
 }
 
 TEST(Input, BackKeyGoesToTheNewestListenerThatConsumes) {
-    Rig rig;
+    InputRig rig;
     std::vector<std::string> log;
     Lifetime popup;
     rig.input.addBack(
@@ -448,7 +449,7 @@ protected:
         e.button.x = x, e.button.y = y;
         return e;
     }
-    Rig rig;
+    InputRig rig;
     SdlInput sdl{rig.input};
     PointerMapping mapping;
 };

@@ -25,7 +25,7 @@
 namespace ost::platform {
 namespace {
 
-using test::RecordingDrawContext;
+using ost::test::RecordingDrawContext;
 
 // RGBA pixels of w x h where `opaque(x, y)` says which pixels are solid white; the rest is clear.
 template <class F>
@@ -74,7 +74,7 @@ protected:
         for (int i = 0; i < n; ++i) stage.everyFrame.dispatch(stage.timeMs());
     }
 
-    test::TempDir root_;
+    ost::test::TempDir root_;
     std::unique_ptr<Folders> folders_;
     std::unique_ptr<HeadlessTextures> textures_;
     Stage stage;

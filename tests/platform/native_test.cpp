@@ -13,13 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Folders::Roots rootsIn(const test::TempDir& dir, const std::string& name = "docs") {
+Folders::Roots rootsIn(const ost::test::TempDir& dir, const std::string& name = "docs") {
     return {.resource = dir / "res", .documents = dir / name, .temporary = dir / "tmp"};
 }
 
 class NativeTest : public testing::Test {
 protected:
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     Folders folders_{rootsIn(dir_)};
     DesktopBridge desktop_{folders_};
 };

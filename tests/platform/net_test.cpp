@@ -132,7 +132,7 @@ protected:
     }
 
     Running<httplib::Server> server_;
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     const Folders folders_{{.resource = dir_ / "res", .documents = dir_.path(), .temporary = dir_ / "tmp"}};
     HttpClient client_{{.folders = &folders_}};
 };
@@ -242,7 +242,7 @@ TEST_F(HttpTest, ProgressReachesTheTotal) {
 }
 
 TEST_F(HttpTest, DownloadsLandWholeOrNotAtAll) {
-    const test::TempDir& dir = dir_;
+    const ost::test::TempDir& dir = dir_;
     const auto ok = fetch({.url = server_.url("/big"), .saveTo = HttpSaveTo{"pic/big.bin"}});
     EXPECT_TRUE(ok.ok()) << ok.message;
     EXPECT_EQ(fs::file_size(dir / "pic/big.bin"), 100000u);
@@ -278,8 +278,8 @@ TEST_F(HttpTest, DownloadsLandWholeOrNotAtAll) {
 }
 
 TEST(HttpsTest, AnUntrustedCertificateIsRefused) {
-    test::TempDir dir;
-    test::SelfSigned cert(dir);
+    ost::test::TempDir dir;
+    ost::test::SelfSigned cert(dir);
     Running<httplib::SSLServer> server(cert.certFile.c_str(), cert.keyFile.c_str());
     ASSERT_TRUE(server->is_valid());
     addRoutes(*server);

@@ -127,7 +127,7 @@ protected:
         return screen->textures().fromPixels(px.data(), w, h, "");
     }
 
-    test::TempDir dir;
+    ost::test::TempDir dir;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<Screen> screen;
     std::string pixels;

@@ -12,9 +12,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class Box : public Object {
+class SceneBox : public Object {
 public:
-    explicit Box(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
+    explicit SceneBox(Stage& s, Size sz = {}) : Object(s) { size_ = sz; }
 };
 
 // Writes every step it goes through into a shared log; counts its visits in a member that outlives them.
@@ -27,7 +27,7 @@ protected:
     void onCreate(Group& view) override {
         ++visits;
         log_.push_back(name() + " create");
-        create<Box>(view, Size{100, 100});
+        create<SceneBox>(view, Size{100, 100});
     }
     void onShow(ScenePhase p) override {
         log_.push_back(name() + (p == ScenePhase::Will ? " show will" : " show did"));
@@ -41,13 +41,13 @@ private:
     Log& log_;
 };
 
-struct Rig {
+struct SceneRig {
     Stage stage;
     ErrorSink errors;
     Log reported;
     Log log;
     SceneManager scenes{stage, errors};
-    Rig() {
+    SceneRig() {
         errors.hook = [this](std::string m) { reported.push_back(std::move(m)); };
         for (const char* name : {"a", "b", "pop"})
             scenes.define(name, [this] { return std::make_unique<Recorder>(log); });
@@ -55,7 +55,7 @@ struct Rig {
 };
 
 TEST(Scenes, ChangeRunsTheStepsInOrderAndFreesTheViewLeft) {
-    Rig rig;
+    SceneRig rig;
     EXPECT_TRUE(rig.scenes.gotoScene("a"));
     ASSERT_TRUE(rig.scenes.view("a").exists());  // built before the call returns
     EXPECT_EQ(rig.scenes.view("a")->numChildren(), 1);
@@ -77,7 +77,7 @@ TEST(Scenes, ChangeRunsTheStepsInOrderAndFreesTheViewLeft) {
 }
 
 TEST(Scenes, RefusedChangesDoNothing) {
-    Rig rig;
+    SceneRig rig;
     rig.scenes.gotoScene("a");
     rig.log.clear();
     EXPECT_FALSE(rig.scenes.gotoScene("a"));
@@ -105,7 +105,7 @@ private:
 };
 
 TEST(Scenes, TypedParameters) {
-    Rig rig;
+    SceneRig rig;
     rig.scenes.define("typed", [&] { return std::make_unique<Typed>(rig.log); });
     rig.scenes.gotoScene("typed", {.params = Level{7, "court"}});
     rig.scenes.gotoScene("a");
@@ -119,7 +119,7 @@ TEST(Scenes, TypedParameters) {
 }
 
 TEST(Scenes, OverlaysModalAndPlain) {
-    Rig rig;
+    SceneRig rig;
     VirtualClock clock;
     Input input{rig.stage, clock, rig.errors};
     rig.scenes.gotoScene("a");
@@ -177,7 +177,7 @@ private:
 };
 
 TEST(Scenes, AChangeAskedForDuringAChangeRunsAfterIt) {
-    Rig rig;
+    SceneRig rig;
     rig.scenes.define("redirect", [&] { return std::make_unique<Redirect>(rig.scenes, rig.log); });
     EXPECT_TRUE(rig.scenes.gotoScene("redirect"));
     EXPECT_EQ(rig.log, (Log{"redirect asked", "b create", "b show will", "b show did"}));
@@ -189,13 +189,13 @@ TEST(Scenes, AChangeAskedForDuringAChangeRunsAfterIt) {
 // A button in the scene changes the scene from its own touch: its scene's view is gone at once, and nothing in it
 // hears anything afterwards (the sanitizers watch the memory).
 TEST(Scenes, ASceneLeftFromItsOwnTouchHearsNothingMore) {
-    Rig rig;
+    SceneRig rig;
     VirtualClock clock;
     Input input{rig.stage, clock, rig.errors};
     rig.scenes.gotoScene("a");
     Log heard;
     auto view = rig.scenes.view("a");
-    auto beneath = create<Box>(view, Size{100, 100});
+    auto beneath = create<SceneBox>(view, Size{100, 100});
     beneath->toBack();
     beneath->addTouch([&](const TouchEvent&) {
         heard.push_back("beneath");
@@ -225,7 +225,7 @@ protected:
 };
 
 TEST(Scenes, AFaultySceneIsReportedAndStillShown) {
-    Rig rig;
+    SceneRig rig;
     rig.scenes.define("faulty", [] { return std::make_unique<Faulty>(); });
     EXPECT_TRUE(rig.scenes.gotoScene("faulty"));
     ASSERT_EQ(rig.reported.size(), 1u);
@@ -236,7 +236,7 @@ TEST(Scenes, AFaultySceneIsReportedAndStillShown) {
 }
 
 TEST(Scenes, RemovingASceneForgetsItsState) {
-    Rig rig;
+    SceneRig rig;
     rig.scenes.gotoScene("a");
     rig.scenes.removeScene("a");
     EXPECT_EQ(rig.scenes.scene("a"), nullptr);

@@ -99,7 +99,7 @@ protected:
         return v.skeleton().bones()[std::size_t(v.skeleton().data()->findBone(name))];
     }
 
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     Folders folders_;
     FakeTextures textures_;
     Stage stage_;
@@ -200,7 +200,7 @@ TEST_F(SkeletonTest, ShowDrawsThePoseAndGivesItsBounds) {
     EXPECT_EQ(view->localBounds(), (Rect{-10, -30, 30, 10}));
     EXPECT_EQ(view->size(), (Size{40, 40}));
 
-    test::RecordingDrawContext ctx;
+    ost::test::RecordingDrawContext ctx;
     view->render(ctx);
     ASSERT_EQ(ctx.draws.size(), 1u);  // one page, one tint, one blend mode: one batch
     EXPECT_EQ(ctx.draws[0].triangles(), 4u);
@@ -209,7 +209,7 @@ TEST_F(SkeletonTest, ShowDrawsThePoseAndGivesItsBounds) {
     EXPECT_TRUE(ctx.draws[0].covers({125, 95}));   // the arm
     EXPECT_FALSE(ctx.draws[0].covers({125, 75}));  // above the arm, beside the body
 
-    test::RecordingDrawContext away;
+    ost::test::RecordingDrawContext away;
     away.visible = {500, 500, 600, 600};
     view->render(away);
     EXPECT_TRUE(away.draws.empty());  // off screen nothing is drawn
@@ -225,7 +225,7 @@ TEST_F(SkeletonTest, BatchesSplitOnTintAndLockColorDropsColourButNotAlpha) {
     EXPECT_EQ(view->batches()[0].tint, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
 
     view->lockColor = true;
-    test::RecordingDrawContext ctx;
+    ost::test::RecordingDrawContext ctx;
     view->render(ctx);
     ASSERT_EQ(ctx.draws.size(), 2u);  // still two runs
     EXPECT_EQ(ctx.draws[0].vertices[0].color, (Color{1, 1, 1, 0.5f}));
@@ -264,7 +264,7 @@ TEST_F(SkeletonTest, ClippingCutsTheSlotsUpToItsEndSlot) {
     })");
     auto view = newView("clip.json");
     view->show(0);
-    test::RecordingDrawContext ctx;
+    ost::test::RecordingDrawContext ctx;
     view->render(ctx);
     ASSERT_EQ(ctx.draws.size(), 1u);
     const auto& d = ctx.draws[0];

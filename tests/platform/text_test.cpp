@@ -22,8 +22,8 @@
 namespace ost::platform {
 namespace {
 
-using test::PixelTextures;
-using test::RecordingDrawContext;
+using ost::test::PixelTextures;
+using ost::test::RecordingDrawContext;
 
 struct Sample {
     const char* script;
@@ -232,7 +232,7 @@ TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {
     const int boxBottom = h - int((h - clipped->height() * scale) / 2);
     int below = 0;
     for (int y = boxBottom; y < h; ++y)
-        for (int x = 0; x < w; ++x) below += test::alphaAt(pixels, w, x, y) > 0;
+        for (int x = 0; x < w; ++x) below += ost::test::alphaAt(pixels, w, x, y) > 0;
     EXPECT_EQ(below, 0);
     EXPECT_GT(inkPixels(pixels), 50);
 
@@ -243,7 +243,7 @@ TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {
         const TextRaster r = engine.render(style, clipped->size(), 20, 1, clip);
         int n = 0;
         for (int y = int(20 + clipped->height()) + 1; y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x) n += test::alphaAt(r.rgba, r.width, x, y) > 0;
+            for (int x = 0; x < r.width; ++x) n += ost::test::alphaAt(r.rgba, r.width, x, y) > 0;
         return n;
     };
     EXPECT_GT(inkBelowBox(false), 20);
@@ -258,7 +258,8 @@ TEST_F(TextTest, ADrawnTextWrapsAndEndsWhereItWasMeasured) {
         int first = r.width, last = -1;
         for (int y = std::max(0, rowFrom); y < std::min(r.height, rowTo); ++y)
             for (int x = 0; x < r.width; ++x)
-                if (test::alphaAt(r.rgba, r.width, x, y) > 60) first = std::min(first, x), last = std::max(last, x);
+                if (ost::test::alphaAt(r.rgba, r.width, x, y) > 60)
+                    first = std::min(first, x), last = std::max(last, x);
         return std::pair{first, last};
     };
     const TextStyle wrapped{"A mighty foe approaches. Ministers, to arms!", {}, 24, 290, TextAlign::Center};
@@ -289,7 +290,7 @@ TEST_F(TextTest, TheLastParagraphAfterEmptyLinesIsDrawnAtEveryScale) {
         const TextRaster r = engine.render(style, box, 0, scale, false);
         int lastLine = 0;  // ink in the box's last line, where "last" belongs
         for (int y = int((box.height - lineHeight) * r.height / box.height); y < r.height; ++y)
-            for (int x = 0; x < r.width; ++x) lastLine += test::alphaAt(r.rgba, r.width, x, y) > 0;
+            for (int x = 0; x < r.width; ++x) lastLine += ost::test::alphaAt(r.rgba, r.width, x, y) > 0;
         EXPECT_GT(lastLine, 20) << "at scale " << scale;
     }
 }
@@ -308,7 +309,7 @@ TEST_F(TextTest, ALineMeasuredWholeRendersWholeAtEveryRasterScale) {
         int lowest = -1;
         for (int y = 0; y < r.height; ++y)
             for (int x = 0; x < r.width; ++x)
-                if (test::alphaAt(r.rgba, r.width, x, y) > 0) lowest = y;
+                if (ost::test::alphaAt(r.rgba, r.width, x, y) > 0) lowest = y;
         EXPECT_LT(lowest / scale, measured.size.height) << "a second line was drawn";
     }
 }
@@ -388,7 +389,7 @@ public:
     }
     /// Paints recorded draws that are upright quads: textured ones from the pixels the source kept, coloured by
     /// the vertex colour nearest in height; flat ones in their colour.
-    void drawRecorded(const std::vector<test::RecordedDraw>& draws, const PixelTextures& source) {
+    void drawRecorded(const std::vector<ost::test::RecordedDraw>& draws, const PixelTextures& source) {
         cairo_surface_flush(surface_);
         unsigned char* data = cairo_image_surface_get_data(surface_);
         const int stride = cairo_image_surface_get_stride(surface_);
@@ -424,7 +425,7 @@ public:
 private:
     static constexpr double kPad = 12;
 
-    static Color nearestColour(const test::RecordedDraw& d, double y) {
+    static Color nearestColour(const ost::test::RecordedDraw& d, double y) {
         const auto& v = *std::min_element(d.vertices.begin(), d.vertices.end(), [y](const Vertex& a, const Vertex& b) {
             return std::abs(a.y - y) < std::abs(b.y - y);
         });
@@ -801,7 +802,7 @@ TEST_F(TextFieldTest, ListenerMayRemoveTheFieldWhileItEdits) {
 
 TEST_F(TextFieldTest, CaretShowsWhileFocusedAtTheEditingPoint) {
     auto f = field({.width = 300, .height = 50, .size = 24});
-    const auto caret = [&]() -> const test::RecordedDraw* {
+    const auto caret = [&]() -> const ost::test::RecordedDraw* {
         ctx.draws.clear();
         f->render(ctx);
         for (const auto& d : ctx.draws)

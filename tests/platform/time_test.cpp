@@ -17,9 +17,9 @@
 namespace ost::platform {
 namespace {
 
-class Box : public Object {
+class TimedBox : public Object {
 public:
-    explicit Box(Stage& s) : Object(s) { size_ = {100, 50}; }
+    explicit TimedBox(Stage& s) : Object(s) { size_ = {100, 50}; }
 };
 
 // A stage and a scheduler stepped through the loop's frame order, one 60 Hz frame at a time, on a virtual clock.
@@ -132,7 +132,7 @@ TEST_F(TimeTest, CallbacksMayCancelTimersLaterInTheSamePass) {
 }
 
 TEST_F(TimeTest, TimerEndsWithItsOwner) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int n = 0;
     scheduler.timer(kFrameMs, count(n), {.count = 0, .owner = box->owner()});
     frames(3);
@@ -143,7 +143,7 @@ TEST_F(TimeTest, TimerEndsWithItsOwner) {
 }
 
 TEST_F(TimeTest, ThrowingCallbacksAreReportedAndTheLoopGoesOn) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int after = 0, done = 0;
     scheduler.timer(0, [] { throw std::runtime_error("boom"); }, {.owner = Owner::forever()});
     scheduler.timer(0, count(after), {.owner = Owner::forever()});
@@ -169,7 +169,7 @@ TEST_F(TimeTest, ThrowingCallbacksAreReportedAndTheLoopGoesOn) {
 // ---- Transitions
 
 TEST_F(TimeTest, TransitionMovesLinearlyOverHalfASecondByDefault) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     box->x = 10;
     int done = 0;
     const auto h = scheduler.to(box, {.x = 110, .onComplete = count(done)});
@@ -185,7 +185,7 @@ TEST_F(TimeTest, TransitionMovesLinearlyOverHalfASecondByDefault) {
 }
 
 TEST_F(TimeTest, StartValuesAreReadWhenTheDelayEnds) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int started = 0;
     scheduler.to(box, {.alpha = 0, .delay = 100, .time = 100, .onStart = [&] {
                            ++started;
@@ -202,7 +202,7 @@ TEST_F(TimeTest, StartValuesAreReadWhenTheDelayEnds) {
 }
 
 TEST_F(TimeTest, FromRunsFromTheGivenValuesToTheCurrentOnes) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     box->y = 40;
     box->xScale = 1;
     scheduler.from(box, {.y = 0, .xScale = 3, .delay = 50, .time = 100});
@@ -219,7 +219,7 @@ TEST_F(TimeTest, FromRunsFromTheGivenValuesToTheCurrentOnes) {
 }
 
 TEST_F(TimeTest, TimeZeroJumpsAtTheFirstStepAfterTheDelay) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int done = 0;
     scheduler.to(box, {.rotation = 90, .delay = 100, .time = 0, .onComplete = count(done)});
     before(100);
@@ -291,7 +291,7 @@ TEST_F(TimeTest, AWaitEndsQuietlyWithItsOwnerAndNoObjectMakesNoTransition) {
 }
 
 TEST_F(TimeTest, RepeatsStartEachPassAgainFromTheStartValues) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int repeats = 0, done = 0;
     scheduler.to(box, {.x = 100, .time = 100, .iterations = 3, .onRepeat = count(repeats), .onComplete = count(done)});
     until(150);
@@ -304,7 +304,7 @@ TEST_F(TimeTest, RepeatsStartEachPassAgainFromTheStartValues) {
 }
 
 TEST_F(TimeTest, EndlessTransitionRepeatsUntilCancelledAndCallsOnCancel) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int repeats = 0, cancelled = 0, done = 0;
     const auto h = scheduler.to(box, {.x = 10,
                                       .time = 100,
@@ -324,10 +324,10 @@ TEST_F(TimeTest, EndlessTransitionRepeatsUntilCancelledAndCallsOnCancel) {
 }
 
 TEST_F(TimeTest, CancelAndPauseSelectByHandleTargetTagOrAll) {
-    auto a = create<Box>(stage);
-    auto b = create<Box>(stage);
+    auto a = create<TimedBox>(stage);
+    auto b = create<TimedBox>(stage);
     int cancelled = 0;
-    const auto make = [&](Ref<Box> target, std::string tag) {
+    const auto make = [&](Ref<TimedBox> target, std::string tag) {
         return scheduler.to(target, {.x = 100, .time = 1000, .tag = tag, .onCancel = count(cancelled)});
     };
     const auto a1 = make(a, "walk");
@@ -352,7 +352,7 @@ TEST_F(TimeTest, CancelAndPauseSelectByHandleTargetTagOrAll) {
 }
 
 TEST_F(TimeTest, PausedTransitionKeepsItsProgressAlsoWithinTheDelay) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int started = 0;
     const auto h = scheduler.to(box, {.x = 100, .delay = 100, .time = 100, .onStart = count(started)});
     until(50);
@@ -374,7 +374,7 @@ TEST_F(TimeTest, PausedTransitionKeepsItsProgressAlsoWithinTheDelay) {
 }
 
 TEST_F(TimeTest, TransitionEndsQuietlyWithItsTarget) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int calls = 0;
     scheduler.to(box, {.x = 100, .onComplete = count(calls), .onCancel = count(calls)});
     until(100);
@@ -388,8 +388,8 @@ TEST_F(TimeTest, TransitionEndsQuietlyWithItsTarget) {
 }
 
 TEST_F(TimeTest, AnimatesSizeMaskCornersAndEffectParameters) {
-    auto box = create<Box>(stage);
-    auto bare = create<Box>(stage);  // no mask: mask values are left alone
+    auto box = create<TimedBox>(stage);
+    auto bare = create<TimedBox>(stage);  // no mask: mask values are left alone
     box->mask = Mask{};
     double strength = 2;
     Tween tween{.width = 300, .maskX = 20, .maskXScale = 3, .maskRotation = 90, .time = 100};
@@ -414,7 +414,7 @@ TEST_F(TimeTest, AnimatesSizeMaskCornersAndEffectParameters) {
 }
 
 TEST_F(TimeTest, UsesTheCallersOwnEasing) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     std::vector<double> asked;
     scheduler.to(box, {.x = 100, .time = 100, .easing = [&](double t) {
                            asked.push_back(t);
@@ -429,7 +429,7 @@ TEST_F(TimeTest, UsesTheCallersOwnEasing) {
 }
 
 TEST_F(TimeTest, ChainedTransitionFromOnCompleteStartsTheNextFrame) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     scheduler.to(box, {.x = 100, .time = 100, .onComplete = [&] { scheduler.to(box, {.x = 0, .time = 100}); }});
     until(100);
     EXPECT_EQ(box->x, 100);
@@ -441,7 +441,7 @@ TEST_F(TimeTest, ChainedTransitionFromOnCompleteStartsTheNextFrame) {
 }
 
 TEST_F(TimeTest, CallbacksMayCancelAndStartTransitionsDuringTheWalk) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     int cancelled = 0, laterSteps = 0, stepsAtCancel = -1;
     TransitionHandle later;
     scheduler.to(box, {.time = 100, .onComplete = [&] {
@@ -469,16 +469,16 @@ TEST_F(TimeTest, CallbacksMayCancelAndStartTransitionsDuringTheWalk) {
 struct Scene {
     Ref<Group> root;
     Ref<Group> parent;
-    Ref<Box> self;
-    Ref<Box> sibling;
+    Ref<TimedBox> self;
+    Ref<TimedBox> sibling;
 };
 
 Scene makeScene(Stage& stage) {
     Scene s;
     s.root = create<Group>(stage);
     s.parent = create<Group>(s.root);
-    s.self = create<Box>(s.parent);
-    s.sibling = create<Box>(s.parent);
+    s.self = create<TimedBox>(s.parent);
+    s.sibling = create<TimedBox>(s.parent);
     return s;
 }
 
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(FromItsOwnCallback, RemovalTest,
 // ---- Per-frame listeners
 
 TEST_F(TimeTest, PerFrameListenersGetTheFrameTimeUntilRemovedOrTheirOwnerEnds) {
-    auto box = create<Box>(stage);
+    auto box = create<TimedBox>(stage);
     std::vector<double> stamps;
     int owned = 0;
     const Token t = scheduler.everyFrame([&](double ms) { stamps.push_back(ms); }, Owner::forever());
@@ -627,14 +627,14 @@ TEST(Easing, EveryFamilyRunsFromStartToEndInItsFourForms) {
 struct OwnerCase {
     const char* name;
     bool already;
-    void (*end)(Lifetime& life, Ref<Group>& group, Ref<Box>& box);
+    void (*end)(Lifetime& life, Ref<Group>& group, Ref<TimedBox>& box);
 };
 
 class OwnerEnds : public TimeTest, public testing::WithParamInterface<OwnerCase> {
 protected:
     OwnerEnds() {
         group = create<Group>(stage);
-        box = create<Box>(group);
+        box = create<TimedBox>(group);
     }
     /// The owner under test: the lifetime's for the lifetime case, else the box's.
     Owner owner() const { return std::string_view(GetParam().name) == "lifetime ended" ? life.owner() : box->owner(); }
@@ -645,15 +645,15 @@ protected:
 
     Lifetime life;
     Ref<Group> group;
-    Ref<Box> box;
+    Ref<TimedBox> box;
 };
 
 const OwnerCase kOwnerCases[] = {
-    {"lifetime ended", false, [](Lifetime& l, Ref<Group>&, Ref<Box>&) { l.end(); }},
-    {"object removed", false, [](Lifetime&, Ref<Group>&, Ref<Box>& b) { b.remove(); }},
-    {"parent removed", false, [](Lifetime&, Ref<Group>& g, Ref<Box>&) { g.remove(); }},
-    {"object gone before", true, [](Lifetime&, Ref<Group>&, Ref<Box>& b) { b.remove(); }},
-    {"parent gone before", true, [](Lifetime&, Ref<Group>& g, Ref<Box>&) { g.remove(); }},
+    {"lifetime ended", false, [](Lifetime& l, Ref<Group>&, Ref<TimedBox>&) { l.end(); }},
+    {"object removed", false, [](Lifetime&, Ref<Group>&, Ref<TimedBox>& b) { b.remove(); }},
+    {"parent removed", false, [](Lifetime&, Ref<Group>& g, Ref<TimedBox>&) { g.remove(); }},
+    {"object gone before", true, [](Lifetime&, Ref<Group>&, Ref<TimedBox>& b) { b.remove(); }},
+    {"parent gone before", true, [](Lifetime&, Ref<Group>& g, Ref<TimedBox>&) { g.remove(); }},
 };
 
 TEST_P(OwnerEnds, TimersAndFrameListenersStopWithTheirOwner) {
@@ -689,7 +689,7 @@ TEST_P(OwnerEnds, TimersAndFrameListenersStopWithTheirOwner) {
 class TargetEnds : public OwnerEnds {};
 
 TEST_P(TargetEnds, TransitionsNeitherStartNorMoveNorCompleteAfterTheTargetGoes) {
-    const std::shared_ptr<Box> kept = box.lock();  // reads the object itself once its handle reads as removed
+    const std::shared_ptr<TimedBox> kept = box.lock();  // reads the object itself once its handle reads as removed
     std::vector<std::string> calls;
     const auto note = [&](std::string what) { return [&calls, what] { calls.push_back(what); }; };
     endIfAlready();
@@ -707,8 +707,8 @@ TEST_P(TargetEnds, TransitionsNeitherStartNorMoveNorCompleteAfterTheTargetGoes) 
 
     // Removed in the middle of its pass, it stops where it stood and calls nothing more.
     auto g2 = create<Group>(stage);
-    auto b2 = create<Box>(g2);
-    const std::shared_ptr<Box> kept2 = b2.lock();
+    auto b2 = create<TimedBox>(g2);
+    const std::shared_ptr<TimedBox> kept2 = b2.lock();
     scheduler.to(b2, {.x = 400, .time = 400, .onComplete = note("complete")});
     until(1200);
     const double at = kept2->x;

@@ -36,7 +36,7 @@
 namespace ost::scene::placeMap {
 namespace {
 
-bool holds(const std::vector<std::string>& texts, std::string_view text) {
+bool holdsText(const std::vector<std::string>& texts, std::string_view text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -255,7 +255,7 @@ TEST_F(HubTasksTest, AtTheEndOfTheChainTheBoardOffersOnlyAConfirmThatClosesItFor
     bool closed = false;
     auto box = mainTaskDialog::createTaskBoard(*screen, [&] { closed = true; });
     auto* board = mainTaskDialog::boardOf(*box);
-    EXPECT_TRUE(holds(textsIn(*box), text("MainTaskScene_MainTaskDialog_FinishText")));
+    EXPECT_TRUE(holdsText(textsIn(*box), text("MainTaskScene_MainTaskDialog_FinishText")));
     EXPECT_FALSE(board->claimButton);
     board->go();
     EXPECT_TRUE(closed);
@@ -281,7 +281,7 @@ TEST_F(HubTasksTest, GoDuringTheFirstTaskGuideClosesTheBoardAndAGuideHintLeavesT
     mainTaskDialog::boardOf(*board)->go();
     EXPECT_FALSE(board.exists());
     EXPECT_TRUE(tasks().getIsDialogCreate());
-    EXPECT_TRUE(holds(textsIn(*screen), text("MaintaskScene_ZhengZhanLingPop_Title")));
+    EXPECT_TRUE(holdsText(textsIn(*screen), text("MaintaskScene_ZhengZhanLingPop_Title")));
 }
 
 TEST_F(HubTasksTest, BackOnTheMapTheOpenBoardIsRefreshedAnswersTheBackKeyAndComesBackOnceItHasGone) {
@@ -358,7 +358,7 @@ TEST_F(HubTasksTest, ABannerWithoutGainsStillOpensAndShowsItsTitle) {
     client->mod<modules::ItemMod>().tempItemData().clear();
     auto banner = mainTaskDialog::showAwardBanner(*screen);
     frames(20);
-    EXPECT_TRUE(holds(textsIn(*banner), text("MainTaskScene_MainTaskDialog_Title_Reward")));
+    EXPECT_TRUE(holdsText(textsIn(*banner), text("MainTaskScene_MainTaskDialog_Title_Reward")));
 }
 
 // ---- The campaign-order pop-up
@@ -374,11 +374,11 @@ TEST_F(HubTasksTest, TheCampaignOrderTabsReplaceTheIllustrationAndTheTipChangesO
     EXPECT_FALSE(first.empty());
     campaignOrderPop::selectTab(*pop, 2);
     EXPECT_EQ(tip(), first);
-    EXPECT_TRUE(holds(textsIn(*pop), text("InstanceScene_InstanceScene_Btn_HuntingGrounds")));
+    EXPECT_TRUE(holdsText(textsIn(*pop), text("InstanceScene_InstanceScene_Btn_HuntingGrounds")));
     campaignOrderPop::selectTab(*pop, 4);
     EXPECT_NE(tip(), first);
-    EXPECT_TRUE(holds(textsIn(*pop), "VIP8"));
-    EXPECT_FALSE(holds(textsIn(*pop), "99"));
+    EXPECT_TRUE(holdsText(textsIn(*pop), "VIP8"));
+    EXPECT_FALSE(holdsText(textsIn(*pop), "99"));
 }
 
 // ---- The rank overlay
@@ -414,8 +414,8 @@ TEST_F(RankOverlayTest, TheCardShowsTheRoleAndTheEffectOnlyWhenPromotionIsDue) {
     auto* overlay = open();
     ASSERT_TRUE(overlay);
     const auto texts = textsIn(*overlay->root);
-    EXPECT_TRUE(holds(texts, "Lord Wen"));
-    EXPECT_TRUE(holds(texts, "ID: 700123"));  // a numeric id reads as its digits
+    EXPECT_TRUE(holdsText(texts, "Lord Wen"));
+    EXPECT_TRUE(holdsText(texts, "ID: 700123"));  // a numeric id reads as its digits
     EXPECT_TRUE(overlay->upgradeEffect && overlay->upgradeEffect->isVisible);
     platform.scenes().hideOverlay();
     login(3, 0);
@@ -429,11 +429,11 @@ TEST_F(RankOverlayTest, ThePopupComparesTheRanksWithTheFriendRowOnceChatIsOpen) 
         auto* overlay = open();
         overlay->openUpgradePopup();
         const auto texts = textsIn(*overlay->popupCompare);
-        EXPECT_EQ(holds(texts, text("Character_upOfficerScene_Text_FriendsMax")), friends) << level;
-        EXPECT_TRUE(holds(texts, role().getOffice(level + 1)));
+        EXPECT_EQ(holdsText(texts, text("Character_upOfficerScene_Text_FriendsMax")), friends) << level;
+        EXPECT_TRUE(holdsText(texts, role().getOffice(level + 1)));
         // Too little experience: the tip, the light off, and no request.
         overlay->onPromote();
-        EXPECT_TRUE(holds(textsIn(platform.stage().root()), text("Character_upOfficerScene_Text_LackExpTips")));
+        EXPECT_TRUE(holdsText(textsIn(platform.stage().root()), text("Character_upOfficerScene_Text_LackExpTips")));
         EXPECT_FALSE(overlay->btnPromote->lightEffect && overlay->btnPromote->lightEffect->isVisible);
         platform.scenes().hideOverlay();
     }
@@ -456,10 +456,10 @@ TEST_F(RankOverlayTest, AtTheHighestRankThePopupShowsItsMaxFormAndThePromotionIs
     login(18, 400000);
     auto* overlay = open();
     overlay->openUpgradePopup();
-    EXPECT_TRUE(holds(textsIn(*overlay->imgPopupBg), text("Public_Max")));
+    EXPECT_TRUE(holdsText(textsIn(*overlay->imgPopupBg), text("Public_Max")));
     EXPECT_FALSE(overlay->btnPromote->enabled());
     overlay->onPromote();
-    EXPECT_FALSE(holds(textsIn(platform.stage().root()), text("Character_upOfficerScene_Text_LackExpTips")));
+    EXPECT_FALSE(holdsText(textsIn(platform.stage().root()), text("Character_upOfficerScene_Text_LackExpTips")));
 }
 
 TEST_F(RankOverlayTest, ClosingHidesTheOverlayAndTellsTheMapToSkip) {
@@ -512,7 +512,7 @@ TEST_F(HubTasksTest, TheBindingDialogIgnoresTheBackKeyAndTheSocialDialogClosesOn
     ms(300);
     EXPECT_TRUE(binding.exists());
     EXPECT_FALSE(closed);
-    EXPECT_TRUE(holds(textsIn(*binding), text("PlaceMap_BindingDialog_Txt_Button")));
+    EXPECT_TRUE(holdsText(textsIn(*binding), text("PlaceMap_BindingDialog_Txt_Button")));
     binding.remove();
 
     int below = 0;
@@ -544,7 +544,7 @@ TEST_F(HubTasksTest, TheUpdateButtonOpensOnlyAWebAddressAndThenQuits) {
         screen->insert(dialog.lock());
         ms(300);
         auto texts = textsIn(*dialog);
-        ASSERT_TRUE(holds(texts, text("PlaceMap_UpdatePrizeDialog_Btn_GoUpdate")));
+        ASSERT_TRUE(holdsText(texts, text("PlaceMap_UpdatePrizeDialog_Btn_GoUpdate")));
         std::vector<const platform::Object*> walk{dialog.get()};
         for (std::size_t i = 0; i < walk.size(); ++i) {
             if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))

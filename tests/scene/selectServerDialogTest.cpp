@@ -8,7 +8,7 @@
 namespace ost::scene::test {
 namespace {
 
-namespace dialog = selectServerDialog;
+namespace serverDialog = selectServerDialog;
 
 std::vector<session::ServerEntry> entries(std::vector<int> ids) {
     std::vector<session::ServerEntry> out;
@@ -27,16 +27,16 @@ TEST(SelectServerRanges, TabsReachTheHighestIdAndRowsRunHighestFirst) {
     std::vector<int> upTo25;
     for (int i = 1; i <= 25; ++i) upTo25.push_back(i);
     const auto full = entries(upTo25);
-    EXPECT_EQ(dialog::tabCount(full), 3);
-    EXPECT_EQ(dialog::tabLabel(3), "21-30 Name");
-    EXPECT_EQ(idsOf(dialog::rangeRows(full, 3)), (std::vector<int>{25, 24, 23, 22, 21}));
-    EXPECT_EQ(idsOf(dialog::rangeRows(full, 1)), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(serverDialog::tabCount(full), 3);
+    EXPECT_EQ(serverDialog::tabLabel(3), "21-30 Name");
+    EXPECT_EQ(idsOf(serverDialog::rangeRows(full, 3)), (std::vector<int>{25, 24, 23, 22, 21}));
+    EXPECT_EQ(idsOf(serverDialog::rangeRows(full, 1)), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
 
     const auto gap = entries({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102});
-    EXPECT_EQ(dialog::tabCount(gap), 11);
-    EXPECT_EQ(idsOf(dialog::rangeRows(gap, 11)), (std::vector<int>{102, 101}));
-    EXPECT_TRUE(dialog::rangeRows(gap, 2).empty());
-    EXPECT_EQ(dialog::tabCount({}), 0);
+    EXPECT_EQ(serverDialog::tabCount(gap), 11);
+    EXPECT_EQ(idsOf(serverDialog::rangeRows(gap, 11)), (std::vector<int>{102, 101}));
+    EXPECT_TRUE(serverDialog::rangeRows(gap, 2).empty());
+    EXPECT_EQ(serverDialog::tabCount({}), 0);
 }
 
 struct SelectServerDialogTest : LoginScreensFixture {
@@ -49,9 +49,9 @@ struct SelectServerDialogTest : LoginScreensFixture {
         hooks.getRoute = [route] { return std::optional<sdks::RouteInfo>(route); };
         restart("en");
     }
-    dialog::Dialog open() {
+    serverDialog::Dialog open() {
         auto screen = platform::create<platform::Group>(platform.stage());
-        auto d = dialog::new_(screen);
+        auto d = serverDialog::new_(screen);
         frames(1);
         return d;
     }
@@ -59,7 +59,7 @@ struct SelectServerDialogTest : LoginScreensFixture {
         const auto b = o->contentBounds();
         return {(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2};
     }
-    static std::vector<std::string> rowTexts(const dialog::Dialog& d) {
+    static std::vector<std::string> rowTexts(const serverDialog::Dialog& d) {
         std::vector<std::string> out;
         for (const auto& row : d.rows())
             if (const auto* g = dynamic_cast<const platform::Group*>(row.get()))

@@ -11,7 +11,7 @@
 namespace ost::scene::test {
 namespace {
 
-namespace dialog = updateDialog;
+namespace update = updateDialog;
 
 json::value notes(std::initializer_list<const char*> keys) {
     json::object o;
@@ -30,7 +30,7 @@ session::VersionInfo answer(std::string version, json::value upContent, std::str
 struct UpdateDialogTest : LoginScreensFixture {
     std::vector<std::string> opened;
     int exits = 0;
-    dialog::UpdateActions actions() {
+    update::UpdateActions actions() {
         return {.openUrl =
                     [this](std::string_view url) {
                         opened.emplace_back(url);
@@ -51,41 +51,41 @@ struct UpdateDialogTest : LoginScreensFixture {
 
 TEST_F(UpdateDialogTest, StatesNotesAndTheCutOff) {
     const std::string list = "[1.9, 1.91, 1.92]";
-    EXPECT_EQ(dialog::getUpdateState(list, 1.9), 1);
-    EXPECT_EQ(dialog::getUpdateState(list, 1.92), 0);
-    EXPECT_EQ(dialog::getUpdateState(list, 2.5), 0);
-    EXPECT_EQ(dialog::getUpdateState("[1.9, 2.0]", 1.85), 2);
-    EXPECT_EQ(dialog::getUpdateState(list, 0), 2);
-    EXPECT_EQ(dialog::shownVersions(notes({"1.91", "1.92"}), 1.9), (std::vector<std::string>{"1.91", "1.92"}));
-    EXPECT_EQ(dialog::getMinShowVer(notes({"1.8", "2.01", "2.02"}), 1.9), 2.0);
-    EXPECT_EQ(dialog::shownVersions(notes({"2.02", "1.8", "2.01"}), 1.9), (std::vector<std::string>{"2.01", "2.02"}));
-    EXPECT_EQ(dialog::getMinShowVer(json::object{}, 1.95), 1.9);
+    EXPECT_EQ(update::getUpdateState(list, 1.9), 1);
+    EXPECT_EQ(update::getUpdateState(list, 1.92), 0);
+    EXPECT_EQ(update::getUpdateState(list, 2.5), 0);
+    EXPECT_EQ(update::getUpdateState("[1.9, 2.0]", 1.85), 2);
+    EXPECT_EQ(update::getUpdateState(list, 0), 2);
+    EXPECT_EQ(update::shownVersions(notes({"1.91", "1.92"}), 1.9), (std::vector<std::string>{"1.91", "1.92"}));
+    EXPECT_EQ(update::getMinShowVer(notes({"1.8", "2.01", "2.02"}), 1.9), 2.0);
+    EXPECT_EQ(update::shownVersions(notes({"2.02", "1.8", "2.01"}), 1.9), (std::vector<std::string>{"2.01", "2.02"}));
+    EXPECT_EQ(update::getMinShowVer(json::object{}, 1.95), 1.9);
 }
 
 TEST_F(UpdateDialogTest, IncompleteAnswersShowNothing) {
-    EXPECT_FALSE(dialog::isServerDataLegal({}));
-    EXPECT_FALSE(dialog::isServerDataLegal({.Version = "[2]", .UpdateUrl = "https://x.test", .UpContent = {}}));
-    EXPECT_FALSE(dialog::isServerDataLegal({.Version = "[2]", .UpContent = notes({"2"})}));
+    EXPECT_FALSE(update::isServerDataLegal({}));
+    EXPECT_FALSE(update::isServerDataLegal({.Version = "[2]", .UpdateUrl = "https://x.test", .UpContent = {}}));
+    EXPECT_FALSE(update::isServerDataLegal({.Version = "[2]", .UpContent = notes({"2"})}));
     EXPECT_TRUE(
-        dialog::isServerDataLegal({.Version = "[2]", .UpdateUrl = "https://x.test", .UpContent = notes({"2"})}));
-    EXPECT_FALSE(dialog::createUpdateView(answer("[9.0]", json::value()), actions()));
+        update::isServerDataLegal({.Version = "[2]", .UpdateUrl = "https://x.test", .UpContent = notes({"2"})}));
+    EXPECT_FALSE(update::createUpdateView(answer("[9.0]", json::value()), actions()));
 }
 
 TEST_F(UpdateDialogTest, ASuggestedUpdateShowsOnceAndAForcedOneEveryTime) {
     // The login state's version is "" here, read as 0: every legal list forces an update. Suggestions need a list
     // that the running version stands in, so they are judged by `isNeedShowUpdate`.
-    EXPECT_FALSE(dialog::isNeedShowUpdate(std::nullopt));
-    EXPECT_FALSE(dialog::isNeedShowUpdate(0));
-    EXPECT_TRUE(dialog::isNeedShowUpdate(1));
+    EXPECT_FALSE(update::isNeedShowUpdate(std::nullopt));
+    EXPECT_FALSE(update::isNeedShowUpdate(0));
+    EXPECT_TRUE(update::isNeedShowUpdate(1));
     frame::globalGroup().isShowedSuggestUpdate = true;
-    EXPECT_FALSE(dialog::isNeedShowUpdate(1));
-    EXPECT_TRUE(dialog::isNeedShowUpdate(2));
+    EXPECT_FALSE(update::isNeedShowUpdate(1));
+    EXPECT_TRUE(update::isNeedShowUpdate(2));
 
-    auto forced = dialog::createUpdateView(answer("[1.9, 2.0]", notes({"2.0"})), actions());
+    auto forced = update::createUpdateView(answer("[1.9, 2.0]", notes({"2.0"})), actions());
     ASSERT_TRUE(forced);
     EXPECT_EQ(buttons(*forced).size(), 1u) << "a forced update has no cancel button";
     forced->destory();
-    EXPECT_TRUE(dialog::createUpdateView(answer("[1.9, 2.0]", notes({"2.0"})), actions()));
+    EXPECT_TRUE(update::createUpdateView(answer("[1.9, 2.0]", notes({"2.0"})), actions()));
 }
 
 TEST_F(UpdateDialogTest, TheButtonOpensOnlyWebAddressesAndEndsTheApp) {
@@ -104,10 +104,10 @@ TEST_F(UpdateDialogTest, TheButtonOpensOnlyWebAddressesAndEndsTheApp) {
         {"https:///nohost", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(dialog::isStoreAddress(c.url), c.opens) << c.url;
+        EXPECT_EQ(update::isStoreAddress(c.url), c.opens) << c.url;
         opened.clear();
         const int before = exits;
-        auto box = dialog::createUpdateView(answer("[2.0]", notes({"2.0"}), c.url), actions());
+        auto box = update::createUpdateView(answer("[2.0]", notes({"2.0"}), c.url), actions());
         ASSERT_TRUE(box);
         auto found = buttons(*box);
         ASSERT_EQ(found.size(), 1u);
@@ -121,15 +121,15 @@ TEST_F(UpdateDialogTest, TheButtonOpensOnlyWebAddressesAndEndsTheApp) {
 TEST_F(UpdateDialogTest, TheBackKeyCancelsOnlyASuggestedUpdate) {
     const double current = std::stod("0" + login().getData().ver);
     const auto list = fmt::format("[{:.3f}, {:.3f}]", current, current + 0.001);
-    ASSERT_EQ(dialog::getUpdateState(list), current > 0 ? 1 : 2);
-    auto forced = dialog::createUpdateView(answer("[99.0]", notes({"99.01"})), actions());
+    ASSERT_EQ(update::getUpdateState(list), current > 0 ? 1 : 2);
+    auto forced = update::createUpdateView(answer("[99.0]", notes({"99.01"})), actions());
     ASSERT_TRUE(forced);
     back.onBack();
     frames(2);
     EXPECT_TRUE(forced) << "a forced update cannot be left";
     forced->destory();
     if (current <= 0) return;
-    auto suggested = dialog::createUpdateView(answer(list, notes({"99.01"})), actions());
+    auto suggested = update::createUpdateView(answer(list, notes({"99.01"})), actions());
     ASSERT_TRUE(suggested);
     back.onBack();
     frames(2);

@@ -14,6 +14,13 @@
 
 namespace ost::sdks::test {
 
+/// A text field of a record, "" when it is absent.
+inline std::string field(const json::object& o, std::string_view key) {
+    std::string s;
+    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
+    return s;
+}
+
 /// Records the views the SDK opened; the cutscene shows at once, and the buttons of alerts can be pressed.
 class RecordingViews : public SdkViews {
 public:

@@ -18,12 +18,6 @@ std::string fileText(const std::filesystem::path& path) {
     return s.str();
 }
 
-std::string field(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-
 class FacadeTest : public ::testing::Test {
 protected:
     std::unique_ptr<standin::StandIn> server = makeServer();

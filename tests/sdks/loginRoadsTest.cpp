@@ -13,12 +13,6 @@ protected:
     Device device{*server};
 };
 
-std::string field(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-
 TEST_F(LoginRoadsTest, TheEntryAsksForTheAgreementThenLogsTheNewestAccountInAutomatically) {
     SdkStart sdk(device, 1024);
     sdk.start();

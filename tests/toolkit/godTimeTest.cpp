@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/display/sprite.hpp"
+#include "support/sample_screen.hpp"
 #include "toolkit/effects/godTimeAnimation.hpp"
 #include "toolkit/ui/mySprite.hpp"
 #include "toolkitFixture.hpp"
@@ -12,10 +13,8 @@
 namespace ost::toolkit::test {
 namespace {
 
-std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
-
 struct GodTime : ToolkitFixture {
-    GodTime() : ToolkitFixture(resources(), nullptr) {}
+    GodTime() : ToolkitFixture(ost::test::shippedResources(), nullptr) {}
     MySprite sprites{platform.stage(), platform.scheduler(), client->folders()};
     GodTimeAnimation god{platform.scheduler(), sprites};
 };

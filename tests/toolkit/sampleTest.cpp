@@ -3,8 +3,7 @@
 #include <filesystem>
 
 #include "platform/controls/scroll_view.hpp"
-#include "platform/display/screen.hpp"
-#include "support/keep_gl_loaded.hpp"
+#include "support/sample_screen.hpp"
 #include "toolkit/samples/ambientSamples.hpp"
 #include "toolkit/samples/effectSamples.hpp"
 #include "toolkit/samples/samples.hpp"
@@ -16,16 +15,6 @@
 
 namespace ost::toolkit::test {
 namespace {
-
-std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
-
-std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
-    platform::ScreenOptions o;
-    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-    o.folders = {resources(), tmp, tmp};
-    ost::test::keepGlLoaded();
-    return platform::openScreen(o);
-}
 
 /// Every picture below `root` was found among the resources.
 void expectPictures(const platform::Object& root, std::string_view sample) {
@@ -40,10 +29,10 @@ void expectPictures(const platform::Object& root, std::string_view sample) {
 }
 
 struct SampleShots : ToolkitFixture {
-    SampleShots() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {}
+    SampleShots() : ToolkitFixture(ost::test::shippedResources(), ost::test::sampleScreen()) {}
     void shoot(const std::string& lang, const std::string& suffix) {
         start(lang);
-        texts.load(resources(), lang);
+        texts.load(ost::test::shippedResources(), lang);
         texts.setMissingHook([](std::string_view key) { ADD_FAILURE() << "no text for " << key; });
         for (const auto& sample : samples::all()) {
             auto screen = platform::create<platform::Group>(platform.stage());
@@ -100,9 +89,9 @@ TEST_F(MirrorTest, MessagesReadLeftToRightInArabic) {
 
 // The effects samples mirror their screen as every screen does, so the texts that their effects draw read as written.
 struct MirroredSamples : ToolkitFixture {
-    MirroredSamples() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {
+    MirroredSamples() : ToolkitFixture(ost::test::shippedResources(), ost::test::sampleScreen()) {
         start("ar");
-        texts.load(resources(), "ar");
+        texts.load(ost::test::shippedResources(), "ar");
     }
 };
 

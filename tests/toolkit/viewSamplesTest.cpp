@@ -2,29 +2,18 @@
 
 #include <filesystem>
 
-#include "platform/display/screen.hpp"
-#include "support/keep_gl_loaded.hpp"
+#include "support/sample_screen.hpp"
 #include "toolkit/samples/viewSamples.hpp"
 #include "toolkitFixture.hpp"
 
 namespace ost::toolkit::test {
 namespace {
 
-std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
-
-std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
-    platform::ScreenOptions o;
-    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-    o.folders = {resources(), tmp, tmp};
-    ost::test::keepGlLoaded();
-    return platform::openScreen(o);
-}
-
 struct ViewSampleShots : ToolkitFixture {
-    ViewSampleShots() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {}
+    ViewSampleShots() : ToolkitFixture(ost::test::shippedResources(), ost::test::sampleScreen()) {}
     void shoot(const std::string& lang, const std::string& suffix) {
         start(lang);
-        texts.load(resources(), lang);
+        texts.load(ost::test::shippedResources(), lang);
         for (const auto& sample : samples::views()) {
             auto screen = platform::create<platform::Group>(platform.stage());
             sample.build(*screen);

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/display/screen.hpp"
-#include "support/keep_gl_loaded.hpp"
+#include "support/sample_screen.hpp"
 #include "toolkit/samples/widgetSamples.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/widgetHooks.hpp"
@@ -12,21 +11,11 @@
 namespace ost::toolkit::test {
 namespace {
 
-std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
-
-std::unique_ptr<platform::Screen> offscreen(const std::filesystem::path& tmp) {
-    platform::ScreenOptions o;
-    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-    o.folders = {resources(), tmp, tmp};
-    ost::test::keepGlLoaded();
-    return platform::openScreen(o);
-}
-
 struct WidgetSampleShots : ToolkitFixture {
-    WidgetSampleShots() : ToolkitFixture(resources(), offscreen(std::filesystem::temp_directory_path())) {}
+    WidgetSampleShots() : ToolkitFixture(ost::test::shippedResources(), ost::test::sampleScreen()) {}
     void shoot(const std::string& lang, const std::string& suffix) {
         start(lang);
-        texts.load(resources(), lang);
+        texts.load(ost::test::shippedResources(), lang);
         for (const auto& sample : samples::widgetSamples()) {
             const int before = platform.stage().root().numChildren();
             auto screen = platform::create<platform::Group>(platform.stage());

@@ -34,7 +34,7 @@ constexpr const char* kRest = "test.rest";
 constexpr double kOpenMs = 1500, kSettleMs = 3500, kAnswerSettleMs = 500;
 constexpr int kMostAnswerWaits = 250;
 
-using test::Registries;
+using ost::test::Registries;
 
 struct Case {
     const char* lang;
@@ -53,7 +53,7 @@ protected:
 
     frame::Client& client() { return *frame::Client::current(); }
 
-    Registries registries() { return test::registriesOf(platform, client()); }
+    Registries registries() { return ost::test::registriesOf(platform, client()); }
 
     void rest() {
         auto& scenes = platform.scenes();
@@ -96,7 +96,7 @@ protected:
     }
 
     bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    test::TempDir dir;
+    ost::test::TempDir dir;
     platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
     platform::Folders folders{roots};
     platform::Platform platform{{.content = GetParam().content, .headless = true, .windowEvents = false}};

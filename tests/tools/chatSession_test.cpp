@@ -10,24 +10,26 @@
 namespace ost::drive::test {
 namespace {
 
-constexpr int kMostBackPresses = 8;
+constexpr int kChatSessionMostBackPresses = 8;
 /// The map's ambient figures (clouds, birds) come and go with their own per-frame listeners; all else is exact.
-constexpr std::size_t kAmbientFigures = 2;
+constexpr std::size_t kChatSessionAmbientFigures = 2;
 constexpr Vec2 kChatBar{375, 1180}, kInputField{233, 1274};
 /// Every visit sends the same line, so that the map's bar previews the same text at every reading.
 constexpr const char* kLine = "the same line";
 
-struct Reading {
+struct ChatSessionReading {
     ost::test::Registries registries;
     std::size_t objects = 0;
 };
 
-std::ostream& operator<<(std::ostream& out, const Reading& r) {
+std::ostream& operator<<(std::ostream& out, const ChatSessionReading& r) {
     return out << r.registries << " and " << r.objects << " display objects";
 }
 
-bool sameOnTheMap(const Reading& now, const Reading& before) {
-    const auto near = [](std::size_t a, std::size_t b) { return (a > b ? a - b : b - a) <= kAmbientFigures; };
+bool sameOnTheMap(const ChatSessionReading& now, const ChatSessionReading& before) {
+    const auto near = [](std::size_t a, std::size_t b) {
+        return (a > b ? a - b : b - a) <= kChatSessionAmbientFigures;
+    };
     auto exact = now.registries;
     exact.frameListeners = before.registries.frameListeners;
     return exact == before.registries && near(now.registries.frameListeners, before.registries.frameListeners) &&
@@ -35,13 +37,15 @@ bool sameOnTheMap(const Reading& now, const Reading& before) {
 }
 
 struct ChatSession : DrivenGameTest {
-    Reading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
+    ChatSessionReading reading() {
+        return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()};
+    }
 
     /// Logs in and closes what the entry queue lays over the map, as a player does.
     void enter() {
         driver.login();
         driver.until("Campaign");
-        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
+        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kChatSessionMostBackPresses; ++i) {
             driver.wait(1000);
             settle();
             const bool covered = backKeys().size() > 0 || !platform.scenes().overlayName().empty();
@@ -53,8 +57,8 @@ struct ChatSession : DrivenGameTest {
 
     /// The map's counts once they match `before`, or after a few seconds: a toast or a fade under way ends on its
     /// own, while what the chat leaks stays.
-    Reading settledReading(const Reading& before) {
-        Reading now = reading();
+    ChatSessionReading settledReading(const ChatSessionReading& before) {
+        ChatSessionReading now = reading();
         for (int i = 0; i < 4 && !sameOnTheMap(now, before); ++i) {
             driver.wait(1000);
             now = reading();
@@ -77,7 +81,7 @@ struct ChatSession : DrivenGameTest {
 
     /// The back key until nothing is left to close: the input's editing first, then the dialog.
     void closeChat() {
-        for (int i = 0; i < kMostBackPresses && backKeys().size() > 0; ++i) {
+        for (int i = 0; i < kChatSessionMostBackPresses && backKeys().size() > 0; ++i) {
             driver.back();
             driver.wait(300);
         }
@@ -101,22 +105,22 @@ TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothin
         logOut();
         enter();
         driver.wait(4000);
-        const Reading fresh = reading();
+        const ChatSessionReading fresh = reading();
         openAndSend(kLine);
         closeChat();
         driver.wait(4000);
-        const Reading visited = reading();
+        const ChatSessionReading visited = reading();
 
         openAndSend(kLine);
         closeChat();  // the countdown and the notice strip were still running
-        const Reading closed = settledReading(visited);
+        const ChatSessionReading closed = settledReading(visited);
         EXPECT_TRUE(sameOnTheMap(closed, visited)) << closed << "\n after closing the chat, against\n" << visited;
 
         openAndSend(kLine);
         logOut();
         enter();
         driver.wait(4000);
-        const Reading again = settledReading(fresh);
+        const ChatSessionReading again = settledReading(fresh);
         EXPECT_TRUE(sameOnTheMap(again, fresh)) << again << "\n on the map after a logout from the chat, against\n"
                                                 << fresh;
     } catch (const CommandFailed& e) {

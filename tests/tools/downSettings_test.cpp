@@ -98,7 +98,7 @@ private:
         std::ifstream in(dir_ / "error.log");
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     std::string socket_;
     pid_t pid_ = -1;
     std::string problem_;
@@ -156,7 +156,7 @@ protected:
     static std::unique_ptr<MariaDbServer> server_;
     std::string database_;
     std::unique_ptr<DesignDatabase> db_;
-    test::TempDir project_;
+    ost::test::TempDir project_;
 };
 
 std::unique_ptr<MariaDbServer> DownSettingsTest::server_;

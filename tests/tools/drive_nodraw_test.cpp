@@ -40,7 +40,7 @@ bool allZero(const std::string& pixels) {
 }
 
 Played play(bool draw) {
-    test::TempDir dir;
+    ost::test::TempDir dir;
     const platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
     std::string error;
     auto settings = frame::launchSettings({.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json"}, error);
@@ -76,7 +76,7 @@ Played play(bool draw) {
     std::sort(run.requests.begin(), run.requests.end());
     run.frames = current->frames();
     run.blankBeforeShot = allZero(current->screen()->readPixels());
-    test::TempDir shots;
+    ost::test::TempDir shots;
     driver.shot((shots / "shot.png").string());
     run.drawnByShot = !allZero(current->screen()->readPixels());
     return run;

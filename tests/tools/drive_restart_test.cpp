@@ -20,11 +20,11 @@
 namespace ost::drive {
 namespace {
 
-constexpr const char* kMap = "scene.placeMap.mainScene";
+constexpr const char* kDriveRestartMap = "scene.placeMap.mainScene";
 
 struct DriveRestart : testing::Test {
     bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    test::TempDir dir;
+    ost::test::TempDir dir;
     platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
     platform::Folders folders{roots};
     platform::HeadlessTextures textures{folders};
@@ -66,7 +66,7 @@ TEST_F(DriveRestart, TheClientComesBackColdToTheSameRoleAndTheStandInKeepsItsSto
         // A cold start: a new platform, the splash instead of the map; `login` finds the role of the stored device.
         driver.restart(false);
         EXPECT_EQ(platformsOpened, 2);
-        EXPECT_NE(driver.stats().scene, kMap);
+        EXPECT_NE(driver.stats().scene, kDriveRestartMap);
         driver.login();
         EXPECT_EQ(roleId(), role);
 
@@ -79,7 +79,7 @@ TEST_F(DriveRestart, TheClientComesBackColdToTheSameRoleAndTheStandInKeepsItsSto
         EXPECT_EQ(mark->at("kept").as_int64(), 1);
         driver.login();
         EXPECT_EQ(roleId(), role);
-        EXPECT_EQ(driver.stats().scene, kMap);
+        EXPECT_EQ(driver.stats().scene, kDriveRestartMap);
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

@@ -382,7 +382,7 @@ TEST(DriveShot, WritesTheLastFrameAsAPicture) {
     std::ostringstream out;
     Driver driver{*platform, catalogue, out};
     driver.open(kSampleScene);
-    test::TempDir dir;
+    ost::test::TempDir dir;
     driver.shot((dir / "shots/sample.png").string());
     std::ifstream png(dir / "shots/sample.png", std::ios::binary);
     std::string head(8, '\0');
@@ -393,7 +393,7 @@ TEST(DriveShot, WritesTheLastFrameAsAPicture) {
 }
 
 TEST(DrivePictures, AMissingResourcePictureFailsUnlessItMayBeAbsent) {
-    test::TempDir dir;
+    ost::test::TempDir dir;
     const Folders folders({dir.path(), dir / "documents", dir / "temporary"});
     HeadlessTextures textures(folders);
     Platform platform{PlatformOptions{.headless = true, .windowEvents = false}};

@@ -24,11 +24,11 @@ namespace ost::drive {
 namespace {
 
 constexpr int kSide = 1000;
-constexpr const char* kMap = "scene.placeMap.mainScene";
+constexpr const char* kDriveWindowMap = "scene.placeMap.mainScene";
 
 struct WideWindow : testing::Test {
     bool headless = (::setenv("SDL_VIDEODRIVER", "offscreen", 0), ::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    test::TempDir dir;
+    ost::test::TempDir dir;
     platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
     GameCatalogue catalogue;
     std::ostringstream out;
@@ -61,7 +61,7 @@ struct WideWindow : testing::Test {
 
     std::size_t backEntries() { return frame::Client::current()->lasting<frame::BackUtils>().size(); }
     bool mapAlone() {
-        return platform->scenes().currentName() == kMap && platform->scenes().overlayName().empty() &&
+        return platform->scenes().currentName() == kDriveWindowMap && platform->scenes().overlayName().empty() &&
                backEntries() == 0;
     }
 

@@ -15,8 +15,8 @@
 namespace ost::drive::test {
 namespace {
 
-constexpr const char* kMap = "scene.placeMap.mainScene";
-constexpr int kMostBackPresses = 6;
+constexpr const char* kJumpsMap = "scene.placeMap.mainScene";
+constexpr int kJumpsMostBackPresses = 6;
 
 struct EveryJump : DrivenGameTest {
     /// The views that jumps insert into the map's second layer, such as the bag or the residence, count as screens.
@@ -28,12 +28,12 @@ struct EveryJump : DrivenGameTest {
     std::size_t mapLayer = 0;
 
     scene::placeMap::MainScene* map() {
-        return dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(kMap));
+        return dynamic_cast<scene::placeMap::MainScene*>(platform.scenes().scene(kJumpsMap));
     }
 
     bool onTheMap() {
         const auto& scenes = platform.scenes();
-        if (scenes.currentName() != kMap || !scenes.overlayName().empty()) return false;
+        if (scenes.currentName() != kJumpsMap || !scenes.overlayName().empty()) return false;
         if (insertedViews() > mapLayer) return false;
         for (const auto& t : driver.texts())
             if (t.text == "This part of the game comes in a later release." || t.text == "Majesty, please take a look")
@@ -48,7 +48,7 @@ struct EveryJump : DrivenGameTest {
         driver.wait(3000);
         settle();
         const bool left = !home();
-        for (int i = 0; i < kMostBackPresses && !home(); ++i) {
+        for (int i = 0; i < kJumpsMostBackPresses && !home(); ++i) {
             driver.back();
             driver.wait(800);
             settle();

@@ -55,7 +55,7 @@ std::string withoutShots(const std::filesystem::path& file) {
 class NoviceRoad : public testing::TestWithParam<RoadCase> {
 protected:
     bool silent = (::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    test::TempDir dir;
+    ost::test::TempDir dir;
     platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
     platform::Folders folders{roots};
     platform::HeadlessTextures textures{folders};

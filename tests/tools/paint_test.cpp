@@ -39,7 +39,7 @@ protected:
         return "<no error>";
     }
 
-    test::TempDir dir_;
+    ost::test::TempDir dir_;
     FontCaches fonts_;
 };
 

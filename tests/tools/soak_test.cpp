@@ -23,7 +23,7 @@ constexpr int kWarmRounds = 2;
 /// What the later rounds may add to the heap in all: the in-process stand-in's store and journal grow with every
 /// request, and the allocator keeps some of what was freed.
 constexpr std::size_t kHeapSlack = std::size_t(4) << 20;
-constexpr int kMostBackPresses = 8;
+constexpr int kSoakMostBackPresses = 8;
 constexpr int kMostRereads = 3;
 
 constexpr int kJumps[] = {jump::KNAPSACK_SCENE, jump::MINISTER_SCENE, jump::DAILYTASK_SCENE,
@@ -32,21 +32,21 @@ constexpr const char* kSamples[] = {"scene.homeScene.resourceControl", "scene.pl
                                     "scene.placeMap.inAppNoticeDialog", "scene.placeMap.lockedDialog"};
 
 /// The counts of one moment of a round.
-struct Reading {
+struct SoakReading {
     ost::test::Registries registries;
     std::size_t objects = 0;
-    bool operator==(const Reading&) const = default;
+    bool operator==(const SoakReading&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Reading& r) {
+std::ostream& operator<<(std::ostream& out, const SoakReading& r) {
     return out << r.registries << " and " << r.objects << " display objects";
 }
 
 /// The map's ambient figures (clouds, birds) come and go with their own per-frame listeners; all else is exact.
-constexpr std::size_t kAmbientFigures = 2;
+constexpr std::size_t kSoakAmbientFigures = 2;
 
-bool sameOnTheMap(const Reading& now, const Reading& first) {
-    const auto near = [](std::size_t a, std::size_t b) { return (a > b ? a - b : b - a) <= kAmbientFigures; };
+bool sameOnTheMap(const SoakReading& now, const SoakReading& first) {
+    const auto near = [](std::size_t a, std::size_t b) { return (a > b ? a - b : b - a) <= kSoakAmbientFigures; };
     auto exact = now.registries;
     exact.frameListeners = first.registries.frameListeners;
     return exact == first.registries && near(now.registries.frameListeners, first.registries.frameListeners) &&
@@ -56,12 +56,12 @@ bool sameOnTheMap(const Reading& now, const Reading& first) {
 std::size_t heapInUse() { return frame::heapBytesInUse(); }
 
 struct Soak : DrivenGameTest {
-    Reading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
+    SoakReading reading() { return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()}; }
 
     /// The map's counts once they match `first`, or after a few seconds: a timer or a figure that is under way at
     /// one moment (now and then one timer with its picture) ends on its own, while what a session leaks stays.
-    Reading mapReading(const Reading& first) {
-        Reading now = reading();
+    SoakReading mapReading(const SoakReading& first) {
+        SoakReading now = reading();
         for (int i = 0; i < kMostRereads && !sameOnTheMap(now, first); ++i) {
             driver.wait(1000);
             now = reading();
@@ -78,7 +78,7 @@ struct Soak : DrivenGameTest {
     /// Back presses until the map stands alone again, as a player leaves a screen.
     void leave(std::size_t backEntries) {
         settle();
-        for (int i = 0; i < kMostBackPresses && !onTheMap(backEntries); ++i) {
+        for (int i = 0; i < kSoakMostBackPresses && !onTheMap(backEntries); ++i) {
             driver.back();
             driver.wait(800);
             settle();
@@ -94,7 +94,7 @@ struct Soak : DrivenGameTest {
         driver.login();
         driver.until("Campaign");
         auto& back = backKeys();
-        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
+        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kSoakMostBackPresses; ++i) {
             driver.wait(1000);
             settle();
             const bool covered = back.size() > 0 || !platform.scenes().overlayName().empty();
@@ -118,7 +118,7 @@ struct Soak : DrivenGameTest {
             driver.wait(1500);
             // A sample stands alone in an overlay of its own: its popups answer the back key, the overlay goes as
             // the catalogue's own entries go.
-            for (int i = 0; i < kMostBackPresses && backKeys().size() > entries; ++i) {
+            for (int i = 0; i < kSoakMostBackPresses && backKeys().size() > entries; ++i) {
                 driver.back();
                 driver.wait(800);
             }
@@ -134,7 +134,7 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
     const auto names = catalogue.names();
     for (const char* name : kSamples) ASSERT_NE(std::ranges::find(names, name), names.end()) << name;
 
-    Reading onMap, atLogin;
+    SoakReading onMap, atLogin;
     std::size_t heap = 0;
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -144,9 +144,9 @@ TEST_F(Soak, FiftySessionsLeaveNothingBehind) {
             // line with an animated emoji changes what the map holds from one round to the next.
             if (round == 1) driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
             openScreens();
-            const Reading mapNow = round > kWarmRounds ? mapReading(onMap) : reading();
+            const SoakReading mapNow = round > kWarmRounds ? mapReading(onMap) : reading();
             logOut();
-            const Reading loginNow = reading();
+            const SoakReading loginNow = reading();
             if (round == kWarmRounds) {
                 onMap = mapNow;
                 atLogin = loginNow;

@@ -3,6 +3,7 @@
 // transaction centre) and the standard behaviour that most of them keep (the SDK's login, the floating button, the
 // exit question). Each adapter names the operations it offers; the facade calls only those.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ protected:
     void quit();
     /// The native alert of a failed store purchase, with one button.
     void purchaseFailAlert();
+    /// A purchase that the store refused: its "event_28" with the player's role and the native alert. Returns the
+    /// store's message, else the fixed text of a failed purchase (storeAdapters.cpp, with the stores' other steps).
+    std::string purchaseRefused(const json::object& result);
+    /// Asks the store, when it offers "inventory", for its unfinished purchases of the products `ids`, and hands each
+    /// to `each` with its id and its entry once the store answers with `statusCode` 0.
+    void eachUnfinishedPurchase(std::string ids,
+                                std::function<void(std::string iapId, const json::object& entry)> each);
     /// "spPay", "spRegister" and "spLogin" to the native `spPay`, `register` and `spLogin`, each when offered.
     void storeStatistics(const StatisticsCommand& command);
 

@@ -67,6 +67,23 @@ void postSync(SdkContext& ctx, const json::object& receipt, std::string body, bo
 
 }  // namespace
 
+std::string AdapterBase::purchaseRefused(const json::object& result) {
+    event("event_28", kFailed, currentRoleId(ctx()));
+    purchaseFailAlert();
+    return messageOr(result, kFailed);
+}
+
+void AdapterBase::eachUnfinishedPurchase(std::string ids,
+                                         std::function<void(std::string iapId, const json::object& entry)> each) {
+    if (!bridge().has("inventory")) return;
+    bridge().inventory({std::move(ids)},
+                       owned<const platform::PaymentResult&>([each = std::move(each)](const json::object& result) {
+                           const auto entries = inventoryOf(result);
+                           if (!entries) return;
+                           for (const auto& [iapId, value] : *entries) each(std::string(iapId), entryOf(value));
+                       }));
+}
+
 // ---- Apple
 
 SdkApple::SdkApple(AdapterDeps deps)
@@ -208,9 +225,7 @@ void SdkGoogle::onPay(const json::object& result) {
     } else if (code == kNotSetUp) {
         message = messageOr(result, "Google支付设置失败");
     } else {
-        event("event_28", kFailed, currentRoleId(ctx()));
-        message = messageOr(result, kFailed);
-        purchaseFailAlert();
+        message = purchaseRefused(result);
     }
     afterIapCallback(afterResult(message, isError, code == kPaid ? textField(result, "receipt") : "", code));
 }
@@ -229,25 +244,15 @@ void SdkGoogle::onOwned(const json::object& result) {
 }
 
 void SdkGoogle::inventory() {
-    if (!bridge().has("inventory")) return;
-    bridge().inventory({idList(config())}, owned<const platform::PaymentResult&>([this](const json::object& result) {
-                           const auto entries = inventoryOf(result);
-                           if (!entries) return;
-                           for (const auto& [iapId, value] : *entries) {
-                               const auto entry = entryOf(value);
-                               StoreReceipt receipt{{"iapId", std::string(iapId)}};
-                               fillPresent(receipt, entry, {"signature", "productId", "receipt"});
-                               // A purchase that carries no game product was never the game's: it is finished without a
-                               // check.
-                               if (textField(receipt, "productId").empty()) {
-                                   store_.consume(receipt);
-                                   continue;
-                               }
-                               if (const auto payload = payloadOf(receipt))
-                                   fillPresent(receipt, *payload, {"productId", "serverId", "roleId"});
-                               store_.syncBackground(receipt);
-                           }
-                       }));
+    eachUnfinishedPurchase(idList(config()), [this](std::string iapId, const json::object& entry) {
+        StoreReceipt receipt{{"iapId", std::move(iapId)}};
+        fillPresent(receipt, entry, {"signature", "productId", "receipt"});
+        // A purchase that carries no game product was never the game's: it is finished without a check.
+        if (textField(receipt, "productId").empty()) return store_.consume(receipt);
+        if (const auto payload = payloadOf(receipt))
+            fillPresent(receipt, *payload, {"productId", "serverId", "roleId"});
+        store_.syncBackground(receipt);
+    });
 }
 
 // ---- Bazaar
@@ -316,9 +321,7 @@ void SdkBazaar::onPay(const json::object& result) {
     } else if (code == kNotSetUp) {
         message = messageOr(result, "Bazaar 支付设置失败");
     } else {
-        event("event_28", kFailed, currentRoleId(ctx()));
-        message = messageOr(result, kFailed);
-        purchaseFailAlert();
+        message = purchaseRefused(result);
     }
     afterIapCallback(afterResult(message, isError, "", code));
 }
@@ -362,18 +365,13 @@ void SdkBazaar::onVerified(const StoreReceipt& receipt, const std::string& data,
 void SdkBazaar::consume(const json::object& purchase) { store_.consume(purchase, true); }
 
 void SdkBazaar::inventory() {
-    if (!bridge().has("inventory")) return;
-    bridge().inventory({idList(config())}, owned<const platform::PaymentResult&>([this](const json::object& result) {
-                           const auto entries = inventoryOf(result);
-                           if (!entries) return;
-                           for (const auto& [iapId, value] : *entries) {
-                               StoreReceipt receipt{{"iapId", std::string(iapId)}};
-                               fillPresent(receipt, entryOf(value), {"signature", "productId", "receipt"});
-                               if (const auto payload = payloadOf(receipt))
-                                   fillPresent(receipt, *payload, {"productId", "serverId", "roleId", "appId"});
-                               verify(receipt, false);
-                           }
-                       }));
+    eachUnfinishedPurchase(idList(config()), [this](std::string iapId, const json::object& entry) {
+        StoreReceipt receipt{{"iapId", std::move(iapId)}};
+        fillPresent(receipt, entry, {"signature", "productId", "receipt"});
+        if (const auto payload = payloadOf(receipt))
+            fillPresent(receipt, *payload, {"productId", "serverId", "roleId", "appId"});
+        verify(receipt, false);
+    });
 }
 
 // ---- Flexion
@@ -431,9 +429,7 @@ void SdkFlexion::onPay(const json::object& result) {
                                verify(receipt, true);
                            }));
     } else {
-        event("event_28", kFailed, currentRoleId(ctx()));
-        message = messageOr(result, kFailed);
-        purchaseFailAlert();
+        message = purchaseRefused(result);
     }
     afterIapCallback(afterResult(message, isError, "", code));
 }
@@ -475,19 +471,13 @@ void SdkFlexion::onVerified(const StoreReceipt& receipt, const std::string& data
 }
 
 void SdkFlexion::inventory() {
-    if (!bridge().has("inventory")) return;
-    bridge().inventory({idList(config())}, owned<const platform::PaymentResult&>([this](const json::object& result) {
-                           const auto entries = inventoryOf(result);
-                           if (!entries) return;
-                           for (const auto& [iapId, value] : *entries) {
-                               const auto entry = entryOf(value);
-                               StoreReceipt receipt{{"iapId", std::string(iapId)},
-                                                    {"signature", textField(entry, "signature")},
-                                                    {"tokens", textField(entry, "token")},
-                                                    {"receipt", textField(entry, "receipt")}};
-                               verify(receipt, false);
-                           }
-                       }));
+    eachUnfinishedPurchase(idList(config()), [this](std::string iapId, const json::object& entry) {
+        StoreReceipt receipt{{"iapId", std::move(iapId)},
+                             {"signature", textField(entry, "signature")},
+                             {"tokens", textField(entry, "token")},
+                             {"receipt", textField(entry, "receipt")}};
+        verify(receipt, false);
+    });
 }
 
 }  // namespace ost::sdks
