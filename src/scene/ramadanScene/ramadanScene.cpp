@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/ramadanMod.hpp"
+#include "scene/ramadanScene/ramadanGuide.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -43,6 +44,7 @@ struct Place {
     std::int64_t caught = 0;  ///< pieces taken in the current wave
     RoundList collected;      ///< the hall's pieces so far
     bool asked = false;
+    bool guided = false;  ///< the place's guide was asked for on this view
 };
 
 struct RamadanView {
@@ -125,6 +127,10 @@ std::vector<ListRow> placeRows(ListBoard& board, const std::shared_ptr<RamadanVi
     if (!place.asked && ram().hasRecord() && ram().isShowActivity()) askRound(self, place, which);
     std::vector<ListRow> rows;
     if (!place.round) return rows;
+    if (!place.guided) {
+        place.guided = true;
+        ramadanGuide(self, which);
+    }
     const int kind = int(num(place.round->if_contains("Type")));
     const std::string crit = which == RamadanMod::kFarm ? "IsFarmCrit" : "IsMorningHallCrit";
     if (kind == 0) {
