@@ -3,14 +3,17 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "gameUI/activityPanels/drawAchievement.hpp"
 #include "gameUI/activityPanels/drawAward.hpp"
 #include "gameUI/activityPanels/showCreditStore.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "modules/activities/activityKinds.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/valentineMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -344,6 +347,54 @@ void openRankAwards(const Ref<ListBoard>& board) {
                        board->owner()});
 }
 
+// The festival's configured achievements, from the configuration of the entered window.
+json::value achievementConfigs() {
+    const auto* cfgs = modules::cachedActivityCfgs(ui().client(), "ValentineActivity");
+    const auto id = act().ActivityId;
+    if (cfgs)
+        for (const auto& kv : *cfgs) {
+            const auto* o = kv.value().if_object();
+            if (!o || !o->contains("ActivityId") || num(&o->at("ActivityId")) != num(&id)) continue;
+            if (const auto* list = o->if_contains("AchievementConfigs")) return *list;
+        }
+    return json::array{};
+}
+
+// The achievements: the progress (17101) over the configuration and `TcValentineAchievementCfg`; a claim sends 17102.
+void openAchievements(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    const auto activity = act();
+    const auto owner = b->owner();
+    auto& hub = frame::mod<modules::ActivityMod>();
+    hub.action17101(activity, {[board, activity, owner](const json::value& answer) {
+                                   auto* shown = board.get();
+                                   if (!shown) return;
+                                   // The table's texts are dictionary keys: a copy of its rows takes their texts.
+                                   auto descs = frame::mod<session::DataMod>().getTcData<modules::AchievementDesc>(
+                                       "TcValentineAchievementCfg");
+                                   for (auto& d : descs) d.Desc = text(d.Desc);
+                                   auto lists =
+                                       std::make_shared<modules::AchievementLists>(modules::resetAchievementData(
+                                           answer, achievementConfigs(), descs, std::string(ui().langCode())));
+                                   auto panel = gameUI::activityUi::drawAchievement(
+                                       {.data = lists,
+                                        .tKey = {ValentineMod::kRedKey, ValentineMod::kRedKey},
+                                        .btnListener =
+                                            [activity, owner](const gameUI::activityUi::AchievementClaim& c) {
+                                                frame::mod<modules::ActivityMod>().action17102(
+                                                    activity, c.achievementId, c.isSrv, c.getAward,
+                                                    {[update = c.updateListener](const json::value&) {
+                                                         if (update) update();
+                                                     },
+                                                     owner});
+                                            },
+                                        .closeListener = [board](const platform::TouchEvent*) { refresh(board); }});
+                                   shown->insert(panel.lock());
+                               },
+                               owner});
+}
+
 // Rows of the tabs.
 
 std::vector<ListRow> wreathRows(const Ref<ListBoard>& self) {
@@ -462,6 +513,12 @@ std::vector<ListRow> rankRowsOfTab(const Ref<ListBoard>& self, const std::shared
                            self->owner()});
     };
     rows.push_back(std::move(score));
+    ListRow deeds{.picture = kIcon,
+                  .title = text("ValentineScene_Txt_Achievements"),
+                  .text = text("ValentineScene_Txt_AchievementsText"),
+                  .buttonText = text("ValentineScene_Btn_See")};
+    deeds.onButton = [self] { openAchievements(self); };
+    rows.push_back(std::move(deeds));
     return rows;
 }
 

@@ -76,6 +76,12 @@ void save(const Call& call, const Role& role, const json::object& s) {
     call.store.setFeatureState(role.roleId, kFeature, s);
 }
 
+// The festival's achievements: 1 flowers placed, 2 wreaths finished, 4 bouquets bound, 5 wreaths and 6 bouquets
+// sent; 101 the server's wreaths.
+void count(Call& call, const Role& role, std::int64_t achievement, std::int64_t by, bool server = false) {
+    achievementCounts::addCount(call, role, activityWindows::activityIdOf(kName), achievement, server, by);
+}
+
 std::optional<json::object> openFestival(Call& call, std::optional<Role>& role, bool needRunning) {
     role = game::roleOf(call);
     if (!role) return refused(call, "请先登录", "Log in first.");
@@ -127,13 +133,15 @@ json::object held(const json::object& s) {
 }
 
 // The wreath is done: it joins the held ones, its score joins the festival score.
-void completeWreath(const Call& call, json::object& s) {
+void completeWreath(Call& call, const Role& role, json::object& s) {
     const auto& map = s.at("FlowerMap").as_object();
     const std::int64_t score = wreathScore(call, map);
     s["WreathNum"] = num(s, "WreathNum") + 1;
     s["Grade"] = gradeOf(call, score);
     s["Score"] = num(s, "Score") + score;
     s["FlowerMap"] = json::object{};
+    count(call, role, 2, 1);
+    count(call, role, 101, 1, true);
 }
 
 json::array counts(const json::object& map) {
@@ -200,7 +208,7 @@ json::object place(Call& call) {
     if (finish && ((finish->is_bool() && finish->get_bool()) || num(finish) != 0)) {
         if (map.empty()) return refused(call, "花环还是空的", "The wreath is empty.");
         const auto info = wreathInfo(call, map);
-        completeWreath(call, s);
+        completeWreath(call, *role, s);
         save(call, *role, s);
         auto out = held(s);
         out["WreathInfo"] = info;
@@ -214,10 +222,11 @@ json::object place(Call& call) {
     if (flowerScore(call, item) == 0 || num(flowers, key) < 1) return refused(call, "花朵不足", "No such flower held.");
     flowers[key] = num(flowers, key) - 1;
     map[std::to_string(position)] = item;
+    count(call, *role, 1, 1);
     auto info = wreathInfo(call, map);
     json::object out;
     if (std::int64_t(map.size()) >= positions) {
-        completeWreath(call, s);
+        completeWreath(call, *role, s);
         out["NextWreathInfo"] = wreathInfo(call, json::object{});
     }
     for (auto& kv : held(s)) out[kv.key()] = kv.value();
@@ -239,6 +248,7 @@ json::object sendGift(Call& call) {
     s["Likability"] = num(s, "Likability") +
                       (type == 1 ? kGradeLikability * std::max<std::int64_t>(num(s, "Grade"), 1) : kBouquetLikability);
     s["AwardNum"] = num(s, "AwardNum") + 1;
+    count(call, *role, type == 1 ? 5 : 6, 1);
     save(call, *role, s);
     auto out = held(s);
     out.erase("FlowerNum");
@@ -262,6 +272,7 @@ json::object bind(Call& call) {
     flowers[key] = num(flowers, key) - need;
     s["BouquetNum"] = num(s, "BouquetNum") + make;
     s["BouquetFlowerId"] = item;
+    count(call, *role, 4, make);
     save(call, *role, s);
     return done(held(s));
 }
