@@ -173,5 +173,70 @@ TEST_F(RamadanTest, TheRedPointTakesRanksFirstAndTheTentOnlyWhileItIsOpen) {
     EXPECT_TRUE(ram().isRedPoint());
 }
 
+TEST_F(RamadanTest, RecipesNameTheirIngredientsAndGradeTheDish) {
+    festival(kZero - 2 * kDay);
+    const auto [needs, ids] = ram().getDetailIngredientList(20117);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{20103, 20104, 20109, 20110})) << "the meat kind first";
+    ASSERT_EQ(needs.size(), 4u);
+    EXPECT_EQ(needs[0].second, 1) << "the meat amount of RamadanMakeFoodRate";
+    EXPECT_EQ(needs[3].second, 1) << "the vegetable amount";
+    EXPECT_TRUE(ram().getDetailIngredientList(99999).second.empty());
+    const struct {
+        std::vector<std::int64_t> ids;
+        std::int64_t grade;
+        bool named;
+    } grades[] = {{{20101, 20107}, 1, true}, {{20102, 20107}, 2, true}, {{20102, 20108}, 3, true}, {{20101}, 0, false}};
+    for (const auto& g : grades) {
+        const auto [grade, name] = ram().getQualityGradeAndName(g.ids);
+        EXPECT_EQ(grade, g.grade);
+        EXPECT_EQ(name.empty(), !g.named) << g.grade;
+    }
+    EXPECT_EQ(ram().getMakeScore(2), std::make_pair(std::int64_t(360), std::int64_t(360)));
+    EXPECT_EQ(ram().getTasteScore(3), std::make_pair(std::int64_t(20), std::int64_t(20)));
+    EXPECT_EQ(ram().getMakeScore(4), std::make_pair(std::int64_t(0), std::int64_t(0)));
+}
+
+TEST_F(RamadanTest, CookingNeedsAMeatAndAVegetableAndADoneMenuIsCleared) {
+    festival(kZero - 2 * kDay);
+    at(kZero + 12 * 3600);
+    ram().setActServerData("MenuTyp", 0);
+    EXPECT_TRUE(ram().isCookRed()) << "no menu chosen";
+    ram().action18721(20113, {[](const json::value&) {}, life.owner()});
+    EXPECT_EQ(lastRequest().at("MenuTyp").to_number<int>(), 20113);
+    answer(R"({"IngredientsList": [{"ItemId": 20102, "Num": 3}]})");
+    EXPECT_FALSE(ram().isCookRed()) << "a meat without a vegetable";
+    ram().action18720({[](const json::value&) {}, life.owner()});
+    answer(R"({"MenuTyp": 20113, "IngredientsList": [{"ItemId": 20102, "Num": 3}, {"ItemId": 20108, "Num": 1}]})");
+    EXPECT_TRUE(ram().isCookRed());
+    ram().action18722(20102, 20108, 1, {[](const json::value&) {}, life.owner()});
+    EXPECT_EQ(lastRequest().at("AnimalId").to_number<int>(), 20102);
+    answer(R"({"Status": 0, "IngredientsList": [{"ItemId": 20102, "Num": 2}]})");
+    EXPECT_EQ(ram().getActServerData("MenuTyp")->to_number<int>(), 20113) << "status 0 keeps the menu";
+    EXPECT_EQ(ram().getIngredientNum(20102), 2);
+    EXPECT_EQ(ram().getIngredientNum(20108), 0) << "the held map is rebuilt from the answer";
+    ram().action18722(20102, 20108, 1, {[](const json::value&) {}, life.owner()});
+    answer(R"({"Status": 1, "MenuCfg": {"Next": 1}, "IngredientsList": []})");
+    EXPECT_EQ(ram().getActServerData("MenuTyp")->to_number<int>(), 0);
+    EXPECT_EQ(dumpJson(*ram().getActServerData("MenuCfg")), R"({"Next":1})");
+    ram().setActServerData("MenuTyp", 12345);
+    EXPECT_FALSE(ram().isCookRed()) << "a menu that names no recipe";
+}
+
+TEST_F(RamadanTest, TheStewKeepsItsProgressAndTastings) {
+    festival(kZero - 2 * kDay);
+    ram().action18714({[](const json::value&) {}, life.owner()});
+    answer(R"({"RemainEatTimes": 2, "ProgressNum": 20, "PopScore": 50, "PopRank": 3,
+               "IngredientsList": [{"ItemId": 20101, "Num": 4}]})");
+    EXPECT_EQ(ram().getIngredientNum(20101), 4);
+    ram().action18716(20101, 1, {[](const json::value&) {}, life.owner()});
+    EXPECT_EQ(lastRequest().at("IngredientId").to_number<int>(), 20101);
+    answer(R"({"PopScore": 58, "ProgressNum": 21, "RemainEatTimes": 2})");
+    EXPECT_EQ(ram().getActServerData("PopScore")->to_number<int>(), 58);
+    EXPECT_EQ(ram().getIngredientNum(20101), 4) << "held counts change only with a list";
+    ram().action18715({[](const json::value&) {}, life.owner()});
+    answer(R"({"ProgressNum": 21})");
+    EXPECT_EQ(ram().getActServerData("RemainEatTimes")->to_number<int>(), 0);
+}
+
 }  // namespace
 }  // namespace ost::modules::test

@@ -315,7 +315,7 @@ TEST_F(QueueTest, OrdinaryStepsRunOneAfterAnotherAndTheAntiAddictionPanelOnlyOnc
     runPopQueue(screen());
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(boards, 1);
-    EXPECT_EQ(queued(), 5u);
+    EXPECT_EQ(queued(), 6u);  // the ordinary steps after the board, the relic poster's among them
     runPopQueue(screen(), {.isSkip = true});
     EXPECT_EQ(queued(), 0u);
     EXPECT_EQ(std::count(log.begin(), log.end(), "antiAddiction"), 1);
@@ -341,7 +341,7 @@ TEST_F(QueueTest, WivesUnlockedSinceTheLastShowAreShownBeforeTheQueueGoesOn) {
     client->mod<modules::WivesMod>().setWivesInfo(3, "IsUnlock", 1);
     hooks.isYoung = [] { return false; };
     runPopQueue(screen());
-    EXPECT_EQ(queued(), 3u);  // the wives' show holds the queue, the visits' announcement waits after it
+    EXPECT_EQ(queued(), 4u);  // the wives' show holds the queue; the steps after it wait, the relic poster's too
     auto texts = textsOf(screen());
     EXPECT_TRUE(holds(texts, "New Beauty"));
     ms(600);  // the popup's pop-in

@@ -10,6 +10,7 @@
 // - The preview counts as shown.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,16 @@ struct RamadanTicketCfg {
     std::int64_t Id = 0, TicketId = 0, BuyType = 0, BuyLimit = 0, ConsumeNum = 0;
 };
 JSON_FIELDS(RamadanTicketCfg, Id, TicketId, BuyType, BuyLimit, ConsumeNum)
+
+/// A row of `TcRamadanFoodCfg`: a dish quality grade and its scores.
+struct RamadanFoodCfg {
+    std::int64_t Id = 0, QualityGrade = 0, MakePopularityScore = 0, MakeHeartyScore = 0, TastePopularityScore = 0,
+                 TasteHeartyScore = 0;
+    std::vector<std::int64_t> IngredientQuality;
+    std::string QualityName;
+};
+JSON_FIELDS(RamadanFoodCfg, Id, QualityGrade, IngredientQuality, QualityName, MakePopularityScore, MakeHeartyScore,
+            TastePopularityScore, TasteHeartyScore)
 
 /// A held ingredient or dish as the lists show it.
 struct RamadanHeld {
@@ -137,7 +148,24 @@ public:
     bool isMarketRed() const;
     bool isStewRed();
 
+    // The kitchen.
+    /// {ingredient id, amount needed} of the menu's meat kind, then of its vegetable kind; and the same ids.
+    std::pair<std::vector<std::pair<std::int64_t, std::int64_t>>, std::vector<std::int64_t>> getDetailIngredientList(
+        std::int64_t menuId) const;
+    /// The dish grade of the ingredients and its name; no name outside grades 1 to 3.
+    std::pair<std::int64_t, std::string> getQualityGradeAndName(const std::vector<std::int64_t>& ids) const;
+    std::pair<std::int64_t, std::int64_t> getMakeScore(std::int64_t grade) const;
+    std::pair<std::int64_t, std::int64_t> getTasteScore(std::int64_t grade) const;
+    bool isCookRed() const;
+
     using Answer = Callback<const json::value&>;
+    void action18720(Answer done);
+    void action18721(std::int64_t menuTyp, Answer done);
+    void action18722(std::int64_t animalId, std::int64_t vegetableId, std::int64_t num, Answer done);
+    void action18727(Answer done);
+    void action18714(Answer done);
+    void action18715(Answer done);
+    void action18716(std::int64_t ingredientId, std::int64_t num, Answer done);
     void action18701(bool isNeedCfg, Answer done);
     /// Hall and farm round data: the answer is the round record the later round actions take.
     void action18702(Answer done);
@@ -162,6 +190,8 @@ private:
     void finishRound(const json::object& round, const RoundList& pieces, int place, const json::object& answer);
     std::int64_t roundCount(int place) const;
     const std::vector<RamadanIngredient>& ingredients() const;
+    const RamadanFoodCfg* foodCfg(std::int64_t grade) const;
+    void storeFields(const json::object& answer, std::initializer_list<const char*> keys);
 };
 
 }  // namespace ost::modules

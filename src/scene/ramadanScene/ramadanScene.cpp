@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/ramadanMod.hpp"
+#include "scene/ramadanScene/ramadanGuide.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -24,7 +25,7 @@ using toolkit::ui;
 namespace {
 
 constexpr const char* kIcon = "assets/unpack/activity/icon/ramadan.png";
-enum Tab { kFarmTab = 1, kHallTab, kHeldTab };
+enum Tab { kFarmTab = 1, kHallTab, kHeldTab, kKitchenTab };
 
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
 void toast(const std::string& message) { toolkit::common::prompt(message); }
@@ -43,10 +44,12 @@ struct Place {
     std::int64_t caught = 0;  ///< pieces taken in the current wave
     RoundList collected;      ///< the hall's pieces so far
     bool asked = false;
+    bool guided = false;  ///< the place's guide was asked for on this view
 };
 
 struct RamadanView {
     Place places[2];
+    bool kitchenAsked = false;
 };
 
 void refresh(const Ref<ListBoard>& board) {
@@ -125,6 +128,10 @@ std::vector<ListRow> placeRows(ListBoard& board, const std::shared_ptr<RamadanVi
     if (!place.asked && ram().hasRecord() && ram().isShowActivity()) askRound(self, place, which);
     std::vector<ListRow> rows;
     if (!place.round) return rows;
+    if (!place.guided) {
+        place.guided = true;
+        ramadanGuide(self, which);
+    }
     const int kind = int(num(place.round->if_contains("Type")));
     const std::string crit = which == RamadanMod::kFarm ? "IsFarmCrit" : "IsMorningHallCrit";
     if (kind == 0) {
@@ -198,6 +205,121 @@ std::vector<ListRow> heldRows() {
     return rows;
 }
 
+// The kitchen: choose one of the day's menus, cook it from a meat and a vegetable of its kinds; the stew: put held
+// pieces in and taste it.
+
+std::string nameOf(std::int64_t itemId) {
+    const auto name = ram().getIngredientName(itemId);
+    return name.empty() ? std::to_string(itemId) : name;
+}
+
+void askKitchen(const Ref<ListBoard>& self, const std::shared_ptr<RamadanView>& view) {
+    view->kitchenAsked = true;
+    const auto again = [self](const json::value&) { refresh(self); };
+    ram().action18720({again, self->owner()});
+    ram().action18727({again, self->owner()});
+    if (ram().judgeCauldronOpen()) ram().action18714({again, self->owner()});
+}
+
+std::vector<ListRow> kitchenRows(ListBoard& board, const std::shared_ptr<RamadanView>& view) {
+    auto self = board.self();
+    if (!view->kitchenAsked && ram().hasRecord() && ram().isShowActivity()) askKitchen(self, view);
+    std::vector<ListRow> rows;
+    const std::int64_t menu = num(ram().getActServerData("MenuTyp"));
+    if (menu == 0) {
+        for (auto dish : ram().dealPreviewItemCfg().dishes) {
+            std::string needs[2];
+            for (const auto& r : frame::mod<session::DataMod>().getTcData<modules::RamadanMenu>("TcRamadanMenuCfg"))
+                if (r.Id == dish && r.FoodMaterial.size() >= 2)
+                    for (int k = 0; k < 2; ++k) {
+                        const auto kinds = ram().getItemListByTypTwo(r.FoodMaterial[std::size_t(k)]);
+                        needs[k] = kinds.empty() ? std::string() : nameOf(kinds.front());
+                    }
+            ListRow row{.item = IconItem::fromAward({.itemId = dish, .num = 1}),
+                        .title = langFill("RamadanScene_Txt_Menu", {{"name", nameOf(dish)}}),
+                        .text = langFill("RamadanScene_Txt_MenuNeeds", {{"meat", needs[0]}, {"vegetable", needs[1]}}),
+                        .buttonText = text("RamadanScene_Btn_Choose")};
+            row.onButton = [self, dish] {
+                if (!running()) return toast(text("Public_EventEnd"));
+                ram().action18721(dish, {[self](const json::value&) { refresh(self); }, self->owner()});
+            };
+            rows.push_back(std::move(row));
+        }
+    } else {
+        const auto ids = ram().getDetailIngredientList(menu).first;
+        for (std::size_t m = 0; m < ids.size() && m < 2; ++m)
+            for (std::size_t v = 2; v < ids.size() && v < 4; ++v) {
+                const auto [meat, meatNeed] = ids[m];
+                const auto [vegetable, vegetableNeed] = ids[v];
+                const auto [grade, name] = ram().getQualityGradeAndName({meat, vegetable});
+                const auto [pop, hearty] = ram().getMakeScore(grade);
+                ListRow row{
+                    .item = IconItem::fromAward({.itemId = menu, .num = 1}),
+                    .title =
+                        langFill("RamadanScene_Txt_Dish", {{"meat", nameOf(meat)}, {"vegetable", nameOf(vegetable)}}),
+                    .text = langFill("RamadanScene_Txt_DishScore", {{"grade", name}, {"pop", pop}, {"hearty", hearty}}),
+                    .buttonText = text("RamadanScene_Btn_Cook")};
+                row.buttonGray =
+                    ram().getIngredientNum(meat) < meatNeed || ram().getIngredientNum(vegetable) < vegetableNeed;
+                row.onButton = [self, meat, vegetable, gray = row.buttonGray] {
+                    if (!running()) return toast(text("Public_EventEnd"));
+                    if (gray) return toast(text("RamadanScene_Txt_NotEnough"));
+                    ram().action18722(meat, vegetable, 1,
+                                      {[self](const json::value&) {
+                                           toast(text("RamadanScene_Txt_Cooked"));
+                                           // The dishes and the popularity come back anew.
+                                           const auto again = [self](const json::value&) { refresh(self); };
+                                           ram().action18727({again, self->owner()});
+                                           if (ram().judgeCauldronOpen()) ram().action18714({again, self->owner()});
+                                       },
+                                       self->owner()});
+                };
+                rows.push_back(std::move(row));
+            }
+    }
+    std::int64_t dishes = 0;
+    for (const auto& d : ram().dealDishList()) dishes += d.Num;
+    rows.push_back({.picture = kIcon, .title = langFill("RamadanScene_Txt_MyDish", {{"num", dishes}})});
+    if (!ram().judgeCauldronOpen()) {
+        rows.push_back({.picture = kIcon, .title = text("RamadanScene_Txt_StewClosed")});
+        return rows;
+    }
+    const std::int64_t eat = num(ram().getActServerData("RemainEatTimes"));
+    ListRow stew{.picture = kIcon,
+                 .title = langFill("RamadanScene_Txt_Stew",
+                                   {{"progress", num(ram().getActServerData("ProgressNum"))}, {"eat", eat}}),
+                 .text = langFill("RamadanScene_Txt_StewScore", {{"score", num(ram().getActServerData("PopScore"))},
+                                                                 {"rank", num(ram().getActServerData("PopRank"))}}),
+                 .buttonText = text("RamadanScene_Btn_Taste"),
+                 .buttonGray = eat <= 0};
+    stew.onButton = [self, eat] {
+        if (eat <= 0) return toast(text("RamadanScene_Txt_NotEnough"));
+        ram().action18715({[self](const json::value&) {
+                               toast(text("RamadanScene_Txt_Tasted"));
+                               refresh(self);
+                           },
+                           self->owner()});
+    };
+    rows.push_back(std::move(stew));
+    for (const auto& h : ram().dealIngredientsList()) {
+        if (h.Num <= 0) continue;
+        ListRow row{.item = IconItem::fromAward({.itemId = h.ItemId, .num = h.Num}),
+                    .title = nameOf(h.ItemId),
+                    .text = langFill("RamadanScene_Txt_PutIn", {{"num", h.Num}}),
+                    .buttonText = text("RamadanScene_Btn_PutIn")};
+        row.onButton = [self, id = h.ItemId] {
+            ram().action18716(id, 1,
+                              {[self](const json::value&) {
+                                   // The held counts come back with the cauldron's data.
+                                   ram().action18714({[self](const json::value&) { refresh(self); }, self->owner()});
+                               },
+                               self->owner()});
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void header(ListBoard& board, platform::Group& group) {
     const auto day = ram().judgeDayNum();
     board.addHeaderLine(group,
@@ -215,9 +337,11 @@ Ref<ListBoard> newRamadanBoard(std::function<void()> onClose) {
     auto view = std::make_shared<RamadanView>();
     auto board = gameUI::gameUi::newListBoard(
         {.title = text("RamadanScene_Title"),
-         .tabs = {text("RamadanScene_Tab_Farm"), text("RamadanScene_Tab_Hall"), text("RamadanScene_Tab_Held")},
+         .tabs = {text("RamadanScene_Tab_Farm"), text("RamadanScene_Tab_Hall"), text("RamadanScene_Tab_Held"),
+                  text("RamadanScene_Tab_Kitchen")},
          .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
              if (tab == kHeldTab) return heldRows();
+             if (tab == kKitchenTab) return kitchenRows(b, view);
              return placeRows(b, view, tab == kHallTab ? RamadanMod::kHall : RamadanMod::kFarm);
          },
          .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },

@@ -96,6 +96,28 @@ json::object barbarianFields() {
             {"VitalityItemConfs", std::move(food)}};
 }
 
+// The Valentine festival's achievements of TcValentineAchievementCfg: flowers placed, wreaths finished, bouquets
+// bound, gifts sent, and the server's wreaths.
+json::object valentineFields() {
+    json::array achievements;
+    const auto achievement = [&achievements](std::int64_t id, std::int64_t server, json::array require) {
+        json::array awards;
+        for (std::size_t i = 0; i < require.size(); ++i)
+            awards.push_back(json::array{json::array{2, 1000 * std::int64_t(i + 1)}});
+        achievements.push_back(json::object{{"AchievementId", id},
+                                            {"IsServerAchievement", server},
+                                            {"Require", std::move(require)},
+                                            {"Awards", std::move(awards)}});
+    };
+    achievement(1, 0, {1, 10, 50});
+    achievement(2, 0, {1, 5, 20});
+    achievement(4, 0, {1, 5, 20});
+    achievement(5, 0, {1, 5, 20});
+    achievement(6, 0, {1, 5, 20});
+    achievement(101, 1, {10, 100, 1000});
+    return {{"AchievementConfigs", std::move(achievements)}};
+}
+
 json::object lampFields() {
     json::array tiers;
     tiers.push_back(json::object{{"Ranks", json::array{1, 1}}, {"SortId", 1}, {"Awards", items({{1, 500}})}});
@@ -189,7 +211,7 @@ const Kind kKinds[] = {
      {"DisPlayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
      "hidden",
-     noFields},
+     valentineFields},
     {"LimitTimeActivity",
      "LimitTimeActivityCfg",
      6301,

@@ -1,6 +1,7 @@
-// The Ramadan festival's collecting rounds. The role's festival lives in the feature state "ramadan": the held
-// ingredients, the raise score, the counted rounds of each place, the round in progress of each place with its tally,
-// and the tickets given on the first visit. The rules are in data/README.md.
+// The Ramadan festival's collecting rounds, kitchen and stew. The role's festival lives in the feature state
+// "ramadan": the held ingredients, the raise score, the counted rounds of each place, the round in progress of each
+// place with its tally, the tickets given on the first visit, the chosen menu, the dishes made, the popularity score
+// and the stew's pieces and tastings. The rules are in data/README.md.
 
 #include <algorithm>
 
@@ -22,6 +23,19 @@ struct Ingredient {
     std::int64_t Id = 0, TypOne = 0, QualityTyp = 0, PrepareScore = 0;
 };
 JSON_FIELDS(Ingredient, Id, TypOne, QualityTyp, PrepareScore)
+struct Menu {
+    std::int64_t Id = 0;
+    std::vector<std::int64_t> FoodMaterial;
+};
+JSON_FIELDS(Menu, Id, FoodMaterial)
+struct Food {
+    std::int64_t QualityGrade = 0, MakePopularityScore = 0;
+};
+JSON_FIELDS(Food, QualityGrade, MakePopularityScore)
+struct IngredientKind {
+    std::int64_t Id = 0, TypTwo = 0, QualityTyp = 0, PopularityScore = 0;
+};
+JSON_FIELDS(IngredientKind, Id, TypTwo, QualityTyp, PopularityScore)
 struct PlaceCfg {
     std::int64_t CollectPlaces = 0, Level = 0, IsCritical = 0, ConsumeTickets = 0, WaveNum = 0;
 };
@@ -234,6 +248,154 @@ json::object hallResult(Call& call) {
     return done(std::move(out));
 }
 
+// The kitchen and the stew.
+
+constexpr std::int64_t kStewPerTasting = 10;  // pieces in the stew for each tasting it offers
+
+json::object& section(json::object& s, const char* key) {
+    auto& v = s[key];
+    if (!v.is_object()) v = json::object{};
+    return v.as_object();
+}
+
+std::optional<IngredientKind> ingredientOf(const Call& call, std::int64_t id) {
+    for (const auto& r : call.tables.read<IngredientKind>("TcRamadanIngredientCfg"))
+        if (r.Id == id) return r;
+    return std::nullopt;
+}
+
+json::object kitchenData(const Call& call, const json::object& s) {
+    (void)call;
+    return {{"MenuTyp", num(s, "MenuTyp")},
+            {"MenuCfg", json::object{}},
+            {"IngredientsList", heldList(s)},
+            {"ExpiredExchange", 0},
+            {"SuccessExchange", 0}};
+}
+
+// 18720
+json::object menuData(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    return done(kitchenData(call, festival(call, *role)));
+}
+
+// 18721: any menu of the table may be chosen.
+json::object chooseMenu(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    const std::int64_t menu = call.number("MenuTyp");
+    bool known = false;
+    for (const auto& r : call.tables.read<Menu>("TcRamadanMenuCfg")) known = known || r.Id == menu;
+    if (!known) return refused(call, "菜谱不存在", "No such menu.");
+    s["MenuTyp"] = menu;
+    save(call, *role, s);
+    return done({{"IngredientsList", heldList(s)}});
+}
+
+// 18722: Num dishes of the chosen menu from one meat and one vegetable of its kinds; the menu is then done.
+json::object cook(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    const std::int64_t menuId = num(s, "MenuTyp");
+    std::optional<Menu> menu;
+    for (const auto& r : call.tables.read<Menu>("TcRamadanMenuCfg"))
+        if (r.Id == menuId) menu = r;
+    if (!menu || menu->FoodMaterial.size() < 2) return refused(call, "请先选择菜谱", "Choose a menu first.");
+    const auto meat = ingredientOf(call, call.number("AnimalId"));
+    const auto vegetable = ingredientOf(call, call.number("VegetableId"));
+    const std::int64_t count = call.number("Num");
+    if (!meat || !vegetable || meat->TypTwo != menu->FoodMaterial[0] || vegetable->TypTwo != menu->FoodMaterial[1] ||
+        count < 1)
+        return refused(call, "食材不符", "Those ingredients do not make this dish.");
+    std::int64_t vegetableRate = 1, meatRate = 1;
+    if (const auto rate = call.tables.constant("RamadanMakeFoodRate"); rate.is_array() && rate.as_array().size() >= 2) {
+        jsondetail::readInteger(rate.as_array()[0], vegetableRate);
+        jsondetail::readInteger(rate.as_array()[1], meatRate);
+    }
+    auto& held = s["Held"].as_object();
+    const std::string m = std::to_string(meat->Id), v = std::to_string(vegetable->Id);
+    if (num(held, m) < meatRate * count || num(held, v) < vegetableRate * count)
+        return refused(call, "食材不足", "Not enough ingredients.");
+    held[m] = num(held, m) - meatRate * count;
+    held[v] = num(held, v) - vegetableRate * count;
+    const std::int64_t grade = meat->QualityTyp + vegetable->QualityTyp - 1;
+    for (const auto& f : call.tables.read<Food>("TcRamadanFoodCfg"))
+        if (f.QualityGrade == grade) s["PopScore"] = num(s, "PopScore") + f.MakePopularityScore * count;
+    auto& dishes = section(s, "Dishes");
+    dishes[std::to_string(menuId)] = num(dishes, std::to_string(menuId)) + count;
+    s["MenuTyp"] = 0;
+    save(call, *role, s);
+    return done({{"IngredientsList", heldList(s)}, {"Status", 1}, {"MenuCfg", json::object{}}});
+}
+
+// 18727
+json::object myDishes(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    json::array list;
+    for (const auto& kv : section(s, "Dishes")) {
+        std::int64_t id = 0;
+        jsondetail::keyToInteger(kv.key(), id);
+        list.push_back(json::object{{"ItemId", id}, {"Num", kv.value()}});
+    }
+    return done({{"MyDishList", std::move(list)}});
+}
+
+json::object stewOf(json::object& s) {
+    const std::int64_t progress = num(s, "StewProgress");
+    return {{"ProgressNum", progress},
+            {"RemainEatTimes", progress / kStewPerTasting - num(s, "StewEaten")},
+            {"PopScore", num(s, "PopScore")},
+            {"PopRank", num(s, "PopScore") > 0 ? 1 : 0}};
+}
+
+// 18714
+json::object stewData(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto out = stewOf(s);
+    out["IngredientsList"] = heldList(s);
+    return done(std::move(out));
+}
+
+// 18715: every tasting the stew offers is taken, for 100 silver each.
+json::object tasteStew(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    const std::int64_t left = num(stewOf(s), "RemainEatTimes");
+    if (left < 1) return refused(call, "没有可品尝的炖菜", "Nothing to taste yet.");
+    s["StewEaten"] = num(s, "StewEaten") + left;
+    json::array remain;
+    economy::grant(call, *role, {{2, 100 * left}}, remain);
+    save(call, *role, s);
+    return done({{"ProgressNum", num(s, "StewProgress")}, {"RemainList", std::move(remain)}});
+}
+
+// 18716: held pieces into the stew, each worth its popularity score.
+json::object putInStew(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    const auto piece = ingredientOf(call, call.number("IngredientId"));
+    const std::int64_t count = call.number("Num");
+    auto& held = s["Held"].as_object();
+    if (!piece || count < 1) return refused(call, "食材不存在", "No such ingredient.");
+    const std::string key = std::to_string(piece->Id);
+    if (num(held, key) < count) return refused(call, "食材不足", "Not enough ingredients.");
+    held[key] = num(held, key) - count;
+    s["StewProgress"] = num(s, "StewProgress") + count;
+    s["PopScore"] = num(s, "PopScore") + piece->PopularityScore * count;
+    auto out = stewOf(s);
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
 }  // namespace
 
 namespace ramadan {
@@ -248,8 +410,9 @@ void festivalFields(const Call& call, const Role&, json::object& cfg) {
 
 void ramadanFestival(Registry& registry) {
     const std::pair<const char*, Action> actions[] = {
-        {"18701", entry},    {"18702", hallData}, {"18703", hallResult}, {"18704", openHall},
-        {"18705", farmData}, {"18706", farmWave}, {"18707", openFarm},
+        {"18701", entry},    {"18702", hallData},   {"18703", hallResult}, {"18704", openHall},  {"18705", farmData},
+        {"18706", farmWave}, {"18707", openFarm},   {"18714", stewData},   {"18715", tasteStew}, {"18716", putInStew},
+        {"18720", menuData}, {"18721", chooseMenu}, {"18722", cook},       {"18727", myDishes},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }

@@ -1,13 +1,15 @@
-// The relic hunt: its configurations by name, its building on the main map, the settlement time that the archive
-// keeps per account and server, and its screen.
+// The relic hunt: its configurations by name, its building on the main map, its poster on arrival, the settlement time
+// that the archive keeps per account and server, and its screen.
 
 #include "frame/client.hpp"
 #include "frame/featureRegistry.hpp"
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/exploreMysteryMod.hpp"
+#include "scene/exploreMysteryScene/exploreMysteryComponent.hpp"
 #include "scene/exploreMysteryScene/exploreMysteryScene.hpp"
 #include "scene/placeMap/buildingTable.hpp"
 #include "scene/registries/buildings.hpp"
+#include "scene/registries/entrySteps.hpp"
 #include "session/registries/rankSortParts.hpp"
 
 namespace ost::features {
@@ -44,6 +46,13 @@ void exploreMystery(frame::FeatureRegistry& registry) {
                  .red_name = "exp"},
          .order = 9,
          .onTap = [](scene::MapHost&) { scene::exploreMysteryScene::enterExploreMystery(); }});
+    registry.get<scene::EntrySteps>().add(
+        scene::EntryPhase::Ordinary,
+        {.name = "relicPoster", .make = [](platform::Ref<platform::Group> map, bool) -> frame::Queue::Step {
+             return [map](std::function<void()> next) {
+                 scene::exploreMysteryScene::mainScenePoster({.parent = map, .closeListener = std::move(next)});
+             };
+         }});
     scene::exploreMysteryScene::defineExploreMysteryScene(registry);
 }
 

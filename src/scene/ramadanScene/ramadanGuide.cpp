@@ -1,0 +1,76 @@
+#include "scene/ramadanScene/ramadanGuide.hpp"
+
+#include "frame/client.hpp"
+#include "frame/globalGroup.hpp"
+#include "gameUI/guide/guide.hpp"
+#include "gameUI/story/story.hpp"
+#include "modules/activities/ramadanMod.hpp"
+#include "session/archive/archiveMod.hpp"
+
+namespace ost::scene::ramadanScene {
+
+using gameUI::gameUi::ListBoard;
+using modules::RamadanMod;
+using platform::Ref;
+
+namespace {
+
+constexpr const char* kArchiveKey = "ramadanGuide";
+constexpr const char* kSceneChain = "ramadanSceneGuide";
+// The festival chain's parts after its story: each a tap record closed by an end record.
+constexpr std::int64_t kSceneParts[] = {2, 4, 6, 8, 10};
+
+bool shown(const char* part) {
+    const auto* flags = frame::mod<session::ArchiveMod>().getLocalDataBykey(kArchiveKey);
+    const auto* o = flags ? flags->if_object() : nullptr;
+    const auto* v = o ? o->if_contains(part) : nullptr;
+    return v && !(v->is_int64() && v->get_int64() == 0);
+}
+
+void markShown(const char* part) {
+    auto& archive = frame::mod<session::ArchiveMod>();
+    const auto* held = archive.getLocalDataBykey(kArchiveKey);
+    json::object flags = held && held->is_object() ? held->get_object() : json::object{};
+    flags[part] = 1;
+    archive.set(kArchiveKey, std::move(flags));
+    archive.save();
+}
+
+const char* placePart(int place) { return place == RamadanMod::kFarm ? "farm" : "hall"; }
+const char* placeChain(int place) { return place == RamadanMod::kFarm ? "farmDialogGuide" : "morningHallDialogGuide"; }
+
+void placeGuide(const Ref<ListBoard>& board, int place) {
+    if (!board.get() || shown(placePart(place)) || gameUI::guide::hasLayer()) return;
+    markShown(placePart(place));
+    gameUI::guide::createGuide(
+        {.guideType = gameUI::guide::kOtherGuide, .stepName = placeChain(place), .step = 1, .listener = [] {}});
+}
+
+void scenePart(const Ref<ListBoard>& board, std::size_t part, int place) {
+    if (part >= std::size(kSceneParts)) {
+        markShown("scene");
+        return placeGuide(board, place);
+    }
+    gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide,
+                                .stepName = kSceneChain,
+                                .step = kSceneParts[part],
+                                .listener = [board, part, place] { scenePart(board, part + 1, place); }});
+}
+
+}  // namespace
+
+void ramadanGuide(const Ref<ListBoard>& board, int place) {
+    auto* b = board.get();
+    if (!b) return;
+    if (shown("scene")) return placeGuide(board, place);
+    auto* chain = frame::mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kOtherGuide, kSceneChain);
+    if (!chain || chain->empty() || !chain->front().story || gameUI::guide::hasLayer()) return;
+    // The story's first line asks: going on runs the chain's parts, declining ends the guide.
+    auto& root = frame::Client::current()->globalGroup();
+    root.nextGuideListener = Callback<>([board, place] { scenePart(board, 0, place); }, b->owner());
+    gameUI::story::story().new_({.dialogConfig = chain->front().story->dialogConfig,
+                                 .configNum = chain->front().story->configNum,
+                                 .listener = Callback<>([] { markShown("scene"); }, b->owner())});
+}
+
+}  // namespace ost::scene::ramadanScene

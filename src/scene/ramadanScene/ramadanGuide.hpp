@@ -1,0 +1,13 @@
+#pragma once
+// The Ramadan festival's guides: the festival's own, the first time its screen opens (the story that asks whether to
+// learn the festival, then its parts one after another), and the farm's and the morning hall's, the first time their
+// tabs open afterwards. What was shown is kept on the device.
+
+#include "gameUI/boards/listBoard.hpp"
+
+namespace ost::scene::ramadanScene {
+
+/// Starts the guide of the board's tab when it has not been shown: the festival's first, then the place's.
+void ramadanGuide(const platform::Ref<gameUI::gameUi::ListBoard>& board, int place);
+
+}  // namespace ost::scene::ramadanScene
