@@ -45,13 +45,13 @@ std::string costText(const std::vector<std::vector<std::int64_t>>& cost) {
 std::string typeName(std::int64_t type) {
     const auto& types = feast().getFeastTypeData();
     const auto it = types.find(type);
-    return it == types.end() ? std::string() : text(it->second.Name);
+    return it == types.end() ? std::string() : it->second.Name;
 }
 
 std::string wayName(std::int64_t way) {
     const auto& ways = feast().getJoinFeastTypeData();
     const auto it = ways.find(way);
-    return it == ways.end() ? std::string() : text(it->second.Name);
+    return it == ways.end() ? std::string() : it->second.Name;
 }
 
 bool isMine(const json::value& showId) {
@@ -87,7 +87,7 @@ std::vector<ListRow> hallRows(ListBoard& board) {
     if (own.empty())
         for (const auto& [type, row] : feast().getFeastTypeData()) {
             ListRow host{.picture = kIcon,
-                         .title = langFill("FeastScene_Txt_HostType", {{"type", text(row.Name)}}),
+                         .title = langFill("FeastScene_Txt_HostType", {{"type", row.Name}}),
                          .text = costText(row.ConsumeItem),
                          .buttonText = text("FeastScene_Btn_Host")};
             host.onButton = [self, type = type] { hostFeast(self, type); };
@@ -124,7 +124,7 @@ void attend(const Ref<ListBoard>& self, std::int64_t seat, std::int64_t way) {
                         {[self](const json::value& a) {
                              const auto* o = a.if_object();
                              if (o && num(*o, "Status") != 0) toolkit::common::prompt(text("FeastScene_Txt_SeatTaken"));
-                             if (auto* b = self.get()) b->showClaimed();
+                             if (auto* b = self.get()) b->refresh();
                          },
                          self->owner()});
 }
@@ -135,7 +135,7 @@ std::vector<ListRow> wayRows(const Ref<ListBoard>& self, const std::shared_ptr<C
     for (const auto& [way, row] : feast().getJoinFeastTypeData()) {
         ListRow r{
             .picture = kIcon,
-            .title = text(row.Name),
+            .title = row.Name,
             .text = langFill("FeastOld_Txt_WayCost",
                              {{"cost", costText(row.ItemCost)}, {"score", row.AddScore}, {"point", row.AddPoint}}),
             .buttonText = text("FeastScene_Btn_Choose")};
