@@ -918,7 +918,7 @@ TEST_F(StandInGameTest, AFeastsInvitationsAnnouncementsAndFamousViewHoldTheirSta
             rid, "bag",
             {{"525", json::object{{"ItemId", 525}, {"Num", 5}}}, {"526", json::object{{"ItemId", 526}, {"Num", 5}}}});
     });
-    EXPECT_EQ(number(act(s, 15000).data(), "Dinner"), 0);
+    EXPECT_FALSE(act(s, 15000).data().at("Dinner").as_bool());
     EXPECT_EQ(number(objectAt(act(s, 12452).data(), "Famous"), "FamousTimes"), 1);
     const Reply hosted = act(s, 12451, {{"DinnerType", 1}, {"IsWiseKing", 1}, {"IsPublic", 1}});
     ASSERT_EQ(number(hosted.body, "Code"), 0);
@@ -938,15 +938,15 @@ TEST_F(StandInGameTest, AFeastsInvitationsAnnouncementsAndFamousViewHoldTheirSta
     std::int64_t invited = 0;
     for (const auto& f : friends.at("FriendList").as_array()) invited += number(f.as_object(), "IsInvite");
     EXPECT_EQ(invited, 1);
-    EXPECT_EQ(number(act(s, 15000).data(), "Dinner"), 1) << "the host has not seen the guest";
+    EXPECT_TRUE(act(s, 15000).data().at("Dinner").as_bool()) << "the host has not seen the guest";
     auto opened = act(s, 12457, {{"DinnerId", id}}).data();
     ASSERT_EQ(opened.at("SeatList").as_array().size(), 1u);
     EXPECT_EQ(number(opened.at("SeatList").as_array()[0].as_object(), "Position"), 2);
-    EXPECT_EQ(number(act(s, 15000).data(), "Dinner"), 0) << "seen once opened";
+    EXPECT_FALSE(act(s, 15000).data().at("Dinner").as_bool()) << "seen once opened";
     now_ += 61;
     opened = act(s, 12457, {{"DinnerId", id}}).data();
     EXPECT_EQ(number(opened.at("SeatList").as_array()[1].as_object(), "Position"), 3) << "the next ordinary seat";
-    EXPECT_EQ(number(act(s, 15000).data(), "Dinner"), 0) << "she came while the host looked on";
+    EXPECT_FALSE(act(s, 15000).data().at("Dinner").as_bool()) << "she came while the host looked on";
 
     const auto announce = [&](int alliance, int server) {
         return number(act(s, 12459, {{"IsUnionPush", alliance}, {"IsServerPush", server}, {"DinnerId", id}}).data(),

@@ -650,7 +650,8 @@ json::object feastSummary(Call& call) {
 void pollKeys(Call& call, const Role& role, json::object& keys) {
     const auto st = state(call, role);
     const auto* own = st.if_contains("Own");
-    keys["Dinner"] = own && own->is_object() && num(own->as_object(), "Unseen") == 1 ? 1 : 0;
+    // A flag: the client counts any present value but false as lit, 0 included.
+    keys["Dinner"] = own && own->is_object() && num(own->as_object(), "Unseen") == 1;
 }
 
 void redPoints(Call& call, const Role& role, json::object& points) {
