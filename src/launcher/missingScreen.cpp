@@ -71,7 +71,7 @@ platform::Ref<platform::Text> addText(platform::Group& view, std::string text, d
 }  // namespace
 
 std::string_view featureKey(std::string_view screen) {
-    // "scene.rankingScene.rankingScene" and "rankingScene.rankEntranceDialog" both belong to "rankingScene".
+    // "scene.worshipScene.worshipScene" and "worshipScene.anything" both belong to "worshipScene".
     if (screen.starts_with("scene.")) screen.remove_prefix(6);
     const auto folder = screen.substr(0, screen.find('.'));
     for (const auto& f : kFeatures)

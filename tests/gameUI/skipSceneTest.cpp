@@ -90,10 +90,12 @@ struct RouterTest : ShopFixture {
         client->runtime().jwt = "token";
     }
 
-    void loginAt(int level) {
+    /// Logs in at a role level, on a server whose design tables are of `tcVersion`.
+    void loginAt(int level, const std::string& tcVersion = "2") {
         const std::string record = R"({"RoleData": {"Lv": )" + std::to_string(level) +
                                    R"(, "Gold": 10, "Silver": 10, "Food": 10, "Soldier": 10},
-                                      "RoleBase": {"Nickname": "Lord Wen"}, "SysTime": 1800000000})";
+                                      "RoleBase": {"Nickname": "Lord Wen"}, "SysTime": 1800000000, "TcVersion": )" +
+                                   tcVersion + "}";
         client->mod<session::DataMod>().init(parseJson(record)->as_object());
         client->events().dispatchEvent("__login");
         frames(1);
@@ -204,6 +206,16 @@ TEST_F(RouterTest, EachIdSendsItsRequestFirstAndOpensItsScreenWhereItsTypeSays) 
     frames(1);
     EXPECT_EQ(sentActions(), std::vector<std::int64_t>{12450});
     EXPECT_NE(platform.scenes().currentName(), entryOf(FEAST_SCENE)->path) << "nothing opens before the answer";
+    answerAll();
+    EXPECT_EQ(platform.scenes().currentName(), entryOf(FEAST_SCENE)->path);
+    // On a server of older tables the same jump asks the older feast's hall, and the same scene shows that feast.
+    ASSERT_TRUE(platform.scenes().gotoScene("test.home"));
+    frames(2);
+    loginAt(6, "1.7");
+    http.sent.clear();
+    EXPECT_TRUE(show(FEAST_SCENE));
+    frames(1);
+    EXPECT_EQ(sentActions(), std::vector<std::int64_t>{12400});
     answerAll();
     EXPECT_EQ(platform.scenes().currentName(), entryOf(FEAST_SCENE)->path);
 }

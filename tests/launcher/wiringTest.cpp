@@ -186,14 +186,14 @@ TEST_F(WiringTest, TheBoardNamesTheFeatureInTheLanguageOfTheSession) {
     };
     const std::string later = "This part of the game comes in a later release.";
     const std::vector<Case> cases{
-        {"en", "rankingScene.rankEntranceDialog", {"Rankings", later, "Close"}},
+        {"en", "scene.worshipScene.worshipScene", {"Worship", later, "Close"}},
         {"en", "scene.treasureScene.treasureScene", {"Treasure Hunt", later, "Close"}},
         {"en", "scene.nowhere", {"New Feature", later, "Close"}},
-        {"zh-cn", "rankingScene.rankEntranceDialog", {"排行榜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
-        {"ar", "rankingScene.rankEntranceDialog", {"التصنيفات", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},
+        {"zh-cn", "scene.worshipScene.worshipScene", {"膜拜", "此功能将在后续版本开放，敬请期待。", "关闭"}},
+        {"ar", "scene.worshipScene.worshipScene", {"التبجيل", "يأتي هذا الجزء من اللعبة في إصدار لاحق.", "إغلاق"}},
         {"ru",
-         "rankingScene.rankEntranceDialog",
-         {"Rankings", "Эта часть игры появится в одном из следующих выпусков.", "Закрыть"}},
+         "scene.worshipScene.worshipScene",
+         {"Worship", "Эта часть игры появится в одном из следующих выпусков.", "Закрыть"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.lang) + " " + c.screen);

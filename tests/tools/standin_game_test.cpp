@@ -906,5 +906,143 @@ TEST_F(StandInGameTest, AFeastIsHostedGuestedEndedAndItsShopSellsEachGoodOnce) {
     EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 6}}).body, "Code"), 0) << "no seventh good";
 }
 
+// The feast's guests beyond the first: an invited scripted player sits at once on the next ordinary seat, the poll's
+// "Dinner" stays lit until the host opens the feast, an announcement goes out once to each audience, and the famous
+// view holds the famous feasts left and the role's running famous feast.
+TEST_F(StandInGameTest, AFeastsInvitationsAnnouncementsAndFamousViewHoldTheirState) {
+    Session s = loggedIn("device-feast-guests");
+    act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(
+            rid, "bag",
+            {{"525", json::object{{"ItemId", 525}, {"Num", 5}}}, {"526", json::object{{"ItemId", 526}, {"Num", 5}}}});
+    });
+    EXPECT_FALSE(act(s, 15000).data().at("Dinner").as_bool());
+    EXPECT_EQ(number(objectAt(act(s, 12452).data(), "Famous"), "FamousTimes"), 1);
+    const Reply hosted = act(s, 12451, {{"DinnerType", 1}, {"IsWiseKing", 1}, {"IsPublic", 1}});
+    ASSERT_EQ(number(hosted.body, "Code"), 0);
+    const auto id = hosted.data().at("DinnerId");
+    const auto famous = act(s, 12452).data();
+    EXPECT_EQ(number(objectAt(famous, "Famous"), "FamousTimes"), 0) << "the famous feast was used";
+    EXPECT_EQ(number(objectAt(famous, "SelfFeast"), "DinnerId"), id.to_number<std::int64_t>());
+    EXPECT_EQ(famous.at("FamousFeastList").as_array().size(), 1u);
+
+    const auto invite = [&](std::int64_t who) {
+        return act(s, 12821, {{"InviteType", 1}, {"InviteId", id}, {"IRoleId", who}, {"Relation", 1}});
+    };
+    EXPECT_EQ(number(invite(880002).data(), "Status"), 0);
+    EXPECT_EQ(number(invite(880002).data(), "Status"), 1) << "already seated";
+    EXPECT_NE(number(invite(123).body, "Code"), 0) << "nobody of that id";
+    const auto friends = act(s, 12820, {{"InviteType", 1}, {"InviteId", id}, {"TabIndex", 1}}).data();
+    std::int64_t invited = 0;
+    for (const auto& f : friends.at("FriendList").as_array()) invited += number(f.as_object(), "IsInvite");
+    EXPECT_EQ(invited, 1);
+    EXPECT_TRUE(act(s, 15000).data().at("Dinner").as_bool()) << "the host has not seen the guest";
+    auto opened = act(s, 12457, {{"DinnerId", id}}).data();
+    ASSERT_EQ(opened.at("SeatList").as_array().size(), 1u);
+    EXPECT_EQ(number(opened.at("SeatList").as_array()[0].as_object(), "Position"), 2);
+    EXPECT_FALSE(act(s, 15000).data().at("Dinner").as_bool()) << "seen once opened";
+    now_ += 61;
+    opened = act(s, 12457, {{"DinnerId", id}}).data();
+    EXPECT_EQ(number(opened.at("SeatList").as_array()[1].as_object(), "Position"), 3) << "the next ordinary seat";
+    EXPECT_FALSE(act(s, 15000).data().at("Dinner").as_bool()) << "she came while the host looked on";
+
+    const auto announce = [&](int alliance, int server) {
+        return number(act(s, 12459, {{"IsUnionPush", alliance}, {"IsServerPush", server}, {"DinnerId", id}}).data(),
+                      "Status");
+    };
+    EXPECT_EQ(announce(1, 0), 0);
+    EXPECT_EQ(announce(1, 0), 1) << "the alliance has heard";
+    EXPECT_EQ(announce(0, 1), 0);
+    EXPECT_EQ(number(act(s, 12458, {{"ShowId", 880001}}).data(), "RoleId"), 880001);
+    EXPECT_NE(number(act(s, 12458, {{"ShowId", 42}}).body, "Code"), 0);
+}
+
+// The older feast: hosting pays the type's cost, guests come while the host is away (the troublemaker among them),
+// a seat at the scripted host's feast costs the way's items and counts against the day's visits, a feast over pays
+// its points into the older store, whose goods are bought by their place from 0.
+TEST_F(StandInGameTest, TheOlderFeastHostsSeatsGuestsAndPaysItsPointsIntoItsStore) {
+    Session s = loggedIn("device-feast-old");
+    act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    server_->withStore([&](standin::Store& store) {
+        store.setFeatureState(
+            rid, "bag",
+            {{"525", json::object{{"ItemId", 525}, {"Num", 5}}}, {"526", json::object{{"ItemId", 526}, {"Num", 5}}}});
+        auto role = store.featureState(rid, "role").value();
+        role["RoleData"].as_object()["Gold"] = 1000;
+        store.setFeatureState(rid, "role", role);
+    });
+    const Reply hosted = act(s, 12401, {{"DinnerType", 1}});
+    ASSERT_EQ(number(hosted.body, "Code"), 0);
+    const auto id = hosted.data().at("DinnerId");
+    EXPECT_NE(number(act(s, 12401, {{"DinnerType", 1}}).body, "Code"), 0) << "one feast at a time";
+    auto hall = act(s, 12400).data();
+    ASSERT_EQ(hall.at("SelfDinner").as_array().size(), 1u);
+    EXPECT_EQ(hall.at("Dinners").as_array().size(), 2u) << "the own feast and the scripted host's";
+    EXPECT_TRUE(act(s, 12407, {{"DinnerId", id}}).data().at("DinnerList").as_array().empty());
+    now_ += 61;
+    const auto own = act(s, 12407, {{"DinnerId", id}}).data();
+    ASSERT_EQ(own.at("DinnerList").as_array().size(), 3u);
+    std::int64_t troublemakers = 0;
+    for (const auto& g : own.at("DinnerList").as_array()) {
+        EXPECT_EQ(number(g.as_object(), "OffLine"), 0) << "they came while the host was away";
+        troublemakers += number(g.as_object(), "HavingDinnerWay") == 4;
+    }
+    EXPECT_EQ(troublemakers, 1);
+    EXPECT_EQ(number(own, "IsFinish"), 0);
+
+    const auto attend = [&](std::int64_t seat, std::int64_t way) {
+        return act(s, 12405, {{"DinnerId", 2}, {"Seat", seat}, {"AttendDinnerType", way}});
+    };
+    EXPECT_NE(number(attend(1, 1).body, "Code"), 0) << "seat 1 is taken";
+    EXPECT_NE(number(attend(11, 1).body, "Code"), 0) << "a family feast has ten seats";
+    EXPECT_NE(number(attend(2, 3).body, "Code"), 0) << "no invitation in the bag";
+    const Reply seated = attend(2, 1);
+    ASSERT_EQ(number(seated.body, "Code"), 0);
+    EXPECT_EQ(number(seated.data(), "Seat"), 2);
+    EXPECT_EQ(seated.data().at("DinnerList").as_array().size(), 2u);
+    EXPECT_NE(number(attend(3, 1).body, "Code"), 0) << "one seat a feast";
+    EXPECT_EQ(number(act(s, 12400).data(), "HavingDinnerNum"), 1);
+
+    EXPECT_EQ(number(act(s, 12402).data(), "DinnerPoint"), 0);
+    now_ += 86400;
+    EXPECT_EQ(number(act(s, 12407, {{"DinnerId", id}}).data(), "IsFinish"), 1);
+    EXPECT_TRUE(act(s, 12400).data().at("SelfDinner").as_array().empty());
+    const auto shop = act(s, 12402).data();
+    EXPECT_EQ(number(shop, "DinnerPoint"), 1100) << "an invitation, silver and a troublemaker: 1000 + 100 + 0";
+    const auto price = shop.at("ItemList").as_array()[0].as_array()[3].to_number<std::int64_t>();
+    const Reply bought = act(s, 12409, {{"ItemIndex", 0}});
+    ASSERT_EQ(number(bought.body, "Code"), 0);
+    EXPECT_EQ(number(bought.data(), "RemainScore"), 1100 - price);
+    EXPECT_NE(number(act(s, 12409, {{"ItemIndex", 0}}).body, "Code"), 0) << "sold out";
+    EXPECT_EQ(number(act(s, 12464).data(), "DinnerPoint"), 0) << "the feast's own store is apart";
+}
+
+// The cross-server ranks: the entrance names the two leaders, each rank lists its players with the role's place,
+// and a cross worship pays once a server day and rank and stands in that rank's answer afterwards.
+TEST_F(StandInGameTest, TheCrossServerRanksKeepTheirWorshipDayByRank) {
+    Session s = loggedIn("device-cross-ranks");
+    act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto entrance = act(s, 11005).data();
+    EXPECT_EQ(number(entrance, "IsCrossRankOpen"), 1);
+    EXPECT_EQ(objectAt(entrance, "CrossTop1").at("Name").as_string(), "Prince Li");
+    const auto power = act(s, 11004, {{"RankType", 11}}).data();
+    EXPECT_EQ(power.at("CrossPower").as_array().size(), 3u);
+    EXPECT_EQ(number(power, "SelfRank"), 4) << "below the three scripted players";
+    EXPECT_EQ(power.at("RankWorshipTime").as_string(), "");
+    EXPECT_EQ(act(s, 11004, {{"RankType", 12}}).data().at("CrossAlliancePower").as_array().size(), 3u);
+    EXPECT_NE(number(act(s, 11004, {{"RankType", 4}}).body, "Code"), 0);
+
+    ASSERT_EQ(number(act(s, 11002, {{"WorshipType", 11}}).body, "Code"), 0);
+    EXPECT_NE(number(act(s, 11002, {{"WorshipType", 11}}).body, "Code"), 0) << "once a day";
+    EXPECT_NE(act(s, 11004, {{"RankType", 11}}).data().at("RankWorshipTime").as_string(), "");
+    EXPECT_EQ(act(s, 11004, {{"RankType", 13}}).data().at("RankWorshipTime").as_string(), "") << "another rank";
+    EXPECT_NE(number(act(s, 11002, {{"WorshipType", 14}}).body, "Code"), 0) << "no such rank";
+    now_ += 86400;
+    EXPECT_EQ(number(act(s, 11002, {{"WorshipType", 11}}).body, "Code"), 0) << "the next server day";
+}
+
 }  // namespace
 }  // namespace ost::test

@@ -144,6 +144,15 @@ bool RankingMod::worshippedToday(std::string_view rank) const {
     return day && *day >= today;
 }
 
+bool RankingMod::crossWorshippedToday(int rankType) const {
+    const auto it = cross_.tCross.time.find(rankType);
+    if (it == cross_.tCross.time.end()) return false;
+    const double zone = mod<session::DataMod>().record().TimeZone.value_or(0);
+    const auto today = serverDayOf(mod<session::DataMod>().getNowTime(), zone);
+    const auto day = serverDayOfText(std::string_view(it->second));
+    return day && *day >= today;
+}
+
 void RankingMod::action11001(Callback<> done, Callback<> onError) {
     mod<session::NetProtocol>().action(
         11001, json::object{},

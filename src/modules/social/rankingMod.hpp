@@ -125,6 +125,9 @@ public:
     bool isRedPoint() const;
     /// Whether the rank (its name in the worship record) was worshipped on the current server day.
     bool worshippedToday(std::string_view rank) const;
+    /// Whether the cross-server rank type `rankType` (1 to 3) was worshipped on the current server day, as 11004
+    /// and the worship itself last reported.
+    bool crossWorshippedToday(int rankType) const;
 
     void action11001(Callback<> done, Callback<> onError = {});
     void action11002(std::int64_t worshipType, Callback<const json::value&> done);

@@ -7,10 +7,14 @@
 #include "gameUI/activityPanels/drawAwardPreviewPop.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/figures/figuresSkeleton.hpp"
 #include "modules/activities/feastMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/itemRecords.hpp"
 #include "scene/feastScene/feastGuide.hpp"
+#include "scene/feastScene/feastSocial.hpp"
+#include "session/login/dataMod.hpp"
+#include "session/music/musicMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -55,6 +59,22 @@ void refresh(const Ref<ListBoard>& board) {
     if (auto* b = board.get()) b->refresh();
 }
 
+/// Plays a feast animation once over the middle of the board, then `next`.
+void playEffect(const Ref<ListBoard>& board, const char* name, std::function<void()> next = {}) {
+    auto* b = board.get();
+    auto made = gameUI::gameUi::mySprite().createSprite({.sprName = name, .loopCount = 1});
+    auto sprite = made.as<toolkit::FrameSprite>();
+    if (!b || !sprite) {
+        if (next) next();
+        return;
+    }
+    b->insert(sprite.lock());
+    const auto size = b->stage().contentSize();
+    sprite->x = size.width / 2, sprite->y = size.height / 2;
+    if (next) sprite->onComplete = [next = std::move(next)](const platform::SpriteEvent&) { next(); };
+    sprite->play();
+}
+
 std::string seatTitle(const modules::FeastSeat& s) {
     const auto desk = std::size_t(std::clamp<std::int64_t>(s.DeskType, 1, 4));
     return langFill("FeastScene_Txt_Seat", {{"pos", s.Position}, {"desk", text(kDeskKeys[desk])}});
@@ -67,6 +87,7 @@ void takeSeat(const Ref<ListBoard>& self, std::int64_t position) {
                         {[self](const json::value& a) {
                              const auto status = a.is_object() ? num(a.get_object(), "Status") : 0;
                              if (status != 0) toast(text("FeastScene_Txt_SeatTaken"));
+                             if (status == 0) playEffect(self, "feast_join");
                              if (auto* b = self.get()) status == 0 ? b->showClaimed() : b->refresh();
                          },
                          self->owner()});
@@ -110,6 +131,8 @@ void openVip(const Ref<ListBoard>& self) {
     feast().action12461(1, {[self](const json::value& a) {
                                 if (a.is_object() && num(a.get_object(), "Status") != 0)
                                     toast(text("FeastScene_Txt_VipRefused"));
+                                else
+                                    playEffect(self, "feast_add_vip", [self] { playEffect(self, "feast_seat_vip"); });
                                 refresh(self);
                             },
                             self->owner()});
@@ -117,6 +140,8 @@ void openVip(const Ref<ListBoard>& self) {
 
 void endFeast(const Ref<ListBoard>& self) {
     feast().action12455({[self] {
+                             // The settling: the feast's clash and its burst, then the hall with the result.
+                             playEffect(self, "feast_vs", [self] { playEffect(self, "feast_vs_explosion"); });
                              feast().action12450({[self] {
                                                       if (auto* b = self.get()) b->selectTab(kHallTab);
                                                   },
@@ -170,6 +195,8 @@ std::vector<ListRow> feastRows(ListBoard& board, const std::shared_ptr<DishChoic
             .picture = kIcon, .title = text("FeastScene_Txt_EndFeast"), .buttonText = text("FeastScene_Btn_End")};
         end.onButton = [self] { endFeast(self); };
         rows.push_back(std::move(end));
+        // The guide's sample feast has no id: nobody can be invited to it, nor told of it.
+        if (hostList().contains("DinnerId")) rows.push_back(guestsRow(self));
     }
     for (auto& d : dishRows(self, choice)) rows.push_back(std::move(d));
     const bool seated = feast().isAttendFeast();
@@ -177,6 +204,8 @@ std::vector<ListRow> feastRows(ListBoard& board, const std::shared_ptr<DishChoic
         ListRow row{.picture = kIcon, .title = seatTitle(s)};
         if (s.taken()) {
             row.text = fields::textOf(s.entry, "Nickname");
+            if (!feast().isMySelfByRid(s.entry.contains("Rid") ? s.entry.at("Rid") : json::value()))
+                row.onPicture = [self, entry = s.entry] { lookUpGuest(self, entry); };
             if (FeastMod::isChooseFood(&s.entry)) row.state = text("FeastScene_Txt_Dined");
         } else {
             row.text = text("FeastScene_Txt_EmptySeat");
@@ -306,15 +335,31 @@ std::vector<ListRow> hallRows(ListBoard& board) {
         if (auto* b = self.get()) openFeastStore(*b);
     };
     rows.push_back(std::move(store));
+    // After the store, whose place the guide shows.
+    ListRow famous{.picture = kIcon,
+                   .title = text("FeastScene_Txt_Famous"),
+                   .text = langFill("FeastScene_Txt_FamousLeft", {{"num", num(feast().getServerData("FamousTimes"))}}),
+                   .buttonText = text("FeastScene_Btn_Open")};
+    famous.onButton = [self] {
+        openFamousFeasts(self, [self] {
+            if (auto* b = self.get()) b->selectTab(kFeastTab);
+        });
+    };
+    rows.push_back(std::move(famous));
     return rows;
 }
 
-std::vector<ListRow> logRows() {
+std::vector<ListRow> logRows(ListBoard& board) {
+    auto self = board.self();
     std::vector<ListRow> rows;
-    for (const auto& e : feast().getFeastLogList())
-        rows.push_back({.picture = kIcon,
-                        .title = fields::textOf(e, "Nickname"),
-                        .text = langFill("FeastScene_Txt_LogSeat", {{"pos", num(e, "Position")}})});
+    for (const auto& e : feast().getFeastLogList()) {
+        ListRow row{.picture = kIcon,
+                    .title = fields::textOf(e, "Nickname"),
+                    .text = langFill("FeastScene_Txt_LogSeat", {{"pos", num(e, "Position")}})};
+        if (!feast().isMySelfByRid(e.contains("RoleId") ? e.at("RoleId") : json::value()))
+            row.onPicture = [self, entry = e] { lookUpGuest(self, entry); };
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -327,7 +372,7 @@ Ref<ListBoard> newFeastBoard(std::function<void()> onClose) {
          .tabs = {text("FeastScene_Tab_Hall"), text("FeastScene_Tab_Feast"), text("FeastScene_Tab_Log")},
          .rows = [choice](ListBoard& b, int tab) -> std::vector<ListRow> {
              if (tab == kFeastTab) return feastRows(b, choice);
-             if (tab == kLogTab) return logRows();
+             if (tab == kLogTab) return logRows(b);
              return hallRows(b);
          },
          .header =
@@ -338,6 +383,7 @@ Ref<ListBoard> newFeastBoard(std::function<void()> onClose) {
          .emptyText = text("FeastScene_Txt_NoFeast"),
          .onClose = std::move(onClose)});
     board->name = kSceneName;
+    frame::mod<session::MusicMod>().play({.kind = "bgm", .name = "feast"});
     if (feast().getIsShowFeastGuide()) startFeastGuide(board->self());
     return board;
 }
@@ -355,18 +401,30 @@ Ref<ListBoard> newFeastDetail(std::function<void()> closeListener) {
     return board;
 }
 
+bool olderFeastRuns() { return frame::mod<session::CompatibleMod>().getIsCompatible("newFeast"); }
+
 void defineFeastScenes(frame::FeatureRegistry& registry) {
     using gameUI::skipScene::JumpParams;
+    gameUI::gameUi::defineViewScene(registry.scenes(), registry.catalogue(), kSceneName, frame::ScreenKind::Scene,
+                                    [](const JumpParams& p) {
+                                        if (olderFeastRuns())
+                                            return Ref<platform::Group>(newOldFeastBoard(p.callBackFunc));
+                                        return Ref<platform::Group>(newFeastBoard(p.callBackFunc));
+                                    });
     gameUI::gameUi::defineViewScene(
-        registry.scenes(), registry.catalogue(), kSceneName, frame::ScreenKind::Scene,
-        [](const JumpParams& p) { return Ref<platform::Group>(newFeastBoard(p.callBackFunc)); });
+        registry.scenes(), registry.catalogue(), kOldSceneName, frame::ScreenKind::Overlay,
+        [](const JumpParams& p) { return Ref<platform::Group>(newOldFeastBoard(p.callBackFunc)); });
     auto detail = [](const JumpParams& p) { return Ref<platform::Group>(newFeastDetail(p.callBackFunc)); };
     gameUI::gameUi::defineViewScene(registry.scenes(), registry.catalogue(), kDetailName, frame::ScreenKind::Overlay,
                                     detail);
-    auto store = [](const JumpParams& p) { return newFeastStore(p.callBackFunc); };
+    auto store = [](const JumpParams& p) {
+        return olderFeastRuns() ? newOldFeastStore(p.callBackFunc) : newFeastStore(p.callBackFunc);
+    };
     if (auto* views = registry.client().provided<gameUI::skipScene::JumpViews>()) views->define(kStoreName, store);
     gameUI::gameUi::defineViewScene(registry.scenes(), registry.catalogue(), kStoreName, frame::ScreenKind::Overlay,
                                     store);
+    gameUI::gameUi::defineViewScene(registry.scenes(), registry.catalogue(), kOldStoreName, frame::ScreenKind::Overlay,
+                                    [](const JumpParams& p) { return newOldFeastStore(p.callBackFunc); });
 }
 
 }  // namespace ost::scene::feastScene

@@ -1,10 +1,12 @@
 // The feast. A role's feast lives in the feature state "feast": its own running feast ("Own": the type, start, seats
 // open, score and the seated guests and logs), the result of its last feast until its award is claimed ("Finish"),
 // the famous feasts left, the seat it holds at another's feast ("Visit") and the exchange store ("Store": points,
-// gold renewals used, the last automatic renewal, the stock). The rules are in data/README.md.
+// gold renewals used, the last automatic renewal, the stock; the older feast's store is "OldStore", alike). The
+// rules are in data/README.md.
 //
-// A scripted guest sits at the role's feast a minute after it begins; the hall also lists one scripted host's feast,
-// where the role may take a seat and choose dishes.
+// A scripted guest sits at the role's feast a minute after it begins, and invited scripted players sit at once; the
+// host has not seen them ("Unseen", which lights the poll's "Dinner") until it opens its feast. The hall also lists
+// one scripted host's feast, where the role may take a seat and choose dishes.
 
 #include <algorithm>
 
@@ -23,6 +25,10 @@ using social::scriptedPlayer;
 using social::scriptedPlayers;
 
 constexpr const char* kFeature = "feast";
+// Both feasts keep an exchange store in the feast's state: the feast's under "Store", the older feast's under
+// "OldStore".
+constexpr const char* kStore = "Store";
+constexpr const char* kOldStore = "OldStore";
 constexpr std::int64_t kScriptedFeast = 1;  // the scripted host's feast
 constexpr std::int64_t kScriptedHost = 880001;
 constexpr std::int64_t kVipSeatScore = 100;
@@ -145,20 +151,39 @@ void seat(const Call& call, json::object& feast, json::object guest, std::int64_
 
 /// The scripted guest comes to the role's running feast once, a minute after its start, to its first free ordinary
 /// seat; true when she came now.
+bool seatedAt(const json::object& feast, std::int64_t rid) {
+    const auto* seats = feast.if_contains("SeatList");
+    if (!seats || !seats->is_array()) return false;
+    return std::any_of(seats->get_array().begin(), seats->get_array().end(),
+                       [&](const json::value& s) { return num(s.as_object(), "Rid") == rid; });
+}
+
+/// Seats a scripted player at the first free ordinary seat of the role's feast; the host has not seen the guest
+/// yet ("Unseen", the poll's "Dinner") until it opens its feast. False when no ordinary seat is free.
+bool seatScripted(const Call& call, json::object& own, const social::ScriptedPlayer& who) {
+    const std::int64_t type = num(own, "DinnerWay");
+    for (std::int64_t p = 1; p <= num(own, "MaxSeat"); ++p) {
+        if (deskOf(call, type, p) != 2 || seatTaken(own, p)) continue;
+        seat(call, own,
+             json::object{{"Rid", who.rid},
+                          {"ShowId", who.rid},
+                          {"Nickname", call.say(who.zh, who.en)},
+                          {"Avatar", 1},
+                          {"Lv", who.lv}},
+             p, kGuestPoints);
+        own["Unseen"] = 1;
+        return true;
+    }
+    return false;
+}
+
 bool guestArrives(const Call& call, json::object& own) {
     if (!running(call, own) || num(own, "GuestCame") == 1 || call.now < num(own, "StartTime") + kGuestDelay)
         return false;
     const auto* who = scriptedPlayer(scriptedPlayers().front().rid);
-    const std::int64_t type = num(own, "DinnerWay");
-    for (std::int64_t p = 1; who && p <= num(own, "MaxSeat"); ++p) {
-        if (deskOf(call, type, p) != 2 || seatTaken(own, p)) continue;
-        seat(call, own,
-             json::object{{"Rid", who->rid}, {"Nickname", call.say(who->zh, who->en)}, {"Avatar", 1}, {"Lv", who->lv}},
-             p, kGuestPoints);
-        own["GuestCame"] = 1;
-        return true;
-    }
-    return false;
+    if (!who || !seatScripted(call, own, *who)) return false;
+    own["GuestCame"] = 1;
+    return true;
 }
 
 json::object hostListOf(const json::object& feast) {
@@ -278,6 +303,11 @@ json::object open(Call& call) {
     const auto feast = feastById(call, st, call.number("DinnerId"));
     json::object finish = st.contains("Finish") ? st.at("Finish").as_object() : json::object{};
     if (feast.empty()) return done({{"Status", 2}, {"FinishData", finish}});
+    if (auto* own = st.if_contains("Own"); own && own->is_object() && num(own->as_object(), "Unseen") == 1 &&
+                                           num(own->as_object(), "DinnerId") == call.number("DinnerId")) {
+        own->as_object().erase("Unseen");
+        save(call, *role, st);
+    }
     return done({{"Status", 0},
                  {"HostList", hostListOf(feast)},
                  {"SeatList", feast.at("SeatList")},
@@ -311,7 +341,7 @@ json::object finish(Call& call) {
                                 {"HostShowId", own.at("ShowId")},
                                 {"MasterAward", award}};
     st.erase("Own");
-    auto& store = objectIn(st, "Store");
+    auto& store = objectIn(st, kStore);
     store["DinnerPoint"] = num(store, "DinnerPoint") + score;
     save(call, *role, st);
     return done({{"FinishData", st.at("Finish")}});
@@ -427,8 +457,8 @@ json::array stock(const Call& call, std::int64_t round) {
     return out;
 }
 
-json::object& storeOf(const Call& call, json::object& st) {
-    auto& store = objectIn(st, "Store");
+json::object& storeOf(const Call& call, json::object& st, const char* key) {
+    auto& store = objectIn(st, key);
     const std::int64_t cd = call.tables.constant("DinnerAuthRefreshTimeCd").to_number<std::int64_t>();
     const std::int64_t slot = cd > 0 ? call.now - call.now % cd : call.now;
     if (num(store, "AutoAt") != slot || !store.contains("ItemList")) {
@@ -452,22 +482,22 @@ json::object storeAnswer(const json::object& store) {
             {"ItemList", store.at("ItemList")}};
 }
 
-// 12464: the store.
-json::object storeList(Call& call) {
+// 12464 (12402 for the older feast): the store.
+json::object storeList(Call& call, const char* key) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
-    auto answer = storeAnswer(storeOf(call, st));
+    auto answer = storeAnswer(storeOf(call, st, key));
     save(call, *role, st);
     return done(std::move(answer));
 }
 
-// 12465: a gold renewal, 10 gold per renewal used and one more, 100 for the last.
-json::object renew(Call& call) {
+// 12465 (12408): a gold renewal, 10 gold per renewal used and one more, 100 for the last.
+json::object renew(Call& call, const char* key) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
-    auto& store = storeOf(call, st);
+    auto& store = storeOf(call, st, key);
     const std::int64_t allowed = call.tables.constant("DinnerGoldRefreshNum").to_number<std::int64_t>();
     const std::int64_t used = num(store, "GoldRefreshNum"), left = allowed - used;
     if (left < 1) return refused(call, "今日刷新次数已用完", "No renewal is left today.");
@@ -481,12 +511,12 @@ json::object renew(Call& call) {
     return done({{"ItemList", store.at("ItemList")}, {"RemainList", std::move(remain)}});
 }
 
-// 12466: buys the good at ItemIndex (from 0) once, for its price in points.
-json::object buy(Call& call) {
+// 12466 (12409): buys the good at ItemIndex (from 0) once, for its price in points.
+json::object buy(Call& call, const char* key) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
-    auto& store = storeOf(call, st);
+    auto& store = storeOf(call, st, key);
     auto& items = store.at("ItemList").as_array();
     const std::int64_t index = call.number("ItemIndex", -1);
     if (index < 0 || index >= std::int64_t(items.size())) return refused(call, "商品不存在", "There is no such good.");
@@ -507,20 +537,121 @@ json::object buy(Call& call) {
 json::object invitationList(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
+    const auto st = state(call, *role);
+    const auto* own = st.if_contains("Own");
+    const json::object feast = own && own->is_object() ? own->as_object() : json::object{};
     json::array list;
     for (const auto& p : scriptedPlayers())
-        list.push_back(
-            json::object{{"RoleId", p.rid}, {"Nickname", call.say(p.zh, p.en)}, {"Lv", p.lv}, {"IsInvite", 0}});
+        list.push_back(json::object{{"RoleId", p.rid},
+                                    {"Nickname", call.say(p.zh, p.en)},
+                                    {"Lv", p.lv},
+                                    {"IsInvite", seatedAt(feast, p.rid) ? 1 : 0}});
     return done({{"FriendList", std::move(list)}});
 }
 
-// 12821: an invitation; the scripted players accept at once and take a seat.
+// 12821: an invitation to the role's running feast; the scripted players accept at once and take a seat. Status 1
+// when the player sits there already, 2 when no ordinary seat is free.
 json::object invite(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* who = scriptedPlayer(call.number("IRoleId"));
     if (!who) return refused(call, "玩家不存在", "There is no such player.");
+    auto st = state(call, *role);
+    auto& own = objectIn(st, "Own");
+    if (!running(call, own) || num(own, "DinnerId") != call.number("InviteId"))
+        return refused(call, "宴会不存在", "There is no such feast.");
+    if (seatedAt(own, who->rid)) return done({{"Status", 1}});
+    if (!seatScripted(call, own, *who)) return done({{"Status", 2}});
+    save(call, *role, st);
     return done({{"Status", 0}});
+}
+
+/// The feasts of the famous-feast view: the role's own when it is famous and running.
+json::object famousOwn(const Call& call, const json::object& st) {
+    const auto* own = st.if_contains("Own");
+    if (!own || !own->is_object() || !running(call, own->as_object()) || num(own->as_object(), "IsFamousFeast") != 1)
+        return {};
+    return summaryOf(own->as_object(), num(own->as_object(), "DinnerId"));
+}
+
+// 12452: the famous feasts: the ones left to host, the role's own famous feast and the famous feasts running.
+json::object famous(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto st = state(call, *role);
+    const auto mine = famousOwn(call, st);
+    json::array list;
+    if (!mine.empty()) list.push_back(mine);
+    const std::int64_t day = economy::serverDay(call.now);
+    return done({{"Famous", json::object{{"FamousTimes", num(st, "FamousTimes")}}},
+                 {"SelfFeast", mine},
+                 {"FamousFeastList", std::move(list)},
+                 {"TimeData", json::object{{"StartTime", day * 86400}, {"EndTime", day * 86400 + 86400}}}});
+}
+
+// 12453: the role's own famous feast again.
+json::object famousOwnAgain(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    return done({{"SelfFeast", famousOwn(call, state(call, *role))}});
+}
+
+// 12458: a player by ShowId: a scripted player, or the role itself.
+json::object lookUp(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto* who = scriptedPlayer(call.number("ShowId"));
+    if (!who) return refused(call, "玩家不存在", "There is no such player.");
+    return done(
+        {{"RoleId", who->rid}, {"ShowId", who->rid}, {"Nickname", call.say(who->zh, who->en)}, {"Lv", who->lv}});
+}
+
+// 12459: announces the role's running feast to its alliance and to the whole server; each once a feast.
+json::object announce(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto st = state(call, *role);
+    auto& own = objectIn(st, "Own");
+    if (!running(call, own) || num(own, "DinnerId") != call.number("DinnerId"))
+        return refused(call, "宴会不存在", "There is no such feast.");
+    bool fresh = false;
+    for (const char* key : {"IsUnionPush", "IsServerPush"})
+        if (call.number(key) == 1 && num(own, key) != 1) {
+            own[key] = 1;
+            fresh = true;
+        }
+    if (!fresh) return done({{"Status", 1}});
+    own["IsOpenPush"] = 1;
+    save(call, *role, st);
+    return done({{"Status", 0}});
+}
+
+// 12460: the role's own feast view.
+json::object ownView(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto st = state(call, *role);
+    const auto* own = st.if_contains("Own");
+    const bool on = own && own->is_object() && running(call, own->as_object());
+    return done({{"SelfDinner", on ? summaryOf(own->as_object(), num(own->as_object(), "DinnerId")) : json::object{}}});
+}
+
+// 12463: a feast's summary by id; Status 2 when it is not running.
+json::object feastSummary(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto st = state(call, *role);
+    const auto id = call.number("DinnerId");
+    const auto feast = feastById(call, st, id);
+    if (feast.empty()) return done({{"Status", 2}});
+    return done({{"Status", 0}, {"Dinner", summaryOf(feast, id)}});
+}
+
+void pollKeys(Call& call, const Role& role, json::object& keys) {
+    const auto st = state(call, role);
+    const auto* own = st.if_contains("Own");
+    // A flag: the client counts any present value but false as lit, 0 included.
+    keys["Dinner"] = own && own->is_object() && num(own->as_object(), "Unseen") == 1;
 }
 
 void redPoints(Call& call, const Role& role, json::object& points) {
@@ -532,6 +663,13 @@ void redPoints(Call& call, const Role& role, json::object& points) {
 
 void feast(Registry& registry) {
     registry.redPoints("feast", redPoints);
+    registry.pollShare("feast", pollKeys);
+    registry.action(game::kService, "12452", famous);
+    registry.action(game::kService, "12453", famousOwnAgain);
+    registry.action(game::kService, "12458", lookUp);
+    registry.action(game::kService, "12459", announce);
+    registry.action(game::kService, "12460", ownView);
+    registry.action(game::kService, "12463", feastSummary);
     registry.action(game::kService, "12450", hall);
     registry.action(game::kService, "12451", host);
     registry.action(game::kService, "12455", finish);
@@ -539,9 +677,12 @@ void feast(Registry& registry) {
     registry.action(game::kService, "12457", open);
     registry.action(game::kService, "12461", openVip);
     registry.action(game::kService, "12462", claim);
-    registry.action(game::kService, "12464", storeList);
-    registry.action(game::kService, "12465", renew);
-    registry.action(game::kService, "12466", buy);
+    registry.action(game::kService, "12464", [](Call& c) { return storeList(c, kStore); });
+    registry.action(game::kService, "12465", [](Call& c) { return renew(c, kStore); });
+    registry.action(game::kService, "12466", [](Call& c) { return buy(c, kStore); });
+    registry.action(game::kService, "12402", [](Call& c) { return storeList(c, kOldStore); });
+    registry.action(game::kService, "12408", [](Call& c) { return renew(c, kOldStore); });
+    registry.action(game::kService, "12409", [](Call& c) { return buy(c, kOldStore); });
     registry.action(game::kService, "12467", chooseDishes);
     registry.action(game::kService, "12820", invitationList);
     registry.action(game::kService, "12821", invite);

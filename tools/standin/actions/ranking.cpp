@@ -1,7 +1,8 @@
-// The own server's rankings and the daily worship: three ranks (power, campaign stage, intimacy) of the role among
-// scripted players, and the day each rank was last worshipped, kept in the feature state "ranking" {Worship: {rank
-// name: "YYYY-MM-DD hh:mm:ss"}}. A role that never worshipped counts as having worshipped yesterday. A worship pays
-// silver once a server day and rank.
+// The rankings and the daily worship: three ranks of the own server (power, campaign stage, intimacy) and three
+// cross-server ranks (power, alliance power, intimacy) of the role among scripted players, and the day each rank was
+// last worshipped, kept in the feature state "ranking" {Worship: {rank name: "YYYY-MM-DD hh:mm:ss"}}. A role that
+// never worshipped an own-server rank counts as having worshipped it yesterday; a cross rank never worshipped has no
+// time. A worship pays silver once a server day and rank. The role's place in the cross power rank follows its power.
 
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
@@ -15,6 +16,10 @@ using game::refused;
 
 constexpr std::int64_t kDay = 86400;
 constexpr const char* kRanks[] = {"PowerRank", "SectionRank", "IntimacyRank"};
+/// Cross rank type k (1 to 3) is worship type k + 10, and its list's name in the 11004 answer.
+constexpr const char* kCrossRanks[] = {"CrossPower", "CrossAlliance", "CrossIntimacy"};
+constexpr const char* kCrossLists[] = {"CrossPower", "CrossAlliancePower", "CrossIntimacy"};
+constexpr std::int64_t kCrossOffset = 10;
 constexpr const char* kLists[] = {"RolePower", "RoleSection", "BeautyIntimacy"};
 constexpr std::int64_t kWorshipSilver = 1000;
 
@@ -24,6 +29,16 @@ struct Ranked {
 };
 constexpr Ranked kPlayers[] = {
     {"Lady Wen", 980000, 5300, 8800}, {"Lord Qin", 760000, 4205, 9100}, {"Duke Zhao", 540000, 3215, 4300}};
+/// The scripted players of the cross ranks: their server and alliance.
+struct CrossRanked {
+    Ranked who;
+    std::int64_t serverId;
+    const char* serverName;
+    const char* alliance;
+};
+constexpr CrossRanked kCrossPlayers[] = {{{"Prince Li", 1450000, 0, 12000}, 7, "S7", "Jade Gate"},
+                                         {{"Lady Wen", 980000, 0, 8800}, 1, "S1", "Red Cliff"},
+                                         {{"Lord Qin", 760000, 0, 9100}, 1, "S1", "Red Cliff"}};
 
 json::object worship(const Call& call, const Role& role) {
     const auto st = game::stateOf(call, role, "ranking");
@@ -33,6 +48,20 @@ json::object worship(const Call& call, const Role& role) {
     for (const char* r : {"PowerRank", "SectionRank"})
         if (!out.contains(r)) out[r] = yesterday;
     return out;
+}
+
+std::string worshipName(std::int64_t type) {
+    if (type >= 0 && type < std::int64_t(std::size(kRanks))) return kRanks[type];
+    const std::int64_t k = type - kCrossOffset;
+    if (k >= 1 && k <= std::int64_t(std::size(kCrossRanks))) return kCrossRanks[k - 1];
+    return {};
+}
+
+std::int64_t rolePower(const Call& call, const Role& role) {
+    std::int64_t power = 0;
+    const auto record = game::roleRecord(call, role);
+    if (const auto* v = record.at("RoleData").as_object().if_contains("power")) jsondetail::readInteger(*v, power);
+    return power;
 }
 
 void loginShare(Call& call, const Role& role, json::object& record) { record["RankWorshipTime"] = worship(call, role); }
@@ -64,10 +93,9 @@ json::object worshipRank(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     std::int64_t type = -1;
     if (const auto* v = call.data.if_contains("WorshipType")) jsondetail::readInteger(*v, type);
-    if (type < 0 || type >= std::int64_t(std::size(kRanks)))
-        return refused(call, "没有这个排行", "There is no such rank.");
+    const auto name = worshipName(type);
+    if (name.empty()) return refused(call, "没有这个排行", "There is no such rank.");
     auto times = worship(call, *role);
-    const char* name = kRanks[type];
     if (const auto* last = times.if_contains(name);
         last && last->is_string() &&
         economy::serverDayOfText(std::string(last->get_string())) == economy::serverDay(call.now))
@@ -81,12 +109,61 @@ json::object worshipRank(Call& call) {
     return done({{"RemainList", std::move(remain)}});
 }
 
+// 11005: the cross-server entrance: the first of this server and of all servers.
+json::object crossEntrance(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto top = [](const Ranked& p) {
+        return json::object{{"Name", p.name}, {"Power", p.power}, {"Lv", 20}, {"Avatar", 1}};
+    };
+    return done({{"IsCrossRankOpen", 1}, {"Top1", top(kPlayers[0])}, {"CrossTop1", top(kCrossPlayers[0].who)}});
+}
+
+// 11004: one cross-server rank {RankType: k + 10}, with the role's place and the day it last worshipped it.
+json::object crossRank(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const std::int64_t k = call.number("RankType") - kCrossOffset;
+    if (k < 1 || k > std::int64_t(std::size(kCrossLists)))
+        return refused(call, "没有这个排行", "There is no such rank.");
+    json::array rows;
+    std::int64_t guid = 0;
+    for (const auto& p : kCrossPlayers) {
+        const bool alliance = k == 2;
+        rows.push_back(json::object{{"Name", alliance ? p.alliance : p.who.name},
+                                    {"VIP", 3},
+                                    {k == 3 ? "Intimacy" : "Power", k == 3 ? p.who.intimacy : p.who.power},
+                                    {"ServerId", p.serverId},
+                                    {"ServerName", p.serverName},
+                                    {"RoleId", 880100 + ++guid},
+                                    {"Lv", 20},
+                                    {"FlagId", alliance ? 2 : 0},
+                                    {"Leader", alliance ? p.who.name : ""},
+                                    {"Guid", std::to_string(guid)}});
+    }
+    std::int64_t place = 0;
+    if (k == 1) {
+        // The role ranks by its power among the scripted players.
+        const auto power = rolePower(call, *role);
+        place = 1;
+        for (const auto& p : kCrossPlayers)
+            if (p.who.power >= power) ++place;
+    }
+    const auto times = worship(call, *role);
+    const auto* when = times.if_contains(kCrossRanks[k - 1]);
+    return done({{"RankWorshipTime", when ? *when : json::value("")},
+                 {"SelfRank", place},
+                 {kCrossLists[k - 1], std::move(rows)}});
+}
+
 }  // namespace
 
 void ranking(Registry& registry) {
     registry.loginShare("ranking", loginShare);
     registry.action(game::kService, "11001", ranks);
     registry.action(game::kService, "11002", worshipRank);
+    registry.action(game::kService, "11004", crossRank);
+    registry.action(game::kService, "11005", crossEntrance);
 }
 
 }  // namespace ost::standin::actions

@@ -62,7 +62,9 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     record["RedPoint"] = call.registry->redPointsOf(call, role);
     record["SysTime"] = call.now;
     record["TimeZone"] = kTimeZoneHours;
-    record["TcVersion"] = kTableVersion;
+    // A test may play a server of older tables: the role's state "tables" {TcVersion} names their version.
+    const auto tables = game::stateOf(call, role, "tables");
+    record["TcVersion"] = tables.contains("TcVersion") ? tables.at("TcVersion") : json::value(kTableVersion);
     record["OpenServerDay"] = 1;
     // The activities' own share lists their configurations in the same record.
     auto& activity = record["Activity"];

@@ -19,8 +19,6 @@ void awaitedFeatures(frame::FeatureRegistry& registry) {
     // The rankings' requests belong to the rankings module; their screens stand as boards.
     jumps.add(WORSHIP_SCENE, "WORSHIP_SCENE",
               {"scene.worshipScene.worshipScene", OpenType::Scene, "palace", {}, JumpParams{}, {}});
-    jumps.add(RANKENTRANCE_DIALOG, "RANKENTRANCE_DIALOG",
-              {"rankingScene.rankEntranceDialog", OpenType::View, "rankings", {}, {}, {}});
 
     using scene::MapHost, scene::placeMap::polygon;
     auto& buildings = registry.get<scene::MapBuildings>();

@@ -1,10 +1,11 @@
-// The feast: its screens, the jumps to the feast scene and its store, the feast hall on the map with its marker, and
-// the chat's feast invitation card.
+// The feast: its screens, the jumps to the feast scene and its store (the older feast's while the server's tables
+// are older), the feast hall on the map with its marker, and the chat's feast invitation card.
 
 #include "frame/client.hpp"
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
 #include "modules/activities/feastMod.hpp"
+#include "modules/activities/feastModOld.hpp"
 #include "scene/feastScene/feastCard.hpp"
 #include "scene/feastScene/feastScene.hpp"
 #include "scene/registries/buildings.hpp"
@@ -17,23 +18,41 @@ using gameUI::jumpRequest::answered;
 using gameUI::jumpRequest::plain;
 using modules::FeastMod;
 
+namespace {
+
+/// The hall's request of the feast that runs: the older feast's while the server's tables are older.
+DataRequest hallRequest() {
+    return [](std::function<void(std::any)> done) {
+        if (scene::feastScene::olderFeastRuns()) {
+            frame::mod<modules::FeastModOld>().action12400(
+                {[done = std::move(done)](const json::value&) { done({}); }, Owner::forever()});
+            return;
+        }
+        plain<FeastMod, &FeastMod::action12450>()(std::move(done));
+    };
+}
+
+/// The store's request of the feast that runs.
+DataRequest storeRequest() {
+    return [](std::function<void(std::any)> done) {
+        if (scene::feastScene::olderFeastRuns()) {
+            frame::mod<modules::FeastModOld>().action12402(
+                {[done = std::move(done)](const json::value& a) { done(a); }, Owner::forever()});
+            return;
+        }
+        answered<FeastMod, json::value, &FeastMod::action12464>()(std::move(done));
+    };
+}
+
+}  // namespace
+
 void feast(frame::FeatureRegistry& registry) {
     scene::feastScene::defineFeastScenes(registry);
     auto& jumps = registry.get<gameUI::JumpTable>();
     jumps.add(FEASTSCENE_COMPONENT, "FEASTSCENE_COMPONENT",
-              {scene::feastScene::kStoreName,
-               OpenType::View,
-               "feast store",
-               answered<FeastMod, json::value, &FeastMod::action12464>(),
-               {},
-               FeastMod::kSystemId});
+              {scene::feastScene::kStoreName, OpenType::View, "feast store", storeRequest(), {}, FeastMod::kSystemId});
     jumps.add(FEAST_SCENE, "FEAST_SCENE",
-              {scene::feastScene::kSceneName,
-               OpenType::Scene,
-               "feast",
-               plain<FeastMod, &FeastMod::action12450>(),
-               {},
-               FeastMod::kSystemId});
+              {scene::feastScene::kSceneName, OpenType::Scene, "feast", hallRequest(), {}, FeastMod::kSystemId});
 
     using scene::MapHost, scene::placeMap::polygon;
     registry.get<scene::MapBuildings>().add(
