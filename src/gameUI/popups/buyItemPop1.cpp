@@ -35,7 +35,7 @@ using toolkit::codePromptWgt::PromptFrame;
 namespace {
 
 constexpr double kListBelowTop = 90, kListAboveBottom = 5, kRowPitch = 170, kRowWidth = 674, kRowHeight = 166;
-constexpr double kIconX = 106, kIconScale = 0.6, kTextX = 190, kRightX = 560, kDescWidth = 320, kDescHeight = 80;
+constexpr double kIconX = 106, kIconScale = 0.6, kTextX = 190, kRightX = 560, kDescWidth = 260, kDescHeight = 80;
 constexpr double kFlightScale = 0.65, kFlightMs = 500;
 constexpr std::int64_t kGold = 1, kSilver = 2, kNotForSale = -1;
 
@@ -111,7 +111,10 @@ void press(const View& v, std::size_t index, const Ref<platform::Text>& leftRef,
 
 Ref<Object> offerRow(const View& v, std::size_t index) {
     const BuyOffer& offer = v->offers[index];
-    auto row = platform::create<Group>(Parent(ui().stage()));
+    auto outer = platform::create<Group>(Parent(ui().stage()));
+    // The row stands centred in the frame's width.
+    auto row = platform::create<Group>(Parent(*outer));
+    row->x = (v->frame->getWidth() - kRowWidth) / 2;
     row->name = "buyOffer";
     auto plate = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image156.png",
                                                              .cornerWidth = 20,
@@ -175,7 +178,7 @@ Ref<Object> offerRow(const View& v, std::size_t index) {
         coin->xScale = coin->yScale = 0.4;
         coin->x = -45;
     }
-    return row;
+    return outer;
 }
 
 }  // namespace
