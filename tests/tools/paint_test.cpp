@@ -219,6 +219,28 @@ TEST(ShippedTexts, ArabicNamesAndDescribesEveryItem) {
     EXPECT_GT(items, 500);
 }
 
+TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) {
+    // Without its own story texts Arabic reads the story of the fallback language.
+    const fs::path story = fs::path(OST_SOURCE_DIR) / "data/files/lang/story";
+    const auto full = json::parse(readFile(story / "zh-cn.json").value_or("{}")).as_object();
+    const auto arabic = json::parse(readFile(story / "ar.json").value_or("{}")).as_object();
+    const std::regex placeholder("#[A-Za-z0-9_]+#");
+    auto placeholders = [&](std::string_view text) {
+        std::multiset<std::string> out;
+        const std::string t(text);
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), placeholder); it != std::sregex_iterator(); ++it)
+            out.insert(it->str());
+        return out;
+    };
+    EXPECT_EQ(arabic.size(), full.size());
+    for (const auto& [key, value] : full) {
+        ASSERT_TRUE(arabic.contains(key)) << key;
+        const auto line = arabic.at(key).as_string();
+        EXPECT_TRUE(hasArabicLetter(line)) << key << ": " << line;
+        EXPECT_EQ(placeholders(line), placeholders(value.as_string())) << key;
+    }
+}
+
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
     const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";
