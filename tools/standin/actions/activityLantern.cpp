@@ -320,9 +320,22 @@ json::object creditExchange(Call& call) {
     return refused(call, "商品不存在", "No such good.");
 }
 
+/// The lantern's poll key "lam": while it runs, as long as a candle is left to light; in the award period, while
+/// the first rank's award waits.
+void lanternPoll(Call& call, const Role& role, json::object& keys) {
+    const auto phase = activityWindows::phaseOf(call, role, kLamp);
+    if (phase != "running" && phase != "award") return;
+    auto state = lampState(call, role);
+    const bool waiting = phase == "running"
+                             ? numberIn(state, "CandleNum") > 0
+                             : numberIn(rankOf(state), "Rank") == 1 && state["RankClaimed"].as_array().empty();
+    if (waiting) keys["lam"] = 1;
+}
+
 }  // namespace
 
 void activityLantern(Registry& registry) {
+    registry.pollShare("lantern", lanternPoll);
     const std::pair<const char*, Action> actions[] = {
         {"12500", mainData},         {"12501", light}, {"12502", raise},     {"12503", achievements},
         {"12504", claimAchievement}, {"12505", ranks}, {"12506", claimRank}, {"17403", creditStore},
