@@ -267,7 +267,25 @@ void openLanternStore(const Ref<ListBoard>& board) {
         b->owner());
 }
 
-void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
+// The achievement list panel over the same rows as the tab: personal and everyone's, claimed with 12504.
+void openLanternAchievements(const Ref<ListBoard>& board, const std::shared_ptr<LanternView>& view) {
+    auto* b = board.get();
+    if (!b) return;
+    const auto owner = b->owner();
+    auto panel = gameUI::activityUi::drawAchievement(
+        {.data = view->achievements,
+         .btnListener =
+             [owner](const gameUI::activityUi::AchievementClaim& c) {
+                 lantern().action12504({{"AchievementId", c.achievementId}}, {[update = c.updateListener] {
+                                                                                  if (update) update();
+                                                                              },
+                                                                              owner});
+             },
+         .closeListener = [board](const platform::TouchEvent*) { refresh(board); }});
+    b->insert(panel.lock());
+}
+
+void lanternHeader(ListBoard& board, platform::Group& header, int tab, const std::shared_ptr<LanternView>& view) {
     auto& l = lantern();
     const auto& d = l.getLanternData();
     const std::int64_t lv = num(d, "CurrentLv");
@@ -293,6 +311,11 @@ void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
                      text("UniversalActivitiesScene_UniversalActivitiesLimitedPop_CreateActivityPopus_Txt_Shop"),
                      ui().SCREEN_W() - 110, 104, 0.7, [self] { openLanternStore(self); });
     }
+    if (tab == 2) {
+        auto self = board.self();
+        headerButton(header, "achievementPanelButton", text("LanternScene_AchievementDialog_Title_Achievements"),
+                     ui().SCREEN_W() - 110, 24, 0.7, [self, view] { openLanternAchievements(self, view); });
+    }
     if (tab == 3) {
         auto self = board.self();
         headerButton(header, "rankButton", text("Ui_ActivityUi_Title_Ranking"), ui().SCREEN_W() - 110, 24, 0.7,
@@ -314,7 +337,7 @@ Ref<ListBoard> newLanternBoard(std::function<void()> onClose) {
              if (tab == 3) return lanternRanks(b, view);
              return lanternLamp(b);
          },
-         .header = lanternHeader,
+         .header = [view](ListBoard& b, platform::Group& h, int tab) { lanternHeader(b, h, tab, view); },
          .headerHeight = 140,
          .emptyText = text("ActivityScreen_Txt_Empty"),
          .onClose = std::move(onClose)});
