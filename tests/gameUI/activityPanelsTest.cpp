@@ -1002,6 +1002,80 @@ TEST_F(AwardTest, ARankBoardAloneClosesThePanelWithIt) {
     EXPECT_FALSE(panel) << "closing the rankings removed the panel";
 }
 
+TEST_F(AwardTest, TheSubTabPanelFetchesTheSecondPeriodOnceAndClaimsEachListApart) {
+    int fetches = 0;
+    std::vector<std::int64_t> claimed;
+    std::function<void(std::vector<activityUi::AwardRankTab>)> pending;
+    auto list = [](std::int64_t type, std::int64_t rank, std::string name) {
+        return activityUi::AwardRankTab{
+            .awardList = {{.first = 1, .last = 10, .awards = awards(2)}},
+            .rankList = json::array{json::object{{"Name", "Aurelia"}, {"Score", 90}, {"RId", "2001"}}},
+            .myRank = rank,
+            .myName = std::move(name),
+            .isAwardTime = true,
+            .tVariable = {{"RankTypeId", type}}};
+    };
+    auto lists = std::make_shared<std::vector<activityUi::AwardRankTab>>(
+        std::vector<activityUi::AwardRankTab>{list(0, 2, "Aurelia"), list(1, 0, "Jade Court")});
+    auto panel = show(activityUi::drawAwardPersonalWithSubTab(
+        {.tAwardRankList = lists,
+         .getTab2Data =
+             [&](std::function<void(std::vector<activityUi::AwardRankTab>)> done) {
+                 ++fetches;
+                 pending = std::move(done);
+             },
+         .ActionListener =
+             [&](const json::object& v, std::function<void(const json::value&)> onClaimed) {
+                 claimed.push_back(v.at("RankTypeId").as_int64());
+                 onClaimed(json::value());
+             },
+         .tRedKey = {"a", "b", "c", "d"}}));
+    auto subTabs = [&] { return dynamic_cast<toolkit::myWidget::TabBar*>(named(*panel, "awardSubTabs")); };
+    auto select = [&](toolkit::myWidget::TabBar& bar, int i) {
+        tapOn(*bar.itemArr[std::size_t(i - 1)].group);
+        ms(100);
+    };
+    EXPECT_EQ(fetches, 0) << "the first period's lists are held";
+    EXPECT_TRUE(shows(*panel, text("RamadanScene_Title14")));
+    EXPECT_TRUE(shows(*panel, text("Ui_ActivityUi_Text_Union")));
+    ASSERT_NE(claim(*panel), nullptr);
+    tapOn(*claim(*panel));
+    ms(300);
+    EXPECT_EQ(claimed, std::vector<std::int64_t>{0});
+    backKey();  // the reward prompt
+    ms(500);
+    ASSERT_NE(subTabs(), nullptr);
+    select(*subTabs(), 2);
+    EXPECT_EQ(claim(*panel), nullptr) << "list 2 is not ranked";
+    EXPECT_TRUE(shows(*panel, "999+"));
+
+    select(tabs(*panel), 2);
+    EXPECT_EQ(fetches, 1);
+    EXPECT_FALSE(shows(*panel, "Aurelia")) << "the page waits for the fetch";
+    select(tabs(*panel), 1);
+    select(tabs(*panel), 2);
+    EXPECT_EQ(fetches, 2) << "a fetch that never answered is asked again";
+    pending({list(2, 5, "Aurelia"), list(3, 7, "Jade Court")});
+    ms(100);
+    EXPECT_EQ(lists->size(), 4u);
+    EXPECT_TRUE(shows(*panel, "Aurelia")) << "main tab 2, sub tab 1 shows list 3";
+    select(*subTabs(), 2);
+    ASSERT_NE(claim(*panel), nullptr);
+    tapOn(*claim(*panel));
+    ms(300);
+    EXPECT_EQ(claimed, (std::vector<std::int64_t>{0, 3})) << "list 4 claims with its own variables";
+    EXPECT_TRUE((*lists)[3].hasGetAward);
+    backKey();
+    ms(500);
+    select(tabs(*panel), 1);
+    ASSERT_NE(claim(*panel), nullptr);
+    EXPECT_TRUE(claim(*panel)->isGray()) << "list 1 was claimed before";
+    tapOn(*named(*panel, "rankButton"));
+    ms(300);
+    EXPECT_EQ(fetches, 2) << "the rank button finds all four lists";
+    EXPECT_NE(named(*panel, "mainTabs"), nullptr) << "the four-list rank board opened inside the panel";
+}
+
 // ---- The poster
 
 TEST_F(PanelsTest, ThePosterPlatesGrowByRowsOfSixAndHidingTheTimeKeepsTheRest) {

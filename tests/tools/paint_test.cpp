@@ -176,6 +176,71 @@ TEST(ShippedTexts, ArabicHasTheLabelsThatStandBeforeNumbers) {
     }
 }
 
+/// Whether `text` holds a letter of the Arabic block, a strong right-to-left character.
+bool hasArabicLetter(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead == 0xD8 || lead == 0xD9 || lead == 0xDA || lead == 0xDB) return true;  // U+0600 to U+06FF
+    }
+    return false;
+}
+
+TEST(ShippedTexts, InArabicTwoDatesStandApartByAWordSoThatTheyReadFromRightToLeft) {
+    // Two dates joined by a bare hyphen make one left-to-right run, whose start date then stands on the left.
+    EXPECT_FALSE(hasArabicLetter("-"));
+    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+    int ranges = 0;
+    for (const auto& [key, value] : interface.at("ar")) {
+        const std::string text = value;
+        const auto from = text.find("#startDate#"), to = text.find("#endDate#");
+        if (from == std::string::npos || to == std::string::npos) continue;
+        ++ranges;
+        ASSERT_LT(from, to) << key;
+        const auto between = text.substr(from + 11, to - from - 11);
+        EXPECT_TRUE(hasArabicLetter(between)) << key << ": " << text;
+    }
+    EXPECT_GT(ranges, 0);
+}
+
+TEST(ShippedTexts, ArabicNamesAndDescribesEveryItem) {
+    const auto tc = mergeTableTexts(fs::path(OST_SOURCE_DIR) / "data/texts" / kTableTextsFolder);
+    const auto& arabic = tc.at("ar");
+    const auto& english = tc.at("en");
+    const std::regex itemText("Item_[0-9]+_(Name|Describe|Output)");
+    int items = 0;
+    for (const auto& [key, value] : english) {
+        if (!std::regex_match(std::string(key), itemText)) continue;
+        ++items;
+        ASSERT_TRUE(arabic.contains(key)) << key;
+        const auto& ar = arabic.at(key);
+        ASSERT_TRUE(ar.is_string()) << key;
+        EXPECT_TRUE(hasArabicLetter(ar.get_string())) << key << ": " << ar.get_string();
+    }
+    EXPECT_GT(items, 500);
+}
+
+TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) {
+    // Without its own story texts Arabic reads the story of the fallback language.
+    const fs::path story = fs::path(OST_SOURCE_DIR) / "data/files/lang/story";
+    const auto full = json::parse(readFile(story / "zh-cn.json").value_or("{}")).as_object();
+    const auto arabic = json::parse(readFile(story / "ar.json").value_or("{}")).as_object();
+    const std::regex placeholder("#[A-Za-z0-9_]+#");
+    auto placeholders = [&](std::string_view text) {
+        std::multiset<std::string> out;
+        const std::string t(text);
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), placeholder); it != std::sregex_iterator(); ++it)
+            out.insert(it->str());
+        return out;
+    };
+    EXPECT_EQ(arabic.size(), full.size());
+    for (const auto& [key, value] : full) {
+        ASSERT_TRUE(arabic.contains(key)) << key;
+        const auto line = arabic.at(key).as_string();
+        EXPECT_TRUE(hasArabicLetter(line)) << key << ": " << line;
+        EXPECT_EQ(placeholders(line), placeholders(value.as_string())) << key;
+    }
+}
+
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
     const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";

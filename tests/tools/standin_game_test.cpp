@@ -778,6 +778,69 @@ TEST_F(StandInGameTest, AchievementsCountTheAttacksAndTakeOnlyTheFirstUnclaimedR
         "[1]");
 }
 
+TEST_F(StandInGameTest, TheLanternsStoreSellsByLevelAndCreditAndAnActivityKeepsWhatItPaid) {
+    Session s = loggedIn("device-stores");
+    act(s, 10011, {{"Name", "Lady Store"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto lit = [&] { return act(s, 15000).data().contains("lam"); };
+    const json::object lamp{{"ActivityId", 1201}, {"ActivityType", 0}};
+    const auto with = [&lamp](json::object fields) {
+        for (const auto& kv : lamp) fields[kv.key()] = kv.value();
+        return fields;
+    };
+    EXPECT_TRUE(lit()) << "five candles wait";
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(number(act(s, 12501, {{"LampActivityId", 1201}}).body, "Code"), 0);
+    EXPECT_FALSE(lit()) << "every candle is lit";
+
+    auto store = act(s, 17403, lamp).data();
+    EXPECT_EQ(number(store, "Score"), 300) << "five lightings of 60";
+    EXPECT_EQ(number(store, "CurrCondition"), 1) << "the lamp's level";
+    const auto left = [&](std::int64_t item) {
+        const auto answer = act(s, 17403, lamp).data();
+        for (const auto& e : answer.at("ExchangedItemList").as_array())
+            if (number(e.as_object(), "ItemId") == item) return number(e.as_object(), "ExchangeTimes");
+        return std::int64_t(-1);
+    };
+    EXPECT_EQ(left(2), 10);
+    struct Refused {
+        json::object fields;
+        const char* why;
+    };
+    const std::vector<Refused> refusals = {
+        {with({{"ItemId", 1}, {"ItemCount", 1}, {"Stage", 2}}), "stage 2 opens at level 2"},
+        {with({{"ItemId", 2}, {"ItemCount", 11}, {"Stage", 1}}), "over the limit of 10"},
+        {with({{"ItemId", 2}, {"ItemCount", 1}, {"Stage", 2}}), "the good stands in stage 1"},
+        {with({{"ItemId", 2}, {"ItemCount", 0}, {"Stage", 1}}), "no count"},
+        {{{"ActivityId", 4001}, {"ActivityType", 40000}, {"ItemId", 2}, {"ItemCount", 1}, {"Stage", 1}},
+         "another activity"},
+    };
+    for (const auto& r : refusals) EXPECT_NE(number(act(s, 17404, r.fields).body, "Code"), 0) << r.why;
+    const Reply bought = act(s, 17404, with({{"ItemId", 2}, {"ItemCount", 3}, {"Stage", 1}}));
+    ASSERT_EQ(number(bought.body, "Code"), 0);
+    EXPECT_EQ(number(bought.data(), "Score"), 240);
+    EXPECT_EQ(number(bought.data(), "ExchangeTimes"), 7);
+    EXPECT_FALSE(bought.data().at("RemainList").as_array().empty());
+    EXPECT_EQ(left(2), 7) << "the store remembers what was bought";
+    ASSERT_EQ(number(act(s, 17404, with({{"ItemId", 3}, {"ItemCount", 10}, {"Stage", 1}})).body, "Code"), 0);
+    EXPECT_NE(number(act(s, 17404, with({{"ItemId", 2}, {"ItemCount", 7}, {"Stage", 1}})).body, "Code"), 0)
+        << "90 credit left, 140 asked";
+
+    const json::object barbarian{{"ActivityId", 4001}, {"ActivityType", 40000}};
+    EXPECT_TRUE(act(s, 17301, barbarian).data().at("ItemList").as_array().empty());
+    ASSERT_EQ(number(act(s, 17002, {{"ActivityId", 4001}, {"ActivityType", 40000}, {"AttackType", 3}}).body, "Code"),
+              0);
+    ASSERT_EQ(
+        number(
+            act(s, 17102,
+                {{"ActivityId", 4001}, {"ActivityType", 40000}, {"AchievementId", 3}, {"IsServer", 0}, {"StageId", 0}})
+                .body,
+            "Code"),
+        0);
+    const auto history = act(s, 17301, barbarian).data().at("ItemList").as_array();
+    ASSERT_FALSE(history.empty()) << "the stage's awards are kept";
+    EXPECT_EQ(number(history.front().as_object(), "TimeSec"), now_.load());
+    EXPECT_TRUE(act(s, 17301, lamp).data().at("ItemList").as_array().empty()) << "kept per activity";
+}
+
 TEST_F(StandInGameTest, TheBarbarianKingsBoxesFoodShopAndRankAwardsHoldTheirState) {
     Session s = loggedIn("device-barbarian");
     act(s, 10011, {{"Name", "Lady Bar"}, {"Sex", 1}, {"Avatar", 3}});

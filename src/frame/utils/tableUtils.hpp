@@ -114,4 +114,9 @@ private:
     Steps list_;
 };
 
+namespace tableUtils {
+/// A new empty queue of steps.
+inline Queue newQueue() { return Queue{}; }
+}  // namespace tableUtils
+
 }  // namespace ost::frame

@@ -312,6 +312,38 @@ void sampleAwardPersonal(Group& screen) {
                       .lock());
 }
 
+// The festival's four lists: the first period's lists are held, the second's come from a fetch on first need.
+void sampleAwardPersonalWithSubTab(Group& screen) {
+    ground(screen);
+    json::array rows;
+    for (const auto& r : players(8, 5100))
+        rows.push_back(
+            json::object{{"Name", r.Name.value_or("")}, {"Score", r.Score.value_or(0)}, {"RId", r.RId.value_or("")}});
+    auto list = [rows](std::int64_t rankType, std::int64_t myRank, std::string name) {
+        return activityUi::AwardRankTab{.awardList = {{.first = 1, .last = 1, .awards = pairs({{1, 500}, {20122, 5}})},
+                                                      {.first = 2, .last = 10, .awards = pairs({{1, 200}})},
+                                                      {.first = 11, .last = 100, .awards = pairs({{2, 30000}})}},
+                                        .rankList = rows,
+                                        .myRank = myRank,
+                                        .myScore = 880,
+                                        .myName = std::move(name),
+                                        .isAwardTime = true,
+                                        .tVariable = {{"ActivityType", 60000}, {"RankTypeId", rankType}}};
+    };
+    auto lists = std::make_shared<std::vector<activityUi::AwardRankTab>>(
+        std::vector<activityUi::AwardRankTab>{list(0, 12, "Aurelia"), list(1, 0, "Jade Riders")});
+    screen.insert(activityUi::drawAwardPersonalWithSubTab(
+                      {.tAwardRankList = lists,
+                       .getTab2Data =
+                           [list](std::function<void(std::vector<activityUi::AwardRankTab>)> done) {
+                               done({list(2, 3, "Aurelia"), list(3, 40, "Jade Riders")});
+                           },
+                       .ActionListener = [](const json::object&,
+                                            std::function<void(const json::value&)> done) { done(json::value()); },
+                       .tRedKey = {"RamadanRaise", "RamadanAllianceRaise", "RamadanPop", "RamadanAlliancePop"}})
+                      .lock());
+}
+
 // The poster with an ordinary group of seven items and a rare group of one.
 void samplePoster(Group& screen) {
     ground(screen);
@@ -345,6 +377,7 @@ const std::vector<toolkit::samples::Sample>& activityPanelSamples() {
         {"gameUI.drawAchievement", mirrored<sampleAchievement>},
         {"gameUI.foodShop", mirrored<sampleFoodShop>},
         {"gameUI.drawAward", mirrored<sampleAward>},
+        {"gameUI.drawAwardPersonalWithSubTab", mirrored<sampleAwardPersonalWithSubTab>},
         {"gameUI.drawAwardPersonal", mirrored<sampleAwardPersonal>},
         {"gameUI.drawActPoster", mirrored<samplePoster>},
     };

@@ -7,6 +7,7 @@
 #include "frame/deadlines.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/activityPanels/panelClock.hpp"
+#include "gameUI/activityPanels/rankParts.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/parts/frames.hpp"
 #include "gameUI/popups/itemUsePopup.hpp"
@@ -50,22 +51,10 @@ std::string pointsLine(std::int64_t points) {
 }
 
 Ref<Group> shopTitle() {
-    auto title = platform::create<Group>(Parent(ui().stage()));
-    auto crown = frame::newImage(Parent(*title), "assets/unpack/other/other20.png");
-    crown->y = -100;
-    auto plate = frame::newImage(Parent(*title), "assets/unpack/other/other15.png");
-    plate->xScale = plate->yScale = 0.75;
-    auto t = toolkit::myUi::strokeText(
-        {.str = text("UniversalActivitiesScene_UniversalActivitiesScene_TreateIntegralShop_Txt_Title"),
-         .size = 40,
-         .color1 = toolkit::Colour(1001),
-         .color2 = toolkit::Colour(1011),
-         .gradient = true,
-         .gradientColor1 = 103,
-         .gradientColor2 = 104},
-        Parent(*title));
-    t->y = -5;
-    return title;
+    return gameUi::rankParts::popupTitle(
+        {.text = text("UniversalActivitiesScene_UniversalActivitiesScene_TreateIntegralShop_Txt_Title"),
+         .textY = -5,
+         .crown = true});
 }
 
 /// A label and its value side by side around `cx`; both shrink together to 200 px.

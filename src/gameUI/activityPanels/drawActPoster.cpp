@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/reLib.hpp"
+#include "gameUI/activityPanels/rankParts.hpp"
 #include "gameUI/figures/attributeDisplays.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/parts/frames.hpp"
@@ -94,15 +95,8 @@ Ref<Group> drawActPoster(ActPosterOptions options) {
         ornament->y = y;
     }
     const double top = -kSheetHeight / 2;
-    auto title = toolkit::myUi::strokeText(
-        {.str = text("UniversalActivitiesScene_UniversalActivitiesScene_CreateAwordPreview_Txt_Title"),
-         .size = 40,
-         .color1 = toolkit::Colour(1001),
-         .color2 = toolkit::Colour(1011),
-         .gradient = true,
-         .gradientColor1 = 103,
-         .gradientColor2 = 104},
-        Parent(*sheet));
+    auto title = gameUi::rankParts::headingText(
+        *sheet, text("UniversalActivitiesScene_UniversalActivitiesScene_CreateAwordPreview_Txt_Title"), 40);
     title->y = top + 50;
     title->name = "posterTitle";
     auto line = frame::newImage(Parent(*sheet), "assets/unpack/other/line/line3.png");

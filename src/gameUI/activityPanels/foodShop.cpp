@@ -6,6 +6,7 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "gameUI/activityPanels/rankParts.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/parts/frames.hpp"
@@ -319,13 +320,7 @@ void drawPage(const View& v) {
 }
 
 Ref<Group> shopTitle(const std::string& title) {
-    auto group = platform::create<Group>(Parent(ui().stage()));
-    auto plate = frame::newImage(Parent(*group), "assets/unpack/other/other15.png");
-    plate->xScale = plate->yScale = 0.75;
-    auto t = toolkit::myUi::strokeText(
-        {.str = title, .size = 34, .color1 = toolkit::Colour(1001), .color2 = toolkit::Colour(1011)}, Parent(*group));
-    t->y = -8;
-    return group;
+    return gameUi::rankParts::popupTitle({.text = title, .size = 34, .textY = -8, .gradient = false});
 }
 
 void showShop(const View& v) {

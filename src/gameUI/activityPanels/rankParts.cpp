@@ -316,4 +316,20 @@ void insertBody(const Chrome& chrome, const Ref<Object>& body) {
     if (auto p = body.lock()) chrome.content->insert(chrome.bodyAt, p);
 }
 
+Ref<toolkit::myUi::OutlineText> headingText(Group& into, const std::string& text, double size, bool gradient) {
+    toolkit::myUi::StrokeTextOptions o{
+        .str = text, .size = size, .color1 = toolkit::Colour(1001), .color2 = toolkit::Colour(1011)};
+    if (gradient) o.gradient = true, o.gradientColor1 = 103, o.gradientColor2 = 104;
+    return toolkit::myUi::strokeText(o, Parent(into));
+}
+
+Ref<Group> popupTitle(const PopupTitle& title) {
+    auto group = platform::create<Group>(Parent(ui().stage()));
+    if (title.crown) frame::newImage(Parent(*group), "assets/unpack/other/other20.png")->y = -100;
+    auto plate = frame::newImage(Parent(*group), "assets/unpack/other/other15.png");
+    plate->xScale = plate->yScale = title.plateScale;
+    headingText(*group, title.text, title.size, title.gradient)->y = title.textY;
+    return group;
+}
+
 }  // namespace ost::gameUI::gameUi::rankParts

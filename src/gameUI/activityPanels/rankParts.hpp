@@ -9,6 +9,7 @@
 
 #include "gameUI/activityPanels/drawRank.hpp"
 #include "platform/display/object.hpp"
+#include "toolkit/ui/myUiText.hpp"
 
 namespace ost::gameUI::gameUi::rankParts {
 
@@ -58,5 +59,18 @@ platform::Ref<platform::Object> rankCell(platform::Group& into, std::int64_t ran
 /// The texts of a list's own record: rank "999+" when unranked, the name rule, the score.
 std::string ownRankText(const OwnRankRecord& r);
 std::string ownNameText(const OwnRankRecord& r);
+
+/// A panel's stroked heading in the light face with its dark rim, in the gold gradient unless `gradient` is false.
+platform::Ref<toolkit::myUi::OutlineText> headingText(platform::Group& into, const std::string& text, double size,
+                                                      bool gradient = true);
+
+/// The title of an activity pop-up (the points shop, the credit store, the food shop): the plate at `plateScale`,
+/// the heading `textY` from its centre and, with `crown`, the crown above it.
+struct PopupTitle {
+    std::string text;
+    double size = 40, plateScale = 0.75, textY = 0;
+    bool gradient = true, crown = false;
+};
+platform::Ref<platform::Group> popupTitle(const PopupTitle& title);
 
 }  // namespace ost::gameUI::gameUi::rankParts

@@ -5,6 +5,7 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/translate.hpp"
+#include "gameUI/activityPanels/rankParts.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/parts/frames.hpp"
@@ -55,22 +56,10 @@ std::string creditLine(std::int64_t credit) {
 }
 
 Ref<Group> storeTitle() {
-    auto title = platform::create<Group>(Parent(ui().stage()));
-    auto crown = frame::newImage(Parent(*title), "assets/unpack/other/other20.png");
-    crown->y = -100;
-    auto plate = frame::newImage(Parent(*title), "assets/unpack/other/other15.png");
-    plate->xScale = plate->yScale = 0.75;
-    auto t = toolkit::myUi::strokeText(
-        {.str = text("UniversalActivitiesScene_UniversalActivitiesLimitedPop_CreateActivityPopus_Txt_Shop"),
-         .size = 40,
-         .color1 = toolkit::Colour(1001),
-         .color2 = toolkit::Colour(1011),
-         .gradient = true,
-         .gradientColor1 = 103,
-         .gradientColor2 = 104},
-        Parent(*title));
-    t->y = -8;
-    return title;
+    return gameUi::rankParts::popupTitle(
+        {.text = text("UniversalActivitiesScene_UniversalActivitiesLimitedPop_CreateActivityPopus_Txt_Shop"),
+         .textY = -8,
+         .crown = true});
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "gameUI/effects/rewardFlights.hpp"
 #include "gameUI/parts/chat.hpp"
 #include "gameUI/parts/rollingMessage.hpp"
+#include "gameUI/popups/buyItemPop1.hpp"
 #include "gameUI/popups/shortage.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -53,6 +55,25 @@ void costPrompt(Group& screen) {
                              .str = frame::sharpReplace(ui().langFile("Ui_GameUi_ConfirmWhetherToUse_TxtTip_Use"),
                                                         frame::TextArg(200), ui().langCode()),
                              .parent = screenRef(screen)});
+}
+
+/// The festival's ticket list: three of ten bought, and a row that is not for sale.
+void buyList(Group& screen) {
+    ground(screen);
+    BuyListKind kind{.title = "AllianceWarScene_AllianceWarScene_Btn_Store",
+                     .offers =
+                         [](std::int64_t, const json::value&) {
+                             return std::vector<BuyOffer>{
+                                 {.ItemId = 20122, .UpperLimit = 10, .Price = {1, 100}, .LimitCount = 7},
+                                 {.ItemId = 20122, .UpperLimit = 0, .Price = {-1, 0}, .LimitCount = -1},
+                             };
+                         },
+                     .purchase =
+                         [](std::int64_t itemId, Callback<const json::value&> done) {
+                             frame::mod<modules::ActivityMod>().action17502({.ActivityType = 60000}, itemId, 1,
+                                                                            std::move(done));
+                         }};
+    buyUI::buyItemPop1({.parent = screenRef(screen)}, std::move(kind));
 }
 
 void bubble(Group& screen) {
@@ -140,6 +161,7 @@ const std::vector<toolkit::samples::Sample>& shopSamples() {
         {"gameUI.showShortResDialog.soldiers", mirrored<shortSoldiers>},
         {"gameUI.diamondConsumptionDialog", mirrored<diamondShortage>},
         {"gameUI.createCostTipPrompt", mirrored<costPrompt>},
+        {"gameUI.buyItemPop1", mirrored<buyList>},
         {"gameUI.createChat", mirrored<bubble>},
         {"gameUI.createRollingMessage", mirrored<rollingMessage>},
         {"gameUI.show_fly_item", mirrored<rewardNotices>},

@@ -244,6 +244,20 @@ modules::ActivityMod::ActRef barbarianAct() {
 }
 
 // The achievements of the barbarian king: the progress from 17101, merged with the configuration; a claim sends 17102.
+// What the activity has paid so far, one day a row, from the server's award records.
+void openBarbarianHistory(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    frame::mod<modules::ActivityMod>().action17301(
+        barbarianAct(), false,
+        {[board](const std::vector<modules::AwardDay>& days) {
+             auto* shown = board.get();
+             if (!shown) return;
+             shown->insert(gameUI::activityUi::drawHistoryAward({.tHistory = days}).lock());
+         },
+         b->owner()});
+}
+
 void openBarbarianAchievements(const Ref<ListBoard>& board) {
     auto* b = board.get();
     if (!b) return;
@@ -488,7 +502,12 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
         20, 24, 1001);
     const auto [from, to] = king.getDisplayTimeStr();
     board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1001);
-    if (tab == 2) barbarianBoxBar(board, header);
+    if (tab == 2) {
+        barbarianBoxBar(board, header);
+        auto self = board.self();
+        headerButton(header, "historyButton", text("Public_Rewards"), ui().SCREEN_W() - 110, 24, 0.7,
+                     [self] { openBarbarianHistory(self); });
+    }
     if (tab == 1) {
         auto self = board.self();
         headerButton(header, "achievementButton", text("LanternScene_AchievementDialog_Title_Achievements"),

@@ -7,6 +7,7 @@
 #include "gameUI/activityPanels/drawAchievement.hpp"
 #include "gameUI/activityPanels/drawHistoryAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
+#include "gameUI/activityPanels/showCreditStore.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/rewards/awardBoxes.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
@@ -224,7 +225,67 @@ void openLanternHistory(const Ref<ListBoard>& board) {
     b->insert(gameUI::activityUi::drawHistoryAward({.tHistory = std::move(days)}).lock());
 }
 
-void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
+modules::ActivityMod::ActRef lanternAct() {
+    const auto& cfg = lantern().getActivityData();
+    std::int64_t type = 0;
+    if (const auto* t = cfg.if_contains("ActivityType")) jsondetail::readInteger(*t, type);
+    const auto* id = cfg.if_contains("activityId");
+    return {.ActivityId = id ? *id : json::value(), .ActivityType = type};
+}
+
+// The credit store: stages open with the lamp's level, goods bought with the lamp's credit.
+void openLanternStore(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    const auto act = lanternAct();
+    const auto* rows = lantern().getActivityData().if_contains("ExchangeCfg");
+    frame::mod<modules::ActivityMod>().action17403(
+        act, rows ? *rows : json::value(json::array{}), true,
+        [board, act](const json::value&, const std::optional<modules::CreditStoreData>& store) {
+            auto* shown = board.get();
+            if (!shown || !store) return;
+            auto goods = std::make_shared<std::vector<std::vector<gameUI::activityUi::CreditGood>>>(store->tItems);
+            auto panel = gameUI::activityUi::showCreditStore(
+                {.credit = store->credit,
+                 .intimacy = store->intimacy,
+                 .tStage = store->tStage,
+                 .tItems = goods,
+                 .actionListener = [board, act](const gameUI::activityUi::CreditBuyRequest& r,
+                                                gameUI::activityUi::CreditBuyDone done) {
+                     auto* open = board.get();
+                     if (!open) return;
+                     frame::mod<modules::ActivityMod>().action17404(act, r.itemId, r.itemCount.value_or(1), r.stage,
+                                                                    {[done](const json::value& answer) {
+                                                                         const auto* a = answer.if_object();
+                                                                         done(a ? num(*a, "Score") : 0,
+                                                                              a ? num(*a, "ExchangeTimes") : 0);
+                                                                     },
+                                                                     open->owner()});
+                 }});
+            shown->insert(panel.lock());
+        },
+        b->owner());
+}
+
+// The achievement list panel over the same rows as the tab: personal and everyone's, claimed with 12504.
+void openLanternAchievements(const Ref<ListBoard>& board, const std::shared_ptr<LanternView>& view) {
+    auto* b = board.get();
+    if (!b) return;
+    const auto owner = b->owner();
+    auto panel = gameUI::activityUi::drawAchievement(
+        {.data = view->achievements,
+         .btnListener =
+             [owner](const gameUI::activityUi::AchievementClaim& c) {
+                 lantern().action12504({{"AchievementId", c.achievementId}}, {[update = c.updateListener] {
+                                                                                  if (update) update();
+                                                                              },
+                                                                              owner});
+             },
+         .closeListener = [board](const platform::TouchEvent*) { refresh(board); }});
+    b->insert(panel.lock());
+}
+
+void lanternHeader(ListBoard& board, platform::Group& header, int tab, const std::shared_ptr<LanternView>& view) {
     auto& l = lantern();
     const auto& d = l.getLanternData();
     const std::int64_t lv = num(d, "CurrentLv");
@@ -246,6 +307,14 @@ void lanternHeader(ListBoard& board, platform::Group& header, int tab) {
         auto self = board.self();
         headerButton(header, "historyButton", text("Public_Rewards"), ui().SCREEN_W() - 110, 24, 0.7,
                      [self] { openLanternHistory(self); });
+        headerButton(header, "creditStoreButton",
+                     text("UniversalActivitiesScene_UniversalActivitiesLimitedPop_CreateActivityPopus_Txt_Shop"),
+                     ui().SCREEN_W() - 110, 104, 0.7, [self] { openLanternStore(self); });
+    }
+    if (tab == 2) {
+        auto self = board.self();
+        headerButton(header, "achievementPanelButton", text("LanternScene_AchievementDialog_Title_Achievements"),
+                     ui().SCREEN_W() - 110, 24, 0.7, [self, view] { openLanternAchievements(self, view); });
     }
     if (tab == 3) {
         auto self = board.self();
@@ -268,7 +337,7 @@ Ref<ListBoard> newLanternBoard(std::function<void()> onClose) {
              if (tab == 3) return lanternRanks(b, view);
              return lanternLamp(b);
          },
-         .header = lanternHeader,
+         .header = [view](ListBoard& b, platform::Group& h, int tab) { lanternHeader(b, h, tab, view); },
          .headerHeight = 140,
          .emptyText = text("ActivityScreen_Txt_Empty"),
          .onClose = std::move(onClose)});

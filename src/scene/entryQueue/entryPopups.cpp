@@ -175,7 +175,7 @@ void runPopQueue(Group& scene, PopQueueOptions options) {
         }
         return;
     }
-    state.popQueue.emplace();
+    state.popQueue = frame::tableUtils::newQueue();
     auto& queue = *state.popQueue;
     const auto self = selfRef(scene);
     const auto& steps = frame::registered<EntrySteps>(ui().client());

@@ -1,15 +1,19 @@
 #include "scene/horseRaceScene/horseRaceScene.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "frame/client.hpp"
+#include "frame/reLib.hpp"
 #include "gameUI/activityPanels/drawAwardPersonal.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/teamPanels/teamPanels.hpp"
 #include "modules/activities/horseRaceMod.hpp"
 #include "modules/activities/teamActivity.hpp"
+#include "platform/display/shapes.hpp"
 #include "scene/chatScene/chatBar.hpp"
+#include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -27,6 +31,10 @@ using toolkit::langFill;
 namespace {
 
 constexpr int kRaceIndex = 2;
+// The lane view under the header's lines: the player's own track, then the lanes where items lie and the rival runs.
+constexpr int kLanes = 3;
+constexpr double kLinesHeight = 86, kLanePitch = 30, kLaneInset = 60, kHorseSize = 36, kItemSize = 14;
+constexpr double kHeaderHeight = kLinesHeight + (kLanes + 1) * kLanePitch + 10;
 
 HorseRaceMod& race() { return frame::mod<HorseRaceMod>(); }
 std::string text(std::string_view key) { return toolkit::ui().langFile(std::string(key)); }
@@ -262,6 +270,54 @@ std::vector<ListRow> rankRows(ListBoard& board, const std::shared_ptr<RankView>&
     return rows;
 }
 
+/// x of a metre on the lanes, the track's end at the right.
+double laneX(double meter, double total) {
+    const double width = toolkit::ui().SCREEN_W() - 2 * kLaneInset;
+    return kLaneInset + width * std::clamp(total > 0 ? meter / total : 0.0, 0.0, 1.0);
+}
+
+void laneLine(platform::Group& group, double y) {
+    auto line =
+        platform::create<platform::Rectangle>(platform::Parent(group), toolkit::ui().SCREEN_W() - 2 * kLaneInset, 4);
+    toolkit::common::setFillColor(*line, toolkit::Colour(1012));
+    line->x = toolkit::ui().HALF_W(), line->y = y;
+}
+
+void marker(platform::Group& group, double x, double y, double size, int colour, const char* name) {
+    auto m = platform::create<platform::Rectangle>(platform::Parent(group), size, size);
+    toolkit::common::setFillColor(*m, toolkit::Colour(colour));
+    m->x = x, m->y = y;
+    m->name = name;
+}
+
+/// The race as it stands: the player's horse at its metre, the rival in its lane, the items lying ahead, on a track
+/// as long as the last stage.
+void lanes(platform::Group& group) {
+    auto& r = race();
+    const auto* stages = r.getData("tMeter");
+    double total = 0;
+    if (const auto* a = stages ? stages->if_array() : nullptr; a && !a->empty()) total = real(&a->back());
+    const double meter = real(r.getData("meter"));
+    total = std::max(total, meter);
+    const auto laneY = [](std::int64_t lane) { return kLinesHeight + double(lane) * kLanePitch + kLanePitch / 2; };
+    for (std::int64_t lane = 0; lane <= kLanes; ++lane) laneLine(group, laneY(lane));
+    if (const auto* groups = r.getData("tItem"); groups && groups->is_array() && !groups->get_array().empty())
+        if (const auto* items = groups->get_array().front().if_array())
+            for (const auto& e : *items) {
+                const std::int64_t lane = num(teamField(&e, "lane"));
+                if (lane < 1 || lane > kLanes) continue;
+                marker(group, laneX(real(teamField(&e, "oMeter")), total), laneY(lane), kItemSize, 1009, "laneItem");
+            }
+    if (const auto* ai = r.getData("tAI"); ai && ai->is_object()) {
+        const std::int64_t lane = std::clamp<std::int64_t>(num(teamField(ai, "lane")), 1, kLanes);
+        marker(group, laneX(real(teamField(ai, "meter")), total), laneY(lane), kItemSize * 1.6, 1008, "laneRival");
+    }
+    auto horse = frame::newImage(platform::Parent(group), "assets/unpack/activity/icon/horseRace.png");
+    if (horse->width() > 0) horse->xScale = horse->yScale = kHorseSize / horse->width();
+    horse->x = laneX(meter, total), horse->y = laneY(0);
+    horse->name = "laneHorse";
+}
+
 void header(ListBoard& board, platform::Group& group, int) {
     auto& r = race();
     const auto* present = r.getData("tPresent");
@@ -278,6 +334,7 @@ void header(ListBoard& board, platform::Group& group, int) {
         return v && v->is_string() ? std::string(v->get_string()) : std::string();
     };
     board.addHeaderLine(group, date("startDate") + " - " + date("offDate"), 50, 20, 1001);
+    lanes(group);
 }
 
 }  // namespace
@@ -302,7 +359,7 @@ Ref<ListBoard> newHorseRaceBoard(std::function<void()> onClose) {
                                               // The team talks on its own channel, at the board's foot.
                                               chatScene::syncTeamChatBar(b, *teamBar, 70000, race().teamId());
                                           },
-                                      .headerHeight = 86,
+                                      .headerHeight = kHeaderHeight,
                                       .emptyText = text("HorseRaceScene_Txt_Empty"),
                                       .onClose = std::move(onClose)});
     board->name = kSceneName;

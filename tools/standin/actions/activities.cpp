@@ -123,8 +123,16 @@ json::object lampFields() {
     tiers.push_back(json::object{{"Ranks", json::array{1, 1}}, {"SortId", 1}, {"Awards", items({{1, 500}})}});
     tiers.push_back(json::object{{"Ranks", json::array{2, 3}}, {"SortId", 2}, {"Awards", items({{1, 300}})}});
     tiers.push_back(json::object{{"Ranks", json::array{4, 10}}, {"SortId", 3}, {"Awards", items({{1, 100}})}});
+    // The credit store: stages unlocked by the lamp's level, goods bought with the lamp's credit.
+    json::array exchange;
+    const std::int64_t goods[][4] = {
+        {1, 2, 10, 20}, {1, 3, 10, 15}, {2, 1, 5, 40}, {2, 20122, 3, 60}, {3, 20123, 2, 90}};
+    for (const auto& g : goods)
+        exchange.push_back(
+            json::object{{"UnlockCondition", g[0]}, {"ItemId", g[1]}, {"CountLimit", g[2]}, {"NeedScore", g[3]}});
     return {{"Awards", items({{2, 1000}, {3, 1000}, {1, 10}})},
             {"NeedScores", json::array{100, 300, 600}},
+            {"ExchangeCfg", std::move(exchange)},
             {"SingleRankAwards", tiers},
             {"AllianceRankAwards", tiers}};
 }

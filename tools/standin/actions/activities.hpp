@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.hpp"
+#include "standin/actions/economy.hpp"
 #include "standin/registry.hpp"
 #include "standin/store.hpp"
 
@@ -37,3 +39,10 @@ void addCount(Call& call, const Role& role, std::int64_t activityId, std::int64_
 bool claimable(Call& call, const Role& role, std::string_view name, bool server);
 
 }  // namespace ost::standin::actions::achievementCounts
+
+namespace ost::standin::actions::awardLog {
+
+/// Writes what an activity paid the role into its award history (17301), each item with the time it was paid.
+void record(Call& call, const Role& role, std::int64_t activityId, const std::vector<economy::Award>& awards);
+
+}  // namespace ost::standin::actions::awardLog

@@ -3,6 +3,10 @@
 // in the feature state "activityAchievements" {activity id: {"Personal"|"Server": {achievement id: {Count,
 // AwardsRecord}}}}; the server-wide counts, which every role adds to, under the same name for the server (role 0).
 // The activities' own actions add to the counts through `achievementCounts::addCount`.
+//
+// The award history of 17301: every award an activity pays (achievement stages here, rank awards and boxes in the
+// activities' own files) is written through `awardLog::record` into the role's feature state "activityAwardLog"
+// {activity id: [{ItemId, Count, TimeSec}]}, the newest last.
 
 #include <algorithm>
 #include <variant>
@@ -162,7 +166,9 @@ json::object claim(Call& call, std::optional<bool> server) {
         awards = all->get_array()[std::size_t(stage)].is_array() ? all->get_array()[std::size_t(stage)].get_array()
                                                                  : json::array{};
     json::array remain;
-    economy::grant(call, a.role, economy::awardsOf(awards), remain);
+    const auto paid = economy::awardsOf(awards);
+    economy::grant(call, a.role, paid, remain);
+    awardLog::record(call, a.role, numberIn(a.cfg, "ActivityId"), paid);
     auto answer = progressOf(call, a);
     answer["RemainList"] = std::move(remain);
     return done(std::move(answer));
@@ -192,7 +198,35 @@ bool claimable(Call& call, const Role& role, std::string_view name, bool server)
 
 }  // namespace achievementCounts
 
+namespace awardLog {
+
+void record(Call& call, const Role& role, std::int64_t activityId, const std::vector<economy::Award>& awards) {
+    if (awards.empty()) return;
+    auto state = call.store.featureState(role.roleId, "activityAwardLog").value_or(json::object{});
+    auto& list = state[std::to_string(activityId)];
+    if (!list.is_array()) list = json::array{};
+    for (const auto& a : awards)
+        list.get_array().push_back(json::object{{"ItemId", a.itemId}, {"Count", a.num}, {"TimeSec", call.now}});
+    call.store.setFeatureState(role.roleId, "activityAwardLog", state);
+}
+
+}  // namespace awardLog
+
+namespace {
+
+// 17301 {ActivityId, ActivityType}: what the activity paid the role.
+json::object awardHistory(Call& call) {
+    auto role = game::roleOf(call);
+    if (!role) return refused(call, "请先登录", "Log in first.");
+    const auto state = call.store.featureState(role->roleId, "activityAwardLog").value_or(json::object{});
+    const auto* list = state.if_contains(std::to_string(call.number("ActivityId")));
+    return done({{"ItemList", list && list->is_array() ? *list : json::array{}}});
+}
+
+}  // namespace
+
 void activityAchievements(Registry& registry) {
+    registry.action(game::kService, "17301", awardHistory);
     registry.action(game::kService, "17101", achievements);
     registry.action(game::kService, "17103", achievements);
     registry.action(game::kService, "17102", [](Call& call) { return claim(call, call.number("IsServer") != 0); });

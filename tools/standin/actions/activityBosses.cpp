@@ -178,7 +178,9 @@ json::object takeBox(Call& call) {
     taken.push_back(stage);
     call.store.setFeatureState(role->roleId, "barbarianKing", state);
     json::array remain;
-    economy::grant(call, *role, awardList(it->value()), remain);
+    const auto paid = awardList(it->value());
+    economy::grant(call, *role, paid, remain);
+    awardLog::record(call, *role, activityWindows::activityIdOf(kBarbarian), paid);
     return done({{"RemainList", std::move(remain)}});
 }
 
@@ -392,7 +394,9 @@ json::object rankClaim(Call& call) {
         taken[key] = 1;
         call.store.setFeatureState(role->roleId, "barbarianKing", state);
         json::array remain;
-        economy::grant(call, *role, awardList(r.at("Chief")), remain);
+        const auto paid = awardList(r.at("Chief"));
+        economy::grant(call, *role, paid, remain);
+        awardLog::record(call, *role, activityWindows::activityIdOf(kBarbarian), paid);
         return done({{"RemainList", std::move(remain)}});
     }
     return refused(call, "未上榜", "Not ranked for an award.");

@@ -1,5 +1,7 @@
 // The lantern festival: the role's lamp (level, candles, score), its award history, achievements and rank awards,
-// kept in the feature state "lantern".
+// kept in the feature state "lantern". Its credit store (17403, 17404) sells the configuration's `ExchangeCfg` goods:
+// a stage is open once the lamp's level reaches its `UnlockCondition`, each lighting adds its score to the credit
+// ("Credit") that the goods are bought with, and "Exchanged" {item id: count} counts what was bought.
 
 #include <algorithm>
 
@@ -121,6 +123,7 @@ json::object light(Call& call) {
     if (numberIn(state, "CandleNum") < 1) return refused(call, "蜡烛不足", "No candles left.");
     state["CandleNum"] = numberIn(state, "CandleNum") - 1;
     state["CurrentScore"] = numberIn(state, "CurrentScore") + kScorePerLight;
+    state["Credit"] = numberIn(state, "Credit") + kScorePerLight;
     state["Lights"] = numberIn(state, "Lights") + 1;
     const json::array got{json::array{2, 100 * numberIn(state, "CurrentLv")}};
     state["SelfRecord"].as_array().push_back(
@@ -250,12 +253,93 @@ json::object claimRank(Call& call) {
     return done({{"RemainList", std::move(remain)}});
 }
 
+/// The store's request: the lantern by its `ActivityId`, while it runs or awards.
+std::optional<json::object> openedStore(Call& call, Open& out) {
+    out.role = game::roleOf(call);
+    if (!out.role) return refused(call, "请先登录", "Log in first.");
+    if (call.number("ActivityId") != activityWindows::activityIdOf(kLamp))
+        return refused(call, "活动不存在", "No such event.");
+    out.phase = activityWindows::phaseOf(call, *out.role, kLamp);
+    if (out.phase != "running" && out.phase != "award") return refused(call, "活动未开启", "The event is not open.");
+    return std::nullopt;
+}
+
+json::array exchangeRows(const Call& call, const Role& role) {
+    const auto cfg = activityWindows::configOf(call, role, kLamp);
+    const auto* rows = cfg ? cfg->if_contains("ExchangeCfg") : nullptr;
+    return rows && rows->is_array() ? rows->get_array() : json::array{};
+}
+
+std::int64_t exchangedOf(json::object& state, std::int64_t itemId) {
+    if (!state["Exchanged"].is_object()) state["Exchanged"] = json::object{};
+    return numberIn(state["Exchanged"].as_object(), std::to_string(itemId));
+}
+
+// 17403: the credit, the lamp's level and the exchanges left of every good.
+json::object creditStore(Call& call) {
+    Open o;
+    if (auto no = openedStore(call, o)) return *no;
+    auto state = lampState(call, *o.role);
+    json::array left;
+    for (const auto& row : exchangeRows(call, *o.role)) {
+        const auto& r = row.as_object();
+        const std::int64_t item = numberIn(r, "ItemId");
+        left.push_back(json::object{{"Stage", numberIn(r, "UnlockCondition")},
+                                    {"ItemId", item},
+                                    {"ExchangeTimes", numberIn(r, "CountLimit") - exchangedOf(state, item)}});
+    }
+    return done({{"Score", numberIn(state, "Credit")},
+                 {"CurrCondition", numberIn(state, "CurrentLv")},
+                 {"ExchangedItemList", std::move(left)}});
+}
+
+// 17404 {ItemId, ItemCount, Stage}: buys from an open stage within the good's limit and the credit.
+json::object creditExchange(Call& call) {
+    Open o;
+    if (auto no = openedStore(call, o)) return *no;
+    auto state = lampState(call, *o.role);
+    const std::int64_t item = call.number("ItemId"), count = call.number("ItemCount", 1), stage = call.number("Stage");
+    if (count < 1) return refused(call, "数量错误", "Wrong count.");
+    for (const auto& row : exchangeRows(call, *o.role)) {
+        const auto& r = row.as_object();
+        if (numberIn(r, "ItemId") != item || numberIn(r, "UnlockCondition") != stage) continue;
+        if (numberIn(state, "CurrentLv") < stage) return refused(call, "未解锁", "The stage is locked.");
+        const std::int64_t had = exchangedOf(state, item);
+        if (had + count > numberIn(r, "CountLimit")) return refused(call, "超过兑换上限", "Over the exchange limit.");
+        const std::int64_t price = numberIn(r, "NeedScore") * count;
+        if (numberIn(state, "Credit") < price) return refused(call, "积分不足", "Not enough credit.");
+        state["Credit"] = numberIn(state, "Credit") - price;
+        state["Exchanged"].as_object()[std::to_string(item)] = had + count;
+        save(call, *o.role, state);
+        json::array remain;
+        economy::grant(call, *o.role, {{.itemId = item, .num = count}}, remain);
+        return done({{"Score", state["Credit"]},
+                     {"ExchangeTimes", numberIn(r, "CountLimit") - had - count},
+                     {"RemainList", std::move(remain)}});
+    }
+    return refused(call, "商品不存在", "No such good.");
+}
+
+/// The lantern's poll key "lam": while it runs, as long as a candle is left to light; in the award period, while
+/// the first rank's award waits.
+void lanternPoll(Call& call, const Role& role, json::object& keys) {
+    const auto phase = activityWindows::phaseOf(call, role, kLamp);
+    if (phase != "running" && phase != "award") return;
+    auto state = lampState(call, role);
+    const bool waiting = phase == "running"
+                             ? numberIn(state, "CandleNum") > 0
+                             : numberIn(rankOf(state), "Rank") == 1 && state["RankClaimed"].as_array().empty();
+    if (waiting) keys["lam"] = 1;
+}
+
 }  // namespace
 
 void activityLantern(Registry& registry) {
+    registry.pollShare("lantern", lanternPoll);
     const std::pair<const char*, Action> actions[] = {
         {"12500", mainData},         {"12501", light}, {"12502", raise},     {"12503", achievements},
-        {"12504", claimAchievement}, {"12505", ranks}, {"12506", claimRank},
+        {"12504", claimAchievement}, {"12505", ranks}, {"12506", claimRank}, {"17403", creditStore},
+        {"17404", creditExchange},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
