@@ -212,7 +212,8 @@ std::vector<ListRow> lineupRows(ListBoard& board, const std::shared_ptr<WarView>
                       {{"row", (slot - 1) / 4 + 1}, {"place", (slot - 1) % 4 + 1}, {"name", ministerName(m.id)}}),
                   .text = langFill(
                       "AllianceWarScene_Row_SlotText",
-                      {{"power", m.power}, {"bag", m.bagId ? itemName(m.bagId) : text("AllianceWarScene_Txt_NoBag")}})};
+                      {{"power", m.power},
+                       {"bag", m.bagId.value_or(0) != 0 ? itemName(*m.bagId) : text("AllianceWarScene_Txt_NoBag")}})};
         if (view->moving == m.id) {
             r.text = text("AllianceWarScene_Txt_Moving");
             r.buttonText = text("AllianceWarScene_Btn_Cancel");
