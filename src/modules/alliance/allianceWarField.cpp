@@ -229,10 +229,7 @@ void AllianceWarMod::action11665(std::int64_t ministerId, const std::string& for
         f.zeroIndex = a.ShouldRefresh;
         f.isUseBuf = a.UseBuf == 1;
         f.fightState = a.IsBreak == 1 ? 3 : (a.EndBloodPer == 0 ? 2 : 1);
-        if (f.isUseBuf && f.bagId == kCounterBag) {
-            for (const auto& r : mod<session::DataMod>().getTcData<WarBufRow>(kWarBufTable))
-                if (r.BufId == kCounterBag) f.strength = r.Effect;
-        }
+        if (f.isUseBuf && f.bagId == kCounterBag) f.strength = warBagEffect(mod<session::DataMod>(), kCounterBag);
         state_.tFight = std::move(f);
         done();
     });
@@ -289,9 +286,7 @@ std::string AllianceWarMod::resultText(bool attack, std::int64_t result, std::in
     if (bagId == 0) return plain;
     const auto lang = client().langCode();
     if (bagId == kCounterBag) {
-        std::int64_t effect = 0;
-        for (const auto& r : mod<session::DataMod>().getTcData<WarBufRow>(kWarBufTable))
-            if (r.BufId == kCounterBag) effect = r.Effect;
+        const auto effect = warBagEffect(mod<session::DataMod>(), kCounterBag).value_or(0);
         return frame::sharpReplace(texts.langFile(prefix + "707"),
                                    frame::TextArgMap{{"num", effect}, {"result", plain}}, lang);
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "modules/alliance/allianceWarRecords.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "session/login/dataMod.hpp"
 
 namespace ost::modules::alliance {
 
@@ -20,6 +22,12 @@ std::vector<WarBag> heldWarBags(const ItemMod& items) {
     }
     sortWarBags(bags);
     return bags;
+}
+
+std::optional<std::int64_t> warBagEffect(session::DataMod& data, std::int64_t bagId) {
+    for (const auto& row : data.getTcData<WarBufRow>(kWarBufTable))
+        if (row.BufId == bagId) return row.Effect;
+    return std::nullopt;
 }
 
 }  // namespace ost::modules::alliance

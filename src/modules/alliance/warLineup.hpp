@@ -1,6 +1,6 @@
 #pragma once
 // What the alliance war and the cross-server war share of their line-ups: a minister placed in a line-up or kept in
-// reserve, and the war bags (items 701 to 709) that a defender may carry.
+// reserve, and the war bags (items 701 to 709) that a defender may carry, with their effects.
 
 #include <cstdint>
 #include <optional>
@@ -8,6 +8,9 @@
 
 namespace ost::modules {
 class ItemMod;
+}
+namespace ost::session {
+class DataMod;
 }
 
 namespace ost::modules::alliance {
@@ -35,5 +38,9 @@ void sortWarBags(std::vector<WarBag>& bags);
 
 /// Every war bag with the count held, sorted.
 std::vector<WarBag> heldWarBags(const ItemMod& items);
+
+/// The `Effect` of a war bag's row of `TcWarBufCfg` (the strength a counter takes, an inspired defender's
+/// addition); absent for an id that the table lacks.
+std::optional<std::int64_t> warBagEffect(session::DataMod& data, std::int64_t bagId);
 
 }  // namespace ost::modules::alliance
