@@ -233,16 +233,21 @@ TEST_F(CrossWarTest, TheOwnTroopComesFirstThenTheAllianceThenTheRestByHealth) {
 }
 
 TEST_F(CrossWarTest, AnAttackLineIsKeyedByStatusAndBag) {
+    client->dictionaries().load(std::filesystem::path(OST_BUILD_DIR) / "resources", "en");
     state(3);
     field("[" + troop(1, 1, 100, 0, 0, "g1", 2) + "," + troop(1, 2, 80, 0, 0, "x") + "]");
     struct Case {
         std::int64_t status, bag;
         const char* key;
         bool minister2;
+        const char* effect = nullptr;  ///< the bag's Effect in the bag table, for the bags whose line tells it
     };
     for (const Case c :
          {Case{3, 0, "AllianceWarScene_FightInfo_1_2", false}, Case{1, 702, "AllianceWarScene_FightInfo_1_702", true},
-          Case{5, 0, "AllianceWarScene_FightInfo_2", true}, Case{2, 0, "AllianceWarScene_FightInfo_1_1", true}}) {
+          Case{2, 703, "AllianceWarScene_FightInfo_1_703", true, "300"},
+          Case{3, 704, "AllianceWarScene_FightInfo_1_704", true, "800"},
+          Case{7, 707, "AllianceWarScene_FightInfo_1_707", true, "1"}, Case{5, 0, "AllianceWarScene_FightInfo_2", true},
+          Case{2, 0, "AllianceWarScene_FightInfo_1_1", true}}) {
         std::optional<std::int64_t> got{-1};
         war().action18402(at(1, 2), {[&](std::optional<std::int64_t> s) { got = s; }, Owner::forever()});
         answer(R"({"Status": )" + std::to_string(c.status) + R"(, "BagId": )" + std::to_string(c.bag) +
@@ -251,6 +256,19 @@ TEST_F(CrossWarTest, AnAttackLineIsKeyedByStatusAndBag) {
         const auto& r = *war().getData().tField.tResult;
         EXPECT_EQ(r.textKey, c.key);
         EXPECT_EQ(r.args.contains("minister2"), c.minister2) << c.key;
+        if (c.effect) {
+            EXPECT_EQ(r.args.contains("effect") ? r.args.at("effect") : "", c.effect) << c.key;
+        } else {
+            EXPECT_FALSE(r.args.contains("effect")) << c.key;
+        }
+        // Every line of an attack is shipped, and its placeholders are all filled.
+        const auto line = war().fightText(r);
+        EXPECT_EQ(line.find('#'), std::string::npos) << c.key << ": " << line;
+        ASSERT_TRUE(r.args.contains("alliance"));
+        EXPECT_NE(line.find(r.args.at("alliance")), std::string::npos) << c.key << ": " << line;
+        if (c.effect) {
+            EXPECT_NE(line.find(c.effect), std::string::npos) << c.key << ": " << line;
+        }
         EXPECT_EQ(r.blood, 200) << "the fall is shared by the two attack ministers";
         EXPECT_EQ(r.tMinister[0].id, 2) << "the strongest minister attacks";
     }

@@ -3,69 +3,17 @@
 // dialog while they run, and logging out with the dialog open, must bring the live display objects, timers,
 // transitions and listeners back to what the map held before.
 
-#include "drivenGameFixture.hpp"
 #include "session/login/loginMod.hpp"
-#include "support/registries.hpp"
+#include "sessionReading.hpp"
 
 namespace ost::drive::test {
 namespace {
 
-constexpr int kChatSessionMostBackPresses = 8;
-/// The map's ambient figures (clouds, birds) come and go with their own per-frame listeners; all else is exact.
-constexpr std::size_t kChatSessionAmbientFigures = 2;
 constexpr Vec2 kChatBar{375, 1180}, kInputField{233, 1274};
 /// Every visit sends the same line, so that the map's bar previews the same text at every reading.
 constexpr const char* kLine = "the same line";
 
-struct ChatSessionReading {
-    ost::test::Registries registries;
-    std::size_t objects = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, const ChatSessionReading& r) {
-    return out << r.registries << " and " << r.objects << " display objects";
-}
-
-bool sameOnTheMap(const ChatSessionReading& now, const ChatSessionReading& before) {
-    const auto near = [](std::size_t a, std::size_t b) {
-        return (a > b ? a - b : b - a) <= kChatSessionAmbientFigures;
-    };
-    auto exact = now.registries;
-    exact.frameListeners = before.registries.frameListeners;
-    return exact == before.registries && near(now.registries.frameListeners, before.registries.frameListeners) &&
-           near(now.objects, before.objects);
-}
-
-struct ChatSession : DrivenGameTest {
-    ChatSessionReading reading() {
-        return {ost::test::registriesOf(platform, client()), platform.stage().liveObjects()};
-    }
-
-    /// Logs in and closes what the entry queue lays over the map, as a player does.
-    void enter() {
-        driver.login();
-        driver.until("Campaign");
-        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kChatSessionMostBackPresses; ++i) {
-            driver.wait(1000);
-            settle();
-            const bool covered = backKeys().size() > 0 || !platform.scenes().overlayName().empty();
-            quiet = covered ? 0 : quiet + 1;
-            if (covered) driver.back();
-        }
-        ASSERT_EQ(backKeys().size(), 0u) << "the entry queue leaves the map bare";
-    }
-
-    /// The map's counts once they match `before`, or after a few seconds: a toast or a fade under way ends on its
-    /// own, while what the chat leaks stays.
-    ChatSessionReading settledReading(const ChatSessionReading& before) {
-        ChatSessionReading now = reading();
-        for (int i = 0; i < 4 && !sameOnTheMap(now, before); ++i) {
-            driver.wait(1000);
-            now = reading();
-        }
-        return now;
-    }
-
+struct ChatSession : SessionTest {
     /// Opens the chat from the map's bar and sends a line, whose countdown then runs.
     void openAndSend(const std::string& line) {
         driver.tap(kChatBar);

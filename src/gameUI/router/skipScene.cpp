@@ -91,8 +91,8 @@ bool given(const JumpParams& p) {
     return p.gParent.exists() || p.callBackFunc || p.listener || p.roomId || p.openType || p.previousScene ||
            p.itemTyp || p.tabIndex || p.defaultTab || p.ministerId || p.crossService || p.popType || p.isShow ||
            p.isMainTaskMinisterBookGuide || p.mainTaskPowerUpGuide || p.isWifeMeetGuide || p.taskTyp || p.mainTaskId ||
-           p.lastSceneName || p.close || p.respond.has_value() || p.animationList.has_value() || p.score ||
-           !p.itemLeft.is_null();
+           p.lastSceneName || p.isBattlefield || p.close || p.respond.has_value() || p.animationList.has_value() ||
+           p.score || !p.itemLeft.is_null();
 }
 
 template <class T>
@@ -111,7 +111,8 @@ JumpParams merged(JumpParams into, const JumpParams& from) {
     over(into.isMainTaskMinisterBookGuide, from.isMainTaskMinisterBookGuide);
     over(into.mainTaskPowerUpGuide, from.mainTaskPowerUpGuide), over(into.isWifeMeetGuide, from.isWifeMeetGuide);
     over(into.taskTyp, from.taskTyp), over(into.mainTaskId, from.mainTaskId);
-    over(into.lastSceneName, from.lastSceneName), over(into.score, from.score);
+    over(into.lastSceneName, from.lastSceneName), over(into.isBattlefield, from.isBattlefield);
+    over(into.score, from.score);
     if (from.respond.has_value()) into.respond = from.respond;
     if (from.animationList.has_value()) into.animationList = from.animationList;
     if (!from.itemLeft.is_null()) into.itemLeft = from.itemLeft;

@@ -86,6 +86,7 @@ struct JumpParams {
     std::optional<std::int64_t> taskTyp;       ///< the main task's `MainTaskType`
     std::optional<std::int64_t> mainTaskId;    ///< the main task's `MainTaskId`
     std::optional<std::string> lastSceneName;  ///< the alliance war: where it returns to
+    std::optional<bool> isBattlefield;         ///< the alliance war: open on its battlefield
     std::function<void()> close;               ///< the rankings: runs when the player closes them
 
     /// What the router adds from a data request's answer, for the screens that read it.

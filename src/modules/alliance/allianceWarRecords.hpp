@@ -12,6 +12,7 @@
 
 #include "base/json.hpp"
 #include "modules/alliance/allianceRecords.hpp"
+#include "modules/alliance/warLineup.hpp"
 #include "modules/court/ministerRecords.hpp"
 #include "modules/economy/itemRecords.hpp"
 
@@ -123,18 +124,6 @@ struct WarInfo {
 };
 
 // Enrolment and line-ups.
-
-/// One minister of a line-up or of the reserve.
-struct BattleMinister {
-    std::int64_t id = 0;
-    std::int64_t power = 0;
-    std::int64_t bagId = 0;  ///< the war bag, 701 to 709; 0 none
-    bool operator==(const BattleMinister&) const = default;
-};
-
-struct WarBag {
-    std::int64_t bagId = 0, num = 0, sortId = 2;
-};
 
 /// A member's line-up; the bags and the reserve are the player's own entry's only.
 struct DispatchEntry {

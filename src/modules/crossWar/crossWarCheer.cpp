@@ -471,12 +471,8 @@ void CrossWarMod::action18439(Callback<> done) {
 // ---- Report texts
 
 std::optional<json::value> CrossWarMod::warBufEffect(std::int64_t bagId) {
-    // The bag table is the alliance war's; a client without it shows no effect.
-    try {
-        const auto* row = mod<session::DataMod>().findTcRow<WarBufRow>(kWarBufTable, {{"Id", bagId}});
-        if (row) return row->Effect;
-    } catch (const std::exception&) {
-    }
+    // The bag table is the alliance war's, keyed by BufId.
+    if (const auto effect = alliance::warBagEffect(mod<session::DataMod>(), bagId)) return json::value(*effect);
     return std::nullopt;
 }
 

@@ -15,17 +15,11 @@ using namespace cwjson;
 
 namespace {
 
-constexpr std::int64_t kFirstBag = 701, kLastBag = 709, kMinisterLevel = 60;
+constexpr std::int64_t kMinisterLevel = 60;
 
 std::string clockText(std::int64_t seconds) {
     const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
-}
-
-void sortBags(std::vector<WarBag>& bags) {
-    std::stable_sort(bags.begin(), bags.end(), [](const auto& a, const auto& b) {
-        return a.sortId != b.sortId ? a.sortId < b.sortId : a.bagId < b.bagId;
-    });
 }
 
 std::vector<BattleMinister> ministersOf(const json::value& list, bool withBag) {
@@ -56,13 +50,7 @@ void CrossWarMod::buildDispatchBase() {
     d.built = true;
     d.time = clockText(c.InitSpeed > 0 ? c.Distance / c.InitSpeed : 0);
     d.speed = c.InitSpeed;
-    d.tBag.clear();
-    auto& items = mod<ItemMod>();
-    for (std::int64_t id = kFirstBag; id <= kLastBag; ++id) {
-        const auto n = items.getItemCount(id);
-        d.tBag.push_back({.bagId = id, .num = n, .sortId = n > 0 ? 1 : 2});
-    }
-    sortBags(d.tBag);
+    d.tBag = alliance::heldWarBags(mod<ItemMod>());
     auto& ministers = mod<MinisterMod>();
     state_.tMinister60.clear();
     for (const auto& m : ministers.get_minister_UnLock())
@@ -166,7 +154,7 @@ void CrossWarMod::action18432(std::int64_t a, std::int64_t b, Callback<> done) {
             [this, done, pa = *pa, pb = *pb](const json::value& answer) {
                 auto& d = state_.tDispatch;
                 updateBags(valueOf(answer, "RemainList"));
-                sortBags(d.tBag);
+                alliance::sortWarBags(d.tBag);
                 if (d.tMinister.size() < 3 || pa.second >= d.tMinister[pa.first].size() ||
                     pb.second >= d.tMinister[pb.first].size())
                     return done();

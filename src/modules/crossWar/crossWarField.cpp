@@ -203,8 +203,11 @@ std::string CrossWarMod::fightText(const AttackResult& result) {
         const std::string value = result.resultKey->empty() ? "" : text(*result.resultKey);
         for (std::size_t at; (at = body.find("#result#")) != std::string::npos;) body.replace(at, 8, value);
     }
+    // One line serves several outcomes (a bag's line with or without a gate), so a value that the line does not
+    // name is left out rather than failing the whole line.
     frame::TextArgMap args;
-    for (const auto& [k, v] : result.args) args.emplace(k, frame::TextArg(v));
+    for (const auto& [k, v] : result.args)
+        if (body.find("#" + k + "#") != std::string::npos) args.emplace(k, frame::TextArg(v));
     return frame::sharpReplace(body, args, client().langCode(), &client().log());
 }
 

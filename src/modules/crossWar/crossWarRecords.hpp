@@ -11,6 +11,7 @@
 
 #include "base/json.hpp"
 #include "modules/alliance/allianceRecords.hpp"
+#include "modules/alliance/warLineup.hpp"
 #include "modules/crossWar/crossWarTables.hpp"
 
 namespace ost::modules::crossWar {
@@ -392,15 +393,8 @@ struct SubFeast {
 
 // ---- The line-ups
 
-struct BattleMinister {
-    std::int64_t id = 0;
-    std::int64_t power = 0;
-    std::optional<std::int64_t> bagId;
-};
-
-struct WarBag {
-    std::int64_t bagId = 0, num = 0, sortId = 2;
-};
+using alliance::BattleMinister;
+using alliance::WarBag;
 
 struct TroopMember {
     json::value rid;

@@ -19,7 +19,6 @@ inline constexpr const char* kGateAwardTable = "TcCrossWarGateAward";
 inline constexpr const char* kScoreRankTable = "TcCrossWarAllianceScoreRankCfg";
 inline constexpr const char* kDamageRankTable = "TcCrossWarPersonalDamageRankCfg";
 inline constexpr const char* kAchievementTable = "TcCrossWarAchievement";
-inline constexpr const char* kWarBufTable = "TcWarBufCfg";
 
 /// An award of the war's tables: an item and its count, written {itemId, num}.
 struct AwardPair {
@@ -85,13 +84,6 @@ struct CrossWarAchievementRow {
     AwardList Awards;
 };
 JSON_FIELDS(CrossWarAchievementRow, AchievementId, IsAlliance, Stage, Require, Desc, Awards)
-
-/// A war bag's effect, from the alliance war's bag table.
-struct WarBufRow {
-    std::int64_t Id = 0;
-    json::value Effect;
-};
-JSON_FIELDS(WarBufRow, Id, Effect)
 
 /// The war's constants: every row of `TcCrossWarCfg` by Key (numbers for "int" rows, the stored value otherwise),
 /// with the ones that the rules read typed.

@@ -611,7 +611,7 @@ void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue
                                     [](const JumpParams& p) { return Ref<Group>(newBossBoard(p.callBackFunc)); });
     gameUI::gameUi::defineViewScene(
         scenes, catalogue, kAllianceWarSceneName, frame::ScreenKind::Scene, [](const JumpParams& p) {
-            return Ref<Group>(newAllianceWarBoard(p.tabIndex == kAllianceWarFieldTab, p.callBackFunc));
+            return Ref<Group>(newAllianceWarBoard(p.isBattlefield.value_or(false), p.callBackFunc));
         });
 }
 

@@ -27,8 +27,7 @@ platform::Ref<gameUI::gameUi::ListBoard> newTradeBoard(std::function<void()> onC
 platform::Ref<gameUI::gameUi::ListBoard> newStoreBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newBossBoard(std::function<void()> onClose = {});
 /// The alliance war's board, on its battlefield tab when `battlefield` (the field is read already then); a jump asks
-/// for that tab with `tabIndex` = `kAllianceWarFieldTab`.
-inline constexpr int kAllianceWarFieldTab = 3;
+/// for that tab with `isBattlefield`.
 platform::Ref<gameUI::gameUi::ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClose = {});
 
 /// The cash pack's award dialog of the store, shown after a cash pack was credited; `next` runs once it is closed.

@@ -4,6 +4,7 @@
 // award lists of the current round (Awards). Every tab reads the war state first; the board keeps what the screen
 // shows until an answer replaces it.
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -34,7 +35,7 @@ using toolkit::ui;
 
 namespace {
 
-enum Tab { kWarTab = 1, kLineupTab, kFieldTab, kGuessTab, kAwardTab };
+enum Tab { kWarTab = 1, kLineupTab, kFieldTab, kGuessTab, kAwardTab, kRankTab };
 
 constexpr const char* kFortressPicture = "assets/unpack/alliance/icon/fortress.png";
 constexpr double kHeaderHeight = 110;
@@ -56,12 +57,32 @@ std::vector<IconItem> icons(const std::vector<modules::AwardPair>& pairs) {
     return out;
 }
 
+std::int64_t numIn(const json::value& v, std::string_view key) {
+    std::int64_t n = 0;
+    if (const auto* o = v.if_object())
+        if (const auto* f = o->if_contains(key)) jsondetail::readInteger(*f, n);
+    return n;
+}
+std::string textIn(const json::value& v, std::string_view key) {
+    std::string t;
+    if (const auto* o = v.if_object())
+        if (const auto* f = o->if_contains(key)) jsondetail::readString(*f, t);
+    return t;
+}
+const json::array& listIn(const json::value& v, std::string_view key) {
+    static const json::array kNone;
+    const auto* o = v.if_object();
+    const auto* f = o ? o->if_contains(key) : nullptr;
+    return f && f->is_array() ? f->get_array() : kNone;
+}
+
 /// What the board keeps between its refreshes: the tabs already asked for, the minister picked to move or to
 /// attack with, and the guessing board's group.
 struct WarView {
     std::set<int> asked;
-    std::optional<std::int64_t> moving;   ///< the line-up minister picked to be moved
-    std::optional<std::int64_t> fighter;  ///< the battlefield minister picked to attack with
+    std::map<std::int64_t, json::value> answers;  ///< the answers of the readings that the module hands on, by action
+    std::optional<std::int64_t> moving;           ///< the line-up minister picked to be moved
+    std::optional<std::int64_t> fighter;          ///< the battlefield minister picked to attack with
 };
 
 /// Reads the war state again and then the tab's own data; a refusal leaves the board as it was.
@@ -79,6 +100,24 @@ void reread(const Ref<ListBoard>& board, const std::shared_ptr<WarView>& view) {
 void showTab(ListBoard& board, int tab) {
     if (auto* bar = board.tabBar.get()) return bar->selectIndex(tab);
     board.selectTab(tab);
+}
+
+/// Asks once for a reading that the module hands on, and keeps its answer for the rows.
+void askOnce(const Ref<ListBoard>& self, const std::shared_ptr<WarView>& view, std::int64_t action,
+             const std::function<void(AllianceWarMod&, Callback<const json::value&>)>& read) {
+    auto* b = self.get();
+    if (!b || !view->asked.insert(int(action)).second) return;
+    read(war(), {[self, view, action](const json::value& answer) {
+                     view->answers[action] = answer;
+                     refresh(self);
+                 },
+                 b->owner()});
+}
+
+const json::value& answerOf(const WarView& view, std::int64_t action) {
+    static const json::value kNone;
+    const auto it = view.answers.find(action);
+    return it == view.answers.end() ? kNone : it->second;
 }
 
 // War: the stage, the adviser and the way in.
@@ -128,6 +167,12 @@ std::vector<ListRow> warRows(ListBoard& board, const std::shared_ptr<WarView>& v
     ListRow again{.title = text("AllianceWarScene_Row_Refresh"), .buttonText = text("AllianceWarScene_Btn_Refresh")};
     again.onButton = [self, view] { reread(self, view); };
     rows.push_back(std::move(again));
+    askOnce(self, view, 11675, [](AllianceWarMod& m, auto done) { m.action11675(std::move(done)); });
+    for (const auto& winner : listIn(answerOf(*view, 11675), "WinnerList"))
+        rows.push_back({.picture = kFlagPicture,
+                        .title = langFill("AllianceWarScene_Row_Winner",
+                                          {{"id", numIn(winner, "Id")}, {"alliance", textIn(winner, "Alliance")}}),
+                        .text = langFill("AllianceWarScene_Row_WinnerLeader", {{"name", textIn(winner, "Leader")}})});
     return rows;
 }
 
@@ -212,7 +257,8 @@ std::vector<ListRow> lineupRows(ListBoard& board, const std::shared_ptr<WarView>
                       {{"row", (slot - 1) / 4 + 1}, {"place", (slot - 1) % 4 + 1}, {"name", ministerName(m.id)}}),
                   .text = langFill(
                       "AllianceWarScene_Row_SlotText",
-                      {{"power", m.power}, {"bag", m.bagId ? itemName(m.bagId) : text("AllianceWarScene_Txt_NoBag")}})};
+                      {{"power", m.power},
+                       {"bag", m.bagId.value_or(0) != 0 ? itemName(*m.bagId) : text("AllianceWarScene_Txt_NoBag")}})};
         if (view->moving == m.id) {
             r.text = text("AllianceWarScene_Txt_Moving");
             r.buttonText = text("AllianceWarScene_Btn_Cancel");
@@ -414,6 +460,53 @@ void openGuessGroup(const Ref<ListBoard>& host, std::int64_t guessStage, std::in
                                   b->owner()});
 }
 
+/// Buys goods of the guessing store; the record and the store are read again after it.
+void buyGuessGoods(const Ref<ListBoard>& self, const std::shared_ptr<WarView>& view, std::int64_t storeId,
+                   std::int64_t index) {
+    auto* b = self.get();
+    if (!b) return;
+    war().action11659(storeId, index, 1,
+                      {[self, view](const json::value&) {
+                           toast(text("AllianceWarScene_Prompt_Bought"));
+                           view->asked.erase(11658);
+                           view->asked.erase(11660);
+                           refresh(self);
+                       },
+                       b->owner()});
+}
+
+/// The player's guesses with their results, the points left and the guessing store.
+void guessRecordRows(const Ref<ListBoard>& self, const std::shared_ptr<WarView>& view, std::vector<ListRow>& rows) {
+    askOnce(self, view, 11658, [](AllianceWarMod& m, auto done) { m.action11658(std::move(done)); });
+    askOnce(self, view, 11660, [](AllianceWarMod& m, auto done) { m.action11660(std::move(done)); });
+    const auto& record = answerOf(*view, 11658);
+    static constexpr const char* kResults[] = {"AllianceWarScene_Txt_GuessWaiting", "AllianceWarScene_Txt_GuessRight",
+                                               "AllianceWarScene_Txt_GuessWrong"};
+    for (const auto& g : listIn(record, "GuessList"))
+        rows.push_back({.title = langFill("AllianceWarScene_Row_MyGuess", {{"stage", numIn(g, "GuessStage")}}),
+                        .text = langFill("AllianceWarScene_Row_MyGuessScore", {{"num", numIn(g, "Score")}}),
+                        .state = text(kResults[std::clamp<std::int64_t>(numIn(g, "Result"), 0, 2)])});
+    const auto& store = answerOf(*view, 11660);
+    if (!store.is_object()) return;
+    rows.push_back({.title = langFill("AllianceWarScene_Row_GuessPoints", {{"num", numIn(store, "LeftScore")}})});
+    for (const auto& goods : listIn(store, "StoreList")) {
+        const auto left = numIn(goods, "Limit") - numIn(goods, "Bought");
+        ListRow r{
+            .item = IconItem::fromAward({numIn(goods, "ItemId"), numIn(goods, "Num")}),
+            .title = itemName(numIn(goods, "ItemId")),
+            .text = langFill("AllianceWarScene_Row_GoodsText", {{"price", numIn(goods, "Price")}, {"num", left}})};
+        if (left > 0) {
+            r.buttonText = text("AllianceWarScene_Btn_Buy");
+            r.onButton = [self, view, id = numIn(goods, "StoreId"), index = numIn(goods, "Index")] {
+                buyGuessGoods(self, view, id, index);
+            };
+        } else {
+            r.state = text("AllianceWarScene_Txt_SoldOut");
+        }
+        rows.push_back(std::move(r));
+    }
+}
+
 std::vector<ListRow> guessRows(ListBoard& board, const std::shared_ptr<WarView>& view) {
     auto self = board.self();
     if (view->asked.insert(kGuessTab).second)
@@ -422,6 +515,7 @@ std::vector<ListRow> guessRows(ListBoard& board, const std::shared_ptr<WarView>&
     const auto& g = war().getGuessData();
     if (war().getGuessState() == 3 || g.guessStage == 0) {
         rows.push_back({.title = text("AllianceWarScene_Row_NoGuess")});
+        guessRecordRows(self, view, rows);
         return rows;
     }
     for (std::int64_t i = 1; i <= 3; ++i) {
@@ -434,6 +528,7 @@ std::vector<ListRow> guessRows(ListBoard& board, const std::shared_ptr<WarView>&
         r.onButton = [self, stage = g.guessStage, i] { openGuessGroup(self, stage, i); };
         rows.push_back(std::move(r));
     }
+    guessRecordRows(self, view, rows);
     return rows;
 }
 
@@ -469,6 +564,63 @@ std::vector<ListRow> awardRows() {
     return rows;
 }
 
+// Ranks: the group, the alliances, the members and the contributions, as the server ranks them.
+
+struct Ranking {
+    std::int64_t action;
+    const char* title;
+    const char* line;  ///< the text under each entry: its figure, and its alliance where the entries are members
+    bool withAlliance;
+    std::function<void(AllianceWarMod&, Callback<const json::value&>)> read;
+};
+
+std::vector<Ranking> rankings() {
+    using Done = Callback<const json::value&>;
+    return {
+        {11662, "AllianceWarScene_Rank_Group", "AllianceWarScene_Row_RankGroupText", false,
+         [](AllianceWarMod& m, Done d) { m.action11662(std::move(d)); }},
+        {11667, "AllianceWarScene_Rank_Alliance", "AllianceWarScene_Row_RankDamage", false,
+         [](AllianceWarMod& m, Done d) { m.action11667(std::move(d)); }},
+        {11668, "AllianceWarScene_Rank_Person", "AllianceWarScene_Row_RankMemberDamage", true,
+         [](AllianceWarMod& m, Done d) { m.action11668(std::move(d)); }},
+        {11669, "AllianceWarScene_Rank_Gold", "AllianceWarScene_Row_RankGold", true,
+         [](AllianceWarMod& m, Done d) { m.action11669(std::move(d)); }},
+        {11670, "AllianceWarScene_Rank_Food", "AllianceWarScene_Row_RankFood", true,
+         [](AllianceWarMod& m, Done d) { m.action11670(std::move(d)); }},
+        // 11671 twice, by its two styles; the key keeps the two answers apart.
+        {116711, "AllianceWarScene_Rank_MemberDamage", "AllianceWarScene_Row_RankDamage", false,
+         [](AllianceWarMod& m, Done d) { m.action11671(1, std::move(d)); }},
+        {116712, "AllianceWarScene_Rank_MemberGifts", "AllianceWarScene_Row_RankGiven", false,
+         [](AllianceWarMod& m, Done d) { m.action11671(2, std::move(d)); }},
+    };
+}
+
+std::vector<ListRow> rankRows(ListBoard& board, const std::shared_ptr<WarView>& view) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    for (const auto& r : rankings()) {
+        askOnce(self, view, r.action, r.read);
+        const auto& answer = answerOf(*view, r.action);
+        if (!answer.is_object()) continue;
+        const auto myRank = numIn(answer, "MyRank");
+        rows.push_back({.picture = kFlagPicture,
+                        .title = text(r.title),
+                        .state = myRank > 0 ? langFill("AllianceWarScene_Txt_MyRank", {{"rank", myRank}})
+                                            : text("AllianceWarScene_Txt_NotRanked")});
+        for (const auto& line : listIn(answer, "RankList")) {
+            // The group's ranking tells blood and damage; the others one figure.
+            const bool group = r.action == 11662;
+            frame::TextArgMap args{{"num", numIn(line, "Num")}};
+            if (group) args = {{"percent", numIn(line, "BloodPer")}, {"damage", numIn(line, "Damage")}};
+            if (r.withAlliance) args.emplace("alliance", textIn(line, "Alliance"));
+            rows.push_back({.title = langFill("AllianceWarScene_Row_RankLine",
+                                              {{"rank", numIn(line, "Rank")}, {"name", textIn(line, "Name")}}),
+                            .text = langFill(r.line, args)});
+        }
+    }
+    return rows;
+}
+
 }  // namespace
 
 Ref<ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClose) {
@@ -477,7 +629,7 @@ Ref<ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClo
         gameUI::gameUi::newListBoard({.title = text("AllianceWarScene_Title"),
                                       .tabs = {text("AllianceWarScene_Tab_War"), text("AllianceWarScene_Tab_Lineup"),
                                                text("AllianceWarScene_Tab_Field"), text("AllianceWarScene_Tab_Guess"),
-                                               text("AllianceWarScene_Tab_Awards")},
+                                               text("AllianceWarScene_Tab_Awards"), text("AllianceWarScene_Tab_Ranks")},
                                       .tabIndex = battlefield ? kFieldTab : kWarTab,
                                       .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
                                           switch (tab) {
@@ -489,6 +641,8 @@ Ref<ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClo
                                                   return guessRows(b, view);
                                               case kAwardTab:
                                                   return awardRows();
+                                              case kRankTab:
+                                                  return rankRows(b, view);
                                               default:
                                                   return warRows(b, view);
                                           }

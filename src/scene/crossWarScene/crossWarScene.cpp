@@ -94,10 +94,7 @@ void attack(const Ref<ListBoard>& self, const std::shared_ptr<WarView>& view, co
                      if (status)
                          say(text(*status == 4 ? "CrossWarScene_Board_NoVitality" : "CrossWarScene_Board_Shielded"));
                      else if (f.tResult)
-                         say(langFill("CrossWarScene_Board_Hit",
-                                      {{"damage", cwjson::textOf(f.tResult->damage)},
-                                       {"alliance", f.tResult->tMinister.size() > 1 ? f.tResult->tMinister[1].alliance
-                                                                                    : std::string()}}));
+                         say(war().fightText(*f.tResult));
                      if (auto* b = self.get()) b->refresh();
                  },
                  self->owner()});

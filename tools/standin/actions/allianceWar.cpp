@@ -3,6 +3,8 @@
 // his line-up ministers attack the other fortresses in the war stages, each attack costing one strength and taking
 // ten points of the fortress's blood; strength is bought back with silver or gold by the war's restore table. The
 // alliance's food and gold contributions raise its food and gold stages and with them the members' blood.
+// The rankings are reckoned from the attack records and the contributions as they stand; a guess is settled once
+// the war stage that it was placed for has ended, and its points buy from the guessing store.
 
 #include <algorithm>
 
@@ -311,6 +313,8 @@ json::object contribute(Call& call) {
                          {"Addition", added},
                          {"Short", 0}});
         store["Reports"] = reports;
+        auto& share = shareOf(w, role.roleId);
+        share[field] = numberIn(share, field) + num;
         return done({{"NowResourceNum", numberIn(store, total)},
                      {"NowStage", item == 1 ? after.gold : after.food},
                      {"NowResourceAddition", added},
@@ -524,6 +528,8 @@ json::object attack(Call& call) {
         const auto record = game::roleRecord(call, role);
         w["Records"].as_array().push_back(
             json::object{{"Role", textIn(social::senderOf(call, role.roleId, role.serverId), "Nickname")},
+                         {"RoleId", role.roleId},
+                         {"CounsellorId", id},
                          {"Alliance", nameOf(call, alliance)},
                          {"DefendAlliance", f->name},
                          {"Guid", myGuid},
@@ -575,9 +581,41 @@ json::object crusade(Call& call) {
     });
 }
 
+/// The defenders of an alliance's fortress: the line-up ministers of its joined members, their blood falling with
+/// the fortress's.
+json::array defendersOf(const Call& call, const json::object& alliance, json::object& w, std::int64_t percent) {
+    json::array out;
+    const auto* members = alliance.if_contains("Members");
+    if (!members || !members->is_array()) return out;
+    for (const auto& m : members->get_array()) {
+        const auto rid = numberIn(m.get_object(), "RoleId");
+        const auto member = call.store.roleById(rid);
+        if (!member || !joined(w, rid)) continue;
+        const auto c = court::courtOf(call, *member);
+        const auto name = textIn(social::senderOf(call, rid, member->serverId), "Nickname");
+        auto& share = shareOf(w, rid);
+        const auto* bags = share.if_contains("ItemList");
+        for (const auto& [id, power] : warMinisters(call, *member)) {
+            const auto ids = lineupIds(share);
+            if (std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+            const auto held = c.Counsellors.find(id);
+            const auto bag = bags && bags->is_object() ? numberIn(bags->get_object(), std::to_string(id)) : 0;
+            out.push_back(json::object{{"CounsellorId", id},
+                                       {"Role", name},
+                                       {"Lv", held == c.Counsellors.end() ? 0 : held->second.Lv},
+                                       {"Blood", power * 10 * percent / 100},
+                                       {"TotalBlood", power * 10},
+                                       {"BufId", bag},
+                                       {"BreakLv", 0},
+                                       {"Peerages", 0}});
+        }
+    }
+    return out;
+}
+
 // 11664: the alliance's own fortress.
 json::object ownFortress(Call& call) {
-    return withWar(call, [&](const Role&, const json::object& alliance, json::object& w) {
+    return withWar(call, [&](const Role& role, const json::object& alliance, json::object& w) {
         const auto guid = textIn(alliance, "AllianceGuid");
         json::array defend, attackList;
         std::int64_t damage = 0;
@@ -594,12 +632,15 @@ json::object ownFortress(Call& call) {
             if (textIn(o, "Guid") == guid) attackList.push_back(line), damage += numberIn(o, "Damage");
         }
         const auto percent = bloodOf(w, guid);
+        std::int64_t rank = 1;
+        for (const auto& f : fortressesOf(call, role.serverId))
+            if (f.guid != guid && bloodOf(w, f.guid) > percent) ++rank;
         return done({{"Blood", percent * 1000},
                      {"TotalBlood", 100000},
                      {"Addition", 0},
                      {"Damage", damage},
-                     {"Rank", 1},
-                     {"DefendList", json::array()},
+                     {"Rank", rank},
+                     {"DefendList", defendersOf(call, alliance, w, percent)},
                      {"DefendData", defend},
                      {"AttackData", attackList}});
     });
@@ -609,18 +650,21 @@ json::object ownFortress(Call& call) {
 json::object groupReport(Call& call) {
     return withWar(
         call,
-        [&](const Role&, const json::object&, json::object& w) {
+        [&](const Role& role, const json::object&, json::object& w) {
             json::array list;
+            const auto forts = fortressesOf(call, role.serverId);
             for (const auto& r : w["Records"].as_array()) {
                 const auto& o = r.get_object();
+                const auto at = std::find_if(forts.begin(), forts.end(),
+                                             [&](const auto& f) { return f.guid == textIn(o, "Guid"); });
                 list.push_back(json::object{{"AttackRole", textIn(o, "Role")},
                                             {"AttackAlliance", textIn(o, "Alliance")},
                                             {"DefendAlliance", textIn(o, "DefendAlliance")},
                                             {"RecordTime", economy::serverDateText(numberIn(o, "UTC"))},
-                                            {"Position", 1},
+                                            {"Position", at == forts.end() ? 0 : at - forts.begin() + 1},
                                             {"Damage", numberIn(o, "Damage")},
-                                            {"IsInvasion", 0},
-                                            {"CounsellorId", 0}});
+                                            {"IsInvasion", numberIn(o, "IsInvasion")},
+                                            {"CounsellorId", numberIn(o, "CounsellorId")}});
             }
             return done({{"RecordList", list}});
         },
@@ -657,6 +701,9 @@ json::object betsOf(const Call& call, const Role& role) {
     return bets;
 }
 
+json::array& guessRecordsOf(json::object& w, std::int64_t rid);
+std::int64_t guessScore(const Call& call, const Role& role, json::object& w);
+
 // 11656: the guessing overview, or a group's alliances.
 json::object guessing(Call& call) {
     return withWar(
@@ -670,7 +717,7 @@ json::object guessing(Call& call) {
             if (stage == 0) return done({{"GuessStage", 0}, {"LeftGuessInfo", left}});
             return done({{"GuessStage", stage},
                          {"LeftGuessInfo", left},
-                         {"LeftScore", 0},
+                         {"LeftScore", guessScore(call, role, w)},
                          {"VotesNumbers", json::object()},
                          {"BetInformation", betsOf(call, role)},
                          {"Ranking", json::object()}});
@@ -688,13 +735,302 @@ json::object guess(Call& call) {
         if (!message || !message->is_object() || message->get_object().empty())
             return refused(call, "请选择联盟", "Pick an alliance first.");
         objectIn(w, "Guesses")[std::to_string(role.roleId)] = *message;
+        guessRecordsOf(w, role.roleId)
+            .push_back(json::object{{"GuessStage", stage}, {"Message", *message}, {"UTC", call.now}});
         return done({{"GuessStage", stage},
                      {"LeftGuessInfo", *message},
-                     {"LeftScore", 0},
+                     {"LeftScore", guessScore(call, role, w)},
                      {"VotesNumbers", json::object()},
                      {"BetInformation", betsOf(call, role)},
                      {"Ranking", json::object()}});
     });
+}
+
+// The rankings. Each answer is {RankList: [{Rank, Name, Alliance, Num, RoleId}], MyRank (0 when not ranked), MyNum}.
+
+struct RankLine {
+    std::string key, name, alliance;
+    std::int64_t num = 0, roleId = 0;
+};
+
+json::object rankAnswer(std::vector<RankLine> lines, const std::string& mine) {
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.num > b.num; });
+    json::array list;
+    std::int64_t myRank = 0, myNum = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& l = lines[i];
+        list.push_back(json::object{{"Rank", std::int64_t(i + 1)},
+                                    {"Name", l.name},
+                                    {"Alliance", l.alliance},
+                                    {"Num", l.num},
+                                    {"RoleId", l.roleId}});
+        if (l.key == mine) myRank = std::int64_t(i + 1), myNum = l.num;
+    }
+    return done({{"RankList", list}, {"MyRank", myRank}, {"MyNum", myNum}});
+}
+
+std::string nicknameOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
+    return textIn(social::senderOf(call, rid, serverId), "Nickname");
+}
+
+/// The damage of the war's attacks summed by attacker: by alliance guid, or by role id for `byRole`.
+std::map<std::string, std::int64_t> damageBy(json::object& w, bool byRole) {
+    std::map<std::string, std::int64_t> out;
+    for (const auto& r : w["Records"].as_array()) {
+        const auto& o = r.get_object();
+        out[byRole ? std::to_string(numberIn(o, "RoleId")) : textIn(o, "Guid")] += numberIn(o, "Damage");
+    }
+    return out;
+}
+
+// 11662: the group's fortresses ranked by the blood they keep, with the damage each dealt.
+json::object groupRanks(Call& call) {
+    return withWar(
+        call,
+        [&](const Role& role, const json::object& alliance, json::object& w) {
+            const auto damage = damageBy(w, false);
+            std::vector<std::pair<std::int64_t, Fortress>> forts;
+            for (const auto& f : fortressesOf(call, role.serverId)) forts.emplace_back(bloodOf(w, f.guid), f);
+            std::stable_sort(forts.begin(), forts.end(),
+                             [](const auto& a, const auto& b) { return a.first > b.first; });
+            json::array list;
+            std::int64_t myRank = 0;
+            for (std::size_t i = 0; i < forts.size(); ++i) {
+                const auto& [blood, f] = forts[i];
+                const auto d = damage.find(f.guid);
+                list.push_back(json::object{{"Rank", std::int64_t(i + 1)},
+                                            {"AllianceGuid", f.guid},
+                                            {"Name", f.name},
+                                            {"BloodPer", blood},
+                                            {"Damage", d == damage.end() ? 0 : d->second}});
+                if (f.guid == textIn(alliance, "AllianceGuid")) myRank = std::int64_t(i + 1);
+            }
+            return done({{"RankList", list}, {"MyRank", myRank}});
+        },
+        true);
+}
+
+// 11667: the alliances of the war by the damage they dealt.
+json::object allianceRanks(Call& call) {
+    return withWar(
+        call,
+        [&](const Role& role, const json::object& alliance, json::object& w) {
+            const auto damage = damageBy(w, false);
+            std::vector<RankLine> lines;
+            for (const auto& f : fortressesOf(call, role.serverId)) {
+                if (f.isAI) continue;
+                const auto d = damage.find(f.guid);
+                lines.push_back({.key = f.guid, .name = f.name, .num = d == damage.end() ? 0 : d->second});
+            }
+            return rankAnswer(std::move(lines), textIn(alliance, "AllianceGuid"));
+        },
+        true);
+}
+
+/// The war's joined roles of the server, each with its alliance's name.
+std::vector<std::pair<Role, std::string>> warRoles(const Call& call, std::int64_t serverId, json::object& w) {
+    std::vector<std::pair<Role, std::string>> out;
+    for (const auto& [key, share] : objectIn(w, "Roles")) {
+        const auto rid = std::strtoll(std::string(key).c_str(), nullptr, 10);
+        const auto member = call.store.roleById(rid);
+        if (!member || member->serverId != serverId || !joined(w, rid)) continue;
+        const auto a = allianceOfRole(call, serverId, rid);
+        out.emplace_back(*member, a ? nameOf(call, *a) : std::string());
+    }
+    return out;
+}
+
+/// The joined roles ranked by what `numOf` gives for each.
+template <class NumOf>
+json::object roleRanks(Call& call, NumOf numOf, bool ownAlliance = false) {
+    return withWar(
+        call,
+        [&](const Role& role, const json::object& alliance, json::object& w) {
+            const auto ownName = nameOf(call, alliance);
+            std::vector<RankLine> lines;
+            for (const auto& [member, allianceName] : warRoles(call, role.serverId, w)) {
+                if (ownAlliance && allianceName != ownName) continue;
+                lines.push_back({.key = std::to_string(member.roleId),
+                                 .name = nicknameOf(call, member.roleId, member.serverId),
+                                 .alliance = allianceName,
+                                 .num = numOf(w, member.roleId),
+                                 .roleId = member.roleId});
+            }
+            return rankAnswer(std::move(lines), std::to_string(role.roleId));
+        },
+        !ownAlliance);
+}
+
+std::int64_t roleDamage(json::object& w, std::int64_t rid) {
+    const auto d = damageBy(w, true);
+    const auto it = d.find(std::to_string(rid));
+    return it == d.end() ? 0 : it->second;
+}
+std::int64_t roleGold(json::object& w, std::int64_t rid) { return numberIn(shareOf(w, rid), "Gold"); }
+std::int64_t roleFood(json::object& w, std::int64_t rid) { return numberIn(shareOf(w, rid), "Food"); }
+
+// 11668: the members of the war by their damage.
+json::object personRanks(Call& call) { return roleRanks(call, roleDamage); }
+// 11669: the members by the gold they gave.
+json::object goldRanks(Call& call) { return roleRanks(call, roleGold); }
+// 11670: the members by the food they gave.
+json::object foodRanks(Call& call) { return roleRanks(call, roleFood); }
+
+// 11671: the own alliance's members, by damage (RankStyle 1) or by all they gave (2).
+json::object memberRanks(Call& call) {
+    const auto style = call.number("RankStyle", 1);
+    if (style != 1 && style != 2) return refused(call, "排行类型有误", "There is no such ranking.");
+    if (style == 1) return roleRanks(call, roleDamage, true);
+    return roleRanks(
+        call, [](json::object& w, std::int64_t rid) { return roleGold(w, rid) + roleFood(w, rid); }, true);
+}
+
+// 11675: the winners of the wars that ended, newest first.
+json::object winners(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto w = warOf(call, role->serverId);
+    json::array list;
+    if (const auto* kept = w.if_contains("Winners"); kept && kept->is_array())
+        for (auto it = kept->get_array().rbegin(); it != kept->get_array().rend(); ++it) list.push_back(*it);
+    return done({{"WinnerList", list}});
+}
+
+/// Keeps the winner of a war that reaches its last stage: the fortress with the most blood, once a war.
+void keepWinner(const Call& call, std::int64_t serverId, json::object& w) {
+    auto& kept = w["Winners"];
+    if (!kept.is_array()) kept = json::array();
+    for (const auto& k : kept.get_array())
+        if (k.is_object() && numberIn(k.get_object(), "Id") == numberIn(w, "Id")) return;
+    std::optional<Fortress> best;
+    std::int64_t top = -1;
+    for (const auto& f : fortressesOf(call, serverId))
+        if (!f.isAI && bloodOf(w, f.guid) > top) top = bloodOf(w, f.guid), best = f;
+    if (!best) return;
+    std::string leader;
+    if (!best->members.empty()) leader = nicknameOf(call, best->members.front(), serverId);
+    kept.get_array().push_back(json::object{{"Id", w.at("Id")}, {"Alliance", best->name}, {"Leader", leader}});
+}
+
+// The guessing's record and store.
+
+/// The guessing store: {Index, ItemId, Num, Price in guessing points, Limit a war}.
+struct StoreRow {
+    std::int64_t index, itemId, num, price, limit;
+};
+constexpr std::int64_t kGuessStore = 1;
+constexpr StoreRow kStoreRows[] = {{1, 701, 1, 100, 5}, {2, 705, 1, 150, 3}, {3, 720, 1, 300, 2}};
+constexpr std::int64_t kPointsPerRightPick = 100;
+
+/// Whether the war stage that a guess of this guess stage is for has ended.
+bool settled(std::int64_t guessStage, std::int64_t stage) { return guessStage == 1 ? stage >= 9 : stage >= 12; }
+
+/// The right picks of a guess: its alliances among the first three by blood (guess stage 1), or placed at their
+/// own rank (guess stage 2).
+std::int64_t rightPicks(const Call& call, std::int64_t serverId, json::object& w, const json::object& guess) {
+    auto forts = fortressesOf(call, serverId);
+    std::stable_sort(forts.begin(), forts.end(),
+                     [&](const auto& a, const auto& b) { return bloodOf(w, a.guid) > bloodOf(w, b.guid); });
+    const auto* message = guess.if_contains("Message");
+    if (!message || !message->is_object()) return 0;
+    std::int64_t right = 0;
+    for (const auto& [guid, value] : message->get_object()) {
+        const auto at = std::find_if(forts.begin(), forts.end(), [&](const auto& f) { return f.guid == guid; });
+        if (at == forts.end()) continue;
+        const auto rank = at - forts.begin() + 1;
+        std::int64_t slot = 0;
+        jsondetail::readInteger(value, slot);
+        if (numberIn(guess, "GuessStage") == 1 ? rank <= 3 : rank == slot) ++right;
+    }
+    return right;
+}
+
+json::array& guessRecordsOf(json::object& w, std::int64_t rid) {
+    auto& v = objectIn(w, "GuessRecords")[std::to_string(rid)];
+    if (!v.is_array()) v = json::array();
+    return v.get_array();
+}
+
+/// The role's guessing points: those of its settled guesses less those spent in the store.
+std::int64_t guessScore(const Call& call, const Role& role, json::object& w) {
+    std::int64_t earned = 0;
+    for (const auto& g : guessRecordsOf(w, role.roleId)) {
+        const auto& o = g.get_object();
+        if (settled(numberIn(o, "GuessStage"), numberIn(w, "Stage")))
+            earned += rightPicks(call, role.serverId, w, o) * kPointsPerRightPick;
+    }
+    return earned - numberIn(shareOf(w, role.roleId), "GuessSpent");
+}
+
+// 11658: the role's guesses of this war: {GuessList: [{GuessStage, Message, UTC, Result (0 waiting, 1 right,
+// 2 wrong), Score}], LeftScore}.
+json::object guessRecord(Call& call) {
+    return withWar(
+        call,
+        [&](const Role& role, const json::object&, json::object& w) {
+            json::array list;
+            for (const auto& g : guessRecordsOf(w, role.roleId)) {
+                auto o = g.get_object();
+                const bool done = settled(numberIn(o, "GuessStage"), numberIn(w, "Stage"));
+                const auto right = done ? rightPicks(call, role.serverId, w, o) : 0;
+                o["Result"] = !done ? 0 : right > 0 ? 1 : 2;
+                o["Score"] = right * kPointsPerRightPick;
+                list.push_back(o);
+            }
+            return game::done({{"GuessList", list}, {"LeftScore", guessScore(call, role, w)}});
+        },
+        true);
+}
+
+json::array storeList(json::object& share) {
+    json::array list;
+    const auto& bought = objectIn(share, "GuessBought");
+    for (const auto& r : kStoreRows)
+        list.push_back(json::object{{"StoreId", kGuessStore},
+                                    {"Index", r.index},
+                                    {"ItemId", r.itemId},
+                                    {"Num", r.num},
+                                    {"Price", r.price},
+                                    {"Limit", r.limit},
+                                    {"Bought", numberIn(bought, std::to_string(r.index))}});
+    return list;
+}
+
+// 11660: the guessing store {StoreList, LeftScore}.
+json::object guessStore(Call& call) {
+    return withWar(
+        call,
+        [&](const Role& role, const json::object&, json::object& w) {
+            return done({{"StoreList", storeList(shareOf(w, role.roleId))}, {"LeftScore", guessScore(call, role, w)}});
+        },
+        true);
+}
+
+// 11659: buys from the guessing store with guessing points.
+json::object guessBuy(Call& call) {
+    return withWar(
+        call,
+        [&](const Role& role, const json::object&, json::object& w) {
+            const auto index = call.number("Index");
+            const auto count = call.number("ItemCount", 1);
+            const auto row = std::find_if(std::begin(kStoreRows), std::end(kStoreRows),
+                                          [&](const auto& r) { return r.index == index; });
+            if (call.number("StoreId") != kGuessStore || row == std::end(kStoreRows) || count < 1)
+                return refused(call, "商品不存在", "There is no such goods.");
+            auto& share = shareOf(w, role.roleId);
+            auto& bought = objectIn(share, "GuessBought");
+            const auto had = numberIn(bought, std::to_string(index));
+            if (had + count > row->limit) return refused(call, "已达购买上限", "You have bought all there is of it.");
+            if (guessScore(call, role, w) < row->price * count)
+                return refused(call, "竞猜积分不足", "Not enough guessing points.");
+            share["GuessSpent"] = numberIn(share, "GuessSpent") + row->price * count;
+            bought[std::to_string(index)] = had + count;
+            json::array remain;
+            economy::grant(call, role, {{row->itemId, row->num * count}}, remain);
+            return done(
+                {{"RemainList", remain}, {"LeftScore", guessScore(call, role, w)}, {"StoreList", storeList(share)}});
+        },
+        true);
 }
 
 // Test control: sets the stage of every server's war {Stage, IsSuspend, StartIn, EndIn}; the times are seconds
@@ -708,6 +1044,7 @@ json::object setStage(Call& call) {
         w["IsSuspend"] = call.number("IsSuspend", 0);
         w["Start"] = call.now + call.number("StartIn", -60);
         w["End"] = call.now + call.number("EndIn", 3600);
+        if (stage == kLastStage) keepWinner(call, s.id, w);
         saveWar(call, s.id, w);
     }
     return {{"ok", true}};
@@ -718,10 +1055,13 @@ json::object setStage(Call& call) {
 void allianceWar(Registry& registry) {
     registry.controlOp("allianceWarStage", setStage);
     const std::pair<const char*, Action> actions[] = {
-        {"11651", warState},  {"11652", saveLineup},  {"11653", contribute}, {"11654", useBag},
-        {"11655", enrolment}, {"11656", guessing},    {"11657", guess},      {"11661", battlefield},
-        {"11663", restore},   {"11664", ownFortress}, {"11665", attack},     {"11666", groupReport},
-        {"11672", groups},    {"11674", crusade},     {"11673", ownLineup},  {"11676", lockLineup}};
+        {"11651", warState},      {"11652", saveLineup},  {"11653", contribute}, {"11654", useBag},
+        {"11655", enrolment},     {"11656", guessing},    {"11657", guess},      {"11661", battlefield},
+        {"11663", restore},       {"11664", ownFortress}, {"11665", attack},     {"11666", groupReport},
+        {"11672", groups},        {"11674", crusade},     {"11673", ownLineup},  {"11676", lockLineup},
+        {"11658", guessRecord},   {"11659", guessBuy},    {"11660", guessStore}, {"11662", groupRanks},
+        {"11667", allianceRanks}, {"11668", personRanks}, {"11669", goldRanks},  {"11670", foodRanks},
+        {"11671", memberRanks},   {"11675", winners}};
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }
 

@@ -9,6 +9,7 @@
 #include "modules/crossWar/crossWarRules.hpp"
 #include "standin/actions/court.hpp"
 #include "standin/actions/courtPower.hpp"
+#include "standin/actions/crossWarChat.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/actions/social.hpp"
 #include "standin/game.hpp"
@@ -899,6 +900,50 @@ json::object claimFeastStage(Call& call) {
     });
 }
 
+// ---- The war's chat channel
+
+constexpr std::int64_t kWarChatType = 9;
+constexpr std::size_t kWarChatKept = 50;
+
+/// Whether the role's war has its chat open, as its poster tells the client.
+bool chatOpen(const Call& call, const Role& role) {
+    if (!game::stateOf(call, role, kFeature).contains("Stage")) return false;
+    const auto poster = posterOf(call, role, warOf(call, role));
+    const auto* open = poster.if_contains("IsOpenChat");
+    return open && open->is_bool() && open->get_bool();
+}
+
+/// The members of the role's alliance.
+std::vector<std::int64_t> membersOf(const Call& call, const Role& role, const std::string& guid) {
+    std::vector<std::int64_t> out;
+    const auto state = call.store.featureState(-role.serverId, "alliance").value_or(json::object{});
+    const auto* list = state.if_contains("Alliances");
+    if (!list || !list->is_array()) return out;
+    for (const auto& a : list->get_array())
+        if (a.is_object() && textIn(a.get_object(), "AllianceGuid") == guid)
+            if (const auto* members = a.get_object().if_contains("Members"); members && members->is_array())
+                for (const auto& m : members->get_array())
+                    if (m.is_object()) out.push_back(numberIn(m.get_object(), "RoleId"));
+    return out;
+}
+
+/// The channel's lines are kept per alliance of the war, in the server's state.
+std::string chatKey(const std::string& guid) { return "crossWarChat:" + guid; }
+
+json::array keptLines(const Call& call, const Role& role, const std::string& guid) {
+    const auto state = call.store.featureState(-role.serverId, chatKey(guid)).value_or(json::object{});
+    const auto* l = state.if_contains("Lines");
+    return l && l->is_array() ? l->get_array() : json::array();
+}
+
+void postWar(const Call& call, const Role& role, const std::string& guid, const json::object& message) {
+    auto list = keptLines(call, role, guid);
+    list.push_back(message);
+    if (list.size() > kWarChatKept) list.erase(list.begin());
+    call.store.setFeatureState(-role.serverId, chatKey(guid), json::object{{"Lines", list}});
+    for (const auto rid : membersOf(call, role, guid)) social::pushToRole(call, rid, kWarChatType, message);
+}
+
 void loginShare(Call& call, const Role& role, json::object& record) {
     // The poster rides on the login record while a war is under way.
     if (!game::stateOf(call, role, kFeature).contains("Stage")) return;
@@ -908,6 +953,39 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 }
 
 }  // namespace
+
+namespace crossWarChat {
+
+json::object send(Call& call, const Role& role, const std::string& text) {
+    const auto mine = allianceOf(call, role);
+    if (!mine || !chatOpen(call, role)) return refused(call, "跨服战聊天未开启", "The war chat is not open.");
+    auto msg = social::messageOf(call, social::nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
+    msg["Channel"] = "w";
+    postWar(call, role, mine->guid, msg);
+    // A rival's commander answers from his own server.
+    const auto& rival = kRivals[std::size_t(msg.at("Id").to_number<std::int64_t>()) % std::size(kRivals)];
+    const auto& players = social::scriptedPlayers();
+    if (!players.empty()) {
+        auto answer = social::messageOf(call, social::nextMessageId(call, role.serverId), players.front().rid,
+                                        role.serverId, call.say("城门见分晓！", "We shall meet at the gate!"));
+        answer["Channel"] = "w";
+        answer["ServerId"] = rival.server;
+        answer["AllianceName"] = call.say(rival.zh, rival.en);
+        postWar(call, role, mine->guid, answer);
+    }
+    return done({{"Msg", msg}});
+}
+
+std::vector<json::object> lines(const Call& call, const Role& role) {
+    std::vector<json::object> out;
+    const auto mine = allianceOf(call, role);
+    if (!mine || !chatOpen(call, role)) return out;
+    for (const auto& m : keptLines(call, role, mine->guid))
+        if (m.is_object()) out.push_back(m.get_object());
+    return out;
+}
+
+}  // namespace crossWarChat
 
 void crossWar(Registry& registry) {
     registry.loginShare("crossWar", loginShare);

@@ -3,11 +3,12 @@
 // The alliance channel ("a") keeps each alliance's own lines and pushes them to its members (message type 4); a
 // scripted member of the alliance answers a member's line there. The team channel ("t") of the team activities: a
 // member writes to the team of its TeamId, every member gets the line by push (MsgType 8, with the team's TeamId
-// and ActivityType), and a scripted member of the team answers. The cross-server and cross-war channels are
-// refused while their features are not served.
+// and ActivityType), and a scripted member of the team answers. The cross-war channel ("w") is kept by the cross
+// war's own file; the cross-server channel is refused while its feature is not served.
 
 #include <algorithm>
 
+#include "standin/actions/crossWarChat.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/actions/social.hpp"
 #include "standin/actions/teams.hpp"
@@ -86,7 +87,9 @@ void chatter(Call& call, const Role& role, json::object&) {
     postWorld(call, role.serverId, msg);
 }
 
-bool publicChannelRefused(const std::string& channel) { return channel != "c" && channel != "a" && channel != "t"; }
+bool publicChannelRefused(const std::string& channel) {
+    return channel != "c" && channel != "a" && channel != "t" && channel != "w";
+}
 
 constexpr std::int64_t kTeamKinds[] = {teams::kFleet, teams::kHorseRace};
 constexpr std::int64_t kFirstTeamSailor = 890001, kLastTeamSailor = 989999;
@@ -226,6 +229,7 @@ json::object send(Call& call) {
     if (text.empty()) return refused(call, "消息不能为空", "The message is empty.");
     if (std::int64_t(utf8Length(text)) > kMaxChars) return refused(call, "消息过长", "The message is too long.");
     if (channel == "a") return sendToAlliance(call, *role, text);
+    if (channel == "w") return actions::crossWarChat::send(call, *role, text);
     std::optional<std::pair<std::int64_t, json::object>> team;
     if (channel == "t" && !(team = teamOf(call, *role, call.number("TeamId"))))
         return refused(call, "你不在该队伍中", "You are not in this team.");
@@ -257,6 +261,8 @@ json::object history(Call& call) {
                     list.push_back(m.get_object());
     } else if (channel == "t") {
         list = visibleTeam(call, *role, call.number("TeamId"));
+    } else if (channel == "w") {
+        list = actions::crossWarChat::lines(call, *role);
     } else {
         list = visibleWorld(call, *role, call.number("IsShield") == 1);
     }

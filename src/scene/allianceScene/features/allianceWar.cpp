@@ -86,7 +86,7 @@ void openCard(const modules::social::ChatMsg& msg, const platform::Ref<platform:
                                   if (!state) return;
                                   const auto open = [](bool battlefield) {
                                       gameUI::skipScene::JumpParams params;
-                                      if (battlefield) params.tabIndex = scene::allianceScene::kAllianceWarFieldTab;
+                                      if (battlefield) params.isBattlefield = true;
                                       gameUI::openScreen({.name = scene::allianceScene::kAllianceWarSceneName,
                                                           .mode = gameUI::ScreenMode::Scene,
                                                           .params = params});

@@ -1,0 +1,142 @@
+// The two wars over whole sessions: a member logs out from the alliance war's board at each of its twelve stages,
+// and from the cross-server war's board at each of its seven, with the battlefield open where there is one (its
+// troops count down every second, its crusades and shields run their clocks). After each logout the next login's
+// map must hold the same display objects, timers, transitions, listeners and requests as a map that never saw the
+// war in that session.
+
+#include <string>
+
+#include "sessionReading.hpp"
+
+namespace ost::drive::test {
+namespace {
+
+constexpr int kAllianceWarStages = 12;
+constexpr int kCrossWarStages = 7;
+constexpr int kWarMinisters = 16;
+constexpr Vec2 kOffTheField{375, 700};
+
+struct WarSession : SessionTest {
+    /// A member with the ministers that the alliance war enrols, and the gold and silver its actions cost.
+    void seedMember() {
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "4"});
+        driver.seed({.feature = "role", .path = "RoleData.Gold", .value = "100000"});
+        driver.seed({.feature = "role", .path = "RoleData.Silver", .value = "100000"});
+        for (int id = 1; id <= kWarMinisters; ++id)
+            driver.seed({.feature = "court",
+                         .path = "Counsellors." + std::to_string(id),
+                         .value = R"({"CounsellorId":)" + std::to_string(id) + R"(,"Lv":60})"});
+    }
+
+    void foundAlliance() {
+        driver.tap("Alliance");
+        driver.until("Alliances");
+        driver.tap("New");
+        driver.until("Found an alliance");
+        driver.tap("Name of the alliance");
+        driver.type("Jade Hall");
+        driver.tap(kOffTheField);
+        driver.tap("Alliance password (6 or more)");
+        driver.type("secret1");
+        driver.tap(kOffTheField);
+        driver.tap("Found");
+        driver.until("Hall");
+        closeAll();
+    }
+
+    /// The back key until the map is bare.
+    void closeAll() {
+        for (int i = 0; i < kMostBackPresses && backKeys().size() > 0; ++i) {
+            driver.back();
+            driver.wait(500);
+        }
+        settle();
+    }
+
+    /// The alliance war's board from the hall, on its battlefield and then on its ranks.
+    void visitAllianceWar() {
+        driver.tap("Alliance");
+        driver.until("Alliance war");
+        driver.tap("Go");
+        driver.until("Battlefield");
+        settle();
+        driver.tap("Battlefield");
+        driver.wait(1500);
+        settle();
+        driver.tap("Ranks");
+        driver.wait(1500);
+        settle();
+    }
+
+    /// The cross-server war's board from the activity column, on its field.
+    void visitCrossWar() {
+        driver.tap("Cross war");
+        driver.until("Field");
+        settle();
+        driver.tap("Field");
+        driver.wait(2500);
+        settle();
+    }
+
+    void setAllianceWarStage(int stage) {
+        driver.run(Control{R"({"op": "allianceWarStage", "Stage": )" + std::to_string(stage) + "}"});
+    }
+    void setCrossWarStage(int stage) {
+        driver.seed({.feature = "crossWar", .path = "Stage", .value = std::to_string(stage)});
+    }
+
+    /// Logs out from where the visit left the player and reads the next login's map.
+    Reading logOutAndReturn(const Reading& fresh) {
+        logOut();
+        enter();
+        driver.wait(4000);
+        return settledReading(fresh);
+    }
+};
+
+TEST_F(WarSession, LoggingOutAtEveryStageOfBothWarsLeavesNothingRunning) {
+    try {
+        driver.login();
+        seedMember();
+        logOut();
+        enter();
+        foundAlliance();
+        setCrossWarStage(3);
+        logOut();
+        enter();
+        // A first visit of each war loads their tables and pictures for good; the map after the next login is the
+        // measure of every later logout.
+        setAllianceWarStage(2);
+        visitAllianceWar();
+        closeAll();
+        visitCrossWar();
+        logOut();
+        enter();
+        driver.wait(4000);
+        const Reading fresh = reading();
+
+        for (int stage = 1; stage <= kAllianceWarStages; ++stage) {
+            setAllianceWarStage(stage);
+            visitAllianceWar();
+            const Reading after = logOutAndReturn(fresh);
+            EXPECT_TRUE(sameOnTheMap(after, fresh))
+                << after << "\n after a logout from the alliance war in stage " << stage << ", against\n"
+                << fresh;
+        }
+        for (int stage = 1; stage <= kCrossWarStages; ++stage) {
+            setCrossWarStage(stage);
+            logOut();
+            enter();
+            visitCrossWar();
+            const Reading after = logOutAndReturn(fresh);
+            EXPECT_TRUE(sameOnTheMap(after, fresh))
+                << after << "\n after a logout from the cross-server war in stage " << stage << ", against\n"
+                << fresh;
+        }
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace ost::drive::test
