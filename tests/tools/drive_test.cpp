@@ -59,6 +59,13 @@ TEST(DriveScript, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(parsed<Wait>("wait 100").ms, 100);
     EXPECT_EQ(parsed<Until>(R"(until "Ready")").limitMs, kDefaultUntilMs);
     EXPECT_EQ(parsed<Until>(R"(until "Ready" 2500)").limitMs, 2500);
+    EXPECT_FALSE(parsed<Until>(R"(until "Ready")").area);
+    const auto inside = parsed<Until>(R"(inside "Ready" 0 10 750 1100 300)");
+    ASSERT_TRUE(inside.area);
+    EXPECT_EQ(inside.area->yMin, 10);
+    EXPECT_EQ(inside.area->xMax, 750);
+    EXPECT_EQ(inside.limitMs, 300);
+    EXPECT_EQ(parsed<Until>(R"(inside "Ready" 0 0 1 1)").limitMs, kDefaultUntilMs);
     EXPECT_EQ(parsed<Absent>(R"(absent "")").text, "");
     EXPECT_EQ(parsed<Open>("open scene.login").name, "scene.login");
     EXPECT_EQ(parsed<Shot>("shot out/map.png").file, "out/map.png");
@@ -87,6 +94,8 @@ TEST(DriveScript, RefusesWhatIsNotACommand) {
         {"monkey 1 -2", "\"-2\" is not a whole number"},
         {"monkey x 2", "\"x\" is not a whole number"},
         {"back now", "back: wants back"},
+        {R"(inside "Ready" 0 0 750)", "inside: wants"},
+        {R"(inside "Ready" 0 900 750 100)", "wants X1 <= X2 and Y1 <= Y2"},
         {"restart client", "restart: wants nothing or \"server\""},
         {R"(tap "open)", "not closed"},
         {R"(tap "a\q")", "unknown escape \\q"},
@@ -277,6 +286,12 @@ TEST_F(Drive, WaitsInVirtualTime) {
     driver.absent("Hidden");
     driver.wait(1000);
     EXPECT_NEAR(platform.clock().nowMs(), shownAt + 1000, kFrameMs);
+    // In a box, only a text whose centre lies in it counts.
+    driver.until("Later", 0, Rect{300, 350, 450, 450});
+    EXPECT_EQ(failure([&] {
+                  driver.until("Later", 100, Rect{0, 0, 750, 300});
+              }),
+              "no text \"Later\" is on show between 0,0 and 750,300 after 100 ms");
 }
 
 TEST_F(Drive, TypesIntoTheFocusedFieldOnly) {

@@ -1107,5 +1107,35 @@ TEST_F(StandInGameTest, TheCrossServerRanksKeepTheirWorshipDayByRank) {
     EXPECT_EQ(number(act(s, 11002, {{"WorshipType", 11}}).body, "Code"), 0) << "the next server day";
 }
 
+TEST_F(StandInGameTest, AShareTakesOnlyWhatTheRoleHoldsAndWaitsTenMinutesBeforeTheNext) {
+    Session s = loggedIn("device-share");
+    act(s, 10011, {{"Name", "Lady Shu"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    // Refused, and nothing posted: what the role does not hold, a channel that takes no shares.
+    const json::object refusals[] = {
+        {{"ShareId", 999}, {"ShareType", 2}, {"Channel", "c"}},
+        {{"ShareId", 1}, {"ShareType", 4}, {"Channel", "c"}},
+        {{"ShareId", 1}, {"ShareType", 7}, {"Channel", "c"}},
+        {{"ShareId", 1}, {"ShareType", 2}, {"Channel", "w"}},
+    };
+    for (const auto& r : refusals) EXPECT_NE(number(act(s, 12306, r).body, "Code"), 0) << dumpJson(json::value(r));
+    const Reply shared = act(s, 12306, {{"ShareId", 1}, {"ShareType", 2}, {"Channel", "c"}, {"DeviceId", "x"}});
+    ASSERT_EQ(number(shared.body, "Code"), 0);
+    const auto msg = objectAt(shared.data(), "Msg");
+    EXPECT_EQ(number(msg, "Rid"), rid);
+    EXPECT_EQ(number(objectAt(msg, "ext"), "Type"), 2);
+    EXPECT_EQ(number(objectAt(msg, "ext"), "ShareId"), 1);
+    const auto world = act(s, 12302, {{"Channel", "c"}, {"IsNew", 1}}).data();
+    const auto& list = world.at("MsgList").as_array();
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(number(list.back().as_object(), "Id"), number(msg, "Id")) << "the share stands on the world channel";
+    // The next share waits ten minutes, and the newest-message poll says how long is left.
+    EXPECT_NE(number(act(s, 12306, {{"ShareId", 2}, {"ShareType", 2}, {"Channel", "c"}}).body, "Code"), 0);
+    now_ += 400;
+    EXPECT_EQ(number(act(s, 12311, {}).data(), "ShareRemainSeconds"), 200);
+    now_ += 200;
+    EXPECT_EQ(number(act(s, 12306, {{"ShareId", 2}, {"ShareType", 2}, {"Channel", "c"}}).body, "Code"), 0);
+}
+
 }  // namespace
 }  // namespace ost::test

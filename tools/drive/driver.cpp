@@ -206,13 +206,23 @@ void Driver::visit(const std::string& url) {
 
 void Driver::wait(double ms) { step(framesFor(ms)); }
 
-void Driver::until(std::string_view text, double limitMs) {
+void Driver::until(std::string_view text, double limitMs, std::optional<Rect> area) {
     const std::string wanted(text);
     const int limit = framesFor(limitMs);
+    const auto shown = [&] {
+        auto all = texts();
+        if (area) std::erase_if(all, [&](const VisibleText& t) { return !area->contains(t.bounds.center()); });
+        return findText(all, wanted).has_value();
+    };
     for (int frame = 0;; ++frame) {
-        if (findText(texts(), wanted)) return;
-        if (frame >= limit)
-            throw CommandFailed(notShown(text) + " after " + std::to_string(int(std::lround(limitMs))) + " ms");
+        if (shown()) return;
+        if (frame >= limit) {
+            std::string where;
+            if (area)
+                where = " between " + std::to_string(int(area->xMin)) + "," + std::to_string(int(area->yMin)) +
+                        " and " + std::to_string(int(area->xMax)) + "," + std::to_string(int(area->yMax));
+            throw CommandFailed(notShown(text) + where + " after " + std::to_string(int(std::lround(limitMs))) + " ms");
+        }
         step();
     }
 }
@@ -276,7 +286,7 @@ void Driver::run(const Command& command) {
                    [&](const Type& c) { type(c.text); },
                    [&](const Back&) { back(); },
                    [&](const Wait& c) { wait(c.ms); },
-                   [&](const Until& c) { until(c.text, c.limitMs); },
+                   [&](const Until& c) { until(c.text, c.limitMs, c.area); },
                    [&](const Absent& c) { absent(c.text); },
                    [&](const List&) {
                        for (const auto& name : list()) out_ << name << '\n';

@@ -103,8 +103,10 @@ public:
     /// Sends the frontmost web view to `url` (a path alone: on the server of its page), as a link on its page would;
     /// fails when there is none.
     void visit(const std::string& url);
-    /// Runs frames until `text` is on show, at most `limitMs` of virtual time; it may be on show already.
-    void until(std::string_view text, double limitMs = kDefaultUntilMs);
+    /// Runs frames until `text` is on show, at most `limitMs` of virtual time; it may be on show already. With `area`,
+    /// only a text whose centre lies in it counts (the same words may stand on two layers of a screen at once, such
+    /// as a dialog and the bar beneath it).
+    void until(std::string_view text, double limitMs = kDefaultUntilMs, std::optional<Rect> area = {});
     /// Fails when `text` is on show.
     void absent(std::string_view text) const;
     std::vector<std::string> list() const;

@@ -66,6 +66,12 @@ const std::vector<Syntax>& syntaxes() {
          [](auto& c, auto& a) -> Command {
              return Until{a[0], a.size() > 1 ? duration(c, a[1]) : kDefaultUntilMs};
          }},
+        {"inside", "inside \"text\" X1 Y1 X2 Y2 [MS]", 5, 6,
+         [](auto& c, auto& a) -> Command {
+             const Rect area{number(c, a[1]), number(c, a[2]), number(c, a[3]), number(c, a[4])};
+             if (area.empty()) throw ScriptError(c + ": wants X1 <= X2 and Y1 <= Y2");
+             return Until{a[0], a.size() > 5 ? duration(c, a[5]) : kDefaultUntilMs, area};
+         }},
         {"absent", "absent \"text\"", 1, 1, [](auto&, auto& a) -> Command { return Absent{a[0]}; }},
         {"list", "list", 0, 0, [](auto&, auto&) -> Command { return List{}; }},
         {"open", "open NAME", 1, 1, [](auto&, auto& a) -> Command { return Open{a[0]}; }},

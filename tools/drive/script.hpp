@@ -47,6 +47,7 @@ struct Wait {
 struct Until {
     std::string text;
     double limitMs = kDefaultUntilMs;
+    std::optional<Rect> area;  ///< the text's centre must lie in it (`inside`); any place when absent
 };
 struct Absent {
     std::string text;

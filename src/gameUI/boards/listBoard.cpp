@@ -150,18 +150,18 @@ void ListBoard::redraw(bool keepPosition) {
         list->reDrawList(total, keepPosition);
         return;
     }
-    list =
-        toolkit::myWidget::drawScrollList({.top = listTop_,
-                                           .left = 0,
-                                           .width = ui().SCREEN_W(),
-                                           .height = std::max(kRowHeight, ui().SCREEN_H() - listTop_ - kBottomGap),
-                                           .totalMember = total,
-                                           .drawViewG = [this](int position, platform::ScrollView& view,
-                                                               std::optional<int>) { return buildRow(position, view); },
-                                           .rowHeight = kRowHeight,
-                                           .addY = 0,
-                                           .backgroundColor = {0, 0, 0, 0},
-                                           .rightPadding = 0});
+    list = toolkit::myWidget::drawScrollList(
+        {.top = listTop_,
+         .left = 0,
+         .width = ui().SCREEN_W(),
+         .height = std::max(kRowHeight, ui().SCREEN_H() - listTop_ - kBottomGap - o_.footHeight),
+         .totalMember = total,
+         .drawViewG = [this](int position, platform::ScrollView& view,
+                             std::optional<int>) { return buildRow(position, view); },
+         .rowHeight = kRowHeight,
+         .addY = 0,
+         .backgroundColor = {0, 0, 0, 0},
+         .rightPadding = 0});
     insert(list.lock());
 }
 

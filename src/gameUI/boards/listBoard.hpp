@@ -53,6 +53,7 @@ struct ListBoardOptions {
     std::function<void(ListBoard& board, platform::Group& header, int tab)> header;
     double headerHeight = 0;
     std::string emptyText;  ///< shown while a tab has no rows
+    double footHeight = 0;  ///< room kept free of the list at the board's foot, for a bar that stands there
     std::function<void()> onClose;
 };
 

@@ -1,11 +1,13 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "frame/featureRegistry.hpp"
 #include "frame/tools/nickname.hpp"
 #include "frame/tools/number.hpp"
 #include "frame/utils/stringUtils.hpp"
 #include "gameUI/popups/confirm.hpp"
 #include "gameUI/popups/shortage.hpp"
+#include "gameUI/registries/teamChatBars.hpp"
 #include "gameUI/teamPanels/teamPanelParts.hpp"
 #include "gameUI/teamPanels/teamPanels.hpp"
 #include "modules/activities/teamActivity.hpp"
@@ -38,6 +40,7 @@ struct MyTeamState {
     MyTeamOptions options;
     bool leader = false, atSea = false, open = false;
     std::int64_t members = 0;
+    Ref<Group> chatBar;  ///< the team channel's bar at the screen's foot
 };
 
 json::object teamRecord(const TeamActivityCfg& cfg) {
@@ -267,6 +270,11 @@ void headerOfTeam(ListBoard& b, Group& header, const std::shared_ptr<MyTeamState
     else
         status = text(m->open ? "FightPirateScene_TeamListDialog_Btn3" : "FightPirateScene_TeamListDialog_Btn4");
     b.addHeaderLine(header, tt(*cfg, "tip33") + " " + abbreviation(double(score)) + "   " + status, 52, 22, 1001);
+    // The team talks on its own channel, in a bar at the screen's foot, a little lower than the bar's own place.
+    const auto& l = toolkit::ui().client().layout();
+    frame::registered<TeamChatBars>(toolkit::ui().client())
+        .sync(b, m->chatBar, cfg->activityType, team.contains("TeamId") ? team.at("TeamId") : json::value(nullptr),
+              10 + l.BOTTOM_MOVE_Y);
 }
 
 void buildMyTeam(const std::shared_ptr<MyTeamState>& m) {
@@ -283,7 +291,9 @@ void buildMyTeam(const std::shared_ptr<MyTeamState>& m) {
         insertBoard(m->options.parent, {.title = tt(*cfg, "txtMyTeam"),
                                         .rows = [m](ListBoard& b, int) { return myTeamRows(b, m); },
                                         .header = [m](ListBoard& b, Group& header, int) { headerOfTeam(b, header, m); },
-                                        .headerHeight = 90});
+                                        .headerHeight = 90,
+                                        // The team's chat bar stands at the foot, under the last rows.
+                                        .footHeight = frame::registered<TeamChatBars>(toolkit::ui().client()).room()});
     board->name = "myTeam";
     // The close listener runs for the back button and the back key only; the leave answers call it themselves.
     auto closed = std::make_shared<bool>(false);

@@ -22,13 +22,16 @@ namespace ost::scene::chatScene {
 
 class ChatDialog;
 
+/// The bar's own height, unless its host asks for another.
+inline constexpr double kChatBarHeight = 70;
+
 struct ChatBarOptions {
     platform::Ref<platform::Group> sceneGroup;  ///< the host; required
     std::optional<int> defaultCh;               ///< the tab the bar is bound to; 4 makes a team bar
     std::optional<std::int64_t> teamId;
     std::optional<std::int64_t> activityType;
     std::function<void()> inListener, outListener;
-    double bgHeight = 70;
+    double bgHeight = kChatBarHeight;
     bool isLine = false;
     double msgOffsetY = 0;
     bool isShort = false;

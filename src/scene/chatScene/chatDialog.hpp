@@ -57,7 +57,9 @@ public:
     void selectTab(int tab, std::optional<std::string> rid = {});
     /// Merges a push record or a send answer into the open list.
     void refreshChat(const modules::social::ChatRecord& record, bool fromSend = false);
-    void refreshSendAnswer(const std::vector<modules::social::ChatMsg>& messages);
+    /// Merges the messages of a send's answer and scrolls to them; a send's answer clears the input field, a share's
+    /// leaves what the player is typing.
+    void refreshSendAnswer(const std::vector<modules::social::ChatMsg>& messages, bool clearInput = true);
     /// Drops every listed message of a player and previews the last one left in the bar.
     void filterBlockMsg(std::int64_t rid);
     void close();
@@ -99,6 +101,8 @@ private:
     void countdown(std::int64_t seconds);
     void updateInputStatus();
     void toggleEmoji();
+    /// The share picker over the dialog, posting on the open channel.
+    void openShare();
     void refreshNotice();
     void tickNotice();
     void openCard(const modules::social::ChatMsg& msg);

@@ -44,6 +44,8 @@ inline constexpr const char* kInputFrame = "assets/unpack/image9/image30.png";
 inline constexpr const char* kBubbleOwn = "assets/unpack/chat/bubble_own.png";
 inline constexpr const char* kBubbleOther = "assets/unpack/chat/bubble_other.png";
 inline constexpr const char* kEmojiButton = "assets/unpack/chat/emoji_btn.png";
+inline constexpr const char* kShareButton = "assets/unpack/chat/share_btn.png";
+inline constexpr double kShareX = 36, kInputLeft = 72;
 inline constexpr const char* kShieldButton = "assets/unpack/chat/shield_btn.png";
 inline constexpr double kShieldFromRight = 60, kShieldY = 95;
 

@@ -19,6 +19,7 @@
 #include "scene/chatScene/chatRows.hpp"
 #include "scene/chatScene/privateChatDialog.hpp"
 #include "scene/chatScene/roleInformation.hpp"
+#include "scene/chatScene/shareDialog.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -48,7 +49,7 @@ void ChatDialog::buildInput() {
     auto frameImg = toolkit::myUi::createRegularNinePatchImage(
         {.imgPath = kInputFrame, .cornerWidth = 20, .cornerHeight = 20, .width = kInputW, .height = kInputH},
         Parent(box));
-    if (frameImg) frameImg->x = 40 + kInputW / 2;
+    if (frameImg) frameImg->x = kInputLeft + kInputW / 2;
     input_ =
         toolkit::myWidget::createCommonInputBox({.parent = Ref<Group>(box),
                                                  .imgChat = frameImg,
@@ -63,9 +64,13 @@ void ChatDialog::buildInput() {
                                                  .isMask = toolkit::myWidget::InputMask::parent,
                                                  .expandTouch = true});
     const Ref<ChatDialog> self = selfOf(*this);
-    toolkit::myWidget::newButton({.parent = box, .default_ = kEmojiButton, .x = 40 + kInputW + 50, .onRelease = [self] {
-                                      if (auto* d = self.get()) d->toggleEmoji();
+    toolkit::myWidget::newButton({.parent = box, .default_ = kShareButton, .x = kShareX, .onRelease = [self] {
+                                      if (auto* d = self.get()) d->openShare();
                                   }});
+    toolkit::myWidget::newButton(
+        {.parent = box, .default_ = kEmojiButton, .x = kInputLeft + kInputW + 40, .onRelease = [self] {
+             if (auto* d = self.get()) d->toggleEmoji();
+         }});
     btnSend_ = toolkit::myWidget::newButton({.parent = box,
                                              .default_ = toolkit::myWidget::kBtn2,
                                              .width = kSendW,
@@ -168,6 +173,33 @@ void ChatDialog::send() {
                       owner()});
     chat.setCdTime(channel_);
     countdown(ChatMod::kPublicCd);
+}
+
+void ChatDialog::openShare() {
+    if (!chatAllowed_) return promptKey("ChatScene_ChatDialog_TipsText_ChatLv");
+    const bool conversation = privateView_ && channel_ == "p";
+    if (conversation && frame::mod<DiplomacyMod>().getPrePlayer().empty())
+        return promptKey("DiplomacyScene_DiplomacyScene_Prompt_NoOne");
+    if (input_) input_->afterUserInput();
+    setInputVisible(false);
+    const Ref<ChatDialog> self = selfOf(*this);
+    shareDialog({.parent = self.as<Group>(),
+                 .channel = channel_,
+                 .data = list_,
+                 .isPrivate = conversation,
+                 .callBackFunc =
+                     [self](const modules::social::ChatSendAnswer& answer) {
+                         auto* d = self.get();
+                         if (!d) return;
+                         std::vector<ChatMsg> got;
+                         if (answer.Msg) got.push_back(*answer.Msg);
+                         d->refreshSendAnswer(got, false);
+                         d->setInputVisible(true);
+                     },
+                 .closeListener =
+                     [self] {
+                         if (auto* d = self.get()) d->setInputVisible(true);
+                     }});
 }
 
 void ChatDialog::toggleEmoji() {

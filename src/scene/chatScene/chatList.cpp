@@ -141,16 +141,27 @@ void ChatDialog::placeRows() {
         rowHeights_.push_back(h);
         y += h;
     }
-    if (listView_) listView_->setScrollHeight(y);
+    if (!listView_) return;
+    // A list shorter than its view stands at the view's foot, its newest row just above the input bar: the list
+    // cannot be scrolled past its top, and while the panel is raised over the keyboard only its lower part is on
+    // the screen.
+    const double bottomPadding = channel_ == "t" ? kTeamBottomPadding : kBottomPadding;
+    const double room = listView_->viewSize().height - kTopPadding - bottomPadding;
+    const double shift = std::max(0.0, room - y);
+    if (shift > 0)
+        for (auto& row : rows_)
+            if (row) row->y += shift;
+    listView_->setScrollHeight(y + shift);
 }
 
 void ChatDialog::scrollToBottom(double time, bool force) {
     if (!listView_ || (!autoScroll_ && !force)) return;
     const double viewH = listView_->viewSize().height;
     const double contentH = listView_->scrollHeight();
+    const double bottomPadding = channel_ == "t" ? kTeamBottomPadding : kBottomPadding;
     double target = kTopPadding;
-    if (!rows_.empty() && (force || contentH > viewH - kBottomPadding))
-        target = std::min(kTopPadding, viewH - kBottomPadding - contentH);
+    if (!rows_.empty() && (force || contentH > viewH - bottomPadding))
+        target = std::min(kTopPadding, viewH - bottomPadding - contentH);
     listView_->scrollToPosition({.y = target, .time = time});
 }
 
@@ -253,9 +264,9 @@ void ChatDialog::refreshChat(const ChatRecord& record, bool fromSend) {
     scrollToBottom(200, false);
 }
 
-void ChatDialog::refreshSendAnswer(const std::vector<ChatMsg>& messages) {
-    if (input_ && input_->inputField) input_->inputField->setText("");
-    if (panel_) toolkit::myWidget::inputParent(*panel_).tInputText.text.clear();
+void ChatDialog::refreshSendAnswer(const std::vector<ChatMsg>& messages, bool clearInput) {
+    if (clearInput && input_ && input_->inputField) input_->inputField->setText("");
+    if (clearInput && panel_) toolkit::myWidget::inputParent(*panel_).tInputText.text.clear();
     const auto from = list_.size();
     for (const auto& m : messages)
         if (!inList(m.Id)) list_.push_back(m);

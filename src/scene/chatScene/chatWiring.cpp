@@ -11,6 +11,7 @@
 #include "scene/chatScene/chatDialog.hpp"
 #include "scene/chatScene/chatPopDialog.hpp"
 #include "scene/chatScene/roleInformation.hpp"
+#include "scene/chatScene/shareDialog.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/sessionHooks.hpp"
@@ -85,6 +86,13 @@ void sampleShield(Group& screen) {
     if (auto dialog = showChatDialog(kWorldTab)) chatPopDialog::shieldPopDialog({.parent = dialog.as<Group>()});
 }
 
+void sampleShare(Group& screen) {
+    auto bar = newChatBar({.sceneGroup = self(screen)});
+    screen.insert(bar.lock());
+    if (auto dialog = showChatDialog(kWorldTab))
+        shareDialog({.parent = dialog.as<Group>(), .channel = "c", .data = sampleMessages()});
+}
+
 void sampleTeamBar(Group& screen) {
     Ref<ChatBar> bar;
     syncTeamChatBar(screen, bar, 50000, json::value(500001));
@@ -134,6 +142,7 @@ void defineChatScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& ca
     static const std::vector<Sample> samples{{"chatScene.chatBar", sampleBar},
                                              {"chatScene.chatDialog", sampleDialog},
                                              {"chatScene.shieldPopDialog", sampleShield},
+                                             {"chatScene.shareDialog", sampleShare},
                                              {"chatScene.teamChatBar", sampleTeamBar},
                                              {"chatScene.chatCards", sampleCards},
                                              {"chatScene.roleInformation", sampleCard}};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "standin/actions/court.hpp"
 #include "standin/actions/crossWarChat.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/actions/social.hpp"
@@ -245,6 +246,58 @@ json::object send(Call& call) {
     return done({{"Msg", msg}});
 }
 
+constexpr std::int64_t kShareMinister = 2, kShareWife = 3, kShareChild = 4;
+constexpr std::int64_t kShareGap = 600;
+
+/// The name of what the role shares: its child's nickname; empty for a minister or a wife, whose names the client
+/// reads from its tables; nullopt when the role holds nothing of that kind and id.
+std::optional<std::string> sharedName(const Call& call, const Role& role, std::int64_t type, std::int64_t id) {
+    if (type == kShareMinister || type == kShareWife) {
+        const auto court = court::courtOf(call, role);
+        const bool held = type == kShareMinister ? court.Counsellors.contains(id) : court.Beauties.contains(id);
+        return held ? std::optional<std::string>("") : std::nullopt;
+    }
+    if (type != kShareChild) return std::nullopt;
+    const auto nursery = game::stateOf(call, role, "children");
+    const auto* children = nursery.if_contains("Children");
+    if (!children || !children->is_object()) return std::nullopt;
+    for (const auto& [key, child] : children->get_object())
+        if (child.is_object() && numberIn(child.get_object(), "ChildId") == id)
+            return textIn(child.get_object(), "Nickname");
+    return std::nullopt;
+}
+
+// 12306: shares a minister, a wife or a child of the role on a channel, at most once in ten minutes.
+json::object share(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto* raw = call.data.if_contains("Channel");
+    const std::string channel = raw && raw->is_string() ? std::string(raw->get_string()) : "c";
+    if (channel != "c" && channel != "a") return refused(call, "该频道暂未开放", "This channel is not open.");
+    const auto type = call.number("ShareType");
+    const auto id = call.number("ShareId");
+    const auto name = sharedName(call, *role, type, id);
+    if (!name) return refused(call, "无法分享", "There is nothing of yours to share.");
+    auto state = game::stateOf(call, *role, "chatShare");
+    if (const auto last = numberIn(state, "LastShare"); last != 0 && call.now < last + kShareGap)
+        return refused(call, "分享过于频繁", "You shared a moment ago.");
+    auto msg = messageOf(call, nextMessageId(call, role->serverId), role->roleId, role->serverId, "");
+    msg.erase("Text");
+    json::object ext{{"Type", type}, {"ShareId", id}};
+    if (type == kShareChild) ext["ChildName"] = *name;
+    msg["ext"] = ext;
+    if (channel == "a") {
+        const auto alliance = allianceOf(call, *role);
+        if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+        postAlliance(call, *role, *alliance, msg);
+    } else {
+        postWorld(call, role->serverId, msg);
+    }
+    state["LastShare"] = call.now;
+    call.store.setFeatureState(role->roleId, "chatShare", state);
+    return done({{"Msg", msg}});
+}
+
 // 12302: older history of a channel, oldest first.
 json::object history(Call& call) {
     const auto role = game::roleOf(call);
@@ -283,7 +336,9 @@ json::object history(Call& call) {
 json::object newest(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
-    json::object answer{{"ShareRemainSeconds", 0}};
+    const auto lastShare = numberIn(game::stateOf(call, *role, "chatShare"), "LastShare");
+    const auto shareLeft = lastShare == 0 ? 0 : std::max<std::int64_t>(0, lastShare + kShareGap - call.now);
+    json::object answer{{"ShareRemainSeconds", shareLeft}};
     const std::string channel = call.text("Channel");
     if (channel == "t") {
         const auto lines = visibleTeam(call, *role, call.number("TeamId"));
@@ -562,6 +617,7 @@ void socialChat(Registry& registry) {
     registry.action(game::kService, "12301", send);
     registry.action(game::kService, "12302", history);
     registry.action(game::kService, "12303", report);
+    registry.action(game::kService, "12306", share);
     registry.action(game::kService, "12307", block);
     registry.action(game::kService, "12308", blockList);
     registry.action(game::kService, "12309", unblock);
