@@ -237,6 +237,7 @@ void GlobalGroup::clean() {
     auto children = group_->children();
     for (auto& child : children) child->removeSelf();
     guideGroup.reset();
+    isGuiding = false;  // a guide cut short by a logout must not keep the back key from the next session
     storyGroup.reset();
     storyListener = {};
     nextGuideListener = {};

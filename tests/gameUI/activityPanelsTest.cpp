@@ -30,6 +30,7 @@
 #include "platform/display/image.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "shopFixture.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/widgets/tabs.hpp"
@@ -37,15 +38,9 @@
 namespace ost::gameUI::test {
 namespace {
 
-using namespace gameUi;
+using ost::test::named;
 
-platform::Object* named(platform::Object& root, std::string_view name) {
-    if (root.name == name) return &root;
-    if (auto* g = dynamic_cast<platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (auto* found = named(*c, name)) return found;
-    return nullptr;
-}
+using namespace gameUi;
 
 std::vector<platform::Object*> allNamed(platform::Object& root, std::string_view name) {
     std::vector<platform::Object*> out;

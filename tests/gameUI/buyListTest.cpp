@@ -4,20 +4,15 @@
 #include "gameUI/popups/buyItemPop1.hpp"
 #include "gameUI/registries/buyListKinds.hpp"
 #include "shopFixture.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/ui/colors.hpp"
 
 namespace ost::gameUI::test {
 namespace {
 
-using buyUI::buyItemPop1;
+using ost::test::named;
 
-const platform::Object* named(const platform::Object& root, std::string_view name) {
-    if (root.name == name) return &root;
-    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (const auto* found = named(*c, name)) return found;
-    return nullptr;
-}
+using buyUI::buyItemPop1;
 
 /// A list of one ticket that is sold for gold (or silver) and one that is not for sale, bought through a purchase
 /// that answers only when the test says so.

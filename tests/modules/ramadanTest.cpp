@@ -174,7 +174,7 @@ TEST_F(RamadanTest, TheRedPointTakesRanksFirstAndTheTentOnlyWhileItIsOpen) {
 }
 
 TEST_F(RamadanTest, RecipesNameTheirIngredientsAndGradeTheDish) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     const auto [needs, ids] = ram().getDetailIngredientList(20117);
     EXPECT_EQ(ids, (std::vector<std::int64_t>{20103, 20104, 20109, 20110})) << "the meat kind first";
     ASSERT_EQ(needs.size(), 4u);
@@ -197,8 +197,8 @@ TEST_F(RamadanTest, RecipesNameTheirIngredientsAndGradeTheDish) {
 }
 
 TEST_F(RamadanTest, CookingNeedsAMeatAndAVegetableAndADoneMenuIsCleared) {
-    festival(kZero - 2 * kDay);
-    at(kZero + 12 * 3600);
+    festival(kRamadanZero - 2 * kRamadanDay);
+    at(kRamadanZero + 12 * 3600);
     ram().setActServerData("MenuTyp", 0);
     EXPECT_TRUE(ram().isCookRed()) << "no menu chosen";
     ram().action18721(20113, {[](const json::value&) {}, life.owner()});
@@ -223,7 +223,7 @@ TEST_F(RamadanTest, CookingNeedsAMeatAndAVegetableAndADoneMenuIsCleared) {
 }
 
 TEST_F(RamadanTest, TheStewKeepsItsProgressAndTastings) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     ram().action18714({[](const json::value&) {}, life.owner()});
     answer(R"({"RemainEatTimes": 2, "ProgressNum": 20, "PopScore": 50, "PopRank": 3,
                "IngredientsList": [{"ItemId": 20101, "Num": 4}]})");

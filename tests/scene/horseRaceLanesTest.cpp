@@ -7,18 +7,13 @@
 #include "modules/activities/horseRaceMod.hpp"
 #include "scene/horseRaceScene/horseRaceScene.hpp"
 #include "session/login/dataMod.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::test {
 namespace {
 
-const platform::Object* named(const platform::Object& root, std::string_view name) {
-    if (root.name == name) return &root;
-    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (const auto* found = named(*c, name)) return found;
-    return nullptr;
-}
+using ost::test::named;
 
 struct HorseRaceLanesTest : gameUI::test::GameUiFixture {
     HorseRaceLanesTest() {

@@ -7,17 +7,12 @@
 #include "session/role/roleMod.hpp"
 #include "standin/standin.hpp"
 #include "standin/store.hpp"
+#include "support/named_object.hpp"
 
 namespace ost::drive::test {
 namespace {
 
-platform::Object* named(platform::Object& root, std::string_view name) {
-    if (root.name == name) return &root;
-    if (auto* g = dynamic_cast<platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (auto* found = named(*c, name)) return found;
-    return nullptr;
-}
+using ost::test::named;
 
 std::vector<platform::Object*> allNamed(platform::Object& root, std::string_view name) {
     std::vector<platform::Object*> out, walk{&root};

@@ -29,7 +29,7 @@ struct ChatSession : SessionTest {
 
     /// The back key until nothing is left to close: the input's editing first, then the dialog.
     void closeChat() {
-        for (int i = 0; i < kChatSessionMostBackPresses && backKeys().size() > 0; ++i) {
+        for (int i = 0; i < kMostBackPresses && backKeys().size() > 0; ++i) {
             driver.back();
             driver.wait(300);
         }
@@ -53,22 +53,22 @@ TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothin
         logOut();
         enter();
         driver.wait(4000);
-        const ChatSessionReading fresh = reading();
+        const Reading fresh = reading();
         openAndSend(kLine);
         closeChat();
         driver.wait(4000);
-        const ChatSessionReading visited = reading();
+        const Reading visited = reading();
 
         openAndSend(kLine);
         closeChat();  // the countdown and the notice strip were still running
-        const ChatSessionReading closed = settledReading(visited);
+        const Reading closed = settledReading(visited);
         EXPECT_TRUE(sameOnTheMap(closed, visited)) << closed << "\n after closing the chat, against\n" << visited;
 
         openAndSend(kLine);
         logOut();
         enter();
         driver.wait(4000);
-        const ChatSessionReading again = settledReading(fresh);
+        const Reading again = settledReading(fresh);
         EXPECT_TRUE(sameOnTheMap(again, fresh)) << again << "\n on the map after a logout from the chat, against\n"
                                                 << fresh;
     } catch (const CommandFailed& e) {

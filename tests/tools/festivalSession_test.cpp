@@ -1,0 +1,104 @@
+// The festivals and the feasts over whole sessions: a player logs out from inside each of their screens (the relic
+// hunt, Ramadan, Valentine, the feast hall, the older feast, the rankings and their entrance), once while the screen
+// is still opening and once after it has settled, its guide, countdowns and requests running. After each logout the
+// next login's map must hold the same display objects, timers, transitions, listeners and requests as a map that
+// never saw the screen in that session.
+
+#include <string>
+#include <vector>
+
+#include "sessionReading.hpp"
+
+namespace ost::drive::test {
+namespace {
+
+/// A screen of a festival or a feast, and how long it runs before the logout.
+struct FestivalVisit {
+    std::string screen;
+    double ms;
+};
+
+struct FestivalSession : SessionTest {
+    /// A player whose festivals all run, with the level and gold that their screens ask for.
+    void seedFestivals(const std::string& tableVersion) {
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
+        driver.seed({.feature = "role", .path = "RoleData.Gold", .value = "100000"});
+        driver.seed({.feature = "court", .path = "Counsellors.1", .value = R"({"CounsellorId":1,"Lv":60})"});
+        for (const char* window : {"MysteryActivity", "RamadanActivity", "ValentineActivity"})
+            driver.seed({.feature = "activityWindows", .path = window, .value = "running"});
+        driver.seed({.feature = "tables", .path = "TcVersion", .value = tableVersion});
+    }
+
+    void visit(const FestivalVisit& v) {
+        driver.open(v.screen);
+        driver.wait(v.ms);
+        settle();
+    }
+
+    Reading logOutAndReturn(const Reading& fresh) {
+        logOut();
+        enter();
+        driver.wait(4000);
+        return settledReading(fresh);
+    }
+
+    /// Every screen visited once (their tables and pictures load for good), then the map of the next login, the
+    /// measure of every later logout.
+    Reading firstVisits(const std::vector<std::string>& screens) {
+        for (const auto& screen : screens) {
+            visit({screen, 2500});
+            logOut();
+            enter();
+        }
+        driver.wait(4000);
+        return reading();
+    }
+
+    void expectEachLogoutLeavesNothing(const std::vector<std::string>& screens, const Reading& fresh) {
+        for (const auto& screen : screens)
+            for (const double ms : {300.0, 3000.0}) {
+                visit({screen, ms});
+                const Reading after = logOutAndReturn(fresh);
+                EXPECT_TRUE(sameOnTheMap(after, fresh))
+                    << after << "\n after a logout from " << screen << " at " << ms << " ms, against\n"
+                    << fresh;
+            }
+    }
+};
+
+TEST_F(FestivalSession, LoggingOutFromEveryFestivalAndFeastScreenLeavesNothingRunning) {
+    const std::vector<std::string> screens = {
+        "scene.exploreMysteryScene.exploreMysteryScene",
+        "scene.ramadanScene.ramadanScene",
+        "scene.valentineScene.valentineScene",
+        "scene.feastScene.feastScene",
+        "scene.rankingScene.rankingScene",
+        "rankingScene.rankEntranceDialog",
+    };
+    try {
+        driver.login();
+        seedFestivals("2");
+        logOut();
+        enter();
+        expectEachLogoutLeavesNothing(screens, firstVisits(screens));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// Below table version 1.8 the feast hall is the older feast, with its own screens and store.
+TEST_F(FestivalSession, LoggingOutFromTheOlderFeastLeavesNothingRunning) {
+    const std::vector<std::string> screens = {"scene.feastScene.feastScene", "feastScene.feastSceneOldStore"};
+    try {
+        driver.login();
+        seedFestivals("1.7");
+        logOut();
+        enter();
+        expectEachLogoutLeavesNothing(screens, firstVisits(screens));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace ost::drive::test
