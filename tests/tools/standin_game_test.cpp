@@ -1137,5 +1137,79 @@ TEST_F(StandInGameTest, AShareTakesOnlyWhatTheRoleHoldsAndWaitsTenMinutesBeforeT
     EXPECT_EQ(number(act(s, 12306, {{"ShareId", 2}, {"ShareType", 2}, {"Channel", "c"}}).body, "Code"), 0);
 }
 
+TEST_F(StandInGameTest, TheCourtyardsGatheringsAreOpenedJoinedWonShieldedAndCleared) {
+    struct Player {
+        Session s;
+        std::int64_t rid = 0;
+    };
+    // Each player holds one beauty of the given charm and an item of each kind that the courtyard spends.
+    const auto player = [&](const std::string& name, std::int64_t beauty, std::int64_t charm) {
+        Player p{loggedIn("device-" + name)};
+        act(p.s, 10011, {{"Name", name}, {"Sex", 1}, {"Avatar", 3}});
+        p.rid = number(objectAt(act(p.s, 10000).data(), "RoleBase"), "Rid");
+        server_->withStore([&](standin::Store& store) {
+            store.setFeatureState(
+                p.rid, "court",
+                {{"Beauties", json::object{{std::to_string(beauty),
+                                            json::object{{"BeautyId", beauty}, {"Charm", charm}, {"IsUnlock", 1}}}}}});
+            json::object bag;
+            for (int id : {569, 572, 573}) bag[std::to_string(id)] = json::object{{"ItemId", id}, {"Num", 1}};
+            store.setFeatureState(p.rid, "bag", bag);
+        });
+        return p;
+    };
+    const auto code = [](const Reply& r) { return number(r.body, "Code"); };
+    Player host = player("Hostess", 1, 40), guest = player("Guest", 2, 10), rival = player("Rival", 3, 500);
+
+    EXPECT_NE(code(act(host.s, 18105, {{"RoomType", 2}, {"BeautyId", 1}})), 0) << "no Flower Contest invitation";
+    EXPECT_NE(code(act(host.s, 18105, {{"RoomType", 1}, {"BeautyId", 9}})), 0) << "a beauty she has not met";
+    const Reply opened = act(host.s, 18105, {{"RoomType", 1}, {"BeautyId", 1}});
+    ASSERT_EQ(code(opened), 0);
+    const auto room = number(objectAt(opened.data(), "BeautyRoom"), "Id");
+    EXPECT_NE(code(act(host.s, 18105, {{"RoomType", 1}, {"BeautyId", 1}})), 0) << "one gathering at a time";
+
+    const auto listed = act(guest.s, 18104, {{"StartIndex", 0}, {"RoomCount", 18}}).data();
+    ASSERT_EQ(listed.at("RoomList").as_array().size(), 3u) << "the two scripted gatherings and hers";
+    EXPECT_EQ(number(listed.at("RoomList").as_array()[0].as_object(), "Id"), room) << "newest first";
+    EXPECT_EQ(act(guest.s, 18106, {{"StartIndex", 2}, {"RoomCount", 18}}).data().at("RoomList").as_array().size(), 1u);
+    EXPECT_EQ(act(guest.s, 18111, {{"ShowId", host.rid}}).data().at("RoomList").as_array().size(), 1u);
+
+    const auto place = [&](Player& p, std::int64_t beauty, std::int64_t pos) {
+        return act(p.s, 18108, {{"RoomId", room}, {"BeautyId", beauty}, {"Pos", pos}, {"Method", 1}});
+    };
+    const auto holderOf = [&](std::int64_t pos) {
+        const auto data = act(host.s, 18107, {{"RoomId", room}, {"LogId", 0}}).data();
+        for (const auto& seat : data.at("BeautyRoom").as_object().at("Seats").as_array())
+            if (number(seat.as_object(), "Pos") == pos) return number(seat.as_object(), "RoleId");
+        return std::int64_t(0);
+    };
+    EXPECT_EQ(number(place(guest, 2, 2).data(), "Win"), 1) << "an empty seat is taken";
+    EXPECT_NE(code(place(guest, 2, 3)), 0) << "one seat a player";
+    EXPECT_EQ(number(place(rival, 3, 2).data(), "Win"), 1) << "500 charm beats 10";
+    EXPECT_EQ(holderOf(2), rival.rid);
+    EXPECT_EQ(number(place(guest, 2, 2).data(), "Win"), 0) << "10 charm does not beat 500";
+    EXPECT_EQ(holderOf(2), rival.rid);
+    EXPECT_EQ(number(act(guest.s, 18104).data(), "DayBtyVsTimes"), 2);
+
+    EXPECT_NE(code(act(guest.s, 18109, {{"RoomId", room}, {"ProCount", 1}})), 0) << "only the host shields";
+    ASSERT_EQ(code(act(host.s, 18109, {{"RoomId", room}, {"ProCount", 1}})), 0);
+    EXPECT_NE(code(act(guest.s, 18110, {{"RoomId", room}, {"Pos", 2}})), 0) << "shielded";
+    EXPECT_NE(code(place(guest, 2, 2)), 0) << "no seat is won while shielded";
+    now_ += 1800;
+    EXPECT_NE(code(act(guest.s, 18110, {{"RoomId", room}, {"Pos", 1}})), 0) << "the host's seat stays";
+    ASSERT_EQ(code(act(guest.s, 18110, {{"RoomId", room}, {"Pos", 2}})), 0) << "the shield is over";
+    EXPECT_EQ(holderOf(2), 0);
+    EXPECT_NE(code(act(guest.s, 18110, {{"RoomId", room}, {"Pos", 2}})), 0) << "the seat is empty";
+
+    std::vector<std::int64_t> types;
+    const auto log = act(host.s, 18107, {{"RoomId", room}, {"LogId", 0}}).data();
+    for (const auto& e : log.at("LogList").as_array()) types.push_back(number(e.as_object(), "Type"));
+    EXPECT_EQ(types, (std::vector<std::int64_t>{5, 4, 3, 1})) << "seen out, shielded, beaten, opened; newest first";
+
+    now_ += 7200 - 1800;
+    EXPECT_NE(code(act(guest.s, 18107, {{"RoomId", room}, {"LogId", 0}})), 0) << "the gathering is over";
+    EXPECT_TRUE(act(guest.s, 18104).data().at("RoomList").as_array().empty()) << "every gathering has ended";
+}
+
 }  // namespace
 }  // namespace ost::test

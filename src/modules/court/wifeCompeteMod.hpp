@@ -89,6 +89,8 @@ public:
     /// True, and `haveRoom` set, when one of the rooms is the player's.
     bool judgeIsMyRoom(const std::vector<CompeteRoom>& rooms);
     void cleanAllExpiredRoom();
+    /// How long a room of `type` stays open, in seconds (`Time` of `TcBeautyRoom`; 0 for an unknown type).
+    std::int64_t roomLifetime(std::int64_t type);
     /// The text of a log entry shown for `room` (type 1 when absent); `popType` 1 or another value.
     std::optional<LogText> getLogTextCfg(const CompeteLog& entry, const std::optional<CompeteRoom>& room,
                                          int popType = 1);
@@ -114,7 +116,6 @@ protected:
 private:
     void rebuildPages();
     std::optional<std::int64_t> indexOfRoom(std::int64_t id) const;
-    std::int64_t roomLifetime(std::int64_t type);
 
     CompeteWindow window_;
     std::map<std::string, json::value> serverData_;
