@@ -1211,5 +1211,53 @@ TEST_F(StandInGameTest, TheCourtyardsGatheringsAreOpenedJoinedWonShieldedAndClea
     EXPECT_TRUE(act(guest.s, 18104).data().at("RoomList").as_array().empty()) << "every gathering has ended";
 }
 
+// The relic hunt's day laid around the moment of the request, at moments early and late in the server day: as the
+// client reckons it (the four clock times anchored at the start of the server day, a time not after the one before it
+// on the next day, the two shrink windows after the first and second circles), a closed day is over and a day of play
+// is before its first circle. Early in the server day a closed day is too short for windows of the whole length.
+TEST_F(StandInGameTest, TheRelicHuntsDayIsLaidAsAskedAtEveryMomentOfTheServerDay) {
+    Session s = loggedIn("device-relic-day");
+    act(s, 10011, {{"Name", "Lady Ru"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    constexpr std::int64_t kDay = 86400, kZoneHours = 8;
+    const std::int64_t dayStart = (now_.load() + kZoneHours * 3600) / kDay * kDay - kZoneHours * 3600;
+    const auto seconds = [](const json::object& cfg, const char* key) {
+        int h = 0, m = 0, sec = 0;
+        std::sscanf(std::string(cfg.at(key).as_string()).c_str(), "%d:%d:%d", &h, &m, &sec);
+        return std::int64_t(h) * 3600 + m * 60 + sec;
+    };
+    struct Moment {
+        const char* phase;
+        std::int64_t sinceDayStart;
+        int clientPhase;  ///< 0 over or not begun, 1 before the first circle
+    };
+    const Moment moments[] = {
+        {"closed", 5 * 60, 0}, {"closed", 20 * 60, 0}, {"closed", 12 * 3600, 0}, {"closed", 23 * 3600, 0},
+        {"play", 5 * 60, 1},   {"play", 12 * 3600, 1}, {"play", 22 * 3600, 1},
+    };
+    for (const Moment& m : moments) {
+        now_ = dayStart + m.sinceDayStart;
+        server_->withStore([&](standin::Store& store) {
+            store.setFeatureState(rid, "activityWindows", {{"MysteryActivity", "running"}, {"MysteryDay", m.phase}});
+        });
+        const auto member = act(s, 11901, {{"MysteryActivity", 1}}).data().at("MysteryActivityCfg").as_object();
+        ASSERT_EQ(member.size(), 1u) << m.phase << " at " << m.sinceDayStart;
+        const auto& cfg = member.begin()->value().as_object();
+        std::int64_t times[4];
+        const char* keys[4] = {"BeginDayTime", "FirstCircleTime", "SecondCircleTime", "EndDayTime"};
+        for (int i = 0; i < 4; ++i) {
+            times[i] = dayStart + seconds(cfg, keys[i]);
+            if (i > 0 && times[i] <= times[i - 1]) times[i] += kDay;
+        }
+        const std::int64_t shrink = number(cfg, "ShrinkSecond");
+        const std::int64_t bounds[6] = {times[0], times[1], times[1] + shrink, times[2], times[2] + shrink, times[3]};
+        int phase = 0;
+        for (int i = 0; i < 5 && phase == 0; ++i)
+            if (bounds[i] <= now_.load() && now_.load() < bounds[i + 1]) phase = i + 1;
+        EXPECT_EQ(phase, m.clientPhase) << m.phase << " at " << m.sinceDayStart << " s of the server day";
+        for (int i = 0; i < 5; ++i) EXPECT_LE(bounds[i], bounds[i + 1]) << m.phase << " at " << m.sinceDayStart;
+    }
+}
+
 }  // namespace
 }  // namespace ost::test

@@ -77,6 +77,11 @@ std::array<std::int64_t, 4> dayTimes(const Call& call, const Role& role) {
     return {std::max<std::int64_t>(0, t - kHour), t + 2 * kHour, t + 4 * kHour, t + 6 * kHour};
 }
 
+// The length of the shrink windows. A day closed early in the server day is too short for two whole windows between
+// its four times, and a window running past the next time would put the client back inside the day's play: there
+// the windows shrink to a third of the day.
+std::int64_t shrinkOf(const std::array<std::int64_t, 4>& times) { return std::min(kShrink, (times[3] - times[0]) / 3); }
+
 int phaseNow(const Call& call, const Role& role) {
     const auto times = dayTimes(call, role);
     const std::int64_t zero = economy::serverDay(call.now) * kDay - kTimeZoneHours * kHour;
@@ -85,7 +90,8 @@ int phaseNow(const Call& call, const Role& role) {
         abs[i] = zero + times[i] % kDay;
         if (i > 0 && abs[i] <= abs[i - 1]) abs[i] += kDay;
     }
-    const std::int64_t b[6] = {abs[0], abs[1], abs[1] + kShrink, abs[2], abs[2] + kShrink, abs[3]};
+    const std::int64_t shrink = shrinkOf(times);
+    const std::int64_t b[6] = {abs[0], abs[1], abs[1] + shrink, abs[2], abs[2] + shrink, abs[3]};
     for (int i = 0; i < 5; ++i)
         if (b[i] <= call.now && call.now < b[i + 1]) return i + 1;
     return 0;
@@ -543,7 +549,7 @@ void dayFields(const Call& call, const Role& role, json::object& cfg) {
     cfg["FirstCircleTime"] = clockText(t[1]);
     cfg["SecondCircleTime"] = clockText(t[2]);
     cfg["EndDayTime"] = clockText(t[3]);
-    cfg["ShrinkSecond"] = kShrink;
+    cfg["ShrinkSecond"] = shrinkOf(t);
     cfg["AwardCounsellorId"] = 1;
 }
 
