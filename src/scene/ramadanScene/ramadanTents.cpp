@@ -39,6 +39,13 @@ RamadanMod& ram() { return frame::mod<RamadanMod>(); }
 void refresh(const Ref<ListBoard>& board) {
     if (auto* b = board.get()) b->refresh();
 }
+/// Another page starts at the top of the list.
+void showPage(const Ref<ListBoard>& board) {
+    auto* b = board.get();
+    if (!b) return;
+    b->refresh();
+    if (auto* l = b->list.get()) l->reDrawList(std::nullopt, false);
+}
 
 std::string nameOf(std::int64_t itemId) {
     const auto name = ram().getIngredientName(itemId);
@@ -66,7 +73,7 @@ struct TentView {
 void askDishes(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view, bool more) {
     view->asked = true;
     ram().action18723({.showId = view->showId, .isGetMore = more, .isNeedEatenData = 1},
-                      {[self](const json::value&) { refresh(self); }, self->owner()});
+                      {[self](const json::value&) { showPage(self); }, self->owner()});
 }
 
 std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>& view) {
@@ -139,7 +146,7 @@ std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>&
         // Past the held pages the next dishes of the same view are asked for.
         if (view->page + 1 < count) {
             ++view->page;
-            return refresh(self);
+            return showPage(self);
         }
         const std::size_t before = count;
         ram().action18723({.showId = view->showId, .isGetMore = true}, {[self, view, before](const json::value&) {
@@ -152,8 +159,9 @@ std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>&
                                                                         self->owner()});
     };
     paging.onButton2 = [self, view] {
-        if (view->page > 0) --view->page;
-        refresh(self);
+        if (view->page == 0) return;
+        --view->page;
+        showPage(self);
     };
     rows.push_back(std::move(paging));
     ListRow other{
