@@ -78,7 +78,7 @@ void askDishes(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view
 
 std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>& view) {
     auto self = board.self();
-    if (!view->asked) {
+    if (!view->asked && ram().hasRecord() && ram().isShowActivity()) {
         askDishes(self, view, false);
         tentGuide(self);
     }
