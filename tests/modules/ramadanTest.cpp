@@ -238,5 +238,173 @@ TEST_F(RamadanTest, TheStewKeepsItsProgressAndTastings) {
     EXPECT_EQ(ram().getActServerData("RemainEatTimes")->to_number<int>(), 0);
 }
 
+json::value dishes(std::initializer_list<int> ids, int remain = 3) {
+    json::array out;
+    for (int id : ids) out.push_back(json::object{{"DishId", id}, {"ItemId", 20113}, {"RemainTimes", remain}});
+    return out;
+}
+std::vector<int> heldIds(const json::value* list) {
+    std::vector<int> out;
+    for (const auto& e : list->get_array()) out.push_back(e.at("DishId").to_number<int>());
+    return out;
+}
+
+TEST_F(RamadanTest, TheDishListReplacesForANewViewAndMergesMoreOfTheSame) {
+    festival(kZero - 2 * kDay);
+    const auto none = [](const json::value&) {};
+    ram().action18723({.showId = 7}, {none, life.owner()});
+    const auto req = lastRequest();
+    EXPECT_EQ(req.at("DishCount").to_number<int>(), 12);
+    EXPECT_EQ(req.at("IsNeedEatenData").to_number<int>(), 0);
+    EXPECT_EQ(req.at("ShowId").to_number<int>(), 7);
+    answer(R"({"ShowId": 7, "DishList": [{"DishId": 1, "RemainTimes": 3}, {"DishId": 2, "RemainTimes": 3}],
+               "RemainTentEatTimes": 5, "RemainBuyEatTimes": 4, "IsHaveCat": 1, "PopScore": 10, "PopRank": 2,
+               "EatenData": [{"Quality": 1, "EatenTimes": 5}, {"Quality": 3, "EatenTimes": 2}]})");
+    EXPECT_EQ(heldIds(ram().getActServerData("DishList")), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ram().getOtherData("dishListShowId")->to_number<int>(), 7);
+    EXPECT_EQ(ram().getActServerData("EatenData")->at(0).at("Quality").to_number<int>(), 3) << "best first";
+    EXPECT_EQ(ram().getTotalEatenScore(), std::make_pair(std::int64_t(80), std::int64_t(80)));
+    EXPECT_EQ(ram().getCatchCatScore(), std::make_pair(std::int64_t(20), std::int64_t(20)));
+
+    // More of the same view: a held dish is replaced in place, new ones are appended.
+    ram().action18723({.showId = 7, .isGetMore = true}, {none, life.owner()});
+    json::object more{{"ShowId", 7}};
+    json::array list = dishes({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}).get_array();
+    list.insert(list.begin(), json::object{{"DishId", 2}, {"RemainTimes", 1}});
+    more["DishList"] = std::move(list);
+    answer(dumpJson(more));
+    const auto* held = ram().getActServerData("DishList");
+    EXPECT_EQ(heldIds(held), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(held->at(1).at("RemainTimes").to_number<int>(), 1);
+    const auto pages = ram().pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 12u);
+    EXPECT_EQ(pages[1].size(), 1u);
+    EXPECT_EQ(ram().getActServerData("pageList")->as_array().size(), 2u);
+    EXPECT_TRUE(ram().getActServerData("EatenData")->as_array().empty()) << "absent tasting records are none";
+
+    // A new view without dishes keeps the held view id; without more the list empties.
+    ram().action18723({.showId = 8}, {none, life.owner()});
+    answer(R"({"ShowId": 8, "DishList": []})");
+    EXPECT_EQ(ram().getOtherData("dishListShowId")->to_number<int>(), 7);
+    EXPECT_TRUE(ram().getActServerData("DishList")->as_array().empty());
+    EXPECT_TRUE(ram().pages().empty());
+}
+
+TEST_F(RamadanTest, TwoRequestsForANewViewBothReplaceTheList) {
+    festival(kZero - 2 * kDay);
+    const auto none = [](const json::value&) {};
+    ram().action18723({.showId = "a"}, {none, life.owner()});
+    ram().action18723({.showId = "a", .isGetMore = true}, {none, life.owner()});
+    ASSERT_EQ(http.sent.size(), 2u);
+    http.answer(
+        0, session::test::NetFixture::ok(parseJson(R"({"ShowId": "a", "DishList": [{"DishId": 1}]})")->get_object()));
+    frames(2);
+    http.answer(
+        1, session::test::NetFixture::ok(parseJson(R"({"ShowId": "a", "DishList": [{"DishId": 2}]})")->get_object()));
+    frames(2);
+    EXPECT_EQ(heldIds(ram().getActServerData("DishList")), (std::vector<int>{2}))
+        << "the second was asked before the view changed: it replaces rather than merges";
+}
+
+TEST_F(RamadanTest, TastingAndTheCatUpdateTheRecordAndTheScreensEntry) {
+    festival(kZero - 2 * kDay);
+    const auto none = [](const json::value&) {};
+    ram().action18723({.showId = 1}, {none, life.owner()});
+    answer(R"({"ShowId": 1, "DishList": [{"DishId": "5", "RemainTimes": 3}], "RemainTentEatTimes": 4,
+               "RemainBuyEatTimes": 3})");
+    auto shown = std::make_shared<json::object>(ram().pages()[0][0]);
+    ram().action18724(shown, 5, {none, life.owner()});
+    EXPECT_EQ(lastRequest().at("DishId").to_number<int>(), 5);
+    answer(R"({"Status": 0, "RemainTimes": 2, "PopScore": 30, "IsHaveCat": 1})");
+    const json::object* both[] = {&ram().getActServerData("DishList")->at(0).as_object(), shown.get()};
+    for (const auto* e : both) {
+        EXPECT_TRUE(e->at("isOpen").as_bool());
+        EXPECT_TRUE(e->at("isNotShowEmpty").as_bool());
+        EXPECT_EQ(e->at("RemainTimes").to_number<int>(), 2);
+    }
+    EXPECT_EQ(ram().pages()[0][0].at("RemainTimes").to_number<int>(), 2) << "the pages follow the record";
+    EXPECT_EQ(ram().getActServerData("RemainTentEatTimes")->to_number<int>(), 3);
+
+    ram().action18724(shown, 5, {none, life.owner()});
+    answer(R"({"Status": 2, "RemainTimes": 2})");
+    EXPECT_EQ(shown->at("RemainTimes").to_number<int>(), 0) << "nothing left to taste";
+    EXPECT_EQ(ram().getActServerData("RemainTentEatTimes")->to_number<int>(), 3) << "the tastings left stay";
+
+    ram().action18725(shown, 5, {none, life.owner()});
+    EXPECT_FALSE(lastRequest().contains("DishId"));
+    answer(R"({"Status": 0, "PopScore": 50, "PopRank": 1})");
+    EXPECT_TRUE(ram().getActServerData("DishList")->at(0).at("isCatchCat").as_bool());
+    EXPECT_TRUE(shown->at("isCatchCat").as_bool());
+    EXPECT_EQ(ram().getActServerData("RemainTentEatTimes")->to_number<int>(), 2);
+
+    // An entry of an earlier view is updated on the screen only.
+    auto gone = std::make_shared<json::object>(json::object{{"DishId", 99}});
+    ram().action18724(gone, 99, {none, life.owner()});
+    answer(R"({"Status": 1, "RemainTimes": 1})");
+    EXPECT_EQ(gone->at("RemainTimes").to_number<int>(), 0);
+    EXPECT_EQ(ram().getActServerData("DishList")->as_array().size(), 1u);
+
+    ram().action18729(2, {none, life.owner()});
+    EXPECT_EQ(lastRequest().at("BuyNum").to_number<int>(), 2);
+    answer(R"({"RemainTentEatTimes": 4})");
+    EXPECT_EQ(ram().getActServerData("RemainTentEatTimes")->to_number<int>(), 4);
+    EXPECT_EQ(ram().getActServerData("RemainBuyEatTimes")->to_number<int>(), 1);
+}
+
+TEST_F(RamadanTest, MarketOffersAndAcceptancesMoveTheHeldCountsAtTheRatio) {
+    festival(kZero - 2 * kDay);
+    const auto none = [](const json::value&) {};
+    // RamadanExchangeRate of the shipped constants: {2 vegetable, 1 meat}.
+    const struct {
+        std::int64_t sale, target, a, b;
+    } ratios[] = {{20101, 20103, 1, 1}, {20101, 20107, 1, 2}, {20107, 20101, 2, 1}, {20107, 20108, 1, 1}};
+    for (const auto& r : ratios)
+        EXPECT_EQ(ram().getExchangeRatio(r.sale, r.target), std::make_pair(r.a, r.b)) << r.sale << "->" << r.target;
+
+    ram().action18708({}, {none, life.owner()});
+    auto req = lastRequest();
+    EXPECT_EQ(req.at("DataCount").to_number<int>(), 10);
+    EXPECT_EQ(req.at("LatestTime").to_number<int>(), 0);
+    EXPECT_TRUE(req.at("FoodTypeList").as_array().empty());
+    answer(R"({"MarketList": [{"ExchangeId": 1}], "IngredientsList": [{"ItemId": 20101, "Num": 10},
+               {"ItemId": 20107, "Num": 10}]})");
+    EXPECT_EQ(ram().getIngredientNum(20101), 10);
+    EXPECT_EQ(ram().getActServerData("MarketList")->as_array().size(), 1u);
+    ram().action18708({.latestTime = 500, .foodTypeList = std::vector<std::int64_t>{1}}, {none, life.owner()});
+    answer(R"({"MarketList": []})");
+    EXPECT_EQ(ram().getIngredientNum(20101), 10) << "a later page leaves the held counts";
+
+    ram().action18710(20101, 20107, 3, {none, life.owner()});
+    req = lastRequest();
+    EXPECT_EQ(req.at("SaleNum").to_number<int>(), 3);
+    answer("{}");
+    EXPECT_EQ(ram().getIngredientNum(20101), 7);
+    ram().action18711(20101, 20107, 2, 42, {none, life.owner()});
+    EXPECT_EQ(lastRequest().at("FriendRid").to_number<int>(), 42);
+    answer("{}");
+    EXPECT_EQ(ram().getIngredientNum(20101), 5);
+
+    // Accepting an offer of meat for vegetables: 2 meat come in for 4 vegetables.
+    ram().action18712("x1", 2, 20101, 20107, {none, life.owner()});
+    req = lastRequest();
+    EXPECT_EQ(req.at("ExchangeId").as_string(), "x1");
+    EXPECT_FALSE(req.contains("SaleId"));
+    answer(R"({"Status": 0, "Num": 2})");
+    EXPECT_EQ(ram().getIngredientNum(20101), 7);
+    EXPECT_EQ(ram().getIngredientNum(20107), 6);
+    ram().action18712("x2", 2, 20101, 20107, {none, life.owner()});
+    answer(R"({"Status": 1, "Num": 2})");
+    EXPECT_EQ(ram().getIngredientNum(20101), 7) << "a refused acceptance moves nothing";
+
+    ram().action18719({none, life.owner()});
+    answer(R"({"IngredientsList": [{"ItemId": 20102, "Num": 1}]})");
+    EXPECT_EQ(ram().getIngredientNum(20101), 0);
+    EXPECT_EQ(ram().getIngredientNum(20102), 1);
+    ram().action18709(std::nullopt, std::nullopt, {none, life.owner()});
+    answer(R"({"InfoList": [{"Id": 1}, {"Id": 2}]})");
+    EXPECT_EQ(ram().getActServerData("InfoList")->as_array().size(), 2u);
+}
+
 }  // namespace
 }  // namespace ost::modules::test

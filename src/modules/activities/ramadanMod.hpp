@@ -77,6 +77,12 @@ struct RamadanFoodCfg {
 JSON_FIELDS(RamadanFoodCfg, Id, QualityGrade, IngredientQuality, QualityName, MakePopularityScore, MakeHeartyScore,
             TastePopularityScore, TasteHeartyScore)
 
+/// A row of `TcRamadanBeautyGiftCfg`: the worth of catching the tent's cat.
+struct RamadanBeautyGift {
+    std::int64_t Id = 0, PopularityScore = 0, HeartyScore = 0;
+};
+JSON_FIELDS(RamadanBeautyGift, Id, PopularityScore, HeartyScore)
+
 /// A held ingredient or dish as the lists show it.
 struct RamadanHeld {
     std::int64_t ItemId = 0, Num = 0, TypOne = 0, QualityTyp = 0;
@@ -180,6 +186,40 @@ public:
     void action18726(std::int64_t itemId, std::int64_t itemCount, Answer done);
     void action18728(Answer done);
 
+    // The tents.
+    static constexpr std::int64_t kDishPage = 12;
+    struct DishListOptions {
+        json::value showId;
+        bool isGetMore = false;
+        std::optional<std::int64_t> dishCount, isNeedEatenData;
+    };
+    void action18723(DishListOptions options, Answer done);
+    /// Tastes `dishId`; `data` is the entry the screen shows, updated with the record's.
+    void action18724(std::shared_ptr<json::object> data, const json::value& dishId, Answer done);
+    void action18725(std::shared_ptr<json::object> data, const json::value& dishId, Answer done);
+    void action18729(std::int64_t buyNum, Answer done);
+    /// The held dishes in pages of `kDishPage`.
+    std::vector<std::vector<json::object>> pages() const;
+    std::pair<std::int64_t, std::int64_t> getTotalEatenScore() const;
+    std::pair<std::int64_t, std::int64_t> getCatchCatScore() const;
+
+    // The market.
+    struct MarketOptions {
+        std::optional<std::int64_t> latestTime, dataCount;
+        std::optional<std::vector<std::int64_t>> foodTypeList;
+    };
+    void action18708(MarketOptions options, Answer done);
+    void action18709(std::optional<std::int64_t> dataCount, std::optional<std::int64_t> latestTime, Answer done);
+    void action18710(std::int64_t saleId, std::int64_t targetId, std::int64_t saleNum, Answer done);
+    void action18711(std::int64_t saleId, std::int64_t targetId, std::int64_t saleNum, const json::value& friendRid,
+                     Answer done);
+    void action18712(const json::value& exchangeId, std::int64_t exchangeNum, std::int64_t saleId,
+                     std::int64_t targetId, Answer done);
+    void action18713(const json::value& exchangeId, Answer done);
+    void action18719(Answer done);
+    /// {a, b}: a pieces of the sale ingredient trade for b pieces of the target ingredient.
+    std::pair<std::int64_t, std::int64_t> getExchangeRatio(std::int64_t saleId, std::int64_t targetId) const;
+
 private:
     json::object request() const;
     void send(std::int64_t id, json::object req, Callback<const json::object&> handle);
@@ -192,6 +232,11 @@ private:
     const std::vector<RamadanIngredient>& ingredients() const;
     const RamadanFoodCfg* foodCfg(std::int64_t grade) const;
     void storeFields(const json::object& answer, std::initializer_list<const char*> keys);
+    void rebuildPages();
+    /// Applies `change` to the record's dish `dishId` and to the screen's entry.
+    template <class F>
+    void updateDish(const std::shared_ptr<json::object>& data, const json::value& dishId, F change);
+    void offerMade(std::int64_t saleId, std::int64_t saleNum);
 };
 
 }  // namespace ost::modules

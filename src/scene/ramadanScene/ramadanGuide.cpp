@@ -39,12 +39,14 @@ void markShown(const char* part) {
 const char* placePart(int place) { return place == RamadanMod::kFarm ? "farm" : "hall"; }
 const char* placeChain(int place) { return place == RamadanMod::kFarm ? "farmDialogGuide" : "morningHallDialogGuide"; }
 
-void placeGuide(const Ref<ListBoard>& board, int place) {
-    if (!board.get() || shown(placePart(place)) || gameUI::guide::hasLayer()) return;
-    markShown(placePart(place));
+void onceGuide(const Ref<ListBoard>& board, const char* part, const char* chain) {
+    if (!board.get() || shown(part) || gameUI::guide::hasLayer()) return;
+    markShown(part);
     gameUI::guide::createGuide(
-        {.guideType = gameUI::guide::kOtherGuide, .stepName = placeChain(place), .step = 1, .listener = [] {}});
+        {.guideType = gameUI::guide::kOtherGuide, .stepName = chain, .step = 1, .listener = [] {}});
 }
+
+void placeGuide(const Ref<ListBoard>& board, int place) { onceGuide(board, placePart(place), placeChain(place)); }
 
 void scenePart(const Ref<ListBoard>& board, std::size_t part, int place) {
     if (part >= std::size(kSceneParts)) {
@@ -72,5 +74,8 @@ void ramadanGuide(const Ref<ListBoard>& board, int place) {
                                  .configNum = chain->front().story->configNum,
                                  .listener = Callback<>([] { markShown("scene"); }, b->owner())});
 }
+
+void tentGuide(const Ref<ListBoard>& board) { onceGuide(board, "tent", "tentDialogGuide"); }
+void marketGuide(const Ref<ListBoard>& board) { onceGuide(board, "market", "ramadanMarketGuide"); }
 
 }  // namespace ost::scene::ramadanScene

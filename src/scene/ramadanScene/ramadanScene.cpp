@@ -6,6 +6,7 @@
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/ramadanMod.hpp"
 #include "scene/ramadanScene/ramadanGuide.hpp"
+#include "scene/ramadanScene/ramadanTents.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -25,7 +26,7 @@ using toolkit::ui;
 namespace {
 
 constexpr const char* kIcon = "assets/unpack/activity/icon/ramadan.png";
-enum Tab { kFarmTab = 1, kHallTab, kHeldTab, kKitchenTab };
+enum Tab { kFarmTab = 1, kHallTab, kHeldTab, kKitchenTab, kTentTab, kMarketTab };
 
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
 void toast(const std::string& message) { toolkit::common::prompt(message); }
@@ -50,6 +51,7 @@ struct Place {
 struct RamadanView {
     Place places[2];
     bool kitchenAsked = false;
+    std::shared_ptr<MarketView> market = std::make_shared<MarketView>();
 };
 
 void refresh(const Ref<ListBoard>& board) {
@@ -338,10 +340,12 @@ Ref<ListBoard> newRamadanBoard(std::function<void()> onClose) {
     auto board = gameUI::gameUi::newListBoard(
         {.title = text("RamadanScene_Title"),
          .tabs = {text("RamadanScene_Tab_Farm"), text("RamadanScene_Tab_Hall"), text("RamadanScene_Tab_Held"),
-                  text("RamadanScene_Tab_Kitchen")},
+                  text("RamadanScene_Tab_Kitchen"), text("RamadanScene_Tab_Tent"), text("RamadanScene_Tab_Market")},
          .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
              if (tab == kHeldTab) return heldRows();
              if (tab == kKitchenTab) return kitchenRows(b, view);
+             if (tab == kTentTab) return tentRows(b);
+             if (tab == kMarketTab) return marketRows(b, view->market);
              return placeRows(b, view, tab == kHallTab ? RamadanMod::kHall : RamadanMod::kFarm);
          },
          .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },

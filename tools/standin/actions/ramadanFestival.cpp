@@ -1,7 +1,8 @@
-// The Ramadan festival's collecting rounds, kitchen and stew. The role's festival lives in the feature state
-// "ramadan": the held ingredients, the raise score, the counted rounds of each place, the round in progress of each
-// place with its tally, the tickets given on the first visit, the chosen menu, the dishes made, the popularity score
-// and the stew's pieces and tastings. The rules are in data/README.md.
+// The Ramadan festival's collecting rounds, kitchen, stew, tents and market. The role's festival lives in the feature
+// state "ramadan": the held ingredients, the raise score, the counted rounds of each place, the round in progress of
+// each place with its tally, the tickets given on the first visit, the chosen menu, the dishes made, the popularity
+// score and the stew's pieces and tastings, the tents' tastings and the market's offers. The rules are in
+// data/README.md.
 
 #include <algorithm>
 
@@ -264,6 +265,20 @@ std::optional<IngredientKind> ingredientOf(const Call& call, std::int64_t id) {
     return std::nullopt;
 }
 
+std::int64_t ingredientGroup(const Call& call, std::int64_t id) {
+    for (const auto& r : ingredients(call))
+        if (r.Id == id) return r.TypOne;
+    return 0;
+}
+std::int64_t ingredientKind(const Call& call, std::int64_t id) {
+    const auto r = ingredientOf(call, id);
+    return r ? r->TypTwo : 0;
+}
+struct FoodTaste {
+    std::int64_t QualityGrade = 0, TastePopularityScore = 0;
+};
+JSON_FIELDS(FoodTaste, QualityGrade, TastePopularityScore)
+
 json::object kitchenData(const Call& call, const json::object& s) {
     (void)call;
     return {{"MenuTyp", num(s, "MenuTyp")},
@@ -396,23 +411,408 @@ json::object putInStew(Call& call) {
     return done(std::move(out));
 }
 
+// The tents: the dishes of scripted cooks, tasted once each by a role. Each cook's dish may be tasted three times in
+// all; the cat sits at one dish until caught.
+
+struct TentDish {
+    std::int64_t dishId, menuId, quality;
+    const char* nickname;
+};
+constexpr TentDish kTentDishes[] = {
+    {1, 20113, 3, "Amira"},  {2, 20114, 2, "Bilal"},   {3, 20115, 1, "Farah"},  {4, 20116, 2, "Hadi"},
+    {5, 20117, 3, "Jamal"},  {6, 20118, 1, "Karim"},   {7, 20113, 2, "Layla"},  {8, 20114, 1, "Malik"},
+    {9, 20115, 3, "Nadia"},  {10, 20116, 1, "Omar"},   {11, 20117, 2, "Rania"}, {12, 20118, 3, "Samir"},
+    {13, 20113, 1, "Tariq"}, {14, 20114, 2, "Yasmin"}, {15, 20115, 3, "Zayd"},
+};
+constexpr std::int64_t kDishTastings = 3;  // tastings each cook's dish offers
+constexpr std::int64_t kFirstEatTimes = 5;
+constexpr std::int64_t kBuyEatTimes = 5;
+constexpr std::int64_t kEatPrice = 200;  // silver for each bought tasting
+constexpr std::int64_t kCatDish = 4;
+constexpr std::int64_t kCatScore = 20;
+
+const TentDish* tentDish(std::int64_t id) {
+    for (const auto& d : kTentDishes)
+        if (d.dishId == id) return &d;
+    return nullptr;
+}
+
+json::object& tentOf(json::object& s) {
+    auto& t = section(s, "Tent");
+    if (!t.contains("Eat")) {
+        t["Eat"] = kFirstEatTimes;
+        t["Buy"] = kBuyEatTimes;
+        t["Cat"] = 1;
+        t["Tasted"] = json::object{};
+        t["Eaten"] = json::object{};
+    }
+    return t;
+}
+
+json::object dishEntry(json::object& t, const TentDish& d) {
+    const bool tasted = num(t.at("Tasted").as_object(), std::to_string(d.dishId)) > 0;
+    json::object out{{"DishId", d.dishId},
+                     {"ItemId", d.menuId},
+                     {"Quality", d.quality},
+                     {"Nickname", d.nickname},
+                     {"RemainTimes", kDishTastings - (tasted ? 1 : 0)}};
+    // The cat shows itself at its dish until it is caught.
+    if (d.dishId == kCatDish && num(t, "Cat") == 1) out["IsCat"] = 1;
+    return out;
+}
+
+json::object tentState(json::object& t, json::object& s) {
+    json::array eaten;
+    for (const auto& kv : t.at("Eaten").as_object()) {
+        std::int64_t q = 0;
+        jsondetail::keyToInteger(kv.key(), q);
+        eaten.push_back(json::object{{"Quality", q}, {"EatenTimes", kv.value()}});
+    }
+    return {{"RemainTentEatTimes", num(t, "Eat")}, {"RemainBuyEatTimes", num(t, "Buy")},
+            {"IsHaveCat", num(t, "Cat")},          {"EatenData", std::move(eaten)},
+            {"PopScore", num(s, "PopScore")},      {"PopRank", num(s, "PopScore") > 0 ? 1 : 0}};
+}
+
+std::optional<json::object> tentClosed(Call& call, std::optional<Role>& role) {
+    if (auto no = openFestival(call, role)) return no;
+    if (activityWindows::phaseOf(call, *role, kName) != "running")
+        return refused(call, "活动已结束", "The event has ended.");
+    return std::nullopt;
+}
+
+// 18723: the next DishCount dishes of the view; a new ShowId starts the view again.
+json::object tentDishes(Call& call) {
+    std::optional<Role> role;
+    if (auto no = tentClosed(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& t = tentOf(s);
+    const std::string view = call.text("ShowId");
+    if (!t.contains("View") || t.at("View").as_string() != view) {
+        t["View"] = view;
+        t["Sent"] = 0;
+    }
+    const std::int64_t count = std::clamp<std::int64_t>(call.number("DishCount"), 1, 50);
+    std::int64_t sent = num(t, "Sent");
+    json::array list;
+    for (; sent < static_cast<std::int64_t>(std::size(kTentDishes)) && static_cast<std::int64_t>(list.size()) < count;
+         ++sent)
+        list.push_back(dishEntry(t, kTentDishes[sent]));
+    t["Sent"] = sent;
+    auto out = tentState(t, s);
+    out["DishList"] = std::move(list);
+    out["ShowId"] = call.data.contains("ShowId") ? call.data.at("ShowId") : json::value(nullptr);
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
+// 18724: Status 0 tasted, 1 the dish has nothing left, 2 the role tasted it already.
+json::object tasteDish(Call& call) {
+    std::optional<Role> role;
+    if (auto no = tentClosed(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& t = tentOf(s);
+    const auto* dish = tentDish(call.number("DishId"));
+    if (!dish) return refused(call, "菜品不存在", "No such dish.");
+    auto& tasted = t["Tasted"].as_object();
+    const std::string key = std::to_string(dish->dishId);
+    json::object out;
+    if (num(tasted, key) > 0) {
+        out["Status"] = 2;
+    } else {
+        if (num(t, "Eat") < 1) return refused(call, "品尝次数不足", "No tastings left.");
+        tasted[key] = 1;
+        t["Eat"] = num(t, "Eat") - 1;
+        auto& eaten = t["Eaten"].as_object();
+        const std::string q = std::to_string(dish->quality);
+        eaten[q] = num(eaten, q) + 1;
+        for (const auto& f : call.tables.read<FoodTaste>("TcRamadanFoodCfg"))
+            if (f.QualityGrade == dish->quality) s["PopScore"] = num(s, "PopScore") + f.TastePopularityScore;
+        out["Status"] = 0;
+    }
+    out["RemainTimes"] = dishEntry(t, *dish).at("RemainTimes");
+    out["IsHaveCat"] = num(t, "Cat");
+    out["PopScore"] = num(s, "PopScore");
+    out["PopRank"] = num(s, "PopScore") > 0 ? 1 : 0;
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
+// 18725: the cat is caught once, for one tasting, at the dish it sits at.
+json::object catchCat(Call& call) {
+    std::optional<Role> role;
+    if (auto no = tentClosed(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& t = tentOf(s);
+    json::object out{{"Status", 1}};
+    if (num(t, "Cat") == 1 && num(t, "Eat") > 0) {
+        t["Cat"] = 0;
+        t["Eat"] = num(t, "Eat") - 1;
+        s["PopScore"] = num(s, "PopScore") + kCatScore;
+        out["Status"] = 0;
+        out["DishId"] = kCatDish;
+    }
+    out["PopScore"] = num(s, "PopScore");
+    out["PopRank"] = num(s, "PopScore") > 0 ? 1 : 0;
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
+// 18729: tastings for silver, up to those left to buy.
+json::object buyTastings(Call& call) {
+    std::optional<Role> role;
+    if (auto no = tentClosed(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& t = tentOf(s);
+    const std::int64_t count = call.number("BuyNum");
+    if (count < 1 || count > num(t, "Buy")) return refused(call, "购买次数不足", "No more tastings to buy.");
+    json::array remain;
+    if (!economy::spend(call, *role, 2, kEatPrice * count, remain))
+        return refused(call, "银两不足", "Not enough silver.");
+    t["Buy"] = num(t, "Buy") - count;
+    t["Eat"] = num(t, "Eat") + count;
+    save(call, *role, s);
+    return done({{"RemainTentEatTimes", num(t, "Eat")}, {"RemainList", std::move(remain)}});
+}
+
+// The market: offers of scripted traders and the role's own. A sale of a pieces for b pieces follows the exchange
+// ratio of the ingredients' groups; an offer is accepted in whole ratio steps.
+
+struct Trader {
+    std::int64_t exchangeId, rid;
+    const char* nickname;
+    std::int64_t saleId, saleNum, targetId;
+};
+constexpr Trader kTraders[] = {
+    {9001, 880001, "Amira", 20102, 4, 20108},
+    {9002, 880002, "Bilal", 20107, 6, 20101},
+    {9003, 880003, "Farah", 20101, 3, 20107},
+    {9004, 880004, "Hadi", 20109, 4, 20110},
+};
+
+std::pair<std::int64_t, std::int64_t> ratioOf(const Call& call, std::int64_t saleId, std::int64_t targetId) {
+    const auto sale = ingredientGroup(call, saleId), target = ingredientGroup(call, targetId);
+    if (sale == target) return {1, 1};
+    std::int64_t vegetable = 1, meat = 1;
+    if (const auto rate = call.tables.constant("RamadanExchangeRate"); rate.is_array() && rate.as_array().size() >= 2) {
+        jsondetail::readInteger(rate.as_array()[0], vegetable);
+        jsondetail::readInteger(rate.as_array()[1], meat);
+    }
+    return target == 2 ? std::make_pair(meat, vegetable) : std::make_pair(vegetable, meat);
+}
+
+json::object& marketOf(const Call& call, json::object& s) {
+    auto& m = section(s, "Market");
+    if (!m.contains("Offers")) {
+        json::array offers;
+        std::int64_t time = call.now - 600;
+        for (const auto& t : kTraders) {
+            const auto [a, b] = ratioOf(call, t.saleId, t.targetId);
+            offers.push_back(json::object{{"ExchangeId", t.exchangeId},
+                                          {"Rid", t.rid},
+                                          {"Nickname", t.nickname},
+                                          {"SaleId", t.saleId},
+                                          {"SaleNum", t.saleNum},
+                                          {"TargetId", t.targetId},
+                                          {"TargetNum", t.saleNum / a * b},
+                                          {"Time", time}});
+            time -= 60;
+        }
+        m["Offers"] = std::move(offers);
+        m["Info"] = json::array{};
+        m["Next"] = 1;
+    }
+    return m;
+}
+
+void record(const Call& call, json::object& m, std::int64_t type, const json::object& offer, std::int64_t saleNum) {
+    auto& info = m["Info"].as_array();
+    const auto [a, b] = ratioOf(call, num(offer, "SaleId"), num(offer, "TargetId"));
+    info.insert(info.begin(), json::object{{"Type", type},
+                                           {"Time", call.now},
+                                           {"Nickname", offer.at("Nickname")},
+                                           {"SaleId", offer.at("SaleId")},
+                                           {"SaleNum", saleNum},
+                                           {"TargetId", offer.at("TargetId")},
+                                           {"TargetNum", saleNum / a * b}});
+}
+
+std::int64_t nextId(json::object& m) {
+    const std::int64_t id = num(m, "Next");
+    m["Next"] = id + 1;
+    return id;
+}
+
+// 18708: offers newest first, older than LatestTime when it is set, of the kinds asked for.
+json::object marketOffers(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& m = marketOf(call, s);
+    std::vector<std::int64_t> kinds;
+    if (const auto* list = call.data.if_contains("FoodTypeList"); list && list->is_array())
+        for (const auto& k : list->as_array()) {
+            std::int64_t n = 0;
+            if (jsondetail::readInteger(k, n)) kinds.push_back(n);
+        }
+    const std::int64_t latest = call.number("LatestTime");
+    const std::int64_t count = std::clamp<std::int64_t>(call.number("DataCount"), 1, 50);
+    json::array list;
+    for (const auto& e : m.at("Offers").as_array()) {
+        const auto& o = e.as_object();
+        if (latest > 0 && num(o, "Time") >= latest) continue;
+        if (!kinds.empty() &&
+            std::find(kinds.begin(), kinds.end(), ingredientKind(call, num(o, "SaleId"))) == kinds.end())
+            continue;
+        if (o.contains("FriendRid") && num(o, "Rid") != role->roleId) continue;
+        if (static_cast<std::int64_t>(list.size()) >= count) break;
+        auto shown = o;
+        if (num(o, "Rid") == role->roleId) shown["IsMine"] = 1;
+        list.push_back(std::move(shown));
+    }
+    json::object out{{"MarketList", std::move(list)}, {"ExpiredExchange", 0}, {"SuccessExchange", num(m, "Success")}};
+    if (latest == 0) out["IngredientsList"] = heldList(s);
+    m["Success"] = 0;
+    save(call, *role, s);
+    return done(std::move(out));
+}
+
+// 18709
+json::object marketRecords(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& m = marketOf(call, s);
+    const std::int64_t latest = call.number("LatestTime");
+    const std::int64_t count = std::clamp<std::int64_t>(call.number("DataCount"), 1, 50);
+    json::array list;
+    for (const auto& e : m.at("Info").as_array())
+        if ((latest == 0 || num(e.as_object(), "Time") < latest) && static_cast<std::int64_t>(list.size()) < count)
+            list.push_back(e);
+    save(call, *role, s);
+    return done({{"InfoList", std::move(list)}});
+}
+
+// 18710 and 18711: the sale pieces leave the held ones and wait on the market.
+json::object putOffer(Call& call, bool toFriend) {
+    std::optional<Role> role;
+    if (auto no = tentClosed(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& m = marketOf(call, s);
+    const auto sale = ingredientOf(call, call.number("SaleId"));
+    const auto target = ingredientOf(call, call.number("TargetId"));
+    const std::int64_t count = call.number("SaleNum");
+    if (!sale || !target || sale->Id == target->Id || sale->QualityTyp != target->QualityTyp)
+        return refused(call, "食材不符", "Those ingredients do not trade.");
+    const auto [a, b] = ratioOf(call, sale->Id, target->Id);
+    if (count < a || count % a != 0) return refused(call, "数量不符", "That amount does not trade.");
+    auto& held = s["Held"].as_object();
+    const std::string key = std::to_string(sale->Id);
+    if (num(held, key) < count) return refused(call, "食材不足", "Not enough ingredients.");
+    if (toFriend && call.number("FriendRid") <= 0) return refused(call, "好友不存在", "No such friend.");
+    held[key] = num(held, key) - count;
+    json::object offer{{"ExchangeId", nextId(m)},    {"Rid", role->roleId}, {"Nickname", "me"},
+                       {"SaleId", sale->Id},         {"SaleNum", count},    {"TargetId", target->Id},
+                       {"TargetNum", count / a * b}, {"Time", call.now}};
+    if (toFriend) offer["FriendRid"] = call.number("FriendRid");
+    record(call, m, 1, offer, count);
+    auto& offers = m["Offers"].as_array();
+    offers.insert(offers.begin(), std::move(offer));
+    save(call, *role, s);
+    return done({{"IngredientsList", heldList(s)}});
+}
+json::object offerAll(Call& call) { return putOffer(call, false); }
+json::object offerFriend(Call& call) { return putOffer(call, true); }
+
+// 18712: Status 0 with Num sale pieces received; 1 when the offer is gone or holds fewer.
+json::object acceptOffer(Call& call) {
+    std::optional<Role> role;
+    if (auto no = tentClosed(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& m = marketOf(call, s);
+    auto& offers = m["Offers"].as_array();
+    const std::int64_t id = call.number("ExchangeId"), count = call.number("ExchangeNum");
+    auto it = std::find_if(offers.begin(), offers.end(),
+                           [&](const json::value& e) { return num(e.as_object(), "ExchangeId") == id; });
+    if (it == offers.end() || count > num(it->as_object(), "SaleNum")) return done({{"Status", 1}});
+    auto offer = it->as_object();
+    if (num(offer, "Rid") == role->roleId) return refused(call, "不能交换自己的食材", "That offer is yours.");
+    const auto [a, b] = ratioOf(call, num(offer, "SaleId"), num(offer, "TargetId"));
+    if (count < a || count % a != 0) return refused(call, "数量不符", "That amount does not trade.");
+    auto& held = s["Held"].as_object();
+    const std::string sale = std::to_string(num(offer, "SaleId")), target = std::to_string(num(offer, "TargetId"));
+    const std::int64_t pay = count / a * b;
+    if (num(held, target) < pay) return refused(call, "食材不足", "Not enough ingredients.");
+    held[target] = num(held, target) - pay;
+    held[sale] = num(held, sale) + count;
+    record(call, m, 2, offer, count);
+    const std::int64_t left = num(offer, "SaleNum") - count;
+    if (left == 0) {
+        offers.erase(it);
+    } else {
+        it->as_object()["SaleNum"] = left;
+        it->as_object()["TargetNum"] = left / a * b;
+    }
+    save(call, *role, s);
+    return done({{"Status", 0}, {"Num", count}, {"IngredientsList", heldList(s)}});
+}
+
+// 18713: the role's own offer is taken back, its pieces return.
+json::object withdrawOffer(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    auto s = festival(call, *role);
+    auto& m = marketOf(call, s);
+    auto& offers = m["Offers"].as_array();
+    const std::int64_t id = call.number("ExchangeId");
+    auto it = std::find_if(offers.begin(), offers.end(), [&](const json::value& e) {
+        return num(e.as_object(), "ExchangeId") == id && num(e.as_object(), "Rid") == role->roleId;
+    });
+    if (it == offers.end()) return refused(call, "交换不存在", "No such offer of yours.");
+    auto& held = s["Held"].as_object();
+    const auto offer = it->as_object();
+    const std::string sale = std::to_string(num(offer, "SaleId"));
+    held[sale] = num(held, sale) + num(offer, "SaleNum");
+    record(call, m, 3, offer, num(offer, "SaleNum"));
+    offers.erase(it);
+    save(call, *role, s);
+    return done({{"IngredientsList", heldList(s)}});
+}
+
+// 18719
+json::object heldIngredients(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    return done({{"IngredientsList", heldList(festival(call, *role))}});
+}
+
 }  // namespace
 
 namespace ramadan {
 
 void festivalFields(const Call& call, const Role&, json::object& cfg) {
     cfg["StewStartTime"] = call.now - 3600;
-    cfg["TentStartTime"] = "12:00:00";
-    cfg["TentEndTime"] = "14:00:00";
+    // The tents open an hour before the request and close two hours after it.
+    const auto clockOf = [](std::int64_t t) {
+        const auto text = economy::serverDateText(t);
+        return text.size() >= 8 ? text.substr(text.size() - 8) : text;
+    };
+    cfg["TentStartTime"] = clockOf(call.now - 3600);
+    cfg["TentEndTime"] = clockOf(call.now + 2 * 3600);
 }
 
 }  // namespace ramadan
 
 void ramadanFestival(Registry& registry) {
     const std::pair<const char*, Action> actions[] = {
-        {"18701", entry},    {"18702", hallData},   {"18703", hallResult}, {"18704", openHall},  {"18705", farmData},
-        {"18706", farmWave}, {"18707", openFarm},   {"18714", stewData},   {"18715", tasteStew}, {"18716", putInStew},
-        {"18720", menuData}, {"18721", chooseMenu}, {"18722", cook},       {"18727", myDishes},
+        {"18701", entry},         {"18702", hallData},      {"18703", hallResult},
+        {"18704", openHall},      {"18705", farmData},      {"18706", farmWave},
+        {"18707", openFarm},      {"18714", stewData},      {"18715", tasteStew},
+        {"18716", putInStew},     {"18720", menuData},      {"18721", chooseMenu},
+        {"18722", cook},          {"18727", myDishes},      {"18708", marketOffers},
+        {"18709", marketRecords}, {"18710", offerAll},      {"18711", offerFriend},
+        {"18712", acceptOffer},   {"18713", withdrawOffer}, {"18719", heldIngredients},
+        {"18723", tentDishes},    {"18724", tasteDish},     {"18725", catchCat},
+        {"18729", buyTastings},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }

@@ -4,7 +4,9 @@
 #include "frame/featureRegistry.hpp"
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/ramadanMod.hpp"
+#include "scene/ramadanScene/ramadanCard.hpp"
 #include "scene/ramadanScene/ramadanScene.hpp"
+#include "scene/ramadanScene/ramadanTents.hpp"
 
 namespace ost::features {
 
@@ -16,6 +18,8 @@ void ramadan(frame::FeatureRegistry& registry) {
         },
         false);
     scene::ramadanScene::defineRamadanScene(registry);
+    scene::ramadanScene::defineTentDialog(registry);
+    scene::ramadanScene::defineRamadanCard(registry);
 }
 
 }  // namespace ost::features
