@@ -250,7 +250,7 @@ std::vector<int> heldIds(const json::value* list) {
 }
 
 TEST_F(RamadanTest, TheDishListReplacesForANewViewAndMergesMoreOfTheSame) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     const auto none = [](const json::value&) {};
     ram().action18723({.showId = 7}, {none, life.owner()});
     const auto req = lastRequest();
@@ -292,7 +292,7 @@ TEST_F(RamadanTest, TheDishListReplacesForANewViewAndMergesMoreOfTheSame) {
 }
 
 TEST_F(RamadanTest, TwoRequestsForANewViewBothReplaceTheList) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     const auto none = [](const json::value&) {};
     ram().action18723({.showId = "a"}, {none, life.owner()});
     ram().action18723({.showId = "a", .isGetMore = true}, {none, life.owner()});
@@ -308,7 +308,7 @@ TEST_F(RamadanTest, TwoRequestsForANewViewBothReplaceTheList) {
 }
 
 TEST_F(RamadanTest, TastingAndTheCatUpdateTheRecordAndTheScreensEntry) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     const auto none = [](const json::value&) {};
     ram().action18723({.showId = 1}, {none, life.owner()});
     answer(R"({"ShowId": 1, "DishList": [{"DishId": "5", "RemainTimes": 3}], "RemainTentEatTimes": 4,
@@ -353,7 +353,7 @@ TEST_F(RamadanTest, TastingAndTheCatUpdateTheRecordAndTheScreensEntry) {
 }
 
 TEST_F(RamadanTest, MarketOffersAndAcceptancesMoveTheHeldCountsAtTheRatio) {
-    festival(kZero - 2 * kDay);
+    festival(kRamadanZero - 2 * kRamadanDay);
     const auto none = [](const json::value&) {};
     // RamadanExchangeRate of the shipped constants: {2 vegetable, 1 meat}.
     const struct {
