@@ -148,6 +148,9 @@ void ScrollList::reDrawList(std::optional<int> total, bool keepPosition) {
     tItems.clear();
     total_ = total.value_or(total_);
     drawFrom(1);
+    // A list drawn again shorter keeps its place only where it still has rows: the scrolled extent follows the rows,
+    // which pulls a place past the new end back inside, so the view never stands below the last row.
+    if (o_.rowHeight) list->setScrollHeight(*o_.rowHeight * total_);
     if (!keepPosition) list->scrollToPosition({.y = 0, .time = 0});
     updateMsg();
 }
