@@ -57,7 +57,8 @@ struct SessionTest : DrivenGameTest {
             quiet = covered ? 0 : quiet + 1;
             if (covered) driver.back();
         }
-        ASSERT_EQ(backKeys().size(), 0u) << "the entry queue leaves the map bare, not:\n" << formatTexts(driver.texts());
+        ASSERT_EQ(backKeys().size(), 0u) << "the entry queue leaves the map bare, not:\n"
+                                         << formatTexts(driver.texts());
     }
 };
 
