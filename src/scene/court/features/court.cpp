@@ -1,7 +1,7 @@
 // The jumps of the court's side screens: the academy, the visits, the children, marriage and the wife competition.
 // Each fetches its data from the court's module before its screen opens; a screen still to come opens the shared
-// board that stands for it. The court also answers the session's hooks on wives and attributes, with its unlock counts, login-time
-// countdowns and sort flags.
+// board that stands for it. The court also answers the session's hooks on wives and attributes, with its unlock
+// counts, login-time countdowns and sort flags.
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
