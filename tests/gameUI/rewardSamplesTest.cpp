@@ -1,51 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "gameUI/samples/rewardSamples.hpp"
 #include "gameUiFixture.hpp"
-#include "support/sample_screen.hpp"
+#include "sampleShots.hpp"
 
 namespace ost::gameUI::test {
 namespace {
 
-struct RewardShots : GameUiFixture {
-    RewardShots() : GameUiFixture(ost::test::sampleScreen()) {}
-
-    /// Builds every sample, draws it into build/gameUI-samples/, then removes its group: nothing may stay behind.
-    void shoot(const std::string& lang, const std::string& suffix) {
-        restart(lang);
-        const auto dir = std::filesystem::path(OST_BUILD_DIR) / "gameUI-samples";
-        std::filesystem::create_directories(dir);
-        for (const auto& sample : samples::rewardSamples()) {
-            auto view = platform::create<platform::Group>(platform::Parent(screen));
-            sample.build(*view);
-            ms(1500);
-            expectPictures(*view, std::string(sample.name));
-            const auto file = dir / (std::string(sample.name) + suffix + ".png");
-            EXPECT_TRUE(platform.screen()->savePng(file.string())) << file;
-            view->removeSelf();
-            expectNothingLeft(std::string(sample.name));
-        }
-    }
-};
+using RewardShots = SampleShots<GameUiFixture>;
 
 TEST_F(RewardShots, EverySampleDrawsAndLeavesNothingWhenRemoved) {
-    shoot("en", "");
-    shoot("zh-cn", ".zh");
-    shoot("ar", ".ar");
+    shootInEveryLanguage(samples::rewardSamples(), 1500);
 }
 
 // Each builder's parent goes while its animations, flashes and timers still run: nothing survives.
-TEST_F(RewardShots, EverySampleRemovedMidAnimationLeavesNothing) {
-    for (const auto& sample : samples::rewardSamples()) {
-        auto view = platform::create<platform::Group>(platform::Parent(screen));
-        sample.build(*view);
-        ms(50);
-        view->removeSelf();
-        expectNothingLeft(std::string(sample.name));
-    }
-}
+TEST_F(RewardShots, EverySampleRemovedMidAnimationLeavesNothing) { removeEachMidAnimation(samples::rewardSamples()); }
 
 }  // namespace
 }  // namespace ost::gameUI::test
