@@ -8,6 +8,7 @@
 #include "modules/social/chatMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "modules/social/rankingMod.hpp"
+#include "modules/social/worshipMod.hpp"
 #include "offlineLogin.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -18,6 +19,7 @@ namespace {
 using social::ChatMod;
 using social::DiplomacyMod;
 using social::RankingMod;
+using social::WorshipMod;
 
 struct SocialTest : RecordFixture {
     std::vector<std::string> prompts;
@@ -29,9 +31,7 @@ struct SocialTest : RecordFixture {
     }
     ChatMod& chat() { return mod<ChatMod>(); }
     DiplomacyMod& friends() { return mod<DiplomacyMod>(); }
-    std::int64_t lastAction() const {
-        return parseJson(http.sent.back().request.body)->as_object().at("act_id").to_number<std::int64_t>();
-    }
+    std::int64_t lastAction() const { return fromJson<std::int64_t>(lastRequest().at("ActId")); }
 };
 
 TEST_F(SocialTest, PublicChannelsShareOneThreeSecondCooldownAndPrivateChatHasItsOwn) {
@@ -265,13 +265,15 @@ TEST_F(SocialTest, CrossRanksStartFromTheEntranceAndEachListAddsItsOwnLineAndRow
     ranking.action11005({[&] { ++calls; }, Owner::forever()});
     answer(R"({"IsCrossRankOpen": 1, "Top1": {"Name": "Wen", "Power": 900, "Lv": 7, "Dress": []}})");
     ASSERT_EQ(calls, 1);
-    const auto& cross = ranking.getCrossRankData();
-    EXPECT_EQ(cross.tCross.name, "Ruler");
-    EXPECT_EQ(cross.tCross.vip, 2);
-    EXPECT_TRUE(cross.tCross.isCrossRankOpen);
-    ASSERT_TRUE(cross.tPlayer[0]);
-    EXPECT_EQ(cross.tPlayer[0]->power, 900);
-    EXPECT_FALSE(cross.tPlayer[1]) << "a missing CrossTop1 leaves its slot empty";
+    const auto& own = ranking.getCrossData();
+    EXPECT_EQ(own.name, "Ruler");
+    EXPECT_EQ(own.vip, 2);
+    EXPECT_TRUE(own.isCrossRankOpen);
+    const auto& tops = ranking.getPlayer();
+    ASSERT_TRUE(tops[0]);
+    EXPECT_EQ(tops[0]->power, 900);
+    EXPECT_FALSE(tops[1]) << "a missing CrossTop1 leaves its slot empty";
+    EXPECT_TRUE(ranking.getCrossRank(1).empty()) << "no rows before the list answered";
 
     // Power rows read Power, intimacy rows Intimacy; a flag of 0 is the default flag, a missing title an empty list.
     struct Case {
@@ -287,20 +289,59 @@ TEST_F(SocialTest, CrossRanksStartFromTheEntranceAndEachListAddsItsOwnLineAndRow
         answer(fmt::format(R"({{"RankWorshipTime": "2026-12-29 08:00:00", "SelfRank": 4,
                                 "SelfAlliance": {{"FlagId": 0, "Lv": 3, "Name": "Jade"}}, "{}": [{}]}})",
                            c.list, c.row));
-        ASSERT_TRUE(ranking.getCrossRankData().tRank.contains(c.rankType)) << c.list << " calls " << calls;
-        const auto& rows = ranking.getCrossRankData().tRank.at(c.rankType);
+        const auto& rows = ranking.getCrossRank(c.rankType);
         ASSERT_EQ(rows.size(), 1u) << c.list;
         EXPECT_EQ(rows[0].value3, c.value3);
         EXPECT_EQ(rows[0].flagId, c.rankType == 1 ? "1001" : "12");
         EXPECT_TRUE(rows[0].tTitle.is_array());
-        ASSERT_TRUE(ranking.getCrossRankData().tCross.rank.contains(c.rankType));
-        EXPECT_EQ(ranking.getCrossRankData().tCross.rank.at(c.rankType), 4);
-        EXPECT_EQ(ranking.getCrossRankData().tCross.flagId, "1001");
+        ASSERT_TRUE(ranking.getCrossData().rank.contains(c.rankType));
+        EXPECT_EQ(ranking.getCrossData().rank.at(c.rankType), 4);
+        EXPECT_EQ(ranking.getCrossData().flagId, "1001");
     }
     EXPECT_EQ(calls, 3);
-    EXPECT_EQ(ranking.getCrossRankData().tCross.nameAlliance, "Jade");
+    EXPECT_EQ(ranking.getCrossData().nameAlliance, "Jade");
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 2}})");
-    EXPECT_TRUE(ranking.getCrossRankData().tRank.empty()) << "a login empties the cross ranks";
+    for (int k : {1, 2, 3}) EXPECT_TRUE(ranking.getCrossRank(k).empty()) << "a login empties the cross ranks";
+}
+
+// The palace worship's actions: each sends its own request and hands on what its answer carries; its card is not the
+// rankings' cached one, and keeps the caller's id beside the answer's fields.
+TEST_F(SocialTest, TheWorshipHallsActionsSendTheirRequestsAndHandOnTheirAnswers) {
+    start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
+    auto& worship = mod<WorshipMod>();
+    int worshipped = 0;
+    worship.worship({[&] { ++worshipped; }, Owner::forever()});
+    EXPECT_EQ(lastAction(), 10003);
+    answer("{}");
+    EXPECT_EQ(worshipped, 1);
+
+    json::value fashions = "unset";
+    worship.getWorshipInfo({[&](const json::value& v) { fashions = v; }, Owner::forever()});
+    EXPECT_EQ(lastAction(), 10016);
+    answer(R"({"fashionDict": {"3": 1}})");
+    EXPECT_EQ(fashions, *parseJson(R"({"3": 1})"));
+    worship.getWorshipInfo({[&](const json::value& v) { fashions = v; }, Owner::forever()});
+    answer("{}");
+    EXPECT_TRUE(fashions.is_null()) << "an answer without fashions hands on none";
+
+    json::value princesses;
+    worship.getPrincessList({[&](const json::value& v) { princesses = v; }, Owner::forever()});
+    EXPECT_EQ(lastAction(), 10017);
+    answer(R"({"List": [1, 2]})");
+    EXPECT_EQ(princesses, *parseJson(R"({"List": [1, 2]})"));
+
+    for (int round = 0; round < 2; ++round) {
+        std::optional<social::WorshipCard> card;
+        worship.action11003(json::value(4), "77", {[&](const social::WorshipCard& c) { card = c; }, Owner::forever()});
+        EXPECT_EQ(lastAction(), 11003) << "round " << round << ": never served from the rankings' cache";
+        EXPECT_EQ(lastRequest().at("QueryId"), "77");
+        answer(R"({"RoleId": 77, "Nickname": "Wen", "Force": 5, "Intelligence": 6, "Politics": 7, "Charm": 8})");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->id, json::value(4));
+        EXPECT_EQ((std::array{card->Force, card->Intelligence, card->Politics, card->Charm}),
+                  (std::array<std::int64_t, 4>{5, 6, 7, 8}));
+        EXPECT_EQ(card->fields.at("Nickname"), "Wen");
+    }
 }
 
 }  // namespace

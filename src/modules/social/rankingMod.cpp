@@ -11,12 +11,6 @@ namespace ost::modules::social {
 
 namespace {
 
-struct ChapterRow {
-    std::int64_t ChapterId = 0;
-    std::string Name;
-};
-JSON_FIELDS(ChapterRow, ChapterId, Name)
-
 constexpr const char* kWorshipKey = "RankWorshipTime";
 
 std::int64_t intOf(const json::object& o, std::string_view key) {
@@ -309,9 +303,23 @@ void RankingMod::action11007(json::object query, Callback<const AllianceCard&> d
 
 std::string RankingMod::getOffice(std::int64_t level) { return mod<session::RoleMod>().getOffice(level); }
 
+std::map<std::int64_t, ChapterRow> RankingMod::setChapterName() {
+    std::map<std::int64_t, ChapterRow> out;
+    for (const auto& row : mod<session::DataMod>().getTcData<ChapterRow>("TcChapterCfg"))
+        out.emplace(row.ChapterId, row);
+    return out;
+}
+
 std::string RankingMod::getChapterName(std::int64_t chapter) {
-    const auto* row = mod<session::DataMod>().findTcRow<ChapterRow>("TcChapterCfg", {{"ChapterId", chapter}});
-    return row ? row->Name : "";
+    const auto chapters = setChapterName();
+    const auto it = chapters.find(chapter);
+    return it != chapters.end() ? it->second.Name : "";
+}
+
+const std::vector<CrossRankRow>& RankingMod::getCrossRank(int k) const {
+    static const std::vector<CrossRankRow> kNone;
+    const auto it = cross_.tRank.find(k);
+    return it != cross_.tRank.end() ? it->second : kNone;
 }
 
 std::string RankingMod::formattingSection(std::int64_t chapter, std::int64_t section) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/callback.hpp"
 #include "base/json.hpp"
@@ -112,6 +113,13 @@ struct CrossSelf {
     std::string guid;
 };
 
+/// A row of TcChapterCfg as the stage texts read it.
+struct ChapterRow {
+    std::int64_t ChapterId = 0;
+    std::string Name;
+};
+JSON_FIELDS(ChapterRow, ChapterId, Name)
+
 struct CrossRankData {
     std::array<std::optional<CrossTopPlayer>, 2> tPlayer;
     CrossSelf tCross;
@@ -142,7 +150,12 @@ public:
     void action11004(int rankType, Callback<> done, Callback<> onError = {});
     /// The cross-server entrance: the two top players and the own line, the lists emptied.
     void action11005(Callback<> done);
-    const CrossRankData& getCrossRankData() const { return cross_; }
+    /// The two top players of the cross-server entrance ([0] own server, [1] all servers).
+    const std::array<std::optional<CrossTopPlayer>, 2>& getPlayer() const { return cross_.tPlayer; }
+    /// The player's own line of the cross-server ranks.
+    const CrossSelf& getCrossData() const { return cross_.tCross; }
+    /// The rows of cross-server rank type `k`; none before its 11004 answered.
+    const std::vector<CrossRankRow>& getCrossRank(int k) const;
 
     void resetRidInfo() { cards_.clear(); }
     std::size_t cachedCards() const { return cards_.size(); }
@@ -151,6 +164,8 @@ public:
     const json::object& worshipTimes() const { return worship_; }
 
     std::string getOffice(std::int64_t level);
+    /// Chapter id -> its row of TcChapterCfg, built afresh on each call.
+    std::map<std::int64_t, ChapterRow> setChapterName();
     std::string getChapterName(std::int64_t chapter);
     std::string formattingSection(std::int64_t chapter, std::int64_t section);
     /// The stage text of a stage number ("3.(2)" for 3215); nullopt where the number names no stage.

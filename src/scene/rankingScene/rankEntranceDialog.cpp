@@ -46,15 +46,15 @@ struct Asked {
 
 std::vector<ListRow> leaderRows() {
     std::vector<ListRow> out;
-    const auto& data = ranking().getCrossRankData();
+    const auto& tops = ranking().getPlayer();
     constexpr const char* kTops[] = {"RankEntrance_Txt_TopServer", "RankEntrance_Txt_TopAll"};
-    for (std::size_t i = 0; i < data.tPlayer.size(); ++i) {
-        const auto& p = data.tPlayer[i];
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        const auto& p = tops[i];
         out.push_back({.title = text(kTops[i]),
                        .text = p ? langFill("RankEntrance_Txt_Leader", {{"name", p->name}, {"power", p->power}})
                                  : text("RankEntrance_Txt_NoLeader")});
     }
-    const auto& self = data.tCross;
+    const auto& self = ranking().getCrossData();
     out.push_back(
         {.title = langFill("RankEntrance_Txt_Self", {{"name", self.name}, {"vip", self.vip}}),
          .text = langFill("RankEntrance_Txt_SelfValues", {{"power", self.power}, {"intimacy", self.intimacy}})});
@@ -85,18 +85,16 @@ std::vector<ListRow> rankRows(ListBoard& board, int rankType, Asked& asked) {
         };
     }
     out.push_back(std::move(worship));
-    const auto& data = ranking().getCrossRankData();
-    const auto place = data.tCross.rank.find(rankType);
+    const auto& own = ranking().getCrossData();
+    const auto place = own.rank.find(rankType);
     out.push_back({.title = text("RankEntrance_Txt_MyPlace"),
-                   .text = place != data.tCross.rank.end() && place->second > 0
+                   .text = place != own.rank.end() && place->second > 0
                                ? langFill("RankingScene_Txt_Rank", {{"rank", place->second}})
                                : text("RankEntrance_Txt_Unranked")});
-    if (const auto it = data.tRank.find(rankType); it != data.tRank.end()) {
-        std::int64_t position = 0;
-        for (const auto& r : it->second)
-            out.push_back(
-                {.title = langFill("RankingScene_Txt_Rank", {{"rank", ++position}}), .text = rowText(rankType, r)});
-    }
+    std::int64_t position = 0;
+    for (const auto& r : ranking().getCrossRank(rankType))
+        out.push_back(
+            {.title = langFill("RankingScene_Txt_Rank", {{"rank", ++position}}), .text = rowText(rankType, r)});
     return out;
 }
 
