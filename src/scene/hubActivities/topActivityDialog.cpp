@@ -59,7 +59,12 @@ Ref<Group> faceOf(const ActivityEntry& e) {
     auto text = toolkit::myUi::strokeText(
         {.str = label, .size = kLabelSize, .gradient = true, .gradientColor1 = 103, .gradientColor2 = 104},
         Parent(face));
-    if (auto t = text->face()) toolkit::common::setTextSize(*t, kLabelWidth);
+    // The face is shrunk to fit and its outline copies follow it, so that the outline neither doubles the label
+    // nor spills out of the right column's clip.
+    if (auto t = text->face()) {
+        toolkit::common::setTextSize(*t, kLabelWidth);
+        text->setSize(t->fontSize());
+    }
     text->y = kPlateSize / 2 - text->height() / 2;
     return face;
 }
