@@ -6,6 +6,7 @@
 #include "frame/deadlines.hpp"
 #include "frame/featureRegistry.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/figuresSkeleton.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
@@ -51,9 +52,11 @@ Ref<Group> faceOf(const ActivityEntry& e) {
     auto face = platform::create<Group>(Parent(ui().stage()));
     if (auto plate = toolkit::packImg::create(Parent(face), "main", "button_bg"))
         plate->picture->setSize({kPlateSize, kPlateSize});
-    if (e.isImg)
-        frame::newImage(Parent(face), e.img_url);
-    else
+    if (e.isImg) {
+        // An activity's own picture keeps its orientation on the mirrored map, as its words and figures are drawn.
+        if (auto picture = frame::newImage(Parent(face), e.img_url); picture && frame::reverseUI::getIsReverse())
+            picture->xScale = -1;
+    } else
         toolkit::packImg::create(Parent(face), "main", e.img_url);
     const std::string label = e.name ? *e.name : ui().langFile(e.nameTag);
     auto text = toolkit::myUi::strokeText(
