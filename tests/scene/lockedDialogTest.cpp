@@ -18,6 +18,7 @@
 #include "session/login/dataMod.hpp"
 #include "session/registries/unlockCounts.hpp"
 #include "session/role/roleMod.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {
@@ -274,6 +275,33 @@ TEST_F(ActivityTest, TheRightColumnHangsBelowTheFixedRowAndFollowsTheActivitiesS
     tap(first);
     frames(2);
     EXPECT_EQ(opened, 1);
+}
+
+// A long label is shrunk to the plate's width as a whole: its outline copies take the face's size, so that they
+// neither stand out beside it as a second label nor reach past the right column's clip.
+TEST_F(ActivityTest, ALongLabelShrinksWithItsOutlineToTheWidthOfThePlate) {
+    client->lasting<HubButtons>().add(HubColumn::Right, [](TopActivityDialog&) {
+        ActivityEntry e{.btn_name = "long", .img_url = "button_bg", .name = std::string("Barbarian King")};
+        e.create = [] { return true; };
+        return e;
+    });
+    auto root = build();
+    std::vector<toolkit::myUi::OutlineText*> labels;
+    const std::function<void(platform::Object&)> walk = [&](platform::Object& o) {
+        if (auto* t = dynamic_cast<toolkit::myUi::OutlineText*>(&o); t && t->text() == "Barbarian King")
+            labels.push_back(t);
+        if (auto* g = dynamic_cast<platform::Group*>(&o))
+            for (const auto& c : g->children()) walk(*c);
+    };
+    walk(*root.get());
+    ASSERT_EQ(labels.size(), 1u);
+    const auto& copies = labels[0]->copies();
+    ASSERT_EQ(copies.size(), 5u);
+    EXPECT_LT(copies.back()->fontSize(), 22) << "shrunk from its size of 22";
+    for (const auto& c : copies) {
+        EXPECT_DOUBLE_EQ(c->fontSize(), copies.back()->fontSize());
+        EXPECT_LE(c->width(), 80);
+    }
 }
 
 TEST_F(ActivityTest, TheLeftColumnStacksTheShownButtonsFromTheTop) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "frame/client.hpp"
 #include "frame/commandLine.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
@@ -19,6 +20,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/display/texture_source.hpp"
 #include "platform/render/renderer.hpp"
+#include "standin/actions/activities.hpp"
 #include "standin/standin.hpp"
 #include "standin/store.hpp"
 #include "tools/drive/driver.hpp"
@@ -127,6 +129,18 @@ double GameBench::ownStep() {
     const double cpu = platform::GlClock::threadMs(), gl = renderer().glMs();
     driver_->step();
     return (platform::GlClock::threadMs() - cpu) - (renderer().glMs() - gl);
+}
+
+void GameBench::runEveryActivity() {
+    const auto rid = frame::Client::current()->runtime().rid;
+    if (!rid) throw std::runtime_error("no role is signed in");
+    server_->withStore([&](standin::Store& store) {
+        json::object windows;
+        for (const auto& name : standin::actions::activityWindows::names()) windows[name] = "running";
+        store.setFeatureState(*rid, "activityWindows", windows);
+    });
+    driver_->login();
+    driver_->until("Campaign");
 }
 
 Frames GameBench::measure(int count) {

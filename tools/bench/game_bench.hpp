@@ -70,6 +70,9 @@ public:
     Frames measure(int count);
     /// Steps the game one frame: its processor time less GL's, in milliseconds.
     double ownStep();
+    /// Opens the window of every timed activity on the stand-in and logs in again: the map then stands with every
+    /// button of its activity column.
+    void runEveryActivity();
 
 private:
     double pictureFrame(platform::Image& picture);

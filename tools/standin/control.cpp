@@ -102,12 +102,19 @@ void TestControl::chaosCorrupt(json::object& answer) {
 void TestControl::recordActions(bool on) {
     std::lock_guard lock(mutex_);
     recording_ = on;
-    if (on) actionsSeen_.clear();
+    if (on) actionsSeen_.clear(), requestsSeen_.clear();
 }
 
-void TestControl::noteAction(const std::string& action) {
+void TestControl::noteAction(const std::string& action, const json::object& data) {
     std::lock_guard lock(mutex_);
-    if (recording_) actionsSeen_.push_back(action);
+    if (!recording_) return;
+    actionsSeen_.push_back(action);
+    requestsSeen_.push_back(data);
+}
+
+std::vector<json::object> TestControl::requestsSeen() {
+    std::lock_guard lock(mutex_);
+    return requestsSeen_;
 }
 
 std::vector<std::string> TestControl::actionsSeen() {

@@ -73,10 +73,12 @@ public:
 
     /// Starts (or stops) keeping the numbered game-server actions that arrive, in their order; `clear` keeps it.
     void recordActions(bool on);
-    /// Notes an action that arrived, while recording.
-    void noteAction(const std::string& action);
+    /// Notes an action that arrived with its request's fields, while recording.
+    void noteAction(const std::string& action, const json::object& data = {});
     /// The actions noted since recording started.
     std::vector<std::string> actionsSeen();
+    /// The requests of the actions noted since recording started, in their order.
+    std::vector<json::object> requestsSeen();
 
 private:
     std::mutex mutex_;
@@ -86,6 +88,7 @@ private:
     std::optional<PatchSet> patches_;
     bool recording_ = false;
     std::vector<std::string> actionsSeen_;
+    std::vector<json::object> requestsSeen_;
 };
 
 /// Reads a fault from its JSON form {service, action, kind "delay"|"drop"|"status"|"garbage"|"stat"|"oversize", delay,

@@ -171,7 +171,7 @@ HttpAnswer Gateway::forward(const HttpRequest& request) {
     call.appId = session->appId;
     call.session = &*session;
     const std::string action = call.text("ActId");
-    control_.noteAction(action);
+    control_.noteAction(action, data ? *data : empty);
 
     if (auto fault = control_.takeFault(game::kService, action)) {
         if (auto answer = faultAnswer(*fault)) return *answer;

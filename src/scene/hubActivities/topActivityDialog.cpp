@@ -6,6 +6,7 @@
 #include "frame/deadlines.hpp"
 #include "frame/featureRegistry.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/figuresSkeleton.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
@@ -51,15 +52,22 @@ Ref<Group> faceOf(const ActivityEntry& e) {
     auto face = platform::create<Group>(Parent(ui().stage()));
     if (auto plate = toolkit::packImg::create(Parent(face), "main", "button_bg"))
         plate->picture->setSize({kPlateSize, kPlateSize});
-    if (e.isImg)
-        frame::newImage(Parent(face), e.img_url);
-    else
+    if (e.isImg) {
+        // An activity's own picture keeps its orientation on the mirrored map, as its words and figures are drawn.
+        if (auto picture = frame::newImage(Parent(face), e.img_url); picture && frame::reverseUI::getIsReverse())
+            picture->xScale = -1;
+    } else
         toolkit::packImg::create(Parent(face), "main", e.img_url);
     const std::string label = e.name ? *e.name : ui().langFile(e.nameTag);
     auto text = toolkit::myUi::strokeText(
         {.str = label, .size = kLabelSize, .gradient = true, .gradientColor1 = 103, .gradientColor2 = 104},
         Parent(face));
-    if (auto t = text->face()) toolkit::common::setTextSize(*t, kLabelWidth);
+    // The face is shrunk to fit and its outline copies follow it, so that the outline neither doubles the label
+    // nor spills out of the right column's clip.
+    if (auto t = text->face()) {
+        toolkit::common::setTextSize(*t, kLabelWidth);
+        text->setSize(t->fontSize());
+    }
     text->y = kPlateSize / 2 - text->height() / 2;
     return face;
 }

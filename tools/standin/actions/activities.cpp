@@ -317,6 +317,12 @@ std::optional<std::string> nameOfId(std::int64_t id) {
     return std::nullopt;
 }
 
+std::vector<std::string> names() {
+    std::vector<std::string> out;
+    for (const auto& k : kKinds) out.emplace_back(k.name);
+    return out;
+}
+
 }  // namespace activityWindows
 
 namespace {

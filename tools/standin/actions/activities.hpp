@@ -22,6 +22,8 @@ std::optional<json::object> configOf(const Call& call, const Role& role, std::st
 std::int64_t activityIdOf(std::string_view name);
 /// The activity whose configuration has this id.
 std::optional<std::string> nameOfId(std::int64_t id);
+/// Every activity that has a window, by name.
+std::vector<std::string> names();
 
 /// The limited-time activities' part of the 11901 answer: their configurations, progress and claims.
 void limitTimeAnswer(const Call& call, const Role& role, json::object& answer);
