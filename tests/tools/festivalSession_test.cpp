@@ -1,8 +1,8 @@
 // The festivals and the feasts over whole sessions: a player logs out from inside each of their screens (the relic
-// hunt, Ramadan, Valentine, the feast hall, the older feast, the rankings and their entrance), once while the screen
-// is still opening and once after it has settled, its guide, countdowns and requests running. After each logout the
-// next login's map must hold the same display objects, timers, transitions, listeners and requests as a map that
-// never saw the screen in that session.
+// hunt, Ramadan and its tent dialog, Valentine, the feast hall, the older feast, the rankings and their entrance),
+// once while the screen is still opening and once after it has settled, its guide, countdowns and requests running.
+// After each logout the next login's map must hold the same display objects, timers, transitions, listeners and
+// requests as a map that never saw the screen in that session.
 
 #include <string>
 #include <vector>
@@ -70,6 +70,7 @@ TEST_F(FestivalSession, LoggingOutFromEveryFestivalAndFeastScreenLeavesNothingRu
     const std::vector<std::string> screens = {
         "scene.exploreMysteryScene.exploreMysteryScene",
         "scene.ramadanScene.ramadanScene",
+        "ramadanScene.tentDialog",
         "scene.valentineScene.valentineScene",
         "scene.feastScene.feastScene",
         "scene.rankingScene.rankingScene",

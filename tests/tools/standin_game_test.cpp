@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "base/codings.hpp"
 #include "base/rc4.hpp"
@@ -879,7 +880,9 @@ TEST_F(StandInGameTest, TheBarbarianKingsBoxesFoodShopAndRankAwardsHoldTheirStat
         {17502, with({{"ItemId", 528}}), "not sold here"},
         {17502, with({{"ItemId", 527}, {"ItemCount", 100}}), "over the fruit's limit"},
         {17503, with({{"ItemId", 527}}), "no fruit held"},
-        {17501, {{"ActivityId", 4001}, {"ActivityType", 60000}}, "another kind has no food shop here"},
+        {17501,
+         {{"ActivityId", 4001}, {"ActivityType", 60000}},
+         "the festival's shop is closed while the festival is not shown"},
         {17202, with({{"RankType", 0}}), "no claim while the king stands"},
     };
     for (const auto& r : refusals) EXPECT_NE(code(r.action, r.fields), 0) << r.why;
@@ -906,6 +909,82 @@ TEST_F(StandInGameTest, TheBarbarianKingsBoxesFoodShopAndRankAwardsHoldTheirStat
     EXPECT_NE(code(17202, with({{"RankType", 0}})), 0) << "claimed once";
     EXPECT_NE(code(17202, with({{"RankType", 1}})), 0) << "no alliance rank";
     EXPECT_EQ(number(act(s, 17204, with({{"RankType", 0}})).data(), "HasGet"), 1);
+}
+
+// Ramadan's ticket shop sells a ticket for its price up to its limit while the festival runs; its rank lists put a
+// player with a score first, and each rank award is claimed once in the award period, for a rank inside its tiers.
+TEST_F(StandInGameTest, RamadansTicketShopAndRankAwardsHoldTheirState) {
+    Session s = loggedIn("device-ramadan-awards");
+    act(s, 10011, {{"Name", "Lady Ram"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    const auto phase = [&](const char* p) {
+        server_->withStore([&](standin::Store& store) {
+            store.setFeatureState(rid, "activityWindows", {{"RamadanActivity", p}});
+        });
+    };
+    const auto festival = [&](const std::function<void(json::object&)>& change) {
+        server_->withStore([&](standin::Store& store) {
+            auto state = store.featureState(rid, "ramadan").value_or(json::object{});
+            change(state);
+            store.setFeatureState(rid, "ramadan", state);
+        });
+    };
+    const json::object activity{{"ActivityId", 6101}, {"ActivityType", 60000}};
+    const auto with = [&activity](json::object fields) {
+        for (const auto& kv : activity) fields[kv.key()] = kv.value();
+        return fields;
+    };
+    const auto code = [&](std::int64_t id, json::object fields) {
+        return number(act(s, int(id), fields).body, "Code");
+    };
+    EXPECT_NE(code(17501, activity), 0) << "the festival is not shown yet";
+    phase("running");
+    ASSERT_EQ(code(18701, with({{"IsNeedCfg", 1}})), 0);
+    const auto cfg = act(s, 18701, with({{"IsNeedCfg", 1}})).data().at("ActivityCfg").as_object();
+    EXPECT_EQ(cfg.at("RankAwardCfg").as_array().size(), 12u) << "three tiers for each of the four rank types";
+
+    EXPECT_EQ(dumpJson(act(s, 17501, activity).data().at("HasBuyItem")), "[]");
+    const Reply bought = act(s, 17502, with({{"ItemId", 20122}}));
+    ASSERT_EQ(number(bought.body, "Code"), 0);
+    EXPECT_EQ(dumpJson(bought.data().at("RemainList")), R"([{"ItemId":1,"Num":0},{"ItemId":20122,"Num":11}])")
+        << "100 gold paid for the eleventh ticket";
+    EXPECT_EQ(dumpJson(act(s, 17501, activity).data().at("HasBuyItem")), R"([{"ItemId":20122,"Count":1}])");
+    festival([](json::object& st) { st["Bought"] = json::object{{"20123", 10}}; });
+    struct Refused {
+        json::object fields;
+        const char* why;
+    };
+    const std::vector<Refused> refusals = {
+        {with({{"ItemId", 20122}}), "no gold left"},
+        {with({{"ItemId", 20123}}), "ten of ten bought"},
+        {with({{"ItemId", 20124}}), "not a ticket of the shop"},
+        {with({{"ItemId", 20122}, {"ItemCount", 0}}), "no count"},
+    };
+    for (const auto& r : refusals) EXPECT_NE(code(17502, r.fields), 0) << r.why;
+
+    // Unranked without a score; first with one. The alliances' lists rank nobody here.
+    const auto selfOf = [&](std::int64_t type) {
+        return objectAt(act(s, 18717, with({{"RankType", type}})).data(), "SelfRankData");
+    };
+    EXPECT_EQ(number(selfOf(0), "Ranking"), 0);
+    festival([](json::object& st) { st["RaiseScore"] = 500; });
+    const auto raise = act(s, 18717, with({{"RankType", 0}})).data();
+    EXPECT_EQ(number(objectAt(raise, "SelfRankData"), "Ranking"), 1);
+    EXPECT_EQ(number(objectAt(raise, "SelfRankData"), "Score"), 500);
+    ASSERT_EQ(raise.at("RankList").as_array().size(), 1u);
+    EXPECT_EQ(number(selfOf(1), "Ranking"), 0);
+    EXPECT_NE(code(18717, with({{"RankType", 4}})), 0) << "four rank types";
+
+    EXPECT_NE(code(18718, with({{"RankTypeId", 0}})), 0) << "not while the festival runs";
+    phase("award");
+    EXPECT_NE(code(17502, with({{"ItemId", 20122}})), 0) << "the shop closes with the festival";
+    const Reply claim = act(s, 18718, with({{"RankTypeId", 0}}));
+    ASSERT_EQ(number(claim.body, "Code"), 0);
+    EXPECT_FALSE(claim.data().at("RemainList").as_array().empty());
+    EXPECT_EQ(number(act(s, 18717, with({{"RankType", 0}})).data(), "HasGetAward"), 1);
+    EXPECT_NE(code(18718, with({{"RankTypeId", 0}})), 0) << "claimed once";
+    EXPECT_NE(code(18718, with({{"RankTypeId", 1}})), 0) << "no alliance rank";
+    EXPECT_NE(code(18718, with({{"RankTypeId", 2}})), 0) << "no popularity yet";
 }
 
 // The feast: hosting pays its cost and opens its fixed seats, VIP seats stop at the seat table's last one, the scripted

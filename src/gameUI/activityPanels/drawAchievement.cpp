@@ -325,4 +325,14 @@ Ref<gameUi::BoardBg> drawAchievement(AchievementOptions options) {
     return s->board;
 }
 
+std::function<void(const AchievementClaim&)> hubAchievementClaim(modules::ActivityMod::ActRef act, Owner owner) {
+    return [act = std::move(act), owner](const AchievementClaim& c) {
+        frame::mod<modules::ActivityMod>().action17102(act, c.achievementId, c.isSrv, c.getAward,
+                                                       {[update = c.updateListener](const json::value&) {
+                                                            if (update) update();
+                                                        },
+                                                        owner});
+    };
+}
+
 }  // namespace ost::gameUI::activityUi

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/lifetime.hpp"
 #include "gameUI/boards/board.hpp"
 #include "modules/activities/activityAwards.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "toolkit/widgets/scrollList.hpp"
 #include "toolkit/widgets/tabs.hpp"
 
@@ -55,5 +57,9 @@ AchievementBoard& achievementBoard(platform::Object& board);
 
 /// The board, for the caller to insert.
 platform::Ref<gameUi::BoardBg> drawAchievement(AchievementOptions options);
+
+/// The claim of an activity whose achievements the hub keeps: sends it for `act` and, once the server accepts it,
+/// lets the board advance the row. The answer is dropped once `owner` has ended.
+std::function<void(const AchievementClaim&)> hubAchievementClaim(modules::ActivityMod::ActRef act, Owner owner);
 
 }  // namespace ost::gameUI::activityUi

@@ -105,6 +105,8 @@ private:
     std::int64_t wreathIdOf(std::int64_t grade) const;
     std::int64_t bouquetIdOf(std::int64_t flowerIndex) const;
     void buildConfig(const json::object& cfg);
+    void buildRankConfig(const json::object& cfg);
+    void buildCreditConfig(const json::object& cfg);
     void buildMain(const json::object& answer);
     void buildWreath(const json::object& answer);
 

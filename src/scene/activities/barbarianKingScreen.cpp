@@ -275,15 +275,7 @@ void openBarbarianAchievements(const Ref<ListBoard>& board) {
                   auto panel = gameUI::activityUi::drawAchievement(
                       {.data = lists,
                        .tKey = {Keys::kHintKeys[0], Keys::kHintKeys[1]},
-                       .btnListener =
-                           [act, owner](const gameUI::activityUi::AchievementClaim& c) {
-                               frame::mod<modules::ActivityMod>().action17102(
-                                   act, c.achievementId, c.isSrv, c.getAward,
-                                   {[update = c.updateListener](const json::value&) {
-                                        if (update) update();
-                                    },
-                                    owner});
-                           },
+                       .btnListener = gameUI::activityUi::hubAchievementClaim(act, owner),
                        .closeListener = [board](const platform::TouchEvent*) { refresh(board); }});
                   shown->insert(panel.lock());
               },

@@ -5,6 +5,7 @@
 #include "gameUI/registries/chatCards.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/activities/ramadanMod.hpp"
+#include "scene/ramadanScene/ramadanParts.hpp"
 #include "scene/ramadanScene/ramadanScene.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
@@ -13,7 +14,6 @@
 
 namespace ost::scene::ramadanScene {
 
-using fields::num;
 using modules::RamadanMod;
 using platform::Group;
 using platform::Ref;
@@ -25,9 +25,6 @@ constexpr double kTextSize = 24;
 constexpr double kLine = 34;
 constexpr double kWidth = 360;
 
-RamadanMod& ram() { return frame::mod<RamadanMod>(); }
-std::string text(std::string_view key) { return toolkit::langText(key); }
-
 /// The card's record: `ext.Msg` when the message carries one, else `ext` itself.
 const json::object& recordOf(const json::value& ext) {
     static const json::object kEmpty;
@@ -35,11 +32,6 @@ const json::object& recordOf(const json::value& ext) {
     if (!o) return kEmpty;
     const auto* m = o->if_contains("Msg");
     return m && m->is_object() ? m->get_object() : *o;
-}
-
-std::string nameOf(std::int64_t itemId) {
-    const auto name = ram().getIngredientName(itemId);
-    return name.empty() ? std::to_string(itemId) : name;
 }
 
 Ref<Group> build(Group& parent, const modules::social::ChatMsg& msg) {

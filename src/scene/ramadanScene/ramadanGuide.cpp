@@ -78,4 +78,20 @@ void ramadanGuide(const Ref<ListBoard>& board, int place) {
 void tentGuide(const Ref<ListBoard>& board) { onceGuide(board, "tent", "tentDialogGuide"); }
 void marketGuide(const Ref<ListBoard>& board) { onceGuide(board, "market", "ramadanMarketGuide"); }
 
+void cookGuide(const Ref<ListBoard>& board, CookStep step) {
+    constexpr const char* kChain = "cookDialogGuide";
+    if (!board.get()) return;
+    const bool starts = step == CookStep::menu || (step == CookStep::cook && !gameUI::guide::isShowing(kChain));
+    if (starts) {
+        if (shown("cook") || gameUI::guide::hasLayer()) return;
+        markShown("cook");
+    } else if (!gameUI::guide::isShowing(kChain)) {
+        return;
+    }
+    gameUI::guide::createGuide({.guideType = gameUI::guide::kOtherGuide,
+                                .stepName = kChain,
+                                .step = static_cast<std::int64_t>(step),
+                                .listener = [] {}});
+}
+
 }  // namespace ost::scene::ramadanScene

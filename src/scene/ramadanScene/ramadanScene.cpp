@@ -5,7 +5,9 @@
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/activities/ramadanMod.hpp"
+#include "scene/ramadanScene/ramadanAwards.hpp"
 #include "scene/ramadanScene/ramadanGuide.hpp"
+#include "scene/ramadanScene/ramadanParts.hpp"
 #include "scene/ramadanScene/ramadanTents.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
@@ -25,19 +27,7 @@ using toolkit::ui;
 
 namespace {
 
-constexpr const char* kIcon = "assets/unpack/activity/icon/ramadan.png";
-enum Tab { kFarmTab = 1, kHallTab, kHeldTab, kKitchenTab, kTentTab, kMarketTab };
-
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-void toast(const std::string& message) { toolkit::common::prompt(message); }
-
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-
-RamadanMod& ram() { return frame::mod<RamadanMod>(); }
+enum Tab { kFarmTab = 1, kHallTab, kHeldTab, kKitchenTab, kTentTab, kMarketTab, kAwardsTab };
 
 /// A place's round as the board plays it: the round record, the wave, and the pieces collected in this wave.
 struct Place {
@@ -53,10 +43,6 @@ struct RamadanView {
     bool kitchenAsked = false;
     std::shared_ptr<MarketView> market = std::make_shared<MarketView>();
 };
-
-void refresh(const Ref<ListBoard>& board) {
-    if (auto* b = board.get()) b->refresh();
-}
 
 bool running() { return ram().judgeActState() == modules::kActRunning; }
 
@@ -210,15 +196,16 @@ std::vector<ListRow> heldRows() {
 // The kitchen: choose one of the day's menus, cook it from a meat and a vegetable of its kinds; the stew: put held
 // pieces in and taste it.
 
-std::string nameOf(std::int64_t itemId) {
-    const auto name = ram().getIngredientName(itemId);
-    return name.empty() ? std::to_string(itemId) : name;
-}
-
 void askKitchen(const Ref<ListBoard>& self, const std::shared_ptr<RamadanView>& view) {
     view->kitchenAsked = true;
     const auto again = [self](const json::value&) { refresh(self); };
-    ram().action18720({again, self->owner()});
+    ram().action18720({[self](const json::value&) {
+                           refresh(self);
+                           const bool chosen = num(ram().getActServerData("MenuTyp")) != 0;
+                           if (auto* b = self.get(); b && b->tab() == kKitchenTab)
+                               cookGuide(self, chosen ? CookStep::cook : CookStep::menu);
+                       },
+                       self->owner()});
     ram().action18727({again, self->owner()});
     if (ram().judgeCauldronOpen()) ram().action18714({again, self->owner()});
 }
@@ -243,7 +230,11 @@ std::vector<ListRow> kitchenRows(ListBoard& board, const std::shared_ptr<Ramadan
                         .buttonText = text("RamadanScene_Btn_Choose")};
             row.onButton = [self, dish] {
                 if (!running()) return toast(text("Public_EventEnd"));
-                ram().action18721(dish, {[self](const json::value&) { refresh(self); }, self->owner()});
+                ram().action18721(dish, {[self](const json::value&) {
+                                             refresh(self);
+                                             cookGuide(self, CookStep::cook);
+                                         },
+                                         self->owner()});
             };
             rows.push_back(std::move(row));
         }
@@ -269,6 +260,7 @@ std::vector<ListRow> kitchenRows(ListBoard& board, const std::shared_ptr<Ramadan
                     ram().action18722(meat, vegetable, 1,
                                       {[self](const json::value&) {
                                            toast(text("RamadanScene_Txt_Cooked"));
+                                           cookGuide(self, CookStep::done);
                                            // The dishes and the popularity come back anew.
                                            const auto again = [self](const json::value&) { refresh(self); };
                                            ram().action18727({again, self->owner()});
@@ -340,12 +332,14 @@ Ref<ListBoard> newRamadanBoard(std::function<void()> onClose) {
     auto board = gameUI::gameUi::newListBoard(
         {.title = text("RamadanScene_Title"),
          .tabs = {text("RamadanScene_Tab_Farm"), text("RamadanScene_Tab_Hall"), text("RamadanScene_Tab_Held"),
-                  text("RamadanScene_Tab_Kitchen"), text("RamadanScene_Tab_Tent"), text("RamadanScene_Tab_Market")},
+                  text("RamadanScene_Tab_Kitchen"), text("RamadanScene_Tab_Tent"), text("RamadanScene_Tab_Market"),
+                  text("RamadanScene_Tab_Awards")},
          .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
              if (tab == kHeldTab) return heldRows();
              if (tab == kKitchenTab) return kitchenRows(b, view);
              if (tab == kTentTab) return tentRows(b);
              if (tab == kMarketTab) return marketRows(b, view->market);
+             if (tab == kAwardsTab) return awardRows(b);
              return placeRows(b, view, tab == kHallTab ? RamadanMod::kHall : RamadanMod::kFarm);
          },
          .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },

@@ -5,6 +5,7 @@
 #include "gameUI/router/screenJump.hpp"
 #include "modules/activities/ramadanMod.hpp"
 #include "scene/ramadanScene/ramadanGuide.hpp"
+#include "scene/ramadanScene/ramadanParts.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -21,35 +22,14 @@ using toolkit::ui;
 
 namespace {
 
-constexpr const char* kIcon = "assets/unpack/activity/icon/ramadan.png";
 enum TentTab { kDishesTab = 1, kRecordsTab };
 
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-void toast(const std::string& message) { toolkit::common::prompt(message); }
-
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
-
-RamadanMod& ram() { return frame::mod<RamadanMod>(); }
-
-void refresh(const Ref<ListBoard>& board) {
-    if (auto* b = board.get()) b->refresh();
-}
 /// Another page starts at the top of the list.
 void showPage(const Ref<ListBoard>& board) {
     auto* b = board.get();
     if (!b) return;
     b->refresh();
     if (auto* l = b->list.get()) l->reDrawList(std::nullopt, false);
-}
-
-std::string nameOf(std::int64_t itemId) {
-    const auto name = ram().getIngredientName(itemId);
-    return name.empty() ? std::to_string(itemId) : name;
 }
 
 /// The tents' daily window as the festival gives it, to the minute.
@@ -288,15 +268,18 @@ std::vector<ListRow> sellRows(const Ref<ListBoard>& self, const std::shared_ptr<
                     .buttonText = text("RamadanMarket_Btn_Sell"),
                     .buttonGray = h.Num < a,
                     .button2Text = text("RamadanMarket_Btn_Other")};
-        row.onButton = [self, sale = h.ItemId, target, a, gray = row.buttonGray] {
+        row.onButton = [self, view, sale = h.ItemId, target, a, gray = row.buttonGray] {
             if (ram().judgeActState() != modules::kActRunning) return toast(text("Public_EventEnd"));
             if (gray) return toast(text("RamadanScene_Txt_NotEnough"));
-            ram().action18710(sale, target, a,
-                              {[self](const json::value&) {
-                                   toast(text("RamadanMarket_Txt_Offered"));
-                                   askOffers(self, 0);
-                               },
-                               self->owner()});
+            const RamadanMod::Answer offered{[self](const json::value&) {
+                                                 toast(text("RamadanMarket_Txt_Offered"));
+                                                 askOffers(self, 0);
+                                             },
+                                             self->owner()};
+            if (view->to.rid.empty())
+                ram().action18710(sale, target, a, offered);
+            else
+                ram().action18711(sale, target, a, json::value(view->to.rid), offered);
         };
         row.onButton2 = [self, view] {
             ++view->target;
@@ -345,6 +328,18 @@ std::vector<ListRow> marketRows(ListBoard& board, const std::shared_ptr<MarketVi
                               {[self](const json::value&) { refresh(self); }, self->owner()});
         refresh(self);
     };
+    if (!view->records) {
+        // Who receives the offers put up below: everyone, or a friend picked from the friends list.
+        toggle.text = view->to.rid.empty() ? text("RamadanMarket_Txt_ToAll")
+                                           : langFill("RamadanMarket_Txt_ToFriend", {{"name", view->to.name}});
+        toggle.button2Text = text("RamadanMarket_Btn_Friend");
+        toggle.onButton2 = [self, view] {
+            openFriendPicker(self, [self, view](const MarketFriend& f) {
+                view->to = f;
+                refresh(self);
+            });
+        };
+    }
     rows.push_back(std::move(toggle));
     if (view->records) {
         for (auto& r : infoRows()) rows.push_back(std::move(r));

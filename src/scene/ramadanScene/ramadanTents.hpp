@@ -2,13 +2,15 @@
 // The Ramadan festival's tents and market on the plain list board. The tent dialog pages through other players'
 // dishes, tastes them, catches the cat where it shows, buys tastings and lists the tasting records with their scores.
 // The market lists the offers (first page, then older ones), accepts whole offers, takes back one's own, puts held
-// pieces up for an ingredient of the same quality, and shows the records.
+// pieces up for an ingredient of the same quality, to everyone or to a friend picked from the friends list, and shows
+// the records.
 
 #include <functional>
 #include <memory>
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/boards/listBoard.hpp"
+#include "scene/ramadanScene/ramadanFriends.hpp"
 
 namespace ost::scene::ramadanScene {
 
@@ -22,6 +24,7 @@ struct MarketView {
     bool asked = false;
     bool records = false;    ///< the records are shown in place of the offers
     std::size_t target = 0;  ///< the chosen target among the same-quality ingredients, for every held row
+    MarketFriend to;         ///< the friend who receives the offers; none: everyone
 };
 std::vector<gameUI::gameUi::ListRow> marketRows(gameUI::gameUi::ListBoard& board,
                                                 const std::shared_ptr<MarketView>& view);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/drawAchievement.hpp"
 #include "gameUI/activityPanels/drawAward.hpp"
@@ -20,6 +21,7 @@
 
 namespace ost::scene::valentineScene {
 
+using fields::num;
 using gameUI::gameUi::IconItem;
 using gameUI::gameUi::ListBoard;
 using gameUI::gameUi::ListRow;
@@ -39,17 +41,10 @@ constexpr std::int64_t kGuideFirstStep[] = {1, 5, 8, 13};
 constexpr std::int64_t kSendWreath = 1, kSendBouquet = 2;
 constexpr std::int64_t kDemoGrade = 5, kDemoScore = 300;  // the wreath that the guide's first part shows
 
-std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
+std::string text(std::string_view key) { return toolkit::langText(key); }
 void toast(const std::string& message) { toolkit::common::prompt(message); }
 
 ValentineMod& val() { return frame::mod<ValentineMod>(); }
-
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
 
 const json::object& recordOf(std::string_view key) {
     static const json::object empty;
@@ -380,15 +375,7 @@ void openAchievements(const Ref<ListBoard>& board) {
                                    auto panel = gameUI::activityUi::drawAchievement(
                                        {.data = lists,
                                         .tKey = {ValentineMod::kRedKey, ValentineMod::kRedKey},
-                                        .btnListener =
-                                            [activity, owner](const gameUI::activityUi::AchievementClaim& c) {
-                                                frame::mod<modules::ActivityMod>().action17102(
-                                                    activity, c.achievementId, c.isSrv, c.getAward,
-                                                    {[update = c.updateListener](const json::value&) {
-                                                         if (update) update();
-                                                     },
-                                                     owner});
-                                            },
+                                        .btnListener = gameUI::activityUi::hubAchievementClaim(activity, owner),
                                         .closeListener = [board](const platform::TouchEvent*) { refresh(board); }});
                                    shown->insert(panel.lock());
                                },

@@ -18,6 +18,7 @@
 
 #include "standin/actions/activities.hpp"
 #include "standin/actions/economy.hpp"
+#include "standin/actions/ramadan.hpp"
 #include "standin/actions/social.hpp"
 #include "standin/actions/valentine.hpp"
 #include "standin/game.hpp"
@@ -246,6 +247,7 @@ std::optional<json::object> openFoodShop(Call& call, std::optional<Role>& role, 
 // 17501
 json::object foodShopState(Call& call) {
     if (call.number("ActivityType") == valentine::kKind) return valentine::flowerShopState(call);
+    if (call.number("ActivityType") == ramadan::kKind) return ramadan::ticketShopState(call);
     std::optional<Role> role;
     if (auto no = openFoodShop(call, role, false)) return *no;
     const auto state = barbarianState(call, *role);
@@ -257,6 +259,7 @@ json::object foodShopState(Call& call) {
 // 17502: one item (or `ItemCount`) into the warehouse.
 json::object foodBuy(Call& call) {
     if (call.number("ActivityType") == valentine::kKind) return valentine::flowerBuy(call);
+    if (call.number("ActivityType") == ramadan::kKind) return ramadan::ticketBuy(call);
     std::optional<Role> role;
     if (auto no = openFoodShop(call, role, true)) return *no;
     auto state = barbarianState(call, *role);

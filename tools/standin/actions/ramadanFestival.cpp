@@ -122,6 +122,8 @@ std::int64_t ticketsOf(const Call& call, int place, std::int64_t kind) {
     return 1;
 }
 
+json::array rankAwardCfg();
+
 // 18701
 json::object entry(Call& call) {
     std::optional<Role> role;
@@ -139,7 +141,8 @@ json::object entry(Call& call) {
                      {"HasFreeTickets", 0},
                      {"IngredientsList", heldList(s)},
                      {"RemainList", std::move(remain)}};
-    if (call.number("IsNeedCfg") == 1) out["ActivityCfg"] = json::object{{"FoodCollectAwardCfg", json::array{}}};
+    if (call.number("IsNeedCfg") == 1)
+        out["ActivityCfg"] = json::object{{"FoodCollectAwardCfg", json::array{}}, {"RankAwardCfg", rankAwardCfg()}};
     return done(std::move(out));
 }
 
@@ -778,6 +781,84 @@ json::object withdrawOffer(Call& call) {
     return done({{"IngredientsList", heldList(s)}});
 }
 
+// The rank awards: the same three tiers for each of the four rank types (0 and 2 the players' raise and popularity
+// scores, 1 and 3 the alliances').
+json::array rankAwardCfg() {
+    json::array out;
+    for (std::int64_t type = 0; type < 4; ++type) {
+        out.push_back(json::object{{"RankType", type},
+                                   {"Begin", 1},
+                                   {"End", 1},
+                                   {"Award", json::array{json::array{1, 300}, json::array{kTicket, 5}}}});
+        out.push_back(
+            json::object{{"RankType", type}, {"Begin", 2}, {"End", 10}, {"Award", json::array{json::array{1, 100}}}});
+        out.push_back(json::object{
+            {"RankType", type}, {"Begin", 11}, {"End", 100}, {"Award", json::array{json::array{2, 20000}}}});
+    }
+    return out;
+}
+
+/// The score that a players' rank type ranks; the alliances' types rank nothing here.
+std::optional<std::int64_t> rankedScore(const json::object& s, std::int64_t type) {
+    if (type == 0) return num(s, "RaiseScore");
+    if (type == 2) return num(s, "PopScore");
+    return std::nullopt;
+}
+
+/// The role's place in a rank type: first once it has a score (as the festival's answers say), else unranked.
+std::int64_t rankingOf(const json::object& s, std::int64_t type) {
+    const auto score = rankedScore(s, type);
+    return score && *score > 0 ? 1 : 0;
+}
+
+// 18717: one rank list; the stand-in's alliances take no part.
+json::object rankData(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    const std::int64_t type = call.number("RankType");
+    if (type < 0 || type > 3) return refused(call, "排行不存在", "No such ranking.");
+    const auto s = festival(call, *role);
+    const std::int64_t ranking = rankingOf(s, type);
+    const std::int64_t score = rankedScore(s, type).value_or(0);
+    json::array rows;
+    if (ranking > 0)
+        rows.push_back(json::object{{"Name", role->name}, {"Score", score}, {"RId", std::to_string(role->roleId)}});
+    const auto* got = s.if_contains("RankClaimed");
+    return done({{"RankList", std::move(rows)},
+                 {"SelfRankData",
+                  json::object{{"Ranking", ranking}, {"Name", type % 2 == 0 ? role->name : ""}, {"Score", score}}},
+                 {"HasGetAward", got ? num(got->as_object(), std::to_string(type)) : 0}});
+}
+
+// 18718: a rank award once in the award period, for a rank inside a tier of its type.
+json::object rankClaim(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    if (activityWindows::phaseOf(call, *role, kName) != "award")
+        return refused(call, "未到领奖时间", "Rewards are not given yet.");
+    const std::int64_t type = call.number("RankTypeId");
+    auto s = festival(call, *role);
+    if (!s.contains("RankClaimed")) s["RankClaimed"] = json::object{};
+    auto& got = s["RankClaimed"].as_object();
+    if (num(got, std::to_string(type)) != 0) return refused(call, "已经领取", "Already claimed.");
+    const std::int64_t ranking = rankingOf(s, type);
+    const json::value* awards = nullptr;
+    const auto tiers = rankAwardCfg();
+    for (const auto& t : tiers) {
+        const auto& tier = t.as_object();
+        if (num(tier, "RankType") == type && num(tier, "Begin") <= ranking && ranking <= num(tier, "End"))
+            awards = &tier.at("Award");
+    }
+    if (ranking == 0 || !awards) return refused(call, "未上榜", "Not ranked.");
+    json::array remain;
+    const auto paid = economy::awardsOf(*awards);
+    economy::grant(call, *role, paid, remain);
+    awardLog::record(call, *role, activityWindows::activityIdOf(kName), paid);
+    got[std::to_string(type)] = 1;
+    save(call, *role, s);
+    return done({{"RemainList", std::move(remain)}});
+}
+
 // 18719
 json::object heldIngredients(Call& call) {
     std::optional<Role> role;
@@ -800,6 +881,60 @@ void festivalFields(const Call& call, const Role&, json::object& cfg) {
     cfg["TentEndTime"] = clockOf(call.now + 2 * 3600);
 }
 
+namespace {
+
+struct TicketRow {
+    std::int64_t TicketId = 0, BuyType = 0, BuyLimit = 0, ConsumeNum = 0;
+};
+JSON_FIELDS(TicketRow, TicketId, BuyType, BuyLimit, ConsumeNum)
+
+json::array boughtList(const json::object& s) {
+    json::array out;
+    if (const auto* b = s.if_contains("Bought"); b && b->is_object())
+        for (const auto& kv : b->get_object()) {
+            std::int64_t id = 0;
+            jsondetail::keyToInteger(kv.key(), id);
+            std::int64_t n = 0;
+            jsondetail::readInteger(kv.value(), n);
+            out.push_back(json::object{{"ItemId", id}, {"Count", n}});
+        }
+    return out;
+}
+
+}  // namespace
+
+json::object ticketShopState(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    return done({{"HasBuyItem", boughtList(festival(call, *role))}});
+}
+
+json::object ticketBuy(Call& call) {
+    std::optional<Role> role;
+    if (auto no = openFestival(call, role)) return *no;
+    if (activityWindows::phaseOf(call, *role, kName) != "running")
+        return refused(call, "活动已结束", "The event has ended.");
+    const std::int64_t item = call.number("ItemId"), count = call.number("ItemCount", 1);
+    if (count < 1) return refused(call, "数量错误", "Wrong count.");
+    std::optional<TicketRow> row;
+    for (const auto& r : call.tables.read<TicketRow>("TcRamadanTicketsCfg"))
+        if (r.TicketId == item && r.BuyType != -1 && !row) row = r;
+    if (!row) return refused(call, "商品不存在", "Not sold here.");
+    auto s = festival(call, *role);
+    if (!s.contains("Bought")) s["Bought"] = json::object{};
+    auto& bought = s["Bought"].as_object();
+    const std::string key = std::to_string(item);
+    const std::int64_t had = num(bought, key);
+    if (had + count > row->BuyLimit) return refused(call, "超过购买上限", "Over the purchase limit.");
+    json::array remain;
+    if (!economy::spend(call, *role, row->BuyType, row->ConsumeNum * count, remain))
+        return refused(call, "货币不足", "Not enough to pay.");
+    economy::grant(call, *role, {{item, count}}, remain);
+    bought[key] = had + count;
+    save(call, *role, s);
+    return done({{"RemainList", std::move(remain)}});
+}
+
 }  // namespace ramadan
 
 void ramadanFestival(Registry& registry) {
@@ -812,7 +947,7 @@ void ramadanFestival(Registry& registry) {
         {"18709", marketRecords}, {"18710", offerAll},      {"18711", offerFriend},
         {"18712", acceptOffer},   {"18713", withdrawOffer}, {"18719", heldIngredients},
         {"18723", tentDishes},    {"18724", tasteDish},     {"18725", catchCat},
-        {"18729", buyTastings},
+        {"18729", buyTastings},   {"18717", rankData},      {"18718", rankClaim},
     };
     for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
 }

@@ -4,6 +4,7 @@
 #include "frame/featureRegistry.hpp"
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/ramadanMod.hpp"
+#include "scene/ramadanScene/ramadanAwards.hpp"
 #include "scene/ramadanScene/ramadanCard.hpp"
 #include "scene/ramadanScene/ramadanScene.hpp"
 #include "scene/ramadanScene/ramadanTents.hpp"
@@ -20,6 +21,7 @@ void ramadan(frame::FeatureRegistry& registry) {
     scene::ramadanScene::defineRamadanScene(registry);
     scene::ramadanScene::defineTentDialog(registry);
     scene::ramadanScene::defineRamadanCard(registry);
+    scene::ramadanScene::defineTicketShop(registry);
 }
 
 }  // namespace ost::features
