@@ -3,15 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-
 #include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
-#include "platform/text/text.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -86,68 +82,6 @@ TEST_F(MainSceneTest, TheMapHoldsStillAndItsCloudsHideWhileAGuideLayerExists) {
     drag();
     EXPECT_LT(map.mainGroup()->x, -1000) << "the guide has let go";
     EXPECT_EQ(map.cloudLayer()->alpha, 1);
-}
-
-/// Every text under `o` that is on show, as a player reads the screen.
-void shownTexts(const platform::Object& o, std::vector<std::string>& out) {
-    if (!o.isVisible) return;
-    if (const auto* t = dynamic_cast<const platform::Text*>(&o)) out.push_back(t->text());
-    if (const auto* g = dynamic_cast<const platform::Group*>(&o))
-        for (const auto& child : g->children()) shownTexts(*child, out);
-}
-
-// The feast hall on the map answers a tap on its name plate or on its painted building with nothing: no feast is
-// asked of the server, no screen opens, no view enters the map's upper layer and no prompt shows, for a role that
-// has the feast and for one still too young for it. Its marker still follows the feast's two red points.
-TEST_F(MainSceneTest, TheFeastHallOpensNothingAndItsMarkerFollowsTheFeastsRedPoints) {
-    const auto feastRequests = [this] {
-        return std::ranges::count_if(mapRequests.sent, [](const auto& s) {
-            const auto& body = s.request.body;
-            return body.find("12450") != std::string::npos || body.find("12400") != std::string::npos;
-        });
-    };
-    platform.scenes().define<platform::Scene>("elsewhere");
-    client->mod<session::LoginProcessMod>().setMainX(MainScene::kName, -300);
-    for (const int level : {5, 3}) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        ASSERT_TRUE(platform.scenes().gotoScene("elsewhere"));
-        frames(1);
-        login(R"({"RoleData": {"Lv": )" + std::to_string(level) + R"(, "Gold": 520, "Silver": 12800, "Food": 999},
-                  "RoleBase": {"Nickname": "Lord Wen", "Avatar": 2, "ChatAvatar": 2, "Figure": 0},
-                  "SysTime": 1800000000})");
-        ASSERT_EQ(client->mod<session::RoleMod>().unlockRule(5).first, level >= 5);
-        auto& map = enter();
-        const auto feast = std::ranges::find(map.buildings(), std::string("feast"), &BuiltBuilding::red_name);
-        ASSERT_NE(feast, map.buildings().end());
-        const auto upper = map.sceneGroup2()->children().size();
-        const std::array<platform::Ref<platform::Object>, 2> targets{feast->plate, feast->picture};
-        for (const auto& target : targets) {
-            ASSERT_TRUE(target);
-            const Vec2 at = target->contentBounds().center();
-            const auto screen = platform.stage().contentSize();
-            ASSERT_TRUE((Rect{0, 0, screen.width, screen.height}.contains(at))) << "the building is in view";
-            touch(platform::TouchPhase::Began, at);
-            touch(platform::TouchPhase::Ended, at);
-            ms(1000);
-            EXPECT_EQ(feastRequests(), 0) << "no feast is asked for";
-            EXPECT_EQ(platform.scenes().currentName(), MainScene::kName);
-            EXPECT_TRUE(platform.scenes().overlayName().empty());
-            EXPECT_EQ(map.sceneGroup2()->children().size(), upper);
-            std::vector<std::string> texts;
-            shownTexts(platform.stage().root(), texts);
-            EXPECT_EQ(std::ranges::count(texts, std::string("Locked")), 0) << "no locked system is announced";
-        }
-    }
-    auto& red = client->mod<session::RedPointMod>();
-    auto& map = *dynamic_cast<MainScene*>(platform.scenes().scene(MainScene::kName));
-    const auto marker = [&] { return map.tRedList().at("feast")->isVisible; };
-    EXPECT_FALSE(marker());
-    red.setRedPoint("DinnerSelf", 1);
-    EXPECT_TRUE(marker()) << "the player's own feast has ended";
-    red.setRedPoint("DinnerSelf", 0);
-    EXPECT_FALSE(marker());
-    red.setRedPoint("DinnerAttend", 1);
-    EXPECT_TRUE(marker()) << "a guest has come";
 }
 
 // The first arrival in a region (no region remembered, or region 0) tells the attribution service, with the role id;

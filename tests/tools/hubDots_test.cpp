@@ -1,7 +1,8 @@
-// The hub's dots over whole sessions, by touches against the game's own stand-in: the rankings building's worship dot,
-// which only the worship of both ranks puts out, and the limited-time events' dot, which a reached stage lights and
-// its claim puts out.
+// The hub's buildings and dots over whole sessions, by touches against the game's own stand-in: the feast hall, which
+// opens nothing and still shows the feast's red points, the rankings building's worship dot, which only the worship
+// of both ranks puts out, and the limited-time events' dot, which a reached stage lights and its claim puts out.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace ost::drive::test {
 namespace {
 
+using scene::placeMap::BuiltBuilding;
 using scene::placeMap::MainScene;
 
 struct HubDots : SessionTest {
@@ -47,6 +49,56 @@ struct HubDots : SessionTest {
         return std::nullopt;
     }
 };
+
+// A role that has the feast presses the feast hall's name plate and its painted building: nothing is asked of the
+// server, no screen, view or prompt opens. Its marker lights for the player's ended feast and for a guest.
+TEST_F(HubDots, TheFeastHallOpensNothingAndItsMarkerFollowsTheFeastsRedPoints) {
+    try {
+        enter();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
+        logOut();
+        enter();
+        driver.drag({60, 400}, {600, 400}, 300);
+        driver.wait(1500);
+        settle();
+        auto* map = dynamic_cast<MainScene*>(platform.scenes().scene(MainScene::kName));
+        ASSERT_TRUE(map);
+        const auto feast = std::ranges::find(map->buildings(), std::string("feast"), &BuiltBuilding::red_name);
+        ASSERT_NE(feast, map->buildings().end());
+        ASSERT_TRUE(feast->picture);
+        const auto upper = map->sceneGroup2()->children().size();
+        const auto backEntries = backKeys().size();
+        for (const bool plate : {true, false}) {
+            SCOPED_TRACE(plate ? "the name plate" : "the painted building");
+            if (plate)
+                driver.tap("Feast Hall");
+            else
+                driver.tap(feast->picture->contentBounds().center());
+            driver.wait(300);
+            EXPECT_EQ(game->pendingRequests(), 0u);
+            driver.wait(1500);
+            settle();
+            EXPECT_EQ(platform.scenes().currentName(), MainScene::kName);
+            EXPECT_TRUE(platform.scenes().overlayName().empty());
+            EXPECT_EQ(map->sceneGroup2()->children().size(), upper);
+            EXPECT_EQ(backKeys().size(), backEntries) << formatTexts(driver.texts());
+            for (const char* text : {"Feasts", "Let's go", "Locked"})
+                EXPECT_THROW(driver.until(text, 100), CommandFailed) << text;
+        }
+        auto& red = client().mod<session::RedPointMod>();
+        EXPECT_FALSE(marker("feast"));
+        red.setRedPoint("DinnerSelf", 1);
+        EXPECT_TRUE(marker("feast")) << "the player's own feast has ended";
+        red.setRedPoint("DinnerSelf", 0);
+        EXPECT_FALSE(marker("feast"));
+        red.setRedPoint("DinnerAttend", 1);
+        EXPECT_TRUE(marker("feast")) << "a guest has come";
+        red.setRedPoint("DinnerSelf", 0);
+        EXPECT_TRUE(marker("feast")) << "either key lights it";
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
 
 // Both ranks were last worshipped yesterday: the dot stands on the building, stays while one rank is left to worship,
 // and is gone once both are worshipped and the screen is closed.

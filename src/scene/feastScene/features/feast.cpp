@@ -65,8 +65,9 @@ void feast(frame::FeatureRegistry& registry) {
                                       152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
                  .red_name = "feast"},
          .order = 10,
-         // A tap does nothing; the building still lights its marker for the feast's red points.
-         .onTap = {}});
+         // A tap does nothing; the building still lights its marker while either of the feast's red points is on.
+         .onTap = {},
+         .onRedBall = [](bool) { return frame::mod<FeastMod>().judgeFeastRedPoint(); }});
     // The feast's two keys light the hall's marker, as `judgeFeastRedPoint` reads them.
     registry.get<session::RedPointChecks>().fold("feast", {"DinnerSelf", "DinnerAttend"});
     scene::feastScene::defineFeastCard(registry);
