@@ -258,6 +258,37 @@ TEST_F(SocialTest, TheLoginRecordLosesTheCrossRanksAndItsCrossFlag) {
     EXPECT_EQ(mod<session::DataMod>().getTbData<int>("IsCrossRankOpen"), 0);
 }
 
+// With both of the own server's ranks last worshipped yesterday the worship dot is lit; worshipping both (11002 with
+// 0 and 1) puts it out, and it stays out to the server day's last second and comes back with the next day.
+TEST_F(SocialTest, WorshippingBothRanksPutsTheDotOutUntilTheNextServerDay) {
+    constexpr const char* kYesterday =
+        R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}, "TimeZone": 0,
+            "RankWorshipTime": {"PowerRank": "2027-01-14 10:00:00", "SectionRank": "2027-01-14 23:59:59"}})";
+    start(kYesterday);
+    auto& ranking = mod<RankingMod>();
+    ASSERT_TRUE(ranking.isRedPoint());
+    for (const std::int64_t type : {0, 1}) {
+        ranking.action11002(type, {[](const json::value&) {}, Owner::forever()});
+        EXPECT_EQ(lastRequest().at("WorshipType"), type);
+        EXPECT_EQ(ranking.isRedPoint(), true) << "the dot waits for the answer, and for both ranks";
+        answer("{}");
+    }
+    EXPECT_FALSE(ranking.isRedPoint());
+    EXPECT_TRUE(ranking.worshippedToday("PowerRank") && ranking.worshippedToday("SectionRank"));
+    const auto times = ranking.worshipTimes();
+    // The same worship, read at later moments of the server's clock.
+    const struct {
+        std::int64_t now;
+        bool lit;
+    } cases[] = {{kNow + 1, false}, {1'800'057'599, false}, {1'800'057'600, true}};
+    for (const auto& c : cases) {
+        start(fmt::format(R"({{"RoleData": {{"Lv": 5}}, "RoleBase": {{"Rid": 1}}, "TimeZone": 0, "SysTime": {},
+                                "RankWorshipTime": {}}})",
+                          c.now, dumpJson(json::value(times))));
+        EXPECT_EQ(mod<RankingMod>().isRedPoint(), c.lit) << "at " << c.now;
+    }
+}
+
 TEST_F(SocialTest, CrossRanksStartFromTheEntranceAndEachListAddsItsOwnLineAndRows) {
     start(R"({"RoleData": {"Lv": 5, "VipLv": 2}, "RoleBase": {"Rid": 1, "Nickname": "Ruler"}})");
     auto& ranking = mod<RankingMod>();

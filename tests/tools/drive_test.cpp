@@ -68,6 +68,7 @@ TEST(DriveScript, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(parsed<Until>(R"(inside "Ready" 0 0 1 1)").limitMs, kDefaultUntilMs);
     EXPECT_EQ(parsed<Absent>(R"(absent "")").text, "");
     EXPECT_EQ(parsed<Open>("open scene.login").name, "scene.login");
+    EXPECT_EQ(parsed<Jump>("jump 31").id, 31);
     EXPECT_EQ(parsed<Shot>("shot out/map.png").file, "out/map.png");
     const auto monkey = parsed<Monkey>("monkey 7 300");
     EXPECT_EQ(monkey.seed, 7u);
@@ -83,7 +84,10 @@ TEST(DriveScript, ReadsEveryCommandWithItsArguments) {
 
 TEST(DriveScript, RefusesWhatIsNotACommand) {
     const std::pair<const char*, const char*> cases[] = {
-        {"jump", "unknown command \"jump\""},
+        {"leap", "unknown command \"leap\""},
+        {"jump", "jump: wants jump ID"},
+        {"jump 0", "\"0\" is not a whole number of at least 1"},
+        {"jump feast", "\"feast\" is not a whole number"},
         {"tap", "tap: wants"},
         {"tap 1 2 3", "tap: wants"},
         {"tap 1 two", "\"two\" is not a number"},
@@ -324,6 +328,18 @@ TEST_F(Drive, LoginNeedsTheGame) {
     driver.login();
     driver.run(Login{.tutorial = true});
     EXPECT_EQ(tutorials, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Drive, AJumpGoesToTheGamesRouterWhichMustKnowTheId) {
+    EXPECT_EQ(failure([&] { driver.jump(31); }), "jump: no game in this build");
+    std::vector<int> asked;
+    driver.jumpHook = [&](int id) {
+        asked.push_back(id);
+        return id == 31;
+    };
+    driver.run(Jump{31});
+    EXPECT_EQ(failure([&] { driver.jump(99); }), "jump: the game has no jump 99");
+    EXPECT_EQ(asked, (std::vector<int>{31, 99}));
 }
 
 TEST_F(Drive, StatsCountTheSceneAndWhatLives) {

@@ -1,8 +1,9 @@
 // The festivals and the feasts over whole sessions: a player logs out from inside each of their screens (the relic
-// hunt, Ramadan and its tent dialog, Valentine, the feast hall, the older feast, the rankings and their entrance),
-// once while the screen is still opening and once after it has settled, its guide, countdowns and requests running.
-// After each logout the next login's map must hold the same display objects, timers, transitions, listeners and
-// requests as a map that never saw the screen in that session.
+// hunt, Ramadan and its tent dialog, Valentine, the feast hall, the older feast, the rankings and their entrance, the
+// limited-time and rank-up competitions, the holiday marketing), once while the screen is still opening and once
+// after it has settled, its guide, countdowns and requests running. After each logout the next login's map must hold
+// the same display objects, timers, transitions, listeners and requests as a map that never saw the screen in that
+// session.
 
 #include <string>
 #include <vector>
@@ -93,6 +94,29 @@ TEST_F(FestivalSession, LoggingOutFromTheOlderFeastLeavesNothingRunning) {
     try {
         driver.login();
         seedFestivals("1.7");
+        logOut();
+        enter();
+        expectEachLogoutLeavesNothing(screens, firstVisits(screens));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The competitions and the holiday marketing, which the activity column opens while their windows run.
+TEST_F(FestivalSession, LoggingOutFromTheCompetitionsAndTheMarketingLeavesNothingRunning) {
+    const std::vector<std::string> screens = {
+        "scene.limitTimeScene.limitTimeScene",
+        "scene.rankUpScene.rankUpScene",
+        "scene.holidayMarketingActivity.loginActivity",
+        "scene.holidayMarketingActivity.groupBuyActivity",
+        "scene.holidayMarketingActivity.turntableActivity",
+    };
+    try {
+        driver.login();
+        seedFestivals("2");
+        for (const char* window : {"LimitTimeActivity", "RankUpActivity", "MarketingLoginActivity",
+                                   "MarketingGroupBuyActivity", "MarketingTurntableActivity"})
+            driver.seed({.feature = "activityWindows", .path = window, .value = "running"});
         logOut();
         enter();
         expectEachLogoutLeavesNothing(screens, firstVisits(screens));

@@ -264,6 +264,14 @@ void Driver::open(std::string_view name) {
     step();  // drawn once, so that a shot shows it
 }
 
+void Driver::jump(int id) {
+    if (!jumpHook) throw CommandFailed("jump: no game in this build");
+    const bool known = jumpHook(id);
+    checkErrors();
+    if (!known) throw CommandFailed("jump: the game has no jump " + std::to_string(id));
+    step();
+}
+
 void Driver::shot(const std::string& file) const {
     const auto* screen = platform_->screen();
     if (!screen) throw CommandFailed("there is no screen to take a picture of");
@@ -292,6 +300,7 @@ void Driver::run(const Command& command) {
                        for (const auto& name : list()) out_ << name << '\n';
                    },
                    [&](const Open& c) { open(c.name); },
+                   [&](const Jump& c) { jump(c.id); },
                    [&](const Shot& c) { shot(c.file); },
                    [&](const Texts&) { out_ << formatTexts(texts()); },
                    [&](const Stats&) { out_ << formatStats(stats()) << formatCoverage(coverage()); },

@@ -70,6 +70,9 @@ public:
     /// stand-in. Unset, `seed` fails.
     std::function<void(const Seed&)> seedHook;
     std::function<void(const Control&)> controlHook;
+    /// Asks the game's jump router for the screen of a jump id; false when the router knows no such id. Set by a
+    /// build that has the game; unset, `jump` fails.
+    std::function<bool(int id)> jumpHook;
     /// Quits the client and starts it again cold on the same stored files, against the same stand-in; with `server`
     /// the game's own stand-in stops and starts again too, on its stored state. Set by a game that can start its
     /// client again; unset, `restart` fails.
@@ -110,6 +113,9 @@ public:
     /// Fails when `text` is on show.
     void absent(std::string_view text) const;
     std::vector<std::string> list() const;
+    /// Hands a jump id to the game's router, as a task's Go does: the screen opens once its data has come, or a
+    /// locked system says so.
+    void jump(int id);
     void open(std::string_view name);
     /// Writes what the last frame drew as a PNG file; fails without a screen.
     void shot(const std::string& file) const;

@@ -10,6 +10,7 @@
 #include "base/json.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/router/skipScene.hpp"
 #include "launcher/app.hpp"
 #include "launcher/wiring.hpp"
 #include "platform/app/platform.hpp"
@@ -105,6 +106,7 @@ DrivenGame::DrivenGame(PlatformFactory open, Driver& driver, GameCatalogue& cata
 
 DrivenGame::~DrivenGame() {
     driver_.loginHook = nullptr;
+    driver_.jumpHook = nullptr;
     driver_.chaosHook = nullptr;
     driver_.soldiersHook = nullptr;
     driver_.seedHook = nullptr;
@@ -203,6 +205,12 @@ void DrivenGame::startClient() {
     app_->audio().setMissingHook(
         [this](std::string_view what) { driver_.report("the sound " + quoteText(what) + " is missing"); });
     driver_.loginHook = [this](bool tutorial) { login(tutorial); };
+    driver_.jumpHook = [](int id) {
+        const auto ids = gameUI::skipScene::jumpIds();
+        if (std::ranges::find(ids, id) == ids.end()) return false;
+        gameUI::skipScene::show(id);
+        return true;
+    };
     driver_.backMustLeave = true;
     driver_.quitConfirmArea = [this] { return quitConfirmArea(); };
     signedIn_ = false;

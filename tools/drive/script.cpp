@@ -75,6 +75,7 @@ const std::vector<Syntax>& syntaxes() {
         {"absent", "absent \"text\"", 1, 1, [](auto&, auto& a) -> Command { return Absent{a[0]}; }},
         {"list", "list", 0, 0, [](auto&, auto&) -> Command { return List{}; }},
         {"open", "open NAME", 1, 1, [](auto&, auto& a) -> Command { return Open{a[0]}; }},
+        {"jump", "jump ID", 1, 1, [](auto& c, auto& a) -> Command { return Jump{whole<int>(c, a[0], 1)}; }},
         {"visit", "visit URL|/PATH", 1, 1, [](auto&, auto& a) -> Command { return Visit{a[0]}; }},
         {"control", "control JSON", 1, 1, [](auto&, auto& a) -> Command { return Control{a[0]}; }},
         {"shot", "shot FILE.png", 1, 1, [](auto&, auto& a) -> Command { return Shot{a[0]}; }},

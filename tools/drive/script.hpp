@@ -56,6 +56,10 @@ struct List {};
 struct Open {
     std::string name;
 };
+/// Asks the game's jump router for the screen of a jump id, as a task's Go button or an item's source does.
+struct Jump {
+    int id = 0;
+};
 struct Shot {
     std::string file;
 };
@@ -98,8 +102,8 @@ struct Restart {
     bool server = false;
 };
 
-using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Shot, Texts,
-                             Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit, Restart, Control>;
+using Command = std::variant<Login, TapText, TapAt, Drag, Type, Back, Wait, Until, Absent, List, Open, Jump, Shot,
+                             Texts, Stats, Monkey, ChaosMode, SetSoldiers, Seed, Visit, Restart, Control>;
 
 /// Splits a line into its words, unquoting quoted ones. Throws ScriptError on an unclosed quote or a bad escape.
 std::vector<std::string> splitWords(std::string_view line);

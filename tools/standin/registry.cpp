@@ -40,6 +40,10 @@ void Registry::action(const std::string& service, const std::string& action, Act
     actions_[{service, action}] = std::move(run);
 }
 
+void Registry::actions(const std::string& service, std::initializer_list<std::pair<const char*, Action>> list) {
+    for (const auto& [id, run] : list) action(service, id, run);
+}
+
 void Registry::page(const std::string& path, Page page) { pages_[path] = std::move(page); }
 
 void Registry::loginShare(const std::string& feature, LoginShare share) { loginShares_[feature] = std::move(share); }

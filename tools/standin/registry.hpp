@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/json.hpp"
@@ -94,6 +96,8 @@ public:
     /// Declares an action of a service, which may be declared before or after it; a second declaration of the same
     /// action replaces the first.
     void action(const std::string& service, const std::string& action, Action run);
+    /// Declares a feature's actions of a service at once, each by its number, as `action` does one by one.
+    void actions(const std::string& service, std::initializer_list<std::pair<const char*, Action>> list);
     /// A fixed page at `path`; a path ending in "/*" serves every path below it.
     void page(const std::string& path, Page page);
     /// Declares a feature's share of the login record and of the red points that ride on every answer.

@@ -261,11 +261,12 @@ void MainScene::onBuildingPressEnded() {
 }
 
 void MainScene::onRedBall(toolkit::common::RedBallEvent& e) {
-    if (const auto marker = frame::registered<session::RedPointChecks>(client()).markerOf(e.key))
-        return setRedMarker(*marker, e.isShow);
+    // A key folded into a marker lights that marker as its building judges all of the marker's keys.
+    const auto folded = frame::registered<session::RedPointChecks>(client()).markerOf(e.key);
+    const std::string key = folded ? *folded : e.key;
     for (const auto& b : frame::registered<MapBuildings>(client()).all())
-        if (b->row.red_name == e.key && b->onRedBall) return setRedMarker(e.key, b->onRedBall(e.isShow));
-    setRedMarker(e.key, e.isShow);
+        if (b->row.red_name == key && b->onRedBall) return setRedMarker(key, b->onRedBall(e.isShow));
+    setRedMarker(key, e.isShow);
 }
 
 void MainScene::setRedMarker(const std::string& key, bool show) {

@@ -97,8 +97,11 @@ Ref<ListBoard> newRankingBoard(std::function<void()> onClose) {
 void defineRankingScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
     using gameUI::skipScene::JumpParams;
     gameUI::gameUi::defineViewScene(
-        scenes, catalogue, kRankingName, frame::ScreenKind::Overlay,
-        [](const JumpParams& p) { return Ref<platform::Group>(newRankingBoard(p.callBackFunc)); });
+        scenes, catalogue, kRankingName, frame::ScreenKind::Overlay, [](const JumpParams& p) {
+            // The map and the jump hand over `close`, which must run when the ranks close (it recomputes the
+            // building's worship dot).
+            return Ref<platform::Group>(newRankingBoard(p.close ? p.close : p.callBackFunc));
+        });
 }
 
 }  // namespace ost::scene::rankingScene

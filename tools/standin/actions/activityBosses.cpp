@@ -520,13 +520,22 @@ json::object kingBossAttack(Call& call) {
 
 void activityBosses(Registry& registry) {
     registry.pollShare("barbarianKing", barbarianPoll);
-    const std::pair<const char*, Action> actions[] = {
-        {"17001", bloodOf},      {"17002", attack},        {"17005", refresh},        {"17006", takeBox},
-        {"17401", shopState},    {"17402", exchange},      {"17501", foodShopState},  {"17502", foodBuy},
-        {"17503", foodUse},      {"18501", kingBossScene}, {"18502", kingBossDialog}, {"18503", kingBossAttack},
-        {"17201", rankStanding}, {"17202", rankClaim},     {"17203", rankLists},      {"17204", rankClaimed},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"17001", bloodOf},
+                                      {"17002", attack},
+                                      {"17005", refresh},
+                                      {"17006", takeBox},
+                                      {"17401", shopState},
+                                      {"17402", exchange},
+                                      {"17501", foodShopState},
+                                      {"17502", foodBuy},
+                                      {"17503", foodUse},
+                                      {"18501", kingBossScene},
+                                      {"18502", kingBossDialog},
+                                      {"18503", kingBossAttack},
+                                      {"17201", rankStanding},
+                                      {"17202", rankClaim},
+                                      {"17203", rankLists},
+                                      {"17204", rankClaimed}});
 }
 
 }  // namespace ost::standin::actions

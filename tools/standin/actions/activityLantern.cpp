@@ -336,12 +336,15 @@ void lanternPoll(Call& call, const Role& role, json::object& keys) {
 
 void activityLantern(Registry& registry) {
     registry.pollShare("lantern", lanternPoll);
-    const std::pair<const char*, Action> actions[] = {
-        {"12500", mainData},         {"12501", light}, {"12502", raise},     {"12503", achievements},
-        {"12504", claimAchievement}, {"12505", ranks}, {"12506", claimRank}, {"17403", creditStore},
-        {"17404", creditExchange},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"12500", mainData},
+                                      {"12501", light},
+                                      {"12502", raise},
+                                      {"12503", achievements},
+                                      {"12504", claimAchievement},
+                                      {"12505", ranks},
+                                      {"12506", claimRank},
+                                      {"17403", creditStore},
+                                      {"17404", creditExchange}});
 }
 
 }  // namespace ost::standin::actions

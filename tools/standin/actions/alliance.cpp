@@ -949,17 +949,16 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 void alliance(Registry& registry) {
     registry.loginShare("alliance", loginShare);
     registry.controlOp("allianceEvent", pushEvent);
-    const std::pair<const char*, Action> actions[] = {
-        {"11601", refresh},   {"11602", create},     {"11603", join},        {"11604", rename},
-        {"11605", notices},   {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
-        {"11610", refuseAll}, {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
-        {"11614", members},   {"11615", contribute}, {"11616", exchange},    {"11617", list},
-        {"11618", list},      {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
-        {"11622", board},     {"11624", bossState},  {"11625", bossRecords}, {"11627", acknowledge},
-        {"11628", password},  {"11631", flag},       {"11632", flag},        {"11640", tasks},
-        {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11647", buyPack},
-        {"11648", storePacks}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService,
+                     {{"11601", refresh},   {"11602", create},     {"11603", join},        {"11604", rename},
+                      {"11605", notices},   {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
+                      {"11610", refuseAll}, {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
+                      {"11614", members},   {"11615", contribute}, {"11616", exchange},    {"11617", list},
+                      {"11618", list},      {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
+                      {"11622", board},     {"11624", bossState},  {"11625", bossRecords}, {"11627", acknowledge},
+                      {"11628", password},  {"11631", flag},       {"11632", flag},        {"11640", tasks},
+                      {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11647", buyPack},
+                      {"11648", storePacks}});
 }
 
 }  // namespace ost::standin::actions

@@ -1054,15 +1054,14 @@ json::object setStage(Call& call) {
 
 void allianceWar(Registry& registry) {
     registry.controlOp("allianceWarStage", setStage);
-    const std::pair<const char*, Action> actions[] = {
-        {"11651", warState},      {"11652", saveLineup},  {"11653", contribute}, {"11654", useBag},
-        {"11655", enrolment},     {"11656", guessing},    {"11657", guess},      {"11661", battlefield},
-        {"11663", restore},       {"11664", ownFortress}, {"11665", attack},     {"11666", groupReport},
-        {"11672", groups},        {"11674", crusade},     {"11673", ownLineup},  {"11676", lockLineup},
-        {"11658", guessRecord},   {"11659", guessBuy},    {"11660", guessStore}, {"11662", groupRanks},
-        {"11667", allianceRanks}, {"11668", personRanks}, {"11669", goldRanks},  {"11670", foodRanks},
-        {"11671", memberRanks},   {"11675", winners}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService,
+                     {{"11651", warState},      {"11652", saveLineup},  {"11653", contribute}, {"11654", useBag},
+                      {"11655", enrolment},     {"11656", guessing},    {"11657", guess},      {"11661", battlefield},
+                      {"11663", restore},       {"11664", ownFortress}, {"11665", attack},     {"11666", groupReport},
+                      {"11672", groups},        {"11674", crusade},     {"11673", ownLineup},  {"11676", lockLineup},
+                      {"11658", guessRecord},   {"11659", guessBuy},    {"11660", guessStore}, {"11662", groupRanks},
+                      {"11667", allianceRanks}, {"11668", personRanks}, {"11669", goldRanks},  {"11670", foodRanks},
+                      {"11671", memberRanks},   {"11675", winners}});
 }
 
 }  // namespace ost::standin::actions

@@ -227,25 +227,24 @@ void bossInstance(Registry& registry) {
         data["BossCredits"] = 0;
         game::saveRoleRecord(call, role, roleRecord);
     });
-    const std::pair<const char*, Action> actions[] = {{"11801", info},
-                                                      {"11802", state},
-                                                      {"11803", attack},
-                                                      {"11804", restore},
-                                                      {"11805", state},
-                                                      {"11806", attack},
-                                                      {"11807", restore},
-                                                      {"11808", ranks},
-                                                      {"11809", ranks},
-                                                      {"11810", storeList},
-                                                      {"11811", exchange},
-                                                      {"11812", box},
-                                                      {"11813", [](Call&) { return done(); }},
-                                                      {"11814", box},
-                                                      {"11815", state},
-                                                      {"11816", [](Call&) {
-                                                           return done({{"DamageRank", json::array{}}});
-                                                       }}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"11801", info},
+                                      {"11802", state},
+                                      {"11803", attack},
+                                      {"11804", restore},
+                                      {"11805", state},
+                                      {"11806", attack},
+                                      {"11807", restore},
+                                      {"11808", ranks},
+                                      {"11809", ranks},
+                                      {"11810", storeList},
+                                      {"11811", exchange},
+                                      {"11812", box},
+                                      {"11813", [](Call&) { return done(); }},
+                                      {"11814", box},
+                                      {"11815", state},
+                                      {"11816", [](Call&) {
+                                           return done({{"DamageRank", json::array{}}});
+                                       }}});
 }
 
 }  // namespace ost::standin::actions

@@ -282,11 +282,15 @@ json::object positions(Call& call) {
 
 void courtBeauties(Registry& registry) {
     registry.loginShare("courtBeauties", loginShare);
-    const std::pair<const char*, Action> actions[] = {
-        {"10401", randomCall},     {"10402", favour},       {"10403", raiseSkill},
-        {"10404", reward},         {"10406", randomFavour}, {"10408", wivesData},
-        {"10409", changePosition}, {"10410", positions},    {"10411", raiseStar}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10401", randomCall},
+                                      {"10402", favour},
+                                      {"10403", raiseSkill},
+                                      {"10404", reward},
+                                      {"10406", randomFavour},
+                                      {"10408", wivesData},
+                                      {"10409", changePosition},
+                                      {"10410", positions},
+                                      {"10411", raiseStar}});
 }
 
 }  // namespace ost::standin::actions

@@ -551,13 +551,25 @@ json::object returned(Call& call) {
 
 void courtChildren(Registry& registry) {
     registry.loginShare("courtChildren", loginShare);
-    const std::pair<const char*, Action> actions[] = {
-        {"11400", clocks},     {"11401", name},           {"11402", educateOne},    {"11403", educateAll},
-        {"11404", restoreOne}, {"11405", restoreAll},     {"11406", buySeat},       {"11407", confer},
-        {"11702", candidates}, {"11703", marry},          {"11704", proposeTo},     {"11705", proposeOpenly},
-        {"11706", turnDown},   {"11707", closeProposal},  {"11708", marriageQuery}, {"11709", received},
-        {"11710", turnDown},   {"11711", proposalStates}, {"11713", returned}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"11400", clocks},
+                                      {"11401", name},
+                                      {"11402", educateOne},
+                                      {"11403", educateAll},
+                                      {"11404", restoreOne},
+                                      {"11405", restoreAll},
+                                      {"11406", buySeat},
+                                      {"11407", confer},
+                                      {"11702", candidates},
+                                      {"11703", marry},
+                                      {"11704", proposeTo},
+                                      {"11705", proposeOpenly},
+                                      {"11706", turnDown},
+                                      {"11707", closeProposal},
+                                      {"11708", marriageQuery},
+                                      {"11709", received},
+                                      {"11710", turnDown},
+                                      {"11711", proposalStates},
+                                      {"11713", returned}});
 }
 
 }  // namespace actions

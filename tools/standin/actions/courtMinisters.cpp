@@ -404,10 +404,12 @@ json::object raiseHalo(Call& call) {
 
 void courtMinisters(Registry& registry) {
     registry.loginShare("court", loginShare);
-    const std::pair<const char*, Action> actions[] = {{"10101", levelUp},   {"10102", raiseBook},
-                                                      {"10103", promote},   {"10104", lendFigure},
-                                                      {"10105", raiseHalo}, {"10302", useAttributeItems}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10101", levelUp},
+                                      {"10102", raiseBook},
+                                      {"10103", promote},
+                                      {"10104", lendFigure},
+                                      {"10105", raiseHalo},
+                                      {"10302", useAttributeItems}});
 }
 
 }  // namespace actions

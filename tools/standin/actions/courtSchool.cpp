@@ -197,10 +197,13 @@ void loginShare(Call& call, const Role& role, json::object&) {
 
 void courtSchool(Registry& registry) {
     registry.loginShare("courtSchool", loginShare);
-    const std::pair<const char*, Action> actions[] = {
-        {"10901", seat},  {"10902", collectOne},     {"10903", collectAll},  {"10904", addSeat},
-        {"10905", seats}, {"10906", saveStudyArray}, {"10907", seatByServer}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10901", seat},
+                                      {"10902", collectOne},
+                                      {"10903", collectAll},
+                                      {"10904", addSeat},
+                                      {"10905", seats},
+                                      {"10906", saveStudyArray},
+                                      {"10907", seatByServer}});
 }
 
 }  // namespace ost::standin::actions

@@ -270,10 +270,13 @@ json::object impressions(Call& call) {
 }  // namespace
 
 void courtVisits(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"10601", visit},     {"10602", visitData},    {"10603", restoreVitality}, {"10604", visitAll},
-        {"10605", raiseFate}, {"10606", praiseChoice}, {"10607", impressions}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10601", visit},
+                                      {"10602", visitData},
+                                      {"10603", restoreVitality},
+                                      {"10604", visitAll},
+                                      {"10605", raiseFate},
+                                      {"10606", praiseChoice},
+                                      {"10607", impressions}});
 }
 
 }  // namespace ost::standin::actions

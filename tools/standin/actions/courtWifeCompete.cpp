@@ -354,14 +354,14 @@ json::object lookUp(Call& call) {
 }  // namespace
 
 void courtWifeCompete(Registry& registry) {
-    registry.action(game::kService, "18104", enter);
-    registry.action(game::kService, "18105", open);
-    registry.action(game::kService, "18106", load);
-    registry.action(game::kService, "18107", roomLog);
-    registry.action(game::kService, "18108", place);
-    registry.action(game::kService, "18109", shield);
-    registry.action(game::kService, "18110", clearSeat);
-    registry.action(game::kService, "18111", lookUp);
+    registry.actions(game::kService, {{"18104", enter},
+                                      {"18105", open},
+                                      {"18106", load},
+                                      {"18107", roomLog},
+                                      {"18108", place},
+                                      {"18109", shield},
+                                      {"18110", clearSeat},
+                                      {"18111", lookUp}});
 }
 
 }  // namespace ost::standin::actions

@@ -177,10 +177,13 @@ void crossService(Registry& registry) {
     registry.loginShare("crossService", loginShare);
     registry.redPoints("crossService", redPoints);
     registry.pollShare("crossService", redPoints);
-    const std::pair<const char*, Action> actions[] = {
-        {"11911", plain}, {"11912", serverRanking}, {"11913", personalRanking}, {"11914", claim}, {"11915", plain},
-        {"11917", list},  {"11918", data}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"11911", plain},
+                                      {"11912", serverRanking},
+                                      {"11913", personalRanking},
+                                      {"11914", claim},
+                                      {"11915", plain},
+                                      {"11917", list},
+                                      {"11918", data}});
 }
 
 }  // namespace ost::standin::actions

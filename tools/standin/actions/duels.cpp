@@ -370,28 +370,26 @@ json::object popUp(Call& call) {
 }  // namespace
 
 void duels(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"10801", courtData},
-        {"10802", arrestState},
-        {"10803", battle},
-        {"10804", battle},
-        {"10805", sortie},
-        {"10806", challenge},
-        {"10807", multiAward},
-        {"10810",
-         [](Call&) {
-             return done({{"AnnouncementMsg", json::array{}}});
-         }},
-        {"10811", search},
-        {"10812", interimAttr},
-        {"10813", rank},
-        {"10814",
-         [](Call&) {
-             return done({{"DefendMsg", json::array{}}, {"EnemyMsg", json::array{}}});
-         }},
-        {"10815", settle},
-        {"10816", popUp}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10801", courtData},
+                                      {"10802", arrestState},
+                                      {"10803", battle},
+                                      {"10804", battle},
+                                      {"10805", sortie},
+                                      {"10806", challenge},
+                                      {"10807", multiAward},
+                                      {"10810",
+                                       [](Call&) {
+                                           return done({{"AnnouncementMsg", json::array{}}});
+                                       }},
+                                      {"10811", search},
+                                      {"10812", interimAttr},
+                                      {"10813", rank},
+                                      {"10814",
+                                       [](Call&) {
+                                           return done({{"DefendMsg", json::array{}}, {"EnemyMsg", json::array{}}});
+                                       }},
+                                      {"10815", settle},
+                                      {"10816", popUp}});
 }
 
 }  // namespace ost::standin::actions

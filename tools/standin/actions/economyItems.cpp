@@ -273,20 +273,17 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 
 void economyItems(Registry& registry) {
     registry.loginShare("economyItems", loginShare);
-    const std::pair<const char*, Action> actions[] = {
-        {"10391", useItem},
-        {"10303", compose},
-        {"10304", [](Call& c) { return dress(c, "DressList", true); }},
-        {"10306", [](Call& c) { return dress(c, "DressList", false); }},
-        {"10308", [](Call& c) { return dress(c, "AvatarList", true); }},
-        {"10309", [](Call& c) { return dress(c, "AvatarList", false); }},
-        {"10305", manifesto},
-        {"10012", renameCard},
-        {"13001", redeem},
-        {"10301", noTarget},
-        {"15100", noTarget},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10391", useItem},
+                                      {"10303", compose},
+                                      {"10304", [](Call& c) { return dress(c, "DressList", true); }},
+                                      {"10306", [](Call& c) { return dress(c, "DressList", false); }},
+                                      {"10308", [](Call& c) { return dress(c, "AvatarList", true); }},
+                                      {"10309", [](Call& c) { return dress(c, "AvatarList", false); }},
+                                      {"10305", manifesto},
+                                      {"10012", renameCard},
+                                      {"13001", redeem},
+                                      {"10301", noTarget},
+                                      {"15100", noTarget}});
 }
 
 }  // namespace actions

@@ -50,13 +50,13 @@ json::object legend(Call&) { return done({{"HasLegendMedal", 0}}); }
 }  // namespace
 
 void economyMedalPass(Registry& registry) {
-    registry.action(game::kService, "19301", season);
-    registry.action(game::kService, "19302", raise);
-    registry.action(game::kService, "19303", notReached);
-    registry.action(game::kService, "19304", stage);
-    registry.action(game::kService, "19305", noTask);
-    registry.action(game::kService, "19306", noTask);
-    registry.action(game::kService, "19307", legend);
+    registry.actions(game::kService, {{"19301", season},
+                                      {"19302", raise},
+                                      {"19303", notReached},
+                                      {"19304", stage},
+                                      {"19305", noTask},
+                                      {"19306", noTask},
+                                      {"19307", legend}});
 }
 
 }  // namespace ost::standin::actions

@@ -288,13 +288,13 @@ json::object plainAnswer(Call& call) {
 }  // namespace
 
 void feastOld(Registry& registry) {
-    registry.action(game::kService, "12400", hall);
-    registry.action(game::kService, "12401", host);
-    registry.action(game::kService, "12403", plainAnswer);
-    registry.action(game::kService, "12404", lookUp);
-    registry.action(game::kService, "12405", attend);
-    registry.action(game::kService, "12406", plainAnswer);
-    registry.action(game::kService, "12407", open);
+    registry.actions(game::kService, {{"12400", hall},
+                                      {"12401", host},
+                                      {"12403", plainAnswer},
+                                      {"12404", lookUp},
+                                      {"12405", attend},
+                                      {"12406", plainAnswer},
+                                      {"12407", open}});
 }
 
 }  // namespace ost::standin::actions

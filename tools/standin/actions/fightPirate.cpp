@@ -412,12 +412,19 @@ void fleetPoll(Call& call, const Role& role, json::object& keys) {
 
 void fightPirate(Registry& registry) {
     registry.pollShare("fightPirate", fleetPoll);
-    const std::pair<const char*, Action> actions[] = {
-        {"13051", query},    {"13052", openBox},      {"13053", enter},  {"13054", setSail},    {"13055", search},
-        {"13056", openKind}, {"13057", observations}, {"13058", attack}, {"13059", closeEvent}, {"13060", actOnEvent},
-        {"13061", observe},  {"13063", logs},         {"13064", query},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"13051", query},
+                                      {"13052", openBox},
+                                      {"13053", enter},
+                                      {"13054", setSail},
+                                      {"13055", search},
+                                      {"13056", openKind},
+                                      {"13057", observations},
+                                      {"13058", attack},
+                                      {"13059", closeEvent},
+                                      {"13060", actOnEvent},
+                                      {"13061", observe},
+                                      {"13063", logs},
+                                      {"13064", query}});
 }
 
 }  // namespace ost::standin::actions

@@ -248,10 +248,9 @@ json::object report(Call& call) {
 }  // namespace
 
 void horseRace(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"19201", enter}, {"19202", track}, {"19203", pickUp}, {"19204", pause}, {"19205", run}, {"19206", report},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(
+        game::kService,
+        {{"19201", enter}, {"19202", track}, {"19203", pickUp}, {"19204", pause}, {"19205", run}, {"19206", report}});
 }
 
 }  // namespace ost::standin::actions

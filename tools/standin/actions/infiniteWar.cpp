@@ -100,27 +100,27 @@ json::object attackMany(Call& call) {
 }  // namespace
 
 void infiniteWar(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"18301", overview},
-        {"18302", attack},
-        {"18303", attackMany},
-        {"18304",
-         [](Call&) {
-             return done({{"TopRole", json::array{}}});
-         }},
-        {"18305", [](Call& call) { return refused(call, "未上榜", "Only the top three claim progress awards"); }},
-        {"18316",
-         [](Call&) {
-             return done({{"SpoilsList", json::array{}}, {"GetAwardTimes", 0}});
-         }},
-        {"18317",
-         [](Call&) {
-             return done({{"Status", 1}, {"ClaimRecord", json::array{}}, {"GetAwardTimes", 0}});
-         }},
-        {"18318", [](Call&) {
-             return done({{"Status", 1}, {"ClaimRecord", json::array{}}});
-         }}};
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(
+        game::kService,
+        {{"18301", overview},
+         {"18302", attack},
+         {"18303", attackMany},
+         {"18304",
+          [](Call&) {
+              return done({{"TopRole", json::array{}}});
+          }},
+         {"18305", [](Call& call) { return refused(call, "未上榜", "Only the top three claim progress awards"); }},
+         {"18316",
+          [](Call&) {
+              return done({{"SpoilsList", json::array{}}, {"GetAwardTimes", 0}});
+          }},
+         {"18317",
+          [](Call&) {
+              return done({{"Status", 1}, {"ClaimRecord", json::array{}}, {"GetAwardTimes", 0}});
+          }},
+         {"18318", [](Call&) {
+              return done({{"Status", 1}, {"ClaimRecord", json::array{}}});
+          }}});
 }
 
 }  // namespace ost::standin::actions

@@ -243,15 +243,15 @@ json::object stageReward(Call& call) {
 }  // namespace
 
 void marketing(Registry& registry) {
-    registry.action(game::kService, "13200", loginData);
-    registry.action(game::kService, "13201", checkInToday);
-    registry.action(game::kService, "13202", turntableData);
-    registry.action(game::kService, "13203", draw);
-    registry.action(game::kService, "13204", upgrade);
-    registry.action(game::kService, "13206", buy);
-    registry.action(game::kService, "13207", stageReward);
-    registry.action(game::kService, "13208", groupBuyList);
-    registry.action(game::kService, "13209", progress);
+    registry.actions(game::kService, {{"13200", loginData},
+                                      {"13201", checkInToday},
+                                      {"13202", turntableData},
+                                      {"13203", draw},
+                                      {"13204", upgrade},
+                                      {"13206", buy},
+                                      {"13207", stageReward},
+                                      {"13208", groupBuyList},
+                                      {"13209", progress}});
 }
 
 }  // namespace ost::standin::actions

@@ -938,18 +938,15 @@ json::object ticketBuy(Call& call) {
 }  // namespace ramadan
 
 void ramadanFestival(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"18701", entry},         {"18702", hallData},      {"18703", hallResult},
-        {"18704", openHall},      {"18705", farmData},      {"18706", farmWave},
-        {"18707", openFarm},      {"18714", stewData},      {"18715", tasteStew},
-        {"18716", putInStew},     {"18720", menuData},      {"18721", chooseMenu},
-        {"18722", cook},          {"18727", myDishes},      {"18708", marketOffers},
-        {"18709", marketRecords}, {"18710", offerAll},      {"18711", offerFriend},
-        {"18712", acceptOffer},   {"18713", withdrawOffer}, {"18719", heldIngredients},
-        {"18723", tentDishes},    {"18724", tasteDish},     {"18725", catchCat},
-        {"18729", buyTastings},   {"18717", rankData},      {"18718", rankClaim},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"18701", entry},         {"18702", hallData},      {"18703", hallResult},
+                                      {"18704", openHall},      {"18705", farmData},      {"18706", farmWave},
+                                      {"18707", openFarm},      {"18714", stewData},      {"18715", tasteStew},
+                                      {"18716", putInStew},     {"18720", menuData},      {"18721", chooseMenu},
+                                      {"18722", cook},          {"18727", myDishes},      {"18708", marketOffers},
+                                      {"18709", marketRecords}, {"18710", offerAll},      {"18711", offerFriend},
+                                      {"18712", acceptOffer},   {"18713", withdrawOffer}, {"18719", heldIngredients},
+                                      {"18723", tentDishes},    {"18724", tasteDish},     {"18725", catchCat},
+                                      {"18729", buyTastings},   {"18717", rankData},      {"18718", rankClaim}});
 }
 
 }  // namespace ost::standin::actions

@@ -556,14 +556,23 @@ void dayFields(const Call& call, const Role& role, json::object& cfg) {
 }  // namespace relic
 
 void relicHunt(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"18201", entry},           {"18202", enrol},         {"18203", enrolRank}, {"18210", gridMap},
-        {"18211", placeCounsellor}, {"18212", counsellorUse}, {"18213", explore},   {"18214", gridDetail},
-        {"18215", placeCounsellor}, {"18216", move},          {"18217", settle},    {"18218", takeBox},
-        {"18219", fight},           {"18220", bossList},      {"18240", fullLog},   {"18241", ownLog},
-        {"18242", recentLog},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"18201", entry},
+                                      {"18202", enrol},
+                                      {"18203", enrolRank},
+                                      {"18210", gridMap},
+                                      {"18211", placeCounsellor},
+                                      {"18212", counsellorUse},
+                                      {"18213", explore},
+                                      {"18214", gridDetail},
+                                      {"18215", placeCounsellor},
+                                      {"18216", move},
+                                      {"18217", settle},
+                                      {"18218", takeBox},
+                                      {"18219", fight},
+                                      {"18220", bossList},
+                                      {"18240", fullLog},
+                                      {"18241", ownLog},
+                                      {"18242", recentLog}});
 }
 
 }  // namespace ost::standin::actions

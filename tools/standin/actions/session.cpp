@@ -382,13 +382,22 @@ json::object nothingMore(Call& call) {
 void session(Registry& registry) {
     registry.loginShare("session", loginShare);
     registry.redPoints("session", redPoints);
-    const std::pair<const char*, Action> actions[] = {
-        {"10000", login},        {"15000", redPointPoll},  {"10010", promote},       {"10011", nameRole},
-        {"10013", changeAvatar}, {"10018", guideProgress}, {"10019", chatAvatar},    {"16001", likeState},
-        {"16002", like},         {"16003", bindingReward}, {"16004", boundAccounts}, {"10022", appointmentCode},
-        {"10023", appointment},  {"12308", blockList},     {"12309", unblock},       {"14301", nothingMore},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"10000", login},
+                                      {"15000", redPointPoll},
+                                      {"10010", promote},
+                                      {"10011", nameRole},
+                                      {"10013", changeAvatar},
+                                      {"10018", guideProgress},
+                                      {"10019", chatAvatar},
+                                      {"16001", likeState},
+                                      {"16002", like},
+                                      {"16003", bindingReward},
+                                      {"16004", boundAccounts},
+                                      {"10022", appointmentCode},
+                                      {"10023", appointment},
+                                      {"12308", blockList},
+                                      {"12309", unblock},
+                                      {"14301", nothingMore}});
 }
 
 }  // namespace ost::standin::actions

@@ -721,14 +721,15 @@ namespace ost::standin::actions {
 void teams(Registry& registry) {
     using namespace ost::standin::teams;
     registry.pollShare("teams", poll);
-    const std::pair<const char*, Action> actions[] = {
-        {"12801", create},       {"12802", join},        {"12803", accept},       {"12804", invite},
-        {"12805", acceptInvite}, {"12806", kick},        {"12807", leaderLeaves}, {"12808", memberLeaves},
-        {"12809", reject},       {"12810", page},        {"12811", mine},         {"12812", applicants},
-        {"12813", candidates},   {"12814", ranks},       {"12815", claimRank},    {"12816", voyage},
-        {"12817", decline},      {"12818", invitations}, {"12819", recruit},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(
+        game::kService,
+        {
+            {"12801", create},       {"12802", join},        {"12803", accept},       {"12804", invite},
+            {"12805", acceptInvite}, {"12806", kick},        {"12807", leaderLeaves}, {"12808", memberLeaves},
+            {"12809", reject},       {"12810", page},        {"12811", mine},         {"12812", applicants},
+            {"12813", candidates},   {"12814", ranks},       {"12815", claimRank},    {"12816", voyage},
+            {"12817", decline},      {"12818", invitations}, {"12819", recruit},
+        });
 }
 
 }  // namespace ost::standin::actions

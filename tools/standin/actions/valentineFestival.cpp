@@ -441,11 +441,15 @@ json::object flowerBuy(Call& call) {
 }  // namespace valentine
 
 void valentineFestival(Registry& registry) {
-    const std::pair<const char*, Action> actions[] = {
-        {"12901", entry},       {"12902", place},    {"12903", sendGift}, {"12904", bind},  {"12905", ranks},
-        {"12906", creditStore}, {"12907", exchange}, {"12908", score},    {"12909", claim},
-    };
-    for (const auto& [id, run] : actions) registry.action(game::kService, id, run);
+    registry.actions(game::kService, {{"12901", entry},
+                                      {"12902", place},
+                                      {"12903", sendGift},
+                                      {"12904", bind},
+                                      {"12905", ranks},
+                                      {"12906", creditStore},
+                                      {"12907", exchange},
+                                      {"12908", score},
+                                      {"12909", claim}});
 }
 
 }  // namespace ost::standin::actions

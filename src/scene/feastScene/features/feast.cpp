@@ -1,5 +1,6 @@
 // The feast: its screens, the jumps to the feast scene and its store (the older feast's while the server's tables
-// are older), the feast hall on the map with its marker, and the chat's feast invitation card.
+// are older), the feast hall on the map with its marker, and the chat's feast invitation card. The hall on the map
+// opens nothing: players reach the feasts by their jumps and by the invitation cards.
 
 #include "frame/client.hpp"
 #include "frame/featureRegistry.hpp"
@@ -54,7 +55,7 @@ void feast(frame::FeatureRegistry& registry) {
     jumps.add(FEAST_SCENE, "FEAST_SCENE",
               {scene::feastScene::kSceneName, OpenType::Scene, "feast", hallRequest(), {}, FeastMod::kSystemId});
 
-    using scene::MapHost, scene::placeMap::polygon;
+    using scene::placeMap::polygon;
     registry.get<scene::MapBuildings>().add(
         {.row = {.name = "PlaceMap_MainScene_Text_Feast",
                  .img_id = 14,
@@ -64,7 +65,9 @@ void feast(frame::FeatureRegistry& registry) {
                                       152, 76, 167, 29,  198, 63,  212, 22, 246, 53, 272, 10, 296, 45, 311, 0}),
                  .red_name = "feast"},
          .order = 10,
-         .onTap = [](MapHost&) { gameUI::skipScene::show(FEAST_SCENE); }});
+         // A tap does nothing; the building still lights its marker while either of the feast's red points is on.
+         .onTap = {},
+         .onRedBall = [](bool) { return frame::mod<FeastMod>().judgeFeastRedPoint(); }});
     // The feast's two keys light the hall's marker, as `judgeFeastRedPoint` reads them.
     registry.get<session::RedPointChecks>().fold("feast", {"DinnerSelf", "DinnerAttend"});
     scene::feastScene::defineFeastCard(registry);
