@@ -23,7 +23,7 @@ public:
         std::function<platform::Ref<platform::Group>(platform::Group& parent, const modules::social::ChatMsg& msg)>
             build;
         /// A tap on the card, with the message as it was drawn and the card that `build` gave (it may be gone);
-        /// empty when the card does nothing.
+        /// empty when the card does nothing or its own controls answer the touches.
         std::function<void(const modules::social::ChatMsg& msg, const platform::Ref<platform::Group>& card)> open;
     };
 

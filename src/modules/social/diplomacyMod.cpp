@@ -227,6 +227,16 @@ std::string DiplomacyMod::previewText(const ChatMsg& m) {
             return fill(type == 2 ? "ChatScene_ChatDialog_Txt_Msg15_Tip10" : "ChatScene_ChatDialog_Txt_Msg15_Tip8",
                         args);
         }
+        case 17: {
+            // The winners' feast: the leader's own announcement, or a member's.
+            std::int64_t position = 0;
+            if (const auto* msg = m.extField("Msg"); msg && msg->is_object() && msg->get_object().contains("Position"))
+                jsondetail::readInteger(msg->get_object().at("Position"), position);
+            return std::string(texts.langFile(position == 4 ? "ChatScene_ChatDialog_Txt_Msg17_Text1"
+                                                            : "ChatScene_ChatDialog_Txt_Msg17_Text2"));
+        }
+        case 18:
+            return std::string(texts.langFile("CrossWarScene_PosterDialog_RightText2"));
         default:
             return "";
     }

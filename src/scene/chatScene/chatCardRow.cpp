@@ -41,8 +41,6 @@ std::string cardScreenOf(std::int64_t kind) {
             return "infiniteWarComponent.createSpoilsDetail";
         case 15:
             return "feastSceneDetail";
-        case 17:
-            return "crossFeastScene";
         case 19:
             return "ramadanComponent.createChatMsg";
         case 20:
@@ -68,8 +66,9 @@ Size addMessageBody(Group& content, const ChatMsg& msg, double width, double siz
     } else {
         used = layoutChatText(content, splitEmoji(previewOf(msg)), width, size, lineGap, false);
     }
-    // A card whose feature is not built yet shows its text; a tap opens the board that names its screen.
-    if (kind > 1) {
+    // A card whose feature is not built yet shows its text; a tap opens the board that names its screen. A card
+    // registered without `open` answers its own touches, or none.
+    if (kind > 1 && !(card && !card->open)) {
         std::function<void()> tap;
         if (card && card->open)
             tap = [open = card->open, msg, built] { open(msg, built); };

@@ -8,7 +8,9 @@
 #include "modules/court/ministerMod.hpp"
 #include "modules/crossWar/crossWarJson.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
+#include "scene/crossWarScene/crossWarGuide.hpp"
 #include "session/login/dataMod.hpp"
+#include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -28,6 +30,8 @@ namespace cwjson = modules::crossWar::cwjson;
 namespace {
 
 constexpr double kTickMs = 1000, kPollMs = 10000, kHeaderHeight = 110;
+// The foot bar, under the list: the troop's march on the line-up page.
+constexpr double kFootHeight = 100, kFootSize = 24;
 constexpr std::int64_t kTroopId = 1;
 
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
@@ -38,6 +42,8 @@ void say(const std::string& line) { toolkit::common::prompt(line); }
 /// What the board has asked the server for, so that each page asks once a visit.
 struct WarView {
     std::set<int> asked;
+    std::set<int> guided;
+    platform::Ref<platform::Text> foot;
     bool ticking = false;
     std::string lastAttack;
 };
@@ -58,6 +64,18 @@ std::string clock(std::int64_t seconds) {
 void askOnce(ListBoard& board, WarView& view, int key, const std::function<void(Callback<>)>& request) {
     if (!view.asked.insert(key).second) return;
     request(board.refresher());
+}
+
+/// Starts the guide of a page once a visit, after the rows it speaks of are drawn.
+void guideOnce(ListBoard& board, WarView& view, int tab, int anchorRow = 1) {
+    if (!crossWarGuideDue(tab) || !view.guided.insert(tab).second) return;
+    auto self = board.self();
+    frame::reLib().delayedCall(1,
+                               [self, tab, anchorRow] {
+                                   if (auto* b = self.get(); b && b->tab() == tab)
+                                       startCrossWarGuide(self, tab, anchorRow);
+                               },
+                               {.owner = board.owner()});
 }
 
 // ---- The war's state
@@ -167,6 +185,7 @@ std::vector<ListRow> fieldRows(ListBoard& board, const std::shared_ptr<WarView>&
                                                self->owner()});
                      }};
     out.push_back(std::move(vitality));
+    guideOnce(board, *view, kFieldButton, int(out.size()) + 1);
     for (const auto& t : war().getAllTroop()) {
         ListRow row{.title = t.alliance, .text = troopLine(t)};
         if (t.isMy && t.bloodPer > 0) {
@@ -268,6 +287,7 @@ std::vector<ListRow> feastRows(ListBoard& board, WarView& view) {
     std::vector<ListRow> out;
     const auto& hall = war().getMainSceneFeast();
     if (!hall) return out;
+    guideOnce(board, view, kFeastButton);
     const auto leader = war().getMainSceneLeaderData();
     if (leader.Name.is_null() && war().getIsWinnerLeader() && war().getCanOpenFeast()) {
         out.push_back({.title = text("CrossWarScene_Board_OpenFeast"),
@@ -340,7 +360,7 @@ std::vector<ListRow> achievementRows(ListBoard& board, WarView& view) {
         const auto at = data->find(side);
         if (at == data->end()) continue;
         for (const auto& a : at->second) {
-            ListRow row{.title = text(a.name.substr(0, a.name.find('#'))).empty() ? a.name : a.name,
+            ListRow row{.title = a.name,
                         .text = langFill("CrossWarScene_Board_Progress", {{"num1", a.num1}, {"num2", a.num2}})};
             const auto stage = a.getAward + 1;
             if (a.statusIndex <= 3 && stage >= 1 && std::size_t(stage) <= a.tTAwards.size())
@@ -385,8 +405,7 @@ std::vector<ListRow> lineUpRows(ListBoard& board, WarView& view) {
     std::vector<ListRow> out;
     const auto& d = war().getData().tDispatch;
     if (!d.built) return out;
-    out.push_back({.title = langFill("CrossWarScene_Board_Troop", {{"num", kTroopId}}),
-                   .text = langFill("CrossWarScene_Board_March", {{"time", d.time}, {"num", d.tTroop.num}})});
+    guideOnce(board, view, kLineUpButton);
     const auto& ids = war().getData().tIdList;
     static constexpr const char* kListKeys[] = {"CrossWarScene_Board_Attacker", "CrossWarScene_Board_Defender",
                                                 "CrossWarScene_Board_Spare"};
@@ -410,7 +429,16 @@ std::vector<ListRow> lineUpRows(ListBoard& board, WarView& view) {
     return out;
 }
 
-void header(ListBoard& board, platform::Group& group, int) {
+/// The foot bar's line of a page: the troop's march on the line-up page, nothing elsewhere.
+std::string footLine(int tab) {
+    const auto& d = war().getData().tDispatch;
+    if (tab != kLineUpButton || !d.built) return {};
+    return langFill("CrossWarScene_Board_Troop", {{"num", kTroopId}}) + "  " +
+           langFill("CrossWarScene_Board_March", {{"time", d.time}, {"num", d.tTroop.num}});
+}
+
+void header(ListBoard& board, platform::Group& group, int tab, WarView& view) {
+    if (auto* foot = view.foot.get()) foot->setText(footLine(tab));
     const auto& w = war().getData().tWar;
     if (!w) return;
     board.addHeaderLine(group, text("CrossWarScene_Board_Stage" + std::to_string(w->stage)), 20, 26, 1001);
@@ -446,39 +474,45 @@ Ref<ListBoard> newCrossWarBoard(int button, std::function<void()> onClose) {
     std::vector<std::string> tabs;
     for (int i = kStateButton; i <= kLineUpButton; ++i)
         tabs.push_back(text("CrossWarScene_Board_Tab" + std::to_string(i)));
-    auto board = gameUI::gameUi::newListBoard({.title = text("CrossWarScene_Board_Title"),
-                                               .tabs = tabs,
-                                               .tabIndex = button,
-                                               .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
-                                                   switch (tab) {
-                                                       case kFieldButton:
-                                                           return fieldRows(b, view);
-                                                       case kCheerButton:
-                                                           return cheerRows(b, *view);
-                                                       case kFeastButton:
-                                                           return feastRows(b, *view);
-                                                       case kRankButton:
-                                                           return rankRows(b, *view);
-                                                       case kAchieveButton:
-                                                           return achievementRows(b, *view);
-                                                       case kReportButton:
-                                                           return reportRows(b, *view);
-                                                       case kLineUpButton:
-                                                           return lineUpRows(b, *view);
-                                                       default:
-                                                           return stateRows(b, *view);
-                                                   }
-                                               },
-                                               .header = header,
-                                               .headerHeight = kHeaderHeight,
-                                               .emptyText = text("CrossWarScene_Board_Empty"),
-                                               .onClose =
-                                                   [onClose = std::move(onClose)] {
-                                                       // The line-up's bags and ministers are built once a visit.
-                                                       war().cleanData();
-                                                       if (onClose) onClose();
-                                                   }});
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("CrossWarScene_Board_Title"),
+         .tabs = tabs,
+         .tabIndex = button,
+         .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
+             switch (tab) {
+                 case kFieldButton:
+                     return fieldRows(b, view);
+                 case kCheerButton:
+                     return cheerRows(b, *view);
+                 case kFeastButton:
+                     return feastRows(b, *view);
+                 case kRankButton:
+                     return rankRows(b, *view);
+                 case kAchieveButton:
+                     return achievementRows(b, *view);
+                 case kReportButton:
+                     return reportRows(b, *view);
+                 case kLineUpButton:
+                     return lineUpRows(b, *view);
+                 default:
+                     return stateRows(b, *view);
+             }
+         },
+         .header = [view](ListBoard& b, platform::Group& g, int tab) { header(b, g, tab, *view); },
+         .headerHeight = kHeaderHeight,
+         .emptyText = text("CrossWarScene_Board_Empty"),
+         .footHeight = kFootHeight,
+         .onClose =
+             [onClose = std::move(onClose)] {
+                 // The line-up's bags and ministers are built once a visit.
+                 war().cleanData();
+                 if (onClose) onClose();
+             }});
     board->name = kCrossWarSceneName;
+    const auto& u = ui();
+    view->foot = toolkit::common::createText(platform::Parent(*board), footLine(board->tab()), u.HALF_W(),
+                                             u.SCREEN_H() - kFootHeight / 2 + u.client().layout().BOTTOM_MOVE_Y,
+                                             kFootSize, 1001);
     return board;
 }
 

@@ -261,6 +261,36 @@ json::object posterOf(const Call& call, const Role& role, const json::object& s)
             {"DinnerEndTime", chatEnd}};
 }
 
+/// The winners' cards on the chat, when their leader opens the feast: the world channel hears of the champion
+/// alliance, once a war (kind 18), and the alliance and the world channels of the feast (kind 17).
+json::object cardMessage(const Call& call, const Role& role, const MyAlliance& mine, json::object ext) {
+    auto msg = social::messageOf(call, social::nextMessageId(call, role.serverId), role.roleId, role.serverId, "");
+    msg["ext"] = std::move(ext);
+    msg["Position"] = mine.position;
+    msg["ServerName"] = std::to_string(role.serverId);
+    return msg;
+}
+
+void postChampion(const Call& call, const Role& role, const MyAlliance& mine, json::object& s) {
+    s["ChampionPosted"] = 1;
+    json::object card{{"Position", mine.position},
+                      {"AllianceFlagId", mine.flag},
+                      {"AllianceName", mine.name},
+                      {"HighestDamageName",
+                       num(s, "Damage") > 0 || social::scriptedPlayers().empty()
+                           ? role.name
+                           : call.say(social::scriptedPlayers().front().zh, social::scriptedPlayers().front().en)}};
+    social::postWorld(call, role.serverId, cardMessage(call, role, mine, {{"Type", 18}, {"Msg", card}}));
+}
+
+void postFeast(const Call& call, const Role& role, const MyAlliance& mine, std::int64_t endTime) {
+    const json::object ext{
+        {"Type", 17},
+        {"Msg", json::object{{"Position", mine.position}, {"AllianceName", mine.name}, {"EndTime", endTime}}}};
+    social::postToAlliance(call, role, ext, "");
+    social::postWorld(call, role.serverId, cardMessage(call, role, mine, ext));
+}
+
 json::object state(Call& call) {
     return withWar(call, [&](const Role& role, json::object& s) {
         const auto stage = num(s, "Stage");
@@ -826,6 +856,8 @@ json::object openFeast(Call& call) {
         hallSeats["1"] = guestOf(call, role, sub);
         s["Hall"] = hallSeats;
         s["Guests"] = json::object{{std::to_string(sub), json::object{}}};
+        if (!num(s, "ChampionPosted")) postChampion(call, role, *mine, s);
+        postFeast(call, role, *mine, num(s, "FeastEndTime"));
         return done({{"SubDinnerId", sub}, {"FeastEndTime", num(s, "FeastEndTime")}});
     });
 }

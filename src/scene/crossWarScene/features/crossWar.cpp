@@ -1,11 +1,12 @@
 // The cross-server war: its jumps (the war and its feast), what the alliance asks of it (the winner poster and the
-// entrance badge), and its screens.
+// entrance badge), its screens and its chat cards.
 
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/jumpTable.hpp"
 #include "modules/alliance/allianceHooks.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
+#include "scene/crossWarScene/crossWarCards.hpp"
 #include "scene/crossWarScene/crossWarScene.hpp"
 #include "scene/registries/hubButtons.hpp"
 #include "session/login/dataMod.hpp"
@@ -80,6 +81,7 @@ void crossWar(frame::FeatureRegistry& registry) {
     registry.get<session::HookConnections>().add(
         [](frame::Client& lent, session::NetHooks&, session::SessionHooks&) { connectAlliance(lent); });
     scene::crossWarScene::defineCrossWarScenes(registry.scenes(), registry.catalogue());
+    scene::crossWarScene::defineCrossWarCards(registry);
 }
 
 }  // namespace ost::features
