@@ -111,6 +111,30 @@ TEST_F(MinisterScreensTest, NewMinistersSpeakOnceAndTheirBubblesGoTogether) {
     EXPECT_FALSE(list->tMinisterBtn.at(2)->bubble->isVisible);  // a later list has no bubbles
 }
 
+// A new minister's bubble speaks over its own card only: it covers no other card of the list, in any row.
+TEST_F(MinisterScreensTest, ANewMinistersBubbleCoversNoOtherCard) {
+    std::string all = unlocked(1, 9);
+    for (std::int64_t id = 2; id <= 6; ++id) all += "," + unlocked(id, 1);
+    login(all);
+    for (std::int64_t id = 2; id <= 6; ++id) ministers().newUnLock_add(id);
+    auto list = openList();
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    };
+    for (std::int64_t id = 2; id <= 6; ++id) {
+        const auto& card = *list->tMinisterBtn.at(id);
+        ASSERT_TRUE(card.bubble->isVisible);
+        const Rect bubble = card.bubble->contentBounds();
+        for (const auto& [other, otherCard] : list->tMinisterBtn) {
+            if (other == id) continue;
+            EXPECT_FALSE(overlap(bubble, otherCard->btnMinister->contentBounds()))
+                << "the bubble of minister " << id << " covers the card of minister " << other << ": bubble "
+                << bubble.yMin << ".." << bubble.yMax << ", card " << otherCard->btnMinister->contentBounds().yMin
+                << ".." << otherCard->btnMinister->contentBounds().yMax;
+        }
+    }
+}
+
 TEST_F(MinisterScreensTest, AJumpOpensItsMinisterOnceAfterTheLastCardAndNeverALockedOne) {
     std::string many;
     for (int id = 1; id <= 14; ++id) many += (id > 1 ? "," : "") + unlocked(id, 1);

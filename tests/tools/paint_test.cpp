@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <regex>
 #include <set>
 
@@ -436,6 +437,53 @@ TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
     EXPECT_TRUE(figure.at("animations").as_object().contains("Idle"));
     EXPECT_EQ(pngSize(outputs[2].bytes), std::make_pair(448, 128));
     EXPECT_THROW(itemOf(R"({"path": "figures/lazhu.json", "look": "skeleton"})"), ContentError);
+}
+
+/// The columns of a PNG page, within [x0, x1), that hold a visible pixel: the first and one past the last, or
+/// {0, 0} when none does.
+std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1) {
+    struct Reader {
+        const std::string& bytes;
+        std::size_t at = 0;
+    } reader{png};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* data, unsigned int length) {
+            auto* r = static_cast<Reader*>(closure);
+            if (r->at + length > r->bytes.size()) return CAIRO_STATUS_READ_ERROR;
+            std::memcpy(data, r->bytes.data() + r->at, length);
+            r->at += length;
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &reader);
+    const Surface page(s);
+    cairo_surface_flush(s);
+    const int stride = cairo_image_surface_get_stride(s), h = page.height();
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int first = 0, last = 0;
+    for (int x = x0; x < std::min(x1, page.width()); ++x)
+        for (int y = 0; y < h; ++y)
+            if (data[y * stride + x * 4 + 3] > 32) {  // alpha of ARGB32, little-endian
+                if (last == 0) first = x;
+                last = x + 1;
+                break;
+            }
+    return {first, last};
+}
+
+// A thing (the login's candles, which stand at the screen's very edges) is its emoji alone, narrow in the body's cell,
+// with no robe and nothing where a head would be; a person fills the cell with the robe.
+TEST_F(PaintLooks, APropSkeletonIsItsEmojiAloneAndNarrow) {
+    const auto prop = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
+                                            "emoji": "🕯️", "prop": true})"));
+    ASSERT_EQ(prop.size(), 3u);
+    const auto [from, to] = inkedColumns(prop[2].bytes, 0, 64);
+    EXPECT_GT(to, from) << "the candle is drawn";
+    EXPECT_LE(to - from, 40) << "a candle centred on a screen's edge keeps more than half of itself in view";
+    EXPECT_EQ(inkedColumns(prop[2].bytes, 64, 448), std::make_pair(0, 0)) << "no head";
+    const auto person = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
+                                              "emoji": "🕯️"})"));
+    const auto [pFrom, pTo] = inkedColumns(person[2].bytes, 0, 64);
+    EXPECT_GT(pTo - pFrom, 48) << "a person's robe spans the cell";
 }
 
 // A larger figure grows everywhere together: page, regions, attachments and bones, so that it stands the same.

@@ -43,6 +43,7 @@ struct ArtEntry {
     bool shine = false;              ///< sheet: a band of light sweeping across each frame (a button's light), no burst
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
+    bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
     double scale = 1;                ///< skeleton: the figure drawn that many times larger (1: 64 wide, 174 high)
     bool weather = false;  ///< skeleton: falling pieces of the emoji instead of a figure             ///< sheet: also
                            ///< write the sheet module "sheetModules/<file name>.json"
@@ -57,8 +58,8 @@ struct ArtEntry {
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            badge, pips, frames, grid, frameSize, frameNames, sheetModule, shine, animation, skins, scale, weather,
-            frequencies, chord, duration, waveform, volume, plots, sea, tile, offset)
+            badge, pips, frames, grid, frameSize, frameNames, sheetModule, shine, animation, skins, prop, scale,
+            weather, frequencies, chord, duration, waveform, volume, plots, sea, tile, offset)
 
 /// Nine-patch insets in pixels.
 struct Insets {

@@ -16,6 +16,7 @@ constexpr int kSkins = 5;
 constexpr int kHeadY = 14;  // the head's centre above the neck: it overlaps the top of the robe a little
 constexpr int kPieces = 5;
 constexpr double kLoopSeconds = 2;
+constexpr double kPropShare = 0.6;  // a thing's emoji, as a share of the cell
 
 std::string nameOf(const ArtItem& item) { return std::filesystem::path(item.path).stem().string(); }
 
@@ -42,6 +43,11 @@ Surface paintFigurePage(const ArtItem& item) {
     Surface page((2 + kSkins) * cell(item), 2 * cell(item));
     Pen pen(page);
     cairo_scale(pen, k(item), k(item));
+    if (item.entry.prop) {
+        // A thing stands in the body's cell, as narrow as its emoji is: placed at a screen's edge, it stays whole.
+        drawEmoji(pen, face(item), kCell / 2.0, 1.5 * kCell, kCell * kPropShare);
+        return page;
+    }
     roundedRect(pen, 6, 8, kCell - 12, 2 * kCell - 10, 14);
     fillVertical(pen, 8, 2 * kCell, {robe.light, robe.base, robe.dark});
     setColor(pen, kGoldDark);

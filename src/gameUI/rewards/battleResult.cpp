@@ -51,7 +51,6 @@ void BattleEndBox::build(BattleEndBoxOptions options) {
         mask = layer.layer, maskTap_ = layer.onTap;
     }
     const double top = u.HALF_H() - height / 2;
-    if (o_.isSuccess) addVictory(top);
     bg = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image" + std::to_string(o_.box_resPath) + ".png",
                                      .cornerWidth = o_.cornerWidth,
                                      .cornerHeight = o_.cornerHeight,
@@ -60,8 +59,8 @@ void BattleEndBox::build(BattleEndBoxOptions options) {
                                     Parent(*this));
     bg->x = u.HALF_W(), bg->y = u.HALF_H();
     boxBG = bg;
-    // The victory light shines from behind the box.
     bg->toBack();
+    if (o_.isSuccess) addVictory(top);
     if (mask) mask->toBack();
     Ref<platform::Image> boxBg;
     if (!o_.box_bg.empty()) {
@@ -84,8 +83,11 @@ void BattleEndBox::build(BattleEndBoxOptions options) {
 
 void BattleEndBox::addVictory(double top) {
     auto& u = ui();
-    if (auto light = playSprite(*this, "light9", 3); auto* l = light.get())
+    // The light shines from behind the box; the burst stands over its top edge.
+    if (auto light = playSprite(*this, "light9", 3); auto* l = light.get()) {
         l->x = u.HALF_W(), l->y = top + o_.box_bg_offsetY;
+        l->toBack();
+    }
     if (auto burst = playSprite(*this, "victory_bg", 1.25, 1, false); auto* b = burst.get())
         b->x = u.HALF_W(), b->y = top - kVictoryBgAbove;
 }

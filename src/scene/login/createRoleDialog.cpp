@@ -51,6 +51,10 @@ constexpr double kHeadsCardUp = 250, kHeadsUp = 300;
 constexpr double kFigureUp = 380, kFigureShorter = 650;
 constexpr double kNameBoxUp = 180, kNameW = 480, kNameH = 55, kFieldW = 380, kFieldH = 50;
 constexpr double kButtonUp = 60;
+// The captions: one over the row of faces, one before the name field, in the panel's light ink.
+constexpr double kFacesCaptionAbove = 20, kFacesCaptionSize = 24, kNameLabelGap = 12, kNameLabelSize = 22;
+constexpr double kNameLabelRoom = 120;
+constexpr int kCaptionColour = 1010;
 constexpr double kSlideMargin = 50;
 // The card's icon stands this far out at the button's reading start, so that the count beside it stays readable.
 constexpr double kCardIconOffset = 80;
@@ -70,6 +74,15 @@ Ref<platform::Rectangle> line(const Ref<Group>& parent, double y, double alpha) 
     r->x = layout().HALF_W, r->y = y, r->alpha = alpha;
     r->setFillColor(toolkit::toColor(toolkit::Colour(1009)));
     return r;
+}
+
+// A caption in the panel's ink; it steps down in size until it fits `room`.
+Ref<platform::Text> caption(const Ref<Group>& parent, std::string_view key, double size, double room) {
+    const std::string words = tr(key);
+    const double fitted = toolkit::common::reduceFontSize({.label = words, .size = size, .limitWidth = room});
+    auto text = toolkit::common::newText({.parent = Parent(parent), .text = words, .size = fitted});
+    toolkit::common::setNewFontColorId(*text, toolkit::Colour(kCaptionColour));
+    return text;
 }
 
 }  // namespace
@@ -186,10 +199,11 @@ void CreateRoleDialog::addBottomPanel() {
 void CreateRoleDialog::addHeads() {
     const auto& l = layout();
     const double y = l.SCREEN_H - (params_.isCard ? kHeadsCardUp : kHeadsUp) + l.BOTTOM_MOVE_Y;
+    double headHeight = 0;
     for (int n = 1; n <= kPortraits; ++n) {
         auto head = platform::create<Group>(Parent(content_));
         head->x = l.HALF_W + (n - 3) * l.SCREEN_W / kPortraits, head->y = y;
-        frame::newImage(Parent(head), kHeadFrame);
+        if (auto frameImg = frame::newImage(Parent(head), kHeadFrame)) headHeight = frameImg->height();
         auto face = gameUI::gameUi::createAvatar({.ctype = "user",
                                                   .cid = n,
                                                   .lv = kHeadLv,
@@ -205,6 +219,8 @@ void CreateRoleDialog::addHeads() {
         heads_.push_back(head);
         highlights_.push_back(light);
     }
+    auto facesCaption = caption(content_, "Login_CreateRoleDialog_Text_ChooseFace", kFacesCaptionSize, l.SCREEN_W);
+    facesCaption->x = l.HALF_W, facesCaption->y = y - headHeight / 2 - kFacesCaptionAbove;
 }
 
 Ref<Object> CreateRoleDialog::head(int n) const {
@@ -271,13 +287,17 @@ void CreateRoleDialog::addNameBox() {
         Parent(nameBox_));
     if (frameImg) frameImg->alpha = 0.9;
     nameParent_ = nameBox_;
+    // While the name is typed the whole box is lifted, its frame, label and dice with the field, so that nothing
+    // stays behind in the panel.
     input_ = toolkit::myWidget::createCommonInputBox({.parent = nameBox_,
                                                       .imgChat = frameImg,
+                                                      .movedWindow = nameBox_,
                                                       .isMoved = true,
                                                       .move_y = -l.HALF_H,
                                                       .align = "center",
                                                       .defaultText = randomName(),
                                                       .txtColor = 1001,
+                                                      .defaultTxtColor = 1001,
                                                       .isMask = toolkit::myWidget::InputMask::parent,
                                                       .input_width = kFieldW,
                                                       .input_height = kFieldH,
@@ -285,6 +305,9 @@ void CreateRoleDialog::addNameBox() {
     auto reroll = toolkit::myWidget::newButton(
         {.parent = nameBox_, .default_ = kRerollButton, .x = kNameW / 2 - 10, .onRelease = [this] { rerollName(); }});
     (void)reroll;
+    auto label = caption(nameBox_, "Login_CreateRoleDialog_Text_NameLabel", kNameLabelSize, kNameLabelRoom);
+    toolkit::common::setAnchor(*label, 1, 0.5);
+    label->x = -kNameW / 2 - kNameLabelGap;
     frame::reverseUI::reverseUI(*nameBox_, true);
 }
 

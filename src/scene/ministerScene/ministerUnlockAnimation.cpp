@@ -41,6 +41,10 @@ constexpr double kCongratsStart = 550, kCongratsOpen = 720, kCongratsStep = 5;
 constexpr double kPlateFromBottom = 540, kBookBoxHeight = 325, kBookFrameHeight = 335;
 constexpr double kBookPitchX = 167, kBookPitchY = 154, kBookStaggerMs = 120;
 constexpr const char* kBanner = "assets/unpack/image9/image35.png";
+// The name and the lines are in dark ink, and the banner is dark wood: they stand on a sheet of parchment laid inside
+// it once it has opened.
+constexpr double kSheetInset = 18, kSheetRadius = 12;
+constexpr Color kSheetFill{0.933f, 0.863f, 0.702f, 1};
 constexpr const char* kTitleBanner = "assets/unpack/other/banner.png";
 constexpr const char* kLine = "assets/unpack/other/line/line2.png";
 constexpr const char* kArrow = "assets/unpack/other/arrow_down.png";
@@ -130,6 +134,11 @@ void MinisterUnlockShow::firstStage() {
         {.imgPath = kBanner, .cornerWidth = 40, .cornerHeight = 40, .width = kBannerStart, .height = kBannerHeight});
     stageGroup_->insert(banner.lock());
     banner->x = u.HALF_W(), banner->y = u.SCREEN_H() - kBannerFromBottom + kBannerHeight / 2;
+    auto sheet = platform::create<platform::RoundedRect>(Parent(stageGroup_), kBannerOpen - 2 * kSheetInset,
+                                                         kBannerHeight - 2 * kSheetInset, kSheetRadius);
+    sheet->setFillColor(kSheetFill);
+    sheet->x = banner->x, sheet->y = banner->y;
+    sheet_ = sheet;
     const double left = u.HALF_W() - kBannerOpen / 2 + 50, top = u.SCREEN_H() - kBannerFromBottom;
     nameText_ = toolkit::common::createText(Parent(stageGroup_), m.name, left, top + 45, 36, 1004, 1);
     auto line = frame::newImage(Parent(stageGroup_), kLine);
@@ -148,7 +157,7 @@ void MinisterUnlockShow::firstStage() {
                                                     .onRelease = [this] { skip(); }});
     skipButton->name = "skip";
     skipBtn_ = skipButton;
-    for (auto* o : {nameText_.get(), lineImg_.get(), arrow_.get(), skipBtn_.get()}) o->alpha = 0;
+    for (auto* o : {nameText_.get(), lineImg_.get(), arrow_.get(), skipBtn_.get(), sheet_.get()}) o->alpha = 0;
     mod<session::RoleMod>().setRolePower();
     auto& music = mod<session::MusicMod>();
     music.play("common", "minister_unlock");
@@ -160,6 +169,7 @@ void MinisterUnlockShow::firstStage() {
 void MinisterUnlockShow::bannerOpened() {
     auto& lib = frame::reLib();
     lib.to(figure_, {.alpha = 1, .time = 400});
+    lib.to(sheet_, {.alpha = 1, .time = 100});
     lib.to(lineImg_, {.alpha = 1, .time = 100});
     lib.to(nameText_, {.alpha = 1, .time = 300, .onComplete = [this] {
                            if (stage_ != 1) return;

@@ -60,7 +60,7 @@ private:
     bool isFinish_ = false, acceptInput_ = false;
     std::vector<std::string> tDialogue_;
     platform::Ref<toolkit::myUi::TypewriterText> textDialogue_;
-    platform::Ref<platform::Object> nameText_, lineImg_, arrow_, skipBtn_, figure_;
+    platform::Ref<platform::Object> nameText_, lineImg_, arrow_, skipBtn_, figure_, sheet_;
     platform::Ref<platform::ScrollView> bookView_;
     Token backEntry_;
 };

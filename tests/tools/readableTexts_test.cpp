@@ -1,0 +1,170 @@
+// Light titles and figures of the new player's road read clearly on the art beneath them: the task reward's and the
+// victory's titles, the figures on the rank card's experience bar and the name typed into role creation. Each is
+// measured on the drawn frame (the text's colour against the commonest shade under it, at least 4.5 to 1), in
+// English, Chinese and Arabic; the screens are opened from the catalogue and the name is typed by touches.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "frame/client.hpp"
+#include "frame/commandLine.hpp"
+#include "platform/app/open_platform.hpp"
+#include "platform/app/platform.hpp"
+#include "platform/controls/text_field.hpp"
+#include "session/role/roleMod.hpp"
+#include "support/contrast.hpp"
+#include "support/temp_dir.hpp"
+#include "toolkit/widgets/InputBox.hpp"
+#include "tools/drive/driver.hpp"
+#include "tools/drive/game.hpp"
+
+namespace ost::drive {
+namespace {
+
+using ost::test::contrastOf;
+using ost::test::kLeastContrast;
+
+void collectTexts(const platform::Object& root, std::vector<const platform::Text*>& out) {
+    if (!root.isVisible || root.alpha < 0.05) return;
+    if (const auto* t = dynamic_cast<const platform::Text*>(&root); t && !t->text().empty()) out.push_back(t);
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children()) collectTexts(*c, out);
+}
+
+const toolkit::myWidget::InputBox* findInputBox(const platform::Object& root) {
+    if (!root.isVisible) return nullptr;
+    if (const auto* box = dynamic_cast<const toolkit::myWidget::InputBox*>(&root)) return box;
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (const auto* found = findInputBox(*c)) return found;
+    return nullptr;
+}
+
+struct ReadableTexts : testing::TestWithParam<const char*> {
+    bool headless = (::setenv("SDL_VIDEODRIVER", "offscreen", 0), ::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    ost::test::TempDir dir;
+    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
+    GameCatalogue catalogue;
+    std::ostringstream out;
+    Driver driver{catalogue, out};
+    platform::Platform* platform = nullptr;
+    std::unique_ptr<DrivenGame> game;
+
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_LoadLibrary(nullptr);
+        std::string error;
+        auto settings = frame::launchSettings(
+            {.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json", .lang = GetParam()}, error);
+        ASSERT_TRUE(settings) << error;
+        const auto open = [this] {
+            auto made =
+                platform::openPlatform({.pixelWidth = 750, .pixelHeight = 1334, .offscreen = true, .folders = roots});
+            made->setDrawing(false);  // a reading of the pixels draws the stage
+            platform = made.get();
+            return made;
+        };
+        game = std::make_unique<DrivenGame>(open, driver, catalogue, *settings, roots, true);
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+
+    std::string tr(std::string_view key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); }
+
+    ost::test::DrawnFrame frame() {
+        EXPECT_TRUE(platform->drawNow());
+        return {platform->screen()->readPixels(), platform->screen()->letterbox()};
+    }
+
+    /// The visible texts that `match`, in drawing order.
+    template <class Match>
+    std::vector<const platform::Text*> texts(Match match) {
+        std::vector<const platform::Text*> all, out;
+        collectTexts(platform->stage().root(), all);
+        for (const auto* t : all)
+            if (match(t->text())) out.push_back(t);
+        return out;
+    }
+
+    /// Each visible text that `match`es reads clearly; at least one must be on show.
+    template <class Match>
+    void expectReadable(const std::string& what, Match match) {
+        const auto found = texts(match);
+        ASSERT_FALSE(found.empty()) << what << " is not on show\n" << formatTexts(driver.texts());
+        const auto f = frame();
+        // An outlined text is five copies, the face drawn last: the face is what must read.
+        const auto* face = found.back();
+        EXPECT_GE(contrastOf(f, *face), kLeastContrast)
+            << GetParam() << ": " << what << " \"" << face->text() << "\" does not read clearly";
+    }
+};
+
+TEST_P(ReadableTexts, TheRewardAndVictoryTitlesReadOnTheirPanels) {
+    const std::string reward = tr("MainTaskScene_MainTaskDialog_Title_Reward");
+    driver.open("scene.placeMap.mainTaskDialog.banner");
+    driver.wait(1500);
+    expectReadable("the task reward's title", [&](const std::string& t) { return t == reward; });
+
+    const std::string victory = tr("Ui_GameUi_createBattleEndBox_Txt_Success");
+    for (const char* name : {"scene.chapterScene.battleEndDialog.win", "gameUI.battleVictory"}) {
+        driver.open(name);
+        driver.wait(1500);
+        expectReadable(std::string(name) + "'s title", [&](const std::string& t) { return t == victory; });
+    }
+}
+
+TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
+    // As after the first task's reward: more experience than the next rank asks, so the bar is full.
+    auto& role = frame::Client::current()->mod<session::RoleMod>();
+    const auto* next = role.getOffcierCfg(role.number("Lv") + 1);
+    ASSERT_TRUE(next);
+    role.setRoleData("Exp", json::value(next->Exp + 10));
+    driver.open("scene.character.upOfficerScene");
+    driver.wait(1500);
+    const std::regex figures(R"(^\s*[\d,.]+\s*/\s*[\d,.]+\s*$)");
+    expectReadable("the experience", [&](const std::string& t) { return std::regex_match(t, figures); });
+}
+
+TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
+    driver.open("scene.login.createRoleDialog");
+    driver.wait(1000);
+    const auto* box = findInputBox(platform->stage().root());
+    ASSERT_TRUE(box && box->inputField && box->copyText);
+    const Rect field = box->inputField->contentBounds();
+    // The random name stands in the field before the player types: it reads as clearly as a typed one.
+    EXPECT_GE(ost::test::drawnContrastIn(frame(), field), kLeastContrast)
+        << GetParam() << ": the name \"" << box->inputField->text() << "\" does not read clearly before typing";
+    const std::string labelText = tr("Login_CreateRoleDialog_Text_NameLabel");
+    const auto labelAt = [&] {
+        const auto found = texts([&](const std::string& t) { return t == labelText; });
+        return found.empty() ? Rect{} : found.back()->contentBounds();
+    };
+    const Rect label = labelAt();
+    ASSERT_GT(label.xMax, label.xMin) << "the field is labelled";
+    driver.tap(Vec2{(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
+    driver.wait(500);
+    ASSERT_TRUE(box->inputField->hasFocus()) << "a tap on the field lets the player type";
+    // The field is lifted for the keyboard: its label goes with it, and no empty box stays behind.
+    const double lift = box->inputField->contentBounds().yMin - field.yMin;
+    EXPECT_NEAR(labelAt().yMin - label.yMin, lift, 1);
+    driver.type("Bao");
+    driver.wait(500);
+    const auto f = frame();
+    const Rect now = box->inputField->contentBounds();
+    EXPECT_GE(ost::test::drawnContrastIn(f, now), kLeastContrast)
+        << GetParam() << ": the typed name as drawn does not read clearly";
+    EXPECT_GE(contrastOf(f, now, box->copyText->fill().color), kLeastContrast)
+        << GetParam() << ": the typed name \"" << box->inputField->text() << "\" does not read clearly";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableTexts, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& lang) {
+                             return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
+                         });
+
+}  // namespace
+}  // namespace ost::drive
