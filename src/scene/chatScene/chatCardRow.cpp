@@ -68,8 +68,9 @@ Size addMessageBody(Group& content, const ChatMsg& msg, double width, double siz
     } else {
         used = layoutChatText(content, splitEmoji(previewOf(msg)), width, size, lineGap, false);
     }
-    // A card whose feature is not built yet shows its text; a tap opens the board that names its screen.
-    if (kind > 1) {
+    // A card whose feature is not built yet shows its text; a tap opens the board that names its screen. A card
+    // that its feature draws and that opens nothing takes no touch.
+    if (kind > 1 && !(card && card->build && !card->open)) {
         std::function<void()> tap;
         if (card && card->open)
             tap = [open = card->open, msg, built] { open(msg, built); };

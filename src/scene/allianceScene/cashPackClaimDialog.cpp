@@ -1,0 +1,111 @@
+#include "scene/allianceScene/cashPackClaimDialog.hpp"
+
+#include <memory>
+
+#include "base/jsonFields.hpp"
+#include "frame/client.hpp"
+#include "modules/alliance/allianceMod.hpp"
+#include "modules/economy/itemRecords.hpp"
+#include "scene/allianceScene/allianceInput.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/ui.hpp"
+
+namespace ost::scene::allianceScene::cashPackClaimDialog {
+
+using gameUI::gameUi::IconItem;
+using gameUI::gameUi::ListBoard;
+using gameUI::gameUi::ListRow;
+using platform::Group;
+using platform::Ref;
+
+namespace {
+
+constexpr const char* kButtonPicture = "assets/unpack/chat/cash_pack_btn.png";
+
+struct ClaimState {
+    ClaimDialogOptions options;
+    bool asked = false;
+};
+
+std::vector<IconItem> awardsOf(const json::object& raw) {
+    std::vector<IconItem> out;
+    if (const auto* award = raw.if_contains("Award"))
+        for (const auto& p : modules::readAwardPairs(*award)) out.push_back(IconItem::fromAward(p));
+    return out;
+}
+
+std::vector<ListRow> rowsOf(ListBoard& board, const std::shared_ptr<ClaimState>& s) {
+    auto self = board.self();
+    if (!s->asked) {
+        s->asked = true;
+        alliance().action11645({[self] { refresh(self); }, self->owner()});
+    }
+    std::vector<ListRow> rows;
+    const auto& packs = alliance().getPackCfg();
+    if (!packs) return rows;
+    for (const auto& pack : *packs) {
+        ListRow r{
+            .picture = kPackPicture,
+            .title = toolkit::langFill("AllianceCashPack_Row_Title", {{"name", fields::textOf(pack.raw, "Nickname")}}),
+            .text = text("AllianceCashPack_Row_Text"),
+            .awards = awardsOf(pack.raw)};
+        if (pack.Status == "CLAIMED") {
+            r.state = text("AllianceCashPack_Txt_Claimed");
+        } else {
+            r.buttonText = text("AllianceCashPack_Btn_Claim");
+            r.buttonGray = pack.Status != "NORMAL";
+            r.onButton = [giftId = pack.GiftId, self] {
+                alliance().action11646(giftId,
+                                       {[self](const json::value&) {
+                                            if (auto* b = self.get()) b->showClaimed();
+                                        },
+                                        self->owner()},
+                                       {[self](const std::string&) {
+                                            toast(text("AllianceCashPack_Prompt_Failed"));
+                                            refresh(self);
+                                        },
+                                        self->owner()});
+            };
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
+}  // namespace
+
+void ClaimButton::update() const {
+    if (auto* b = button_.get()) b->isVisible = alliance().getIsShowPack().value_or(false);
+}
+
+ClaimButton newCliamButton(ClaimButtonOptions options) {
+    auto shared = std::make_shared<ClaimButtonOptions>(std::move(options));
+    auto button = toolkit::myWidget::newButton(
+        {.parent = shared->parent, .default_ = kButtonPicture, .x = shared->x, .y = shared->y, .onRelease = [shared] {
+             if (shared->setInputVisible) shared->setInputVisible(false);
+             openClaimDialog({.parent = shared->parent, .closeListener = [shared] {
+                                  if (shared->setInputVisible) shared->setInputVisible(true);
+                              }});
+         }});
+    ClaimButton claim{Ref<platform::Object>(button)};
+    claim.update();
+    return claim;
+}
+
+Ref<ListBoard> openClaimDialog(ClaimDialogOptions options) {
+    auto s = std::make_shared<ClaimState>();
+    s->options = std::move(options);
+    auto board = gameUI::gameUi::newListBoard({.title = text("AllianceCashPack_Title"),
+                                               .rows = [s](ListBoard& b, int) { return rowsOf(b, s); },
+                                               .emptyText = text("AllianceCashPack_Txt_Empty"),
+                                               .onClose =
+                                                   [s] {
+                                                       if (s->options.closeListener) s->options.closeListener();
+                                                   }});
+    board->name = kClaimDialogName;
+    if (auto* parent = s->options.parent.get()) gameUI::gameUi::insertListBoard(*parent, board);
+    return board;
+}
+
+}  // namespace ost::scene::allianceScene::cashPackClaimDialog
