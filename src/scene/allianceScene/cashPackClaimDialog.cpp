@@ -80,17 +80,25 @@ void ClaimButton::update() const {
 }
 
 ClaimButton newCliamButton(ClaimButtonOptions options) {
-    auto shared = std::make_shared<ClaimButtonOptions>(std::move(options));
+    // The button's handler keeps the options and a weak handle on the button itself.
+    struct Shared {
+        ClaimButtonOptions options;
+        ClaimButton claim;
+    };
+    auto shared = std::make_shared<Shared>(Shared{.options = std::move(options)});
+    const auto& o = shared->options;
     auto button = toolkit::myWidget::newButton(
-        {.parent = shared->parent, .default_ = kButtonPicture, .x = shared->x, .y = shared->y, .onRelease = [shared] {
-             if (shared->setInputVisible) shared->setInputVisible(false);
-             openClaimDialog({.parent = shared->parent, .closeListener = [shared] {
-                                  if (shared->setInputVisible) shared->setInputVisible(true);
+        {.parent = o.parent, .default_ = kButtonPicture, .x = o.x, .y = o.y, .onRelease = [shared] {
+             if (shared->options.setInputVisible) shared->options.setInputVisible(false);
+             // A claim changes whether packs still wait: the button follows once the board is closed.
+             openClaimDialog({.parent = shared->options.parent, .closeListener = [shared] {
+                                  if (shared->options.setInputVisible) shared->options.setInputVisible(true);
+                                  shared->claim.update();
                               }});
          }});
-    ClaimButton claim{Ref<platform::Object>(button)};
-    claim.update();
-    return claim;
+    shared->claim = ClaimButton{Ref<platform::Object>(button)};
+    shared->claim.update();
+    return shared->claim;
 }
 
 Ref<ListBoard> openClaimDialog(ClaimDialogOptions options) {

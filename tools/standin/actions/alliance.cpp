@@ -1033,7 +1033,7 @@ namespace allianceCash {
 
 std::int64_t packOfRow(std::int64_t row) {
     for (const auto& p : kCashPacks)
-        if (p.row == row) return p.id;
+        if (p.row == row || p.id == row) return p.id;
     return 0;
 }
 

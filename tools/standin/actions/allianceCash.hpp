@@ -10,7 +10,8 @@
 
 namespace ost::standin::actions::allianceCash {
 
-/// The id (401 to 500) of the cash pack sold as product row `row`; 0 when the row sells none.
+/// The id (401 to 500) of the cash pack sold as product row `row`, or named by its own id (the transaction centre
+/// keeps the game's product id of an order); 0 when `row` names none.
 std::int64_t packOfRow(std::int64_t row);
 /// Credits a bought cash pack: its awards go to the buyer (their totals appended to `remain`), the alliance counts
 /// the purchase and gains a gift for its members. False when the role is in no alliance, which then gets nothing.
