@@ -37,7 +37,8 @@ std::vector<IconItem> awardsOf(const json::object& raw) {
 
 std::vector<ListRow> rowsOf(ListBoard& board, const std::shared_ptr<ClaimState>& s) {
     auto self = board.self();
-    if (!s->asked) {
+    // Outside an alliance (the catalogue's sample) there is nothing to ask.
+    if (!s->asked && alliance().getAllianceData().inAlliance()) {
         s->asked = true;
         alliance().action11645({[self] { refresh(self); }, self->owner()});
     }
