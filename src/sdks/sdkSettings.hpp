@@ -72,7 +72,8 @@ struct SdkSettings {
     };
 
     /// Product lists by application and retail ("0" fallbacks). The sample list: row 0 the pay test, 1 to 6 the
-    /// gold packs, 7 the month card, 8 the super month card, 9 the month card's upgrade, 10 the year card.
+    /// gold packs, 7 the month card, 8 the super month card, 9 the month card's upgrade, 10 the year card, 11 and 12
+    /// the alliance's cash packs.
     ByAppRetail<IapList> appIapList{{"0",
                                      {{"0",
                                        {{0, {"", "ostravel.test", "0.01", "", "", "$0.01", "0"}},
@@ -85,7 +86,9 @@ struct SdkSettings {
                                         {7, {"", "ostravel.card.month", "4.99", "", "", "$4.99", "0"}},
                                         {8, {"", "ostravel.card.supermonth", "19.99", "", "", "$19.99", "0"}},
                                         {9, {"", "ostravel.card.upgrade", "14.99", "", "", "$14.99", "0"}},
-                                        {10, {"", "ostravel.card.year", "49.99", "", "", "$49.99", "0"}}}}}}};
+                                        {10, {"", "ostravel.card.year", "49.99", "", "", "$49.99", "0"}},
+                                        {11, {"", "ostravel.alliance.pack.1", "6", "", "", "$6.00", "0"}},
+                                        {12, {"", "ostravel.alliance.pack.2", "30", "", "", "$30.00", "0"}}}}}}};
     /// The purchase module and the own payment page's methods by language code; a language without a row takes
     /// the default language's. The sample: the page with Alipay, WeChat and bank card, and MyCard for "zh-tw".
     std::map<std::string, PaymentPageEntry> enableUiIapModule{

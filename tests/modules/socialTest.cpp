@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
+#include "modules/alliance/allianceMod.hpp"
 #include "modules/social/chatMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "modules/social/rankingMod.hpp"
@@ -88,6 +89,22 @@ TEST_F(SocialTest, HistoryWithoutAChannelAsksTheWorldChannelUnshieldedAndKeepsTh
     EXPECT_TRUE(sent.at("Time").as_string().ends_with(".0"));
     answer(R"({"MsgList": [], "SystemInfo": {"Title": "Notice", "Content": "Be kind"}})");
     EXPECT_EQ(chat().getSystemInfo(), "[Notice]: Be kind");
+}
+
+// A history answer hands its cash-pack flag to the alliance: only false (or no flag) hides the claim button; 0 and
+// "" are present values, and so count as true.
+TEST_F(SocialTest, EveryHistoryAnswerHandsItsCashPackFlagToTheAlliance) {
+    start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {R"({"HaveCashPack": true})", true}, {R"({"HaveCashPack": false})", false}, {R"({"HaveCashPack": 0})", true},
+        {R"({"HaveCashPack": ""})", true},   {R"({"MsgList": []})", std::nullopt},
+    };
+    for (const auto& [body, flag] : cases) {
+        mod<alliance::AllianceMod>().setIsShowPack(!flag.value_or(false));
+        chat().action12302({.channel = "a"});
+        answer(body);
+        EXPECT_EQ(mod<alliance::AllianceMod>().getIsShowPack(), flag) << body;
+    }
 }
 
 TEST_F(SocialTest, TheBlockListStartsFromTheLoginRecordAndGrowsOnlyWhenLoaded) {

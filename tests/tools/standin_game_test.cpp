@@ -1216,6 +1216,42 @@ TEST_F(StandInGameTest, AShareTakesOnlyWhatTheRoleHoldsAndWaitsTenMinutesBeforeT
     EXPECT_EQ(number(act(s, 12306, {{"ShareId", 2}, {"ShareType", 2}, {"Channel", "c"}}).body, "Code"), 0);
 }
 
+TEST_F(StandInGameTest, AnAllianceCashPackIsCreditedByItsOwnIdAndLeavesEachMemberOneGift) {
+    Session s = loggedIn("device-cash-pack");
+    act(s, 10011, {{"Name", "Lady Qiu"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto order = [&](const std::string& id, const char* row, double amount) {
+        act(s, 90110, {{"HandleType", 2}, {"OrderId", id}, {"ProductId", row}, {"Amount", amount}});
+        return act(s, 11510, {{"OrderId", id}}).data();
+    };
+    // Outside an alliance the pack's row buys nothing of an alliance.
+    EXPECT_EQ(number(order("o-0", "11", 6), "ProductId"), 11);
+    ASSERT_EQ(number(act(s, 11602, {{"Name", "Red Gate"}}).body, "Code"), 0);
+    const auto flag = [&] { return act(s, 12302, {{"Channel", "a"}, {"IsNew", 1}}).data().at("HaveCashPack"); };
+    EXPECT_EQ(flag(), json::value(false));
+
+    const auto credited = order("o-1", "11", 6);
+    EXPECT_EQ(number(credited, "ProductId"), 402) << "told by the pack's own id, for its award dialog";
+    EXPECT_FALSE(credited.at("RemainList").as_array().empty());
+    const auto bought = objectAt(objectAt(act(s, 11648, {}).data(), "CurrentPurchasedNum"), "CashPack");
+    EXPECT_EQ(number(bought, "402"), 1);
+    EXPECT_EQ(number(order("o-2", "2", 4.99), "ProductId"), 2) << "a gold pack stays a gold pack";
+
+    const auto packs = act(s, 11645, {}).data().at("PackCfg").as_array();
+    ASSERT_EQ(packs.size(), 1u);
+    const auto gift = number(packs[0].as_object(), "GiftId");
+    EXPECT_EQ(packs[0].as_object().at("Status"), json::value("NORMAL"));
+    EXPECT_EQ(number(packs[0].as_object(), "TagId"), 402);
+    EXPECT_EQ(flag(), json::value(true));
+    const auto claim = [&] { return act(s, 11646, {{"GiftId", gift}, {"GiftList", json::array{gift}}}).data(); };
+    const auto first = claim();
+    EXPECT_EQ(first.at("Status"), json::value("CLAIMED"));
+    EXPECT_FALSE(first.at("RemainListCfg").as_array().empty());
+    EXPECT_TRUE(claim().at("RemainListCfg").as_array().empty()) << "a gift is claimed once";
+    EXPECT_EQ(flag(), json::value(false));
+    EXPECT_EQ(act(s, 11646, {{"GiftId", gift + 7}, {"GiftList", json::array{gift}}}).data().at("Status"),
+              json::value("CANNOT_CLAIM"));
+}
+
 TEST_F(StandInGameTest, TheCourtyardsGatheringsAreOpenedJoinedWonShieldedAndCleared) {
     struct Player {
         Session s;

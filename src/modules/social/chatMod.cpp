@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/client.hpp"
+#include "modules/alliance/allianceMod.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "modules/social/diplomacyMod.hpp"
@@ -213,9 +214,11 @@ void ChatMod::action12302(const ChatHistoryQuery& query, Callback<const ChatHist
                                                    history.MsgList = messagesOf(obj->if_contains("MsgList"));
                                                    if (const auto* s = obj->if_contains("SystemInfo"))
                                                        history.SystemInfo = fromJson<SystemInfo>(*s);
-                                                   history.HaveCashPack = numberOf(*obj, "HaveCashPack");
+                                                   if (const auto* v = obj->if_contains("HaveCashPack"))
+                                                       history.HaveCashPack = !(v->is_bool() && !v->get_bool());
                                                }
                                                systemInfo_ = history.SystemInfo;
+                                               mod<alliance::AllianceMod>().setIsShowPack(history.HaveCashPack);
                                                done(history);
                                            },
                                            owner()));

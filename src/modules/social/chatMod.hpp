@@ -61,7 +61,9 @@ struct ChatSendAnswer {
 struct ChatHistory {
     std::vector<ChatMsg> MsgList;
     std::optional<social::SystemInfo> SystemInfo;
-    std::int64_t HaveCashPack = 0;
+    /// Whether alliance cash packs wait to be claimed: absent when the answer leaves it out, and, as for every flag,
+    /// true for any value but false.
+    std::optional<bool> HaveCashPack;
 };
 
 struct ChatSend {

@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "frame/tools/reverseUI.hpp"
+#include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "modules/economy/rechargeMod.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
 #include "scene/allianceScene/allianceScene.hpp"
 #include "session/login/dataMod.hpp"
@@ -147,7 +150,24 @@ std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<
                                    {{"num", bought}, {"max", p.PurchaseLimit}, {"lv", p.AllianceLvLimit}}),
                   .awards = icons(p.Award)};
         if (kind == 1) {
-            r.state = text("AllianceStore_Txt_Recharge");
+            // A cash pack is bought with money through the recharge flow, as the product row the store names; the
+            // credited order comes back with the pack's id and its award dialog.
+            const bool can = alliance().getCanBuy(p, kind, p.Id);
+            r.buttonText = text("AllianceStore_Txt_Recharge");
+            r.buttonGray = !can;
+            r.onButton = [self, pack = p, can] {
+                if (!can) return toast(text("AllianceStore_Prompt_SoldOut"));
+                std::int64_t row = 0;
+                if (const auto* v = pack.raw.if_contains("IapIndex")) jsondetail::readInteger(*v, row);
+                const auto name = langFill("AllianceStore_Row_CashPack", {{"price", pack.Price}});
+                frame::mod<modules::RechargeMod>().pay(
+                    double(pack.Price), row, name, std::to_string(pack.Id),
+                    {[self](const modules::RechargeResult&) {
+                         if (!self.get()) return;
+                         alliance().action11648({[self] { refresh(self); }, self->owner()});
+                     },
+                     self->owner()});
+            };
         } else {
             const bool can = alliance().getCanBuyByPosition() && alliance().getIsUnlockAlliancePack(i + 1, kind) &&
                              alliance().getCanBuy(p, kind, p.Id);
@@ -296,9 +316,12 @@ Ref<ListBoard> newBossBoard(std::function<void()> onClose) {
 }
 
 void initCashPackAwardDialog(std::function<void()> next) {
-    toolkit::common::promptConfirm({.tips = text("AllianceStore_CashPackAward_Text"), .onConfirm = [next] {
-                                        if (next) next();
-                                    }});
+    // The gains of the credited order, under the pack's own title; it stands above every screen, and in a
+    // right-to-left language it turns as a screen does, since nothing above it does.
+    const auto dialog = gameUI::gameUi::createRewardPrompt({.titleText = text("AllianceStore_CashPackAward_Title"),
+                                                            .description = text("AllianceStore_CashPackAward_Text"),
+                                                            .listener = std::move(next)});
+    if (auto* d = dialog.get(); d && !frame::reverseUI::mirroredAbove(*d)) frame::reverseUI::reverseUI(*d);
 }
 
 }  // namespace ost::scene::allianceScene

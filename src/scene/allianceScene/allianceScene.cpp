@@ -11,6 +11,7 @@
 #include "modules/economy/itemMod.hpp"
 #include "scene/allianceScene/allianceDialogs.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
+#include "scene/allianceScene/cashPackClaimDialog.hpp"
 #include "scene/chatScene/chatDialog.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -609,6 +610,10 @@ void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue
                                     [](const JumpParams& p) { return Ref<Group>(newStoreBoard(p.callBackFunc)); });
     gameUI::gameUi::defineViewScene(scenes, catalogue, kBossName, frame::ScreenKind::Overlay,
                                     [](const JumpParams& p) { return Ref<Group>(newBossBoard(p.callBackFunc)); });
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, cashPackClaimDialog::kClaimDialogName, frame::ScreenKind::Overlay, [](const JumpParams& p) {
+            return Ref<Group>(cashPackClaimDialog::openClaimDialog({.closeListener = p.callBackFunc}));
+        });
     gameUI::gameUi::defineViewScene(
         scenes, catalogue, kAllianceWarSceneName, frame::ScreenKind::Scene, [](const JumpParams& p) {
             return Ref<Group>(newAllianceWarBoard(p.isBattlefield.value_or(false), p.callBackFunc));

@@ -67,8 +67,8 @@ Size addMessageBody(Group& content, const ChatMsg& msg, double width, double siz
         used = layoutChatText(content, splitEmoji(previewOf(msg)), width, size, lineGap, false);
     }
     // A card whose feature is not built yet shows its text; a tap opens the board that names its screen. A card
-    // registered without `open` answers its own touches, or none.
-    if (kind > 1 && !(card && !card->open)) {
+    // registered without `open` that draws itself answers its own touches, or none.
+    if (kind > 1 && !(card && card->build && !card->open)) {
         std::function<void()> tap;
         if (card && card->open)
             tap = [open = card->open, msg, built] { open(msg, built); };

@@ -98,6 +98,13 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
                                   .onRelease = [self] {
                                       if (auto* d = self.get()) d->openShield();
                                   }});
+    packButton_ =
+        allianceScene::cashPackClaimDialog::newCliamButton({.parent = self.as<Group>(),
+                                                            .x = l.SCREEN_W - kShieldFromRight - kPackButtonBeside,
+                                                            .y = kShieldY + l.TOP_MOVE_Y,
+                                                            .setInputVisible = [self](bool visible) {
+                                                                if (auto* d = self.get()) d->setInputVisible(visible);
+                                                            }});
     buildInput();
     selectTab(tab == kCrossTab && cross >= 2 ? kCrossTab : std::clamp(tab, kWorldTab, kPrivateTab), rid);
     // Inside a host that is mirrored already (the main map in a right-to-left language) a second mirroring would
@@ -173,6 +180,7 @@ void ChatDialog::loadTab(int tab) {
                                       {[self](const modules::social::ChatHistory& h) {
                                            auto* d = self.get();
                                            if (!d) return;
+                                           d->packButton_.update();
                                            const auto from = d->list_.size();
                                            for (const auto& m : h.MsgList)
                                                if (!d->inList(m.Id)) d->list_.push_back(m);

@@ -22,6 +22,7 @@
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
+#include "scene/allianceScene/cashPackClaimDialog.hpp"
 
 namespace ost::toolkit::myWidget {
 class Button;
@@ -49,6 +50,7 @@ public:
     static constexpr double kStampGap = 120;
     static constexpr int kStampEvery = 30;
     static constexpr double kHistoryInsertMs = 400;
+    static constexpr double kSingleRowDrop = 50;
 
     explicit ChatDialog(platform::Stage& stage) : Group(stage) {}
 
@@ -72,7 +74,7 @@ public:
     void setInputVisible(bool visible);
     /// Whether a row of message `id` is shown in the open list.
     bool shows(std::int64_t id) const { return inList(id); }
-    void scrollListToBottom(double time, bool force) { scrollToBottom(time, force); }
+    void scrollListToBottom(double time, bool force, double extra = 0) { scrollToBottom(time, force, extra); }
     /// The private tab's recent contacts, each opening its conversation.
     void showContacts();
 
@@ -93,7 +95,8 @@ private:
     void addRows(std::size_t from);
     platform::Ref<platform::Group> makeRow(std::size_t index, bool stamp);
     void placeRows();
-    void scrollToBottom(double time, bool force);
+    void scrollToBottom(double time, bool force, double extra = 0);
+    void showHiddenRow();
     void onListEvent(const platform::ScrollEvent& e);
     void loadOlder();
     void prependOlder(std::vector<modules::social::ChatMsg> older);
@@ -129,8 +132,10 @@ private:
     platform::Ref<platform::Group> emoji_;
     platform::Ref<platform::Object> spinner_;
     platform::Ref<platform::Object> closeBlocker_;
+    platform::Ref<platform::Group> hiddenRow_;  ///< the single row out of sight while the list moves to it
     platform::Ref<platform::Group> noticeStrip_;
     platform::Ref<platform::Text> noticeText_;
+    allianceScene::cashPackClaimDialog::ClaimButton packButton_;
     platform::TimerHandle countdownTimer_;
     std::int64_t countdownLeft_ = 0;
 };

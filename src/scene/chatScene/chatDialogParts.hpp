@@ -47,7 +47,7 @@ inline constexpr const char* kEmojiButton = "assets/unpack/chat/emoji_btn.png";
 inline constexpr const char* kShareButton = "assets/unpack/chat/share_btn.png";
 inline constexpr double kShareX = 36, kInputLeft = 72;
 inline constexpr const char* kShieldButton = "assets/unpack/chat/shield_btn.png";
-inline constexpr double kShieldFromRight = 60, kShieldY = 95;
+inline constexpr double kShieldFromRight = 60, kShieldY = 95, kPackButtonBeside = 80;
 
 void promptKey(const std::string& key);
 std::string fill(std::string_view key, frame::TextArgs args);

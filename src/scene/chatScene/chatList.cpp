@@ -154,19 +154,35 @@ void ChatDialog::placeRows() {
     listView_->setScrollHeight(y + shift);
 }
 
-void ChatDialog::scrollToBottom(double time, bool force) {
+void ChatDialog::showHiddenRow() {
+    if (auto* r = hiddenRow_.get()) r->isVisible = true;
+    hiddenRow_ = {};
+}
+
+void ChatDialog::scrollToBottom(double time, bool force, double extra) {
+    // A row kept out of sight by a move that was cut short (by a touch, or by this move) shows at once.
+    showHiddenRow();
     if (!listView_ || (!autoScroll_ && !force)) return;
     const double viewH = listView_->viewSize().height;
     const double contentH = listView_->scrollHeight();
     const double bottomPadding = channel_ == "t" ? kTeamBottomPadding : kBottomPadding;
     double target = kTopPadding;
-    if (!rows_.empty() && (force || contentH > viewH - bottomPadding))
-        target = std::min(kTopPadding, viewH - bottomPadding - contentH);
-    listView_->scrollToPosition({.y = target, .time = time});
+    if (rows_.empty() || !(force || contentH > viewH - bottomPadding))
+        return listView_->scrollToPosition({.y = target, .time = time});
+    target = std::min(kTopPadding, viewH - bottomPadding - contentH);
+    if (rows_.size() != 1 || !rows_.front()) return listView_->scrollToPosition({.y = target, .time = time});
+    // A single row waits out of sight while the list moves, lowered by 50 and by `extra`, and shows at the end.
+    hiddenRow_ = rows_.front();
+    hiddenRow_->isVisible = false;
+    const Ref<ChatDialog> self = selfOf(*this);
+    listView_->scrollToPosition({.y = target + kSingleRowDrop + extra, .time = time, .onComplete = [self] {
+                                     if (auto* d = self.get()) d->showHiddenRow();
+                                 }});
 }
 
 void ChatDialog::onListEvent(const platform::ScrollEvent& e) {
     if (e.phase == platform::ScrollPhase::Began) {
+        showHiddenRow();
         if (input_) input_->afterUserInput();
         if (emoji_) emoji_.remove();
         autoScroll_ = false;
@@ -203,6 +219,7 @@ void ChatDialog::loadOlder() {
                                            auto* d = self.get();
                                            if (!d) return;
                                            d->loadingOlder_ = false;
+                                           d->packButton_.update();
                                            if (h.MsgList.empty()) {
                                                d->spinner_.remove();
                                                promptKey("ChatScene_ChatDialog_TipsText_GetHistoryNull");

@@ -81,8 +81,8 @@ bool PrivateChatDialog::checkRepetition(std::int64_t id) const {
     return !d || !d->shows(id);
 }
 
-void PrivateChatDialog::scrollToBottom(double time, bool force, double) {
-    if (auto* d = options_.gChat.get()) d->scrollListToBottom(time, force);
+void PrivateChatDialog::scrollToBottom(double time, bool force, double extra) {
+    if (auto* d = options_.gChat.get()) d->scrollListToBottom(time, force, extra);
 }
 
 void PrivateChatDialog::updateUnreadRed() {

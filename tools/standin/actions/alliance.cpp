@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "standin/actions/allianceCash.hpp"
 #include "standin/actions/courtPower.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/actions/social.hpp"
@@ -744,21 +745,36 @@ json::object board(Call& call) {
     });
 }
 
-// 11648: the store; 11647: an alliance pack bought by a leader with fortune.
+// 11648: the store; 11647: an alliance pack bought by a leader with fortune. Cash packs are bought with money
+// (product rows 11 and 12); each purchase leaves a gift that every member claims once (11645, 11646).
+struct CashPack {
+    std::int64_t id, row, price, limit, gold, giftGold;
+};
+constexpr CashPack kCashPacks[] = {{401, 12, 30, 1, 300, 30}, {402, 11, 6, 3, 60, 10}};
+
+const CashPack* cashPackOf(std::int64_t id) {
+    for (const auto& p : kCashPacks)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+json::object cashBought(const json::object& alliance) {
+    const auto* v = alliance.if_contains("CashBought");
+    return v && v->is_object() ? v->get_object() : json::object();
+}
+
 json::object storePacks(Call& call) {
     return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object&) {
-        json::object cash{{"1", json::object{{"Id", 401},
-                                             {"Price", 30},
-                                             {"PurchaseLimit", 1},
-                                             {"AllianceLvLimit", 1},
-                                             {"ClaimTimesLimit", 10},
-                                             {"Award", json::array{json::array{1, 300}}}}},
-                          {"2", json::object{{"Id", 402},
-                                             {"Price", 6},
-                                             {"PurchaseLimit", 3},
-                                             {"AllianceLvLimit", 1},
-                                             {"ClaimTimesLimit", 10},
-                                             {"Award", json::array{json::array{1, 60}}}}}};
+        json::object cash;
+        std::int64_t place = 1;
+        for (const auto& p : kCashPacks)
+            cash[std::to_string(place++)] = json::object{{"Id", p.id},
+                                                         {"Price", p.price},
+                                                         {"PurchaseLimit", p.limit},
+                                                         {"AllianceLvLimit", 1},
+                                                         {"ClaimTimesLimit", 10},
+                                                         {"IapIndex", p.row},
+                                                         {"Award", json::array{json::array{1, p.gold}}}};
         json::object packs{{"1", json::object{{"Id", 1},
                                               {"Price", 200},
                                               {"PurchaseLimit", 2},
@@ -776,7 +792,7 @@ json::object storePacks(Call& call) {
                      {"CashPackClaimNeed", 0},
                      {"AlliancePackClaimNeed", 0},
                      {"CurrentPurchasedNum",
-                      json::object{{"CashPack", json::object()},
+                      json::object{{"CashPack", cashBought(alliance)},
                                    {"AlliancePack", bought && bought->is_object() ? *bought : json::object()}}}});
     });
 }
@@ -801,17 +817,84 @@ json::object buyPack(Call& call) {
         bought[key] = numberIn(bought, key) + 1;
         json::array remain;
         economy::grant(call, role, {{.itemId = id == 1 ? 535 : 538, .num = 1}}, remain);
-        return done({{"Status", 1},
-                     {"AllianceFortune", alliance.at("AllianceFortune")},
-                     {"CurrentPurchasedNum", json::object{{"CashPack", json::object()}, {"AlliancePack", bought}}},
-                     {"RemainList", remain}});
+        return done(
+            {{"Status", 1},
+             {"AllianceFortune", alliance.at("AllianceFortune")},
+             {"CurrentPurchasedNum", json::object{{"CashPack", cashBought(alliance)}, {"AlliancePack", bought}}},
+             {"RemainList", remain}});
     });
 }
 
-// 11645: the packs waiting to be claimed: none are handed out here.
+/// The alliance's gifts: {GiftId, TagId (the cash pack), Nickname (its buyer), Claimed: [role ids]}.
+json::array& giftsOf(json::object& alliance) {
+    if (!alliance.contains("Gifts") || !alliance["Gifts"].is_array()) alliance["Gifts"] = json::array();
+    return alliance["Gifts"].as_array();
+}
+
+bool claimedBy(const json::object& gift, std::int64_t rid) {
+    const auto* list = gift.if_contains("Claimed");
+    if (!list || !list->is_array()) return false;
+    return std::any_of(list->get_array().begin(), list->get_array().end(),
+                       [rid](const json::value& v) { return v.is_int64() && v.get_int64() == rid; });
+}
+
+json::object giftEntry(const json::object& gift, std::int64_t rid) {
+    const auto* pack = cashPackOf(numberIn(gift, "TagId"));
+    return {{"GiftId", gift.at("GiftId")},
+            {"Status", claimedBy(gift, rid) ? "CLAIMED" : "NORMAL"},
+            {"TagId", gift.at("TagId")},
+            {"Nickname", textIn(gift, "Nickname")},
+            {"Award", json::array{json::array{1, pack ? pack->giftGold : 0}}}};
+}
+
+// 11645: the gifts of the alliance, each as the role sees it.
 json::object claimPacks(Call& call) {
-    return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object&) {
-        return done({{"PackCfg", json::array()}});
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        json::array list;
+        for (const auto& g : giftsOf(alliance))
+            if (g.is_object()) list.push_back(giftEntry(g.get_object(), role.roleId));
+        return done({{"PackCfg", std::move(list)}});
+    });
+}
+
+// 11646: claims one gift once; the answer tells the statuses of the gifts the client holds and adds the newer ones.
+json::object claimPack(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        const auto giftId = call.number("GiftId");
+        std::vector<std::int64_t> held;
+        if (const auto* list = call.data.if_contains("GiftList"); list && list->is_array())
+            for (const auto& v : list->get_array()) {
+                std::int64_t id = 0;
+                if (jsondetail::readInteger(v, id)) held.push_back(id);
+            }
+        std::string status = "CANNOT_CLAIM";
+        json::array remain;
+        for (auto& g : giftsOf(alliance)) {
+            if (!g.is_object() || numberIn(g.get_object(), "GiftId") != giftId) continue;
+            auto& gift = g.as_object();
+            status = "CLAIMED";
+            if (claimedBy(gift, role.roleId)) break;
+            if (!gift.contains("Claimed") || !gift["Claimed"].is_array()) gift["Claimed"] = json::array();
+            gift["Claimed"].as_array().push_back(role.roleId);
+            const auto* pack = cashPackOf(numberIn(gift, "TagId"));
+            economy::grant(call, role, {{.itemId = 1, .num = pack ? pack->giftGold : 0}}, remain);
+        }
+        json::object current;
+        json::array added;
+        for (const auto& g : giftsOf(alliance)) {
+            if (!g.is_object()) continue;
+            const auto entry = giftEntry(g.get_object(), role.roleId);
+            const auto id = numberIn(entry, "GiftId");
+            if (std::find(held.begin(), held.end(), id) == held.end())
+                added.push_back(entry);
+            else if (id != giftId)
+                current[std::to_string(id)] = entry.at("Status");
+        }
+        return done({{"Status", status},
+                     {"CurrentPackStatus", std::move(current)},
+                     {"AddPackCfg", std::move(added)},
+                     {"RemainListCfg", remain},
+                     {"RemainList", remain}});
     });
 }
 
@@ -946,6 +1029,45 @@ void loginShare(Call& call, const Role& role, json::object& record) {
 
 }  // namespace
 
+namespace allianceCash {
+
+std::int64_t packOfRow(std::int64_t row) {
+    for (const auto& p : kCashPacks)
+        if (p.row == row || p.id == row) return p.id;
+    return 0;
+}
+
+bool bought(const Call& call, const Role& role, std::int64_t packId, json::array& remain) {
+    const auto* pack = cashPackOf(packId);
+    auto state = serverState(call, role.serverId);
+    auto* alliance = pack ? allianceOfRole(state, role.roleId) : nullptr;
+    if (!alliance) return false;
+    auto counts = cashBought(*alliance);
+    const auto key = std::to_string(packId);
+    counts[key] = numberIn(counts, key) + 1;
+    (*alliance)["CashBought"] = counts;
+    const auto next = numberIn(*alliance, "NextGiftId") + 1;
+    (*alliance)["NextGiftId"] = next;
+    giftsOf(*alliance).push_back(json::object{{"GiftId", next},
+                                              {"TagId", packId},
+                                              {"Nickname", nickOf(call, role.roleId, role.serverId)},
+                                              {"Claimed", json::array()}});
+    saveServerState(call, role.serverId, state);
+    economy::grant(call, role, {{.itemId = 1, .num = pack->gold}}, remain);
+    return true;
+}
+
+bool giftWaits(const Call& call, const Role& role) {
+    auto state = serverState(call, role.serverId);
+    auto* alliance = allianceOfRole(state, role.roleId);
+    if (!alliance) return false;
+    for (const auto& g : giftsOf(*alliance))
+        if (g.is_object() && !claimedBy(g.get_object(), role.roleId)) return true;
+    return false;
+}
+
+}  // namespace allianceCash
+
 void alliance(Registry& registry) {
     registry.loginShare("alliance", loginShare);
     registry.controlOp("allianceEvent", pushEvent);
@@ -957,8 +1079,8 @@ void alliance(Registry& registry) {
                       {"11618", list},      {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
                       {"11622", board},     {"11624", bossState},  {"11625", bossRecords}, {"11627", acknowledge},
                       {"11628", password},  {"11631", flag},       {"11632", flag},        {"11640", tasks},
-                      {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11647", buyPack},
-                      {"11648", storePacks}});
+                      {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11646", claimPack},
+                      {"11647", buyPack},   {"11648", storePacks}});
 }
 
 }  // namespace ost::standin::actions

@@ -1,11 +1,12 @@
 // Recharge: the reports of each purchase attempt (90110) and the order check (11510), which credits each order once.
 // An order becomes known when the report after the store's result names it; crediting it adds its amount to the
-// recharge total (the VIP experience), raises the VIP level, grants the gold of its product and, for a card, moves
-// the card's deadline on.
+// recharge total (the VIP experience), raises the VIP level, grants the gold of its product (an alliance cash pack's
+// awards and gift instead) and, for a card, moves the card's deadline on.
 
 #include <cmath>
 
 #include "base/numbers.hpp"
+#include "standin/actions/allianceCash.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -95,8 +96,15 @@ json::object check(Call& call) {
     const std::int64_t vip = economy::vipLevelOf(call, total);
     economy::setRoleData(call, *role, "VipLv", vip);
     json::array remain;
-    economy::grant(call, *role, {{.itemId = 1, .num = goldOf(call, row, amount)}}, remain);
-    json::object answer{{"AddMoney", amount}, {"VipLv", vip}, {"ProductId", row}, {"RemainList", std::move(remain)}};
+    // An alliance cash pack is told by its own product id, which the client presents with the alliance store's
+    // award dialog.
+    std::int64_t productId = row;
+    if (const auto pack = allianceCash::packOfRow(row); pack != 0 && allianceCash::bought(call, *role, pack, remain))
+        productId = pack;
+    else
+        economy::grant(call, *role, {{.itemId = 1, .num = goldOf(call, row, amount)}}, remain);
+    json::object answer{
+        {"AddMoney", amount}, {"VipLv", vip}, {"ProductId", productId}, {"RemainList", std::move(remain)}};
     if (const auto* card = cardOf(row)) {
         answer["EndTime"] =
             json::object{{std::to_string(row), economy::extendCard(call, *role, card->deadlineKey, card->days)}};

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "standin/actions/allianceCash.hpp"
 #include "standin/actions/court.hpp"
 #include "standin/actions/crossWarChat.hpp"
 #include "standin/actions/economy.hpp"
@@ -267,6 +268,52 @@ std::optional<std::string> sharedName(const Call& call, const Role& role, std::i
     return std::nullopt;
 }
 
+// 12305: what a shared message shows: the sharer's minister (level and rank), wife (intimacy and charm) or child
+// (level and the sum of its four attributes), as the sharer holds it now; a scripted player's share is read from the
+// tables, at the first level.
+json::object shareDetails(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto chatId = call.number("ChatId");
+    std::optional<json::object> msg;
+    if (call.text("Channel") == "a") {
+        if (const auto alliance = allianceOf(call, *role))
+            for (const auto& m : allianceLines(call, *role, alliance->first))
+                if (m.is_object() && numberIn(m.get_object(), "Id") == chatId) msg = m.get_object();
+    } else {
+        msg = worldMessage(call, role->serverId, chatId);
+    }
+    const auto* ext = msg ? msg->if_contains("ext") : nullptr;
+    if (!ext || !ext->is_object()) return refused(call, "分享已失效", "This share is no longer there.");
+    const auto type = numberIn(ext->get_object(), "Type");
+    const auto id = numberIn(ext->get_object(), "ShareId");
+    json::object answer{{"ShareType", type}, {"ShareId", id}, {"Lv", 1}};
+    const auto sharer = call.store.roleById(numberIn(*msg, "Rid"));
+    if (type == kShareMinister || type == kShareWife) {
+        const auto court = sharer ? court::courtOf(call, *sharer) : court::Court{};
+        if (type == kShareMinister) {
+            const auto it = court.Counsellors.find(id);
+            answer["Lv"] = it == court.Counsellors.end() ? 1 : it->second.Lv;
+            answer["Peerages"] = it == court.Counsellors.end() ? 1 : it->second.Peerages;
+        } else {
+            const auto it = court.Beauties.find(id);
+            answer["Intimacy"] = it == court.Beauties.end() ? 0 : it->second.Intimacy;
+            answer["Charm"] = it == court.Beauties.end() ? 0 : it->second.Charm;
+        }
+    } else if (type == kShareChild && sharer) {
+        const auto nursery = game::stateOf(call, *sharer, "children");
+        if (const auto* children = nursery.if_contains("Children"); children && children->is_object())
+            for (const auto& [key, child] : children->get_object()) {
+                if (!child.is_object() || numberIn(child.get_object(), "ChildId") != id) continue;
+                const auto& c = child.get_object();
+                answer["Lv"] = numberIn(c, "Lv");
+                answer["TotalAttr"] =
+                    numberIn(c, "Force") + numberIn(c, "Intelligence") + numberIn(c, "Politics") + numberIn(c, "Charm");
+            }
+    }
+    return done(std::move(answer));
+}
+
 // 12306: shares a minister, a wife or a child of the role on a channel, at most once in ten minutes.
 json::object share(Call& call) {
     const auto role = game::roleOf(call);
@@ -329,7 +376,9 @@ json::object history(Call& call) {
     json::array page;
     const std::size_t from = older.size() > kPage ? older.size() - kPage : 0;
     for (std::size_t i = from; i < older.size(); ++i) page.push_back(older[i]);
-    return done({{"MsgList", std::move(page)}, {"SystemInfo", systemInfo(call)}, {"HaveCashPack", 0}});
+    return done({{"MsgList", std::move(page)},
+                 {"SystemInfo", systemInfo(call)},
+                 {"HaveCashPack", actions::allianceCash::giftWaits(call, *role)}});
 }
 
 // 12311: the newest message of the role's channels.
@@ -617,6 +666,7 @@ void socialChat(Registry& registry) {
     registry.action(game::kService, "12301", send);
     registry.action(game::kService, "12302", history);
     registry.action(game::kService, "12303", report);
+    registry.action(game::kService, "12305", shareDetails);
     registry.action(game::kService, "12306", share);
     registry.action(game::kService, "12307", block);
     registry.action(game::kService, "12308", blockList);

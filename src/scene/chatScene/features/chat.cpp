@@ -1,9 +1,12 @@
-// The chat: its screens with their samples, and the team bar that the team screens carry.
+// The chat: its screens with their samples, the team bar that the team screens carry, and the cards of shared
+// ministers, wives and children.
 
 #include "frame/featureRegistry.hpp"
+#include "gameUI/registries/chatCards.hpp"
 #include "gameUI/registries/teamChatBars.hpp"
 #include "scene/chatScene/chatBar.hpp"
 #include "scene/chatScene/chatWiring.hpp"
+#include "scene/chatScene/shareCard.hpp"
 
 namespace ost::features {
 
@@ -18,6 +21,7 @@ void chat(frame::FeatureRegistry& registry) {
             bar = own;
         },
         scene::chatScene::ChatBar::kBottomAbove + scene::chatScene::kChatBarHeight);
+    for (const char* kind : {"2", "3", "4"}) registry.get<gameUI::ChatCards>().add(kind, scene::chatScene::shareCard());
 }
 
 }  // namespace ost::features

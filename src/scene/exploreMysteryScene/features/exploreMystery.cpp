@@ -1,10 +1,12 @@
 // The relic hunt: its configurations by name, its building on the main map, its poster on arrival, the settlement time
-// that the archive keeps per account and server, and its screen.
+// that the archive keeps per account and server, its announcements in the chat and its screen.
 
 #include "frame/client.hpp"
 #include "frame/featureRegistry.hpp"
+#include "gameUI/registries/chatCards.hpp"
 #include "modules/activities/activityKinds.hpp"
 #include "modules/activities/exploreMysteryMod.hpp"
+#include "scene/exploreMysteryScene/exploreLogCard.hpp"
 #include "scene/exploreMysteryScene/exploreMysteryComponent.hpp"
 #include "scene/exploreMysteryScene/exploreMysteryScene.hpp"
 #include "scene/placeMap/buildingTable.hpp"
@@ -53,6 +55,8 @@ void exploreMystery(frame::FeatureRegistry& registry) {
                  scene::exploreMysteryScene::mainScenePoster({.parent = map, .closeListener = std::move(next)});
              };
          }});
+    registry.get<gameUI::ChatCards>().add(std::string(scene::exploreMysteryScene::kLogCardKind),
+                                          scene::exploreMysteryScene::exploreLogCard());
     scene::exploreMysteryScene::defineExploreMysteryScene(registry);
 }
 
