@@ -59,6 +59,10 @@ def main():
                             "-j", "1", "--out", tempfile.mkdtemp()], capture_output=True, text=True)
     check(clean.returncode == 0 and "failures 0" in clean.stdout and "moves 4 in " in clean.stdout,
           "a campaign whose one run quit by design exits 0 and counts the moves before the quit")
+    stopped = subprocess.run([sys.executable, RUNNER, "--drive", FAKE, "--moves", "30", "--per-run", "10", "--seed", "5",
+                              "-j", "1", "--seconds", "0", "--out", tempfile.mkdtemp()], capture_output=True, text=True)
+    check(stopped.returncode == 0 and "runs 0 of 3 (none started after 0 s)" in stopped.stdout
+          and "moves 0 in " in stopped.stdout, f"a campaign out of time starts no run and says so: {stopped.stdout}")
     for f in failures:
         print("FAILED:", f)
     print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
