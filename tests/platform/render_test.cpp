@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -449,6 +450,43 @@ TEST_F(RenderTest, PicturesAreSharedWhileUsedAndReleasedAfterwards) {
     draw();
     EXPECT_EQ(renderer().liveTextures(), before - 1);
     EXPECT_FALSE(glIsTexture(name));
+}
+
+// A run that does not draw leaves a picture's pixels until it is first drawn: the picture is known at once as it is
+// otherwise (its size, its sharing, nothing for a missing file or one that is no picture), and drawn it shows the same
+// premultiplied pixels as a picture sent to GL when it was loaded.
+TEST_F(RenderTest, PicturesLeftForTheirFirstDrawAreKnownAtOnceAndDrawAsPicturesSentAtOnce) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 128));
+    std::filesystem::create_directories(dir / "pic");
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "pic/waits.png").c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(s, (dir / "pic/sent.png").c_str()), 0);
+    SDL_FreeSurface(s);
+    std::ofstream((dir / "pic/words.png").string()) << "not a picture";
+
+    renderer().setUploadsWhenDrawn(true);
+    auto waits = renderer().load("pic/waits.png");
+    ASSERT_TRUE(waits);
+    EXPECT_FALSE(waits->uploaded());
+    EXPECT_EQ(waits->pixelWidth(), 2);
+    EXPECT_EQ(waits->pixelHeight(), 2);
+    EXPECT_EQ(waits, renderer().load("pic/./waits.png"));
+    EXPECT_FALSE(renderer().load("pic/missing.png"));
+    EXPECT_FALSE(renderer().load("pic/words.png"));
+    renderer().setUploadsWhenDrawn(false);
+    auto sent = renderer().load("pic/sent.png");
+    ASSERT_TRUE(sent);
+    EXPECT_TRUE(sent->uploaded());
+
+    background({0, 0, 0, 1});
+    for (const auto& [texture, x] : {std::pair{waits, 25.0}, std::pair{sent, 75.0}}) {
+        auto q = create<Quad>(*stage, 50, 100, kWhite);
+        q->x = x, q->y = 50, q->texture = texture;
+    }
+    draw();
+    EXPECT_TRUE(waits->uploaded());
+    EXPECT_PX(at(25, 50), 100, 50, 25, 2);
+    EXPECT_PX(at(75, 50), 100, 50, 25, 2);
 }
 
 TEST_F(RenderTest, SnapshotsShowTheirTargetAsItStoodAndThePngMatchesThePixels) {

@@ -29,8 +29,13 @@ def main():
                                "--from-catalogue", "--out", out], capture_output=True, text=True)
         report = done.stdout
         check(done.returncode == 1, f"a campaign with failures exits 1, not {done.returncode}")
-        # Seeds 1 to 6: 1 and 4 crash at move 5, 3 and 6 fail at move 7, 2 and 5 play their 10 moves.
-        check("moves 40 in " in report, "the moves before each failure count, and whole runs")
+        # Seeds 1 to 6: 1 and 4 crash at move 5, 3 and 6 fail at move 7, 2 plays its 10 moves and 5 quits by design
+        # at move 4.
+        check("moves 34 in " in report, "the moves before each failure count, whole runs, and those before a quit")
+        check("ended by design 1 runs" in report and "- x.quits: 1 runs, seeds 5\n" in report,
+              "a quit that its screen prescribes ends the run as expected")
+        check("held by design 1 runs" in report and "- x.held: 1 runs, seeds 2\n" in report,
+              "a screen held by design is named, not failed")
         check("failures 4, distinct causes 2" in report, "two causes, two runs each")
         check("- ERROR: AddressSanitizer: heap-use-after-free in ost::Board::close() (board.cpp)" in report,
               "a sanitizer's report is the cause, with our frame")
@@ -52,7 +57,12 @@ def main():
             print(report)
     clean = subprocess.run([sys.executable, RUNNER, "--drive", FAKE, "--moves", "10", "--per-run", "10", "--seed", "5",
                             "-j", "1", "--out", tempfile.mkdtemp()], capture_output=True, text=True)
-    check(clean.returncode == 0 and "failures 0" in clean.stdout, "a campaign without failures exits 0")
+    check(clean.returncode == 0 and "failures 0" in clean.stdout and "moves 4 in " in clean.stdout,
+          "a campaign whose one run quit by design exits 0 and counts the moves before the quit")
+    stopped = subprocess.run([sys.executable, RUNNER, "--drive", FAKE, "--moves", "30", "--per-run", "10", "--seed", "5",
+                              "-j", "1", "--seconds", "0", "--out", tempfile.mkdtemp()], capture_output=True, text=True)
+    check(stopped.returncode == 0 and "runs 0 of 3 (none started after 0 s)" in stopped.stdout
+          and "moves 0 in " in stopped.stdout, f"a campaign out of time starts no run and says so: {stopped.stdout}")
     for f in failures:
         print("FAILED:", f)
     print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")

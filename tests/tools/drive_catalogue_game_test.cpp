@@ -28,5 +28,35 @@ TEST_F(DrivenCatalogue, ARunStartsFromAnyEntryTheMapItStandsOnIncluded) {
     }
 }
 
+// Random play from the catalogue's screens that keep the player: the mail opened by its name closes on the back key
+// as it does from the map; a forced update answers no back key by its design, and the moves go on; the updater's
+// storage box, whose only button quits, ends the moves when that button is pressed, as expected.
+TEST_F(DrivenCatalogue, ScreensThatHoldThePlayerByDesignAreNoFailureAndTheMailLeavesByTheBackKey) {
+    try {
+        driver.login();
+        const auto& scenes = platform.scenes();
+        driver.open("scene.placeMap.mailDialog");
+        ASSERT_EQ(scenes.overlayName(), "scene.placeMap.mailDialog");
+        driver.back();
+        driver.wait(500);
+        EXPECT_EQ(scenes.overlayName(), "") << "the back key closes the mail";
+        EXPECT_EQ(scenes.currentName(), "scene.placeMap.mainScene");
+
+        driver.open("scene.login.updateDialog.forced");
+        driver.monkey(7, 300);
+        EXPECT_THAT(out.str(), ::testing::HasSubstr("scene.login.updateDialog.forced answers no back key by its "
+                                                    "design; the moves go on\n"));
+
+        out.str("");
+        driver.open("updater.storagePopup");
+        driver.monkey(7, 2000);
+        EXPECT_TRUE(platform.quitting()) << "the storage box's button was pressed";
+        EXPECT_THAT(out.str(), ::testing::HasSubstr("the client quit from updater.storagePopup, whose buttons end it "
+                                                    "by design; the moves end here\n"));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace ost::drive::test

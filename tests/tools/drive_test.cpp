@@ -546,5 +546,64 @@ TEST_F(Drive, TheMonkeyNeverConfirmsTheQuitQuestionAndAQuitFailsTheCommand) {
     EXPECT_THAT(failure([&] { driver.monkey(3, 50); }), ::testing::HasSubstr("the client quit"));
 }
 
+// A screen that no back key leaves fails the monkey, unless the game says that its design holds the player there: then
+// the moves go on, and the run says once which screen held it.
+TEST_F(Drive, TheMonkeyFailsOnAScreenThatTheBackKeyCannotLeaveUnlessItsDesignHoldsThePlayer) {
+    driver.open("demo.other");
+    driver.backMustLeave = true;
+    EXPECT_THAT(failure([&] { driver.monkey(5, 400); }), HasSubstr("the back key does not leave this screen"));
+    int asked = 0;
+    driver.screenHeldByDesign = [&] { return ++asked, std::string("demo.other"); };
+    EXPECT_EQ(failure([&] { driver.monkey(5, 400); }), "<passed>");
+    EXPECT_GT(asked, 1) << "the screen was met more than once in 400 moves";
+    const std::string said = out.str();
+    EXPECT_THAT(said, ::testing::MatchesRegex("monkey, move [0-9]+ \\(back\\): demo.other answers no back key by its "
+                                              "design; the moves go on\n"));
+}
+
+// A quit from a screen whose buttons quit by design ends the moves there, saying at which move; any other quit, and an
+// error that escapes in the same step as a quit by design, still fail. Each case quits a client of its own.
+TEST(DriveMonkey, AQuitThatTheScreensDesignPrescribesEndsTheMovesWithoutFailing) {
+    struct Case {
+        bool byDesign, throwing;
+        std::string failure;  ///< what the monkey fails with; empty when it ends quietly
+    };
+    for (const auto& c :
+         {Case{false, false, "the client quit"}, Case{true, true, "broke while quitting"}, Case{true, false, ""}}) {
+        DemoLog log;
+        Platform platform{PlatformOptions{.headless = true, .windowEvents = false}};
+        platform.scenes().define("demo", [&] { return std::make_unique<DemoScene>(platform, log); });
+        SceneCatalogue catalogue{platform.scenes()};
+        std::ostringstream out;
+        Driver driver{platform, catalogue, out};
+        driver.open("demo");
+        auto pad = create<Rectangle>(*platform.scenes().view("demo"), 2000, 3000);
+        pad->x = 375, pad->y = 667;
+        pad->addTap([&platform, throwing = c.throwing](const TapEvent&) -> bool {
+            platform.quit();
+            if (throwing) throw std::runtime_error("broke while quitting");
+            return true;
+        });
+        if (c.byDesign) driver.screenQuittingByDesign = [] { return std::string("demo"); };
+        std::string failed;
+        try {
+            driver.monkey(3, 50);
+        } catch (const CommandFailed& e) {
+            failed = e.what();
+        }
+        SCOPED_TRACE(c.failure);
+        EXPECT_TRUE(platform.quitting());
+        if (c.failure.empty()) {
+            EXPECT_EQ(failed, "");
+            EXPECT_THAT(out.str(), ::testing::MatchesRegex("monkey, move [0-9]+ \\(tap [0-9]+ [0-9]+\\): the client "
+                                                           "quit from demo, whose buttons end it by design; the moves "
+                                                           "end here\n"));
+        } else {
+            EXPECT_THAT(failed, HasSubstr(c.failure));
+            EXPECT_EQ(out.str(), "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ost::drive

@@ -68,7 +68,7 @@ void Driver::step(int frames) {
         platform_->step();
         noteScreens();
         checkErrors();
-        if (platform_->quitting()) throw CommandFailed("the client quit");
+        if (platform_->quitting()) throw CommandFailed(std::string(kClientQuit));
     }
 }
 

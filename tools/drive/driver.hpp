@@ -38,6 +38,8 @@ public:
 
 /// The touch id that the driver's finger uses (the mouse's).
 inline constexpr std::int64_t kFingerId = 0;
+/// What a command fails with when the client quit during it.
+inline constexpr std::string_view kClientQuit = "the client quit";
 
 class Driver {
 public:
@@ -84,6 +86,14 @@ public:
     /// presses it (a tap or drag that would, presses the back key instead, which answers the question with no), so
     /// that random play does not end the game. Set by the real game.
     std::function<std::optional<Rect>()> quitConfirmArea;
+    /// The name of a screen on show that keeps the player by its design until one of its buttons is pressed (a
+    /// forced update, an agreement to accept), empty when none is: the back key doing nothing there is no fault, and
+    /// the monkey plays on, saying so once. Set by the real game.
+    std::function<std::string()> screenHeldByDesign;
+    /// The name of a screen on show whose buttons end the client by its design (an update to fetch from the store,
+    /// too little storage), empty when none is: a quit from it ends the monkey's moves as a player's would end the
+    /// game, saying so, instead of failing. Set by the real game.
+    std::function<std::string()> screenQuittingByDesign;
     /// Where the monkey writes each of its moves, before it plays it, as the script lines that replay it exactly
     /// (input, then the frames it leaves to the game); none when null.
     std::ostream* monkeyTrace = nullptr;
@@ -128,7 +138,8 @@ public:
         std::size_t entries = 0;
     };
     Coverage coverage() const;
-    /// `count` random taps, drags and back presses, from a seeded generator: the same seed plays the same game.
+    /// `count` random taps, drags and back presses, from a seeded generator: the same seed plays the same game. A
+    /// quit from a screen that quits by design ends the moves early, with a line on `out` that names the move.
     void monkey(std::uint64_t seed, int count);
     /// Lets the game's stand-in drop, delay and spoil some answers, from `seed`; nullopt ends it.
     void chaos(std::optional<std::uint64_t> seed);

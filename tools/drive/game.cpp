@@ -19,6 +19,7 @@
 #include "platform/native/simulated_bridge.hpp"
 #include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
+#include "scene/login/updateDialog.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
@@ -44,6 +45,41 @@ const platform::Alert* alertSaying(const platform::Group& group, std::string_vie
     }
     return nullptr;
 }
+
+/// Whether a visible group named `name` stands below `group`.
+bool namedGroupOnShow(const platform::Group& group, std::string_view name) {
+    for (const auto& child : group.children()) {
+        if (!child->exists() || !child->isVisible) continue;
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get()))
+            if (inner->name == name || namedGroupOnShow(*inner, name)) return true;
+    }
+    return false;
+}
+
+/// The game's screens that by their design keep the player until one of their buttons is pressed, the back key
+/// doing nothing meanwhile, and whether a button of theirs ends the client. Each is known by its catalogue name and,
+/// where it stands over another screen in play, by the name of its group.
+struct DesignedScreen {
+    std::string_view name;
+    std::string_view group;
+    bool quits = false;
+};
+constexpr DesignedScreen kDesignedScreens[] = {
+    // A forced update offers the store alone, and its button ends the client; the catalogue's sample stays.
+    {.name = "scene.login.updateDialog.forced", .group = scene::updateDialog::kForcedGroup, .quits = true},
+    // The service agreement stays until the player agrees; it has no button to decline or close.
+    {.name = "scene.login.serviceAgreement"},
+    // The publisher's agreements: agreeing leads on, refusing or closing ends the client.
+    {.name = "sdks.agreement", .group = "sdkAgreement", .quits = true},
+    {.name = "sdks.userProtocol", .group = "userProtocol", .quits = true},
+    {.name = "sdks.updateView", .group = "updateView", .quits = true},
+    // A one-button alert of the publisher's (a network error and its retry) waits for its button.
+    {.name = "sdks.netAlert", .group = "sdkAlert"},
+    // The updater's popups: every cancel button, and the storage box's only one, end the client.
+    {.name = "updater.storagePopup", .quits = true},
+    {.name = "updater.wifiPopup", .quits = true},
+    {.name = "updater.netPopup", .quits = true},
+};
 
 /// The first button below `group`, in drawing order.
 const platform::Button* firstButton(const platform::Group& group) {
@@ -213,6 +249,8 @@ void DrivenGame::startClient() {
     };
     driver_.backMustLeave = true;
     driver_.quitConfirmArea = [this] { return quitConfirmArea(); };
+    driver_.screenHeldByDesign = [this] { return designedScreenOnShow(false); };
+    driver_.screenQuittingByDesign = [this] { return designedScreenOnShow(true); };
     signedIn_ = false;
     // On a platform of its own, no game time passes while the stand-in on this machine works on a request, so that
     // a script plays the same however fast the machine runs. A borrowed platform's clock is its owner's business.
@@ -234,6 +272,8 @@ void DrivenGame::endClient() {
     }
     driver_.backMustLeave = false;
     driver_.quitConfirmArea = nullptr;
+    driver_.screenHeldByDesign = nullptr;
+    driver_.screenQuittingByDesign = nullptr;
     catalogue_.attach(nullptr);
     // As in the client: the screens' views hold the game's listeners and timers, so they go before the game. A
     // borrowed platform's screens are its owner's.
@@ -289,6 +329,17 @@ std::optional<Rect> DrivenGame::quitConfirmArea() const {
     const auto* alert = alertSaying(platform_->stage().root(), wiring_->sdk().core().texts.text("exit"));
     const auto* confirm = alert ? firstButton(*alert) : nullptr;
     return confirm ? std::optional(confirm->contentBounds()) : std::nullopt;
+}
+
+std::string DrivenGame::designedScreenOnShow(bool quits) const {
+    const auto& scenes = platform_->scenes();
+    for (const auto& screen : kDesignedScreens) {
+        if (quits && !screen.quits) continue;
+        if (scenes.overlayName() == screen.name || scenes.currentName() == screen.name ||
+            (!screen.group.empty() && namedGroupOnShow(platform_->stage().root(), screen.group)))
+            return std::string(screen.name);
+    }
+    return {};
 }
 
 bool DrivenGame::reach(std::string_view name, double limitSeconds) {

@@ -100,6 +100,9 @@ private:
     std::string reachEither(std::string_view a, std::string_view b, double limitSeconds = 20);
     /// Where the confirm button of the SDK's quit question stands, while the question is on show.
     std::optional<Rect> quitConfirmArea() const;
+    /// The catalogue name of a screen on show that by its design holds the player (or, with `quits`, whose buttons
+    /// end the client); empty when none is.
+    std::string designedScreenOnShow(bool quits) const;
     /// The game time that this game's platforms have stepped, in all.
     double steppedMs() const;
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "platform/app/platform.hpp"
@@ -68,6 +69,7 @@ std::string lookOf(platform::Platform& platform) {
 void Driver::monkey(std::uint64_t seed, int count) {
     Dice dice(seed);
     int idleBacks = 0;
+    std::set<std::string, std::less<>> heldNoted;  // the screens held by design that this run has said it met
     // The quit question's confirm would end the game: a move that would press it presses the back key instead.
     const auto wouldQuit = [this](std::initializer_list<Vec2> points) {
         const auto confirm = quitConfirmArea ? quitConfirmArea() : std::nullopt;
@@ -106,14 +108,29 @@ void Driver::monkey(std::uint64_t seed, int count) {
                 back();
                 step(kBackSettleFrames);
                 idleBacks = lookOf(*platform_) == before ? idleBacks + 1 : 0;
-                if (backMustLeave && idleBacks >= kMostIdleBacks)
-                    throw CommandFailed("the back key does not leave this screen (" + std::to_string(kMostIdleBacks) +
-                                        " presses changed nothing)");
+                if (backMustLeave && idleBacks >= kMostIdleBacks) {
+                    const std::string held = screenHeldByDesign ? screenHeldByDesign() : std::string();
+                    if (held.empty())
+                        throw CommandFailed("the back key does not leave this screen (" +
+                                            std::to_string(kMostIdleBacks) + " presses changed nothing)");
+                    if (heldNoted.insert(held).second)
+                        out_ << "monkey, move " << i << " (" << move << "): " << held
+                             << " answers no back key by its design; the moves go on\n";
+                    idleBacks = 0;
+                }
             }
             const int pause = int(dice.below(kMostPauseFrames + 1));
             trace(waitFor(pause));
             step(pause);
         } catch (const CommandFailed& e) {
+            // The quit is seen after the step that made it, while the screen that made it still stands.
+            const bool quit = platform_->quitting() && e.what() == kClientQuit;
+            const std::string quitFrom = quit && screenQuittingByDesign ? screenQuittingByDesign() : std::string();
+            if (!quitFrom.empty()) {
+                out_ << "monkey, move " << i << " (" << move << "): the client quit from " << quitFrom
+                     << ", whose buttons end it by design; the moves end here\n";
+                return;
+            }
             throw CommandFailed("monkey, move " + std::to_string(i) + " (" + move + "): " + e.what());
         }
     }

@@ -154,6 +154,11 @@ void Platform::runFrame(bool draw) {
     stage_.endFrame();
 }
 
+void Platform::setDrawing(bool on) {
+    drawing_ = on;
+    if (screen_) screen_->textures().setUploadsWhenDrawn(!on);
+}
+
 bool Platform::drawNow() {
     if (!screen_) return false;
     return errors_.guard("drawing", [&] {

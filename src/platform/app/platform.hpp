@@ -95,8 +95,9 @@ public:
     std::uint64_t frames() const { return frame_; }
     /// Whether frames draw the stage on the screen (on by default). Off, every frame still runs its input, listeners,
     /// timers, transitions and pumps, and layout, text measurement and hit tests are unchanged; only the screen is
-    /// left as it was, so that headless random play costs no rendering.
-    void setDrawing(bool on) { drawing_ = on; }
+    /// left as it was, so that headless random play costs no rendering. Not drawing, the screen's pictures wait
+    /// for their first draw (a `drawNow`) before their pixels are prepared for it.
+    void setDrawing(bool on);
     bool drawing() const { return drawing_; }
     /// Draws the stage on the screen now, as the last frame left it, whether frames draw or not; false without a
     /// screen. For a picture of the stage taken while frames do not draw.

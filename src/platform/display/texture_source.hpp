@@ -21,6 +21,10 @@ public:
     virtual TexturePtr fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) = 0;
     /// Straight RGBA pixels of a picture file without making a texture (for outlines and masks); empty when absent.
     virtual bool readPixels(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) = 0;
+    /// With `on`, a picture file's pixels may wait until the picture is first drawn, for a run that draws seldom or
+    /// never: `load` still gives the same texture, size and sharing at once, and nothing for an absent or unreadable
+    /// file. Off by default; a source without a GPU has nothing to leave.
+    virtual void setUploadsWhenDrawn(bool on) { (void)on; }
 };
 
 }  // namespace ost::platform

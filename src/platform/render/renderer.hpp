@@ -23,6 +23,8 @@
 #include "platform/render/frame_recorder.hpp"
 #include "platform/render/gl_clock.hpp"
 
+struct SDL_Surface;
+
 namespace ost::platform {
 
 class Object;
@@ -101,6 +103,7 @@ public:
     TexturePtr load(std::string_view path, BaseDir dir = BaseDir::Resource) override;
     TexturePtr fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) override;
     bool readPixels(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) override;
+    void setUploadsWhenDrawn(bool on) override { uploadsWhenDrawn_ = on; }
 
     // Capturer
     TexturePtr capture(const Object& target, const Rect& contentArea) override;
@@ -172,6 +175,13 @@ private:
     GlProgram& spriteProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
     TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);
+    /// Sends premultiplied pixels to a new GL texture; gives its name.
+    std::uint32_t uploadName(const std::uint8_t* premultiplied, int width, int height, int rowPixels);
+    /// Decodes a picture file, premultiplies it and sends it to a new GL texture; gives its name, 0 when the file
+    /// cannot be decoded or does not fit.
+    std::uint32_t uploadFile(std::string_view path, BaseDir dir);
+    /// Premultiplies a decoded picture where it lies and sends it to a new GL texture; gives its name.
+    std::uint32_t uploadSurface(SDL_Surface& surface);
     /// A texture of straight pixels, packed rows; null when they are none or too large for GL.
     TexturePtr uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key);
     bool fits(int width, int height) const;
@@ -191,6 +201,7 @@ private:
     std::size_t vboBytes_ = 0, iboBytes_ = 0;  ///< storage of the two buffers
     int maxTextureSize_ = 4096;
     std::uint64_t nextKey_ = 1;
+    bool uploadsWhenDrawn_ = false;  ///< picture files wait for their first draw (see TextureSource)
 
     bool inFrame_ = false;
     double timeMs_ = 0;

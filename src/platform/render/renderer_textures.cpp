@@ -48,6 +48,11 @@ void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width) {
 }  // namespace
 
 TexturePtr Renderer::upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key) {
+    return std::make_shared<Texture>(uploadName(premultiplied, width, height, rowPixels), width, height,
+                                     std::move(key));
+}
+
+std::uint32_t Renderer::uploadName(const std::uint8_t* premultiplied, int width, int height, int rowPixels) {
     const GlClock::Span gl(glClock_);
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -60,7 +65,7 @@ TexturePtr Renderer::upload(const std::uint8_t* premultiplied, int width, int he
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return std::make_shared<Texture>(name, width, height, std::move(key));
+    return name;
 }
 
 bool Renderer::fits(int width, int height) const {
@@ -95,18 +100,32 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
     const std::string key = file->string();
     if (auto it = cache_.find(key); it != cache_.end())
         if (auto live = it->second.lock()) return live;
-    // The decoded pixels are premultiplied where they lie and handed to GL as they are: a large picture is not
-    // copied again on its way, and nothing of it stays behind once GL has it.
     const Surface surface = decodeFile(folders_, path, dir);
     if (!surface || !fits(surface->w, surface->h)) return nullptr;
-    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-    for (int row = 0; row < surface->h; ++row) {
-        std::uint8_t* line = pixels + std::ptrdiff_t(row) * surface->pitch;
-        premultiplyRow(line, line, surface->w);
-    }
-    auto texture = upload(pixels, surface->w, surface->h, surface->pitch / 4, key);
-    if (texture) cache_[key] = texture;
+    // Waiting for its first draw, a picture is known by its size now and decoded again then.
+    auto texture = uploadsWhenDrawn_
+                       ? std::make_shared<Texture>(
+                             Texture::Upload([this, file = std::string(path), dir] { return uploadFile(file, dir); }),
+                             surface->w, surface->h, key)
+                       : std::make_shared<Texture>(uploadSurface(*surface), surface->w, surface->h, key);
+    cache_[key] = texture;
     return texture;
+}
+
+std::uint32_t Renderer::uploadFile(std::string_view path, BaseDir dir) {
+    const Surface surface = decodeFile(folders_, path, dir);
+    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface) : 0;
+}
+
+std::uint32_t Renderer::uploadSurface(SDL_Surface& surface) {
+    // The decoded pixels are premultiplied where they lie and handed to GL as they are: a large picture is not
+    // copied again on its way, and nothing of it stays behind once GL has it.
+    auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
+    for (int row = 0; row < surface.h; ++row) {
+        std::uint8_t* line = pixels + std::ptrdiff_t(row) * surface.pitch;
+        premultiplyRow(line, line, surface.w);
+    }
+    return uploadName(pixels, surface.w, surface.h, surface.pitch / 4);
 }
 
 TexturePtr Renderer::fromPixels(const std::uint8_t* rgba, int width, int height, std::string key) {

@@ -4,6 +4,15 @@
 
 namespace ost::platform {
 
+std::uint32_t Texture::glName() const {
+    if (upload_) {
+        const Upload upload = std::move(upload_);
+        upload_ = nullptr;
+        glName_ = upload();
+    }
+    return glName_;
+}
+
 Texture::~Texture() {
     if (glName_) {
         const GLuint name = glName_;

@@ -247,6 +247,7 @@ Ref<toolkit::popupWgt::PopBox> createUpdateView(const session::VersionInfo& info
                                              .cancelBtnCfg = {.text = tr("Ui_NetPopup_ButtonText_Cancel")},
                                              .parent = front});
     if (!box) return {};
+    if (state == 2) box->name = kForcedGroup;
     const auto& l = frame::Client::current()->layout();
     box->x = l.HALF_W, box->y = l.HALF_H;
     frame::reverseUI::reverseUI(*box, true);

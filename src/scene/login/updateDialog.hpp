@@ -24,6 +24,8 @@
 namespace ost::scene::updateDialog {
 
 inline constexpr const char* kName = "scene.login.updateDialog";
+/// The name of a forced update's popup group.
+inline constexpr const char* kForcedGroup = "forcedUpdate";
 
 /// The view of the overlay on show, else of the current scene, else the root group.
 platform::Ref<platform::Group> getFrontGroup();

@@ -1,6 +1,7 @@
 #include "scene/notices/noticeSamples.hpp"
 
 #include "frame/client.hpp"
+#include "frame/reLib.hpp"
 #include "modules/economy/mailMod.hpp"
 #include "modules/economy/storeMod.hpp"
 #include "scene/diplomacyScene/diplomacyScene.hpp"
@@ -90,7 +91,8 @@ void sampleMailReader(platform::Group& screen) {
                  .HasAttachment = 1,
                  .IsReceive = 1}};
     }
-    diplomacyScene::buildDiplomacy(screen, {}, [] {});
+    // Closed by its button or the back key, as the screen's own overlay closes: the sample goes with its overlay.
+    diplomacyScene::buildDiplomacy(screen, {}, [] { frame::reLib().hideOverlay(); });
 }
 
 }  // namespace
