@@ -47,13 +47,6 @@ struct ActivitySession : SessionTest {
         }
         driver.wait(ms);
     }
-
-    Reading logOutAndReturn(const Reading& fresh) {
-        logOut();
-        enter();
-        driver.wait(4000);
-        return settledReading(fresh);
-    }
 };
 
 TEST_F(ActivitySession, LoggingOutFromEveryActivityAtAnyMomentLeavesNothingRunning) {

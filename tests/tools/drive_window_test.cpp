@@ -13,6 +13,7 @@
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
 #include "frame/utils/backUtils.hpp"
+#include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/image.hpp"
@@ -26,37 +27,8 @@ namespace {
 constexpr int kSide = 1000;
 constexpr const char* kDriveWindowMap = "scene.placeMap.mainScene";
 
-struct WideWindow : testing::Test {
-    bool headless = (::setenv("SDL_VIDEODRIVER", "offscreen", 0), ::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    ost::test::TempDir dir;
-    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
-    GameCatalogue catalogue;
-    std::ostringstream out;
-    Driver driver{catalogue, out};
-    platform::Platform* platform = nullptr;
-    std::unique_ptr<DrivenGame> game;
-
-    void SetUp() override {
-        // The GL driver stays loaded to the end of the run, so that LeakSanitizer sees its allocations in a known
-        // module.
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_LoadLibrary(nullptr);
-        std::string error;
-        auto settings =
-            frame::launchSettings({.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json"}, error);
-        ASSERT_TRUE(settings) << error;
-        settings->window.width = settings->window.height = kSide;
-        const auto open = [this] {
-            auto made = platform::openPlatform(
-                {.pixelWidth = kSide, .pixelHeight = kSide, .offscreen = true, .folders = roots});
-            // Frames are not drawn (a 1000 x 1000 frame costs the software renderer much); a reading of the pixels
-            // draws the stage first.
-            made->setDrawing(false);
-            platform = made.get();
-            return made;
-        };
-        game = std::make_unique<DrivenGame>(open, driver, catalogue, *settings, roots, true);
-    }
+struct WideWindow : testing::Test, OffscreenGame {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(open(kSide, kSide, {}, true)); }
     void TearDown() override { game.reset(); }
 
     std::size_t backEntries() { return frame::Client::current()->lasting<frame::BackUtils>().size(); }

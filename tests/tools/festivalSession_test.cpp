@@ -36,13 +36,6 @@ struct FestivalSession : SessionTest {
         settle();
     }
 
-    Reading logOutAndReturn(const Reading& fresh) {
-        logOut();
-        enter();
-        driver.wait(4000);
-        return settledReading(fresh);
-    }
-
     /// Every screen visited once (their tables and pictures load for good), then the map of the next login, the
     /// measure of every later logout.
     Reading firstVisits(const std::vector<std::string>& screens) {

@@ -12,6 +12,7 @@
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
+#include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/text_field.hpp"
@@ -44,31 +45,9 @@ const toolkit::myWidget::InputBox* findInputBox(const platform::Object& root) {
     return nullptr;
 }
 
-struct ReadableTexts : testing::TestWithParam<const char*> {
-    bool headless = (::setenv("SDL_VIDEODRIVER", "offscreen", 0), ::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
-    ost::test::TempDir dir;
-    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
-    GameCatalogue catalogue;
-    std::ostringstream out;
-    Driver driver{catalogue, out};
-    platform::Platform* platform = nullptr;
-    std::unique_ptr<DrivenGame> game;
-
+struct ReadableTexts : testing::TestWithParam<const char*>, OffscreenGame {
     void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_GL_LoadLibrary(nullptr);
-        std::string error;
-        auto settings = frame::launchSettings(
-            {.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json", .lang = GetParam()}, error);
-        ASSERT_TRUE(settings) << error;
-        const auto open = [this] {
-            auto made =
-                platform::openPlatform({.pixelWidth = 750, .pixelHeight = 1334, .offscreen = true, .folders = roots});
-            made->setDrawing(false);  // a reading of the pixels draws the stage
-            platform = made.get();
-            return made;
-        };
-        game = std::make_unique<DrivenGame>(open, driver, catalogue, *settings, roots, true);
+        ASSERT_NO_FATAL_FAILURE(open(750, 1334, GetParam()));
         driver.login();
     }
     void TearDown() override { game.reset(); }

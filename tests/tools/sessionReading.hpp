@@ -60,6 +60,14 @@ struct SessionTest : DrivenGameTest {
         ASSERT_EQ(backKeys().size(), 0u) << "the entry queue leaves the map bare, not:\n"
                                          << formatTexts(driver.texts());
     }
+
+    /// Logs out from where the visit left the player and reads the next login's map once it settles.
+    Reading logOutAndReturn(const Reading& fresh) {
+        logOut();
+        enter();
+        driver.wait(4000);
+        return settledReading(fresh);
+    }
 };
 
 }  // namespace ost::drive::test

@@ -84,14 +84,6 @@ struct WarSession : SessionTest {
     void setCrossWarStage(int stage) {
         driver.seed({.feature = "crossWar", .path = "Stage", .value = std::to_string(stage)});
     }
-
-    /// Logs out from where the visit left the player and reads the next login's map.
-    Reading logOutAndReturn(const Reading& fresh) {
-        logOut();
-        enter();
-        driver.wait(4000);
-        return settledReading(fresh);
-    }
 };
 
 TEST_F(WarSession, LoggingOutAtEveryStageOfBothWarsLeavesNothingRunning) {

@@ -1,0 +1,61 @@
+#pragma once
+// The whole client in an offscreen window of its own against an in-process stand-in, for tests that read what it
+// draws: the folders, the catalogue, the driver, and the platform that a test reads pixels from. Frames are drawn
+// only when a test reads the pixels (a large frame costs the software renderer much).
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "frame/commandLine.hpp"
+#include "platform/app/open_platform.hpp"
+#include "platform/app/platform.hpp"
+#include "support/temp_dir.hpp"
+#include "tools/drive/driver.hpp"
+#include "tools/drive/game.hpp"
+
+namespace ost::drive {
+
+struct OffscreenGame {
+    bool headless = (::setenv("SDL_VIDEODRIVER", "offscreen", 0), ::setenv("SDL_AUDIODRIVER", "dummy", 0), true);
+    ost::test::TempDir dir;
+    platform::Folders::Roots roots{std::filesystem::path(OST_BUILD_DIR) / "resources", dir / "docs", dir / "tmp"};
+    GameCatalogue catalogue;
+    std::ostringstream out;
+    Driver driver{catalogue, out};
+    platform::Platform* platform = nullptr;
+    std::unique_ptr<DrivenGame> game;
+
+    /// Starts the client on the demo settings, in `lang` (the settings' own when empty), drawing into `width` x
+    /// `height` pixels; with `sizedWindow` the settings' window takes that size too. Call it under
+    /// ASSERT_NO_FATAL_FAILURE.
+    void open(int width, int height, const std::string& lang = {}, bool sizedWindow = false) {
+        // The GL driver stays loaded to the end of the run, so that LeakSanitizer sees its allocations in a known
+        // module.
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        SDL_GL_LoadLibrary(nullptr);
+        std::string error;
+        auto settings = frame::launchSettings(
+            {.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json", .lang = lang}, error);
+        ASSERT_TRUE(settings) << error;
+        if (sizedWindow) {
+            settings->window.width = width;
+            settings->window.height = height;
+        }
+        const auto make = [this, width, height] {
+            auto made = platform::openPlatform(
+                {.pixelWidth = width, .pixelHeight = height, .offscreen = true, .folders = roots});
+            made->setDrawing(false);  // a reading of the pixels draws the stage
+            platform = made.get();
+            return made;
+        };
+        game = std::make_unique<DrivenGame>(make, driver, catalogue, *settings, roots, true);
+    }
+};
+
+}  // namespace ost::drive
