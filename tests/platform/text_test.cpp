@@ -473,7 +473,7 @@ TEST_F(TextTest, SampleSheetShowsEveryScript) {
     const double h3 = sheet.draw({chinese, {}, 24, 330, TextAlign::Center}, 744, y, red, red);
     EXPECT_LT(y + std::max({h1, h2, h3}), 760);  // the sheet holds everything
     for (const auto& text : {arabic, thai, chinese}) EXPECT_EQ(engine.unknownGlyphs({text, {}, 24, 330}), 0);
-    EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-sheet.png"));
+    EXPECT_TRUE(sheet.write(std::string(OST_BUILD_DIR) + "/text-sheet.png"));
 }
 
 // --- Text field and box -------------------------------------------------------------------------------------------
@@ -874,7 +874,7 @@ TEST_F(TextFieldTest, SampleSheetShowsFieldsInEveryState) {
         f->render(ctx);
         sheet.drawRecorded(ctx.draws, textures);
     }
-    EXPECT_TRUE(sheet.write(OST_BUILD_DIR "/text-field-sheet.png"));
+    EXPECT_TRUE(sheet.write(std::string(OST_BUILD_DIR) + "/text-field-sheet.png"));
 }
 
 }  // namespace
