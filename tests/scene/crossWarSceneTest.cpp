@@ -1,17 +1,23 @@
-// The cross-server war's board without a server, on the module's sample field: where its guides point.
+// The cross-server war's board without a server, on the module's sample field: where its guides point. And its chat
+// cards, built as the chat builds them: their outlined titles, and the feast's countdown, which goes with its card.
 
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "frame/deadlines.hpp"
+#include "frame/featureRegistry.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/guide/guideTable.hpp"
+#include "gameUI/registries/chatCards.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
 #include "modules/offlineLogin.hpp"
 #include "platform/text/text.hpp"
 #include "scene/crossWarScene/crossWarGuide.hpp"
 #include "scene/crossWarScene/crossWarScene.hpp"
 #include "session/login/dataMod.hpp"
+#include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::crossWarScene::test {
@@ -87,6 +93,161 @@ TEST_F(CrossWarBoardTest, TheBattlefieldGuidesFirstHoleStandsOnTheTroopsButtonIn
         board->removeSelf();
         frames(1);
     }
+}
+
+// ---- The chat cards
+
+struct CrossWarCardsTest : CrossWarBoardTest {
+    static constexpr std::int64_t kRid = 880002;
+
+    /// A card of `kind` from a leader of server 12, built into the screen as the chat builds it.
+    Ref<platform::Group> card(int kind, std::int64_t endTime = 0) {
+        modules::social::ChatMsg msg{.Id = 7,
+                                     .Rid = kRid,
+                                     .Nickname = "General Li",
+                                     .Lv = 15,
+                                     .ServerId = 12,
+                                     .ServerName = "12",
+                                     .Position = 4};
+        json::object m{{"Position", 4}, {"AllianceName", "Azure Dragons"}};
+        if (kind == 18) m["AllianceFlagId"] = 3, m["HighestDamageName"] = "Lady Wen";
+        if (kind == 17) m["EndTime"] = endTime;
+        msg.ext = json::object{{"Type", kind}, {"Msg", std::move(m)}};
+        const auto* handler = frame::registered<gameUI::ChatCards>(*client).find(std::to_string(kind));
+        EXPECT_TRUE(handler && handler->build);
+        if (!handler || !handler->build) return {};
+        auto built = handler->build(*screen, msg);
+        frames(1);
+        return built;
+    }
+    static std::string key(std::int64_t endTime) {
+        return "crossFeast" + std::to_string(kRid) + std::to_string(endTime);
+    }
+    frame::DeadlineList& deadlines() { return client->timerListener(); }
+    /// The outlined texts below `root`.
+    static std::vector<const toolkit::myUi::OutlineText*> outlined(const platform::Object& root) {
+        std::vector<const toolkit::myUi::OutlineText*> out;
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* o = dynamic_cast<const toolkit::myUi::OutlineText*>(walk[i])) out.push_back(o);
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return out;
+    }
+    /// The texts below `root` whose text starts with `prefix`.
+    static std::vector<const platform::Text*> textsStarting(const platform::Object& root, const std::string& prefix) {
+        std::vector<const platform::Text*> out;
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && t->text().rfind(prefix, 0) == 0)
+                out.push_back(t);
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return out;
+    }
+};
+
+TEST_F(CrossWarCardsTest, BothTitlesAreOutlinedAsTheToolkitOutlinesItsTexts) {
+    struct Case {
+        int kind;
+        const char* title;
+        double size;
+        bool fitted;  // the size is where the fitting starts
+    };
+    for (const char* lang : {"en", "zh-cn", "ar"})
+        for (const Case c : {Case{18, "CrossWarScene_PosterDialog_RightText2", 32, false},
+                             Case{17, "ChatScene_ChatDialog_Txt_Msg17_Text1", 28, true}}) {
+            SCOPED_TRACE(std::string(lang) + " card " + std::to_string(c.kind));
+            login(lang);
+            auto built = card(c.kind, kNow + 600);
+            ASSERT_TRUE(built);
+            const std::string want = toolkit::langText(c.title);
+            const toolkit::myUi::OutlineText* title = nullptr;
+            for (const auto* o : outlined(*built))
+                if (o->text() == want) title = o;
+            ASSERT_NE(title, nullptr) << "no outlined title reading " << want;
+            if (c.fitted)
+                EXPECT_LE(title->fontSize(), c.size);
+            else
+                EXPECT_EQ(title->fontSize(), c.size);
+            // Four copies in the outline's colour, 1.2 to each side of the face, and the face in front.
+            const auto& copies = title->copies();
+            ASSERT_EQ(copies.size(), 5u);
+            const auto* face = title->face().get();
+            ASSERT_NE(face, nullptr);
+            for (std::size_t i = 0; i + 1 < copies.size(); ++i) {
+                const auto* copy = copies[i].get();
+                ASSERT_NE(copy, nullptr);
+                EXPECT_NEAR(std::abs(copy->x - face->x) + std::abs(copy->y - face->y), 1.2, 1e-9) << "copy " << i;
+                EXPECT_NE(copy->fill().color, face->fill().color) << "copy " << i;
+            }
+            // The title stands beside the figure, inside the card.
+            const Rect t = title->contentBounds(), whole = built->contentBounds();
+            EXPECT_TRUE(whole.contains(t.center()));
+            built->removeSelf();
+            frames(1);
+        }
+}
+
+TEST_F(CrossWarCardsTest, TheFeastCountdownTicksWhileItsCardStandsAndGoesWithIt) {
+    login("en");
+    const std::string prefix = toolkit::langFill(
+        "CrossServiceActivityScene_ActivityInformation_DrawAcitivityTime_TxtTimeOver", {{"time", ""}});
+    // Removed with the card, and with the group that holds it.
+    for (const bool whole : {false, true}) {
+        SCOPED_TRACE(whole ? "the holder removed" : "the card removed");
+        const std::int64_t end = kNow + 600 + (whole ? 1 : 0);
+        auto holder = platform::create<platform::Group>(platform::Parent(*screen));
+        auto built = card(17, end);
+        ASSERT_TRUE(built);
+        holder->insert(built.lock());
+        EXPECT_TRUE(deadlines().havaListenerByKey(key(end)));
+        auto clocks = textsStarting(*built, prefix.substr(0, prefix.find(' ')));
+        ASSERT_EQ(clocks.size(), 1u);
+        const std::string before = clocks.front()->text();
+        frames(130);
+        EXPECT_NE(clocks.front()->text(), before) << "the countdown ticks each second";
+        if (whole)
+            holder->removeSelf();
+        else
+            built->removeSelf();
+        frames(1);
+        EXPECT_FALSE(deadlines().havaListenerByKey(key(end)));
+        frames(130);  // the ticks after the removal find no countdown of the card
+        if (!whole) holder->removeSelf();
+    }
+}
+
+TEST_F(CrossWarCardsTest, AFeastCardGreysAtItsEndAndOneAlreadyOverGreysAtOnce) {
+    login("en");
+    const auto greyed = [](const platform::Object& root) {
+        int grey = 0, plain = 0;
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (dynamic_cast<const platform::Text*>(walk[i])) (walk[i]->effect ? grey : plain)++;
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return grey > 0 && plain == 0;
+    };
+    auto over = card(17, kNow - 5);
+    ASSERT_TRUE(over);
+    EXPECT_TRUE(greyed(*over));
+    EXPECT_FALSE(deadlines().havaListenerByKey(key(kNow - 5)));
+    over->removeSelf();
+
+    const std::int64_t end = kNow + 2;
+    auto soon = card(17, end);
+    ASSERT_TRUE(soon);
+    EXPECT_FALSE(greyed(*soon));
+    EXPECT_TRUE(deadlines().havaListenerByKey(key(end)));
+    frames(4 * 60);
+    EXPECT_TRUE(greyed(*soon));
+    EXPECT_FALSE(deadlines().havaListenerByKey(key(end)));
+    soon->removeSelf();
+    frames(1);
 }
 
 }  // namespace

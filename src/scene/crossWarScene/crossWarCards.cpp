@@ -21,6 +21,7 @@
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -52,7 +53,8 @@ constexpr double kLinesY = kStripY + kStripH + 10;
 constexpr double kLineSize = 20, kLineGap = 8, kLinkSize = 20, kLinkFit = 388;
 constexpr double kFeastTextW = 444, kChampionTextW = 344;
 constexpr int kFeastRows = 2, kChampionRows = 4;
-constexpr double kTitleSize = 32, kFlagScale = 0.5, kFlagRtlShift = 80;
+constexpr double kTitleSize = 32, kFeastTitleSize = 28, kFlagScale = 0.5, kFlagRtlShift = 80;
+constexpr int kTitleRows = 2;
 constexpr int kTitleColour = 1001, kCountdownColour = 1008, kLinkColour = 1015, kInkColour = 1004;
 
 const char* kFigureMask = "assets/unpack/chat/card_figure_mask.jpg";
@@ -89,6 +91,26 @@ Ref<platform::Text> line(Group& card, const std::string& s, double x, double y, 
     t->anchorX = reverse() ? 1 : 0, t->anchorY = 0;
     t->x = x, t->y = y;
     toolkit::common::setNewFontColorId(*t, colour.value_or(1));
+    return t;
+}
+
+/// The card's title: outlined text, as the toolkit outlines its titles, with its left edge at `x`, wrapping at
+/// `width`. With `fitFrom`, the size falls from there until the title fits two rows; without, it is `size`.
+Ref<toolkit::myUi::OutlineText> title(Group& card, const std::string& s, double x, double y, double size, double width,
+                                      bool fit) {
+    const double fitted =
+        fit ? toolkit::common::reduceFontSize(
+                  {.label = s, .size = size, .limitWidth = width, .limitRow = kTitleRows, .reduceNum = 2})
+            : size;
+    auto t = toolkit::myUi::strokeText({.str = s,
+                                        .size = fitted,
+                                        .color1 = kTitleColour,
+                                        .width = width,
+                                        .align = platform::TextAlign::Left,
+                                        .anchorX = 0,
+                                        .anchorY = 0},
+                                       Parent(card));
+    if (t) t->x = x, t->y = y;
     return t;
 }
 
@@ -207,10 +229,10 @@ Ref<Group> buildFeast(Group& parent, const ChatMsg& msg) {
     std::string description;
     if (wide) {
         figureAndStrip(*card, msg, position);
-        line(
+        title(
             *card,
             text(position == kLeader ? "ChatScene_ChatDialog_Txt_Msg17_Text1" : "ChatScene_ChatDialog_Txt_Msg17_Text2"),
-            kBesideX, kPad + 20, 28, kBesideW, 3, kTitleColour);
+            kBesideX, kPad + 20, kFeastTitleSize, kBesideW, true);
         y = kLinesY;
         if (position == kLeader)
             description = langFill("ChatScene_ChatDialog_Txt_Msg17_Text3",
@@ -253,13 +275,13 @@ Ref<Group> buildChampion(Group& parent, const ChatMsg& msg) {
         toolkit::common::prompt(langFill("ChatScene_ChatDialog_Txt_Msg18_Text2", {{"name", alliance}}));
     });
     figureAndStrip(*card, msg, fields::num(m, "Position"));
-    auto title =
-        line(*card, text("CrossWarScene_PosterDialog_RightText2"), kBesideX, kPad + 10, kTitleSize, kBesideW, 2, 1001);
+    auto heading =
+        title(*card, text("CrossWarScene_PosterDialog_RightText2"), kBesideX, kPad + 10, kTitleSize, kBesideW, false);
     if (auto flag = toolkit::packImg::create(Parent(*card), "union", fields::textOf(m, "AllianceFlagId"), true);
         flag && flag->picture) {
         flag->picture->xScale = flag->picture->yScale = kFlagScale;
         flag->picture->x = kBesideX + kBesideW / 2 + (reverse() ? kFlagRtlShift : 0);
-        flag->picture->y = kPad + (title ? title->height() : 40) + 70;
+        flag->picture->y = kPad + (heading ? heading->height() : 40) + 70;
     }
     double y = kLinesY;
     if (auto d = line(
