@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frame/client.hpp"
 #include "frame/deadlines.hpp"
 #include "frame/featureRegistry.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/guide/guideRunner.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/registries/chatCards.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
@@ -15,6 +18,7 @@
 #include "platform/text/text.hpp"
 #include "scene/crossWarScene/crossWarGuide.hpp"
 #include "scene/crossWarScene/crossWarScene.hpp"
+#include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiText.hpp"
@@ -29,10 +33,16 @@ constexpr std::int64_t kNow = 1'800'000'000;
 
 struct CrossWarBoardTest : gameUI::test::GameUiFixture {
     session::LoginHooks hooks;
+    /// The guide's own runner, as the launcher lends it.
+    gameUI::guide::GuideRunner runner{
+        .createGuide =
+            [](gameUI::guide::GuideRequest r) { frame::mod<gameUI::guide::Guide>().createGuide(std::move(r)); },
+        .shown = [] { return frame::mod<gameUI::guide::Guide>().shown(); }};
     void login(const std::string& lang) {
         restart(lang);
         modules::test::fillOfflineLogin(hooks, "device-war");
         client->provide(hooks);
+        client->provide(runner);
         auto record = parseJson(R"({"SysTime": )" + std::to_string(kNow) + R"(, "RoleData": {"Lv": 10}})");
         client->dictionaries().load(resources(), lang);
         client->mod<session::DataMod>().init(std::move(record->as_object()));
@@ -50,49 +60,131 @@ struct CrossWarBoardTest : gameUI::test::GameUiFixture {
         }
         return out;
     }
-    /// A record's hole on screen: the layer mirrors the left-to-right frame in a right-to-left client.
-    Rect holeOf(const std::string& chain, std::size_t index, bool mirrored) {
-        const auto* c = client->mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kOtherGuide, chain);
-        EXPECT_TRUE(c && c->size() >= index);
-        if (!c || c->size() < index || !(*c)[index - 1].rect) return {};
-        const auto& r = *(*c)[index - 1].rect;
+    /// The hole of the record a request shows, on screen, from its own chain or the table's, as the runner reads
+    /// them: the layer mirrors the left-to-right frame.
+    Rect shownHole(const gameUI::guide::GuideRequest& request, bool mirrored) {
+        const auto* chain = request.config
+                                ? &*request.config
+                                : client->mod<gameUI::guide::GuideTable>().chain(request.guideType, request.stepName);
+        EXPECT_TRUE(chain && request.step >= 1 && std::size_t(request.step) <= chain->size());
+        if (!chain || request.step < 1 || std::size_t(request.step) > chain->size()) return {};
+        const auto& rect = request.rect ? request.rect : (*chain)[std::size_t(request.step - 1)].rect;
+        EXPECT_TRUE(rect && rect->size() >= 2);
+        if (!rect || rect->size() < 2) return {};
+        const auto& r = *rect;
         const double w = r.size() > 2 ? r[2] : 110, h = r.size() > 3 ? r[3] : 110;
         const double x = mirrored ? toolkit::ui().SCREEN_W() - r[0] : r[0];
         return Rect{x - w / 2, r[1] - h / 2, x + w / 2, r[1] + h / 2};
     }
+    /// The centre on screen of the first text below `root` that reads `label`, its centre between `top` and
+    /// `bottom`.
+    static std::optional<Vec2> centreReading(const platform::Object& root, const std::string& label, double top,
+                                             double bottom) {
+        for (const auto& b : textsReading(root, label))
+            if (b.center().y >= top && b.center().y <= bottom) return b.center();
+        return std::nullopt;
+    }
 };
 
-TEST_F(CrossWarBoardTest, TheBattlefieldGuidesFirstHoleStandsOnTheTroopsButtonInBothDirections) {
-    for (const char* lang : {"en", "ar"}) {
-        SCOPED_TRACE(lang);
-        login(lang);
-        auto board = newCrossWarBoard(kFieldButton);
-        screen->insert(board.lock());
-        frames(3);
-        // The sample field: the shield and strength rows, then the troops.
-        const auto& rows = board->rows();
-        ASSERT_GE(rows.size(), 3u);
-        const int troopRow = 3;
-        const auto& label = rows[troopRow - 1].buttonText;
-        ASSERT_FALSE(label.empty());
-        // Where the board centres the guide's holes for that row, as it stores it before the guide's first part.
-        auto& war = client->mod<modules::crossWar::CrossWarMod>();
-        const auto [sx, sy] = fieldGuideAnchor(*board, troopRow);
-        war.setScrollPosition(sx, sy);
-        client->mod<gameUI::guide::GuideTable>().clean();
-        const Rect hole = holeOf("crossWarFight", 3, std::string(lang) == "ar");
-        const double rowTop = board->contentTop() + (troopRow - 1) * gameUI::gameUi::ListBoard::kRowHeight;
-        int inside = 0;
-        for (const auto& b : textsReading(*board, label)) {
-            const Vec2 centre = b.center();
-            if (centre.y < rowTop || centre.y > rowTop + gameUI::gameUi::ListBoard::kRowHeight) continue;
-            EXPECT_TRUE(hole.contains(centre)) << centre.x << "," << centre.y;
-            ++inside;
+/// Where a record's hole must fall: a row's button or line, or a tab of the strip.
+struct HoleAim {
+    std::int64_t record;
+    enum { RowButton, RowLine, Tab } what;
+    std::string label;  ///< the row's button text (its row is the first with that button), or the tab's key
+    int row = 0;        ///< the row by number, for its line or its button
+};
+
+struct GuideCase {
+    const char* name;
+    std::int64_t stage;
+    bool joined, firstWar;
+    std::vector<HoleAim> aims;
+};
+
+TEST_F(CrossWarBoardTest, EveryGuideHoleFallsOnTheControlItsWordsNameInBothDirections) {
+    // The sample field: for a member, the shield and vitality rows, then the own troop (row 3, "Shield") and a
+    // rival ("Attack"); for a watcher, the vitality row and the troops below it.
+    const auto cases = [] {
+        const std::string buy = toolkit::langText("CrossWarScene_Board_Buy");
+        const std::string attack = toolkit::langText("CrossWarScene_Board_Attack");
+        return std::vector<GuideCase>{
+            {"crossWarFight",
+             3,
+             true,
+             true,
+             {{3, HoleAim::RowButton, "", 3},
+              {4, HoleAim::RowLine, "", 3},
+              {5, HoleAim::RowLine, "", 3},
+              {7, HoleAim::RowButton, buy},
+              {12, HoleAim::RowButton, attack},
+              {17, HoleAim::Tab, "CrossWarScene_Board_Tab5"}}},
+            {"crossWarFight2", 5, true, false, {{1, HoleAim::RowLine, "", 3}}},
+            {"crossWarWatch", 3, false, true, {{1, HoleAim::Tab, "CrossWarScene_Board_Tab7"}}},
+        };
+    };
+    for (const char* lang : {"en", "ar"})
+        for (std::size_t n = 0; n < 3; ++n) {
+            login(lang);
+            const GuideCase c = cases()[n];
+            SCOPED_TRACE(std::string(lang) + " " + c.name);
+            auto& war = client->mod<modules::crossWar::CrossWarMod>();
+            war.getData().tWar = modules::crossWar::WarRecord{.stage = c.stage,
+                                                              .isJoin = c.joined,
+                                                              .isWarTime = true,
+                                                              .isRound1 = c.firstWar,
+                                                              .isRound2 = !c.firstWar,
+                                                              .isTroop = true,
+                                                              .startTime = kNow - 600,
+                                                              .endTime = kNow + 35400};
+            war.setFakeData();
+            auto board = newCrossWarBoard(kFieldButton);
+            screen->insert(board.lock());
+            frames(3);
+            const bool mirrored = std::string(lang) == "ar";
+            std::set<std::int64_t> checked;
+            for (int taps = 0; taps < 30 && gameUI::guide::hasLayer(); ++taps) {
+                const auto* shown = gameUI::guide::shownRequest();
+                ASSERT_NE(shown, nullptr);
+                EXPECT_EQ(shown->stepName, c.name);
+                for (const auto& aim : c.aims) {
+                    if (aim.record != shown->step) continue;
+                    SCOPED_TRACE("record " + std::to_string(aim.record));
+                    const Rect hole = shownHole(*shown, mirrored);
+                    std::optional<Vec2> control;
+                    if (aim.what == HoleAim::Tab) {
+                        control = centreReading(*board->tabBar, toolkit::langText(aim.label), 0, board->contentTop());
+                    } else {
+                        int row = aim.row;
+                        for (std::size_t i = 0; row == 0 && i < board->rows().size(); ++i)
+                            if (board->rows()[i].buttonText == aim.label) row = int(i) + 1;
+                        ASSERT_GT(row, 0);
+                        ASSERT_LE(row, int(board->rows().size()));
+                        const auto& data = board->rows()[std::size_t(row - 1)];
+                        const double top = board->contentTop() + (row - 1) * gameUI::gameUi::ListBoard::kRowHeight;
+                        control =
+                            centreReading(*board->list, aim.what == HoleAim::RowLine ? data.text : data.buttonText, top,
+                                          top + gameUI::gameUi::ListBoard::kRowHeight);
+                    }
+                    ASSERT_TRUE(control) << "no control for the record";
+                    EXPECT_TRUE(hole.contains(*control))
+                        << "the hole " << hole.xMin << ".." << hole.xMax << " x " << hole.yMin << ".." << hole.yMax
+                        << " misses " << control->x << "," << control->y;
+                    checked.insert(aim.record);
+                }
+                tap({toolkit::ui().HALF_W(), toolkit::ui().HALF_H()});  // a tap anywhere goes on
+                frames(2);
+            }
+            EXPECT_FALSE(gameUI::guide::hasLayer())
+                << "no dark layer stays after the last record: "
+                << (gameUI::guide::shownRequest() ? gameUI::guide::shownRequest()->step : -1);
+            EXPECT_EQ(checked.size(), c.aims.size()) << "every aimed record was shown";
+            board->removeSelf();
+            frames(1);
+            // Each chain is shown once a player: the next case starts from an archive that has seen none.
+            auto& archive = client->mod<session::ArchiveMod>();
+            archive.getLocalData().erase("crossWarGuide");
+            archive.save();
         }
-        EXPECT_EQ(inside, 1) << "the troop row's button label";
-        board->removeSelf();
-        frames(1);
-    }
 }
 
 // ---- The chat cards
