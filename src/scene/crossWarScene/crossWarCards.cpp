@@ -73,11 +73,17 @@ const json::object& msgOf(const ChatMsg& msg) {
     return m && m->is_object() ? m->get_object() : kEmpty;
 }
 
+/// The chat dialog that holds the card; nullptr outside one.
+chatScene::ChatDialog* dialogOf(Group& card) {
+    for (Group* g = &card; g; g = g->parent())
+        if (auto* dialog = dynamic_cast<chatScene::ChatDialog*>(g)) return dialog;
+    return nullptr;
+}
+
 /// Whether the card is drawn on the alliance tab of the chat dialog that holds it.
-bool onAllianceTab(const Group& parent) {
-    for (const Group* g = &parent; g; g = g->parent())
-        if (const auto* dialog = dynamic_cast<const chatScene::ChatDialog*>(g)) return dialog->channel() == "a";
-    return false;
+bool onAllianceTab(Group& parent) {
+    const auto* dialog = dialogOf(parent);
+    return dialog && dialog->channel() == "a";
 }
 
 /// A text whose left edge stands at `x`; in a right-to-left client texts are flipped back as they are made, and their
@@ -134,8 +140,25 @@ void touchArea(Group& card, double x, double y, double w, double h, std::functio
     if (button) button->x = x, button->y = y;
 }
 
-void openPlayerCard(const ChatMsg& msg) {
-    chatScene::showRoleInformation({.rid = std::to_string(msg.Rid), .roleServerId = msg.ServerId});
+/// The sender's player card, in the chat dialog that holds the card (its input hidden while the card stands), as a
+/// tap on a row's head opens it.
+void openPlayerCard(const Ref<Group>& card, const ChatMsg& msg) {
+    auto* c = card.get();
+    auto* dialog = c ? dialogOf(*c) : nullptr;
+    chatScene::RoleInformationOptions o{.rid = std::to_string(msg.Rid), .roleServerId = msg.ServerId};
+    if (dialog) {
+        auto held =
+            Ref<chatScene::ChatDialog>(std::static_pointer_cast<chatScene::ChatDialog>(dialog->shared_from_this()));
+        o.parent = held.as<Group>();
+        o.closeListener = [held](const modules::social::RoleInformation&) {
+            if (auto* d = held.get()) d->setInputVisible(true);
+        };
+        o.errorListener = [held] {
+            if (auto* d = held.get()) d->setInputVisible(true);
+        };
+        dialog->setInputVisible(false);
+    }
+    chatScene::showRoleInformation(std::move(o));
 }
 
 /// The sender's figure in its frame, a tap on it opening the player card, and the strip under it with the position
@@ -159,7 +182,8 @@ void figureAndStrip(Group& card, const ChatMsg& msg, std::int64_t position) {
         const auto top = frameGroup->contentToLocal({b.xMin, b.yMin}).y;
         figure->y += -kFigureH / 2 - top;
     }
-    touchArea(card, kPad, kPad, kFigureW, kFigureH, [msg] { openPlayerCard(msg); });
+    auto self = Ref<Group>(std::static_pointer_cast<Group>(card.shared_from_this()));
+    touchArea(card, kPad, kPad, kFigureW, kFigureH, [self, msg] { openPlayerCard(self, msg); });
     auto strip = platform::create<platform::Rectangle>(Parent(card), kFigureW, kStripH);
     strip->anchorX = strip->anchorY = 0, strip->x = kPad, strip->y = kStripY, strip->alpha = 0.55;
     toolkit::common::setNewFontColorId(*strip, 1003);
