@@ -30,6 +30,8 @@ namespace {
 using platform::Ref;
 
 constexpr std::int64_t kNow = 1'800'000'000;
+// The guide's bubble reaches this far above and below its text.
+constexpr double kBubblePadding = 30;
 
 struct CrossWarBoardTest : gameUI::test::GameUiFixture {
     session::LoginHooks hooks;
@@ -103,7 +105,8 @@ struct GuideCase {
 
 TEST_F(CrossWarBoardTest, EveryGuideHoleFallsOnTheControlItsWordsNameInBothDirections) {
     // The sample field: for a member, the shield and vitality rows, then the own troop (row 3, "Shield") and a
-    // rival ("Attack"); for a watcher, the vitality row and the troops below it.
+    // rival (row 4, "Attack"): the battlefield's bubbles stand over row 3, the second war's over row 4; for a
+    // watcher, the vitality row and the troops below it.
     const auto cases = [] {
         const std::string buy = toolkit::langText("CrossWarScene_Board_Buy");
         const std::string attack = toolkit::langText("CrossWarScene_Board_Attack");
@@ -112,9 +115,9 @@ TEST_F(CrossWarBoardTest, EveryGuideHoleFallsOnTheControlItsWordsNameInBothDirec
              3,
              true,
              true,
-             {{3, HoleAim::RowButton, "", 3},
-              {4, HoleAim::RowLine, "", 3},
-              {5, HoleAim::RowLine, "", 3},
+             {{3, HoleAim::RowButton, "", 4},
+              {4, HoleAim::RowLine, "", 4},
+              {5, HoleAim::RowLine, "", 4},
               {7, HoleAim::RowButton, buy},
               {12, HoleAim::RowButton, attack},
               {17, HoleAim::Tab, "CrossWarScene_Board_Tab5"}}},
@@ -169,6 +172,15 @@ TEST_F(CrossWarBoardTest, EveryGuideHoleFallsOnTheControlItsWordsNameInBothDirec
                     EXPECT_TRUE(hole.contains(*control))
                         << "the hole " << hole.xMin << ".." << hole.xMax << " x " << hole.yMin << ".." << hole.yMax
                         << " misses " << control->x << "," << control->y;
+                    // The record's bubble leaves the control in sight.
+                    const auto& chain = *shown->config;
+                    const auto& txt = chain[std::size_t(shown->step - 1)].txt;
+                    ASSERT_TRUE(txt);
+                    const auto bubble = textsReading(*gameUI::guide::layer(), txt->text);
+                    ASSERT_EQ(bubble.size(), 1u);
+                    Rect panel = bubble.front();
+                    panel.yMin -= kBubblePadding, panel.yMax += kBubblePadding;
+                    EXPECT_FALSE(panel.contains(*control)) << "the bubble covers the control";
                     checked.insert(aim.record);
                 }
                 tap({toolkit::ui().HALF_W(), toolkit::ui().HALF_H()});  // a tap anywhere goes on

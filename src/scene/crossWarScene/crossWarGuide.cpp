@@ -1,5 +1,6 @@
 #include "scene/crossWarScene/crossWarGuide.hpp"
 
+#include <cmath>
 #include <vector>
 
 #include "frame/client.hpp"
@@ -60,6 +61,10 @@ const GuidePlan kFight2{"crossWarFight2", {{1, Aim::TroopLine}}, "fightGuide2"};
 const GuidePlan kWatch{"crossWarWatch", {{1, Aim::ReportsTab}}, "watchGuide"};
 const GuidePlan kFeast{"crossWarFeast", {{1, Aim::FirstButton}}, "feastGuide"};
 
+// A guided troop's row stands this far from the middle of its record's bubble at least, so that its holes stay in
+// sight.
+constexpr double kClearOfBubble = 150;
+
 CrossWarMod& war() { return frame::mod<CrossWarMod>(); }
 gameUI::guide::GuideTable& table() { return frame::mod<gameUI::guide::GuideTable>(); }
 std::string text(std::string_view key) { return toolkit::ui().langFile(std::string(key)); }
@@ -104,7 +109,16 @@ std::optional<Vec2> tab(const ListBoard& board, int button) {
     return centreOf(*bar, text("CrossWarScene_Board_Tab" + std::to_string(button)), 0, board.contentTop());
 }
 
-std::optional<Vec2> aimAt(const ListBoard& board, Aim aim, int troopRow) {
+/// The guided troop: the first from `troopRow` whose row stands clear of the bubble at `bubbleY`, else the first.
+int guidedRow(const ListBoard& board, int troopRow, std::optional<double> bubbleY) {
+    if (!bubbleY) return troopRow;
+    for (int row = troopRow; row <= int(board.rows().size()); ++row)
+        if (std::abs(board.contentTop() + (row - 0.5) * ListBoard::kRowHeight - *bubbleY) >= kClearOfBubble) return row;
+    return troopRow;
+}
+
+std::optional<Vec2> aimAt(const ListBoard& board, Aim aim, int firstTroop, std::optional<double> bubbleY) {
+    const int troopRow = guidedRow(board, firstTroop, bubbleY);
     switch (aim) {
         case Aim::TroopButton:
             return inRow(board, troopRow, false);
@@ -159,7 +173,8 @@ void runRecord(const Ref<ListBoard>& board, const GuidePlan& plan, std::int64_t 
     if (!b || !chain) return;
     while (std::size_t(index) <= chain->size() && (*chain)[std::size_t(index - 1)].over) ++index;
     if (index < 1 || std::size_t(index) > chain->size()) return;
-    const auto at = aimAt(*b, aimOf(plan, index), troopRow);
+    const auto& record = (*chain)[std::size_t(index - 1)];
+    const auto at = aimAt(*b, aimOf(plan, index), troopRow, record.txt ? record.txt->y : std::nullopt);
     if (at && plan.byScrollPosition) chain = chainAimedBy(plan, index, *at);
     if (!chain || std::size_t(index) > chain->size()) return;
     gameUI::guide::GuideChain upTo(chain->begin(), chain->begin() + index);

@@ -13,8 +13,8 @@ namespace ost::scene::crossWarScene {
 /// Whether the guide of `tab` is due: not shown before, and the war's state calls for it.
 bool crossWarGuideDue(int tab);
 
-/// Starts the guide of `tab` when it is due and no other guide shows. `troopRow` is the row (from 1) of the troop
-/// that the battlefield's guides point at.
+/// Starts the guide of `tab` when it is due and no other guide shows. `troopRow` is the row (from 1) of the first
+/// troop; the battlefield's guides point at the first troop from there that stands clear of their record's bubble.
 void startCrossWarGuide(const platform::Ref<gameUI::gameUi::ListBoard>& board, int tab, int troopRow = 1);
 
 }  // namespace ost::scene::crossWarScene
