@@ -502,10 +502,11 @@ Ref<ListBoard> newCrossWarBoard(int button, std::function<void()> onClose) {
          .headerHeight = kHeaderHeight,
          .emptyText = text("CrossWarScene_Board_Empty"),
          .footHeight = kFootHeight,
+         // The line-up's bags and ministers are built once a visit. The module may be gone before the board (the
+         // client ends before its screens at the app's end): then there is nothing to clean.
          .onClose =
-             [onClose = std::move(onClose)] {
-                 // The line-up's bags and ministers are built once a visit.
-                 war().cleanData();
+             [clean = Callback<>([] { war().cleanData(); }, war().owner()), onClose = std::move(onClose)] {
+                 clean();
                  if (onClose) onClose();
              }});
     board->name = kCrossWarSceneName;
