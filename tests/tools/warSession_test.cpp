@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "gameUI/guide/guide.hpp"
+#include "gameUI/guide/guideTable.hpp"
 #include "sessionReading.hpp"
 
 namespace ost::drive::test {
@@ -125,6 +127,42 @@ TEST_F(WarSession, LoggingOutAtEveryStageOfBothWarsLeavesNothingRunning) {
                 << after << "\n after a logout from the cross-server war in stage " << stage << ", against\n"
                 << fresh;
         }
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+TEST_F(WarSession, TheFeastGuidesHoleFallsOnTheFeastsFirstButton) {
+    try {
+        driver.login();
+        seedMember();
+        logOut();
+        enter();
+        foundAlliance();
+        // The founding leader's alliance has won: during the feast the war's entrance opens its feast.
+        setCrossWarStage(7);
+        logOut();
+        enter();
+        driver.tap("Cross war");
+        driver.until("Open the victory feast");
+        driver.until("A feast for the troops lifts their spirits: open it here, or visit a seat to join.");
+        const auto* shown = gameUI::guide::shownRequest();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->stepName, "crossWarFeast");
+        ASSERT_TRUE(shown->config && shown->step >= 1 && std::size_t(shown->step) <= shown->config->size());
+        const auto& rect = (*shown->config)[std::size_t(shown->step - 1)].rect;
+        ASSERT_TRUE(rect && rect->size() == 4);
+        const auto& r = *rect;
+        const Rect hole{r[0] - r[2] / 2, r[1] - r[3] / 2, r[0] + r[2] / 2, r[1] + r[3] / 2};
+        int found = 0;
+        for (const auto& t : driver.texts())
+            if (t.text == "Open") {
+                EXPECT_TRUE(hole.contains(t.bounds.center())) << t.bounds.center().x << "," << t.bounds.center().y;
+                ++found;
+            }
+        EXPECT_GE(found, 1) << "the feast's Open button";
+        driver.tap(kOffTheField);
+        driver.absent("A feast for the troops lifts their spirits: open it here, or visit a seat to join.");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

@@ -21,6 +21,7 @@
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -52,7 +53,8 @@ constexpr double kLinesY = kStripY + kStripH + 10;
 constexpr double kLineSize = 20, kLineGap = 8, kLinkSize = 20, kLinkFit = 388;
 constexpr double kFeastTextW = 444, kChampionTextW = 344;
 constexpr int kFeastRows = 2, kChampionRows = 4;
-constexpr double kTitleSize = 32, kFlagScale = 0.5, kFlagRtlShift = 80;
+constexpr double kTitleSize = 32, kFeastTitleSize = 28, kFlagScale = 0.5, kFlagRtlShift = 80;
+constexpr int kTitleRows = 2;
 constexpr int kTitleColour = 1001, kCountdownColour = 1008, kLinkColour = 1015, kInkColour = 1004;
 
 const char* kFigureMask = "assets/unpack/chat/card_figure_mask.jpg";
@@ -71,11 +73,17 @@ const json::object& msgOf(const ChatMsg& msg) {
     return m && m->is_object() ? m->get_object() : kEmpty;
 }
 
+/// The chat dialog that holds the card; nullptr outside one.
+chatScene::ChatDialog* dialogOf(Group& card) {
+    for (Group* g = &card; g; g = g->parent())
+        if (auto* dialog = dynamic_cast<chatScene::ChatDialog*>(g)) return dialog;
+    return nullptr;
+}
+
 /// Whether the card is drawn on the alliance tab of the chat dialog that holds it.
-bool onAllianceTab(const Group& parent) {
-    for (const Group* g = &parent; g; g = g->parent())
-        if (const auto* dialog = dynamic_cast<const chatScene::ChatDialog*>(g)) return dialog->channel() == "a";
-    return false;
+bool onAllianceTab(Group& parent) {
+    const auto* dialog = dialogOf(parent);
+    return dialog && dialog->channel() == "a";
 }
 
 /// A text whose left edge stands at `x`; in a right-to-left client texts are flipped back as they are made, and their
@@ -89,6 +97,26 @@ Ref<platform::Text> line(Group& card, const std::string& s, double x, double y, 
     t->anchorX = reverse() ? 1 : 0, t->anchorY = 0;
     t->x = x, t->y = y;
     toolkit::common::setNewFontColorId(*t, colour.value_or(1));
+    return t;
+}
+
+/// The card's title: outlined text, as the toolkit outlines its titles, with its left edge at `x`, wrapping at
+/// `width`. With `fitFrom`, the size falls from there until the title fits two rows; without, it is `size`.
+Ref<toolkit::myUi::OutlineText> title(Group& card, const std::string& s, double x, double y, double size, double width,
+                                      bool fit) {
+    const double fitted =
+        fit ? toolkit::common::reduceFontSize(
+                  {.label = s, .size = size, .limitWidth = width, .limitRow = kTitleRows, .reduceNum = 2})
+            : size;
+    auto t = toolkit::myUi::strokeText({.str = s,
+                                        .size = fitted,
+                                        .color1 = kTitleColour,
+                                        .width = width,
+                                        .align = platform::TextAlign::Left,
+                                        .anchorX = 0,
+                                        .anchorY = 0},
+                                       Parent(card));
+    if (t) t->x = x, t->y = y;
     return t;
 }
 
@@ -112,8 +140,25 @@ void touchArea(Group& card, double x, double y, double w, double h, std::functio
     if (button) button->x = x, button->y = y;
 }
 
-void openPlayerCard(const ChatMsg& msg) {
-    chatScene::showRoleInformation({.rid = std::to_string(msg.Rid), .roleServerId = msg.ServerId});
+/// The sender's player card, in the chat dialog that holds the card (its input hidden while the card stands), as a
+/// tap on a row's head opens it.
+void openPlayerCard(const Ref<Group>& card, const ChatMsg& msg) {
+    auto* c = card.get();
+    auto* dialog = c ? dialogOf(*c) : nullptr;
+    chatScene::RoleInformationOptions o{.rid = std::to_string(msg.Rid), .roleServerId = msg.ServerId};
+    if (dialog) {
+        auto held =
+            Ref<chatScene::ChatDialog>(std::static_pointer_cast<chatScene::ChatDialog>(dialog->shared_from_this()));
+        o.parent = held.as<Group>();
+        o.closeListener = [held](const modules::social::RoleInformation&) {
+            if (auto* d = held.get()) d->setInputVisible(true);
+        };
+        o.errorListener = [held] {
+            if (auto* d = held.get()) d->setInputVisible(true);
+        };
+        dialog->setInputVisible(false);
+    }
+    chatScene::showRoleInformation(std::move(o));
 }
 
 /// The sender's figure in its frame, a tap on it opening the player card, and the strip under it with the position
@@ -137,7 +182,8 @@ void figureAndStrip(Group& card, const ChatMsg& msg, std::int64_t position) {
         const auto top = frameGroup->contentToLocal({b.xMin, b.yMin}).y;
         figure->y += -kFigureH / 2 - top;
     }
-    touchArea(card, kPad, kPad, kFigureW, kFigureH, [msg] { openPlayerCard(msg); });
+    auto self = Ref<Group>(std::static_pointer_cast<Group>(card.shared_from_this()));
+    touchArea(card, kPad, kPad, kFigureW, kFigureH, [self, msg] { openPlayerCard(self, msg); });
     auto strip = platform::create<platform::Rectangle>(Parent(card), kFigureW, kStripH);
     strip->anchorX = strip->anchorY = 0, strip->x = kPad, strip->y = kStripY, strip->alpha = 0.55;
     toolkit::common::setNewFontColorId(*strip, 1003);
@@ -207,10 +253,10 @@ Ref<Group> buildFeast(Group& parent, const ChatMsg& msg) {
     std::string description;
     if (wide) {
         figureAndStrip(*card, msg, position);
-        line(
+        title(
             *card,
             text(position == kLeader ? "ChatScene_ChatDialog_Txt_Msg17_Text1" : "ChatScene_ChatDialog_Txt_Msg17_Text2"),
-            kBesideX, kPad + 20, 28, kBesideW, 3, kTitleColour);
+            kBesideX, kPad + 20, kFeastTitleSize, kBesideW, true);
         y = kLinesY;
         if (position == kLeader)
             description = langFill("ChatScene_ChatDialog_Txt_Msg17_Text3",
@@ -253,13 +299,13 @@ Ref<Group> buildChampion(Group& parent, const ChatMsg& msg) {
         toolkit::common::prompt(langFill("ChatScene_ChatDialog_Txt_Msg18_Text2", {{"name", alliance}}));
     });
     figureAndStrip(*card, msg, fields::num(m, "Position"));
-    auto title =
-        line(*card, text("CrossWarScene_PosterDialog_RightText2"), kBesideX, kPad + 10, kTitleSize, kBesideW, 2, 1001);
+    auto heading =
+        title(*card, text("CrossWarScene_PosterDialog_RightText2"), kBesideX, kPad + 10, kTitleSize, kBesideW, false);
     if (auto flag = toolkit::packImg::create(Parent(*card), "union", fields::textOf(m, "AllianceFlagId"), true);
         flag && flag->picture) {
         flag->picture->xScale = flag->picture->yScale = kFlagScale;
         flag->picture->x = kBesideX + kBesideW / 2 + (reverse() ? kFlagRtlShift : 0);
-        flag->picture->y = kPad + (title ? title->height() : 40) + 70;
+        flag->picture->y = kPad + (heading ? heading->height() : 40) + 70;
     }
     double y = kLinesY;
     if (auto d = line(

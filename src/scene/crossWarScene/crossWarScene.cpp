@@ -67,13 +67,13 @@ void askOnce(ListBoard& board, WarView& view, int key, const std::function<void(
 }
 
 /// Starts the guide of a page once a visit, after the rows it speaks of are drawn.
-void guideOnce(ListBoard& board, WarView& view, int tab, int anchorRow = 1) {
+void guideOnce(ListBoard& board, WarView& view, int tab, int troopRow = 1) {
     if (!crossWarGuideDue(tab) || !view.guided.insert(tab).second) return;
     auto self = board.self();
     frame::reLib().delayedCall(1,
-                               [self, tab, anchorRow] {
+                               [self, tab, troopRow] {
                                    if (auto* b = self.get(); b && b->tab() == tab)
-                                       startCrossWarGuide(self, tab, anchorRow);
+                                       startCrossWarGuide(self, tab, troopRow);
                                },
                                {.owner = board.owner()});
 }
@@ -502,10 +502,11 @@ Ref<ListBoard> newCrossWarBoard(int button, std::function<void()> onClose) {
          .headerHeight = kHeaderHeight,
          .emptyText = text("CrossWarScene_Board_Empty"),
          .footHeight = kFootHeight,
+         // The line-up's bags and ministers are built once a visit. The module may be gone before the board (the
+         // client ends before its screens at the app's end): then there is nothing to clean.
          .onClose =
-             [onClose = std::move(onClose)] {
-                 // The line-up's bags and ministers are built once a visit.
-                 war().cleanData();
+             [clean = Callback<>([] { war().cleanData(); }, war().owner()), onClose = std::move(onClose)] {
+                 clean();
                  if (onClose) onClose();
              }});
     board->name = kCrossWarSceneName;
