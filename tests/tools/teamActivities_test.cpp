@@ -1,7 +1,8 @@
 // The team activities by touches against the stand-in, checked by the requests that reach it: the fleet asks for
-// its configuration once a login and pages its hall fifteen teams at a time; a player who left a team is kept out
-// of another for two hours; an accepted invitation joins the team and opens the race; a leader without the gold for
-// a paid kick is sent to the shortage dialog and no kick goes out; an application to a closed team is ticked.
+// its configuration once a login and pages its hall fifteen teams at a time, and its sea building, tapped after the
+// voyage has gone, hides and enters nothing; a player who left a team is kept out of another for two hours; an
+// accepted invitation joins the team and opens the race; a leader without the gold for a paid kick is sent to the
+// shortage dialog and no kick goes out; an application to a closed team is ticked.
 
 #include <algorithm>
 #include <string>
@@ -116,6 +117,35 @@ TEST_F(TeamActivities, TheFleetAsksItsConfigurationOnceAndItsHallPagesByFifteenT
         moreTeams();
         moreTeams();
         EXPECT_EQ(numbers("12810", "StartIndex"), (std::vector<std::int64_t>{1, 16, 31}));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The client stays on the map past the voyage's `DisappearTime`: the sea building, still standing from the map's
+// building, hides at the first tap, and the fleet is neither entered nor asked for.
+TEST_F(TeamActivities, ATapOnTheSeaBuildingAfterTheVoyageHasGoneHidesItAndEntersNothing) {
+    try {
+        driver.login();
+        runActivity("PirateActivity");
+        for (int i = 0; i < 3; ++i) {
+            driver.drag({600, 700}, {100, 700}, 400);
+            driver.wait(300);
+        }
+        driver.wait(500);
+        const auto sea = findText(driver.texts(), "Pirate Raid");
+        ASSERT_TRUE(sea) << formatTexts(driver.texts());
+        const Vec2 at{(sea->bounds.xMin + sea->bounds.xMax) / 2, (sea->bounds.yMin + sea->bounds.yMax) / 2};
+
+        // The stand-in places the running voyage's end four days ahead; five days on it has gone.
+        auto& clock = client().serverClock();
+        clock.sync(clock.getNowTime() + 5 * 24 * 3600);
+        record();
+        driver.tap(at);
+        driver.wait(1500);
+        EXPECT_TRUE(requests("13053").empty()) << testing::PrintToString(actions());
+        driver.absent("Pirate Raid");
+        driver.absent("Fleet hall");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }
