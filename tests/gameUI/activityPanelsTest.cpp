@@ -265,7 +265,12 @@ TEST_F(ShopTest, ConfirmingTheQuantityBuysTheChosenCountAndTheCallerUpdatesTheCe
     ms(300);
     auto* popup = quantity(*shop);
     ASSERT_NE(popup, nullptr);
-    popup->update(3);
+    // Two steps up the slider, by its plus button, from one to three.
+    for (int i = 0; i < 2; ++i) {
+        tapOn(*popup->slideBar->btnPlus);
+        ms(100);
+    }
+    ASSERT_EQ(popup->count(), 3);
     tapOn(*popup->btnBuy);
     ms(300);
     ASSERT_EQ(bought.size(), 1u);
