@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gameUI/teamPanels/teamPanels.hpp"
 #include "session/role/roleMod.hpp"
 #include "sessionReading.hpp"
 #include "standin/control.hpp"
@@ -293,6 +294,13 @@ TEST_F(TeamActivities, AcceptingAnInvitationJoinsTheTeamAndOpensTheRace) {
         runActivity("HorseRaceActivity");
         // A scripted team invites the teamless rider; the poll's invite icon stands in the hub's left column.
         driver.wait(20000);
+        // One icon, the race's: the poll's `TeamInvite` names its activity type alone.
+        std::vector<std::string> shown;
+        for (auto* b : buttons())
+            if (b->isVisible && (b->name == gameUI::teamPanels::inviteIconName(70000) ||
+                                 b->name == gameUI::teamPanels::inviteIconName(50000)))
+                shown.push_back(b->name);
+        EXPECT_EQ(shown, std::vector<std::string>{gameUI::teamPanels::inviteIconName(70000)});
         record();
         driver.tap({42, 1025});
         driver.until("Accept");
