@@ -448,6 +448,16 @@ TEST_F(BarTest, TheBarbarianKingBarLabelsPercentages) {
     EXPECT_TRUE(shows(*king, toolkit::langFill("Public_Percent_Type", {{"num", 50}})));
 }
 
+std::vector<platform::Object*> itemIcons(platform::Object& root) {
+    std::vector<platform::Object*> out, walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (dynamic_cast<ItemIcon*>(walk[i])) out.push_back(walk[i]);
+        if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+    }
+    return out;
+}
+
 // ---- The credit store
 
 struct CreditTest : PanelsTest {
@@ -503,8 +513,21 @@ TEST_F(CreditTest, BuyingTheLastGoodMarksItSoldOutAndFliesItToTheFooter) {
     EXPECT_EQ(requests[0].stage, 100);
     EXPECT_EQ(requests[0].itemId, 1);
     EXPECT_FALSE(requests[0].itemCount.has_value());
+    const auto iconsBefore = itemIcons(*store);
     answers[0](40, 0);
     frames(2);
+    // The flight: one more item icon, which ends its curve at the footer's middle, 505 below the content's centre.
+    const auto iconsAfter = itemIcons(*store);
+    ASSERT_EQ(iconsAfter.size(), iconsBefore.size() + 1);
+    platform::Object* flying = nullptr;
+    for (auto* o : iconsAfter)
+        if (std::find(iconsBefore.begin(), iconsBefore.end(), o) == iconsBefore.end()) flying = o;
+    ASSERT_NE(flying, nullptr);
+    const platform::Ref<platform::Object> flight(
+        std::static_pointer_cast<platform::Object>(flying->shared_from_this()));
+    ms(390);
+    EXPECT_NEAR(flight->x, 0, 10);
+    EXPECT_NEAR(flight->y, 505, 10);
     EXPECT_EQ((*goods)[0][0].num1, 0);
     EXPECT_EQ(store->credit(), 40);
     EXPECT_TRUE(named(*store, "soldOut")->isVisible);
