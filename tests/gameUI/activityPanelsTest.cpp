@@ -265,7 +265,12 @@ TEST_F(ShopTest, ConfirmingTheQuantityBuysTheChosenCountAndTheCallerUpdatesTheCe
     ms(300);
     auto* popup = quantity(*shop);
     ASSERT_NE(popup, nullptr);
-    popup->update(3);
+    // Two steps up the slider, by its plus button, from one to three.
+    for (int i = 0; i < 2; ++i) {
+        tapOn(*popup->slideBar->btnPlus);
+        ms(100);
+    }
+    ASSERT_EQ(popup->count(), 3);
     tapOn(*popup->btnBuy);
     ms(300);
     ASSERT_EQ(bought.size(), 1u);
@@ -443,6 +448,16 @@ TEST_F(BarTest, TheBarbarianKingBarLabelsPercentages) {
     EXPECT_TRUE(shows(*king, toolkit::langFill("Public_Percent_Type", {{"num", 50}})));
 }
 
+std::vector<platform::Object*> itemIcons(platform::Object& root) {
+    std::vector<platform::Object*> out, walk{&root};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (dynamic_cast<ItemIcon*>(walk[i])) out.push_back(walk[i]);
+        if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+    }
+    return out;
+}
+
 // ---- The credit store
 
 struct CreditTest : PanelsTest {
@@ -498,13 +513,84 @@ TEST_F(CreditTest, BuyingTheLastGoodMarksItSoldOutAndFliesItToTheFooter) {
     EXPECT_EQ(requests[0].stage, 100);
     EXPECT_EQ(requests[0].itemId, 1);
     EXPECT_FALSE(requests[0].itemCount.has_value());
+    const auto iconsBefore = itemIcons(*store);
     answers[0](40, 0);
     frames(2);
+    // The flight: one more item icon, which ends its curve at the footer's middle, 505 below the content's centre.
+    const auto iconsAfter = itemIcons(*store);
+    ASSERT_EQ(iconsAfter.size(), iconsBefore.size() + 1);
+    platform::Object* flying = nullptr;
+    for (auto* o : iconsAfter)
+        if (std::find(iconsBefore.begin(), iconsBefore.end(), o) == iconsBefore.end()) flying = o;
+    ASSERT_NE(flying, nullptr);
+    const platform::Ref<platform::Object> flight(
+        std::static_pointer_cast<platform::Object>(flying->shared_from_this()));
+    ms(390);
+    EXPECT_NEAR(flight->x, 0, 10);
+    EXPECT_NEAR(flight->y, 505, 10);
     EXPECT_EQ((*goods)[0][0].num1, 0);
     EXPECT_EQ(store->credit(), 40);
     EXPECT_TRUE(named(*store, "soldOut")->isVisible);
     EXPECT_FALSE(buys(*store, "stageUnlocked")[0]->isVisible);
     EXPECT_TRUE(shows(*store, toolkit::langFill("LanternScene_LanternScene_Text_Integral", {{"num", 40}})));
+}
+
+// ---- The cells of both shops in every language
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+/// A text's line as tall as its font, about its middle: the glyphs, without the line's spacing above and below.
+Rect lineOf(platform::Object& o) {
+    Rect r = o.contentBounds();
+    if (auto* t = dynamic_cast<platform::Text*>(&o)) {
+        const double middle = (r.yMin + r.yMax) / 2, half = t->fontSize() / 2;
+        r.yMin = middle - half, r.yMax = middle + half;
+    }
+    return r;
+}
+
+/// The face of a button or of a sold-out mark that the player sees: its first picture.
+Rect faceOf(platform::Object& o) {
+    if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(&o); b && b->_default) return b->_default->contentBounds();
+    if (auto* g = dynamic_cast<platform::Group*>(&o))
+        for (const auto& c : g->children())
+            if (!dynamic_cast<platform::Text*>(c.get())) return c->contentBounds();
+    return o.contentBounds();
+}
+
+// A cell's count stays clear of its buy button and of the sold-out mark that takes the button's place, in the points
+// shop and the credit store, in English, Chinese and Arabic.
+TEST_F(CreditTest, EachCellsCountStaysClearOfItsButtonAndOfItsSoldOutMarkInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        loginWith(100);
+        auto shop = show(createIntegralShop({.dataList = {{.itemId = 1, .limit = 10, .price = 100, .left = 8},
+                                                          {.itemId = 2, .limit = 5, .price = 10, .left = 0}},
+                                             .integral = 600}));
+        ASSERT_EQ(shop->cells.size(), 2u);
+        for (auto& cell : shop->cells) {
+            const Rect count = lineOf(*cell->txtLimitNum);
+            EXPECT_FALSE(overlaps(count, faceOf(*cell->btnBuy))) << lang << " points shop, button";
+            EXPECT_FALSE(overlaps(count, faceOf(*cell->soldOut))) << lang << " points shop, sold out";
+        }
+        shop.remove();
+        auto store = open(
+            75, {{{.itemId = 1, .num1 = 6, .num2 = 10, .price = 10}, {.itemId = 2, .num1 = 0, .num2 = 2, .price = 10}},
+                 {}});
+        const auto counts = allNamed(*store, "exchanges"), buttons = allNamed(*store, "creditBuy"),
+                   marks = allNamed(*store, "soldOut");
+        ASSERT_EQ(counts.size(), 2u);
+        ASSERT_EQ(marks.size(), 2u);
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            EXPECT_FALSE(overlaps(lineOf(*counts[i]), faceOf(*buttons[i]))) << lang << " credit store, button";
+            EXPECT_FALSE(overlaps(lineOf(*counts[i]), faceOf(*marks[i]))) << lang << " credit store, sold out";
+        }
+        store.remove();
+        frames(2);
+    }
 }
 
 // ---- The countdown strip
@@ -1155,6 +1241,43 @@ TEST_F(FoodTest, HeightsStartingTabsAndWhatATapDoesBeforeAnythingIsSent) {
     ASSERT_TRUE(shop);
     EXPECT_NE(named(*shop, "warehousePage"), nullptr) << "held items open the warehouse";
     EXPECT_EQ(allNamed(*shop, "useButton").size(), 1u) << "an item of count 0 is not listed";
+}
+
+// A warehouse row's name and description stand clear of the item's icon, and the name of the Use button, in English,
+// Chinese and Arabic.
+TEST_F(FoodTest, ARowsNameAndDescriptionStayClearOfTheIconAndTheButtonInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        loginWith(100);
+        store.clear();
+        auto shop = popup({{"ItemList", json::array{json::object{{"ItemId", 526}, {"Count", 2}}}}});
+        ASSERT_TRUE(shop) << lang;
+        const auto* cfg = client->mod<modules::ItemMod>().getItemCfg(526);
+        ASSERT_NE(cfg, nullptr);
+        auto* icon = named(*shop, "foodIcon");
+        auto* use = dynamic_cast<toolkit::myWidget::Button*>(named(*shop, "useButton"));
+        ASSERT_TRUE(icon && use) << lang;
+        for (const auto& t : {cfg->Name, cfg->Describe}) {
+            platform::Object* shown = nullptr;
+            for (auto* o : allNamed(*shop, ""))
+                if (auto* x = dynamic_cast<platform::Text*>(o); x && x->text() == t) shown = x;
+            ASSERT_NE(shown, nullptr) << lang << ": " << t;
+            const Rect r = shown->contentBounds();
+            // A gap between the icon's frame and the text, so that no letter touches the frame.
+            const Rect spaced{r.xMin - 8, r.yMin, r.xMax + 8, r.yMax};
+            EXPECT_FALSE(overlaps(spaced, icon->contentBounds()))
+                << lang << ": " << t << " spans " << r.xMin << " to " << r.xMax << ", the icon "
+                << icon->contentBounds().xMin << " to " << icon->contentBounds().xMax;
+            // The description's box is as wide as its fitting allows and reaches under the button's edge; the name,
+            // one line at the top, stays clear of it.
+            if (t == cfg->Name) {
+                EXPECT_FALSE(overlaps(r, use->_default->contentBounds())) << lang << ": " << t << " and Use";
+            }
+        }
+        shop.remove();
+        frames(2);
+    }
 }
 
 }  // namespace

@@ -220,3 +220,58 @@ TEST_F(ListBoardTest, TextsStartBesideTheIconOrAtThePanelsEdge) {
 
 }  // namespace
 }  // namespace ost::gameUI::test
+
+namespace ost::gameUI::test {
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+void buttonsIn(platform::Object& root, std::vector<toolkit::myWidget::Button*>& out) {
+    if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(&root)) return out.push_back(b);
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children()) buttonsIn(*c, out);
+}
+
+// A row's title and text stay clear of its button in every language, with the lantern's rows, whose Chinese text
+// runs on without spaces and whose English one wraps.
+TEST_F(ListBoardTest, ARowsTextsStayClearOfItsButtonInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        frame::globalGroup().boardCount = 0;
+        const std::string light = toolkit::ui().langFile("LanternScene_Row_Light"),
+                          lightText = toolkit::ui().langFile("LanternScene_Row_LightText"),
+                          raiseText = toolkit::ui().langFile("LanternScene_Row_RaiseText");
+        auto board = newListBoard({.title = "Lanterns", .rows = [&](ListBoard&, int) {
+                                       return std::vector<ListRow>{
+                                           {.picture = "assets/unpack/other/rank1.png",
+                                            .title = light,
+                                            .text = lightText,
+                                            .buttonText = toolkit::ui().langFile("LanternScene_Btn_Light")},
+                                           {.title = light, .text = raiseText, .buttonText = "Raise"}};
+                                   }});
+        insertListBoard(*screen, board);
+        ms(300);
+        std::vector<toolkit::myWidget::Button*> buttons;
+        buttonsIn(*board, buttons);
+        ASSERT_GE(buttons.size(), 2u) << lang;  // the rows' and the header's
+        for (const auto& t : {light, lightText, raiseText}) {
+            auto* shown = textOf(*board, t);
+            ASSERT_NE(shown, nullptr) << lang << ": " << t;
+            for (auto* button : buttons) {
+                // The face that the player sees; the button's touch area reaches wider.
+                const Rect face = button->_default ? button->_default->contentBounds() : button->contentBounds();
+                EXPECT_FALSE(overlap(shown->contentBounds(), face))
+                    << lang << ": " << t << " spans " << shown->contentBounds().xMin << " to "
+                    << shown->contentBounds().xMax << ", the button " << face.xMin << " to " << face.xMax;
+            }
+        }
+        board.remove();
+        frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test

@@ -1,15 +1,21 @@
 // The team activities by touches against the stand-in, checked by the requests that reach it: the fleet asks for
-// its configuration once a login and pages its hall fifteen teams at a time; a player who left a team is kept out
-// of another for two hours; an accepted invitation joins the team and opens the race; a leader without the gold for
-// a paid kick is sent to the shortage dialog and no kick goes out; an application to a closed team is ticked.
+// its configuration once a login and pages its hall fifteen teams at a time; its burning sea building enters it, where
+// a first fleet is formed free, and tapped after the voyage has gone, the building hides and enters nothing; a player
+// who left a team is kept out of another for two hours; an accepted invitation joins the team and opens the race; a
+// leader without the gold for a paid kick is sent to the shortage dialog and no kick goes out; an application to a
+// closed team is ticked.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "gameUI/teamPanels/teamPanels.hpp"
+#include "session/role/roleMod.hpp"
 #include "sessionReading.hpp"
 #include "standin/control.hpp"
 #include "standin/standin.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive::test {
@@ -79,6 +85,51 @@ struct TeamActivities : SessionTest {
         driver.wait(800);
     }
 
+    /// Drags the main map until the sea building's plate shows, and returns it.
+    toolkit::myWidget::Button* seaBuilding() {
+        for (int i = 0; i < 4; ++i) {
+            for (auto* b : buttons())
+                if (b->name.rfind("btnBuilding", 0) == 0 && labelOf(*b) == "Pirate Raid" && b->isVisible) return b;
+            driver.drag({600, 700}, {100, 700}, 400);
+            driver.wait(500);
+        }
+        return nullptr;
+    }
+
+    std::vector<toolkit::myWidget::Button*> buttons() {
+        std::vector<toolkit::myWidget::Button*> out;
+        std::vector<platform::Object*> walk{&platform.stage().root()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (auto* b = dynamic_cast<toolkit::myWidget::Button*>(walk[i])) out.push_back(b);
+            if (auto* g = dynamic_cast<platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return out;
+    }
+
+    static std::string labelOf(const toolkit::myWidget::Button& b) {
+        const auto* t = dynamic_cast<const platform::Text*>(b.text.get());
+        return t ? t->text() : std::string();
+    }
+
+    /// The frontmost button on show that reads `label`.
+    toolkit::myWidget::Button* buttonLabelled(const std::string& label) {
+        toolkit::myWidget::Button* last = nullptr;
+        for (auto* b : buttons())
+            if (labelOf(*b) == label && b->isVisible) last = b;
+        return last;
+    }
+
+    /// Whether the button's face is drawn grey.
+    static bool grey(const toolkit::myWidget::Button& b) {
+        return b._default && toolkit::common::isGreyed(*b._default.get());
+    }
+
+    void tapOn(const platform::Object& o) {
+        const Rect r = o.contentBounds();
+        driver.tap(Vec2{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
+    }
+
     void createRaceTeam() {
         driver.tap("Horse Race");
         driver.until("Team hall");
@@ -116,6 +167,80 @@ TEST_F(TeamActivities, TheFleetAsksItsConfigurationOnceAndItsHallPagesByFifteenT
         moreTeams();
         moreTeams();
         EXPECT_EQ(numbers("12810", "StartIndex"), (std::vector<std::int64_t>{1, 16, 31}));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The running voyage's sea building burns; its first tap asks for the fleet's configuration and the second does not.
+// A teamless captain's fleet is formed free of charge once a name is typed, and he lands on My Fleet with three free
+// places.
+TEST_F(TeamActivities, TheBurningSeaBuildingEntersTheFleetWhereATeamlessPlayerFormsOneFree) {
+    try {
+        driver.login();
+        runActivity("PirateActivity");
+        auto* sea = seaBuilding();
+        ASSERT_NE(sea, nullptr) << formatTexts(driver.texts());
+        EXPECT_TRUE(sea->lightEffect.exists()) << "the running voyage's building burns";
+        record();
+        tapOn(*sea);
+        driver.until("Fleet hall");
+        driver.back();
+        driver.wait(1000);
+        sea = seaBuilding();
+        ASSERT_NE(sea, nullptr) << formatTexts(driver.texts());
+        tapOn(*sea);
+        driver.until("Fleet hall");
+        EXPECT_EQ(numbers("13053", "IsNeedCfg"), (std::vector<std::int64_t>{1, 0}));
+
+        driver.tap("Enter");
+        driver.until("Form a fleet");
+        driver.tap("Form a fleet");
+        driver.until("Fleet name");
+        driver.wait(300);
+        auto* form = buttonLabelled("Form a fleet");
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(grey(*form)) << "no name yet";
+        driver.tap("Enter a fleet name");
+        driver.type("Gulls");
+        driver.wait(300);
+        form = buttonLabelled("Form a fleet");
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(grey(*form)) << "a valid name enables the button";
+        const auto gold = client().mod<session::RoleMod>().getRoleGold();
+        record();
+        tapOn(*form);
+        driver.until("Captain");
+        driver.wait(500);
+        ASSERT_EQ(requests("12801").size(), 1u);
+        EXPECT_EQ(requests("12801")[0].at("TeamName"), "Gulls");
+        EXPECT_EQ(client().mod<session::RoleMod>().getRoleGold(), gold) << "the first fleet is free";
+        int places = 0;
+        for (const auto& t : driver.texts()) places += t.text == "A free place";
+        EXPECT_EQ(places, 3) << formatTexts(driver.texts());
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The client stays on the map past the voyage's `DisappearTime`: the sea building, still standing from the map's
+// building, hides at the first tap, and the fleet is neither entered nor asked for.
+TEST_F(TeamActivities, ATapOnTheSeaBuildingAfterTheVoyageHasGoneHidesItAndEntersNothing) {
+    try {
+        driver.login();
+        runActivity("PirateActivity");
+        auto* sea = seaBuilding();
+        ASSERT_NE(sea, nullptr) << formatTexts(driver.texts());
+
+        // The stand-in places the running voyage's end four days ahead; five days on it has gone.
+        auto& clock = client().serverClock();
+        clock.sync(clock.getNowTime() + 5 * 24 * 3600);
+        record();
+        tapOn(*sea);
+        driver.wait(1500);
+        EXPECT_TRUE(requests("13053").empty()) << testing::PrintToString(actions());
+        driver.absent("Pirate Raid");
+        driver.absent("Fleet hall");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }
@@ -169,6 +294,13 @@ TEST_F(TeamActivities, AcceptingAnInvitationJoinsTheTeamAndOpensTheRace) {
         runActivity("HorseRaceActivity");
         // A scripted team invites the teamless rider; the poll's invite icon stands in the hub's left column.
         driver.wait(20000);
+        // One icon, the race's: the poll's `TeamInvite` names its activity type alone.
+        std::vector<std::string> shown;
+        for (auto* b : buttons())
+            if (b->isVisible && (b->name == gameUI::teamPanels::inviteIconName(70000) ||
+                                 b->name == gameUI::teamPanels::inviteIconName(50000)))
+                shown.push_back(b->name);
+        EXPECT_EQ(shown, std::vector<std::string>{gameUI::teamPanels::inviteIconName(70000)});
         record();
         driver.tap({42, 1025});
         driver.until("Accept");

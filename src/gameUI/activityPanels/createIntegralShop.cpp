@@ -37,6 +37,9 @@ constexpr double kCellWidth = 335, kCellHeight = 148, kGapX = 20, kGapY = 22, kF
 constexpr double kAreaWidth = 710, kAreaBelowTop = 95, kAreaHeightWithStrip = 855, kAreaHeight = 880;
 constexpr double kStripWidth = 200, kLabelSize = 26;
 constexpr int kMultiBuyAbove = 5;
+// The buy button below the name and the count: low enough that a taller script's count stays clear of it, inside
+// the cell's lower edge.
+constexpr double kBuyY = 44, kBuyScale = 0.696;
 
 std::string text(const std::string& key) { return ui().langFile(key); }
 
@@ -272,8 +275,8 @@ Ref<ShopCell> IntegralShop::drawCell(const ShopEntry& entry) {
     cell->btnBuy = toolkit::myWidget::newButton({.parent = cell,
                                                  .default_ = std::string("assets/unpack/button/btn43.png"),
                                                  .x = textX,
-                                                 .y = 38,
-                                                 .defaultScale = 0.696,
+                                                 .y = kBuyY,
+                                                 .defaultScale = kBuyScale,
                                                  .text = std::to_string(entry.price),
                                                  .textColor = 1001,
                                                  .onRelease = [self, entry, weakCell] {
@@ -282,8 +285,10 @@ Ref<ShopCell> IntegralShop::drawCell(const ShopEntry& entry) {
     cell->btnBuy->name = "buy";
     cell->soldOut = platform::create<Group>(Parent(*cell));
     cell->soldOut->name = "soldOut";
-    cell->soldOut->x = textX, cell->soldOut->y = 38;
-    frame::newImage(Parent(*cell->soldOut), "assets/unpack/other/other101.png");
+    cell->soldOut->x = textX, cell->soldOut->y = kBuyY;
+    // The mark takes the button's place at the button's size, so that it leaves the count above it readable.
+    auto mark = frame::newImage(Parent(*cell->soldOut), "assets/unpack/other/other101.png");
+    mark->xScale = mark->yScale = kBuyScale;
     label(*cell->soldOut, text("StoreDialog_ItemSaleout_Text_Empty"), 0, 0, 22, 1001);
     cell->upDateBtn(entry.left);
     return cell;

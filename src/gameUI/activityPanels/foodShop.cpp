@@ -42,6 +42,8 @@ namespace {
 
 constexpr double kWidth = 640, kRowPitch = 170, kRowHeight = 150, kRowWidth = 600, kFrame = 160, kMaxHeight = 848;
 constexpr double kTabsBelowTop = 60, kListBelowTop = 110;
+// A row's texts begin a little right of its item icon, whose frame reaches 150.
+constexpr double kTextX = 162;
 constexpr std::int64_t kSilver = 2;
 
 std::string text(const std::string& key) { return ui().langFile(key); }
@@ -98,14 +100,16 @@ Ref<gameUi::ItemIcon> describe(Group& row, std::int64_t itemId, std::int64_t cou
     icon->x = 80, icon->y = kRowHeight / 2;
     icon->name = "foodIcon";
     const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(itemId);
-    auto title = toolkit::common::createText(Parent(row), cfg ? cfg->Name : "", 150, 34, 26, toolkit::Colour(1004), 1);
+    auto title =
+        toolkit::common::createText(Parent(row), cfg ? cfg->Name : "", kTextX, 34, 26, toolkit::Colour(1004), 1);
     auto desc = toolkit::common::newText(
         {.parent = Parent(row), .text = cfg ? cfg->Describe : "", .size = 22, .width = 320, .height = 0});
     desc->setFontSize(toolkit::common::reduceFontSize(
         {.textObj = desc.get(), .size = 22, .limitWidth = 320, .limitHeight = 80, .reduceNum = 1}));
     toolkit::common::setAnchor(*desc, 0, 0);
-    desc->x = 150, desc->y = 56;
-    toolkit::common::setNewFontColorId(*desc, toolkit::Colour(1002));
+    desc->x = kTextX, desc->y = 56;
+    // Brown, as the row's other texts: the light grey of the dark panels could hardly be read on the pale row.
+    toolkit::common::setNewFontColorId(*desc, toolkit::Colour(1003));
     (void)title;
     return icon;
 }

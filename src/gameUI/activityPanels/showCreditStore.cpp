@@ -38,6 +38,7 @@ constexpr double kWidth = 728, kHeight = 1040, kBelowCentre = 50;
 constexpr double kHeaderY = -470, kHeaderHeight = 78, kListWidth = 718, kListHeight = kHeight - 160;
 constexpr double kListCentreBelowLine = 445, kFooterBelowLine = 885, kRowGap = 30;
 constexpr double kCardWidth = 333, kCardHeight = 145, kCardPitch = 155, kCardTop = 130;
+constexpr double kBuyScale = 0.7;
 constexpr double kRowLeft = kListWidth / 2;  // the row's x 364 is the list's centre line
 constexpr double kIconScale = 0.7;
 
@@ -197,7 +198,7 @@ Ref<Object> CreditStore::drawStage(int s) {
                                                      .default_ = std::string("assets/unpack/button/btn43.png"),
                                                      .x = tx,
                                                      .y = entry.count->y + 40,
-                                                     .defaultScale = 0.7,
+                                                     .defaultScale = kBuyScale,
                                                      .text = std::to_string(g.price),
                                                      .onRelease = [self, s, k] {
                                                          if (auto* st = self.get()) st->tap(s, int(k));
@@ -207,7 +208,9 @@ Ref<Object> CreditStore::drawStage(int s) {
         entry.soldOut = platform::create<Group>(Parent(*row));
         entry.soldOut->name = "soldOut";
         entry.soldOut->x = tx, entry.soldOut->y = entry.button->y;
-        frame::newImage(Parent(*entry.soldOut), "assets/unpack/other/other101.png");
+        // The mark lies on the button at the button's size, below the count.
+        auto mark = frame::newImage(Parent(*entry.soldOut), "assets/unpack/other/other101.png");
+        mark->xScale = mark->yScale = kBuyScale;
         label(*entry.soldOut, text("StoreDialog_ItemSaleout_Text_Empty"), 0, 0, 26, 1001);
         entry.soldOut->isVisible = false;
         cards[k - 1] = entry;

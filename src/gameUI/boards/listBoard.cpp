@@ -27,7 +27,8 @@ constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
 constexpr double kTextLeftWithoutIcon = 40;
-constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
+// A row's texts end this far before its button, which stands 504 to 696 across a 750 screen.
+constexpr double kTextWidthWithButton = 280, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // Two buttons stand one above the other, each this far from the row's middle.

@@ -66,7 +66,7 @@ std::int64_t dateOf(const json::object& cfg, std::string_view key) {
 }
 
 void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
-                 double y, std::function<void()> runOut) {
+                 double y, std::function<void()> runOut, double shift) {
     auto parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this()));
     auto strip = gameUI::activityUi::createTopCountdown({.parent = parent,
                                                          .startTime = start,
@@ -74,7 +74,7 @@ void periodStrip(platform::Group& header, std::string_view key, bool running, st
                                                          .timerKey = std::string(key),
                                                          .typ = running ? 1 : 2,
                                                          .runOutListener = std::move(runOut)});
-    if (auto* st = strip.get()) st->y = y - (st->bg->y);
+    if (auto* st = strip.get()) st->y = y - (st->bg->y), st->x += shift;
 }
 
 void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,

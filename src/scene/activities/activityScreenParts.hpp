@@ -34,9 +34,10 @@ std::string periodText(bool running);
 /// A date of a configuration, as seconds or as a date text.
 std::int64_t dateOf(const json::object& cfg, std::string_view key);
 
-/// The period strip under a header's first line: running to the end, or the award period to its close.
+/// The period strip under a header's first line: running to the end, or the award period to its close; `shift`
+/// moves it along the row, away from a button that shares it.
 void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
-                 double y, std::function<void()> runOut);
+                 double y, std::function<void()> runOut, double shift = 0);
 
 /// A button of a header, with the plain face, named `name`.
 void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
