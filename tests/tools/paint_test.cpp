@@ -242,7 +242,7 @@ std::map<std::string, std::vector<std::string>> keysWithoutArabic(const fs::path
 // Every interface and table text is written in Arabic: an Arabic player never reads English on the road.
 TEST(ShippedTexts, ArabicHasEveryDictionaryAndTableText) {
     const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
-    for (const auto& folder : {texts}) {
+    for (const auto& folder : {texts, texts / kTableTextsFolder}) {
         for (const auto& [feature, keys] : keysWithoutArabic(folder)) {
             std::string list;
             for (const auto& key : keys) list += "\n  " + key;
