@@ -182,6 +182,15 @@ TEST(RandomNames, ShippedTablesAndLimits) {
     const auto& prefixes = fr.table().PrefixName;
     const std::string child = fr.getName(true, 0);
     EXPECT_NE(std::find(prefixes.begin(), prefixes.end(), child), prefixes.end());
+
+    // An Arabic player draws an Arabic name that fits the shipped limit of 12 characters.
+    RandomNames ar(folder, "ar", {.MaxNicknameLength = 12}, random);
+    EXPECT_EQ(RandomNames::tableCode("ar"), "ar");
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = ar.getName();
+        ASSERT_LE(stringUtils::wlen(name), 12u) << name;
+        ASSERT_EQ(stringUtils::recognizeLanguage(name, "en"), "ar") << name;
+    }
 }
 
 TEST(RandomNames, GenderedTablesAndBoundedDraws) {

@@ -403,10 +403,14 @@ TEST_F(HubBarsTest, PreviewLabelsStandApartFromTheirValuesInBothDirections) {
             if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && !t->text().empty())
                 texts.push_back(t);
         }
+        // The labels as the language writes them.
+        const auto trimmed = [](const std::string& text) { return text.substr(0, text.find_last_not_of(' ') + 1); };
+        const std::string requirement = trimmed(toolkit::ui().langFile("PreviewScene_Requirement_TxtTip"));
+        const std::string hint = trimmed(toolkit::ui().langFile("PreviewScene_Hint_TxtTip"));
         int labels = 0;
         for (const auto* label : texts) {
-            const std::string name = label->text().substr(0, label->text().find_last_not_of(' ') + 1);
-            if (name != "To unlock:" && name != "Hint:" && !name.starts_with(" (") && !name.starts_with("(")) continue;
+            const std::string name = trimmed(label->text());
+            if (name != requirement && name != hint && !name.starts_with(" (") && !name.starts_with("(")) continue;
             ++labels;
             // The nearest text on the label's line, on either side, leaves at least a narrow gap.
             const Rect l = label->contentBounds();

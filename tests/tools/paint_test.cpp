@@ -220,6 +220,38 @@ TEST(ShippedTexts, ArabicNamesAndDescribesEveryItem) {
     EXPECT_GT(items, 500);
 }
 
+/// The keys of `folder`'s side-by-side files (feature -> keys in the file's order) that have no Arabic text, neither
+/// beside them nor in any file of `folder`/ar.
+std::map<std::string, std::vector<std::string>> keysWithoutArabic(const fs::path& folder) {
+    std::set<std::string> arabic;
+    for (const auto& file : fs::directory_iterator(folder / "ar")) {
+        const auto texts = json::parse(readFile(file.path()).value_or("{}"));
+        for (const auto& [key, text] : texts.as_object()) arabic.insert(std::string(key));
+    }
+    std::map<std::string, std::vector<std::string>> missing;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (!file.is_regular_file() || file.path().extension() != ".json") continue;
+        const auto entries = json::parse(readFile(file.path()).value_or("{}"));
+        for (const auto& [key, texts] : entries.as_object())
+            if (!texts.as_object().contains("ar") && !arabic.contains(std::string(key)))
+                missing[file.path().stem().string()].push_back(std::string(key));
+    }
+    return missing;
+}
+
+// Every interface and table text is written in Arabic: an Arabic player never reads English on the road.
+TEST(ShippedTexts, ArabicHasEveryDictionaryAndTableText) {
+    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
+    for (const auto& folder : {texts, texts / kTableTextsFolder}) {
+        for (const auto& [feature, keys] : keysWithoutArabic(folder)) {
+            std::string list;
+            for (const auto& key : keys) list += "\n  " + key;
+            ADD_FAILURE() << fs::relative(folder, texts.parent_path()).string() << "/" << feature
+                          << ".json: " << keys.size() << " keys without Arabic:" << list;
+        }
+    }
+}
+
 TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) {
     // Without its own story texts Arabic reads the story of the fallback language.
     const fs::path story = fs::path(OST_SOURCE_DIR) / "data/files/lang/story";

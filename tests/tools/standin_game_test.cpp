@@ -172,7 +172,7 @@ protected:
         request["actionid"] = id;
         request["serverId"] = s.serverId;
         request["appId"] = kAppId;
-        request["Lang"] = "en";
+        if (!request.contains("Lang")) request["Lang"] = "en";
         if (!s.sess.empty()) request["Sess"] = s.sess;
         const std::string plain = dumpJson(request);
         const std::string data = s.key.empty() ? plain : crypto::base64Encode(rc4::crypt(s.key, plain));
@@ -1046,6 +1046,39 @@ TEST_F(StandInGameTest, AFeastIsHostedGuestedEndedAndItsShopSellsEachGoodOnce) {
     EXPECT_EQ(number(bought.data(), "RemainScore"), 230 - price);
     EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 0}}).body, "Code"), 0) << "sold out";
     EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 6}}).body, "Code"), 0) << "no seventh good";
+}
+
+// The refusals of the feasts, the rankings, the competitions and the marketing speak the client's language, Arabic
+// included: an Arabic player reads none of them in English.
+TEST_F(StandInGameTest, TheFeastsRankingsCompetitionsAndMarketingRefuseInTheClientsLanguage) {
+    Session s = loggedIn("device-refusals");
+    act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}});
+    struct Case {
+        int action;
+        json::object request;
+        const char *zh, *en, *ar;
+    };
+    const Case cases[] = {
+        {12451,
+         {{"DinnerType", 1}, {"IsWiseKing", 0}, {"IsPublic", 1}},
+         "道具不足",
+         "You lack what the feast costs.",
+         "لا تملك ما تكلّفه الوليمة."},
+        {11002, {{"WorshipType", 99}}, "没有这个排行", "There is no such rank.", "لا يوجد ترتيب كهذا."},
+        {11907, {{"ActivityId", 999999}}, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه."},
+        {13206, {{"PackageId", 999999}}, "礼包不存在", "There is no such package.", "لا توجد حزمة كهذه."},
+        {11903, {{"ActivityId", 999999}}, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه."},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [lang, message] : {std::pair{"zh-cn", c.zh}, {"en", c.en}, {"ar", c.ar}}) {
+            SCOPED_TRACE(std::to_string(c.action) + " " + lang);
+            auto request = c.request;
+            request["Lang"] = lang;
+            const Reply reply = act(s, c.action, request);
+            EXPECT_EQ(number(reply.body, "Code"), 1);
+            EXPECT_EQ(text(reply.body, "Info"), message);
+        }
+    }
 }
 
 // The feast's guests beyond the first: an invited scripted player sits at once on the next ordinary seat, the poll's

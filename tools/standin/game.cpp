@@ -55,6 +55,10 @@ json::object refused(const Call& call, std::string_view zh, std::string_view en)
     return {{"Code", 1}, {"Info", call.say(zh, en)}};
 }
 
+json::object refused(const Call& call, std::string_view zh, std::string_view en, std::string_view ar) {
+    return {{"Code", 1}, {"Info", call.say(zh, en, ar)}};
+}
+
 json::object maintenance() { return {{"Code", 2}}; }
 
 std::optional<Role> roleOf(const Call& call) {

@@ -68,6 +68,8 @@ inline constexpr const char* kRouteService = "gameRoute";
 json::object done(json::object data = {});
 /// A Code 1 answer: the request is refused with a message in the client's language.
 json::object refused(const Call& call, std::string_view zh, std::string_view en);
+/// A refusal whose message is also written in Arabic.
+json::object refused(const Call& call, std::string_view zh, std::string_view en, std::string_view ar);
 /// A Code 2 answer: the server is under maintenance.
 json::object maintenance();
 

@@ -19,12 +19,22 @@ std::string Call::device() const {
     return id.empty() ? text("DeviceId") : id;
 }
 
+namespace {
+
+/// The language that a request names: the user centre's requests name it `lang`, the game server's `Lang`.
+std::string languageOf(const Call& call) {
+    std::string lang = call.text("lang");
+    return lang.empty() ? call.text("Lang") : lang;
+}
+
+}  // namespace
+
 bool Call::chinese() const {
-    // The user centre's requests name the language `lang`, the game server's `Lang`.
-    std::string lang = text("lang");
-    if (lang.empty()) lang = text("Lang");
+    const std::string lang = languageOf(*this);
     return lang.empty() || lang.rfind("zh", 0) == 0;
 }
+
+bool Call::arabic() const { return languageOf(*this) == "ar"; }
 
 void Registry::service(Service service) {
     for (auto& known : services_) {

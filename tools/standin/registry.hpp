@@ -52,8 +52,14 @@ struct Call {
     std::string device() const;
     /// True when the client speaks Chinese; answers then carry Chinese messages.
     bool chinese() const;
+    /// True when the client speaks Arabic.
+    bool arabic() const;
     /// The message in the client's language.
     std::string say(std::string_view zh, std::string_view en) const { return std::string(chinese() ? zh : en); }
+    /// The message in the client's language, for a message that is also written in Arabic.
+    std::string say(std::string_view zh, std::string_view en, std::string_view ar) const {
+        return std::string(chinese() ? zh : arabic() ? ar : en);
+    }
 };
 
 using Action = std::function<json::object(Call&)>;

@@ -253,15 +253,19 @@ json::object host(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
-    if (running(call, objectIn(st, "Own"))) return refused(call, "宴会尚未结束", "Your feast is still running.");
-    if (st.contains("Finish")) return refused(call, "请先领取上次宴会的奖励", "Claim your last feast's award first.");
+    if (running(call, objectIn(st, "Own")))
+        return refused(call, "宴会尚未结束", "Your feast is still running.", "وليمتك ما زالت قائمة.");
+    if (st.contains("Finish"))
+        return refused(call, "请先领取上次宴会的奖励", "Claim your last feast's award first.",
+                       "استلم جائزة وليمتك الأخيرة أولًا.");
     const auto type = typeOf(call, call.number("DinnerType"));
-    if (!type) return refused(call, "宴会类型不存在", "There is no such feast.");
+    if (!type) return refused(call, "宴会类型不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     const bool famous = call.number("IsWiseKing") == 1;
-    if (famous && num(st, "FamousTimes") < 1) return refused(call, "名宴次数不足", "No famous feast is left.");
+    if (famous && num(st, "FamousTimes") < 1)
+        return refused(call, "名宴次数不足", "No famous feast is left.", "لم تبق وليمة شهيرة.");
     for (const auto& cost : type->ConsumeItem)
         if (cost.size() >= 2 && game::itemCount(call, *role, cost[0]) < cost[1])
-            return refused(call, "道具不足", "You lack what the feast costs.");
+            return refused(call, "道具不足", "You lack what the feast costs.", "لا تملك ما تكلّفه الوليمة.");
     json::array remain;
     for (const auto& cost : type->ConsumeItem)
         if (cost.size() >= 2) economy::spend(call, *role, cost[0], cost[1], remain);
@@ -323,7 +327,7 @@ json::object finish(Call& call) {
     auto st = state(call, *role);
     const auto own = objectIn(st, "Own");
     if (own.empty() || num(own, "DinnerId") != call.number("DinnerId"))
-        return refused(call, "宴会不存在", "There is no such feast.");
+        return refused(call, "宴会不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     const std::int64_t type = num(own, "DinnerWay"), score = num(own, "Score");
     json::value award = json::array{};
     std::int64_t grade = 0;
@@ -354,7 +358,7 @@ json::object claim(Call& call) {
     auto st = state(call, *role);
     const auto* f = st.if_contains("Finish");
     if (!f || !f->is_object() || num(f->as_object(), "DinnerId") != call.number("DinnerId"))
-        return refused(call, "没有可领取的奖励", "There is no award to claim.");
+        return refused(call, "没有可领取的奖励", "There is no award to claim.", "لا جائزة للاستلام.");
     json::array remain;
     std::vector<economy::Award> awards;
     if (const auto* list = f->as_object().if_contains("MasterAward"); list && list->is_array())
@@ -376,7 +380,7 @@ json::object openVip(Call& call) {
     auto& own = objectIn(st, "Own");
     const std::int64_t n = call.number("OpenNum");
     if (!running(call, own) || num(own, "DinnerId") != call.number("DinnerId"))
-        return refused(call, "宴会不存在", "There is no such feast.");
+        return refused(call, "宴会不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     if (n < 1 || num(own, "MaxSeat") + n > seatsOf(call, num(own, "DinnerWay")).second) return done({{"Status", 1}});
     json::array remain;
     if (!economy::spend(call, *role, 1, kVipSeatGold * n, remain)) return done({{"Status", 2}});
@@ -391,7 +395,8 @@ json::object takeSeat(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
-    if (call.number("DinnerId") != kScriptedFeast) return refused(call, "不能入座自己的宴会", "You cannot sit here.");
+    if (call.number("DinnerId") != kScriptedFeast)
+        return refused(call, "不能入座自己的宴会", "You cannot sit here.", "لا يمكنك الجلوس هنا.");
     auto feast = scriptedFeast(call, st);
     const std::int64_t position = call.number("Position");
     if (st.contains("Visit"))
@@ -500,10 +505,11 @@ json::object renew(Call& call, const char* key) {
     auto& store = storeOf(call, st, key);
     const std::int64_t allowed = call.tables.constant("DinnerGoldRefreshNum").to_number<std::int64_t>();
     const std::int64_t used = num(store, "GoldRefreshNum"), left = allowed - used;
-    if (left < 1) return refused(call, "今日刷新次数已用完", "No renewal is left today.");
+    if (left < 1) return refused(call, "今日刷新次数已用完", "No renewal is left today.", "لم يبق تجديد اليوم.");
     const std::int64_t cost = left > 1 ? 10 * (used + 1) : 100;
     json::array remain;
-    if (!economy::spend(call, *role, 1, cost, remain)) return refused(call, "元宝不足", "Not enough gold.");
+    if (!economy::spend(call, *role, 1, cost, remain))
+        return refused(call, "元宝不足", "Not enough gold.", "لا يكفي الذهب.");
     store["GoldRefreshNum"] = used + 1;
     store["Round"] = num(store, "Round") + 1;
     store["ItemList"] = stock(call, num(store, "Round"));
@@ -519,11 +525,13 @@ json::object buy(Call& call, const char* key) {
     auto& store = storeOf(call, st, key);
     auto& items = store.at("ItemList").as_array();
     const std::int64_t index = call.number("ItemIndex", -1);
-    if (index < 0 || index >= std::int64_t(items.size())) return refused(call, "商品不存在", "There is no such good.");
+    if (index < 0 || index >= std::int64_t(items.size()))
+        return refused(call, "商品不存在", "There is no such good.", "لا توجد سلعة كهذه.");
     auto& row = items[std::size_t(index)].as_array();
-    if (row.at(1).to_number<std::int64_t>() != 0) return refused(call, "已售罄", "Sold out.");
+    if (row.at(1).to_number<std::int64_t>() != 0) return refused(call, "已售罄", "Sold out.", "نفدت الكمية.");
     const std::int64_t price = row.at(3).to_number<std::int64_t>();
-    if (num(store, "DinnerPoint") < price) return refused(call, "宴会积分不足", "Not enough feast points.");
+    if (num(store, "DinnerPoint") < price)
+        return refused(call, "宴会积分不足", "Not enough feast points.", "لا تكفي نقاط الولائم.");
     row.at(1) = 1;
     store["DinnerPoint"] = num(store, "DinnerPoint") - price;
     json::array remain;
@@ -555,11 +563,11 @@ json::object invite(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* who = scriptedPlayer(call.number("IRoleId"));
-    if (!who) return refused(call, "玩家不存在", "There is no such player.");
+    if (!who) return refused(call, "玩家不存在", "There is no such player.", "لا يوجد لاعب كهذا.");
     auto st = state(call, *role);
     auto& own = objectIn(st, "Own");
     if (!running(call, own) || num(own, "DinnerId") != call.number("InviteId"))
-        return refused(call, "宴会不存在", "There is no such feast.");
+        return refused(call, "宴会不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     if (seatedAt(own, who->rid)) return done({{"Status", 1}});
     if (!seatScripted(call, own, *who)) return done({{"Status", 2}});
     save(call, *role, st);
@@ -601,7 +609,7 @@ json::object lookUp(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* who = scriptedPlayer(call.number("ShowId"));
-    if (!who) return refused(call, "玩家不存在", "There is no such player.");
+    if (!who) return refused(call, "玩家不存在", "There is no such player.", "لا يوجد لاعب كهذا.");
     return done(
         {{"RoleId", who->rid}, {"ShowId", who->rid}, {"Nickname", call.say(who->zh, who->en)}, {"Lv", who->lv}});
 }
@@ -613,7 +621,7 @@ json::object announce(Call& call) {
     auto st = state(call, *role);
     auto& own = objectIn(st, "Own");
     if (!running(call, own) || num(own, "DinnerId") != call.number("DinnerId"))
-        return refused(call, "宴会不存在", "There is no such feast.");
+        return refused(call, "宴会不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     bool fresh = false;
     for (const char* key : {"IsUnionPush", "IsServerPush"})
         if (call.number(key) == 1 && num(own, key) != 1) {

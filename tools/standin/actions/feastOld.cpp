@@ -196,12 +196,12 @@ json::object host(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
     if (const auto* own = st.if_contains("Own"); own && own->is_object() && !finished(call, own->as_object()))
-        return refused(call, "宴会尚未结束", "Your feast is still running.");
+        return refused(call, "宴会尚未结束", "Your feast is still running.", "وليمتك ما زالت قائمة.");
     const auto type = typeOf(call, call.number("DinnerType"));
-    if (!type) return refused(call, "宴会类型不存在", "There is no such feast.");
+    if (!type) return refused(call, "宴会类型不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     for (const auto& cost : type->ConsumeItem)
         if (cost.size() >= 2 && game::itemCount(call, *role, cost[0]) < cost[1])
-            return refused(call, "道具不足", "You lack what the feast costs.");
+            return refused(call, "道具不足", "You lack what the feast costs.", "لا تملك ما تكلّفه الوليمة.");
     json::array remain;
     for (const auto& cost : type->ConsumeItem)
         if (cost.size() >= 2) economy::spend(call, *role, cost[0], cost[1], remain);
@@ -228,7 +228,7 @@ json::object open(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const auto st = state(call, *role);
     const auto feast = feastById(st, call, call.number("DinnerId"));
-    if (!feast) return refused(call, "宴会不存在", "There is no such feast.");
+    if (!feast) return refused(call, "宴会不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
     return done(feastAnswer(call, *role, *feast));
 }
 
@@ -237,12 +237,15 @@ json::object attend(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
-    if (call.number("DinnerId") != kScriptedFeast) return refused(call, "不能入座这场宴会", "You cannot sit here.");
+    if (call.number("DinnerId") != kScriptedFeast)
+        return refused(call, "不能入座这场宴会", "You cannot sit here.", "لا يمكنك الجلوس هنا.");
     const auto allowed = call.tables.constant("DinnerHavingNum").to_number<std::int64_t>();
-    if (attendedToday(call, st) >= allowed) return refused(call, "今日赴宴次数已用完", "No visit is left today.");
-    if (st.contains("Visit")) return refused(call, "你已在席上", "You already have a seat here.");
+    if (attendedToday(call, st) >= allowed)
+        return refused(call, "今日赴宴次数已用完", "No visit is left today.", "لم تبق زيارة اليوم.");
+    if (st.contains("Visit"))
+        return refused(call, "你已在席上", "You already have a seat here.", "لك مقعد هنا بالفعل.");
     const auto way = wayOf(call, call.number("AttendDinnerType"));
-    if (!way) return refused(call, "赴宴方式不存在", "There is no such way to attend.");
+    if (!way) return refused(call, "赴宴方式不存在", "There is no such way to attend.", "لا توجد طريقة حضور كهذه.");
     auto feast = scriptedFeast(call, st);
     const std::int64_t seat = call.number("Seat");
     const auto type = typeOf(call, num(feast, "DinnerType"));
@@ -250,10 +253,10 @@ json::object attend(Call& call) {
     const bool taken = std::any_of(guests.begin(), guests.end(),
                                    [&](const json::value& g) { return num(g.as_object(), "Seat") == seat; });
     if (!type || seat < 1 || seat > type->HavingDinnerNum || taken)
-        return refused(call, "座位已被占", "That seat is taken.");
+        return refused(call, "座位已被占", "That seat is taken.", "هذا المقعد مشغول.");
     for (const auto& cost : way->ItemCost)
         if (cost.size() >= 2 && game::itemCount(call, *role, cost[0]) < cost[1])
-            return refused(call, "道具不足", "You lack what attending costs.");
+            return refused(call, "道具不足", "You lack what attending costs.", "لا تملك ما يكلّفه الحضور.");
     json::array remain;
     for (const auto& cost : way->ItemCost)
         if (cost.size() >= 2) economy::spend(call, *role, cost[0], cost[1], remain);
@@ -275,7 +278,7 @@ json::object lookUp(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* who = scriptedPlayer(call.number("ShowId"));
-    if (!who) return refused(call, "玩家不存在", "There is no such player.");
+    if (!who) return refused(call, "玩家不存在", "There is no such player.", "لا يوجد لاعب كهذا.");
     return done({{"ShowId", who->rid}, {"Nickname", call.say(who->zh, who->en)}, {"Lv", who->lv}});
 }
 

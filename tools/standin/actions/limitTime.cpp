@@ -124,7 +124,7 @@ json::object ranks(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* a = activityOf(numberIn(call.data, "ActivityId"));
-    if (!a) return refused(call, "活动不存在", "There is no such event.");
+    if (!a) return refused(call, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه.");
     const std::int64_t mine = progressOf(state(call, *role), a->id);
     json::array list;
     list.push_back(json::object{{"Rank", 1}, {"Name", "Lady Wen"}, {"Score", 150000}});
@@ -136,17 +136,17 @@ json::object ranks(Call& call) {
 json::object claim(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
-    if (!running(call, *role)) return refused(call, "活动已结束", "The event has ended.");
+    if (!running(call, *role)) return refused(call, "活动已结束", "The event has ended.", "انتهت الفعالية.");
     const auto* a = activityOf(numberIn(call.data, "ActivityId"));
     const std::int64_t stage = numberIn(call.data, "Stage");
     if (!a || stage < 1 || std::size_t(stage) > a->stages.size())
-        return refused(call, "没有这个阶段", "There is no such stage.");
+        return refused(call, "没有这个阶段", "There is no such stage.", "لا توجد مرحلة كهذه.");
     auto st = state(call, *role);
     const auto& s = a->stages[std::size_t(stage - 1)];
     auto claims = claimsOf(st, *a);
     if (claims[std::size_t(stage - 1)].to_number<std::int64_t>() == 1)
-        return refused(call, "已经领取过了", "Already claimed.");
-    if (progressOf(st, a->id) < s.need) return refused(call, "尚未达成", "Not reached yet.");
+        return refused(call, "已经领取过了", "Already claimed.", "استُلمت بالفعل.");
+    if (progressOf(st, a->id) < s.need) return refused(call, "尚未达成", "Not reached yet.", "لم يتحقق بعد.");
     claims[std::size_t(stage - 1)] = 1;
     auto& all = st["Claims"];
     if (!all.is_object()) all = json::object{};

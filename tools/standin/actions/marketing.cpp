@@ -85,9 +85,9 @@ json::object checkInToday(Call& call) {
     auto st = state(call, *role);
     const std::int64_t today = economy::serverDay(call.now);
     if (st.contains("LastCheckIn") && numberIn(st, "LastCheckIn") == today)
-        return refused(call, "今天已经签到过了", "You have checked in today.");
+        return refused(call, "今天已经签到过了", "You have checked in today.", "سجّلت حضورك اليوم بالفعل.");
     const std::int64_t day = numberIn(st, "CheckInDay") + 1;
-    if (day > kDays) return refused(call, "签到已全部完成", "Every day is checked in.");
+    if (day > kDays) return refused(call, "签到已全部完成", "Every day is checked in.", "سُجّل الحضور في كل الأيام.");
     st["CheckInDay"] = day;
     st["LastCheckIn"] = today;
     save(call, *role, st);
@@ -136,7 +136,7 @@ json::object draw(Call& call) {
     else if (numberIn(before, "RemainTimes") > 0)
         st["Draws"] = numberIn(st, "Draws") + 1;
     else
-        return refused(call, "抽奖次数不足", "No draws left.");
+        return refused(call, "抽奖次数不足", "No draws left.", "لم تبق سحبات.");
     save(call, *role, st);
     const std::int64_t grade = std::max<std::int64_t>(1, numberIn(st, "Grade"));
     json::array remain;
@@ -156,7 +156,7 @@ json::object upgrade(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     auto st = state(call, *role);
     const std::int64_t grade = std::max<std::int64_t>(1, numberIn(st, "Grade"));
-    if (grade >= 2) return refused(call, "已是最高档", "The highest grade is reached.");
+    if (grade >= 2) return refused(call, "已是最高档", "The highest grade is reached.", "بلغت أعلى درجة.");
     st["Grade"] = grade + 1;
     save(call, *role, st);
     return done({{"NowTimes", numberIn(st, "Draws")}, {"UpgradeTimes", 1}, {"NowGrade", grade + 1}});
@@ -201,12 +201,13 @@ json::object buy(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* p = packageOf(numberIn(call.data, "PackageId"));
-    if (!p) return refused(call, "礼包不存在", "There is no such package.");
+    if (!p) return refused(call, "礼包不存在", "There is no such package.", "لا توجد حزمة كهذه.");
     auto st = state(call, *role);
     const std::int64_t bought = mapNumber(st, "Bought", p->id);
-    if (bought >= p->limit) return refused(call, "已达购买上限", "No purchases left.");
+    if (bought >= p->limit) return refused(call, "已达购买上限", "No purchases left.", "لم تبق مشتريات.");
     json::array remain;
-    if (!economy::spend(call, *role, kGold, p->price, remain)) return refused(call, "元宝不足", "Not enough gold.");
+    if (!economy::spend(call, *role, kGold, p->price, remain))
+        return refused(call, "元宝不足", "Not enough gold.", "لا يكفي الذهب.");
     setMapNumber(st, "Bought", p->id, bought + 1);
     save(call, *role, st);
     economy::grant(call, *role, {{.itemId = p->itemId, .num = p->num}}, remain);
@@ -219,7 +220,7 @@ json::object progress(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* p = packageOf(numberIn(call.data, "PackageId"));
-    if (!p) return refused(call, "礼包不存在", "There is no such package.");
+    if (!p) return refused(call, "礼包不存在", "There is no such package.", "لا توجد حزمة كهذه.");
     return done(packageRecord(state(call, *role), *p));
 }
 
@@ -227,12 +228,13 @@ json::object stageReward(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* p = packageOf(numberIn(call.data, "PackageId"));
-    if (!p) return refused(call, "礼包不存在", "There is no such package.");
+    if (!p) return refused(call, "礼包不存在", "There is no such package.", "لا توجد حزمة كهذه.");
     auto st = state(call, *role);
     const auto record = packageRecord(st, *p);
     const std::int64_t stage = numberIn(call.data, "Stage");
     if (!record.at("IsStageReward").as_bool() || stage != mapNumber(st, "Stages", p->id) + 1)
-        return refused(call, "该阶段奖励不可领取", "This stage's reward cannot be claimed.");
+        return refused(call, "该阶段奖励不可领取", "This stage's reward cannot be claimed.",
+                       "لا يمكن استلام جائزة هذه المرحلة.");
     setMapNumber(st, "Stages", p->id, stage);
     save(call, *role, st);
     json::array remain;

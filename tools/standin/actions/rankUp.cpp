@@ -92,7 +92,7 @@ json::object rankData(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* c = competitionOf(numberIn(call.data, "ActivityId"));
-    if (!c) return refused(call, "活动不存在", "There is no such event.");
+    if (!c) return refused(call, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه.");
     return done({{"RankList", rankList(*c)}, {"SelfRank", c->rank}});
 }
 
@@ -101,13 +101,15 @@ json::object award(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto* c = competitionOf(numberIn(call.data, "ActivityId"));
-    if (!c) return refused(call, "活动不存在", "There is no such event.");
-    if (!inBonus(*c)) return refused(call, "活动尚未结束", "The competition has not ended yet.");
+    if (!c) return refused(call, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه.");
+    if (!inBonus(*c))
+        return refused(call, "活动尚未结束", "The competition has not ended yet.", "لم تنته المسابقة بعد.");
     auto st = game::stateOf(call, *role, "rankUp");
-    if (received(st, c->id)) return refused(call, "已经领取过了", "Already claimed.");
+    if (received(st, c->id)) return refused(call, "已经领取过了", "Already claimed.", "استُلمت بالفعل.");
     const auto* tier = std::find_if(std::begin(kTiers), std::end(kTiers),
                                     [&](const Tier& t) { return t.from <= c->rank && c->rank <= t.to; });
-    if (tier == std::end(kTiers)) return refused(call, "没有可领取的奖励", "No award to receive.");
+    if (tier == std::end(kTiers))
+        return refused(call, "没有可领取的奖励", "No award to receive.", "لا جائزة للاستلام.");
     auto& list = st["Received"];
     if (!list.is_array()) list = json::array{};
     list.as_array().push_back(c->id);

@@ -94,12 +94,12 @@ json::object worshipRank(Call& call) {
     std::int64_t type = -1;
     if (const auto* v = call.data.if_contains("WorshipType")) jsondetail::readInteger(*v, type);
     const auto name = worshipName(type);
-    if (name.empty()) return refused(call, "没有这个排行", "There is no such rank.");
+    if (name.empty()) return refused(call, "没有这个排行", "There is no such rank.", "لا يوجد ترتيب كهذا.");
     auto times = worship(call, *role);
     if (const auto* last = times.if_contains(name);
         last && last->is_string() &&
         economy::serverDayOfText(std::string(last->get_string())) == economy::serverDay(call.now))
-        return refused(call, "今天已经膜拜过了", "You have worshipped today.");
+        return refused(call, "今天已经膜拜过了", "You have worshipped today.", "قدّمت الولاء اليوم بالفعل.");
     times[name] = economy::serverDateText(call.now);
     auto st = game::stateOf(call, *role, "ranking");
     st["Worship"] = times;
@@ -125,7 +125,7 @@ json::object crossRank(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const std::int64_t k = call.number("RankType") - kCrossOffset;
     if (k < 1 || k > std::int64_t(std::size(kCrossLists)))
-        return refused(call, "没有这个排行", "There is no such rank.");
+        return refused(call, "没有这个排行", "There is no such rank.", "لا يوجد ترتيب كهذا.");
     json::array rows;
     std::int64_t guid = 0;
     for (const auto& p : kCrossPlayers) {
