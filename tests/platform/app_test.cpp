@@ -1,11 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/app/heap.hpp"
+#include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 
 namespace ost::platform {
@@ -387,6 +390,29 @@ TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
         EXPECT_DOUBLE_EQ(back.y, 333.5);
     }
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// After the platform opens, freeing a picture-sized block does not make later large blocks land in the heap, where
+// their memory would stay resident once freed: each still gets a mapping of its own, and frees it.
+TEST(AppHeap, LargeBlocksFreedAfterTheFirstPictureGoBackToTheSystem) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    auto platform = openPlatform({.content = {750, 1334}, .pixelWidth = 90, .pixelHeight = 160, .offscreen = true});
+    auto mapped = [] { return mallinfo2().hblkhd; };
+    // A decoded 2260 x 1624 picture, then a smaller large block after it.
+    for (const std::size_t bytes :
+         {std::size_t(2260) * 1624 * 4, std::size_t(400) * 400 * 4, std::size_t(kLargeBlockBytes)}) {
+        const std::size_t before = mapped();
+        auto* block = static_cast<volatile char*>(std::malloc(bytes));
+        ASSERT_NE(block, nullptr);
+        block[0] = 1;
+        block[bytes - 1] = 1;
+        EXPECT_GE(mapped(), before + bytes) << bytes << " bytes came from the heap";
+        std::free(const_cast<char*>(block));
+        EXPECT_EQ(mapped(), before) << bytes << " bytes stayed with the process";
+    }
+    platform.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

@@ -35,6 +35,8 @@ namespace {
 constexpr int kEmptyFrames = 10;
 /// Frames of both kinds drawn before the measured ones, so that the first draws of the picture do not count.
 constexpr int kWarmFrames = 30;
+/// Frames left to the login's queue for its next notice, and the most notices that a login shows.
+constexpr int kNoticeFrames = 60, kMostNotices = 40;
 constexpr const char* kPicture = "assets/unpack/bg/place_map/map/bg1.jpg";
 
 double sinceMs(std::chrono::steady_clock::time_point start) {
@@ -141,6 +143,21 @@ void GameBench::runEveryActivity() {
     });
     driver_->login();
     driver_->until("Campaign");
+    closeLoginNotices();
+}
+
+void GameBench::closeLoginNotices() {
+    // Every notice of the login's queue (the announcements, each running activity's notice) is closed by the back
+    // key, one after the other, as a player leaves them; on the bare map the key asks whether to quit, and a second
+    // press answers no.
+    driver_->step(kNoticeFrames);
+    for (int i = 0; i < kMostNotices; ++i) {
+        const bool bare = driver_->quitConfirmArea && driver_->quitConfirmArea();
+        driver_->back();
+        driver_->step(kNoticeFrames);
+        if (bare) return;
+    }
+    throw std::runtime_error("the login's notices did not end");
 }
 
 Frames GameBench::measure(int count) {

@@ -71,8 +71,10 @@ public:
     /// Steps the game one frame: its processor time less GL's, in milliseconds.
     double ownStep();
     /// Opens the window of every timed activity on the stand-in and logs in again: the map then stands with every
-    /// button of its activity column.
+    /// button of its activity column, once the notices that the login shows are closed.
     void runEveryActivity();
+    /// Closes the notices that the login's queue shows over the map, by the back key, until the map stands bare.
+    void closeLoginNotices();
 
 private:
     double pictureFrame(platform::Image& picture);

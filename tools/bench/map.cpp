@@ -1,6 +1,6 @@
 // The main map's budgets. The whole game logs in against its own stand-in on an offscreen 450 x 800 screen and stands
 // on the main map, where its life (patrols, clouds, ships, markers) keeps moving, with every timed activity running,
-// so that the activity column holds all its buttons. Measured there:
+// so that the activity column holds all its buttons, and the notices of the login closed. Measured there:
 // - map.ratio: the median whole frame on the map over the median frame of one full-screen picture on the same
 //   screen, the two kinds of frame alternating;
 // - map.cpu: the 99th percentile of a frame's own work, that is the processor time of its step less the part spent
