@@ -28,8 +28,8 @@ constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
 constexpr double kTextLeftWithoutIcon = 40;
 // Beside a button, a text wraps 10 or more short of the button's box (its face is 230.4 wide, its middle 115 from
-// the row's right end).
-constexpr double kTextWidthWithButton = 268, kTextWidthAlone = 480;
+// the row's right end); the one-line title stands above the button's top and may run on to it.
+constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // Two buttons stand one above the other, each this far from the row's middle.
@@ -178,8 +178,9 @@ void addRowText(Group& row, const ListRow& data, double left) {
     const bool side = !data.buttonText.empty() || !data.state.empty();
     const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
     const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
+    const double titleWidth = (side ? kTitleWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
     const double titleSize = toolkit::common::reduceFontSize(
-        {.label = data.title, .size = kTitleSize, .limitWidth = width, .limitRow = 1, .reduceNum = 2});
+        {.label = data.title, .size = kTitleSize, .limitWidth = titleWidth, .limitRow = 1, .reduceNum = 2});
     leftText(row, data.title, titleSize, kTitleColour, left + inset, kTitleTop, 0);
     const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
     double x = left + inset + kAwardPitch / 2, awardsTop = kRowPanelHeight;
