@@ -1,6 +1,7 @@
 #pragma once
-// Small readers of a record's fields for the code that keeps server records as JSON (the activity records and the
-// screens over them). They follow the lenient reader: an absent field or one of another type reads as 0 or "".
+// Small readers of a record's fields for the code that keeps server records as JSON (the activity, chat and ranking
+// records and the screens over them). They follow the lenient reader: an absent field or one of another type reads as 0
+// or "".
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,12 @@ inline std::string textOf(const json::object& o, std::string_view key) {
     std::string out;
     if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, out);
     return out;
+}
+
+/// The field as it stands; null when absent.
+inline json::value valueOf(const json::object& o, std::string_view key) {
+    const auto* v = o.if_contains(key);
+    return v ? *v : json::value();
 }
 
 /// A record's `Id` as the key of the maps that hold it: a text as given, a number as its decimal text.

@@ -218,6 +218,76 @@ TEST_F(ListBoardTest, TextsStartBesideTheIconOrAtThePanelsEdge) {
     EXPECT_EQ(note->x, without->x);
 }
 
+// A row's small award icons stand under its text: a text that needs more room (Arabic lines stand taller) shrinks
+// until it ends above them, in every language.
+TEST_F(ListBoardTest, ARowsTextEndsAboveItsAwardIcons) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Bought 0/3; from alliance level 1"},
+        {"zh-cn", "已购0/3，联盟1级开放"},
+        {"ar", "المشترى 0/3؛ من مستوى التحالف 1"},
+    };
+    IconItem coins;
+    coins.ItemId = 2, coins.Num = 60;
+    for (const auto& [lang, note] : cases) {
+        restart(lang);
+        client->provide(hooks);
+        frame::globalGroup().boardCount = 0;
+        auto board = newListBoard({.title = "Store", .rows = [note, coins](ListBoard&, int) {
+                                       return std::vector<ListRow>{{.picture = "assets/unpack/icon/res/power.png",
+                                                                    .title = "Cash pack, 6",
+                                                                    .text = note,
+                                                                    .awards = {coins},
+                                                                    .buttonText = "By recharge"}};
+                                   }});
+        screen->insert(board.lock());
+        ms(100);
+        ASSERT_EQ(board->list->tItems.size(), 1u) << lang;
+        auto& row = dynamic_cast<platform::Group&>(*board->list->tItems[0].lock());
+        auto* text = textOf(row, note);
+        ASSERT_NE(text, nullptr) << lang;
+        const platform::Object* icon = nullptr;
+        for (const auto& c : row.children())
+            if (c->yScale < 0.5 && c->yScale > 0) icon = c.get();
+        ASSERT_NE(icon, nullptr) << lang;
+        EXPECT_LE(text->contentBounds().yMax, icon->contentBounds().yMin + 0.5) << lang;
+        board->removeSelf();
+    }
+}
+
+// A row's text wraps short of its button, with room between them, whatever the language.
+TEST_F(ListBoardTest, ARowsTextStandsClearOfItsButton) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en", "Ask me whenever something goes wrong"},
+        {"zh-cn", "有问题随时找我哦，我一直都在这里等着大人"},
+        {"ar", "اسألني كلما حدث خطأ ما في البلاط"},
+    };
+    for (const auto& [lang, note] : cases) {
+        restart(lang);
+        client->provide(hooks);
+        frame::globalGroup().boardCount = 0;
+        auto board = newListBoard({.title = "Contacts", .rows = [note](ListBoard&, int) {
+                                       return std::vector<ListRow>{{.picture = "assets/unpack/icon/res/power.png",
+                                                                    .title = "Noor",
+                                                                    .text = note,
+                                                                    .buttonText = "View"}};
+                                   }});
+        screen->insert(board.lock());
+        ms(100);
+        ASSERT_EQ(board->list->tItems.size(), 1u) << lang;
+        auto& row = *board->list->tItems[0].lock();
+        auto* text = textOf(row, note);
+        auto* button = firstButton(row);
+        ASSERT_NE(text, nullptr) << lang;
+        ASSERT_NE(button, nullptr) << lang;
+        const auto t = text->contentBounds(), b = button->contentBounds();
+        // Mirrored in Arabic: the button then stands on the text's left.
+        const double gap = std::max(t.xMin - b.xMax, b.xMin - t.xMax);
+        EXPECT_GE(gap, 10) << lang << ": text " << t.xMin << " to " << t.xMax << ", button " << b.xMin << " to "
+                           << b.xMax;
+        board->removeSelf();
+    }
+}
+
 }  // namespace
 }  // namespace ost::gameUI::test
 

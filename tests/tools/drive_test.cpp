@@ -67,6 +67,11 @@ TEST(DriveScript, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(inside.limitMs, 300);
     EXPECT_EQ(parsed<Until>(R"(inside "Ready" 0 0 1 1)").limitMs, kDefaultUntilMs);
     EXPECT_EQ(parsed<Absent>(R"(absent "")").text, "");
+    EXPECT_FALSE(parsed<Absent>(R"(absent "1")").area);
+    const auto absentAround = parsed<Absent>(R"(absent "1" 630 1210 670 1250)");
+    ASSERT_TRUE(absentAround.area);
+    EXPECT_EQ(absentAround.area->xMin, 630);
+    EXPECT_EQ(absentAround.area->yMax, 1250);
     EXPECT_EQ(parsed<Open>("open scene.login").name, "scene.login");
     EXPECT_EQ(parsed<Jump>("jump 31").id, 31);
     EXPECT_EQ(parsed<Shot>("shot out/map.png").file, "out/map.png");
@@ -100,6 +105,8 @@ TEST(DriveScript, RefusesWhatIsNotACommand) {
         {"back now", "back: wants back"},
         {R"(inside "Ready" 0 0 750)", "inside: wants"},
         {R"(inside "Ready" 0 900 750 100)", "wants X1 <= X2 and Y1 <= Y2"},
+        {R"(absent "1" 630 1210 670)", "absent: wants"},
+        {R"(absent "1" 630 1250 670 1210)", "wants X1 <= X2 and Y1 <= Y2"},
         {"restart client", "restart: wants nothing or \"server\""},
         {R"(tap "open)", "not closed"},
         {R"(tap "a\q")", "unknown escape \\q"},

@@ -1407,5 +1407,92 @@ TEST_F(StandInGameTest, TheRelicHuntsDayIsLaidAsAskedAtEveryMomentOfTheServerDay
     }
 }
 
+TEST_F(StandInGameTest, TheRelicHuntAnnouncesTheRolesKillsBoxesAndStreaksOnTheWorldChannel) {
+    Session s = loggedIn("device-relic-chat");
+    act(s, 10011, {{"Name", "Lady Ru"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    const auto worldCards = [&] {
+        json::array cards;
+        const auto world = act(s, 12302, {{"Channel", "c"}, {"IsNew", 1}}).data();
+        for (const auto& m : world.at("MsgList").as_array())
+            if (number(objectAt(m.as_object(), "ext"), "Type", 0) == 13) cards.push_back(m);
+        return cards;
+    };
+    struct Case {
+        const char* what;
+        int action;           ///< 18219 a fight, 18218 a box
+        json::object event;   ///< the grid's pending event
+        std::int64_t streak;  ///< the role's wins in a row before it
+        std::int64_t counsellorHp;
+        json::object announced;  ///< fields of the card's entry; empty when nothing is announced
+    };
+    const json::object hunter{{"NickName", "Aldric"}, {"CounsellorId", 2}, {"Hp", 90000}, {"MaxHp", 90000}};
+    const Case cases[] = {
+        {"a guardian killed",
+         18219,
+         {{"EventId", 6}, {"Status", 1}, {"EnemyData", json::object{{"Hp", 1}}}},
+         0,
+         100000,
+         {{"Type", 3}, {"BossType", 1}, {"GridId", 6}}},
+        {"a hunter beaten",
+         18219,
+         {{"EventId", 100}, {"Status", 1}, {"EnemyData", hunter}},
+         2,
+         100000,
+         {{"Type", 2}, {"IsAttackWin", 1}, {"WinKillNum", 3}, {"LoseKillNum", 0}}},
+        {"a lost fight that ends no streak",
+         18219,
+         {{"EventId", 100}, {"Status", 1}, {"EnemyData", hunter}},
+         2,
+         50000,
+         {}},
+        {"a lost fight that ends a streak of 3",
+         18219,
+         {{"EventId", 100}, {"Status", 1}, {"EnemyData", hunter}},
+         3,
+         50000,
+         {{"Type", 2}, {"IsAttackWin", 0}, {"LoseKillNum", 3}}},
+        {"a box opened",
+         18218,
+         {{"EventId", 0}, {"Status", 2}, {"EnemyData", json::object{}}},
+         0,
+         100000,
+         {{"Type", 1}, {"GridId", 6}}},
+    };
+    for (const Case& c : cases) {
+        server_->withStore([&](standin::Store& store) {
+            store.setFeatureState(rid, "activityWindows", {{"MysteryActivity", "running"}});
+            store.setFeatureState(
+                rid, "relic",
+                {{"Enroll", 1},
+                 {"Score", 0},
+                 {"BindScore", 0},
+                 {"Vitality", 20},
+                 {"Explores", 0},
+                 {"CounsellorInfo", json::object{}},
+                 {"Log", json::array{}},
+                 {"Streak", c.streak},
+                 {"Event", c.event},
+                 {"Counsellor", json::object{{"GridId", 6}, {"CounsellorId", 1}, {"Hp", c.counsellorHp}}}});
+        });
+        const auto before = worldCards().size();
+        ASSERT_EQ(number(act(s, c.action, {{"GridId", 6}}).body, "Code"), 0) << c.what;
+        const auto cards = worldCards();
+        if (c.announced.empty()) {
+            EXPECT_EQ(cards.size(), before) << c.what;
+            continue;
+        }
+        ASSERT_EQ(cards.size(), before + 1) << c.what;
+        const auto& card = cards.back().as_object();
+        EXPECT_EQ(number(card, "Rid"), rid) << c.what << ": the role itself posts it";
+        EXPECT_NE(number(card, "Id"), 0) << c.what;
+        const auto entry = objectAt(objectAt(card, "ext"), "Msg");
+        for (const auto& [key, value] : c.announced)
+            EXPECT_EQ(number(entry, key), value.as_int64()) << c.what << ": " << key;
+        EXPECT_EQ(text(objectAt(entry, "AttackPlayer"), "Nickname"), "Lady Ru") << c.what;
+        EXPECT_FALSE(text(objectAt(entry, "AttackPlayer"), "ServerName").empty()) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ost::test

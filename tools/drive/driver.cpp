@@ -206,29 +206,38 @@ void Driver::visit(const std::string& url) {
 
 void Driver::wait(double ms) { step(framesFor(ms)); }
 
+namespace {
+
+/// The texts whose centre lies in `area`; all of them when there is none.
+std::vector<VisibleText> within(std::vector<VisibleText> all, const std::optional<Rect>& area) {
+    if (area) std::erase_if(all, [&](const VisibleText& t) { return !area->contains(t.bounds.center()); });
+    return all;
+}
+
+/// " between X1,Y1 and X2,Y2" for a failure's message; empty without an area.
+std::string whereText(const std::optional<Rect>& area) {
+    if (!area) return {};
+    return " between " + std::to_string(int(area->xMin)) + "," + std::to_string(int(area->yMin)) + " and " +
+           std::to_string(int(area->xMax)) + "," + std::to_string(int(area->yMax));
+}
+
+}  // namespace
+
 void Driver::until(std::string_view text, double limitMs, std::optional<Rect> area) {
     const std::string wanted(text);
     const int limit = framesFor(limitMs);
-    const auto shown = [&] {
-        auto all = texts();
-        if (area) std::erase_if(all, [&](const VisibleText& t) { return !area->contains(t.bounds.center()); });
-        return findText(all, wanted).has_value();
-    };
     for (int frame = 0;; ++frame) {
-        if (shown()) return;
-        if (frame >= limit) {
-            std::string where;
-            if (area)
-                where = " between " + std::to_string(int(area->xMin)) + "," + std::to_string(int(area->yMin)) +
-                        " and " + std::to_string(int(area->xMax)) + "," + std::to_string(int(area->yMax));
-            throw CommandFailed(notShown(text) + where + " after " + std::to_string(int(std::lround(limitMs))) + " ms");
-        }
+        if (findText(within(texts(), area), wanted)) return;
+        if (frame >= limit)
+            throw CommandFailed(notShown(text) + whereText(area) + " after " +
+                                std::to_string(int(std::lround(limitMs))) + " ms");
         step();
     }
 }
 
-void Driver::absent(std::string_view text) const {
-    if (findText(texts(), std::string(text))) throw CommandFailed(quoteText(text) + " is on show");
+void Driver::absent(std::string_view text, std::optional<Rect> area) const {
+    if (findText(within(texts(), area), std::string(text)))
+        throw CommandFailed(quoteText(text) + " is on show" + whereText(area));
 }
 
 std::vector<VisibleText> Driver::texts() const {
@@ -295,7 +304,7 @@ void Driver::run(const Command& command) {
                    [&](const Back&) { back(); },
                    [&](const Wait& c) { wait(c.ms); },
                    [&](const Until& c) { until(c.text, c.limitMs, c.area); },
-                   [&](const Absent& c) { absent(c.text); },
+                   [&](const Absent& c) { absent(c.text, c.area); },
                    [&](const List&) {
                        for (const auto& name : list()) out_ << name << '\n';
                    },

@@ -121,7 +121,7 @@ public:
     /// as a dialog and the bar beneath it).
     void until(std::string_view text, double limitMs = kDefaultUntilMs, std::optional<Rect> area = {});
     /// Fails when `text` is on show.
-    void absent(std::string_view text) const;
+    void absent(std::string_view text, std::optional<Rect> area = {}) const;
     std::vector<std::string> list() const;
     /// Hands a jump id to the game's router, as a task's Go does: the screen opens once its data has come, or a
     /// locked system says so.

@@ -72,7 +72,14 @@ const std::vector<Syntax>& syntaxes() {
              if (area.empty()) throw ScriptError(c + ": wants X1 <= X2 and Y1 <= Y2");
              return Until{a[0], a.size() > 5 ? duration(c, a[5]) : kDefaultUntilMs, area};
          }},
-        {"absent", "absent \"text\"", 1, 1, [](auto&, auto& a) -> Command { return Absent{a[0]}; }},
+        {"absent", "absent \"text\" [X1 Y1 X2 Y2]", 1, 5,
+         [](auto& c, auto& a) -> Command {
+             if (a.size() == 1) return Absent{a[0]};
+             if (a.size() != 5) throw ScriptError(c + ": wants absent \"text\" [X1 Y1 X2 Y2]");
+             const Rect area{number(c, a[1]), number(c, a[2]), number(c, a[3]), number(c, a[4])};
+             if (area.empty()) throw ScriptError(c + ": wants X1 <= X2 and Y1 <= Y2");
+             return Absent{a[0], area};
+         }},
         {"list", "list", 0, 0, [](auto&, auto&) -> Command { return List{}; }},
         {"open", "open NAME", 1, 1, [](auto&, auto& a) -> Command { return Open{a[0]}; }},
         {"jump", "jump ID", 1, 1, [](auto& c, auto& a) -> Command { return Jump{whole<int>(c, a[0], 1)}; }},

@@ -51,6 +51,7 @@ struct Until {
 };
 struct Absent {
     std::string text;
+    std::optional<Rect> area;  ///< only a text whose centre lies in it counts; any place when absent
 };
 struct List {};
 struct Open {

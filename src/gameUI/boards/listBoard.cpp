@@ -27,8 +27,9 @@ constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
 constexpr double kTextLeftWithoutIcon = 40;
-// A row's texts end this far before its button, which stands 504 to 696 across a 750 screen.
-constexpr double kTextWidthWithButton = 280, kTextWidthAlone = 480;
+// Beside a button, a text wraps 10 or more short of the button's box (its face is 230.4 wide, its middle 115 from
+// the row's right end); the one-line title stands above the button's top and may run on to it.
+constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // Two buttons stand one above the other, each this far from the row's middle.
@@ -177,21 +178,27 @@ void addRowText(Group& row, const ListRow& data, double left) {
     const bool side = !data.buttonText.empty() || !data.state.empty();
     const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
     const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
+    const double titleWidth = (side ? kTitleWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
     const double titleSize = toolkit::common::reduceFontSize(
-        {.label = data.title, .size = kTitleSize, .limitWidth = width, .limitRow = 1, .reduceNum = 2});
+        {.label = data.title, .size = kTitleSize, .limitWidth = titleWidth, .limitRow = 1, .reduceNum = 2});
     leftText(row, data.title, titleSize, kTitleColour, left + inset, kTitleTop, 0);
     const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
-    const double textSize = toolkit::common::reduceFontSize(
-        {.label = data.text, .size = kTextSize, .limitWidth = width, .limitRow = 2, .reduceNum = 2});
-    leftText(row, data.text, textSize, kTextColour, left + inset, textTop, width);
-    double x = left + inset + kAwardPitch / 2;
+    double x = left + inset + kAwardPitch / 2, awardsTop = kRowPanelHeight;
     for (const auto& award : data.awards) {
         auto icon = getItemImage({.item = award, .isShowNum = true, .isShowDetail = true});
         row.insert(icon.lock());
         icon->xScale = icon->yScale = kAwardScale;
         icon->x = x, icon->y = kAwardTop;
+        awardsTop = std::min(awardsTop, icon->contentBounds().yMin - row.contentBounds().yMin);
         x += kAwardPitch;
     }
+    // Two rows at most; over award icons, only as high as the room above them (a script with taller lines shrinks).
+    toolkit::common::ReduceFontSizeOptions fit{.label = data.text, .size = kTextSize, .limitWidth = width};
+    if (data.awards.empty())
+        fit.limitRow = 2;
+    else
+        fit.limitHeight = awardsTop - textTop, fit.deviation = 0.5;
+    leftText(row, data.text, toolkit::common::reduceFontSize(fit), kTextColour, left + inset, textTop, width);
 }
 
 void addButton(Group& row, const std::string& text, const std::function<void()>& action, double y, bool gray,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/redPoint/redPointMod.hpp"
@@ -10,11 +11,7 @@ namespace ost::modules {
 
 namespace {
 
-std::int64_t num(const json::object& o, std::string_view key) {
-    std::int64_t out = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
-    return out;
-}
+using fields::num;
 
 std::vector<AwardPair> awardsOf(const json::value* v) {
     std::vector<AwardPair> out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "modules/activities/exploreMysteryLog.hpp"
@@ -17,12 +18,7 @@ namespace ost::modules {
 
 namespace {
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 bool refusedStep(const json::object& answer) {
     const std::int64_t step = num(answer, "Step");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/activities/exploreMysteryMod.hpp"
 #include "modules/court/ministerMod.hpp"
@@ -12,17 +13,8 @@ namespace ost::modules {
 
 namespace {
 
-std::int64_t num(const json::object& o, std::string_view key) {
-    std::int64_t out = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, out);
-    return out;
-}
-
-std::string str(const json::object& o, std::string_view key) {
-    std::string out;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, out);
-    return out;
-}
+using fields::num;
+using fields::textOf;
 
 void swapPlayers(json::object& e) {
     json::value a = e.contains("AttackPlayer") ? e["AttackPlayer"] : json::value(nullptr);
@@ -147,8 +139,8 @@ struct LogTexts {
     }
     void names(std::string_view nick, std::string_view alliance, std::string_view side) {
         const auto p = player(side);
-        put(nick, str(p, "Nickname"));
-        const std::string a = str(p, "AllianceName");
+        put(nick, textOf(p, "Nickname"));
+        const std::string a = textOf(p, "AllianceName");
         put(alliance, a.empty() ? std::string() : "(" + a + ")");
     }
     const RelicAwardRow* award(std::int64_t id) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/number.hpp"
 #include "frame/tools/translate.hpp"
@@ -19,12 +20,7 @@ namespace {
 constexpr std::int64_t kMinCounsellorLv = 60;
 constexpr const char* kDayTimes[] = {"BeginDayTime", "FirstCircleTime", "SecondCircleTime", "EndDayTime"};
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 // "20:00:00" as seconds after midnight; a missing part counts as 0.
 std::int64_t clockSeconds(std::string_view text) {

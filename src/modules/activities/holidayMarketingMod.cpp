@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "session/net/netProtocol.hpp"
@@ -15,11 +16,7 @@ constexpr const char* kLogin = "tLoginActivity";
 constexpr const char* kTurntable = "tTurntableLottery";
 constexpr const char* kGroupBuy = "tMarketingGroupBuy";
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
+using fields::num;
 
 bool nonEmpty(const json::object& o, std::string_view key) {
     const auto* v = o.if_contains(key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
@@ -13,12 +14,7 @@ namespace ost::modules {
 
 namespace {
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 /// An id as the maps key it: a number's decimal text, or the text itself.
 std::string keyOf(const json::value& id) {

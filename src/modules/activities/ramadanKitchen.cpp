@@ -1,5 +1,6 @@
 // The Ramadan festival's kitchen and cauldron: recipes, dish grades, cooking and the shared stew.
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/activities/ramadanMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
@@ -10,11 +11,7 @@ namespace ost::modules {
 
 namespace {
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
+using fields::num;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/activities/activityMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
@@ -20,12 +21,7 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 std::int64_t clockSeconds(std::string_view text) {
     std::int64_t parts[3] = {0, 0, 0};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/activities/ramadanMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
@@ -13,12 +14,7 @@ namespace ost::modules {
 
 namespace {
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 /// Ids arrive as numbers or texts; both name the same entry.
 std::string idText(const json::value* v) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -16,12 +17,7 @@ constexpr std::int64_t kArenaType = 3;
 constexpr std::int64_t kArenaLastHours = 7200;
 constexpr std::int64_t kWarningWindow = 120;
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 std::string keyOf(const json::value& id) {
     if (const auto* s = id.if_string()) return std::string(*s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/crossWar/crossWarMod.hpp"
@@ -37,11 +38,7 @@ ChatSendAnswer sendAnswerOf(const json::value& answer) {
     return out;
 }
 
-std::int64_t numberOf(const json::object& obj, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = obj.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
+using fields::num;
 
 std::int64_t& shieldField(session::ChatShield& s, std::string_view key) {
     if (key == "Alliance") return s.Alliance;
@@ -320,7 +317,7 @@ void ChatMod::action12311(std::optional<std::string> channel, std::optional<std:
                                                    if (const auto* n = obj->if_contains("NewestMsg");
                                                        n && n->is_object())
                                                        newest = readChatRecord(*n);
-                                                   remain = numberOf(*obj, "ShareRemainSeconds");
+                                                   remain = num(*obj, "ShareRemainSeconds");
                                                }
                                                lastShare_ = now() - kShareGap + remain;
                                                done(newest);

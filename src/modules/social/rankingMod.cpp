@@ -1,5 +1,6 @@
 #include "modules/social/rankingMod.hpp"
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/court/wivesMod.hpp"
 #include "modules/economy/serverDate.hpp"
@@ -13,23 +14,13 @@ namespace {
 
 constexpr const char* kWorshipKey = "RankWorshipTime";
 
-std::int64_t intOf(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-std::string textOf(const json::object& o, std::string_view key) {
-    std::string t;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, t);
-    return t;
-}
-json::value valueOf(const json::object& o, std::string_view key) {
-    const auto* v = o.if_contains(key);
-    return v ? *v : json::value();
-}
+using fields::num;
+using fields::textOf;
+using fields::valueOf;
+
 /// A flag id as text; 0 (or none) is the default flag "1001".
 std::string flagText(const json::object& o) {
-    const auto id = intOf(o, "FlagId");
+    const auto id = num(o, "FlagId");
     return id == 0 ? "1001" : textOf(o, "FlagId");
 }
 
@@ -50,16 +41,16 @@ const char* crossListName(int rankType) {
 CrossRankRow crossRow(const json::object& r) {
     const auto* title = r.if_contains("Title");
     return {.name = textOf(r, "Name"),
-            .vip = intOf(r, "VIP"),
-            .value3 = r.contains("Power") ? intOf(r, "Power") : intOf(r, "Intimacy"),
+            .vip = num(r, "VIP"),
+            .value3 = r.contains("Power") ? num(r, "Power") : num(r, "Intimacy"),
             .server = valueOf(r, "ServerId"),
             .tTitle = title && !title->is_null() ? *title : json::value(json::array()),
             .roleId = textOf(r, "RoleId"),
-            .lv = intOf(r, "Lv"),
+            .lv = num(r, "Lv"),
             .serverName = textOf(r, "ServerName"),
             .flagId = flagText(r),
             .leader = textOf(r, "Leader"),
-            .power = intOf(r, "Power"),
+            .power = num(r, "Power"),
             .guid = textOf(r, "Guid")};
 }
 
@@ -68,8 +59,8 @@ std::optional<CrossTopPlayer> topPlayer(const json::object& answer, std::string_
     if (!v || !v->is_object()) return std::nullopt;
     const auto& t = v->get_object();
     return CrossTopPlayer{.name = textOf(t, "Name"),
-                          .power = intOf(t, "Power"),
-                          .lv = intOf(t, "Lv"),
+                          .power = num(t, "Power"),
+                          .lv = num(t, "Lv"),
                           .avatar = valueOf(t, "Avatar"),
                           .dressList = valueOf(t, "Dress"),
                           .figure = valueOf(t, "Figure")};
@@ -173,13 +164,13 @@ void RankingMod::action11004(int rankType, Callback<> done, Callback<> onError) 
                 if (!o) return done();
                 auto& self = cross_.tCross;
                 self.time[rankType] = textOf(*o, "RankWorshipTime");
-                self.rank[rankType] = intOf(*o, "SelfRank");
+                self.rank[rankType] = num(*o, "SelfRank");
                 if (const auto* a = o->if_contains("SelfAlliance"); a && a->is_object()) {
                     const auto& al = a->get_object();
                     self.flagId = flagText(al);
-                    self.lv = intOf(al, "Lv");
-                    self.position = intOf(al, "Pos");
-                    self.powerAlliance = intOf(al, "Power");
+                    self.lv = num(al, "Lv");
+                    self.position = num(al, "Pos");
+                    self.powerAlliance = num(al, "Power");
                     self.nameAlliance = textOf(al, "Name");
                     self.server = valueOf(al, "ServerId");
                     self.guid = textOf(al, "Guid");
@@ -210,7 +201,7 @@ void RankingMod::action11005(Callback<> done) {
                                                    .vip = role.getRoleVIPLv(),
                                                    .power = role.number("power"),
                                                    .intimacy = intimacy,
-                                                   .isCrossRankOpen = o && intOf(*o, "IsCrossRankOpen") == 1};
+                                                   .isCrossRankOpen = o && num(*o, "IsCrossRankOpen") == 1};
                                                if (o) {
                                                    cross_.tPlayer[0] = topPlayer(*o, "Top1");
                                                    cross_.tPlayer[1] = topPlayer(*o, "CrossTop1");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/router/screenJump.hpp"
@@ -27,16 +28,8 @@ namespace {
 
 constexpr const char* kMainMap = "scene.placeMap.mainScene";
 
-std::int64_t num(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-std::string str(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
+using fields::num;
+using fields::textOf;
 
 void openMainMap() { gameUI::openScreen({.name = kMainMap}); }
 
@@ -62,7 +55,7 @@ void showHint(const AllianceTipEvent& e, const std::function<void()>& reload) {
             toolkit::common::promptConfirm(
                 {.tips = langFill(e.Type == 2 ? "AllianceScene_AllianceJoin_Text_OutAlliance2"
                                               : "AllianceScene_AllianceJoin_Text_Dissolution2",
-                                  {{"name", str(e.data, "Name")}}),
+                                  {{"name", textOf(e.data, "Name")}}),
                  .onConfirm = [] { openMainMap(); }});
             break;
         case 4:
@@ -99,10 +92,10 @@ void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const 
             const bool out = type == 4;
             std::vector<std::string> strs{
                 out ? langFill("AllianceScene_AllianceJoin_Txt_Out",
-                               {{"name", str(d, "Name")}, {"position", alliance().positionName(num(d, "Position"))}})
-                    : langFill("AllianceScene_AllianceJoin_Txt_Dissolution", {{"name", str(d, "Name")}}),
+                               {{"name", textOf(d, "Name")}, {"position", alliance().positionName(num(d, "Position"))}})
+                    : langFill("AllianceScene_AllianceJoin_Txt_Dissolution", {{"name", textOf(d, "Name")}}),
                 leaveCost()};
-            const auto quitTime = str(d, "QuitTime");
+            const auto quitTime = textOf(d, "QuitTime");
             allianceMessageDialog::drawTipDialog({.title = text(out ? "AllianceScene_AllianceJoin_Text_OutAlliance"
                                                                     : "AllianceScene_AllianceJoin_Text_Dissolution"),
                                                   .strs = strs,
@@ -122,12 +115,12 @@ void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const 
             if (num(d, "RoleId") == role.getRid()) {
                 alliancePromptDialog(
                     4, 1, [host, reload, exit] { allianceMessageDialog::resetPasswordDialog(host, reload, exit); });
-            } else if (str(d, "OldLeader") != role.getNickName()) {
-                const auto line = type == 6
-                                      ? langFill("AllianceScene_AllianceJoin_Text_Replace",
-                                                 {{"name1", str(d, "OldLeader")}, {"name2", str(d, "NewLeader")}})
-                                      : langFill("AllianceScene_AllianceMod_TipDialog_Txt_AutomaticTransfer",
-                                                 {{"oldName", str(d, "OldLeader")}, {"curName", str(d, "NewLeader")}});
+            } else if (textOf(d, "OldLeader") != role.getNickName()) {
+                const auto line =
+                    type == 6 ? langFill("AllianceScene_AllianceJoin_Text_Replace",
+                                         {{"name1", textOf(d, "OldLeader")}, {"name2", textOf(d, "NewLeader")}})
+                              : langFill("AllianceScene_AllianceMod_TipDialog_Txt_AutomaticTransfer",
+                                         {{"oldName", textOf(d, "OldLeader")}, {"curName", textOf(d, "NewLeader")}});
                 allianceMessageDialog::drawTipDialog(
                     {.title = text("AllianceScene_AllianceJoin_Text_AllianceTransfer"), .strs = {line}});
             }

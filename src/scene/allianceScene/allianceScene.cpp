@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/router/screenJump.hpp"
@@ -40,16 +41,8 @@ std::string itemName(std::int64_t id) {
 
 IconItem icon(std::int64_t id, std::int64_t num) { return IconItem::fromAward({.itemId = id, .num = num}); }
 
-std::int64_t num(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
-std::string str(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
+using fields::num;
+using fields::textOf;
 
 std::int64_t position() { return alliance().getAllianceData().Position.value_or(0); }
 bool manages() { return position() >= 3; }
@@ -90,12 +83,12 @@ std::vector<ListRow> joinRows(ListBoard& board, const std::shared_ptr<AllianceVi
     for (const auto& e : view->alliances) {
         const auto* o = e.if_object();
         if (!o) continue;
-        const auto guid = str(*o, "AllianceGuid");
+        const auto guid = textOf(*o, "AllianceGuid");
         ListRow row{
             .picture = kFlagPicture,
             .title = langFill("AllianceScene_Row_Alliance",
-                              {{"name", str(*o, "AllianceName")}, {"lv", num(*o, "AllianceLv")}}),
-            .text = langFill("AllianceScene_Row_AllianceText", {{"leader", str(*o, "AllianceLeader")},
+                              {{"name", textOf(*o, "AllianceName")}, {"lv", num(*o, "AllianceLv")}}),
+            .text = langFill("AllianceScene_Row_AllianceText", {{"leader", textOf(*o, "AllianceLeader")},
                                                                 {"num", num(*o, "AllianceMemberNum")},
                                                                 {"max", num(*o, "MemberLimit")}}),
             .buttonText = text(num(*o, "NeedCheck") == 1 ? "AllianceScene_Btn_Apply" : "AllianceScene_Btn_Join")};

@@ -35,7 +35,7 @@ namespace {
 
 constexpr double kBarAlpha = 0.7;
 constexpr double kIconX = 40, kNameX = 75, kNameSize = 30, kShortStart = 155;
-constexpr double kPreviewWidth = 560;
+constexpr double kPreviewWidth = 560, kRtlSeparatorGap = 8;
 constexpr double kTeamDiscRadius = 26, kPulseLow = 0.7, kPulseStep = 0.006;
 constexpr std::int64_t kRaceActivity = 70000;
 constexpr const char* kVoyageIcon = "assets/unpack/button/combination/start_voyage.png";
@@ -220,9 +220,13 @@ void ChatBar::setDialogue(const ChatRecord& record) {
         name = "[" + msg.ServerName + "] " + name;
     auto nick = toolkit::common::newText({.parent = Parent(line), .text = name, .size = kNameSize});
     if (nick) {
-        nick->anchorX = 0, nick->x = x;
+        // Laid out from the left; the screen that carries the bar mirrors it in a right-to-left language, and the
+        // texts, flipped back to read as written, flip their anchors with them.
+        frame::reverseUI::setTextAnchorX(*nick, 0);
+        nick->x = x;
         toolkit::common::setNewFontColorId(*nick, 1);
-        x += nick->width();
+        // The right-to-left separator " :" ends on its colon: a space's width keeps the text off it.
+        x += nick->width() + (rtl ? kRtlSeparatorGap : 0);
     }
     auto text = platform::create<Group>(Parent(line));
     text->x = x;
@@ -230,7 +234,6 @@ void ChatBar::setDialogue(const ChatRecord& record) {
     const auto size = layoutChatText(*text, splitEmoji(body), kPreviewWidth, kNameSize, kNameSize + 10, true);
     text->y = -(kNameSize + 10) / 2;
     (void)size;
-    frame::reverseUI::reverseUI(*line, true);
 }
 
 void ChatBar::onPush(const ChatRecord& record) {

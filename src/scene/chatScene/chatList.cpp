@@ -96,7 +96,9 @@ Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
     head->x = headX, head->y = headY;
     auto name = toolkit::common::newText({.parent = Parent(row), .text = msg.Nickname, .size = kNameSize});
     if (name) {
-        name->anchorX = own ? 1 : 0;
+        // The name stands beyond the head, towards the bubble; a mirrored row's text is flipped back to read as
+        // written, so its anchor flips as well.
+        frame::reverseUI::setTextAnchorX(*name, own ? 1 : 0);
         name->x = headX + sign * kNameBeside;
         name->y = headY - kNameAbove;
         toolkit::common::setNewFontColorId(*name, 1);

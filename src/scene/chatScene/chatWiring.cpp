@@ -5,6 +5,7 @@
 
 #include "frame/client.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "modules/social/chatMod.hpp"
 #include "modules/social/rankingMod.hpp"
 #include "scene/chatScene/chatBar.hpp"
@@ -71,6 +72,8 @@ void sampleBar(Group& screen) {
     screen.insert(bar.lock());
     const auto messages = sampleMessages();
     bar->setDialogue({.MsgType = 1, .MsgData = messages[1]});
+    // The bar stands on the main map, which mirrors itself as a whole in a right-to-left language.
+    frame::reverseUI::reverseUI(screen);
 }
 
 void sampleDialog(Group& screen) {
@@ -100,6 +103,8 @@ void sampleTeamBar(Group& screen) {
     auto line = sampleMessages()[1];
     line.TeamId = 500001, line.ActivityType = 50000;
     bar->setDialogue({.MsgType = 8, .Channel = "t", .MsgData = line});
+    // The team's boards, which carry the bar, are mirrored in a right-to-left language.
+    frame::reverseUI::reverseUI(screen);
 }
 
 void sampleCards(Group& screen) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/guide/guide.hpp"
@@ -35,12 +36,7 @@ enum Tab { kMapTab = 1, kPickerTab, kGridTab, kLogTab, kOwnLogTab };
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
 void toast(const std::string& message) { toolkit::common::prompt(message); }
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
+using fields::num;
 
 ExploreMysteryMod& relic() { return frame::mod<ExploreMysteryMod>(); }
 

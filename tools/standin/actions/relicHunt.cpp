@@ -14,7 +14,9 @@
 #include "standin/actions/courtPower.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/actions/relic.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/game.hpp"
+#include "standin/tables.hpp"
 
 namespace ost::standin::actions {
 
@@ -222,6 +224,28 @@ void logOwn(json::object& s, json::object entry) {
     if (log.size() > 30) log.erase(log.begin());
 }
 
+/// The role as an announcement names it: its server, nickname and level.
+json::object hunterOf(const Call& call, const Role& role) {
+    const auto sender = social::senderOf(call, role.roleId, role.serverId);
+    std::string server;
+    for (const auto& s : call.store.servers())
+        if (s.id == role.serverId) server = s.name;
+    return {{"ServerName", server},
+            {"Nickname", social::textIn(sender, "Nickname")},
+            {"AllianceName", ""},
+            {"Lv", std::max<std::int64_t>(1, social::numberIn(sender, "Lv"))},
+            {"DressList", json::array{}}};
+}
+
+/// Announces one of the role's doings on its server's world channel, as the chat's exploration-log card (ext
+/// kind 13): the entry is the announcement, in the form the hunt's logs give it, sent by the role.
+void announce(const Call& call, const Role& role, json::object entry) {
+    auto msg = social::messageOf(call, social::nextMessageId(call, role.serverId), role.roleId, role.serverId, "");
+    entry["LogId"] = std::to_string(social::numberIn(msg, "Id"));
+    msg["ext"] = json::object{{"Type", 13}, {"Msg", std::move(entry)}};
+    social::postWorld(call, role.serverId, msg);
+}
+
 json::object scoreFields(const Call& call, const json::object& s) {
     return {{"Score", s.at("Score")},
             {"BindScore", s.at("BindScore")},
@@ -423,17 +447,49 @@ json::object takeBox(Call& call) {
     s.erase("Event");
     json::array remain;
     economy::grant(call, *role, {{2, 1000}}, remain);
+    const json::array award{json::object{{"ItemId", 2}, {"Num", 1000}}};
     logOwn(s, {{"Type", 1},
                {"BoxQuality", quality},
                {"GridId", grid},
                {"AttackPlayer", player(nicknameOf(call, *role))},
-               {"Award", json::array{json::object{{"ItemId", 2}, {"Num", 1000}}}}});
+               {"Award", award}});
     save(call, *role, s);
+    announce(call, *role,
+             {{"Type", 1},
+              {"BoxQuality", quality},
+              {"GridId", grid},
+              {"AttackPlayer", hunterOf(call, *role)},
+              {"Award", award}});
     json::object out = scoreFields(call, s);
     out["Status"] = 1;
     out["Hp"] = s.at("Counsellor").at("Hp");
     out["RemainList"] = std::move(remain);
     return done(std::move(out));
+}
+
+/// The announcement of a fight of the role's counsellor: a fight with another hunter, with the role's streak of
+/// wins before it (a loss ends it), or a guardian or the boss killed. A lost fight that ends no streak is not
+/// announced: the chat shows nothing of it.
+void announceFight(const Call& call, const Role& role, std::int64_t eventId, std::int64_t grid, bool won,
+                   std::int64_t streak, const json::object& enemy) {
+    const auto me = hunterOf(call, role);
+    if (eventId != 100) {
+        announce(
+            call, role,
+            {{"Type", 3}, {"BossType", eventId - 5}, {"GridId", grid}, {"AttackPlayer", me}, {"Award", json::array{}}});
+        return;
+    }
+    std::int64_t shutDownAt = 3;
+    jsondetail::readInteger(call.tables.constant("RelicShutDownKill"), shutDownAt);
+    if (!won && streak < shutDownAt) return;
+    announce(call, role,
+             {{"Type", 2},
+              {"IsAttackWin", won ? 1 : 0},
+              {"AttackPlayer", me},
+              {"DefendPlayer", player(social::textIn(enemy, "NickName"))},
+              {"WinKillNum", won ? streak + 1 : 1},
+              {"LoseKillNum", won ? 0 : streak},
+              {"Score", won ? 300 : 0}});
 }
 
 // 18219: a guardian and the boss always fall, at a tenth of the counsellor's hp; another hunter falls to a counsellor
@@ -486,8 +542,11 @@ json::object fight(Call& call) {
                    {"AttackPlayer", player(nicknameOf(call, *role))},
                    {"Award", json::array{}}});
     const json::value hpNow = c.at("Hp");
+    const std::int64_t streak = num(s, "Streak"), grid = num(c, "GridId");
+    s["Streak"] = id != 100 ? streak : won ? streak + 1 : 0;
     if (status == 2) s.erase("Counsellor");
     save(call, *role, s);
+    announceFight(call, *role, id, grid, won, streak, enemy);
     json::object out = scoreFields(call, s);
     out["Status"] = status;
     out["Hp"] = hpNow;

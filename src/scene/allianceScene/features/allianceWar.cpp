@@ -1,6 +1,7 @@
 // The alliance war's card of the alliance chat: a member's crusade, with a link that opens the war on the battlefield
 // of the card's group.
 
+#include "base/jsonFields.hpp"
 #include "frame/featureRegistry.hpp"
 #include "gameUI/registries/chatCards.hpp"
 #include "gameUI/router/screenJump.hpp"
@@ -32,16 +33,8 @@ const json::object& cardOf(const json::value& ext) {
     return *o;
 }
 
-std::string textOf(const json::object& o, std::string_view key) {
-    std::string s;
-    if (const auto* v = o.if_contains(key)) jsondetail::readString(*v, s);
-    return s;
-}
-std::int64_t numberOf(const json::object& o, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* v = o.if_contains(key)) jsondetail::readInteger(*v, n);
-    return n;
-}
+using fields::num;
+using fields::textOf;
 
 platform::Ref<platform::Group> buildCard(platform::Group& parent, const modules::social::ChatMsg& msg) {
     const auto& card = cardOf(msg.ext);
@@ -77,30 +70,30 @@ void openCard(const modules::social::ChatMsg& msg, const platform::Ref<platform:
         return;
     }
     const auto card = cardOf(msg.ext);
-    alliance.action11601(
-        {[card] {
-             auto& war = frame::mod<AllianceWarMod>();
-             war.action11651({[card] {
-                                  auto& w = frame::mod<AllianceWarMod>();
-                                  const auto* state = w.getWarData();
-                                  if (!state) return;
-                                  const auto open = [](bool battlefield) {
-                                      gameUI::skipScene::JumpParams params;
-                                      if (battlefield) params.isBattlefield = true;
-                                      gameUI::openScreen({.name = scene::allianceScene::kAllianceWarSceneName,
-                                                          .mode = gameUI::ScreenMode::Scene,
-                                                          .params = params});
-                                  };
-                                  if (state->period == 1 || state->period == 6 || state->isBtn4Cd || state->isOver)
-                                      return open(false);
-                                  std::optional<std::int64_t> group;
-                                  if (state->notIn)
-                                      group = state->stage == numberOf(card, "stage") ? numberOf(card, "Group") : 1;
-                                  w.action11661(group, false, {[open] { open(true); }, w.owner()});
-                              },
-                              war.owner()});
-         },
-         alliance.owner()});
+    alliance.action11601({[card] {
+                              auto& war = frame::mod<AllianceWarMod>();
+                              war.action11651(
+                                  {[card] {
+                                       auto& w = frame::mod<AllianceWarMod>();
+                                       const auto* state = w.getWarData();
+                                       if (!state) return;
+                                       const auto open = [](bool battlefield) {
+                                           gameUI::skipScene::JumpParams params;
+                                           if (battlefield) params.isBattlefield = true;
+                                           gameUI::openScreen({.name = scene::allianceScene::kAllianceWarSceneName,
+                                                               .mode = gameUI::ScreenMode::Scene,
+                                                               .params = params});
+                                       };
+                                       if (state->period == 1 || state->period == 6 || state->isBtn4Cd || state->isOver)
+                                           return open(false);
+                                       std::optional<std::int64_t> group;
+                                       if (state->notIn)
+                                           group = state->stage == num(card, "stage") ? num(card, "Group") : 1;
+                                       w.action11661(group, false, {[open] { open(true); }, w.owner()});
+                                   },
+                                   war.owner()});
+                          },
+                          alliance.owner()});
 }
 
 }  // namespace

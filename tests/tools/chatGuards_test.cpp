@@ -1,0 +1,116 @@
+// What the chat and the diplomacy screen send, checked by the requests that reach the stand-in while a player plays
+// by touches: blocking a scripted player from her card sends 12307 with her rid, and the diplomacy guide, run to its
+// end over the friends' tabs, marks its guide seen on the server (18100, bit 2 of `SysGuid`) and takes its dark layer
+// and the touch blocker away.
+
+#include <sstream>
+
+#include "frame/globalGroup.hpp"
+#include "gameUI/guide/guide.hpp"
+#include "session/role/roleMod.hpp"
+#include "sessionReading.hpp"
+#include "standin/control.hpp"
+#include "standin/standin.hpp"
+
+namespace ost::drive::test {
+namespace {
+
+constexpr std::int64_t kLadyWen = 880001;
+constexpr std::int64_t kDiplomacyGuide = 2;
+
+struct ChatGuards : SessionTest {
+    standin::TestControl& control() { return game->server()->control(); }
+
+    /// The fields of every request of `action` since recording began.
+    std::vector<json::object> requests(const std::string& action) {
+        const auto names = control().actionsSeen();
+        const auto data = control().requestsSeen();
+        std::vector<json::object> out;
+        for (std::size_t i = 0; i < names.size() && i < data.size(); ++i)
+            if (names[i] == action) out.push_back(data[i]);
+        return out;
+    }
+
+    /// A role at the chat's unlock level, signed in again and on the bare map.
+    void enterAtChatLevel() {
+        driver.login();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
+        logOut();
+        enter();
+        driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
+    }
+
+    /// Plays script lines as a journey does; a failing line fails the test with the texts on show.
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        std::ostringstream err;
+        ASSERT_EQ(driver.runScript(script, "play", err), 0) << err.str();
+    }
+};
+
+TEST_F(ChatGuards, BlockingAPlayerFromHerCardSendsHerRid) {
+    enterAtChatLevel();
+    control().recordActions(true);
+    play(R"(control "{\"op\": \"chatSay\", \"pushed\": true, \"rid\": 880001, \"text\": \"Greetings from Lady Wen\"}"
+until "Greetings from Lady Wen"
+tap "Greetings from Lady Wen"
+until "World"
+wait 800
+tap 70 1053
+until "Add friend"
+tap "Report"
+until "Choose why you report or block"
+wait 500
+tap 225 507
+wait 300
+tap "Confirm"
+until "You will no longer see this player's messages. Block them?"
+wait 500
+)");
+    EXPECT_TRUE(requests("12307").empty()) << "nothing is sent before the block is confirmed";
+    play("tap \"OK\"\nuntil \"Blocked\"\n");
+    const auto sent = requests("12307");
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_TRUE(sent[0].contains("ShieldRid"));
+    EXPECT_EQ(sent[0].at("ShieldRid").to_number<std::int64_t>(), kLadyWen);
+}
+
+TEST_F(ChatGuards, TheDiplomacyGuideEndsMarkedSeenWithoutADarkLayer) {
+    enterAtChatLevel();
+    ASSERT_FALSE(client().mod<session::RoleMod>().judgeIsGuided(kDiplomacyGuide));
+    control().recordActions(true);
+    // The mail button turns into the diplomacy button, and the guide leads over the mail, friends and contacts tabs.
+    play(R"(tap 615 1264
+wait 2500
+tap 375 1100
+wait 1000
+until "Mail now lives in diplomacy: all your letters are here."
+tap 615 1264
+until "Mail and rewards are in this tab."
+tap 150 225
+until "Here you make friends and send each other gifts."
+tap 375 225
+until "If something goes wrong, reach our helpers here."
+)");
+    EXPECT_TRUE(requests("18100").empty()) << "the guide is marked seen at its last record only";
+    play("tap 600 225\nwait 800\nabsent \"If something goes wrong, reach our helpers here.\"\n");
+    const auto sent = requests("18100");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].at("SysId").to_number<std::int64_t>(), kDiplomacyGuide);
+    settle();
+    EXPECT_TRUE(client().mod<session::RoleMod>().judgeIsGuided(kDiplomacyGuide)) << "the role record knows it";
+    const auto rid = client().mod<session::RoleMod>().getRid();
+    const auto record =
+        game->server()->withStore([&](standin::Store& store) { return store.featureState(rid, "role"); });
+    ASSERT_TRUE(record);
+    std::int64_t bits = 0;
+    jsondetail::readInteger(record->at("RoleData").at("SysGuid"), bits);
+    EXPECT_NE(bits & (std::int64_t(1) << (kDiplomacyGuide - 1)), 0) << "the server keeps the guide's bit";
+    EXPECT_FALSE(gameUI::guide::hasLayer()) << "no guide layer darkens the screen";
+    const auto mask = frame::globalGroup().gMask();
+    EXPECT_TRUE(!mask || !mask->isVisible) << "no touch blocker is left in front";
+    play("until \"Contacts\"\ntap 375 225\nuntil \"Friend list\"\n");
+}
+
+}  // namespace
+}  // namespace ost::drive::test
