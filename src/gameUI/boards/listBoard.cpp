@@ -27,7 +27,9 @@ constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
 constexpr double kTextLeftWithoutIcon = 40;
-constexpr double kTextWidthWithButton = 300, kTextWidthAlone = 480;
+// Beside a button the texts stop short of its face (192 wide, centred kButtonFromRight from the panel's right), so that
+// a full line never touches it, whichever way the row reads.
+constexpr double kTextWidthWithButton = 280, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // Two buttons stand one above the other, each this far from the row's middle.
