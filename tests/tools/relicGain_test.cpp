@@ -1,9 +1,12 @@
-// The relic hunt's gains by touches against the game's own stand-in: a guardian beaten on the map gives relic points,
-// and the gain shows as a row with the relic points' own picture ("icon6"), not the day's points' one.
+// The relic hunt by touches against the game's own stand-in: the counsellor picker shows each counsellor's head, and
+// a guardian beaten on the map gives relic points, whose gain shows as a row with the relic points' own picture
+// ("icon6"), not the day's points' one.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "gameUI/figures/figures.hpp"
 #include "platform/display/image.hpp"
 #include "platform/text/text.hpp"
 #include "sessionReading.hpp"
@@ -39,7 +42,7 @@ std::vector<std::string> picturesIn(const platform::Group& g) {
 
 struct RelicGain : SessionTest {};
 
-TEST_F(RelicGain, ABeatenGuardiansRelicPointsShowWithTheirOwnPicture) {
+TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheirOwnPicture) {
     try {
         enter();
         driver.seed({.feature = "activityWindows", .path = "MysteryActivity", .value = "running"});
@@ -55,6 +58,13 @@ TEST_F(RelicGain, ABeatenGuardiansRelicPointsShowWithTheirOwnPicture) {
         driver.until("Grid 1");
         driver.tap("Send");
         driver.until("Level 60  Power 50  Sent 0  To grid 6");
+        const auto* picked = findGroup(platform.stage().root(), [](const platform::Group& g) {
+            return hasText(g, "Level 60  Power 50  Sent 0  To grid 6");
+        });
+        ASSERT_NE(picked, nullptr);
+        EXPECT_TRUE(std::ranges::any_of(picked->children(), [](const auto& c) {
+            return dynamic_cast<const gameUI::gameUi::MinisterPortrait*>(c.get()) != nullptr;
+        })) << "the counsellor's head in the picker's row";
         driver.tap("Send");
         driver.until("Grid 6 (my counsellor)");
         driver.tap("Search the grid");
