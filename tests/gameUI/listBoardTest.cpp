@@ -6,6 +6,7 @@
 #include "gameUI/boards/listBoard.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUiFixture.hpp"
+#include "platform/display/image.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
 namespace ost::gameUI::test {
@@ -340,6 +341,48 @@ TEST_F(ListBoardTest, ARowsTextsStayClearOfItsButtonInEveryLanguage) {
         }
         board.remove();
         frames(2);
+    }
+}
+
+}  // namespace
+}  // namespace ost::gameUI::test
+
+namespace ost::gameUI::test {
+namespace {
+
+// A row's texts keep clear of its button however full their lines run, whichever way the board reads.
+TEST_F(ListBoardTest, ATextThatFillsItsLinesKeepsClearOfTheButton) {
+    const std::string cost = "Gold*100, Feast Wine*5, Feast Dish*5, Feast Tea*5, Feast Fruit*5, Feast Cake*5";
+    for (const char* lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        client->provide(hooks);
+        frame::globalGroup().boardCount = 0;
+        auto board = newListBoard({.title = "Feasts", .rows = [&](ListBoard&, int) {
+                                       return std::vector<ListRow>{{.picture = "assets/unpack/icon/res/power.png",
+                                                                    .title = "Host a Family Feast",
+                                                                    .text = cost,
+                                                                    .buttonText = "Host"}};
+                                   }});
+        insertListBoard(*screen, board);
+        ms(100);
+        auto row = board->list->tItems[0].lock();
+        auto* line = textOf(*row, cost);
+        auto* button = firstButton(*row);
+        ASSERT_NE(line, nullptr);
+        ASSERT_NE(button, nullptr);
+        // The button's face, as drawn (the button's own bounds take in the room of its press).
+        const platform::Image* face = nullptr;
+        for (const auto& c : button->children())
+            if (auto* i = dynamic_cast<const platform::Image*>(c.get());
+                i && (!face || i->contentBounds().width() > face->contentBounds().width()))
+                face = i;
+        ASSERT_NE(face, nullptr);
+        const Rect t = line->contentBounds(), b = face->contentBounds();
+        const double gap = std::string(lang) == "ar" ? t.xMin - b.xMax : b.xMin - t.xMax;
+        EXPECT_GE(gap, 12) << "text " << t.xMin << ".." << t.xMax << ", button " << b.xMin << ".." << b.xMax;
+        board.remove();
+        frames(1);
     }
 }
 

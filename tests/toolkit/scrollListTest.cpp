@@ -89,6 +89,35 @@ TEST_F(ScrollListTest, ReorderingMovesRowsAndHidingPacksTheRest) {
     EXPECT_EQ(l->tItems[2]->y, 60);
 }
 
+// Rows inserted or deleted in place after a redraw: a drag to the foot shows the last row whole and stops there, as
+// it does in a list drawn with that many rows.
+TEST_F(ScrollListTest, AListRedrawnInPlaceThenGrownOrShrunkScrollsToItsNewLastRow) {
+    auto l = myWidget::drawScrollList(
+        {.width = 700, .height = 300, .totalMember = 8, .drawViewG = rows(), .rowHeight = 60, .bottomPadding = 20});
+    l->reDrawList(std::nullopt, true);
+    auto& view = *l->list;
+    const auto footOfLastRow = [&] {
+        drag({375, 280}, {375, 20});
+        ms(1500);
+        drag({375, 280}, {375, 20});
+        ms(1500);
+        return l->tItems.back()->y + 50 + view.getContentPosition().y;
+    };
+    for (const auto& [grow, rows] : {std::pair{true, 10}, {false, 9}, {false, 7}}) {
+        if (grow) {
+            l->addItem();
+            l->addItem(1);
+        } else {
+            l->deleteItem(rows == 9 ? 1 : std::optional<int>{});
+            if (rows == 7) l->deleteItem(3);
+        }
+        ASSERT_EQ(l->totalMember(), rows);
+        EXPECT_EQ(view.limits().yMin, 300 - rows * 60 - 20) << rows << " rows";
+        EXPECT_NEAR(footOfLastRow(), 300 - 20 - 10, 0.5)
+            << "the last of " << rows << " rows stands whole above the foot";
+    }
+}
+
 TEST_F(ScrollListTest, AGridPlacesItemsByColumnAndANewSourceStopsTheOldBatches) {
     std::vector<Vec2> at;
     auto grid = myWidget::newList({.spaceX = 10,

@@ -1,10 +1,13 @@
 // The festivals and the feasts over whole sessions: a player logs out from inside each of their screens (the relic
 // hunt, Ramadan and its tent dialog, Valentine, the feast hall, the older feast, the rankings and their entrance, the
-// limited-time and rank-up competitions, the holiday marketing), once while the screen is still opening and once
-// after it has settled, its guide, countdowns and requests running. After each logout the next login's map must hold
-// the same display objects, timers, transitions, listeners and requests as a map that never saw the screen in that
-// session.
+// limited-time and rank-up competitions, the holiday marketing, and the boards that Ramadan's board opens by touches:
+// a ticket's buy list, the rank award panel and the market's friend picker), once while the screen is still opening
+// and once after it has settled, its guide, countdowns and requests running. After each logout the next login's map
+// must hold the same display objects, timers, transitions, listeners and requests as a map that never saw the screen in
+// that session.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,75 @@ TEST_F(FestivalSession, LoggingOutFromEveryFestivalAndFeastScreenLeavesNothingRu
         logOut();
         enter();
         expectEachLogoutLeavesNothing(screens, firstVisits(screens));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+/// A board that Ramadan's board opens by touches: its tab, the tap that opens it and what it shows once open.
+struct RamadanBoard {
+    std::string tab;
+    std::function<void(Driver&)> open;
+    std::string shown;
+};
+
+struct RamadanBoardsSession : FestivalSession {
+    bool onShow(const std::string& text) {
+        return std::ranges::any_of(driver.texts(), [&](const VisibleText& t) { return t.text == text; });
+    }
+
+    /// Ramadan's board by its name, its story and tab guides closed as a player closes them, then the board.
+    void visit(const RamadanBoard& b, double ms) {
+        driver.open("scene.ramadanScene.ramadanScene");
+        driver.until("Awards");
+        driver.wait(1500);
+        if (onShow("Not now")) driver.tap("Not now");
+        driver.wait(500);
+        driver.tap(b.tab);
+        driver.wait(1500);
+        // The market's guide, on its first opening, is closed by two taps.
+        for (const char* guide : {"The market has goods of every kind.", "Buy them with lanterns."})
+            if (onShow(guide)) {
+                driver.tap({375, 667});
+                driver.wait(800);
+            }
+        b.open(driver);
+        if (ms > 1000) driver.until(b.shown);
+        driver.wait(ms);
+        settle();
+    }
+};
+
+TEST_F(RamadanBoardsSession, LoggingOutFromTheBoardsThatRamadansBoardOpensLeavesNothingRunning) {
+    const std::vector<RamadanBoard> boards = {
+        {"Awards",
+         [](Driver& d) {
+             d.tap({600, 398});
+         },
+         "Sold elsewhere"},
+        {"Awards", [](Driver& d) { d.tap("Ranks"); }, "Raise score rewards"},
+        {"Market", [](Driver& d) { d.tap("Friend"); }, "Choose a friend"},
+    };
+    try {
+        driver.login();
+        seedFestivals("2");
+        logOut();
+        enter();
+        for (const auto& b : boards) {
+            visit(b, 2500);
+            logOut();
+            enter();
+        }
+        driver.wait(4000);
+        const Reading fresh = reading();
+        for (const auto& b : boards)
+            for (const double ms : {300.0, 3000.0}) {
+                visit(b, ms);
+                const Reading after = logOutAndReturn(fresh);
+                EXPECT_TRUE(sameOnTheMap(after, fresh))
+                    << after << "\n after a logout from " << b.shown << " at " << ms << " ms, against\n"
+                    << fresh;
+            }
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

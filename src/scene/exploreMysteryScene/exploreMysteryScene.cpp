@@ -5,6 +5,7 @@
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/activities/exploreMysteryLog.hpp"
@@ -30,6 +31,7 @@ constexpr std::int64_t kGrids = 73;
 constexpr const char* kIcon = "assets/unpack/activity/icon/mystery.png";
 constexpr const char* kScoreIcon = "assets/unpack/exploreMystery/icon5.png";
 constexpr const char* kBindIcon = "assets/unpack/exploreMystery/icon6.png";
+constexpr double kHeadScale = 0.9;  // a head as large as an item's icon in the shared row
 constexpr const char* kGridIcon = "assets/unpack/exploreMystery/grid.png";
 enum Tab { kMapTab = 1, kPickerTab, kGridTab, kLogTab, kOwnLogTab };
 
@@ -167,14 +169,15 @@ std::vector<ListRow> pickerRows(ListBoard& board, const std::shared_ptr<RelicVie
     const std::int64_t grid = view->chosenGrid > 0 ? view->chosenGrid : 1;
     for (const auto& m : relic().getMinister()) {
         const auto* setting = frame::mod<modules::MinisterMod>().get_minister_setting(m.id);
-        ListRow row{.item = gameUI::gameUi::IconItem{[&] {
-                        gameUI::gameUi::IconItem i;
-                        i.CounsellorId = m.id;
-                        return i;
-                    }()},
-                    .title = setting ? setting->Name : std::to_string(m.id),
+        ListRow row{.title = setting ? setting->Name : std::to_string(m.id),
                     .text = langFill("ExploreMysteryScene_Txt_Minister",
                                      {{"lv", m.lv}, {"power", m.power}, {"count", m.count}})};
+        // The counsellor's own head stands where an item's icon would.
+        row.face = [id = m.id] {
+            auto head = gameUI::gameUi::draw_minister({.id = id, .drawType = "head"});
+            if (auto* h = head.get()) h->xScale = h->yScale = kHeadScale;
+            return platform::Ref<platform::Group>(head);
+        };
         if (m.status == 3) {
             row.state = text("ExploreMysteryScene_Txt_UsedUp");
         } else {

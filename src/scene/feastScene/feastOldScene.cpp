@@ -129,16 +129,19 @@ void attend(const Ref<ListBoard>& self, std::int64_t seat, std::int64_t way) {
                          self->owner()});
 }
 
+/// A change of score or points with its sign: "+100", "-1000", "+0".
+std::string signedChange(std::int64_t n) { return (n < 0 ? "" : "+") + std::to_string(n); }
+
 /// The ways of attending, offered for the seat being chosen.
 std::vector<ListRow> wayRows(const Ref<ListBoard>& self, const std::shared_ptr<Choice>& choice) {
     std::vector<ListRow> rows;
     for (const auto& [way, row] : feast().getJoinFeastTypeData()) {
-        ListRow r{
-            .picture = kIcon,
-            .title = row.Name,
-            .text = langFill("FeastOld_Txt_WayCost",
-                             {{"cost", costText(row.ItemCost)}, {"score", row.AddScore}, {"point", row.AddPoint}}),
-            .buttonText = text("FeastScene_Btn_Choose")};
+        ListRow r{.picture = kIcon,
+                  .title = row.Name,
+                  .text = langFill("FeastOld_Txt_WayCost", {{"cost", costText(row.ItemCost)},
+                                                            {"score", signedChange(row.AddScore)},
+                                                            {"point", signedChange(row.AddPoint)}}),
+                  .buttonText = text("FeastScene_Btn_Choose")};
         r.onButton = [self, choice, way = way] { attend(self, std::exchange(choice->seat, 0), way); };
         rows.push_back(std::move(r));
     }

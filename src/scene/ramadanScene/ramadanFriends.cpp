@@ -55,6 +55,12 @@ std::vector<ListRow> friendRows(ListBoard& board, const std::function<void(const
 
 }  // namespace
 
+std::string friendName(const std::string& rid) {
+    for (const auto& f : friends().getFriendList())
+        if (!rid.empty() && f.rid == rid) return f.name;
+    return {};
+}
+
 Ref<ListBoard> openFriendPicker(const Ref<ListBoard>& host, std::function<void(const MarketFriend&)> chosen) {
     auto board = gameUI::gameUi::newListBoard({.title = text("RamadanMarket_Title_Friends"),
                                                .rows = [chosen](ListBoard& b, int) { return friendRows(b, chosen); },

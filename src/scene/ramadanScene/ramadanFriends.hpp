@@ -15,6 +15,9 @@ struct MarketFriend {
     std::string rid, name;
 };
 
+/// The name of the friend with role id `rid` among the friends the chat keeps; empty when none is.
+std::string friendName(const std::string& rid);
+
 /// Opens the picker over `host`; `chosen` runs once with the friend picked, and not at all when it is left.
 platform::Ref<gameUI::gameUi::ListBoard> openFriendPicker(const platform::Ref<gameUI::gameUi::ListBoard>& host,
                                                           std::function<void(const MarketFriend&)> chosen);

@@ -223,6 +223,14 @@ std::vector<ListRow> offerRows(const Ref<ListBoard>& self) {
                         .text = langFill("RamadanMarket_Txt_For",
                                          {{"num", a > 0 ? saleNum / a * b : 0}, {"target", nameOf(target)}}),
                         .buttonText = text(mine ? "RamadanMarket_Btn_Withdraw" : "RamadanMarket_Btn_Accept")};
+            // An offer to one friend says so under its price: the player's own names the friend, another's is the
+            // player's alone.
+            if (const std::string to = fields::textOf(*o, "FriendRid"); o->contains("FriendRid")) {
+                const std::string name = mine ? friendName(to) : std::string();
+                row.text += "\n" + (!mine          ? text("RamadanMarket_Txt_OnlyForYou")
+                                    : name.empty() ? text("RamadanMarket_Txt_OnlyForAFriend")
+                                                   : langFill("RamadanMarket_Txt_OnlyFor", {{"name", name}}));
+            }
             const auto id = o->contains("ExchangeId") ? o->at("ExchangeId") : json::value(nullptr);
             if (mine) {
                 row.onButton = [self, id] {

@@ -13,6 +13,12 @@ using platform::Ref;
 namespace {
 constexpr double kFriction = 0.88;
 constexpr double kMsgSize = 27;
+
+/// A list of one row height scrolls over that pitch times its rows, whether they are drawn yet or not.
+void fixExtent(const Ref<platform::ScrollView>& list, std::optional<double> rowHeight, int total) {
+    if (auto* view = list.get(); view && rowHeight) view->setScrollHeight(*rowHeight * total);
+}
+
 }  // namespace
 
 ScrollRow& scrollRow(Object& row) { return row.state<ScrollRow>(); }
@@ -120,6 +126,8 @@ void ScrollList::addItem(std::optional<int> position) {
             relayout();
         }
     }
+    // Rows inserted or deleted in place move the end of the extent with them, as a redraw would.
+    fixExtent(list, o_.rowHeight, total_);
     updateMsg();
 }
 
@@ -132,6 +140,7 @@ void ScrollList::deleteItem(std::optional<int> position) {
         if (auto p = row.lock()) list->content()->insert(p);
     relayout();
     --total_;
+    fixExtent(list, o_.rowHeight, total_);
     updateMsg();
 }
 
@@ -150,7 +159,7 @@ void ScrollList::reDrawList(std::optional<int> total, bool keepPosition) {
     drawFrom(1);
     // A list drawn again shorter keeps its place only where it still has rows: the scrolled extent follows the rows,
     // which pulls a place past the new end back inside, so the view never stands below the last row.
-    if (o_.rowHeight) list->setScrollHeight(*o_.rowHeight * total_);
+    fixExtent(list, o_.rowHeight, total_);
     if (!keepPosition) list->scrollToPosition({.y = 0, .time = 0});
     updateMsg();
 }
@@ -165,7 +174,7 @@ void ScrollList::reDrawListAt(int position, std::optional<int> dataPosition) {
         scrollRow(*p).sortId = position;
     }
     tItems[std::size_t(position - 1)] = row;
-    if (o_.rowHeight) list->setScrollHeight(*o_.rowHeight * total_);
+    fixExtent(list, o_.rowHeight, total_);
 }
 
 void ScrollList::refreshAndReorder(const std::vector<std::string>& order, const std::optional<std::string>& changed) {

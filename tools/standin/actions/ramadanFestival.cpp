@@ -584,12 +584,12 @@ struct Trader {
     std::int64_t exchangeId, rid;
     const char* nickname;
     std::int64_t saleId, saleNum, targetId;
+    bool toRole = false;  ///< offered to the role alone, as to a friend
 };
 constexpr Trader kTraders[] = {
-    {9001, 880001, "Amira", 20102, 4, 20108},
-    {9002, 880002, "Bilal", 20107, 6, 20101},
-    {9003, 880003, "Farah", 20101, 3, 20107},
-    {9004, 880004, "Hadi", 20109, 4, 20110},
+    {9001, 880001, "Amira", 20102, 4, 20108},       {9002, 880002, "Bilal", 20107, 6, 20101},
+    {9003, 880003, "Farah", 20101, 3, 20107},       {9004, 880004, "Hadi", 20109, 4, 20110},
+    {9005, 880005, "Zahra", 20110, 2, 20109, true},
 };
 
 std::pair<std::int64_t, std::int64_t> ratioOf(const Call& call, std::int64_t saleId, std::int64_t targetId) {
@@ -603,7 +603,7 @@ std::pair<std::int64_t, std::int64_t> ratioOf(const Call& call, std::int64_t sal
     return target == 2 ? std::make_pair(meat, vegetable) : std::make_pair(vegetable, meat);
 }
 
-json::object& marketOf(const Call& call, json::object& s) {
+json::object& marketOf(const Call& call, json::object& s, std::int64_t roleId) {
     auto& m = section(s, "Market");
     if (!m.contains("Offers")) {
         json::array offers;
@@ -618,6 +618,7 @@ json::object& marketOf(const Call& call, json::object& s) {
                                           {"TargetId", t.targetId},
                                           {"TargetNum", t.saleNum / a * b},
                                           {"Time", time}});
+            if (t.toRole) offers.back().as_object()["FriendRid"] = roleId;
             time -= 60;
         }
         m["Offers"] = std::move(offers);
@@ -650,7 +651,7 @@ json::object marketOffers(Call& call) {
     std::optional<Role> role;
     if (auto no = openFestival(call, role)) return *no;
     auto s = festival(call, *role);
-    auto& m = marketOf(call, s);
+    auto& m = marketOf(call, s, role->roleId);
     std::vector<std::int64_t> kinds;
     if (const auto* list = call.data.if_contains("FoodTypeList"); list && list->is_array())
         for (const auto& k : list->as_array()) {
@@ -666,7 +667,8 @@ json::object marketOffers(Call& call) {
         if (!kinds.empty() &&
             std::find(kinds.begin(), kinds.end(), ingredientKind(call, num(o, "SaleId"))) == kinds.end())
             continue;
-        if (o.contains("FriendRid") && num(o, "Rid") != role->roleId) continue;
+        // An offer to one friend shows to its maker and to that friend only.
+        if (o.contains("FriendRid") && num(o, "Rid") != role->roleId && num(o, "FriendRid") != role->roleId) continue;
         if (static_cast<std::int64_t>(list.size()) >= count) break;
         auto shown = o;
         if (num(o, "Rid") == role->roleId) shown["IsMine"] = 1;
@@ -684,7 +686,7 @@ json::object marketRecords(Call& call) {
     std::optional<Role> role;
     if (auto no = openFestival(call, role)) return *no;
     auto s = festival(call, *role);
-    auto& m = marketOf(call, s);
+    auto& m = marketOf(call, s, role->roleId);
     const std::int64_t latest = call.number("LatestTime");
     const std::int64_t count = std::clamp<std::int64_t>(call.number("DataCount"), 1, 50);
     json::array list;
@@ -700,7 +702,7 @@ json::object putOffer(Call& call, bool toFriend) {
     std::optional<Role> role;
     if (auto no = tentClosed(call, role)) return *no;
     auto s = festival(call, *role);
-    auto& m = marketOf(call, s);
+    auto& m = marketOf(call, s, role->roleId);
     const auto sale = ingredientOf(call, call.number("SaleId"));
     const auto target = ingredientOf(call, call.number("TargetId"));
     const std::int64_t count = call.number("SaleNum");
@@ -731,7 +733,7 @@ json::object acceptOffer(Call& call) {
     std::optional<Role> role;
     if (auto no = tentClosed(call, role)) return *no;
     auto s = festival(call, *role);
-    auto& m = marketOf(call, s);
+    auto& m = marketOf(call, s, role->roleId);
     auto& offers = m["Offers"].as_array();
     const std::int64_t id = call.number("ExchangeId"), count = call.number("ExchangeNum");
     auto it = std::find_if(offers.begin(), offers.end(),
@@ -764,7 +766,7 @@ json::object withdrawOffer(Call& call) {
     std::optional<Role> role;
     if (auto no = openFestival(call, role)) return *no;
     auto s = festival(call, *role);
-    auto& m = marketOf(call, s);
+    auto& m = marketOf(call, s, role->roleId);
     auto& offers = m["Offers"].as_array();
     const std::int64_t id = call.number("ExchangeId");
     auto it = std::find_if(offers.begin(), offers.end(), [&](const json::value& e) {

@@ -1,0 +1,91 @@
+// The relic hunt by touches against the game's own stand-in: the counsellor picker shows each counsellor's head, and
+// a guardian beaten on the map gives relic points, whose gain shows as a row with the relic points' own picture
+// ("icon6"), not the day's points' one.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "gameUI/figures/figures.hpp"
+#include "platform/display/image.hpp"
+#include "platform/text/text.hpp"
+#include "sessionReading.hpp"
+
+namespace ost::drive::test {
+namespace {
+
+/// The first group below `root` for which `match` holds, depth first.
+const platform::Group* findGroup(const platform::Object& root,
+                                 const std::function<bool(const platform::Group&)>& match) {
+    const auto* g = dynamic_cast<const platform::Group*>(&root);
+    if (!g) return nullptr;
+    if (match(*g)) return g;
+    for (const auto& c : g->children())
+        if (const auto* found = findGroup(*c, match)) return found;
+    return nullptr;
+}
+
+bool hasText(const platform::Group& g, const std::string& text) {
+    for (const auto& c : g.children())
+        if (const auto* t = dynamic_cast<const platform::Text*>(c.get()); t && t->text() == text) return true;
+    return false;
+}
+
+/// The picture files drawn directly in `g`.
+std::vector<std::string> picturesIn(const platform::Group& g) {
+    std::vector<std::string> out;
+    for (const auto& c : g.children())
+        if (const auto* i = dynamic_cast<const platform::Image*>(c.get()); i && i->texture())
+            out.push_back(i->texture()->key());
+    return out;
+}
+
+struct RelicGain : SessionTest {};
+
+TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheirOwnPicture) {
+    try {
+        enter();
+        driver.seed({.feature = "activityWindows", .path = "MysteryActivity", .value = "running"});
+        driver.seed({.feature = "court", .path = "Counsellors.1", .value = R"({"CounsellorId":1,"Lv":60})"});
+        logOut();
+        enter();
+        driver.tap("Relic");
+        driver.until("Enrol in the relic hunt");
+        driver.until("Treasure hides in the ruins. Tap here to set out.");
+        driver.tap("Treasure hides in the ruins. Tap here to set out.");
+        driver.wait(800);
+        driver.tap("Enrol");
+        driver.until("Grid 1");
+        driver.tap("Send");
+        driver.until("Level 60  Power 50  Sent 0  To grid 6");
+        const auto* picked = findGroup(platform.stage().root(), [](const platform::Group& g) {
+            return hasText(g, "Level 60  Power 50  Sent 0  To grid 6");
+        });
+        ASSERT_NE(picked, nullptr);
+        EXPECT_TRUE(std::ranges::any_of(picked->children(), [](const auto& c) {
+            return dynamic_cast<const gameUI::gameUi::MinisterPortrait*>(c.get()) != nullptr;
+        })) << "the counsellor's head in the picker's row";
+        driver.tap("Send");
+        driver.until("Grid 6 (my counsellor)");
+        driver.tap("Search the grid");
+        driver.until("You meet: Relic guard");
+        driver.tap("Challenge");
+        driver.until("You won the fight!");
+        driver.until("Gained 100");
+        const auto* row = findGroup(platform.stage().root(), [](const platform::Group& g) {
+            return hasText(g, "Relic points") && hasText(g, "Gained 100");
+        });
+        ASSERT_NE(row, nullptr) << formatTexts(driver.texts());
+        const auto pictures = picturesIn(*row);
+        EXPECT_TRUE(
+            std::ranges::any_of(pictures, [](const std::string& p) { return p.ends_with("exploreMystery/icon6.png"); }))
+            << "the relic points' picture, among: " << testing::PrintToString(pictures);
+        EXPECT_FALSE(std::ranges::any_of(pictures,
+                                         [](const std::string& p) { return p.ends_with("exploreMystery/icon5.png"); }));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace ost::drive::test
