@@ -145,6 +145,23 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     EXPECT_GE(login, 3);
 }
 
+// The emoji font draws a few of its pictures with English words in them: the calendars read "July", the squared
+// signs "NEW", "FREE", "OK" and so on. A picture shows the same in every language, so our art uses none of them.
+TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {
+    const std::string_view worded[] = {"📅", "📆", "🆕", "🆓", "🆗", "🆙", "🆒", "🆘", "🆖", "🆑", "🆚",
+                                       "🔝", "🔜", "🔙", "🔚", "🔛", "🏧", "🚾", "🔤", "🔠", "🔡"};
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(OST_SOURCE_DIR) / "data/art")) {
+        if (file.path().extension() != ".json") continue;
+        ++files;
+        const auto text = readFile(file.path());
+        ASSERT_TRUE(text) << file.path();
+        for (const auto emoji : worded)
+            EXPECT_EQ(text->find(emoji), std::string::npos) << file.path().filename() << " draws " << emoji;
+    }
+    EXPECT_GE(files, 10);
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
