@@ -162,20 +162,25 @@ TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {
     EXPECT_GE(files, 10);
 }
 
-// The player is the emperor: every text that speaks to him calls him "Majesty" (陛下, مولاي), never "my lord" (大人,
-// سيدي), which is how one speaks to an official. A father-in-law (岳父大人) is still called so.
+// The player is the emperor: every text that speaks to him calls him "Majesty" (陛下, مولاي, Ваше Величество), never
+// "my lord" (大人, سيدي, господин), which is how one speaks to an official. A father-in-law (岳父大人) is still called
+// so.
 TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
     const std::regex lord(R"((^|[^a-z])(my |esteemed )?lord[,:;.?!])", std::regex::icase);
     int files = 0;
-    for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / "data/texts")) {
-        if (file.path().extension() != ".json") continue;
-        ++files;
-        auto text = readFile(file.path());
-        ASSERT_TRUE(text) << file.path();
-        for (std::size_t at = 0; (at = text->find("岳父大人", at)) != std::string::npos;) text->replace(at, 12, "岳父");
-        EXPECT_EQ(text->find("大人"), std::string::npos) << file.path().filename();
-        EXPECT_EQ(text->find("سيدي"), std::string::npos) << file.path().filename();
-        EXPECT_FALSE(std::regex_search(*text, lord)) << file.path().filename();
+    // The story's flower girl, who meets him in plain clothes, does not know him: the story is not among these texts.
+    for (const char* folder : {"data/texts"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
+            if (file.path().extension() != ".json") continue;
+            ++files;
+            auto text = readFile(file.path());
+            ASSERT_TRUE(text) << file.path();
+            for (std::size_t at = 0; (at = text->find("岳父大人", at)) != std::string::npos;)
+                text->replace(at, std::string_view("岳父大人").size(), "岳父");
+            for (const std::string_view word : {"大人", "سيدي", "господин"})
+                EXPECT_EQ(text->find(word), std::string::npos) << file.path().filename() << " says " << word;
+            EXPECT_FALSE(std::regex_search(*text, lord)) << file.path().filename();
+        }
     }
     EXPECT_GE(files, 40);
 }
