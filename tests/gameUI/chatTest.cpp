@@ -30,7 +30,7 @@ struct ChatTest : ShopFixture {
 };
 
 TEST_F(ChatTest, EachTapPicksALineAtRandomAndTellsWhichOne) {
-    const std::vector<std::string> lines{"Good morning, my lord.", "The harvest is in.", "Shall we ride today?"};
+    const std::vector<std::string> lines{"Good morning, Majesty.", "The harvest is in.", "Shall we ride today?"};
     std::vector<std::optional<int>> picks;
     int heard = 0;
     auto o = options(lines);

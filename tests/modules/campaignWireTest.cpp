@@ -372,8 +372,12 @@ struct Playthrough {
             t.mod<session::DataMod>().findTcRow<TcLvUpgradeCfgRow>("TcLvUpgradeCfg", {{"Level", level + 1}});
         if (!next || t.role().number("Exp") < next->Exp) return false;
         const bool done = tap([&](bool& d) { t.role().upOfficeRequist({[&d] { d = true; }, t.life.owner()}); });
-        if (done) t.levies().update_count_upgrade();
-        return done;
+        if (!done) return false;
+        // As the promotion popup does: the new office's levies at once, and its minister unlocked quietly.
+        t.levies().update_count_upgrade();
+        if (next->UnlockCounsellor)
+            t.mod<MinisterMod>().setMinisterInfo(next->UnlockCounsellor, "IsLock", json::value(0), {}, true);
+        return true;
     }
     bool train() {
         auto& ministers = t.mod<MinisterMod>();

@@ -24,6 +24,7 @@
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -462,6 +463,26 @@ TEST_F(UnlockShowTest, ThreeMinistersPlayInTurnAndTheListenerRunsOnceAtTheEnd) {
     EXPECT_EQ(platform.scheduler().liveTransitions(), 0u);
     EXPECT_TRUE(back.judgeIsEmpty());
     EXPECT_EQ(client->globalGroup().group()->numChildren(), rootChildren);
+}
+
+// On "Congratulations" the name plate crosses the figure's legs, as its place says: the new minister's head and
+// body stand clear above it, not hidden behind it.
+TEST_F(UnlockShowTest, TheNewMinisterStandsAboveHisNamePlate) {
+    login(unlocked(1, 1));
+    auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{2});
+    ASSERT_TRUE(overlay);
+    frames(60);
+    show().skip();
+    show().skip();
+    ASSERT_EQ(show().stage(), 2);
+    frames(60);
+    const auto* figure = ost::test::named(*overlay, "unlockFigure");
+    const auto* plate = ost::test::named(*overlay, "namePlate");
+    ASSERT_TRUE(figure && plate);
+    const Rect body = figure->contentBounds(), strip = plate->contentBounds();
+    ASSERT_GT(body.yMax, body.yMin);
+    EXPECT_GE((strip.yMin - body.yMin) / (body.yMax - body.yMin), 0.7)
+        << "the figure spans " << body.yMin << " to " << body.yMax << ", the plate starts at " << strip.yMin;
 }
 
 TEST_F(UnlockShowTest, TheFirstTapCompletesTheLineAndSkipThenEndsTheWords) {

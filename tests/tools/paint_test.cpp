@@ -145,6 +145,46 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     EXPECT_GE(login, 3);
 }
 
+// The emoji font draws a few of its pictures with English words in them: the calendars read "July", the squared
+// signs "NEW", "FREE", "OK" and so on. A picture shows the same in every language, so our art uses none of them.
+TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {
+    const std::string_view worded[] = {"📅", "📆", "🆕", "🆓", "🆗", "🆙", "🆒", "🆘", "🆖", "🆑", "🆚",
+                                       "🔝", "🔜", "🔙", "🔚", "🔛", "🏧", "🚾", "🔤", "🔠", "🔡"};
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(fs::path(OST_SOURCE_DIR) / "data/art")) {
+        if (file.path().extension() != ".json") continue;
+        ++files;
+        const auto text = readFile(file.path());
+        ASSERT_TRUE(text) << file.path();
+        for (const auto emoji : worded)
+            EXPECT_EQ(text->find(emoji), std::string::npos) << file.path().filename() << " draws " << emoji;
+    }
+    EXPECT_GE(files, 10);
+}
+
+// The player is the emperor: every text that speaks to him calls him "Majesty" (陛下, مولاي, Ваше Величество), never
+// "my lord" (大人, سيدي, господин), which is how one speaks to an official. A father-in-law (岳父大人) is still called
+// so.
+TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
+    const std::regex lord(R"((^|[^a-z])(my |esteemed )?lord[,:;.?!])", std::regex::icase);
+    int files = 0;
+    // The story's flower girl, who meets him in plain clothes, does not know him: the story is not among these texts.
+    for (const char* folder : {"data/texts"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
+            if (file.path().extension() != ".json") continue;
+            ++files;
+            auto text = readFile(file.path());
+            ASSERT_TRUE(text) << file.path();
+            for (std::size_t at = 0; (at = text->find("岳父大人", at)) != std::string::npos;)
+                text->replace(at, std::string_view("岳父大人").size(), "岳父");
+            for (const std::string_view word : {"大人", "سيدي", "господин"})
+                EXPECT_EQ(text->find(word), std::string::npos) << file.path().filename() << " says " << word;
+            EXPECT_FALSE(std::regex_search(*text, lord)) << file.path().filename();
+        }
+    }
+    EXPECT_GE(files, 40);
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {

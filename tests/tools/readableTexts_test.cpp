@@ -108,6 +108,23 @@ TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     expectReadable("the experience", [&](const std::string& t) { return std::regex_match(t, figures); });
 }
 
+// The rank award boards end with the player's own strip: his name and score, in dark ink, read on it.
+TEST_P(ReadableTexts, ThePlayersOwnRowOfTheRankAwardsReads) {
+    driver.open("gameUI.drawAwardPersonal");
+    driver.wait(1500);
+    std::vector<const platform::Text*> all;
+    collectTexts(platform->stage().root(), all);
+    const auto f = frame();
+    int found = 0;
+    for (const auto* t : all) {
+        if (t->name != "ownName" && t->name != "ownScore") continue;
+        ++found;
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast)
+            << GetParam() << ": the own strip's " << t->name << " \"" << t->text() << "\" does not read clearly";
+    }
+    EXPECT_EQ(found, 2) << formatTexts(driver.texts());
+}
+
 TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
     driver.open("scene.login.createRoleDialog");
     driver.wait(1000);

@@ -452,6 +452,38 @@ TEST_F(StandInGameTest, APromotionReadiesTheLevyThatTheNewOfficeAdds) {
     }
 }
 
+// The minister of a new office joins the court on the server, but the promotion's answer does not tell him as an
+// unlock item: the client unlocks him quietly itself, and an unlock item would announce his power over the
+// promotion's popup.
+TEST_F(StandInGameTest, APromotionUnlocksItsMinisterWithoutAnUnlockItem) {
+    Session s = loggedIn("device-office");
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    server_->withStore([&](standin::Store& store) {
+        json::object role = store.featureState(rid, "role").value_or(json::object{});
+        if (!role["RoleData"].is_object()) role["RoleData"] = json::object{};
+        role["RoleData"].as_object()["Lv"] = 2;
+        role["RoleData"].as_object()["Exp"] = 400;
+        store.setFeatureState(rid, "role", role);
+    });
+    const auto inCourt = [&] {
+        const auto record = act(s, 10000).data();
+        for (const auto& m : record.at("RoleCounsellor").as_array())
+            if (number(m.as_object(), "CounsellorId") == 7) return true;
+        return false;
+    };
+    ASSERT_FALSE(inCourt()) << "the third office's minister waits for it";
+    const auto promoted = act(s, 10010, {{"Rid", rid}});
+    ASSERT_EQ(number(promoted.body, "Code"), 0);
+    const auto answer = promoted.data();
+    EXPECT_EQ(number(answer, "NewLevel"), 3);
+    if (const auto* remain = answer.if_contains("RemainList")) {
+        for (const auto& entry : remain->as_array()) {
+            EXPECT_NE(number(entry.as_object(), "ItemId"), 1000) << "the answer announces the office's minister";
+        }
+    }
+    EXPECT_TRUE(inCourt()) << "the third office's minister is in the court";
+}
+
 TEST_F(StandInGameTest, RolesStartPastTheTutorialOnlyWhenTheServerIsToldSo) {
     server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
     Session past = loggedIn("device-past");

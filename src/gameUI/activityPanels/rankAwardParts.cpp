@@ -31,6 +31,9 @@ namespace {
 
 constexpr double kRowWidth = 700, kRibbonHeight = 56, kIconPitch = 100, kIconScale = 0.62, kLineHeight = 104;
 constexpr double kCaptionHeight = 40, kRowGap = 20, kStripHeight = 110, kTabStripHeight = 76;
+/// The parchment under the own strip's name and score: it spans both and leaves the rank on the wood.
+constexpr double kSheetWidth = 390, kSheetCentreX = 45, kSheetInset = 18, kSheetRadius = 12;
+constexpr Color kSheetFill{0.933f, 0.863f, 0.702f, 1};
 constexpr int kPerRow = 6;
 
 std::string text(const std::string& key) { return ui().langFile(key); }
@@ -177,6 +180,12 @@ Ref<toolkit::myWidget::Button> drawStrip(Group& page, const Strip& s, double y) 
     plate->x = ui().HALF_W();
     const bool button = s.claim != Claim::none;
     const double shift = button ? 90 : 0;
+    // The player's name and score are in dark ink and the strip is dark wood: they stand on a sheet of parchment
+    // laid inside it, from before the name to after the score.
+    auto sheet = platform::create<platform::RoundedRect>(Parent(*strip), kSheetWidth, kStripHeight - 2 * kSheetInset,
+                                                         kSheetRadius);
+    sheet->setFillColor(kSheetFill);
+    sheet->x = ui().HALF_W() + kSheetCentreX - shift;
     if (s.rank > 0) {
         gameUi::rankParts::rankCell(*strip, s.rank, true, 90, 0)->name = "ownRank";
     } else {

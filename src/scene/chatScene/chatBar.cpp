@@ -35,7 +35,9 @@ namespace {
 
 constexpr double kBarAlpha = 0.7;
 constexpr double kIconX = 40, kNameX = 75, kNameSize = 30, kShortStart = 155;
-constexpr double kPreviewWidth = 560, kRtlSeparatorGap = 8;
+constexpr double kPreviewWidth = 560;
+/// The space between the name's " :" and the message in right-to-left lines, where the separator carries none.
+constexpr double kRtlGap = 8;
 constexpr double kTeamDiscRadius = 26, kPulseLow = 0.7, kPulseStep = 0.006;
 constexpr std::int64_t kRaceActivity = 70000;
 constexpr const char* kVoyageIcon = "assets/unpack/button/combination/start_voyage.png";
@@ -215,18 +217,17 @@ void ChatBar::setDialogue(const ChatRecord& record) {
         if (icon) icon->x = kIconX;
     }
     const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
-    std::string name = msg.Nickname + (rtl ? " :" : ": ");
+    // A right-to-left mark opens the name's paragraph from the right, so that a name in Latin letters is followed
+    // by its " :" on its left, towards the message, as an Arabic one is.
+    std::string name = rtl ? "\u200F" + msg.Nickname + " :" : msg.Nickname + ": ";
     if ((*tab == 3 || *tab == 5) && frame::mod<ChatMod>().getCrossState() > 0)
         name = "[" + msg.ServerName + "] " + name;
     auto nick = toolkit::common::newText({.parent = Parent(line), .text = name, .size = kNameSize});
     if (nick) {
-        // Laid out from the left; the screen that carries the bar mirrors it in a right-to-left language, and the
-        // texts, flipped back to read as written, flip their anchors with them.
-        frame::reverseUI::setTextAnchorX(*nick, 0);
-        nick->x = x;
+        // Texts are made turned for a mirrored host in right-to-left languages: their anchor turns with them.
+        nick->anchorX = rtl ? 1 : 0, nick->x = x;
         toolkit::common::setNewFontColorId(*nick, 1);
-        // The right-to-left separator " :" ends on its colon: a space's width keeps the text off it.
-        x += nick->width() + (rtl ? kRtlSeparatorGap : 0);
+        x += nick->width() + (rtl ? kRtlGap : 0);
     }
     auto text = platform::create<Group>(Parent(line));
     text->x = x;
@@ -234,6 +235,10 @@ void ChatBar::setDialogue(const ChatRecord& record) {
     const auto size = layoutChatText(*text, splitEmoji(body), kPreviewWidth, kNameSize, kNameSize + 10, true);
     text->y = -(kNameSize + 10) / 2;
     (void)size;
+    // The line reads from the right in right-to-left languages: under a host that is mirrored already (the map) it
+    // stands as it is; elsewhere it turns about the screen's middle, never about its own left end, which would put it
+    // beyond the screen's left edge.
+    if (!frame::reverseUI::mirroredAbove(*line)) frame::reverseUI::reverseUI(*line);
 }
 
 void ChatBar::onPush(const ChatRecord& record) {

@@ -16,6 +16,7 @@
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/display/shapes.hpp"
+#include "scene/homeScene/governmentScene.hpp"
 #include "scene/homeScene/homeSceneHooks.hpp"
 #include "scene/homeScene/levyEffects.hpp"
 #include "toolkit/ui/common.hpp"
@@ -204,10 +205,12 @@ platform::Ref<LevyView> new_() {
     view->steward = steward;
     auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"),
                             {steward->x + 30, std::max(steward->y - 570, u.SCREEN_H() - 100)}, {200, 140}, false);
-    // The steward's words answer a tap as he does: they ask the player to look at the levies.
+    // The steward is the residence's bodyguard (the same figure), and his words ask the ruler to look at the matters
+    // of state: a tap on them opens the government affairs, as the bodyguard does in the residence scene, so that the
+    // daily task of an affair, whose Go leads here, can be done from here. A tap on the figure shows the levies' yield.
     toolkit::common::touchDelegate(
         {.target = speech, .onRelease = [v = Ref<LevyView>(view)](const platform::TouchEvent&) {
-             if (v.exists()) v->showLevyInfo();
+             if (v.exists()) frame::reLib().showOverlay(GovernmentScene::kName, {.isModal = true});
          }});
 
     const double layoutBottom = u.SCREEN_H() - u.client().layout().BOTTOM_MOVE_Y;

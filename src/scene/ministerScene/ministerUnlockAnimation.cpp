@@ -83,6 +83,7 @@ Ref<platform::Object> figureOf(Group& parent, const modules::MinisterDisplay& m,
     auto figure = gameUI::gameUi::draw_minister(
         {.id = m.id, .isSkeleton = animated, .skeletonScale = 0.75 * s * m.offsetScale, .isUnlock = 1});
     clip->insert(figure.lock());
+    figure->name = "unlockFigure";
     figure->xScale *= double(m.facing);
     figure->x = m.offsetX;
     figure->y = (u.SCREEN_H() - 430) / 2 - figure->height() / 2 * std::abs(figure->yScale) + m.offsetY;
@@ -255,6 +256,7 @@ void MinisterUnlockShow::secondStage() {
     // The name plate.
     const double plateY = u.SCREEN_H() - kPlateFromBottom;
     auto strip = toolkit::myUi::createShadeBar({.width = 420, .height = 45, .color1 = 1011}, Parent(stageGroup_));
+    strip->name = "namePlate";
     strip->x = u.HALF_W(), strip->y = plateY;
     auto name = toolkit::common::createText(Parent(stageGroup_), m.name, u.HALF_W(), plateY, 32, 1010);
     strip->alpha = 0, name->alpha = 0;

@@ -73,9 +73,9 @@ void sampleMailReader(platform::Group& screen) {
         const std::int64_t now = frame::mod<session::DataMod>().getNowTime();
         held = {{.MailId = 1, .Title = say("欢迎入朝", "Welcome to court"), .TimeUnix = now, .HasAttachment = 1},
                 {.MailId = 2,
-                 .Title = say("户部来函：本月俸禄已发放，请大人查收",
+                 .Title = say("户部来函：本月俸禄已发放，请陛下查收",
                               "The treasury: your salary for this month "
-                              "has been paid, my lord"),
+                              "has been paid, Majesty"),
                  .TimeUnix = now - 3600,
                  .IsRead = 1,
                  .HasAttachment = 1},

@@ -209,7 +209,7 @@ json::object withAlliance(Call& call, Body body) {
     if (!role) return economy::notLoggedIn(call);
     auto state = serverState(call, role->serverId);
     auto* alliance = allianceOfRole(state, role->roleId);
-    if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    if (!alliance) return refused(call, "陛下尚未加入联盟", "You are not in an alliance.");
     auto* me = memberOf(*alliance, role->roleId);
     auto answer = body(*role, state, *alliance, *me);
     if (numberIn(answer, "Code") == 0) saveServerState(call, role->serverId, state);
@@ -303,7 +303,7 @@ json::object join(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto state = serverState(call, role->serverId);
-    if (allianceOfRole(state, role->roleId)) return refused(call, "大人已有联盟", "You are in an alliance already.");
+    if (allianceOfRole(state, role->roleId)) return refused(call, "陛下已有联盟", "You are in an alliance already.");
     if (joinCooling(call, roleShare(call, *role)))
         return refused(call, "退出联盟后需等待一段时间才能加入", "You left an alliance too recently to join another.");
     auto* alliance = allianceByGuid(state, call.text("AllianceGuid"));
@@ -996,7 +996,7 @@ json::object password(Call& call) {
 // 11631 and 11632: the leader or a deputy hoists another flag.
 json::object flag(Call& call) {
     return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object& me) {
-        if (!manages(me)) return refused(call, "大人没有此权限", "You have no right to do that.");
+        if (!manages(me)) return refused(call, "陛下没有此权限", "You have no right to do that.");
         const auto id = call.number("FlagId");
         if (id < kFirstFlag || id > kLastFlag) return refused(call, "没有这面旗帜", "There is no such flag.");
         alliance["FlagId"] = id;

@@ -179,7 +179,7 @@ json::object withWar(Call& call, Body body, bool watching = false) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     auto alliance = allianceOfRole(call, role->serverId, role->roleId);
-    if (!alliance && !watching) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    if (!alliance && !watching) return refused(call, "陛下尚未加入联盟", "You are not in an alliance.");
     if (!alliance) alliance = json::object{{"AllianceGuid", ""}, {"Name", ""}};
     auto w = warOf(call, role->serverId);
     if (call.data.contains("Id") && call.number("Id") != numberIn(w, "Id"))

@@ -102,13 +102,13 @@ json::object redPointPoll(Call& call) {
     return done(call.registry->pollOf(call, *role));
 }
 
-// The minister that joins with a new office, told as the unlock item's entry.
-json::array ministerOfOffice(const Call& call, const Role& role, std::int64_t id) {
-    constexpr std::int64_t kMinisterUnlock = 1000;
+// The minister that joins with a new office. The answer does not tell him: the client unlocks him itself, quietly,
+// from the office's row, and shows him later on the map; an unlock item in the answer would announce his power at
+// once, over the promotion.
+void ministerOfOffice(const Call& call, const Role& role, std::int64_t id) {
     auto court = court::courtOf(call, role);
-    if (id <= 0 || !court::unlockMinister(call, court, id)) return {};
+    if (id <= 0 || !court::unlockMinister(call, court, id)) return;
     court::saveCourt(call, role, court);
-    return {json::object{{"ItemId", kMinisterUnlock}, {"Num", 1}, {"CounsellorId", id}}};
 }
 
 // 10010
@@ -133,10 +133,8 @@ json::object promote(Call& call) {
             numberIn(dataOf(record), "GovTimeUTC") - cd * (numberIn(*fields, "GovEventTimes") - affairsBefore);
         court::promotedLevies(call, *role, record);
         game::saveRoleRecord(call, *role, record);
-        return done({{"NewLevel", level + 1},
-                     {"GovOverTime", call.now},
-                     {"NewBeautyList", json::array{}},
-                     {"RemainList", ministerOfOffice(call, *role, numberIn(*fields, "UnlockCounsellor"))}});
+        ministerOfOffice(call, *role, numberIn(*fields, "UnlockCounsellor"));
+        return done({{"NewLevel", level + 1}, {"GovOverTime", call.now}, {"NewBeautyList", json::array{}}});
     }
     return refused(call, "已是最高官职", "This is the highest office.");
 }

@@ -207,7 +207,7 @@ void postAlliance(const Call& call, const Role& role, const std::pair<std::strin
 /// A line on the alliance channel, answered by the first scripted member of the alliance.
 json::object sendToAlliance(Call& call, const Role& role, const std::string& text) {
     const auto alliance = allianceOf(call, role);
-    if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+    if (!alliance) return refused(call, "陛下尚未加入联盟", "You are not in an alliance.");
     const auto msg = messageOf(call, nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
     postAlliance(call, role, *alliance, msg);
     for (const auto rid : alliance->second) {
@@ -335,7 +335,7 @@ json::object share(Call& call) {
     msg["ext"] = ext;
     if (channel == "a") {
         const auto alliance = allianceOf(call, *role);
-        if (!alliance) return refused(call, "大人尚未加入联盟", "You are not in an alliance.");
+        if (!alliance) return refused(call, "陛下尚未加入联盟", "You are not in an alliance.");
         postAlliance(call, *role, *alliance, msg);
     } else {
         postWorld(call, role->serverId, msg);
@@ -542,7 +542,7 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
          .lines = {{"今日早朝可有大事？", "Any news from court this morning?"},
                    {"谁家的大臣又升爵了？[3]", "Whose minister was knighted again? [3]"},
                    {"收成不错，粮仓满了。", "Good harvest, the granary is full."}},
-         .reply = {"收到大人来信，甚是欢喜。", "Your letter made my day, my lord."}},
+         .reply = {"收到陛下来信，甚是欢喜。", "Your letter made my day, Majesty."}},
         {.rid = 880002,
          .zh = "李将军",
          .en = "General Li",

@@ -146,7 +146,7 @@ json::object addFriend(Call& call) {
         dropFrom(mine["Black"], rid);
         saveCircle(call, role->roleId, mine);
         postPrivate(call, role->serverId, p->rid, role->roleId,
-                    call.say("很高兴结识大人！", "Delighted to be your friend!"));
+                    call.say("很高兴结识陛下！", "Delighted to be your friend!"));
         return done({{"Status", 11}});
     }
     auto theirs = circleOf(call, rid);
