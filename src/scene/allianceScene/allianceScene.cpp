@@ -65,6 +65,10 @@ struct AllianceView {
 };
 
 void showBoard(const std::shared_ptr<AllianceView>& view);
+void showBoard(const std::shared_ptr<AllianceView>& view, bool joined);
+
+/// The no-alliance panel in place of the board, after an expulsion or a dissolution that the player confirmed.
+void allianceNoJoinDialog(const std::shared_ptr<AllianceView>& view) { showBoard(view, false); }
 
 /// Rebuilds the view after the player joined or left: the record first, then the board of the new state.
 void reload(const std::shared_ptr<AllianceView>& view) {
@@ -565,14 +569,14 @@ Ref<ListBoard> allianceBoard(const std::shared_ptr<AllianceView>& view) {
          .emptyText = text("AllianceScene_Txt_Empty")});
 }
 
-void showBoard(const std::shared_ptr<AllianceView>& view) {
+void showBoard(const std::shared_ptr<AllianceView>& view, bool joined) {
     auto* root = view->root.get();
     if (!root) return;
     view->swapping = true;
     if (auto* old = view->board.get()) old->removeSelf();
     view->swapping = false;
     view->asked.clear();
-    view->board = alliance().getAllianceData().inAlliance() ? allianceBoard(view) : noAllianceBoard(view);
+    view->board = joined ? allianceBoard(view) : noAllianceBoard(view);
     auto* board = view->board.get();
     if (!board) return;
     root->insert(view->board.lock());
@@ -583,6 +587,10 @@ void showBoard(const std::shared_ptr<AllianceView>& view) {
     });
 }
 
+void showBoard(const std::shared_ptr<AllianceView>& view) {
+    showBoard(view, alliance().getAllianceData().inAlliance());
+}
+
 }  // namespace
 
 Ref<Group> newAllianceView(std::function<void()> onClose) {
@@ -591,11 +599,13 @@ Ref<Group> newAllianceView(std::function<void()> onClose) {
     view->root->name = kAllianceSceneName;
     view->onClose = std::move(onClose);
     if (view->onClose) view->root->onFinalize([close = view->onClose] { close(); });
-    listenForTips(
-        *view->root, [view] { reload(view); },
-        [view] {
-            if (auto* r = view->root.get()) r->removeSelf();
-        });
+    listenForTips(*view->root, {.updateData = [view] { showBoard(view); },
+                                .reload = [view] { reload(view); },
+                                .noJoin = [view] { allianceNoJoinDialog(view); },
+                                .exit =
+                                    [view] {
+                                        if (auto* r = view->root.get()) r->removeSelf();
+                                    }});
     showBoard(view);
     return view->root;
 }
