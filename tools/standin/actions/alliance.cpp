@@ -1123,6 +1123,25 @@ json::object leaderActs(Call& call) {
     return {{"ok", true}};
 }
 
+// Test control {toRole, from}: the scripted player `from` (a role id) buys the first cash pack for the role's
+// alliance, which leaves its members a gift, as a member's purchase does.
+json::object scriptedGift(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    const auto* buyer = social::scriptedPlayer(call.number("from"));
+    if (!role || !buyer) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    auto* alliance = allianceOfRole(state, role->roleId);
+    if (!alliance) return {{"ok", false}};
+    const auto next = numberIn(*alliance, "NextGiftId") + 1;
+    (*alliance)["NextGiftId"] = next;
+    giftsOf(*alliance).push_back(json::object{{"GiftId", next},
+                                              {"TagId", kCashPacks[0].id},
+                                              {"Nickname", call.say(buyer->zh, buyer->en)},
+                                              {"Claimed", json::array()}});
+    saveServerState(call, role->serverId, state);
+    return {{"ok", true}};
+}
+
 void loginShare(Call& call, const Role& role, json::object& record) {
     auto state = serverState(call, role.serverId);
     const auto* alliance = allianceOfRole(state, role.roleId);
@@ -1174,6 +1193,7 @@ void alliance(Registry& registry) {
     registry.loginShare("alliance", loginShare);
     registry.controlOp("allianceEvent", pushEvent);
     registry.controlOp("allianceLeaderActs", leaderActs);
+    registry.controlOp("allianceGift", scriptedGift);
     registry.actions(game::kService,
                      {{"11601", refresh},   {"11602", create},     {"11603", join},        {"11604", rename},
                       {"11605", notices},   {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
