@@ -207,8 +207,14 @@ void allianceHeader(ListBoard& board, Group& header, int) {
                         75, 24, 1001);
 }
 
-void openOverlay(const std::string& name, std::function<void()> onClose = {}) {
-    gameUI::openScreen({.name = name, .mode = gameUI::ScreenMode::ModalOverlay, .onClose = std::move(onClose)});
+/// A board that a door of the hall opens goes over the hall inside the alliance view, so that its back key leads
+/// back to the hall; the hall is refreshed once it closes.
+void openOverHall(const Ref<ListBoard>& hall,
+                  const std::function<Ref<ListBoard>(std::function<void()> onClose)>& make) {
+    auto host = hostOf(hall);
+    auto* h = host.get();
+    if (!h) return;
+    gameUI::gameUi::insertListBoard(*h, make([hall] { refresh(hall); }));
 }
 
 // The flag, the name and the password, plain boards over their actions.
@@ -345,11 +351,11 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
              gameUI::skipScene::show(gameUI::skipScene::ALLIANCEWAR_SCENE);
          }},
         {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
-         [self] { openOverlay(kTradeSceneName, [self] { refresh(self); }); }},
+         [self] { openOverHall(self, newTradeBoard); }},
         {"AllianceScene_Row_Store", "AllianceScene_Btn_Store", kPackPicture,
-         [self] { openOverlay(kStoreName, [self] { refresh(self); }); }},
+         [self] { openOverHall(self, newStoreBoard); }},
         {"AllianceScene_Row_Boss", "AllianceScene_Btn_Boss", kBossPicture,
-         [self] { openOverlay(kBossName, [self] { refresh(self); }); }},
+         [self] { openOverHall(self, newBossBoard); }},
     };
     for (const auto& door : doors)
         rows.push_back({.picture = door.picture,
