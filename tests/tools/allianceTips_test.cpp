@@ -3,8 +3,8 @@
 // and dissolves the alliance, and each event reaches the client by the stand-in's push. Each one shows its tip
 // exactly once where it must (the alliance scene; an expulsion in the alliance war too), not again after the next
 // poll or a change of screen, and is acknowledged with 11627 exactly once; one that lands on the main map shows
-// nothing and is not acknowledged. The hints that ride on the notice's answer open the joined and level-up dialog
-// once each.
+// nothing and is not acknowledged, and so does the news of a hand-over to the leader who made it. The hints that
+// ride on the notice's answer open the joined and level-up dialog once each.
 
 #include <algorithm>
 #include <functional>
@@ -36,6 +36,7 @@ struct Tip {
     const char* after = "";  ///< a part of a text that shows once the tip is answered
     std::vector<std::int64_t> acks;
     const char* alsoSent = "";  ///< an action that answering the tip sends
+    const char* never = "";     ///< a part of a tip's text that must not show, where nothing may show
 };
 
 struct AllianceTips : SessionTest {
@@ -67,6 +68,15 @@ struct AllianceTips : SessionTest {
     void leaderActs(const std::string& act, const std::string& more = "") {
         driver.run(Control{R"({"op": "allianceLeaderActs", "private": true, "pushed": true, "act": ")" + act + "\"" +
                            more + "}"});
+    }
+
+    /// Types the alliance password into the board that asks for it and presses its button.
+    void typePassword(const char* password, const char* button) {
+        untilPart("Alliance password (6 or more)");
+        driver.tap("Alliance password (6 or more)");
+        driver.type(password);
+        driver.tap(kOffTheField);
+        driver.tap(button);
     }
 
     void closeAll() {
@@ -128,6 +138,7 @@ struct AllianceTips : SessionTest {
         } else {
             driver.wait(2000);
             settle();
+            EXPECT_EQ(shown(tip.never), 0) << formatTexts(driver.texts());
         }
         if (*tip.after) untilPart(tip.after);
         // The next poll, then a change of screen: the tip does not come back.
@@ -182,7 +193,8 @@ TEST_F(AllianceTips, AMembersEventsEachShowOnceFromTheirPush) {
         {.name = "outside the alliance's screens",
          .cause = acts("appoint", R"(, "Position": 2)"),
          .where = Tip::Map,
-         .acks = {}},
+         .acks = {},
+         .never = "you have risen"},
         {.name = "the leadership handed to another",
          .cause = acts("handOver"),
          .shows = "Merchant Zhao has handed the leadership to Lady Wen.",
@@ -225,10 +237,7 @@ TEST_F(AllianceTips, ANewLeaderSetsThePasswordAndTheNoticesHintsShowOnce) {
     const auto setPassword = [](AllianceTips& t) {
         t.driver.tap("OK");
         t.untilPart("Set the alliance password");
-        t.driver.tap("Alliance password (6 or more)");
-        t.driver.type("secret9");
-        t.driver.tap(kOffTheField);
-        t.driver.tap("Save");
+        t.typePassword("secret9", "Save");
     };
     // A notice saved by a leader, whose answer carries a hint.
     const auto hinted = [](std::string hint) {
@@ -265,6 +274,47 @@ TEST_F(AllianceTips, ANewLeaderSetsThePasswordAndTheNoticesHintsShowOnce) {
          .acks = {}},
     };
     playAll("Join", "Members' notice", tips);
+}
+
+TEST_F(AllianceTips, ALeaderWhoHandsOverTheLeadershipIsToldNothingButAcknowledgesIt) {
+    const auto handOver = [](AllianceTips& t) {
+        t.driver.tap("Members");
+        t.untilPart("Lady Wen (Member)");
+        t.driver.tap("Manage");
+        t.untilPart("Hand over the leadership");
+        t.driver.tap("Hand over");
+        t.typePassword("secret1", "Hand over");
+    };
+    const std::vector<Tip> tips{{.name = "the player hands the leadership over",
+                                 .cause = handOver,
+                                 .after = "Lady Wen (Leader)",
+                                 .acks = {6},
+                                 .alsoSent = "11626",
+                                 .never = "has handed the leadership"}};
+    try {
+        driver.login();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "4"});
+        logOut();
+        enter();
+        openAlliance();
+        driver.tap("New");
+        for (const auto& [field, typed] :
+             {std::pair{"Name of the alliance", "Jade Hall"}, std::pair{"Alliance password (6 or more)", "secret1"}}) {
+            driver.tap(field);
+            driver.type(typed);
+            driver.tap(kOffTheField);
+        }
+        driver.tap("Found");
+        untilPart("Members' notice");
+        driver.tap("Requests");
+        untilPart("Lady Wen");
+        driver.tap("Accept");
+        driver.wait(1500);
+        settle();
+        for (const auto& tip : tips) play(tip);
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
 }
 
 }  // namespace

@@ -411,7 +411,32 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
     return rows;
 }
 
-/// The positions a manager may hand a member, and expulsion.
+/// The leader hands the leadership to the member, confirmed by the alliance password.
+ListRow transferRow(std::int64_t rid, const Ref<ListBoard>& chooser, const Ref<ListBoard>& members) {
+    ListRow row{.title = text("AllianceScene_Row_Transfer"),
+                .text = text("AllianceScene_Row_TransferText"),
+                .buttonText = text("AllianceScene_Btn_Transfer")};
+    row.onButton = [rid, chooser, members] {
+        openTextBoard({.host = hostOf(members),
+                       .title = text("AllianceScene_Row_Transfer"),
+                       .prompt = text("AllianceScene_Input_Password"),
+                       .button = text("AllianceScene_Btn_Transfer"),
+                       .password = true,
+                       .onText = [rid, chooser, members](const std::string& typed) {
+                           auto* b = members.get();
+                           if (!b) return;
+                           alliance().action11626(rid, typed,
+                                                  {[chooser, members] {
+                                                       if (auto* c = chooser.get()) c->removeSelf();
+                                                       refresh(members);
+                                                   },
+                                                   b->owner()});
+                       }});
+    };
+    return row;
+}
+
+/// The positions a manager may hand a member, and expulsion; the leader may also hand over the leadership.
 void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
     const auto rid = member.RoleId;
     auto rows = [rid, members](ListBoard& chooser) {
@@ -439,6 +464,7 @@ void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
                                     self->owner()});
         };
         out.push_back(std::move(expel));
+        if (position() == 4) out.push_back(transferRow(rid, self, members));
         return out;
     };
     openRowsBoard(hostOf(members), member.NickName, rows);

@@ -461,6 +461,28 @@ json::object dissolve(Call& call) {
     });
 }
 
+// 11626: the leader hands the leadership to a member and becomes a deputy leader; the members hear of it by push.
+json::object transfer(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        if (numberIn(me, "Position") != 4)
+            return refused(call, "只有盟主可以转让", "Only the leader can hand over the leadership.");
+        if (call.text("Password").empty()) return refused(call, "请输入联盟密码", "Enter the alliance password.");
+        const auto heir = call.number("TransferRid");
+        auto* other = memberOf(alliance, heir);
+        if (!other || heir == role.roleId) return refused(call, "该成员不存在", "There is no such member.");
+        me["Position"] = 3;
+        (*other)["Position"] = 4;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object() && !social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+                pushTo(call, numberIn(m.get_object(), "RoleId"),
+                       {{"Type", 6},
+                        {"RoleId", heir},
+                        {"OldLeader", nickOf(call, role.roleId, role.serverId)},
+                        {"NewLeader", nickOf(call, heir, role.serverId)}});
+        return done({{"Position", 3}});
+    });
+}
+
 // 11614: the members.
 json::object members(Call& call) {
     return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
@@ -1195,15 +1217,15 @@ void alliance(Registry& registry) {
     registry.controlOp("allianceLeaderActs", leaderActs);
     registry.controlOp("allianceGift", scriptedGift);
     registry.actions(game::kService,
-                     {{"11601", refresh},   {"11602", create},     {"11603", join},        {"11604", rename},
-                      {"11605", notices},   {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
-                      {"11610", refuseAll}, {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
-                      {"11614", members},   {"11615", contribute}, {"11616", exchange},    {"11617", list},
-                      {"11618", list},      {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
-                      {"11622", board},     {"11624", bossState},  {"11625", bossRecords}, {"11627", acknowledge},
-                      {"11628", password},  {"11631", flag},       {"11632", flag},        {"11640", tasks},
-                      {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11646", claimPack},
-                      {"11647", buyPack},   {"11648", storePacks}});
+                     {{"11601", refresh},     {"11602", create},     {"11603", join},        {"11604", rename},
+                      {"11605", notices},     {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
+                      {"11610", refuseAll},   {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
+                      {"11614", members},     {"11615", contribute}, {"11616", exchange},    {"11617", list},
+                      {"11618", list},        {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
+                      {"11622", board},       {"11624", bossState},  {"11625", bossRecords}, {"11626", transfer},
+                      {"11627", acknowledge}, {"11628", password},   {"11631", flag},        {"11632", flag},
+                      {"11640", tasks},       {"11641", taskClaim},  {"11642", taskDetail},  {"11645", claimPacks},
+                      {"11646", claimPack},   {"11647", buyPack},    {"11648", storePacks}});
 }
 
 }  // namespace ost::standin::actions
