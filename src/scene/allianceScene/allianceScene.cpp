@@ -504,9 +504,15 @@ std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<Allia
                     .text = langFill("AllianceScene_Row_ApplicantText", {{"lv", a.Lv}, {"power", a.Power}}),
                     .buttonText = text("AllianceScene_Btn_Accept"),
                     .buttonGray = !manages()};
-        row.onButton = [rid = a.Rid, self] {
+        row.onButton = [rid = a.Rid, self, view] {
             if (!manages()) return toast(text("AllianceScene_Prompt_NoRight"));
-            alliance().action11609(rid, 1, {[self](const json::value&) { refresh(self); }, self->owner()},
+            alliance().action11609(rid, 1,
+                                   {[self, view](const json::value&) {
+                                        // The members tab asks for its list again: the new member is on it.
+                                        view->asked.erase("members");
+                                        refresh(self);
+                                    },
+                                    self->owner()},
                                    {[self] { refresh(self); }, self->owner()});
         };
         rows.push_back(std::move(row));
