@@ -2,13 +2,16 @@
 // and from the cross-server war's board at each of its seven, with the battlefield open where there is one (its
 // troops count down every second, its crusades and shields run their clocks). After each logout the next login's
 // map must hold the same display objects, timers, transitions, listeners and requests as a map that never saw the
-// war in that session.
+// war in that session. The alliance's own screens are left by a logout the same way.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "gameUI/guide/guide.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "sessionReading.hpp"
+#include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive::test {
 namespace {
@@ -163,6 +166,85 @@ TEST_F(WarSession, TheFeastGuidesHoleFallsOnTheFeastsFirstButton) {
         EXPECT_GE(found, 1) << "the feast's Open button";
         driver.tap(kOffTheField);
         driver.absent("A feast for the troops lifts their spirits: open it here, or visit a seat to join.");
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The alliance's own screens: a logout from each of them, and from a pushed tip left open over the hall, leaves the
+// next login's map as a map that never saw them.
+TEST_F(WarSession, LoggingOutFromEveryAllianceScreenLeavesNothingRunning) {
+    struct Visit {
+        const char* name;
+        std::function<void()> go;
+    };
+    const auto hall = [this] {
+        driver.tap("Alliance");
+        driver.until("Alliance war");
+        settle();
+    };
+    const auto tab = [this, hall](const char* label) {
+        return [this, hall, label] {
+            hall();
+            driver.tap(label);
+            driver.wait(1500);
+            settle();
+        };
+    };
+    const std::vector<Visit> visits{
+        {"the hall", hall},
+        {"the members", tab("Members")},
+        {"the requests", tab("Requests")},
+        {"the donations", tab("Donate")},
+        {"the exchange", tab("Exchange")},
+        {"the voyages", tab("Boats")},
+        {"the store", tab("Shop")},
+        {"the boss", tab("Raid")},
+        {"a tip over the hall",
+         [this, hall] {
+             hall();
+             driver.run(
+                 Control{R"({"op": "allianceEvent", "pushed": true, "Type": 3, "Position": 3, "OldPosition": 1})"});
+             driver.until("Majesty, you have risen to Deputy Leader.");
+         }},
+        {"the gifts' claim board",
+         [this, hall] {
+             for (const char* from : {"880001", "880002", "880003"})
+                 driver.run(Control{std::string(R"({"op": "allianceGift", "private": true, "from": )") + from + "}"});
+             hall();
+             driver.tap("Chat");
+             driver.until("World");
+             driver.wait(1500);
+             driver.tap({610, 95});
+             driver.until("Alliance gifts");
+             driver.until("A cash pack from General Li");
+         }},
+    };
+    try {
+        driver.login();
+        seedMember();
+        logOut();
+        enter();
+        foundAlliance();
+        // A first round loads the screens' pictures for good; the map after the next login is the measure.
+        for (const auto& v : visits) {
+            SCOPED_TRACE(v.name);
+            v.go();
+            // The tip's box takes no back key: its OK closes it.
+            if (findText(driver.texts(), "OK")) driver.tap("OK");
+            closeAll();
+        }
+        logOut();
+        enter();
+        driver.wait(4000);
+        const Reading fresh = reading();
+        for (const auto& v : visits) {
+            SCOPED_TRACE(v.name);
+            v.go();
+            const Reading after = logOutAndReturn(fresh);
+            EXPECT_TRUE(sameOnTheMap(after, fresh)) << after << "\n after a logout from " << v.name << ", against\n"
+                                                    << fresh;
+        }
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

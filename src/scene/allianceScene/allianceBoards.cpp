@@ -238,8 +238,10 @@ std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>&
     for (const auto& t : cfg) {
         if (t.TaskType != type) continue;
         ListRow r{.picture = kTaskPicture,
-                  .title = t.TaskName,
-                  .text = langFill("Public_Proportion_Type", {{"have", done}, {"need", t.RequireNum}}),
+                  // The stage and its count lead; the task's long name takes the two lines below.
+                  .title = langFill("AllianceBoss_Row_Stage",
+                                    {{"stage", t.TaskStage}, {"have", done}, {"need", t.RequireNum}}),
+                  .text = t.TaskName,
                   .awards = icons(t.AwardItem),
                   .buttonText = text("AllianceBoss_Btn_Claim"),
                   .buttonGray = done < t.RequireNum};

@@ -5,9 +5,12 @@
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
+#include "frame/reLib.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/alliance/allianceMod.hpp"
+#include "platform/scenes/scene_manager.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
+#include "scene/allianceScene/allianceScene.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/langFill.hpp"
@@ -41,7 +44,7 @@ std::string leaveCost() {
 }
 
 /// The hints of the notice action: appointed, removed, dissolved, joined, a new level.
-void showHint(const AllianceTipEvent& e, const std::function<void()>& reload) {
+void showHint(const AllianceTipEvent& e, const AllianceViewHooks& view) {
     switch (e.Type) {
         case 1: {
             const auto name = alliance().positionName(num(e.data, "Position"));
@@ -63,7 +66,7 @@ void showHint(const AllianceTipEvent& e, const std::function<void()>& reload) {
             break;
         case 5:
             allianceJoinedSuccessDialog(3);
-            if (reload) reload();
+            if (view.updateData) view.updateData();
             break;
         default:
             break;
@@ -71,21 +74,21 @@ void showHint(const AllianceTipEvent& e, const std::function<void()>& reload) {
 }
 
 /// The pushed events; each one that shows is acknowledged.
-void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const std::function<void()>& reload,
-             const std::function<void()>& exit) {
+void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const AllianceViewHooks& view) {
     const auto type = e.Type;
     const auto& d = e.data;
     const bool guide = frame::globalGroup().guideGroup.exists();
     switch (type) {
         case 2:
-            alliance().action11601({[reload, host] {
-                                        if (reload) reload();
+            // The board is rebuilt from the refreshed record before the panel goes over it.
+            alliance().action11601({[update = view.updateData, host] {
+                                        if (update) update();
                                         allianceEvent(2, host);
                                     },
                                     alliance().owner()});
             break;
         case 3:
-            alliancePromptDialog(num(d, "Position"), num(d, "OldPosition") < num(d, "Position") ? 1 : 2, reload);
+            alliancePromptDialog(num(d, "Position"), num(d, "OldPosition") < num(d, "Position") ? 1 : 2, view.reload);
             break;
         case 4:
         case 5: {
@@ -99,12 +102,13 @@ void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const 
             allianceMessageDialog::drawTipDialog({.title = text(out ? "AllianceScene_AllianceJoin_Text_OutAlliance"
                                                                     : "AllianceScene_AllianceJoin_Text_Dissolution"),
                                                   .strs = strs,
-                                                  .listener = [quitTime, reload] {
+                                                  .listener = [quitTime, noJoin = view.noJoin] {
                                                       auto& r = alliance().record();
                                                       r.AllianceId.reset();
                                                       r.AllianceGuid.reset();
                                                       r.QuitTime = quitTime;
-                                                      if (reload) reload();
+                                                      if (noJoin) noJoin();
+                                                      alliance().action11601({[] {}, alliance().owner()});
                                                   }});
             break;
         }
@@ -113,14 +117,15 @@ void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const 
             if (guide) return;
             auto& role = frame::mod<session::RoleMod>();
             if (num(d, "RoleId") == role.getRid()) {
-                alliancePromptDialog(
-                    4, 1, [host, reload, exit] { allianceMessageDialog::resetPasswordDialog(host, reload, exit); });
+                alliancePromptDialog(4, 1, [host, reload = view.reload, exit = view.exit] {
+                    allianceMessageDialog::resetPasswordDialog(host, reload, exit);
+                });
             } else if (textOf(d, "OldLeader") != role.getNickName()) {
-                const auto line =
-                    type == 6 ? langFill("AllianceScene_AllianceJoin_Text_Replace",
-                                         {{"name1", textOf(d, "OldLeader")}, {"name2", textOf(d, "NewLeader")}})
-                              : langFill("AllianceScene_AllianceMod_TipDialog_Txt_AutomaticTransfer",
-                                         {{"oldName", textOf(d, "OldLeader")}, {"curName", textOf(d, "NewLeader")}});
+                const auto line = type == 6
+                                      ? langFill("AllianceScene_AllianceJoin_Text_Replace",
+                                                 {{"name1", textOf(d, "OldLeader")}, {"name2", textOf(d, "NewLeader")}})
+                                      : langFill("AllianceScene_AllianceMod_TipDialog_Txt_AutomaticTransfer",
+                                                 {{"oldName", textOf(d, "OldLeader")}, {"curName", textOf(d, "NewLeader")}});
                 allianceMessageDialog::drawTipDialog(
                     {.title = text("AllianceScene_AllianceJoin_Text_AllianceTransfer"), .strs = {line}});
             }
@@ -200,14 +205,41 @@ void alliancePromptDialog(std::int64_t position, int result, std::function<void(
          }});
 }
 
-void listenForTips(platform::Group& root, std::function<void()> reload, std::function<void()> exit) {
+void listenForTips(platform::Group& root, AllianceViewHooks hooks) {
     auto& bus = ui().client().events();
+    auto view = std::make_shared<const AllianceViewHooks>(std::move(hooks));
     bus.addEventListener<AllianceTipEvent>(
-        AllianceMod::kHintEvent, [reload](AllianceTipEvent& e) { showHint(e, reload); }, root.owner());
+        AllianceMod::kHintEvent, [view](AllianceTipEvent& e) { showHint(e, *view); }, root.owner());
     bus.addEventListener<AllianceTipEvent>(
         AllianceMod::kTipEvent,
-        [host = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(root.shared_from_this())), reload,
-         exit](AllianceTipEvent& e) { showTip(e, host, reload, exit); },
+        [host = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(root.shared_from_this())),
+         view](AllianceTipEvent& e) { showTip(e, host, *view); },
+        root.owner());
+}
+
+void listenForExpulsion(platform::Group& root) {
+    ui().client().events().addEventListener<AllianceTipEvent>(
+        AllianceMod::kTipEvent,
+        [](AllianceTipEvent& e) {
+            // The alliance view, when it stands too, shows the event itself.
+            const auto* scenes = frame::reLib().scenes();
+            if (e.Type != 4 || (scenes && scenes->overlayName() == kAllianceSceneName)) return;
+            const auto& d = e.data;
+            allianceMessageDialog::drawTipDialog(
+                {.title = text("AllianceScene_AllianceJoin_Text_OutAlliance"),
+                 .strs = {langFill(
+                              "AllianceScene_AllianceJoin_Txt_Out",
+                              {{"name", textOf(d, "Name")}, {"position", alliance().positionName(num(d, "Position"))}}),
+                          leaveCost()},
+                 .listener = [] {
+                     alliance().action11601({[] {
+                                                 gameUI::openScreen({.name = kAllianceSceneName,
+                                                                     .mode = gameUI::ScreenMode::ModalOverlay});
+                                             },
+                                             alliance().owner()});
+                 }});
+            alliance().action11627(4);
+        },
         root.owner());
 }
 

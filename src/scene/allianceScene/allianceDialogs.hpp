@@ -37,8 +37,20 @@ void resetPasswordDialog(const platform::Ref<platform::Group>& host, std::functi
 /// The player's position changed: `result` 1 up, 2 down; `listener` on OK.
 void alliancePromptDialog(std::int64_t position, int result, std::function<void()> listener);
 
-/// Shows the hints and the pushed events while `root` stands; `reload` rebuilds the alliance view and `exit`
-/// leaves it.
-void listenForTips(platform::Group& root, std::function<void()> reload, std::function<void()> exit);
+/// What the alliance scene's view lends its tips.
+struct AllianceViewHooks {
+    std::function<void()> updateData;  ///< rebuilds the view's board from the record as it stands
+    std::function<void()> reload;      ///< refreshes the record with 11601, then rebuilds the board
+    std::function<void()> noJoin;      ///< puts the no-alliance panel in the view, whatever the record says
+    std::function<void()> exit;        ///< leaves the alliance screen
+};
+
+/// Shows the hints and the pushed events while the alliance scene's view `root` stands, acknowledging each event
+/// that it shows.
+void listenForTips(platform::Group& root, AllianceViewHooks hooks);
+
+/// Shows an expulsion pushed while another screen of the alliance family (`root`, the alliance war) stands and no
+/// alliance view does; its OK refreshes the record and opens the alliance scene.
+void listenForExpulsion(platform::Group& root);
 
 }  // namespace ost::scene::allianceScene

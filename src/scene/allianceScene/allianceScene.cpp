@@ -58,6 +58,10 @@ struct AllianceView {
 };
 
 void showBoard(const std::shared_ptr<AllianceView>& view);
+void showBoard(const std::shared_ptr<AllianceView>& view, bool joined);
+
+/// The no-alliance panel in place of the board, after an expulsion or a dissolution that the player confirmed.
+void allianceNoJoinDialog(const std::shared_ptr<AllianceView>& view) { showBoard(view, false); }
 
 /// Rebuilds the view after the player joined or left: the record first, then the board of the new state.
 void reload(const std::shared_ptr<AllianceView>& view) {
@@ -196,8 +200,14 @@ void allianceHeader(ListBoard& board, Group& header, int) {
                         75, 24, 1001);
 }
 
-void openOverlay(const std::string& name, std::function<void()> onClose = {}) {
-    gameUI::openScreen({.name = name, .mode = gameUI::ScreenMode::ModalOverlay, .onClose = std::move(onClose)});
+/// A board that a door of the hall opens goes over the hall inside the alliance view, so that its back key leads
+/// back to the hall; the hall is refreshed once it closes.
+void openOverHall(const Ref<ListBoard>& hall,
+                  const std::function<Ref<ListBoard>(std::function<void()> onClose)>& make) {
+    auto host = hostOf(hall);
+    auto* h = host.get();
+    if (!h) return;
+    gameUI::gameUi::insertListBoard(*h, make([hall] { refresh(hall); }));
 }
 
 // The flag, the name and the password, plain boards over their actions.
@@ -334,11 +344,11 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
              gameUI::skipScene::show(gameUI::skipScene::ALLIANCEWAR_SCENE);
          }},
         {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
-         [self] { openOverlay(kTradeSceneName, [self] { refresh(self); }); }},
+         [self] { openOverHall(self, newTradeBoard); }},
         {"AllianceScene_Row_Store", "AllianceScene_Btn_Store", kPackPicture,
-         [self] { openOverlay(kStoreName, [self] { refresh(self); }); }},
+         [self] { openOverHall(self, newStoreBoard); }},
         {"AllianceScene_Row_Boss", "AllianceScene_Btn_Boss", kBossPicture,
-         [self] { openOverlay(kBossName, [self] { refresh(self); }); }},
+         [self] { openOverHall(self, newBossBoard); }},
     };
     for (const auto& door : doors)
         rows.push_back({.picture = door.picture,
@@ -394,7 +404,32 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
     return rows;
 }
 
-/// The positions a manager may hand a member, and expulsion.
+/// The leader hands the leadership to the member, confirmed by the alliance password.
+ListRow transferRow(std::int64_t rid, const Ref<ListBoard>& chooser, const Ref<ListBoard>& members) {
+    ListRow row{.title = text("AllianceScene_Row_Transfer"),
+                .text = text("AllianceScene_Row_TransferText"),
+                .buttonText = text("AllianceScene_Btn_Transfer")};
+    row.onButton = [rid, chooser, members] {
+        openTextBoard({.host = hostOf(members),
+                       .title = text("AllianceScene_Row_Transfer"),
+                       .prompt = text("AllianceScene_Input_Password"),
+                       .button = text("AllianceScene_Btn_Transfer"),
+                       .password = true,
+                       .onText = [rid, chooser, members](const std::string& typed) {
+                           auto* b = members.get();
+                           if (!b) return;
+                           alliance().action11626(rid, typed,
+                                                  {[chooser, members] {
+                                                       if (auto* c = chooser.get()) c->removeSelf();
+                                                       refresh(members);
+                                                   },
+                                                   b->owner()});
+                       }});
+    };
+    return row;
+}
+
+/// The positions a manager may hand a member, and expulsion; the leader may also hand over the leadership.
 void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
     const auto rid = member.RoleId;
     auto rows = [rid, members](ListBoard& chooser) {
@@ -422,6 +457,7 @@ void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
                                     self->owner()});
         };
         out.push_back(std::move(expel));
+        if (position() == 4) out.push_back(transferRow(rid, self, members));
         return out;
     };
     openRowsBoard(hostOf(members), member.NickName, rows);
@@ -461,9 +497,15 @@ std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<Allia
                     .text = langFill("AllianceScene_Row_ApplicantText", {{"lv", a.Lv}, {"power", a.Power}}),
                     .buttonText = text("AllianceScene_Btn_Accept"),
                     .buttonGray = !manages()};
-        row.onButton = [rid = a.Rid, self] {
+        row.onButton = [rid = a.Rid, self, view] {
             if (!manages()) return toast(text("AllianceScene_Prompt_NoRight"));
-            alliance().action11609(rid, 1, {[self](const json::value&) { refresh(self); }, self->owner()},
+            alliance().action11609(rid, 1,
+                                   {[self, view](const json::value&) {
+                                        // The members tab asks for its list again: the new member is on it.
+                                        view->asked.erase("members");
+                                        refresh(self);
+                                    },
+                                    self->owner()},
                                    {[self] { refresh(self); }, self->owner()});
         };
         rows.push_back(std::move(row));
@@ -558,14 +600,14 @@ Ref<ListBoard> allianceBoard(const std::shared_ptr<AllianceView>& view) {
          .emptyText = text("AllianceScene_Txt_Empty")});
 }
 
-void showBoard(const std::shared_ptr<AllianceView>& view) {
+void showBoard(const std::shared_ptr<AllianceView>& view, bool joined) {
     auto* root = view->root.get();
     if (!root) return;
     view->swapping = true;
     if (auto* old = view->board.get()) old->removeSelf();
     view->swapping = false;
     view->asked.clear();
-    view->board = alliance().getAllianceData().inAlliance() ? allianceBoard(view) : noAllianceBoard(view);
+    view->board = joined ? allianceBoard(view) : noAllianceBoard(view);
     auto* board = view->board.get();
     if (!board) return;
     root->insert(view->board.lock());
@@ -576,6 +618,10 @@ void showBoard(const std::shared_ptr<AllianceView>& view) {
     });
 }
 
+void showBoard(const std::shared_ptr<AllianceView>& view) {
+    showBoard(view, alliance().getAllianceData().inAlliance());
+}
+
 }  // namespace
 
 Ref<Group> newAllianceView(std::function<void()> onClose) {
@@ -584,11 +630,13 @@ Ref<Group> newAllianceView(std::function<void()> onClose) {
     view->root->name = kAllianceSceneName;
     view->onClose = std::move(onClose);
     if (view->onClose) view->root->onFinalize([close = view->onClose] { close(); });
-    listenForTips(
-        *view->root, [view] { reload(view); },
-        [view] {
-            if (auto* r = view->root.get()) r->removeSelf();
-        });
+    listenForTips(*view->root, {.updateData = [view] { showBoard(view); },
+                                .reload = [view] { reload(view); },
+                                .noJoin = [view] { allianceNoJoinDialog(view); },
+                                .exit =
+                                    [view] {
+                                        if (auto* r = view->root.get()) r->removeSelf();
+                                    }});
     showBoard(view);
     return view->root;
 }

@@ -14,6 +14,7 @@
 #include "modules/alliance/allianceWarMod.hpp"
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
+#include "scene/allianceScene/allianceDialogs.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
 #include "scene/allianceScene/allianceScene.hpp"
 #include "session/login/dataMod.hpp"
@@ -652,6 +653,7 @@ Ref<ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClo
                                       .emptyText = text("AllianceWarScene_Txt_Empty"),
                                       .onClose = std::move(onClose)});
     board->name = kAllianceWarSceneName;
+    listenForExpulsion(*board);
     // A screen opened without a war state (the catalogue) reads one first.
     if (!war().getWarData()) reread(board, view);
     return board;

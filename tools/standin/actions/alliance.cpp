@@ -1,7 +1,8 @@
 // Alliances: each server's alliances with their members, applicants, fortune, levels and trade voyages, the role's
 // own share (contribution, the daily exchange, the last leave), and the scripted players who lead the server's first
 // alliances, apply to a new one and send their ministers on its voyages. Alliance events reach the members by push
-// (message type 16); a test pushes one with the control op "allianceEvent".
+// (message type 16); a test pushes one with the control op "allianceEvent", or has a scripted leader act on the role
+// with "allianceLeaderActs".
 
 #include <algorithm>
 
@@ -457,6 +458,28 @@ json::object dissolve(Call& call) {
                 pushTo(call, rid, {{"Type", 5}, {"Name", name}, {"QuitTime", economy::serverDateText(call.now)}});
             }
         return done({});
+    });
+}
+
+// 11626: the leader hands the leadership to a member and becomes a deputy leader; the members hear of it by push.
+json::object transfer(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        if (numberIn(me, "Position") != 4)
+            return refused(call, "只有盟主可以转让", "Only the leader can hand over the leadership.");
+        if (call.text("Password").empty()) return refused(call, "请输入联盟密码", "Enter the alliance password.");
+        const auto heir = call.number("TransferRid");
+        auto* other = memberOf(alliance, heir);
+        if (!other || heir == role.roleId) return refused(call, "该成员不存在", "There is no such member.");
+        me["Position"] = 3;
+        (*other)["Position"] = 4;
+        for (const auto& m : membersOf(alliance))
+            if (m.is_object() && !social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+                pushTo(call, numberIn(m.get_object(), "RoleId"),
+                       {{"Type", 6},
+                        {"RoleId", heir},
+                        {"OldLeader", nickOf(call, role.roleId, role.serverId)},
+                        {"NewLeader", nickOf(call, heir, role.serverId)}});
+        return done({{"Position", 3}});
     });
 }
 
@@ -1021,6 +1044,126 @@ json::object pushEvent(Call& call) {
     return {{"ok", true}, {"reached", reached}};
 }
 
+/// The scripted leader of a role's alliance, or 0 when the alliance is led by a player.
+std::int64_t scriptedLeader(json::object& alliance) {
+    for (const auto& m : membersOf(alliance))
+        if (m.is_object() && numberIn(m.get_object(), "Position") == 4) {
+            const auto rid = numberIn(m.get_object(), "RoleId");
+            return social::scriptedPlayer(rid) ? rid : 0;
+        }
+    return 0;
+}
+
+/// Pushes an event to every member of the alliance who is a player.
+void pushToMembers(const Call& call, json::object& alliance, const json::object& data) {
+    for (const auto& m : membersOf(alliance))
+        if (m.is_object() && !social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+            pushTo(call, numberIn(m.get_object(), "RoleId"), data);
+}
+
+// Test control {act, toRole, ...}: the scripted leader of the role's alliance acts on it, as a leader may, and the
+// event reaches the members by push. "accept" takes the role's application to a scripted leader's alliance (the
+// event of 11609); "appoint" {Position} moves the role (Type 3); "expel" (Type 4) and "dissolve" (Type 5) take it
+// out; "handOver" (Type 6) and "autoHandOver" (Type 7) pass the leadership to the role ({"to": "role"}) or to the
+// first scripted player who is not the leader, who joins for it.
+json::object leaderActs(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    if (!role) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    const auto act = call.text("act");
+    const auto now = economy::serverDateText(call.now);
+    if (act == "accept") {
+        for (auto& a : alliancesOf(state)) {
+            if (!a.is_object() || !scriptedLeader(a.get_object())) continue;
+            auto& applicants = a.get_object()["Applicants"].as_array();
+            auto it = std::find(applicants.begin(), applicants.end(), json::value(role->roleId));
+            if (it == applicants.end()) continue;
+            applicants.erase(it);
+            addMember(a.get_object(), role->roleId, 1);
+            saveServerState(call, role->serverId, state);
+            pushTo(call, role->roleId, {{"Type", 2}, {"Name", nameOf(call, a.get_object())}});
+            return {{"ok", true}};
+        }
+        return {{"ok", false}};
+    }
+    auto* alliance = allianceOfRole(state, role->roleId);
+    const auto leader = alliance ? scriptedLeader(*alliance) : 0;
+    if (!leader) return {{"ok", false}};
+    auto* me = memberOf(*alliance, role->roleId);
+    const auto leaderName = nickOf(call, leader, role->serverId);
+    const auto quitNow = [&] {
+        auto share = roleShare(call, *role);
+        share["QuitTime"] = now;
+        saveRoleShare(call, *role, share);
+    };
+    if (act == "appoint") {
+        const auto position = std::clamp<std::int64_t>(call.number("Position", 1), 1, 3);
+        const auto old = numberIn(*me, "Position");
+        (*me)["Position"] = position;
+        saveServerState(call, role->serverId, state);
+        pushTo(call, role->roleId, {{"Type", 3}, {"Position", position}, {"OldPosition", old}});
+    } else if (act == "expel") {
+        eraseIf(membersOf(*alliance), [&](const json::value& m) {
+            return m.is_object() && numberIn(m.get_object(), "RoleId") == role->roleId;
+        });
+        saveServerState(call, role->serverId, state);
+        quitNow();
+        pushTo(call, role->roleId, {{"Type", 4}, {"Name", leaderName}, {"Position", 4}, {"QuitTime", now}});
+    } else if (act == "dissolve") {
+        const auto name = leaderName;
+        auto members = membersOf(*alliance);
+        const auto guid = textIn(*alliance, "AllianceGuid");
+        eraseIf(alliancesOf(state),
+                [&](const json::value& a) { return a.is_object() && textIn(a.get_object(), "AllianceGuid") == guid; });
+        saveServerState(call, role->serverId, state);
+        quitNow();
+        for (const auto& m : members)
+            if (m.is_object() && !social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+                pushTo(call, numberIn(m.get_object(), "RoleId"), {{"Type", 5}, {"Name", name}, {"QuitTime", now}});
+    } else if (act == "handOver" || act == "autoHandOver") {
+        auto heir = role->roleId;
+        if (call.text("to") != "role") {
+            for (const auto& p : social::scriptedPlayers())
+                if (p.rid != leader) {
+                    heir = p.rid;
+                    break;
+                }
+            if (!memberOf(*alliance, heir)) addMember(*alliance, heir, 1);
+        }
+        for (auto& m : membersOf(*alliance))
+            if (m.is_object() && numberIn(m.get_object(), "Position") == 4) m.get_object()["Position"] = 3;
+        (*memberOf(*alliance, heir))["Position"] = 4;
+        saveServerState(call, role->serverId, state);
+        pushToMembers(call, *alliance,
+                      {{"Type", act == "handOver" ? 6 : 7},
+                       {"RoleId", heir},
+                       {"OldLeader", leaderName},
+                       {"NewLeader", nickOf(call, heir, role->serverId)}});
+    } else {
+        return {{"ok", false}};
+    }
+    return {{"ok", true}};
+}
+
+// Test control {toRole, from}: the scripted player `from` (a role id) buys the first cash pack for the role's
+// alliance, which leaves its members a gift, as a member's purchase does.
+json::object scriptedGift(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    const auto* buyer = social::scriptedPlayer(call.number("from"));
+    if (!role || !buyer) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    auto* alliance = allianceOfRole(state, role->roleId);
+    if (!alliance) return {{"ok", false}};
+    const auto next = numberIn(*alliance, "NextGiftId") + 1;
+    (*alliance)["NextGiftId"] = next;
+    giftsOf(*alliance).push_back(json::object{{"GiftId", next},
+                                              {"TagId", kCashPacks[0].id},
+                                              {"Nickname", call.say(buyer->zh, buyer->en)},
+                                              {"Claimed", json::array()}});
+    saveServerState(call, role->serverId, state);
+    return {{"ok", true}};
+}
+
 void loginShare(Call& call, const Role& role, json::object& record) {
     auto state = serverState(call, role.serverId);
     const auto* alliance = allianceOfRole(state, role.roleId);
@@ -1071,16 +1214,18 @@ bool giftWaits(const Call& call, const Role& role) {
 void alliance(Registry& registry) {
     registry.loginShare("alliance", loginShare);
     registry.controlOp("allianceEvent", pushEvent);
+    registry.controlOp("allianceLeaderActs", leaderActs);
+    registry.controlOp("allianceGift", scriptedGift);
     registry.actions(game::kService,
-                     {{"11601", refresh},   {"11602", create},     {"11603", join},        {"11604", rename},
-                      {"11605", notices},   {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
-                      {"11610", refuseAll}, {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
-                      {"11614", members},   {"11615", contribute}, {"11616", exchange},    {"11617", list},
-                      {"11618", list},      {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
-                      {"11622", board},     {"11624", bossState},  {"11625", bossRecords}, {"11627", acknowledge},
-                      {"11628", password},  {"11631", flag},       {"11632", flag},        {"11640", tasks},
-                      {"11641", taskClaim}, {"11642", taskDetail}, {"11645", claimPacks},  {"11646", claimPack},
-                      {"11647", buyPack},   {"11648", storePacks}});
+                     {{"11601", refresh},     {"11602", create},     {"11603", join},        {"11604", rename},
+                      {"11605", notices},     {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
+                      {"11610", refuseAll},   {"11611", appoint},    {"11612", quit},        {"11613", dissolve},
+                      {"11614", members},     {"11615", contribute}, {"11616", exchange},    {"11617", list},
+                      {"11618", list},        {"11619", trades},     {"11620", openVoyage},  {"11621", boats},
+                      {"11622", board},       {"11624", bossState},  {"11625", bossRecords}, {"11626", transfer},
+                      {"11627", acknowledge}, {"11628", password},   {"11631", flag},        {"11632", flag},
+                      {"11640", tasks},       {"11641", taskClaim},  {"11642", taskDetail},  {"11645", claimPacks},
+                      {"11646", claimPack},   {"11647", buyPack},    {"11648", storePacks}});
 }
 
 }  // namespace ost::standin::actions
