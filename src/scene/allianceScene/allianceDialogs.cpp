@@ -121,11 +121,11 @@ void showTip(const AllianceTipEvent& e, const Ref<platform::Group>& host, const 
                     allianceMessageDialog::resetPasswordDialog(host, reload, exit);
                 });
             } else if (textOf(d, "OldLeader") != role.getNickName()) {
-                const auto line = type == 6
-                                      ? langFill("AllianceScene_AllianceJoin_Text_Replace",
-                                                 {{"name1", textOf(d, "OldLeader")}, {"name2", textOf(d, "NewLeader")}})
-                                      : langFill("AllianceScene_AllianceMod_TipDialog_Txt_AutomaticTransfer",
-                                                 {{"oldName", textOf(d, "OldLeader")}, {"curName", textOf(d, "NewLeader")}});
+                const auto line =
+                    type == 6 ? langFill("AllianceScene_AllianceJoin_Text_Replace",
+                                         {{"name1", textOf(d, "OldLeader")}, {"name2", textOf(d, "NewLeader")}})
+                              : langFill("AllianceScene_AllianceMod_TipDialog_Txt_AutomaticTransfer",
+                                         {{"oldName", textOf(d, "OldLeader")}, {"curName", textOf(d, "NewLeader")}});
                 allianceMessageDialog::drawTipDialog(
                     {.title = text("AllianceScene_AllianceJoin_Text_AllianceTransfer"), .strs = {line}});
             }
