@@ -7,6 +7,7 @@
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUiFixture.hpp"
 #include "platform/display/image.hpp"
+#include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
 namespace ost::gameUI::test {
@@ -339,6 +340,34 @@ TEST_F(ListBoardTest, ARowsTextsStayClearOfItsButtonInEveryLanguage) {
                     << shown->contentBounds().xMax << ", the button " << face.xMin << " to " << face.xMax;
             }
         }
+        board.remove();
+        frames(2);
+    }
+}
+
+// A row's state stands where its button would: a long one (the seven-day board's "Log in on this day", longest in
+// Arabic) is set smaller to keep within the row, clear of the row's title, in every language.
+TEST_F(ListBoardTest, ALongStateStaysInsideItsRowInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        frame::globalGroup().boardCount = 0;
+        const std::string title = toolkit::langFill("SevenDaysScene_Txt_Day", {{"day", 2}}),
+                          state = toolkit::ui().langFile("SevenDaysScene_Txt_Later");
+        auto board = newListBoard({.title = "7", .rows = [&](ListBoard&, int) {
+                                       return std::vector<ListRow>{{.title = title, .state = state}};
+                                   }});
+        insertListBoard(*screen, board);
+        ms(300);
+        auto* shown = textOf(*board, state);
+        auto* heading = textOf(*board, title);
+        ASSERT_TRUE(shown && heading) << lang;
+        const Rect r = shown->contentBounds();
+        const double left = (toolkit::ui().SCREEN_W() - ListBoard::kRowWidth) / 2, right = left + ListBoard::kRowWidth;
+        EXPECT_GE(r.xMin, left) << lang << ": " << state << " spans " << r.xMin << " to " << r.xMax;
+        EXPECT_LE(r.xMax, right) << lang << ": " << state << " spans " << r.xMin << " to " << r.xMax;
+        EXPECT_FALSE(overlap(r, heading->contentBounds())) << lang;
+        EXPECT_GE(shown->fontSize(), 16) << lang << ": still readable";
         board.remove();
         frames(2);
     }

@@ -1,8 +1,9 @@
-// The SDK's English table is English through and through.
+// The SDK's tables of the languages other than Chinese hold no Chinese row, and the Arabic one reads in Arabic.
 
 #include <gtest/gtest.h>
 
 #include "base/json.hpp"
+#include "sdks/configs/sdkTexts.hpp"
 #include "sdks/language/sdkLanguages.hpp"
 
 namespace ost::sdks::test {
@@ -35,6 +36,63 @@ TEST(SdkEnglishTable, HoldsEveryRowOfTheSimplifiedTableInEnglish) {
         collect(*row, texts);
         for (const auto& t : texts) EXPECT_FALSE(holdsHan(t)) << key << ": " << t;
     }
+}
+
+bool holdsArabic(std::string_view text) {
+    // The Arabic letters are encoded with a lead byte of D8 to DB in UTF-8.
+    for (const unsigned char c : text)
+        if (c >= 0xD8 && c <= 0xDB) return true;
+    return false;
+}
+
+TEST(SdkTextTables, EveryShippedTableOfAnotherLanguageHoldsNoChineseRow) {
+    const auto loader = builtInSdkTexts();
+    for (const std::string_view name : {"english", "arabic", "france", "germany", "italy", "portugal", "spain", "in",
+                                        "russia", "malaysian", "japanese", "korean"}) {
+        const auto table = loader("sdks.language." + std::string(name));
+        ASSERT_TRUE(table) << name;
+        for (const auto& [key, value] : *table) {
+            std::vector<std::string> texts;
+            collect(value, texts);
+            for (const auto& t : texts) EXPECT_FALSE(holdsHan(t)) << name << "." << key << ": " << t;
+        }
+    }
+    EXPECT_FALSE(loader("sdks.language.thailand"));
+}
+
+TEST(SdkTextTables, TheArabicTableSpeaksArabicWhereverThePlayerMeetsIt) {
+    SdkTexts texts(builtInSdkTexts());
+    texts.load("sdks.language.arabic");
+    for (const auto* key : {"exit",
+                            "prompt",
+                            "confirm",
+                            "cancel",
+                            "reconnect",
+                            "appNetError",
+                            "netError",
+                            "dataError",
+                            "loadError",
+                            "purchaseFail",
+                            "notVerifiedOrder",
+                            "itunesNetError",
+                            "bindSuccess",
+                            "bindSuccessConnect",
+                            "bindFail",
+                            "registerSuccess",
+                            "resetPasswordSuccess",
+                            "modifySuccess",
+                            "sendSuccess",
+                            "getCaptchaFail",
+                            "submit",
+                            "teamService",
+                            "privacyPolicy",
+                            "facebookAuth",
+                            "googleLoginFail",
+                            "gameCenterLoginFail",
+                            "bindgoogle",
+                            "enterWayDeviceID"})
+        EXPECT_TRUE(holdsArabic(texts.text(key))) << key << ": " << texts.text(key);
+    EXPECT_EQ(welcomeAccountBack(texts, "abc"), "عزيزي abc، مرحبًا بعودتك!");
 }
 
 }  // namespace

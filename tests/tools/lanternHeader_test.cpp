@@ -1,7 +1,8 @@
 // The lantern's lamp tab, in English, Chinese and Arabic: its period strip, whose Arabic line is the longest, ends
-// well before the credit store's button that shares its row.
+// well before the credit store's button that shares its row, and its line stays on its bar.
 
 #include "drivenGameFixture.hpp"
+#include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "platform/text/text.hpp"
 #include "support/named_object.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -48,6 +49,45 @@ TEST_P(LanternHeader, ThePeriodStripEndsBeforeTheCreditStoresButton) {
         const Rect raw = text->contentBounds(), r{raw.xMin - kGap, raw.yMin, raw.xMax + kGap, raw.yMax};
         EXPECT_FALSE(overlap(r, face)) << part << " spans " << r.xMin << " to " << r.xMax << ", the button "
                                        << face.xMin << " to " << face.xMax;
+    }
+}
+
+// Every period strip under `root`.
+void collectStrips(platform::Object& root, std::vector<gameUI::activityUi::TopCountdown*>& out) {
+    if (auto* strip = dynamic_cast<gameUI::activityUi::TopCountdown*>(&root)) out.push_back(strip);
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children()) collectStrips(*c, out);
+}
+
+// The period strip's bar fades towards its ends: its line, the running period's dates and countdown, the award
+// period's claim time or the time before the start (the longest lines are the Arabic ones), stays on the bar's dark
+// middle. On the lantern's lamp tab, and on the strip's sample of all three kinds.
+TEST_P(LanternHeader, ThePeriodLineStaysOnItsBar) {
+    for (const char* screen : {"scene.lanternScene.lanternScene", "gameUI.createTopCountdown"}) {
+        SCOPED_TRACE(screen);
+        try {
+            if (screen == std::string_view("scene.lanternScene.lanternScene")) driver.login();
+            driver.open(screen);
+            driver.wait(1500);
+        } catch (const CommandFailed& e) {
+            FAIL() << e.what();
+        }
+        std::vector<gameUI::activityUi::TopCountdown*> strips;
+        collectStrips(platform.stage().root(), strips);
+        ASSERT_FALSE(strips.empty());
+        for (auto* strip : strips) {
+            ASSERT_TRUE(strip->bg && strip->txtLabel && strip->txtTime);
+            const std::string line = strip->txtLabel->text() + strip->txtTime->text();
+            const Rect bar = strip->bg->contentBounds(), label = strip->txtLabel->contentBounds(),
+                       time = strip->txtTime->contentBounds();
+            // In content units: the bar is 433 wide.
+            const double scale = (bar.xMax - bar.xMin) / 433, mid = (bar.xMin + bar.xMax) / 2,
+                         half = gameUI::activityUi::TopCountdown::textRoom() / 2 * scale;
+            EXPECT_GE(std::min(label.xMin, time.xMin), mid - half - 1) << line;
+            EXPECT_LE(std::max(label.xMax, time.xMax), mid + half + 1) << line;
+            EXPECT_GE(strip->txtLabel->fontSize(), 16) << "still readable: " << line;
+            EXPECT_EQ(strip->txtLabel->fontSize(), strip->txtTime->fontSize()) << "one line, one size: " << line;
+        }
     }
 }
 

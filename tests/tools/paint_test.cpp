@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -674,6 +675,32 @@ TEST_F(PaintLooks, ToneIsAWavOfItsDuration) {
     EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
     EXPECT_EQ(wav.size() - 44, 2u * 22050);
     EXPECT_TRUE(std::any_of(wav.begin() + 44, wav.end(), [](char c) { return c != 0; })) << "it is not silent";
+}
+
+// The rank digits are set 25 apart (the advance of their set), so each digit's picture fills its 25-wide frame: a
+// narrow digit in a wide frame reads "9 9 9 +" on the rank boards.
+TEST_F(PaintLooks, TheRankDigitsFillTheirFramesSoThatNumbersReadClose) {
+    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/login.json");
+    ASSERT_TRUE(art);
+    const auto entries = parseJson(*art);
+    ASSERT_TRUE(entries && entries->is_array());
+    std::optional<ArtItem> digits;
+    for (const auto& entry : entries->as_array())
+        if (entry.as_object().at("path").as_string() == "assets/pack/effect/num.png") digits = itemOf(dumpJson(entry));
+    ASSERT_TRUE(digits);
+    const auto outputs = renderItem(*digits);
+    ASSERT_FALSE(outputs.empty());
+    const int frame = digits->entry.frameSize[0];
+    ASSERT_EQ(frame, 25);
+    // The frames of the first row, in the order of their emoji: "0" to "9", then "+", "-", ".", "/".
+    for (int i = 0; i < 11; ++i) {
+        if (i == 1) continue;  // a "1" is narrow in every type
+        const auto [first, last] = inkedColumns(outputs[0].bytes, i * frame, (i + 1) * frame);
+        SCOPED_TRACE("glyph " + std::to_string(i));
+        EXPECT_GE(last - first, 19) << "from " << first - i * frame << " to " << last - i * frame;
+        EXPECT_GT(first, i * frame) << "whole, not cut by its frame";
+        EXPECT_LT(last, (i + 1) * frame) << "whole, not cut by its frame";
+    }
 }
 
 }  // namespace

@@ -134,6 +134,33 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double 
     cairo_restore(cr);
 }
 
+void drawLettering(cairo_t* cr, const std::string& text, double w, double h, Rgb ink) {
+    if (text.empty()) return;
+    // One size for every glyph of a set: the one at which the widest rimmed digit fills the frame, so that digits set
+    // at the frame's width stand as close as the digits of a word.
+    constexpr double kRef = 100;
+    const Layout ref = makeLayout(cr, "8", kLabelFont, kRef);
+    int widest = 0;
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        widest = std::max(widest, makeLayout(cr, digit, kLabelFont, kRef).ink.width);
+    if (widest <= 0 || ref.ink.height <= 0) return;
+    const double size = kRef * std::min(w * 0.76 / widest, h * 0.74 / ref.ink.height);
+    const double rim = std::max(1.5, size / 9);
+    const Layout l = makeLayout(cr, text, kLabelFont, size), eight = makeLayout(cr, "8", kLabelFont, size);
+    cairo_save(cr);
+    // Centred by its own ink across, standing on the line of the "8" so that a dot sits low and a minus in the middle.
+    cairo_move_to(cr, (w - l.ink.width) / 2.0 - l.ink.x, (h - eight.ink.height) / 2.0 - eight.ink.y);
+    pango_cairo_layout_path(cr, l.layout.get());
+    const bool darkInk = 0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b < 0.5;
+    setColor(cr, darkInk ? kGoldLight : kWoodDark, darkInk ? 0.6 : 0.85);
+    cairo_set_line_width(cr, rim);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColor(cr, ink);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 Surface stretchNine(const Surface& proto, Insets in, int w, int h) {
     Surface out(w, h);
     cairo_surface_flush(proto.get());

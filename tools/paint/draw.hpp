@@ -63,6 +63,10 @@ void drawEmoji(cairo_t* cr, const std::string& emoji, double cx, double cy, doub
 void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double w, double h, Rgb ink, double maxSize,
                bool outline = true);
 
+/// Draws one glyph of a digit set (a digit, a sign) in a frame of w x h, rimmed, at the size at which the digits fill
+/// the frame.
+void drawLettering(cairo_t* cr, const std::string& text, double w, double h, Rgb ink);
+
 /// Stretches a nine-patch prototype to w x h: corners copied, edges and middle scaled by repeating their centre.
 Surface stretchNine(const Surface& proto, Insets in, int w, int h);
 

@@ -550,7 +550,7 @@ bool isLettering(const std::string& glyph) {
 // A frame of a pack of still pictures: its own emoji, upright, on a soft glow; lettering fills the frame, rimmed.
 void paintPackFrame(cairo_t* cr, const Variant& v, const std::string& emoji, double fw, double fh) {
     if (isLettering(emoji)) {
-        drawLabel(cr, emoji, 0, 0, fw, fh, v.light, fh, true);
+        drawLettering(cr, emoji, fw, fh, v.light);
         return;
     }
     const double side = std::min(fw, fh);

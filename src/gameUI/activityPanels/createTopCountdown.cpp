@@ -17,7 +17,11 @@ using toolkit::ui;
 
 namespace {
 constexpr double kBarWidth = 433, kBarHeight = 36, kBarY = 134;
-}
+// The bar fades to nothing at both ends; the line stays on the part of it that is still dark enough to read on.
+constexpr double kTextRoom = 0.72 * kBarWidth;
+}  // namespace
+
+double TopCountdown::textRoom() { return kTextRoom; }
 
 Ref<TopCountdown> createTopCountdown(TopCountdownOptions options) {
     auto* parent = options.parent.get();
@@ -87,6 +91,11 @@ void TopCountdown::layout() {
     auto* t = txtTime.get();
     auto* b = bg.get();
     if (!l || !t || !b) return;
+    // A longer line (Arabic names the period in more words) is set smaller, label and time alike, until it fits.
+    while (l->fontSize() > 1 && l->width() + t->width() > kTextRoom) {
+        const double size = l->fontSize() - 1;
+        l->setFontSize(size), t->setFontSize(size);
+    }
     const double total = l->width() + t->width();
     // The pair is centred on the bar as a whole; a screen that mirrors itself turns the order round.
     l->x = b->x - total / 2;

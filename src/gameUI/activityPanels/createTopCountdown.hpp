@@ -33,6 +33,8 @@ public:
     platform::Ref<platform::Text> txtLabel, txtTime;
 
     void build(TopCountdownOptions options);
+    /// The width about the bar's centre within which the label and the time stay, the bar being darkest there.
+    static double textRoom();
 
 private:
     void tick();

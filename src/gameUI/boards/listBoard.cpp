@@ -32,6 +32,8 @@ constexpr double kTextLeftWithoutIcon = 40;
 constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextWidthAlone = 480;
 constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
+// A state stands where the button would, within the button's width.
+constexpr double kStateWidth = 192;
 // Two buttons stand one above the other, each this far from the row's middle.
 constexpr double kButtonPairGap = 38;
 constexpr double kListGap = 10, kBottomGap = 20, kEmptySize = 30;
@@ -222,9 +224,11 @@ void addButton(Group& row, const std::string& text, const std::function<void()>&
 void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view) {
     const double right = (ui().SCREEN_W() + ListBoard::kRowWidth) / 2;
     if (data.buttonText.empty()) {
-        if (!data.state.empty())
-            toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight, ListBoard::kRowHeight / 2,
-                                        kStateSize, kStateColour);
+        if (!data.state.empty()) {
+            auto state = toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight,
+                                                     ListBoard::kRowHeight / 2, kStateSize, kStateColour);
+            if (state) toolkit::common::setTextSize(*state, kStateWidth);
+        }
         return;
     }
     const bool two = !data.button2Text.empty();

@@ -1,5 +1,6 @@
 #include "sdks/language/sdkLanguages.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -8,63 +9,29 @@ namespace {
 
 constexpr std::string_view kPrefix = "sdks.language.";
 
-// Rows that a table holds in English where its own language has no text of its own.
-constexpr std::array<std::string_view, 12> kEuropeanEnglishRows{
-    "uncheck",    "thisUncheck",   "accountWarning", "facebookAuth", "bindfacebook",    "bindapple",
-    "bindgoogle", "bindvkontakte", "bindtwitter",    "bindhuawei",   "googleLoginFail", "gameCenterLoginFail"};
-
-struct TableRows {
-    std::string_view name;
-    std::vector<std::string_view> englishRows;
-};
-
-const std::vector<TableRows>& otherTables() {
-    static const std::vector<TableRows> tables{
-        {"arabic", {"accountWarning"}},
-        {"france", {kEuropeanEnglishRows.begin(), kEuropeanEnglishRows.end()}},
-        {"germany", {kEuropeanEnglishRows.begin(), kEuropeanEnglishRows.end()}},
-        {"italy", {kEuropeanEnglishRows.begin(), kEuropeanEnglishRows.end()}},
-        {"portugal", {kEuropeanEnglishRows.begin(), kEuropeanEnglishRows.end()}},
-        {"spain", {kEuropeanEnglishRows.begin(), kEuropeanEnglishRows.end()}},
-        {"in", {"accountWarning", "googleLoginFail", "gameCenterLoginFail"}},
-        {"russia", {"accountWarning", "facebookAuth", "googleLoginFail", "gameCenterLoginFail"}},
-        {"malaysian", {"accountWarning", "account", "refuse"}},
-        {"japanese", {"accountWarning"}},
-        {"korean",
-         {"bindfacebook", "bindapple", "bindgoogle", "bindvkontakte", "bindtwitter", "bindhuawei",
-          "gameCenterLoginFail"}},
-    };
-    return tables;
-}
-
 json::object parsed(std::string_view text) {
     auto v = parseJson(text);
     return v && v->is_object() ? v->get_object() : json::object{};
 }
 
-// Every table but the simplified one starts as its copy without `inviteWarning`.
-json::object copyOfSimplified() {
+// The English table: a copy of the simplified one without `inviteWarning`, each row in English.
+json::object englishTable() {
     auto table = parsed(language::simplified());
     table.erase("inviteWarning");
-    return table;
-}
-
-json::object englishTable() {
-    auto table = copyOfSimplified();
     for (auto& [key, value] : parsed(language::english())) table[key] = value;
     return table;
 }
 
+// The shipped tables of the other languages. Each starts from the English table, so that no row reads in Chinese to
+// a player of another language, and takes the rows written in its own language over it.
 std::optional<json::object> otherTable(std::string_view name) {
-    for (const auto& rows : otherTables()) {
-        if (rows.name != name) continue;
-        auto table = copyOfSimplified();
-        const auto english = parsed(language::english());
-        for (const auto key : rows.englishRows)
-            if (const auto* v = english.if_contains(key)) table[key] = *v;
-        return table;
-    }
-    return std::nullopt;
+    static constexpr std::array<std::string_view, 11> kShipped{
+        "arabic", "france", "germany", "italy", "portugal", "spain", "in", "russia", "malaysian", "japanese", "korean"};
+    if (std::find(kShipped.begin(), kShipped.end(), name) == kShipped.end()) return std::nullopt;
+    auto table = englishTable();
+    if (name == "arabic")
+        for (auto& [key, value] : parsed(language::arabic())) table[key] = value;
+    return table;
 }
 
 }  // namespace

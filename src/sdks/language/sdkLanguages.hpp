@@ -1,7 +1,8 @@
 #pragma once
 // The SDK's own text tables, one per language, shipped inside the SDK. The simplified-Chinese table holds every
-// key; each other table holds the same keys but `inviteWarning`, many of them copying the simplified text, and the
-// text loader falls back key by key to the simplified table for anything a table lacks.
+// key; each other table holds the same keys but `inviteWarning` (a warning that nothing shows), in its own language
+// where it has its own rows and in English elsewhere, and the text loader falls back key by key to the simplified
+// table for anything a table lacks.
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ std::string welcomeAccountBack(const SdkTexts& texts, std::string_view name);
 namespace language {
 std::string_view simplified();
 std::string_view english();
+std::string_view arabic();
 }  // namespace language
 
 }  // namespace ost::sdks
