@@ -22,7 +22,7 @@ using platform::Group;
 /// What a row drew beside its content, and where.
 struct RowParts {
     int heads = 0, names = 0, bubbles = 0;
-    Rect head, content;
+    Rect head, name, content;
 };
 
 class ChatCardRows : public DrivenGameTest, public testing::WithParamInterface<const char*> {
@@ -53,7 +53,7 @@ protected:
             if (dynamic_cast<const toolkit::myUi::NinePatch*>(child.get())) {
                 ++parts.bubbles;
             } else if (const auto* t = dynamic_cast<const platform::Text*>(child.get())) {
-                if (t->text() == nickname) ++parts.names;
+                if (t->text() == nickname) ++parts.names, parts.name = t->contentBounds();
             } else if (const auto* g = dynamic_cast<const Group*>(child.get())) {
                 const bool head = std::any_of(g->children().begin(), g->children().end(), [&](const auto& c) {
                     const auto* label = dynamic_cast<const platform::Text*>(c.get());
@@ -122,6 +122,10 @@ TEST_P(ChatCardRows, ATextStandsInABubbleAndACardBesideItsSendersHeadOnTheSender
             const bool right = c.own != mirrored();
             EXPECT_EQ(parts.head.center().x > middle, right);
             EXPECT_EQ(parts.content.center().x > parts.head.center().x, !right);
+            // The name stands beside the head, clear of it, on the content's side.
+            EXPECT_TRUE(right ? parts.name.xMax <= parts.head.xMin : parts.name.xMin >= parts.head.xMax)
+                << "name " << parts.name.xMin << " to " << parts.name.xMax << ", head " << parts.head.xMin << " to "
+                << parts.head.xMax;
         }
     } catch (const CommandFailed& e) {
         FAIL() << e.what();

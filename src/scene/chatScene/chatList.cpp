@@ -83,11 +83,13 @@ bool crossChannel(const std::string& channel) { return channel == "g" || channel
 /// (beyond the name for the player's own message), the nickname and the title icon.
 void addNameLine(Group& row, const ChatMsg& msg, const RowLook& look, bool own, bool cross, Vec2 at) {
     const double sign = own ? -1 : 1;
+    // Texts are flipped back as they are made under the mirrored dialog, and their anchors with them.
+    const bool rtl = frame::reverseUI::getIsReverse();
     double x = at.x;
     const auto label = [&](const std::string& text, int colour) {
         auto t = toolkit::common::newText({.parent = Parent(row), .text = text, .size = kNameSize});
         if (!t) return;
-        t->anchorX = own ? 1 : 0;
+        t->anchorX = own != rtl ? 1 : 0;
         t->x = x, t->y = at.y;
         toolkit::common::setNewFontColorId(*t, colour);
         x += sign * t->width();
@@ -105,6 +107,8 @@ void addNameLine(Group& row, const ChatMsg& msg, const RowLook& look, bool own, 
     if (!icon) return;
     icon->xScale = icon->yScale = kTitleScale;
     icon->anchorX = own ? 1 : 0;
+    // A picture keeps its face in the mirrored dialog, as the emoji do.
+    if (rtl) icon->xScale = -kTitleScale, icon->anchorX = 1 - icon->anchorX;
     icon->x = x + sign * kTitleGap, icon->y = at.y;
 }
 
