@@ -2,7 +2,7 @@
 // catalogue's samples, in English and in Arabic (mirrored). A text stands in a bubble beside its sender's head and
 // name; a card has no bubble; the champions' card and the wide cross-feast card stand alone across the row, without
 // the sender's head and name. The samples' rows come before the channel's empty history, which must not then say
-// that the channel has no messages.
+// that the channel has no messages. And the chat bar's one-line preview, which reads from its icon.
 
 #include <gmock/gmock.h>
 
@@ -127,6 +127,46 @@ TEST_P(ChatCardRows, ATextStandsInABubbleAndACardBesideItsSendersHeadOnTheSender
                 << "name " << parts.name.xMin << " to " << parts.name.xMax << ", head " << parts.head.xMin << " to "
                 << parts.head.xMax;
         }
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The chat bar's preview reads from the icon at the screen's edge: the sender's name, then the text, rightwards in
+// English and leftwards in Arabic, whether its host is the main map (mirrored in Arabic) or a plain sample screen.
+TEST_P(ChatCardRows, TheBarsPreviewReadsFromItsIconOnBothHosts) {
+    try {
+        driver.login();
+        const double width = client().layout().SCREEN_W;
+        // The text on top: the sample's bar stands over the map's.
+        const auto boundsOf = [&](const std::string& text) {
+            std::optional<Rect> found;
+            for (const auto& t : driver.texts())
+                if (t.text == text) found = t.bounds;
+            if (!found) ADD_FAILURE() << "no text " << text;
+            return found.value_or(Rect{});
+        };
+        const auto expectReading = [&](const std::string& nickname, const std::string& line) {
+            const Rect name = boundsOf(nickname + (mirrored() ? " :" : ": "));
+            EXPECT_GE(name.xMin, 0);
+            EXPECT_LE(name.xMax, width);
+            EXPECT_EQ(name.center().x > width / 2, mirrored()) << "the name stands by the icon";
+            const Rect text = boundsOf(line);
+            if (mirrored())
+                EXPECT_LE(text.xMax, name.xMin + 1);
+            else
+                EXPECT_GE(text.xMin, name.xMax - 1);
+        };
+        driver.run(Control{R"({"op": "chatSay", "pushed": true, "text": "Hail the victors"})"});
+        driver.until("Hail the victors");
+        {
+            SCOPED_TRACE("on the main map");
+            expectReading("Lady Wen", "Hail the victors");
+        }
+        // The sample's bar previews the newest line once the stand-in has given it.
+        openSample("chatScene.chatBar");
+        SCOPED_TRACE("on the sample's screen");
+        expectReading("Lady Wen", "Hail the victors");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

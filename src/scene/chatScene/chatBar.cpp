@@ -220,7 +220,8 @@ void ChatBar::setDialogue(const ChatRecord& record) {
         name = "[" + msg.ServerName + "] " + name;
     auto nick = toolkit::common::newText({.parent = Parent(line), .text = name, .size = kNameSize});
     if (nick) {
-        nick->anchorX = 0, nick->x = x;
+        // Texts are flipped back as they are made for a mirrored host, and their anchors with them.
+        nick->anchorX = rtl ? 1 : 0, nick->x = x;
         toolkit::common::setNewFontColorId(*nick, 1);
         x += nick->width();
     }
@@ -230,7 +231,9 @@ void ChatBar::setDialogue(const ChatRecord& record) {
     const auto size = layoutChatText(*text, splitEmoji(body), kPreviewWidth, kNameSize, kNameSize + 10, true);
     text->y = -(kNameSize + 10) / 2;
     (void)size;
-    frame::reverseUI::reverseUI(*line, true);
+    // The line reads from the right edge: mirrored about the screen's middle, unless its host (the main map in a
+    // right-to-left language) is mirrored already.
+    if (!frame::reverseUI::mirroredAbove(*line)) frame::reverseUI::reverseUI(*line);
 }
 
 void ChatBar::onPush(const ChatRecord& record) {
