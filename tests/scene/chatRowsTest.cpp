@@ -62,5 +62,57 @@ TEST_F(ChatRowsTest, OnlyAStrongLetterSetsTheDirection) {
     EXPECT_TRUE(readsRightToLeft(splitEmoji("[3] 42 !")));
 }
 
+// What a row shows around each kind of message. The notices' cards and the wide cards stand alone; a card has no
+// bubble, unless no feature drew it and its text stands in for it.
+TEST(ChatRowLook, EachKindShowsTheSendersPartsAndTheBubbleThatItsRowDraws) {
+    struct Case {
+        std::int64_t kind;
+        const char* channel;
+        bool famous, card;
+        RowLook want;
+    };
+    constexpr RowLook plain{}, card{.bubble = false};
+    constexpr RowLook notice{.head = false, .title = false, .ownServer = false, .bubble = false};
+    constexpr RowLook wide{.head = false, .title = false, .bubble = false, .wide = true};
+    for (const Case c : {
+             Case{1, "c", false, false, plain},
+             Case{3, "c", false, true, plain},  // a share row stands in its bubble
+             Case{7, "a", false, false, plain},
+             Case{11, "c", false, false, plain},
+             Case{16, "c", false, false, plain},
+             Case{99, "c", false, false, plain},
+             Case{5, "c", false, true, card},
+             Case{6, "c", false, true, card},
+             Case{12, "c", false, true, card},
+             Case{14, "c", false, true, card},
+             Case{15, "c", false, true, card},
+             Case{19, "c", false, true, card},
+             Case{17, "a", false, true, card},
+             Case{8, "c", false, true, notice},
+             Case{9, "a", false, true, notice},
+             Case{10, "g", false, true, notice},
+             Case{18, "w", false, true, notice},
+             Case{13, "c", false, true, {.head = false, .title = false, .bubble = false}},
+             Case{20, "c", false, true, {.head = false, .bubble = false}},
+             Case{21, "w", false, true, {.head = false, .bubble = false}},
+             Case{17, "c", false, true, wide},
+             Case{17, "w", false, true, wide},
+             Case{15, "c", true, true, wide},
+             Case{8, "c", false, false, {.head = false, .title = false, .ownServer = false}},  // no card drawn
+         }) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " on " + c.channel);
+        modules::social::ChatMsg msg{.Id = 1};
+        json::object ext{{"Type", c.kind}};
+        if (c.kind == 15) ext["Msg"] = json::object{{"IsWiseKing", c.famous ? 1 : 0}};
+        msg.ext = std::move(ext);
+        const RowLook got = rowLook(msg, c.channel, c.card);
+        EXPECT_EQ(got.head, c.want.head);
+        EXPECT_EQ(got.title, c.want.title);
+        EXPECT_EQ(got.ownServer, c.want.ownServer);
+        EXPECT_EQ(got.bubble, c.want.bubble);
+        EXPECT_EQ(got.wide, c.want.wide);
+    }
+}
+
 }  // namespace
 }  // namespace ost::scene::chatScene

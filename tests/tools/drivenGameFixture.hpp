@@ -39,12 +39,13 @@ struct DrivenGameTest : testing::Test {
     std::ostringstream out;
     Driver driver{platform, catalogue, out};
     std::unique_ptr<DrivenGame> game;  ///< last, so that it goes before what it runs on
+    std::string lang;                  ///< the game's language; the demo settings' own when empty
     Lifetime clockHold;                ///< after the game, so that the hold on its requests goes first
 
     void SetUp() override {
         std::string error;
-        auto settings =
-            frame::launchSettings({.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json"}, error);
+        auto settings = frame::launchSettings(
+            {.settingsFile = std::string(OST_SOURCE_DIR) + "/config/demo.json", .lang = lang}, error);
         ASSERT_TRUE(settings) << error;
         game = std::make_unique<DrivenGame>(platform, driver, catalogue, *settings, roots, true);
         // As on the driver's own platform, no game time passes while the stand-in works on a request, so that a

@@ -186,7 +186,10 @@ void ChatDialog::loadTab(int tab) {
                                                if (!d->inList(m.Id)) d->list_.push_back(m);
                                            d->addRows(from);
                                            d->scrollToBottom(0, true);
-                                           if (h.MsgList.empty()) promptKey("ChatScene_ChatDialog_TipsText_NoHistory");
+                                           // Rows that came while the history was asked for (a push, a share)
+                                           // are messages: the channel is not empty.
+                                           if (h.MsgList.empty() && d->list_.empty())
+                                               promptKey("ChatScene_ChatDialog_TipsText_NoHistory");
                                            d->refreshNotice();
                                        },
                                        listView_->owner()});

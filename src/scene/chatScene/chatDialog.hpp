@@ -74,6 +74,8 @@ public:
     void setInputVisible(bool visible);
     /// Whether a row of message `id` is shown in the open list.
     bool shows(std::int64_t id) const { return inList(id); }
+    /// The row drawn for message `id` in the open list; none when it has no row.
+    platform::Ref<platform::Group> rowOf(std::int64_t id) const;
     void scrollListToBottom(double time, bool force, double extra = 0) { scrollToBottom(time, force, extra); }
     /// The private tab's recent contacts, each opening its conversation.
     void showContacts();

@@ -8,6 +8,7 @@
 #include "gameUI/boards/board.hpp"
 #include "gameUI/registries/chatCards.hpp"
 #include "gameUI/router/screenJump.hpp"
+#include "modules/economy/itemMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "modules/social/chatMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
@@ -70,6 +71,58 @@ bool ChatDialog::inList(std::int64_t id) const {
     return std::any_of(list_.rbegin(), list_.rend(), [id](const ChatMsg& m) { return m.Id == id; });
 }
 
+namespace {
+
+constexpr double kTitleScale = 0.23, kTitleGap = 6, kAloneTop = 10;
+constexpr const char* kTitleIcons = "assets/unpack/icon/props/icon/";
+
+/// The cross tabs write each sender's server before the name.
+bool crossChannel(const std::string& channel) { return channel == "g" || channel == "w"; }
+
+/// The name line beside the head, from the head outwards on the message's side: the server label on the cross tabs
+/// (beyond the name for the player's own message), the nickname and the title icon.
+void addNameLine(Group& row, const ChatMsg& msg, const RowLook& look, bool own, bool cross, Vec2 at) {
+    const double sign = own ? -1 : 1;
+    // Texts are flipped back as they are made under the mirrored dialog, and their anchors with them.
+    const bool rtl = frame::reverseUI::getIsReverse();
+    double x = at.x;
+    const auto label = [&](const std::string& text, int colour) {
+        auto t = toolkit::common::newText({.parent = Parent(row), .text = text, .size = kNameSize});
+        if (!t) return;
+        t->anchorX = own != rtl ? 1 : 0;
+        t->x = x, t->y = at.y;
+        toolkit::common::setNewFontColorId(*t, colour);
+        x += sign * t->width();
+    };
+    const bool server = look.head && cross && (!own || look.ownServer);
+    const std::string serverLabel = "[" + msg.ServerName + "] ";
+    if (server && !own) label(serverLabel, 1006);
+    if (look.head) label(msg.Nickname, 1);
+    if (server && own) label(serverLabel, 1006);
+    if (!look.title) return;
+    const auto dress = fromJson<std::vector<modules::DressEntry>>(msg.DressList);
+    const auto title = frame::mod<modules::ItemMod>().showTitleId(&dress);
+    if (title.ItemId == 0) return;
+    auto icon = frame::newImage(Parent(row), kTitleIcons + std::to_string(title.ItemId) + ".png");
+    if (!icon) return;
+    icon->xScale = icon->yScale = kTitleScale;
+    icon->anchorX = own ? 1 : 0;
+    // A picture keeps its face in the mirrored dialog, as the emoji do.
+    if (rtl) icon->xScale = -kTitleScale, icon->anchorX = 1 - icon->anchorX;
+    icon->x = x + sign * kTitleGap, icon->y = at.y;
+}
+
+}  // namespace
+
+Ref<Group> ChatDialog::rowOf(std::int64_t id) const {
+    // The rows are those of the list's last entries: older history joins the list before its rows are drawn.
+    if (rows_.size() > list_.size()) return {};
+    const std::size_t first = list_.size() - rows_.size();
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (list_[first + i].Id == id) return rows_[i];
+    return {};
+}
+
 Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
     const auto& msg = list_[index];
     const auto& l = ui().client().layout();
@@ -88,35 +141,43 @@ Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
     }
     const double headX = own ? l.SCREEN_W - kHeadSide : kHeadSide;
     const double headY = y + kHeadBelowTop - (stamp ? 15 : 0);
-    const Ref<ChatDialog> self = selfOf(*this);
-    const ChatMsg copy = msg;
-    auto head = createAvatar(*row, msg, [self, copy] {
-        if (auto* d = self.get()) d->openCard(copy);
-    });
-    head->x = headX, head->y = headY;
-    auto name = toolkit::common::newText({.parent = Parent(row), .text = msg.Nickname, .size = kNameSize});
-    if (name) {
-        // The name stands beyond the head, towards the bubble; a mirrored row's text is flipped back to read as
-        // written, so its anchor flips as well.
-        frame::reverseUI::setTextAnchorX(*name, own ? 1 : 0);
-        name->x = headX + sign * kNameBeside;
-        name->y = headY - kNameAbove;
-        toolkit::common::setNewFontColorId(*name, 1);
-    }
     auto content = platform::create<Group>(Parent(row));
     const Size used = addMessageBody(*content, msg, kBubbleWidth, kTextSize, kBubbleLine);
+    const auto* card =
+        msg.kind() > 1 ? frame::registered<gameUI::ChatCards>(ui().client()).find(std::to_string(msg.kind())) : nullptr;
+    const RowLook look = rowLook(msg, channel_, card && card->build);
+    if (look.head) {
+        const Ref<ChatDialog> self = selfOf(*this);
+        const ChatMsg copy = msg;
+        auto head = createAvatar(*row, msg, [self, copy] {
+            if (auto* d = self.get()) d->openCard(copy);
+        });
+        head->x = headX, head->y = headY;
+    }
+    addNameLine(*row, msg, look, own, crossChannel(channel_), {headX + sign * kNameBeside, headY - kNameAbove});
+    content->toFront();
+    if (!look.head) {
+        // A card that stands alone spans the row's middle, under the stamp.
+        content->x = l.HALF_W - used.width / 2, content->y = y + kAloneTop;
+        if (!look.bubble) return row;
+    }
     const double bubbleW = used.width + 40, bubbleH = std::max(used.height, kBubbleLine) + 20;
-    const double bubbleLeft = own ? headX - kNameBeside - bubbleW + 20 : headX + kNameBeside - 20;
-    const double bubbleTop = headY - kNameAbove + 20;
+    const double bubbleLeft = !look.head ? content->x - 20
+                              : own      ? headX - kNameBeside - bubbleW + 20
+                                         : headX + kNameBeside - 20;
+    const double bubbleTop = look.head ? headY - kNameAbove + 20 : content->y - 10;
+    if (look.head) content->x = bubbleLeft + 20, content->y = bubbleTop + 10;
+    if (!look.bubble) return row;
     auto bubble = toolkit::myUi::createRegularNinePatchImage({.imgPath = own ? kBubbleOwn : kBubbleOther,
                                                               .cornerWidth = 20,
                                                               .cornerHeight = 20,
                                                               .width = bubbleW,
                                                               .height = bubbleH},
                                                              Parent(row));
-    if (bubble) bubble->x = bubbleLeft + bubbleW / 2, bubble->y = bubbleTop + bubbleH / 2;
-    content->toFront();
-    content->x = bubbleLeft + 20, content->y = bubbleTop + 10;
+    if (bubble) {
+        bubble->x = bubbleLeft + bubbleW / 2, bubble->y = bubbleTop + bubbleH / 2;
+        bubble->toBack();
+    }
     return row;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/figures.hpp"
@@ -242,6 +243,22 @@ Ref<Group> createAvatar(Group& parent, const modules::social::ChatMsg& msg, std:
         toolkit::common::setNewFontColorId(*badge, 1006);
     }
     return head;
+}
+
+RowLook rowLook(const modules::social::ChatMsg& msg, std::string_view channel, bool card) {
+    const auto kind = msg.kind();
+    const auto* m = msg.extField("Msg");
+    const bool famousFeast = kind == 15 && m && m->is_object() && fields::num(m->get_object(), "IsWiseKing") == 1;
+    const bool wide = famousFeast || (kind == 17 && channel != "a");
+    const auto among = [kind](std::initializer_list<std::int64_t> kinds) {
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
+    const bool cardKind = among({5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20, 21});
+    return {.head = !wide && !among({8, 9, 10, 13, 18, 20, 21}),
+            .title = !wide && !among({8, 9, 10, 13, 18}),
+            .ownServer = !among({8, 9, 10, 18}),
+            .bubble = !(cardKind && card),
+            .wide = wide};
 }
 
 std::string previewOf(const modules::social::ChatMsg& msg) {

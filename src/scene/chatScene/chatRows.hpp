@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/geometry.hpp"
@@ -41,6 +42,21 @@ platform::Ref<platform::Group> playerHead(const json::value& chatAvatar, std::in
 /// The tappable head of a message's sender.
 platform::Ref<platform::Group> createAvatar(platform::Group& parent, const modules::social::ChatMsg& msg,
                                             std::function<void()> onTap);
+
+/// What a row of the chat list draws around its message's content, by the message's kind. The cards of notices
+/// (a boss killed, a crusade, a rank, an exploration log, the champions, the king boss) and the wide cards (a famous
+/// feast, and the cross feast outside the alliance tab) stand alone, without the sender's head, name and server;
+/// cards have no bubble.
+struct RowLook {
+    bool head = true;       ///< the head, the name and the server label
+    bool title = true;      ///< the title icon after the name
+    bool ownServer = true;  ///< the server label of the player's own message
+    bool bubble = true;     ///< the bubble around the content
+    bool wide = false;      ///< a wide card
+};
+/// The look of `msg`'s row on `channel`; `card` tells whether a feature drew the message's card (a kind whose card
+/// is not built shows its text, in a bubble).
+RowLook rowLook(const modules::social::ChatMsg& msg, std::string_view channel, bool card);
 
 /// The text the chat bar writes after the sender's name.
 std::string previewOf(const modules::social::ChatMsg& msg);

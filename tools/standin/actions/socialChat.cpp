@@ -586,8 +586,14 @@ json::object senderOf(const Call& call, std::int64_t rid, std::int64_t serverId)
                 {"ChatAvatar", p->chatAvatar},
                 {"AvatarList", json::array()},
                 {"DressList", json::array()},
-                {"ServerId", serverId}};
-    json::object out{{"Rid", rid}, {"AvatarList", json::array()}, {"DressList", json::array()}, {"ServerId", serverId}};
+                {"ServerId", serverId},
+                {"ServerName", std::to_string(serverId)}};
+    // Servers are named by their numbers, as the cross-server war names them.
+    json::object out{{"Rid", rid},
+                     {"AvatarList", json::array()},
+                     {"DressList", json::array()},
+                     {"ServerId", serverId},
+                     {"ServerName", std::to_string(serverId)}};
     if (auto record = call.store.featureState(rid, "role")) {
         const auto base = record->if_contains("RoleBase");
         const auto data = record->if_contains("RoleData");
