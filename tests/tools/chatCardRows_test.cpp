@@ -147,7 +147,8 @@ TEST_P(ChatCardRows, TheBarsPreviewReadsFromItsIconOnBothHosts) {
             return found.value_or(Rect{});
         };
         const auto expectReading = [&](const std::string& nickname, const std::string& line) {
-            const Rect name = boundsOf(nickname + (mirrored() ? " :" : ": "));
+            // A right-to-left line opens the name with a right-to-left mark, so that a Latin name reads from the right.
+            const Rect name = boundsOf(mirrored() ? "\u200F" + nickname + " :" : nickname + ": ");
             EXPECT_GE(name.xMin, 0);
             EXPECT_LE(name.xMax, width);
             EXPECT_EQ(name.center().x > width / 2, mirrored()) << "the name stands by the icon";
