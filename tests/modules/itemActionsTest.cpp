@@ -7,6 +7,7 @@
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/synthesisMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "support/sample_screen.hpp"
 
 namespace ost::modules::test {
 namespace {
@@ -34,6 +35,25 @@ TEST_F(ItemActionsTest, RewardTextsNameEachItemWithItsAmount) {
     const std::vector<ItemRecord> list{{2, 100}, {3, 50}, {42424, 3}};
     EXPECT_EQ(items().getItemNameAndNum(list), "Item_2_Name*100, Item_3_Name*50, #item42424#*3");
     EXPECT_EQ(items().getItemNameAndNum({}), "");
+}
+
+TEST_F(ItemActionsTest, AListLineJoinsWithTheLanguagesOwnSeparatorAndKeepsEachNameWithItsAmount) {
+    start(kItemActionsRecord);
+    items().setUniversalItemCfg(parseJson(R"({"1107": {"ItemId": 1107, "Name": "Feast Wine"}})")->as_object());
+    const std::vector<ItemRecord> list{{1107, 5}, {2, 100}};
+    const struct {
+        const char* lang;
+        std::string line;
+    } cases[] = {
+        {"en", "Feast\u00A0Wine*5, Item_2_Name*100"},
+        {"zh-cn", "Feast\u00A0Wine*5\u3001Item_2_Name*100"},
+        {"ar", "Feast\u00A0Wine*5\u060C Item_2_Name*100"},
+    };
+    for (const auto& c : cases) {
+        client->dictionaries().load(ost::test::shippedResources(), c.lang);
+        EXPECT_EQ(items().itemListLine(list), c.line) << c.lang;
+        EXPECT_EQ(items().itemListLine({}), "") << c.lang;
+    }
 }
 
 TEST_F(ItemActionsTest, UsingAnItemOnAWifeSumsHerGains) {

@@ -125,6 +125,22 @@ TEST_P(ReadableTexts, ThePlayersOwnRowOfTheRankAwardsReads) {
     EXPECT_EQ(found, 2) << formatTexts(driver.texts());
 }
 
+TEST_P(ReadableTexts, RoleCreationsCaptionsReadAsWrittenAsTheyAreShown) {
+    driver.open("scene.login.createRoleDialog");
+    driver.wait(1000);
+    const auto shownScale = [](const platform::Object& obj) {
+        double scale = obj.xScale;
+        for (const platform::Group* g = obj.parent(); g; g = g->parent()) scale *= g->xScale;
+        return scale;
+    };
+    for (const char* key : {"Login_CreateRoleDialog_Text_ChooseFace", "Login_CreateRoleDialog_Text_NameLabel"}) {
+        const std::string words = tr(key);
+        const auto found = texts([&](const std::string& t) { return t == words; });
+        ASSERT_FALSE(found.empty()) << key << " is not on show";
+        for (const auto* t : found) EXPECT_GT(shownScale(*t), 0) << GetParam() << ": \"" << words << "\" is mirrored";
+    }
+}
+
 TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
     driver.open("scene.login.createRoleDialog");
     driver.wait(1000);

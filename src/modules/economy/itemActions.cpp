@@ -197,4 +197,26 @@ std::string ItemMod::getItemNameAndNum(std::span<const ItemRecord> records) cons
     return out;
 }
 
+std::string ItemMod::itemListLine(std::span<const ItemRecord> records) const {
+    const std::string_view lang = client().dictionaries().langCode();
+    const std::string_view separator = lang == "ar"             ? "\u060C "
+                                       : lang.starts_with("zh") ? "\u3001"
+                                       : lang == "th"           ? " "
+                                                                : ", ";
+    constexpr std::string_view kNoBreakSpace = "\u00A0";
+    std::string out;
+    for (const auto& r : records) {
+        if (!out.empty()) out += separator;
+        const ItemCfg* cfg = getItemCfg(r.ItemId);
+        for (const char c : cfg ? cfg->Name : "#item" + std::to_string(r.ItemId) + "#") {
+            if (c == ' ')
+                out += kNoBreakSpace;
+            else
+                out += c;
+        }
+        out += "*" + std::to_string(r.Num);
+    }
+    return out;
+}
+
 }  // namespace ost::modules

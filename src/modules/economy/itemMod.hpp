@@ -185,6 +185,9 @@ public:
     void action10309(std::int64_t itemId, Callback<> done = {});
     /// "name*num, name*num" of a reward list.
     std::string getItemNameAndNum(std::span<const ItemRecord> records) const;
+    /// The same list as a line to be laid out in the client's language: its own list separator ("، " in Arabic,
+    /// "、" in Chinese), and a name with its amount kept on one line, since its blanks do not break.
+    std::string itemListLine(std::span<const ItemRecord> records) const;
 
     void init();
 

@@ -39,7 +39,7 @@ std::string costText(const std::vector<std::vector<std::int64_t>>& cost) {
     std::vector<modules::ItemRecord> records;
     for (const auto& c : cost)
         if (c.size() >= 2) records.push_back({.ItemId = c[0], .Num = c[1]});
-    return frame::mod<modules::ItemMod>().getItemNameAndNum(records);
+    return frame::mod<modules::ItemMod>().itemListLine(records);
 }
 
 std::string typeName(std::int64_t type) {

@@ -274,7 +274,7 @@ std::string costText(const modules::DinnerTypeRow& row) {
     std::vector<modules::ItemRecord> cost;
     for (const auto& c : row.ConsumeItem)
         if (c.size() >= 2) cost.push_back({.ItemId = c[0], .Num = c[1]});
-    return frame::mod<modules::ItemMod>().getItemNameAndNum(cost);
+    return frame::mod<modules::ItemMod>().itemListLine(cost);
 }
 
 std::vector<ListRow> hallRows(ListBoard& board) {

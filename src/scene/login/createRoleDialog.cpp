@@ -221,6 +221,9 @@ void CreateRoleDialog::addHeads() {
     }
     auto facesCaption = caption(content_, "Login_CreateRoleDialog_Text_ChooseFace", kFacesCaptionSize, l.SCREEN_W);
     facesCaption->x = l.HALF_W, facesCaption->y = y - headHeight / 2 - kFacesCaptionAbove;
+    // The row of faces keeps its order in every language; only the card's board is mirrored, so outside it the
+    // caption turns back from the text's own right-to-left turn.
+    if (!frame::reverseUI::mirroredAbove(*facesCaption)) frame::reverseUI::standAsWritten(*facesCaption);
 }
 
 Ref<Object> CreateRoleDialog::head(int n) const {
