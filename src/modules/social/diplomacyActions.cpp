@@ -2,8 +2,8 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
-#include "modules/social/diplomacyMod.hpp"
 #include "modules/economy/serverDate.hpp"
+#include "modules/social/diplomacyMod.hpp"
 #include "modules/social/diplomacyParts.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/login/loginMod.hpp"

@@ -7,8 +7,8 @@
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "modules/activities/feastMod.hpp"
-#include "modules/social/diplomacyMod.hpp"
 #include "modules/economy/serverDate.hpp"
+#include "modules/social/diplomacyMod.hpp"
 #include "modules/social/diplomacyParts.hpp"
 #include "session/login/dataMod.hpp"
 

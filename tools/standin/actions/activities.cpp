@@ -143,10 +143,10 @@ json::object horseRaceFields() {
     json::array stages;
     const std::int64_t distances[] = {500, 1000, 1500, 2000, 3000};
     for (std::size_t i = 0; i < std::size(distances); ++i)
-        stages.push_back(json::object{{"Distance", distances[i]},
-                                      {"TrackAwards",
-                                       json::array{json::array{2, 1000 * std::int64_t(i + 1)}, json::array{582, 1}}},
-                                      {"NpcHorseAward", json::array{json::array{1, 50}}}});
+        stages.push_back(
+            json::object{{"Distance", distances[i]},
+                         {"TrackAwards", json::array{json::array{2, 1000 * std::int64_t(i + 1)}, json::array{582, 1}}},
+                         {"NpcHorseAward", json::array{json::array{1, 50}}}});
     json::array ranks;
     ranks.push_back(
         json::object{{"RankType", 0}, {"BeginRank", 1}, {"EndRank", 1}, {"Award", json::array{json::array{1, 500}}}});
