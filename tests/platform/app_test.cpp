@@ -396,6 +396,9 @@ TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
 // After the platform opens, freeing a picture-sized block does not make later large blocks land in the heap, where
 // their memory would stay resident once freed: each still gets a mapping of its own, and frees it.
 TEST(AppHeap, LargeBlocksFreedAfterTheFirstPictureGoBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's heap, which this measures";
+#endif
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
     auto platform = openPlatform({.content = {750, 1334}, .pixelWidth = 90, .pixelHeight = 160, .offscreen = true});
