@@ -7,6 +7,7 @@
 
 #include "drivenGameFixture.hpp"
 #include "support/registries.hpp"
+#include "toolkit/ui/langFill.hpp"
 
 namespace ost::drive::test {
 
@@ -49,7 +50,7 @@ struct SessionTest : DrivenGameTest {
     /// Logs in and closes what the entry queue lays over the map, as a player does.
     void enter() {
         driver.login();
-        driver.until("Campaign");
+        driver.until(toolkit::langText("PlaceMap_MainScene_Text_StageName"));  // the map's campaign building
         for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
             driver.wait(1000);
             settle();

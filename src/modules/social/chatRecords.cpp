@@ -28,6 +28,8 @@ const json::value* ChatMsg::extField(std::string_view key) const {
 ChatMsg readChatMsg(const json::value& v) {
     auto msg = fromJson<ChatMsg>(decodedValue(v));
     msg.ext = decodedValue(msg.ext);
+    msg.AllianceRecord = decodedValue(msg.AllianceRecord);
+    msg.TeamRecord = decodedValue(msg.TeamRecord);
     return msg;
 }
 

@@ -8,6 +8,7 @@
 #include "frame/tools/translate.hpp"
 #include "modules/activities/feastMod.hpp"
 #include "modules/economy/serverDate.hpp"
+#include "modules/social/chatNotices.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "modules/social/diplomacyParts.hpp"
 #include "session/login/dataMod.hpp"
@@ -51,6 +52,8 @@ std::string DiplomacyMod::previewText(const ChatMsg& m) {
         }
         case 4:
             return fill("ChatScene_ChatDialog_ShareText_MyChild", frame::TextArg(extText("ChildName")));
+        case 7:
+            return noticeText(m, m.TeamRecord.is_object() ? "t" : "a");
         case 11: {
             std::int64_t type = 0;
             if (const auto* v = m.extField("ActivityType")) jsondetail::readInteger(*v, type);

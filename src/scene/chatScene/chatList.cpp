@@ -11,6 +11,7 @@
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "modules/social/chatMod.hpp"
+#include "modules/social/chatNotices.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "modules/social/rankingMod.hpp"
 #include "platform/display/shapes.hpp"
@@ -74,6 +75,8 @@ bool ChatDialog::inList(std::int64_t id) const {
 namespace {
 
 constexpr double kTitleScale = 0.23, kTitleGap = 6, kAloneTop = 10;
+constexpr double kNoticeTextW = 602, kNoticeTextSize = 28, kNoticeBandW = 652, kNoticeBandPad = 30;
+constexpr int kNoticeTextColour = 109, kNoticeBandColour = 309;
 constexpr const char* kTitleIcons = "assets/unpack/icon/props/icon/";
 
 /// The cross tabs write each sender's server before the name.
@@ -112,6 +115,23 @@ void addNameLine(Group& row, const ChatMsg& msg, const RowLook& look, bool own, 
     icon->x = x + sign * kTitleGap, icon->y = at.y;
 }
 
+/// A notice's row: its text centred on a band across the row's middle; no sender, no stamp.
+void addNoticeLine(Group& row, const std::string& text, double middle) {
+    auto t = toolkit::common::newText({.parent = Parent(row),
+                                       .text = text,
+                                       .size = kNoticeTextSize,
+                                       .width = kNoticeTextW,
+                                       .align = platform::TextAlign::Center});
+    const double h = (t ? t->height() : 0) + kNoticeBandPad;
+    auto band = platform::create<platform::Rectangle>(Parent(row), kNoticeBandW, h);
+    band->x = middle, band->y = h / 2;
+    toolkit::common::setNewFontColorId(*band, kNoticeBandColour);
+    if (!t) return;
+    t->x = middle, t->y = h / 2;
+    toolkit::common::setNewFontColorId(*t, kNoticeTextColour);
+    t->toFront();
+}
+
 }  // namespace
 
 Ref<Group> ChatDialog::rowOf(std::int64_t id) const {
@@ -127,6 +147,10 @@ Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
     const auto& msg = list_[index];
     const auto& l = ui().client().layout();
     auto row = platform::create<Group>(Parent(listView_->content()));
+    if (modules::social::isNoticeRow(msg, channel_)) {
+        addNoticeLine(*row, modules::social::noticeText(msg, channel_), l.HALF_W);
+        return row;
+    }
     const bool own = msg.Rid == frame::mod<session::RoleMod>().getRid();
     const double sign = own ? -1 : 1;
     double y = 0;
@@ -183,6 +207,11 @@ Ref<Group> ChatDialog::makeRow(std::size_t index, bool stamp) {
 
 void ChatDialog::addRows(std::size_t from) {
     for (std::size_t i = from; i < list_.size(); ++i) {
+        // A notice has no stamp and does not count toward the next one.
+        if (modules::social::isNoticeRow(list_[i], channel_)) {
+            rows_.push_back(makeRow(i, false));
+            continue;
+        }
         bool stamp = i == 0;
         if (i > 0 && secondsOf(list_[i].Time) - secondsOf(list_[i - 1].Time) > kStampGap) stamp = true;
         if (++msgCount_ > kStampEvery) stamp = true;

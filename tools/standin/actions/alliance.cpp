@@ -296,6 +296,8 @@ json::object create(Call& call) {
     alliancesOf(state).push_back(alliance);
     saveServerState(call, role->serverId, state);
     auto* held = allianceByGuid(state, textIn(alliance, "AllianceGuid"));
+    social::postAllianceNotice(call, role->serverId, *held,
+                               {{"OprType", 1}, {"Name", nickOf(call, role->roleId, role->serverId)}});
     return done({{"AlreadyJoin", 0}, {"AllianceData", allianceData(call, *role, *held)}});
 }
 
@@ -320,6 +322,8 @@ json::object join(Call& call) {
     }
     addMember(*alliance, role->roleId, 1);
     saveServerState(call, role->serverId, state);
+    social::postAllianceNotice(call, role->serverId, *alliance,
+                               {{"OprType", 2}, {"Name", nickOf(call, role->roleId, role->serverId)}});
     return done({{"AllianceData", allianceData(call, *role, *alliance)}});
 }
 
@@ -375,11 +379,12 @@ json::object answerApplicant(Call& call) {
         if (std::int64_t(membersOf(alliance).size()) >= memberLimit(call, numberIn(alliance, "AllianceLv")))
             return refused(call, "联盟人数已满", "The alliance is full.");
         addMember(alliance, rid, 1);
+        social::postAllianceNotice(call, role.serverId, alliance,
+                                   {{"OprType", 2}, {"Name", nickOf(call, rid, role.serverId)}});
         if (!social::scriptedPlayer(rid)) {
             const auto name = nameOf(call, alliance);
             pushTo(call, rid, {{"Type", 2}, {"Name", name}});
         }
-        (void)role;
         return done({});
     });
 }
@@ -403,9 +408,14 @@ json::object appoint(Call& call) {
         if (mine < 3 || numberIn(*other, "Position") >= mine || position >= mine || position < 0 || position > 3)
             return refused(call, "权限不足", "Your position does not allow this.");
         if (position == 0) {
+            const json::object notice{{"OprType", 5},
+                                      {"Name", nickOf(call, role.roleId, role.serverId)},
+                                      {"OprName", nickOf(call, target, role.serverId)},
+                                      {"Position", numberIn(*other, "Position")}};
             eraseIf(membersOf(alliance), [target](const json::value& m) {
                 return m.is_object() && numberIn(m.get_object(), "RoleId") == target;
             });
+            social::postAllianceNotice(call, role.serverId, alliance, notice);
             return done({});
         }
         if (position >= 2) {
@@ -418,6 +428,9 @@ json::object appoint(Call& call) {
             if (held >= cap) return refused(call, "该职位人数已满", "That position is full.");
         }
         (*other)["Position"] = position;
+        social::postAllianceNotice(
+            call, role.serverId, alliance,
+            {{"OprType", 6}, {"Name", nickOf(call, target, role.serverId)}, {"NewPosition", position}});
         return done({});
     });
 }
@@ -431,6 +444,8 @@ json::object quit(Call& call) {
             return m.is_object() && numberIn(m.get_object(), "RoleId") == role.roleId;
         });
         leave(call, role);
+        social::postAllianceNotice(call, role.serverId, alliance,
+                                   {{"OprType", 3}, {"Name", nickOf(call, role.roleId, role.serverId)}});
         return done({});
     });
 }
@@ -543,6 +558,13 @@ json::object contribute(Call& call) {
         share["ContributionTime"] = economy::serverDateText(call.now);
         saveRoleShare(call, role, share);
         me["Donate"] = numberIn(me, "Donate") + gain;
+        social::postAllianceNotice(call, role.serverId, alliance,
+                                   {{"OprType", 4},
+                                    {"Name", nickOf(call, role.roleId, role.serverId)},
+                                    {"ContributionType", numberIn(*row, "ContributionType")},
+                                    {"AddExp", numberIn(*row, "GainExp")},
+                                    {"AddFortune", numberIn(*row, "GainFortune")},
+                                    {"PersonalDonate", gain}});
         for (auto& m : membersOf(alliance))
             if (m.is_object() && social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
                 m.get_object()["Donate"] = numberIn(m.get_object(), "Donate") + 10;

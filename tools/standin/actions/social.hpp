@@ -57,6 +57,13 @@ void pushToRole(const Call& call, std::int64_t roleId, std::int64_t msgType, con
 void postWorld(const Call& call, std::int64_t serverId, const json::object& message);
 /// A line from `role` on the alliance channel of its alliance, carrying `ext` (a card); false outside an alliance.
 bool postToAlliance(const Call& call, const Role& role, const json::object& ext, const std::string& text);
+/// Files an alliance notice (an `AllianceRecord`: OprType and its fields; the time is added) on the channel of
+/// `alliance` (its stored record, with its guid and members) and pushes it to its members.
+void postAllianceNotice(const Call& call, std::int64_t serverId, const json::object& alliance, json::object notice);
+/// Files a team notice (a `TeamRecord`: OprType 1 created, 2 joined, 3 left, with Name, NickName and Fleet) on the
+/// channel of `team` (as 12811 gives it, with its MemberList) and pushes it to its members.
+void postTeamNotice(const Call& call, std::int64_t serverId, std::int64_t kind, const json::object& team,
+                    json::object notice);
 /// A private message from `from` to `to`, kept on both sides and pushed to the receiver.
 json::object postPrivate(const Call& call, std::int64_t serverId, std::int64_t from, std::int64_t to,
                          const std::string& text);

@@ -192,15 +192,15 @@ json::array allianceLines(const Call& call, const Role& role, const std::string&
 }
 
 /// Keeps a line of the alliance channel and pushes it to every member.
-void postAlliance(const Call& call, const Role& role, const std::pair<std::string, std::vector<std::int64_t>>& alliance,
-                  const json::object& message) {
-    auto state = serverState(call, role.serverId);
+void postAlliance(const Call& call, std::int64_t serverId,
+                  const std::pair<std::string, std::vector<std::int64_t>>& alliance, const json::object& message) {
+    auto state = serverState(call, serverId);
     if (!state["Alliance"].is_object()) state["Alliance"] = json::object();
     auto& lines = state["Alliance"].get_object()[alliance.first];
     if (!lines.is_array()) lines = json::array();
     lines.get_array().push_back(message);
     if (lines.get_array().size() > kKept) lines.get_array().erase(lines.get_array().begin());
-    saveServerState(call, role.serverId, state);
+    saveServerState(call, serverId, state);
     for (const auto rid : alliance.second) pushToRole(call, rid, kAllianceMsgType, message);
 }
 
@@ -209,11 +209,11 @@ json::object sendToAlliance(Call& call, const Role& role, const std::string& tex
     const auto alliance = allianceOf(call, role);
     if (!alliance) return refused(call, "陛下尚未加入联盟", "You are not in an alliance.");
     const auto msg = messageOf(call, nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
-    postAlliance(call, role, *alliance, msg);
+    postAlliance(call, role.serverId, *alliance, msg);
     for (const auto rid : alliance->second) {
         const auto* who = scriptedPlayer(rid);
         if (!who || rid == role.roleId) continue;
-        postAlliance(call, role, *alliance,
+        postAlliance(call, role.serverId, *alliance,
                      messageOf(call, nextMessageId(call, role.serverId), rid, role.serverId,
                                call.say(who->reply.first, who->reply.second)));
         break;
@@ -336,7 +336,7 @@ json::object share(Call& call) {
     if (channel == "a") {
         const auto alliance = allianceOf(call, *role);
         if (!alliance) return refused(call, "陛下尚未加入联盟", "You are not in an alliance.");
-        postAlliance(call, *role, *alliance, msg);
+        postAlliance(call, role->serverId, *alliance, msg);
     } else {
         postWorld(call, role->serverId, msg);
     }
@@ -645,8 +645,39 @@ bool postToAlliance(const Call& call, const Role& role, const json::object& ext,
     if (!alliance) return false;
     auto msg = messageOf(call, nextMessageId(call, role.serverId), role.roleId, role.serverId, text);
     msg["ext"] = ext;
-    postAlliance(call, role, *alliance, msg);
+    postAlliance(call, role.serverId, *alliance, msg);
     return true;
+}
+
+namespace {
+
+/// A notice line: no sender, the notice record under `field` with the time, and the notice kind (7) for the bar's
+/// preview.
+json::object noticeMessage(const Call& call, std::int64_t serverId, const char* field, json::object notice) {
+    const auto now = economy::serverDateText(call.now);
+    notice["Time"] = now;
+    return {{"Id", nextMessageId(call, serverId)},
+            {"ServerId", serverId},
+            {"ServerName", std::to_string(serverId)},
+            {"Time", now},
+            {field, std::move(notice)},
+            {"ext", json::object{{"Type", 7}}}};
+}
+
+}  // namespace
+
+void postAllianceNotice(const Call& call, std::int64_t serverId, const json::object& alliance, json::object notice) {
+    std::vector<std::int64_t> ids;
+    if (const auto* members = alliance.if_contains("Members"); members && members->is_array())
+        for (const auto& m : members->get_array())
+            if (m.is_object()) ids.push_back(numberIn(m.get_object(), "RoleId"));
+    postAlliance(call, serverId, {textIn(alliance, "AllianceGuid"), ids},
+                 noticeMessage(call, serverId, "AllianceRecord", std::move(notice)));
+}
+
+void postTeamNotice(const Call& call, std::int64_t serverId, std::int64_t kind, const json::object& team,
+                    json::object notice) {
+    postTeam(call, serverId, kind, team, noticeMessage(call, serverId, "TeamRecord", std::move(notice)));
 }
 
 std::vector<std::int64_t> blockedBy(const Call& call, std::int64_t roleId) {

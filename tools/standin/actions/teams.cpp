@@ -243,6 +243,10 @@ void enter(json::object& team, std::int64_t rid) {
     if (remain > 0) team["RemainJoinCount"] = remain - 1;
 }
 
+std::string nickname(const Call& call, const Role& role) {
+    return textIn(social::senderOf(call, role.roleId, role.serverId), "Nickname");
+}
+
 bool full(const Ctx& c, const json::object& team) {
     return std::int64_t(team.at("Members").as_array().size()) >= c.rule.memberLimit;
 }
@@ -279,7 +283,10 @@ json::object create(Call& call) {
     c.own["HasCreated"] = 1;
     c.own["Invites"] = json::array{};
     save(call, c);
-    return status(0, {{"MyTeam", myTeamRecord(call, team, c.role.serverId)}, {"RemainList", std::move(remain)}});
+    const auto record = myTeamRecord(call, team, c.role.serverId);
+    social::postTeamNotice(call, c.role.serverId, c.kind, record,
+                           {{"OprType", 1}, {"NickName", nickname(call, c.role)}, {"Name", name}});
+    return status(0, {{"MyTeam", record}, {"RemainList", std::move(remain)}});
 }
 
 bool coolingDown(const Ctx& c, const Call& call) { return numberIn(c.own, "QuitTime") + c.rule.joinCd > call.now; }
@@ -303,7 +310,10 @@ json::object join(Call& call) {
     c.own["TeamId"] = team->at("TeamId");
     c.own["Invites"] = json::array{};
     save(call, c);
-    return status(0, {{"RecruitStatus", 0}, {"MyTeam", myTeamRecord(call, *team, c.role.serverId)}});
+    const auto record = myTeamRecord(call, *team, c.role.serverId);
+    social::postTeamNotice(call, c.role.serverId, c.kind, record,
+                           {{"OprType", 2}, {"Name", nickname(call, c.role)}, {"Fleet", textIn(*team, "TeamName")}});
+    return status(0, {{"RecruitStatus", 0}, {"MyTeam", record}});
 }
 
 std::optional<json::object> leaderTeam(Call& call, Ctx& c, json::object*& team) {
@@ -406,6 +416,7 @@ json::object leave(Call& call, bool leader) {
     const bool isLeader = team->at("Members").as_array().front().to_number<std::int64_t>() == c.role.roleId;
     if (isLeader != leader) return refused(call, "操作不符", "Wrong leave action.");
     const std::int64_t score = scoreIn(*team, c.role.roleId);
+    const auto fleet = textIn(*team, "TeamName");
     if (leader) {
         for (const auto& m : team->at("Members").as_array()) {
             const auto rid = m.to_number<std::int64_t>();
@@ -419,9 +430,15 @@ json::object leave(Call& call, bool leader) {
     } else {
         drop((*team)["Members"], c.role.roleId);
     }
+    // The members who stay read that the player left.
+    std::optional<json::object> stays;
+    if (!leader) stays = myTeamRecord(call, *team, c.role.serverId);
     c.own.erase("TeamId");
     c.own["QuitTime"] = call.now;
     save(call, c);
+    if (stays)
+        social::postTeamNotice(call, c.role.serverId, c.kind, *stays,
+                               {{"OprType", 3}, {"Name", nickname(call, c.role)}, {"Fleet", fleet}});
     return done({{"MyScore", score}, {"QuitTime", call.now}});
 }
 
