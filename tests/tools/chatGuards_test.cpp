@@ -1,12 +1,18 @@
 // What the chat and the diplomacy screen send, checked by the requests that reach the stand-in while a player plays
 // by touches: blocking a scripted player from her card sends 12307 with her rid, and the diplomacy guide, run to its
 // end over the friends' tabs, marks its guide seen on the server (18100, bit 2 of `SysGuid`) and takes its dark layer
-// and the touch blocker away.
+// and the touch blocker away. And what the world channel shows: the player's "hi [3]" stands once, on his own side,
+// with emoji 3 drawn; pulling the list down past its top puts the older page above, the former first row where the
+// dialog places it.
 
 #include <sstream>
 
 #include "frame/globalGroup.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "platform/display/image.hpp"
+#include "platform/render/texture.hpp"
+#include "scene/chatScene/chatDialog.hpp"
+#include "scene/chatScene/chatDialogParts.hpp"
 #include "session/role/roleMod.hpp"
 #include "sessionReading.hpp"
 #include "standin/control.hpp"
@@ -38,6 +44,21 @@ struct ChatGuards : SessionTest {
         logOut();
         enter();
         driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
+    }
+
+    scene::chatScene::ChatDialog& dialog() {
+        auto* d = client().mod<scene::chatScene::ChatHost>().dialog.get();
+        if (!d) throw std::runtime_error("no chat dialog is open");
+        return *d;
+    }
+
+    /// The rows of the open list that carry the text `text`.
+    std::vector<platform::Ref<platform::Group>> rowsOf(const std::string& text) {
+        std::vector<platform::Ref<platform::Group>> out;
+        for (const auto& m : dialog().messages())
+            if (m.Text == text)
+                if (auto row = dialog().rowOf(m.Id)) out.push_back(row);
+        return out;
     }
 
     /// Plays script lines as a journey does; a failing line fails the test with the texts on show.
@@ -110,6 +131,76 @@ until "If something goes wrong, reach our helpers here."
     const auto mask = frame::globalGroup().gMask();
     EXPECT_TRUE(!mask || !mask->isVisible) << "no touch blocker is left in front";
     play("until \"Contacts\"\ntap 375 225\nuntil \"Friend list\"\n");
+}
+
+/// The keys of the pictures under `obj`.
+void picturesUnder(const platform::Object& obj, std::vector<std::string>& keys) {
+    if (const auto* img = dynamic_cast<const platform::Image*>(&obj); img && img->texture())
+        keys.push_back(img->texture()->key());
+    if (const auto* g = dynamic_cast<const platform::Group*>(&obj))
+        for (const auto& c : g->children()) picturesUnder(*c, keys);
+}
+
+TEST_F(ChatGuards, TheWorldLineHiWithEmojiThreeShowsOnceOnThePlayersSide) {
+    enterAtChatLevel();
+    play(R"(tap 375 1180
+until "World"
+wait 800
+tap 233 1274
+type "hi [3]"
+tap "Send"
+until "3s"
+wait 3500
+until "Send"
+)");
+    const auto rows = rowsOf("hi [3]");
+    ASSERT_EQ(rows.size(), 1u) << "the line stands once";
+    const auto bounds = rows.front()->contentBounds();
+    EXPECT_GT(bounds.center().x, client().layout().HALF_W) << "the player's own line stands on the right";
+    std::vector<std::string> pictures;
+    picturesUnder(*rows.front(), pictures);
+    // Emoji are frames of the "emoji" sheet: one, for the code "[3]", the rest being text.
+    const auto emoji = std::count_if(pictures.begin(), pictures.end(),
+                                     [](const std::string& key) { return key.ends_with("/emoji.png"); });
+    EXPECT_EQ(emoji, 1) << testing::PrintToString(pictures);
+    int texts = 0;
+    for (const auto& t : driver.texts()) texts += t.text == "hi ";
+    EXPECT_GE(texts, 1) << "the text before the emoji";
+}
+
+TEST_F(ChatGuards, PullingTheListPastItsTopPutsTheOlderPageAboveTheFormerFirstRow) {
+    enterAtChatLevel();
+    for (int i = 1; i <= 3; ++i)
+        driver.run(Control{R"({"op": "chatSay", "rid": 880003, "text": "Old line )" + std::to_string(i) + "\"}"});
+    // The older page lies wholly before the newest one's first second, on the stand-in's clock.
+    driver.wait(2200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    for (int i = 1; i <= 20; ++i)
+        driver.run(Control{R"({"op": "chatSay", "rid": 880002, "text": "New line )" + std::to_string(i) + "\"}"});
+    play(R"(tap 375 1180
+until "World"
+until "New line 20"
+wait 800
+drag 375 300 375 1100 400
+wait 600
+drag 375 300 375 1100 400
+wait 600
+drag 375 300 375 1100 400
+wait 1000
+)");
+    ASSERT_TRUE(rowsOf("Old line 3").empty()) << "the newest page alone at first";
+    ASSERT_EQ(rowsOf("New line 1").size(), 1u);
+    play("drag 375 300 375 800 1200\nwait 1500\n");
+    ASSERT_EQ(rowsOf("Old line 3").size(), 1u) << "the older page came: " << dialog().messages().size() << " messages\n"
+                                               << formatTexts(driver.texts());
+    const auto first = rowsOf("New line 1").front()->contentBounds();
+    const auto older = rowsOf("Old line 3").front()->contentBounds();
+    EXPECT_LT(older.yMax, first.yMin + 1) << "the older rows stand above the former first row";
+    // The former first row stays where the dialog puts it: 70 below the list's top, on screen.
+    const auto& l = client().layout();
+    const double listTop =
+        scene::chatScene::ChatDialog::kListTop + l.TOP_MOVE_Y + scene::chatScene::dialogParts::kNoticeH + 8;
+    EXPECT_NEAR(rowsOf("New line 1").front()->localToContent({0, 0}).y, listTop + 70, 2);
 }
 
 }  // namespace
