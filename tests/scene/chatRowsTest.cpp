@@ -62,6 +62,47 @@ TEST_F(ChatRowsTest, OnlyAStrongLetterSetsTheDirection) {
     EXPECT_TRUE(readsRightToLeft(splitEmoji("[3] 42 !")));
 }
 
+// A long text with emoji wraps inside the box that its bubble frames, every text and emoji within it, whether the
+// dialog is mirrored or not and whichever script the text begins with.
+TEST_F(ChatRowsTest, EmojiInMixedTextWrapWithinTheirBubble) {
+    constexpr double kBubbleMarginY = 10;
+    struct Case {
+        const char* lang;
+        const char* text;
+    };
+    for (const Case c :
+         {Case{"en", "Whose minister [3] was knighted again at court today [5] while the granary [7] fills"},
+          Case{"ar", "Whose minister [3] was knighted again at court today [5] while the granary [7] fills"},
+          Case{"ar", "مرحبا [3] بالجميع في البلاط اليوم [5] والمخازن ممتلئة [7] Hello again friends"}}) {
+        SCOPED_TRACE(std::string(c.lang) + ": " + c.text);
+        start(c.lang);
+        auto host = platform::create<platform::Group>(platform::Parent(screen()));
+        if (std::string(c.lang) == "ar") frame::reverseUI::reverseUI(*host);
+        auto inner = platform::create<platform::Group>(platform::Parent(host));
+        inner->x = 150;
+        const double width = 450;
+        const Size used = layoutChatText(*inner, splitEmoji(c.text), width, 28, 40, false);
+        EXPECT_LE(used.width, width);
+        EXPECT_GE(used.height, 80) << "the text wraps";
+        const Vec2 a = inner->localToContent({0, 0}), b = inner->localToContent({used.width, used.height});
+        const Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        int emoji = 0;
+        for (const auto& child : inner->children()) {
+            const bool picture = dynamic_cast<const platform::Image*>(child.get()) != nullptr;
+            if (!picture && !dynamic_cast<const platform::Text*>(child.get())) continue;
+            emoji += picture;
+            const auto r = child->contentBounds();
+            EXPECT_GE(r.xMin, box.xMin - 1) << "piece " << r.xMin << " to " << r.xMax;
+            EXPECT_LE(r.xMax, box.xMax + 1) << "piece " << r.xMin << " to " << r.xMax;
+            // The bubble stands 10 above and below its lines: a tall Arabic letter may reach into that margin.
+            EXPECT_GE(r.yMin, box.yMin - kBubbleMarginY);
+            EXPECT_LE(r.yMax, box.yMax + kBubbleMarginY);
+        }
+        EXPECT_EQ(emoji, 3);
+        host->removeSelf();
+    }
+}
+
 // What a row shows around each kind of message. The notices' cards and the wide cards stand alone; a card has no
 // bubble, unless no feature drew it and its text stands in for it.
 TEST(ChatRowLook, EachKindShowsTheSendersPartsAndTheBubbleThatItsRowDraws) {

@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "base/jsonFields.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "platform/display/image.hpp"
@@ -88,6 +89,10 @@ tap "Confirm"
 until "You will no longer see this player's messages. Block them?"
 wait 500
 )");
+    // Her card came from 11003, asked for her.
+    const auto cards = requests("11003");
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(fields::num(cards.front(), "QueryId"), kLadyWen);
     EXPECT_TRUE(requests("12307").empty()) << "nothing is sent before the block is confirmed";
     play("tap \"OK\"\nuntil \"Blocked\"\n");
     const auto sent = requests("12307");

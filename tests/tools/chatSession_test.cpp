@@ -3,6 +3,7 @@
 // dialog while they run, and logging out with the dialog open, must bring the live display objects, timers,
 // transitions and listeners back to what the map held before.
 
+#include "scene/chatScene/chatDialog.hpp"
 #include "session/login/loginMod.hpp"
 #include "sessionReading.hpp"
 
@@ -70,6 +71,41 @@ TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothin
         driver.wait(4000);
         const Reading again = settledReading(fresh);
         EXPECT_TRUE(sameOnTheMap(again, fresh)) << again << "\n on the map after a logout from the chat, against\n"
+                                                << fresh;
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// A logout while the chat waits for an answer: the history that the opening dialog asked for is on its way when the
+// session ends, and lands (or not) after it. Nothing of the chat may outlive the session.
+TEST_F(ChatSession, LoggingOutWhileTheChatsHistoryIsOnItsWayLeavesNothingBehind) {
+    try {
+        driver.login();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
+        logOut();
+        enter();
+        driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
+        // A first visit loads the chat's tables and pictures for good.
+        openAndSend(kLine);
+        closeChat();
+        logOut();
+        enter();
+        driver.wait(4000);
+        const Reading fresh = reading();
+        driver.run(Control{R"({"op": "fault", "service": "game", "action": "12302", "kind": "delay", "delay": 1500})"});
+        // The dialog asks for its tab's history as it opens; the answer is held back.
+        const auto waiting = [this] {
+            return client().mod<scene::chatScene::ChatHost>().dialog && game->pendingRequests() > 0;
+        };
+        driver.tap(kChatBar);
+        passUntil(waiting, 5);
+        ASSERT_TRUE(waiting()) << "the dialog is open and its history on its way";
+        logOut();
+        enter();
+        driver.wait(4000);
+        const Reading again = settledReading(fresh);
+        EXPECT_TRUE(sameOnTheMap(again, fresh)) << again << "\n on the map after a logout mid-answer, against\n"
                                                 << fresh;
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
