@@ -33,6 +33,22 @@ struct WarSession : SessionTest {
                          .value = R"({"CounsellorId":)" + std::to_string(id) + R"(,"Lv":60})"});
     }
 
+    /// A seeded member, signed in again on the bare map, who founds an alliance and leads it.
+    void enterAsFounder() {
+        driver.login();
+        seedMember();
+        logOut();
+        enter();
+        foundAlliance();
+    }
+
+    /// Signs in again with the cross-server war in `stage`.
+    void enterAtCrossWarStage(int stage) {
+        setCrossWarStage(stage);
+        logOut();
+        enter();
+    }
+
     void foundAlliance() {
         driver.tap("Alliance");
         driver.until("Alliances");
@@ -93,14 +109,8 @@ struct WarSession : SessionTest {
 
 TEST_F(WarSession, LoggingOutAtEveryStageOfBothWarsLeavesNothingRunning) {
     try {
-        driver.login();
-        seedMember();
-        logOut();
-        enter();
-        foundAlliance();
-        setCrossWarStage(3);
-        logOut();
-        enter();
+        enterAsFounder();
+        enterAtCrossWarStage(3);
         // A first visit of each war loads their tables and pictures for good; the map after the next login is the
         // measure of every later logout.
         setAllianceWarStage(2);
@@ -121,9 +131,7 @@ TEST_F(WarSession, LoggingOutAtEveryStageOfBothWarsLeavesNothingRunning) {
                 << fresh;
         }
         for (int stage = 1; stage <= kCrossWarStages; ++stage) {
-            setCrossWarStage(stage);
-            logOut();
-            enter();
+            enterAtCrossWarStage(stage);
             visitCrossWar();
             const Reading after = logOutAndReturn(fresh);
             EXPECT_TRUE(sameOnTheMap(after, fresh))
@@ -137,15 +145,9 @@ TEST_F(WarSession, LoggingOutAtEveryStageOfBothWarsLeavesNothingRunning) {
 
 TEST_F(WarSession, TheFeastGuidesHoleFallsOnTheFeastsFirstButton) {
     try {
-        driver.login();
-        seedMember();
-        logOut();
-        enter();
-        foundAlliance();
+        enterAsFounder();
         // The founding leader's alliance has won: during the feast the war's entrance opens its feast.
-        setCrossWarStage(7);
-        logOut();
-        enter();
+        enterAtCrossWarStage(7);
         driver.tap("Cross war");
         driver.until("Open the victory feast");
         driver.until("A feast for the troops lifts their spirits: open it here, or visit a seat to join.");
@@ -221,11 +223,7 @@ TEST_F(WarSession, LoggingOutFromEveryAllianceScreenLeavesNothingRunning) {
          }},
     };
     try {
-        driver.login();
-        seedMember();
-        logOut();
-        enter();
-        foundAlliance();
+        enterAsFounder();
         // A first round loads the screens' pictures for good; the map after the next login is the measure.
         for (const auto& v : visits) {
             SCOPED_TRACE(v.name);

@@ -7,6 +7,7 @@
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::activityUi {
@@ -92,10 +93,8 @@ void TopCountdown::layout() {
     auto* b = bg.get();
     if (!l || !t || !b) return;
     // A longer line (Arabic names the period in more words) is set smaller, label and time alike, until it fits.
-    while (l->fontSize() > 1 && l->width() + t->width() > kTextRoom) {
-        const double size = l->fontSize() - 1;
-        l->setFontSize(size), t->setFontSize(size);
-    }
+    platform::Text* const line[] = {l, t};
+    toolkit::common::setTextSize(line, kTextRoom);
     const double total = l->width() + t->width();
     // The pair is centred on the bar as a whole; a screen that mirrors itself turns the order round.
     l->x = b->x - total / 2;

@@ -217,8 +217,21 @@ double adaptText(const AdaptTextOptions& o) {
 }
 
 void setTextSize(platform::Text& textObj, double limit, bool byHeight) {
-    const auto over = [&] { return (byHeight ? textObj.height() : textObj.width()) > limit; };
-    while (textObj.fontSize() > 1 && over()) textObj.setFontSize(std::max(1.0, textObj.fontSize() - 1));
+    platform::Text* const one[] = {&textObj};
+    setTextSize(one, limit, byHeight);
+}
+
+void setTextSize(std::span<platform::Text* const> texts, double limit, bool byHeight) {
+    if (texts.empty()) return;
+    const auto over = [&] {
+        double total = 0;
+        for (const auto* t : texts) total = byHeight ? std::max(total, t->height()) : total + t->width();
+        return total > limit;
+    };
+    while (texts.front()->fontSize() > 1 && over()) {
+        const double size = std::max(1.0, texts.front()->fontSize() - 1);
+        for (auto* t : texts) t->setFontSize(size);
+    }
 }
 
 }  // namespace ost::toolkit::common

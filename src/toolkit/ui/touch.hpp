@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,5 +121,8 @@ struct AdaptTextOptions {
 double adaptText(const AdaptTextOptions& options);
 /// Shrinks the object in steps of 1 until its width (or height) is at most `limit`; stops at 1.
 void setTextSize(platform::Text& textObj, double limit, bool byHeight = false);
+/// Shrinks texts that stand side by side as one line together, in steps of 1, each set to the first one's size less
+/// 1, until their widths add up to at most `limit` (with `byHeight`: until the tallest is at most `limit`); stops at 1.
+void setTextSize(std::span<platform::Text* const> texts, double limit, bool byHeight = false);
 
 }  // namespace ost::toolkit::common
