@@ -43,12 +43,9 @@ struct AllianceTips : SessionTest {
     standin::TestControl& control() { return game->server()->control(); }
 
     std::vector<std::int64_t> sent(const std::string& action, const char* field) {
-        const auto names = control().actionsSeen();
-        const auto data = control().requestsSeen();
         std::vector<std::int64_t> out;
-        for (std::size_t i = 0; i < names.size() && i < data.size(); ++i)
-            if (names[i] == action)
-                if (const auto* v = data[i].if_contains(field)) out.push_back(v->to_number<std::int64_t>());
+        for (const auto& request : control().requestsOf(action))
+            if (const auto* v = request.if_contains(field)) out.push_back(v->to_number<std::int64_t>());
         return out;
     }
 
