@@ -33,10 +33,7 @@ struct ChatGuards : SessionTest {
 
     /// A role at the chat's unlock level, signed in again and on the bare map.
     void enterAtChatLevel() {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "5"}});
         driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
     }
 

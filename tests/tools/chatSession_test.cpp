@@ -31,10 +31,7 @@ struct ChatSession : SessionTest {
     /// A role at a level that may chat (read from the stand-in at the next login), past a first visit that loads
     /// the chat's tables and pictures for good, signed in again: the map's reading then.
     Reading freshMap() {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "5"}});
         driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
         openAndSend(kLine);
         closeChat();
@@ -113,10 +110,7 @@ std::optional<double> heightOf(const std::vector<VisibleText>& texts, const std:
 
 TEST_F(ChatSession, TheInputFieldRisesWithItsSendButtonAndStaysWithItAfterASend) {
     try {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "5"}});
         driver.tap(kChatBar);
         driver.until("World");
         settle();
