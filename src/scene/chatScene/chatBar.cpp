@@ -217,10 +217,12 @@ void ChatBar::setDialogue(const ChatRecord& record) {
         if (icon) icon->x = kIconX;
     }
     const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
-    // The cards that announce a player's deed (8, 9) name the player in their own text, and start after the icon;
-    // a ranking's card (10) names its player without the separator.
+    // The cards that announce a player's deed (8, 9) name the player in their own text, and start after the icon, as
+    // a notice does on the alliance channel or wherever it has no sender; a ranking's card (10) names its player
+    // without the separator.
     const auto kind = msg.kind();
-    const bool showName = kind != 8 && kind != 9;
+    const bool notice = kind == 7 && (record.MsgType == std::optional<std::int64_t>(4) || msg.Nickname.empty());
+    const bool showName = kind != 8 && kind != 9 && !notice;
     const std::string separator = kind == 10 ? "" : rtl ? " :" : ": ";
     // A right-to-left mark opens the name's paragraph from the right, so that a name in Latin letters is followed
     // by its " :" on its left, towards the message, as an Arabic one is.

@@ -660,8 +660,8 @@ bool postToAlliance(const Call& call, const Role& role, const json::object& ext,
 
 namespace {
 
-/// A notice line: no sender, the notice record under `field` with the time, and the notice kind (7) for the bar's
-/// preview.
+/// A notice line: no sender, the notice record under `field` with the time, the notice kind (7), and an empty text,
+/// which makes the chat bars preview it as they preview a line.
 json::object noticeMessage(const Call& call, std::int64_t serverId, const char* field, json::object notice) {
     const auto now = economy::serverDateText(call.now);
     notice["Time"] = now;
@@ -669,6 +669,7 @@ json::object noticeMessage(const Call& call, std::int64_t serverId, const char* 
             {"ServerId", serverId},
             {"ServerName", std::to_string(serverId)},
             {"Time", now},
+            {"Text", ""},
             {field, std::move(notice)},
             {"ext", json::object{{"Type", 7}}}};
 }
