@@ -147,10 +147,12 @@ TEST_P(ChatBarPreviews, EveryCardKindPreviewsItsTextInItsColoursWithOrWithoutThe
              Case::Named},
         };
         std::map<std::int64_t, std::string> rowTexts;  ///< message id: the text its row in the dialog shows
+        std::vector<std::int64_t> cards;               ///< every card's message id
         for (const auto& c : cases) {
             SCOPED_TRACE(c.ext);
             post(c.ext);
             readPreview();
+            cards.push_back(bar().msgId);
             if (c.name == Case::Unseparated) {
                 // A row of its own needs no space after a name: the card's row shows the text without it.
                 auto text = c.runs.front().first;
@@ -210,6 +212,25 @@ TEST_P(ChatBarPreviews, EveryCardKindPreviewsItsTextInItsColoursWithOrWithoutThe
             for (const auto& t : shown) joined += t;
             EXPECT_NE(joined.find(text), std::string::npos) << joined;
             EXPECT_FALSE(!joined.empty() && joined.front() == ' ') << joined;
+        }
+        // Every card's row keeps its texts across the screen's width, mirrored or not: a card that lays its own texts
+        // turns their anchor with them under a mirrored host.
+        const double width = client().layout().SCREEN_W;
+        for (const auto id : cards) {
+            SCOPED_TRACE("message " + std::to_string(id));
+            auto row = dialog->rowOf(id);
+            ASSERT_TRUE(row) << "no row of message " << id;
+            std::function<void(const Group&)> check = [&](const Group& g) {
+                for (const auto& child : g.children()) {
+                    if (const auto* t = dynamic_cast<const platform::Text*>(child.get()); t && !t->text().empty()) {
+                        const Rect r = t->contentBounds();
+                        EXPECT_TRUE(r.xMin >= -1 && r.xMax <= width + 1)
+                            << "\"" << t->text() << "\" runs from " << r.xMin << " to " << r.xMax;
+                    }
+                    if (const auto* sub = dynamic_cast<const Group*>(child.get())) check(*sub);
+                }
+            };
+            check(*row);
         }
     } catch (const CommandFailed& e) {
         FAIL() << e.what();

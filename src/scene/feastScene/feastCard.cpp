@@ -4,6 +4,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/registries/chatCards.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "modules/activities/feastMod.hpp"
@@ -77,7 +78,8 @@ Ref<Group> build(Group& parent, const modules::social::ChatMsg& msg) {
     auto line = [&](const std::string& s, double y) {
         auto t = toolkit::common::newText(
             {.parent = platform::Parent(*group), .text = s, .size = kTextSize, .width = kWidth});
-        if (t) t->anchorX = 0, t->anchorY = 0, t->y = y;
+        // Texts are turned back as they are made under a mirrored host, their anchor with them.
+        if (t) t->anchorX = frame::reverseUI::getIsReverse() ? 1 : 0, t->anchorY = 0, t->y = y;
         return t;
     };
     line(langFill("FeastScene_Card_Title", {{"type", cfg ? cfg->Name : std::string()}}), 0);

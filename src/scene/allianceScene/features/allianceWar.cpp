@@ -3,6 +3,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/featureRegistry.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/registries/chatCards.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
@@ -46,14 +47,16 @@ platform::Ref<platform::Group> buildCard(platform::Group& parent, const modules:
          .size = kNoticeSize,
          .width = kNoticeWidth});
     if (!notice) return {};
-    notice->anchorX = notice->anchorY = 0;
+    // Texts are turned back as they are made under a mirrored host, their anchor with them.
+    const double startX = frame::reverseUI::getIsReverse() ? 1 : 0;
+    notice->anchorX = startX, notice->anchorY = 0;
     toolkit::common::setNewFontColorId(*notice, kCrusadeColour);
     auto link =
         toolkit::common::newText({.parent = platform::Parent(*group),
                                   .text = toolkit::ui().langFile("ChatScene_ChatDialog_Text_ClickToBattlefield"),
                                   .size = kLinkSize});
     if (link) {
-        link->anchorX = link->anchorY = 0;
+        link->anchorX = startX, link->anchorY = 0;
         link->y = notice->height() + kLinkGap;
         toolkit::common::setNewFontColorId(*link, 1);
     }
