@@ -1,6 +1,6 @@
 // The relic hunt by touches against the game's own stand-in: the counsellor picker shows each counsellor's head, and
 // a guardian beaten on the map gives relic points, whose gain shows as a row with the relic points' own picture
-// ("icon6"), not the day's points' one.
+// ("icon6"), not the day's points' one. The chest that the next exploration finds can be opened.
 
 #include <algorithm>
 #include <functional>
@@ -82,6 +82,18 @@ TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheir
             << "the relic points' picture, among: " << testing::PrintToString(pictures);
         EXPECT_FALSE(std::ranges::any_of(pictures,
                                          [](const std::string& p) { return p.ends_with("exploreMystery/icon5.png"); }));
+
+        // The next exploration finds a chest, which waits on the grid until it is opened: the grid offers to open
+        // it (not to fight), and opening it gives its points of both kinds.
+        driver.tap("Search the grid");
+        driver.until("You found a chest");
+        driver.absent("Challenge");
+        driver.tap("Open");
+        driver.until("Gained 3000");
+        driver.until("Gained 60");
+        driver.absent("You found a chest");
+        driver.tap("Search the grid");
+        driver.until("Challenge");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

@@ -200,6 +200,13 @@ std::vector<ListRow> pickerRows(ListBoard& board, const std::shared_ptr<RelicVie
     return rows;
 }
 
+/// Whether the grid's pending event is a chest: an exploration that finds one answers, as for an enemy, that an
+/// event waits, but with no enemy (its `EventId` is absent, so the record may still hold the last enemy's id).
+bool chestFound() {
+    const auto* e = relic().getActServerData("EnemyData");
+    return !e || !e->is_object() || e->get_object().empty();
+}
+
 std::string enemyName() {
     const std::int64_t id = num(relic().getActServerData("EventId"));
     if (id == 100) {
@@ -231,7 +238,7 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
     for (auto q : relic().getAwardBox()) qualities += (qualities.empty() ? "" : ", ") + std::to_string(q);
     const auto pending = relic().getOtherData("IsComplete");
     const bool eventOpen = pending && num(pending) == 0;
-    const std::int64_t status = num(relic().getActServerData("Status"));
+    const bool chest = eventOpen && chestFound();
     ListRow explore{
         .picture = kGridIcon,
         .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
@@ -246,7 +253,7 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
         relic().action18213({[self] { refresh(self); }, self->owner()});
     };
     rows.push_back(std::move(explore));
-    if (eventOpen && status == 1) {
+    if (eventOpen && !chest) {
         ListRow fight{.picture = kIcon,
                       .title = langFill("ExploreMysteryScene_Txt_Enemy", {{"name", enemyName()}}),
                       .text = text("ExploreMysteryScene_Txt_FightText"),
@@ -263,7 +270,7 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
                  self->owner()});
         };
         rows.push_back(std::move(fight));
-    } else if (eventOpen && status == 2) {
+    } else if (chest) {
         ListRow box{.picture = kIcon,
                     .title = text("ExploreMysteryScene_Txt_BoxFound"),
                     .buttonText = text("ExploreMysteryScene_Btn_Open")};
