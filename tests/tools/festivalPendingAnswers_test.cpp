@@ -108,7 +108,7 @@ void reachRelicFight(FestivalPendingAnswers& t) {
     t.tapIfShown("Enrol");
     if (!t.showsPart("(my counsellor)")) {
         d.tap("Send");
-        d.until("Level 60  Power 50  Sent 0  To grid 6");
+        d.until("Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a06");
         d.tap("Send");
     }
     d.until("Grid 6 (my counsellor)");

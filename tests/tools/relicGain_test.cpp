@@ -57,9 +57,9 @@ TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheir
         driver.tap("Enrol");
         driver.until("Grid 1");
         driver.tap("Send");
-        driver.until("Level 60  Power 50  Sent 0  To grid 6");
+        driver.until("Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a06");
         const auto* picked = findGroup(platform.stage().root(), [](const platform::Group& g) {
-            return hasText(g, "Level 60  Power 50  Sent 0  To grid 6");
+            return hasText(g, "Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a06");
         });
         ASSERT_NE(picked, nullptr);
         EXPECT_TRUE(std::ranges::any_of(picked->children(), [](const auto& c) {
@@ -94,6 +94,11 @@ TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheir
         driver.absent("You found a chest");
         driver.tap("Search the grid");
         driver.until("Challenge");
+
+        // The reports: a kill that gave no items ends at its points, a chest's items follow its points.
+        driver.tap("Reports");
+        driver.until("Driver beat the Relic guard on grid 6: Points*100");
+        driver.until("Driver opened a Silver chest: Points*3000, Relic points*60, Silver*1000");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/jsonFields.hpp"
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/figures/figures.hpp"
@@ -239,14 +240,13 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
     const auto pending = relic().getOtherData("IsComplete");
     const bool eventOpen = pending && num(pending) == 0;
     const bool chest = eventOpen && chestFound();
-    ListRow explore{
-        .picture = kGridIcon,
-        .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
-        .text = langFill("ExploreMysteryScene_Txt_Hp",
-                         {{"hp", std::to_string(ExploreMysteryMod::dealHp(double(hp), double(maxHp))).substr(0, 5)},
-                          {"boxes", qualities}}),
-        .buttonText = text("ExploreMysteryScene_Btn_Explore"),
-        .buttonGray = eventOpen};
+    ListRow explore{.picture = kGridIcon,
+                    .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
+                    .text = langFill("ExploreMysteryScene_Txt_Hp",
+                                     {{"hp", formatNumber(ExploreMysteryMod::dealHp(double(hp), double(maxHp)))},
+                                      {"boxes", qualities}}),
+                    .buttonText = text("ExploreMysteryScene_Btn_Explore"),
+                    .buttonGray = eventOpen};
     explore.onButton = [self, eventOpen] {
         if (eventOpen) return toast(text("ExploreMysteryScene_Txt_EventPending"));
         if (!playing()) return;
@@ -288,6 +288,20 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
     return rows;
 }
 
+/// A log line whose last value had no text (an award without items) ends at the text before it, not at the separator
+/// that would have led to it.
+std::string withoutTrailingSeparator(std::string line) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view end : {" ", "\u00a0", ",", "\u3001", "\uff0c", "\u060c", ":", "\uff1a"})
+            if (line.size() > end.size() && line.ends_with(end)) {
+                line.resize(line.size() - end.size());
+                cut = true;
+            }
+    }
+    return line;
+}
+
 std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>& view, bool own) {
     auto self = board.self();
     bool& asked = own ? view->ownLogAsked : view->logAsked;
@@ -320,9 +334,10 @@ std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>&
                 std::string(kv.key()),
                 frame::TextArg(str && str->is_string() ? std::string(str->get_string()) : std::string()));
         }
-        rows.push_back({.picture = kIcon,
-                        .title = text("ExploreMysteryScene_Txt_LogTitle"),
-                        .text = langFill("ExploreMysteryScene_Log" + std::to_string(type), args)});
+        rows.push_back(
+            {.picture = kIcon,
+             .title = text("ExploreMysteryScene_Txt_LogTitle"),
+             .text = withoutTrailingSeparator(langFill("ExploreMysteryScene_Log" + std::to_string(type), args))});
     }
     return rows;
 }
