@@ -1,6 +1,7 @@
 #include "scene/exploreMysteryScene/exploreMysteryScene.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "base/jsonFields.hpp"
 #include "base/numbers.hpp"
@@ -53,7 +54,8 @@ struct RelicView {
     std::int64_t chosenGrid = 0;  ///< the grid the player picked on the map; 0 for none
     json::array log, ownLog;
     bool logAsked = false, ownLogAsked = false;
-    json::array lastAwards;  ///< the gains of the last fight or box
+    json::array lastAwards;                        ///< the gains of the last fight or box
+    std::optional<modules::RelicFight> lastFight;  ///< the fight the grid shows, until the next grid action
 };
 
 void refresh(const Ref<ListBoard>& board) {
@@ -221,6 +223,32 @@ std::string enemyName() {
     return std::string();
 }
 
+// The last fight as the grid replays it: its outcome and the damage dealt, then each side's hp before and after.
+std::vector<ListRow> fightRows(const modules::RelicFight& f) {
+    std::vector<ListRow> rows;
+    rows.push_back({.picture = kIcon,
+                    .title = text(f.isWin ? "ExploreMysteryScene_Txt_Won" : "ExploreMysteryScene_Txt_Lost"),
+                    .text = langFill("ExploreMysteryScene_Txt_Damage", {{"num", f.damage}})});
+    for (const auto& who : f.tPlayer) {
+        // A guardian or the boss is named by its award row's text key; a player by the nickname itself.
+        const bool relicSide = who.headTyp == "relic";
+        ListRow row{.title = relicSide ? text(who.name) : who.name,
+                    .text = langFill("ExploreMysteryScene_Txt_FightHp", {{"before", formatNumber(who.percent * 100)},
+                                                                         {"after", formatNumber(who.endPer * 100)}})};
+        // A side that fights with a counsellor shows its head where the picture would stand.
+        if (relicSide || who.id <= 0)
+            row.picture = kIcon;
+        else
+            row.face = [head = who.id] {
+                auto h = gameUI::gameUi::draw_minister({.id = head, .drawType = "head"});
+                if (auto* g = h.get()) g->xScale = g->yScale = kHeadScale;
+                return platform::Ref<platform::Group>(h);
+            };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>& view) {
     auto self = board.self();
     std::vector<ListRow> rows;
@@ -247,9 +275,10 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
                                       {"boxes", qualities}}),
                     .buttonText = text("ExploreMysteryScene_Btn_Explore"),
                     .buttonGray = eventOpen};
-    explore.onButton = [self, eventOpen] {
+    explore.onButton = [self, view, eventOpen] {
         if (eventOpen) return toast(text("ExploreMysteryScene_Txt_EventPending"));
         if (!playing()) return;
+        view->lastFight.reset();
         relic().action18213({[self] { refresh(self); }, self->owner()});
     };
     rows.push_back(std::move(explore));
@@ -263,6 +292,9 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
             relic().action18219(
                 {[self, view](const json::value& a) {
                      showAwards(view, a);
+                     const auto* o = a.if_object();
+                     view->lastFight.reset();
+                     if (o && o->contains("awardList")) view->lastFight = relic().getFight();
                      const auto& f = relic().getFight();
                      toast(text(f.isWin ? "ExploreMysteryScene_Txt_Won" : "ExploreMysteryScene_Txt_Lost"));
                      refresh(self);
@@ -277,6 +309,7 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
         box.onButton = [self, view] {
             if (!playing()) return;
             relic().action18218({[self, view](const json::value& a) {
+                                     view->lastFight.reset();
                                      showAwards(view, a);
                                      refresh(self);
                                  },
@@ -284,6 +317,8 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
         };
         rows.push_back(std::move(box));
     }
+    if (view->lastFight && !eventOpen)
+        for (auto& r : fightRows(*view->lastFight)) rows.push_back(std::move(r));
     for (auto& r : awardRows(view)) rows.push_back(std::move(r));
     return rows;
 }
@@ -379,6 +414,7 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
     if (phase == 0 && relic().settlementDue()) {
         ListRow row{.picture = kIcon,
                     .title = text("ExploreMysteryScene_Txt_SettleTitle"),
+                    .text = text("ExploreMysteryScene_Txt_SettleText"),
                     .buttonText = text("ExploreMysteryScene_Btn_Settle")};
         row.onButton = [self] {
             relic().action18217(
