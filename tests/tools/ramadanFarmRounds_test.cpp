@@ -87,7 +87,7 @@ TEST_F(RamadanFarmRounds, ThreeCommonRoundsAddTheirPiecesAndScoreAndMakeTheFourt
         EXPECT_FALSE(onShow("Common round"));
 
         // The held counts read the same on the board's own tab.
-        driver.tap("Ingredients");
+        driver.tap("Pantry");
         driver.until("Count 18");
         driver.until("Count 12");
         driver.tap("Farm");
