@@ -1,8 +1,10 @@
 #include "scene/exploreMysteryScene/exploreMysteryScene.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "base/jsonFields.hpp"
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/figures/figures.hpp"
@@ -52,7 +54,8 @@ struct RelicView {
     std::int64_t chosenGrid = 0;  ///< the grid the player picked on the map; 0 for none
     json::array log, ownLog;
     bool logAsked = false, ownLogAsked = false;
-    json::array lastAwards;  ///< the gains of the last fight or box
+    json::array lastAwards;                        ///< the gains of the last fight or box
+    std::optional<modules::RelicFight> lastFight;  ///< the fight the grid shows, until the next grid action
 };
 
 void refresh(const Ref<ListBoard>& board) {
@@ -200,6 +203,13 @@ std::vector<ListRow> pickerRows(ListBoard& board, const std::shared_ptr<RelicVie
     return rows;
 }
 
+/// Whether the grid's pending event is a chest: an exploration that finds one answers, as for an enemy, that an
+/// event waits, but with no enemy (its `EventId` is absent, so the record may still hold the last enemy's id).
+bool chestFound() {
+    const auto* e = relic().getActServerData("EnemyData");
+    return !e || !e->is_object() || e->get_object().empty();
+}
+
 std::string enemyName() {
     const std::int64_t id = num(relic().getActServerData("EventId"));
     if (id == 100) {
@@ -211,6 +221,32 @@ std::string enemyName() {
     for (const auto& row : frame::mod<session::DataMod>().getTcData<modules::RelicAwardRow>("TcRelicAward"))
         if (row.Id == id) return text(row.Name);
     return std::string();
+}
+
+// The last fight as the grid replays it: its outcome and the damage dealt, then each side's hp before and after.
+std::vector<ListRow> fightRows(const modules::RelicFight& f) {
+    std::vector<ListRow> rows;
+    rows.push_back({.picture = kIcon,
+                    .title = text(f.isWin ? "ExploreMysteryScene_Txt_Won" : "ExploreMysteryScene_Txt_Lost"),
+                    .text = langFill("ExploreMysteryScene_Txt_Damage", {{"num", f.damage}})});
+    for (const auto& who : f.tPlayer) {
+        // A guardian or the boss is named by its award row's text key; a player by the nickname itself.
+        const bool relicSide = who.headTyp == "relic";
+        ListRow row{.title = relicSide ? text(who.name) : who.name,
+                    .text = langFill("ExploreMysteryScene_Txt_FightHp", {{"before", formatNumber(who.percent * 100)},
+                                                                         {"after", formatNumber(who.endPer * 100)}})};
+        // A side that fights with a counsellor shows its head where the picture would stand.
+        if (relicSide || who.id <= 0)
+            row.picture = kIcon;
+        else
+            row.face = [head = who.id] {
+                auto h = gameUI::gameUi::draw_minister({.id = head, .drawType = "head"});
+                if (auto* g = h.get()) g->xScale = g->yScale = kHeadScale;
+                return platform::Ref<platform::Group>(h);
+            };
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>& view) {
@@ -231,22 +267,22 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
     for (auto q : relic().getAwardBox()) qualities += (qualities.empty() ? "" : ", ") + std::to_string(q);
     const auto pending = relic().getOtherData("IsComplete");
     const bool eventOpen = pending && num(pending) == 0;
-    const std::int64_t status = num(relic().getActServerData("Status"));
-    ListRow explore{
-        .picture = kGridIcon,
-        .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
-        .text = langFill("ExploreMysteryScene_Txt_Hp",
-                         {{"hp", std::to_string(ExploreMysteryMod::dealHp(double(hp), double(maxHp))).substr(0, 5)},
-                          {"boxes", qualities}}),
-        .buttonText = text("ExploreMysteryScene_Btn_Explore"),
-        .buttonGray = eventOpen};
-    explore.onButton = [self, eventOpen] {
+    const bool chest = eventOpen && chestFound();
+    ListRow explore{.picture = kGridIcon,
+                    .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
+                    .text = langFill("ExploreMysteryScene_Txt_Hp",
+                                     {{"hp", formatNumber(ExploreMysteryMod::dealHp(double(hp), double(maxHp)))},
+                                      {"boxes", qualities}}),
+                    .buttonText = text("ExploreMysteryScene_Btn_Explore"),
+                    .buttonGray = eventOpen};
+    explore.onButton = [self, view, eventOpen] {
         if (eventOpen) return toast(text("ExploreMysteryScene_Txt_EventPending"));
         if (!playing()) return;
+        view->lastFight.reset();
         relic().action18213({[self] { refresh(self); }, self->owner()});
     };
     rows.push_back(std::move(explore));
-    if (eventOpen && status == 1) {
+    if (eventOpen && !chest) {
         ListRow fight{.picture = kIcon,
                       .title = langFill("ExploreMysteryScene_Txt_Enemy", {{"name", enemyName()}}),
                       .text = text("ExploreMysteryScene_Txt_FightText"),
@@ -256,6 +292,9 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
             relic().action18219(
                 {[self, view](const json::value& a) {
                      showAwards(view, a);
+                     const auto* o = a.if_object();
+                     view->lastFight.reset();
+                     if (o && o->contains("awardList")) view->lastFight = relic().getFight();
                      const auto& f = relic().getFight();
                      toast(text(f.isWin ? "ExploreMysteryScene_Txt_Won" : "ExploreMysteryScene_Txt_Lost"));
                      refresh(self);
@@ -263,13 +302,14 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
                  self->owner()});
         };
         rows.push_back(std::move(fight));
-    } else if (eventOpen && status == 2) {
+    } else if (chest) {
         ListRow box{.picture = kIcon,
                     .title = text("ExploreMysteryScene_Txt_BoxFound"),
                     .buttonText = text("ExploreMysteryScene_Btn_Open")};
         box.onButton = [self, view] {
             if (!playing()) return;
             relic().action18218({[self, view](const json::value& a) {
+                                     view->lastFight.reset();
                                      showAwards(view, a);
                                      refresh(self);
                                  },
@@ -277,8 +317,24 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
         };
         rows.push_back(std::move(box));
     }
+    if (view->lastFight && !eventOpen)
+        for (auto& r : fightRows(*view->lastFight)) rows.push_back(std::move(r));
     for (auto& r : awardRows(view)) rows.push_back(std::move(r));
     return rows;
+}
+
+/// A log line whose last value had no text (an award without items) ends at the text before it, not at the separator
+/// that would have led to it.
+std::string withoutTrailingSeparator(std::string line) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view end : {" ", "\u00a0", ",", "\u3001", "\uff0c", "\u060c", ":", "\uff1a"})
+            if (line.size() > end.size() && line.ends_with(end)) {
+                line.resize(line.size() - end.size());
+                cut = true;
+            }
+    }
+    return line;
 }
 
 std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>& view, bool own) {
@@ -313,9 +369,10 @@ std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>&
                 std::string(kv.key()),
                 frame::TextArg(str && str->is_string() ? std::string(str->get_string()) : std::string()));
         }
-        rows.push_back({.picture = kIcon,
-                        .title = text("ExploreMysteryScene_Txt_LogTitle"),
-                        .text = langFill("ExploreMysteryScene_Log" + std::to_string(type), args)});
+        rows.push_back(
+            {.picture = kIcon,
+             .title = text("ExploreMysteryScene_Txt_LogTitle"),
+             .text = withoutTrailingSeparator(langFill("ExploreMysteryScene_Log" + std::to_string(type), args))});
     }
     return rows;
 }
@@ -357,6 +414,7 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
     if (phase == 0 && relic().settlementDue()) {
         ListRow row{.picture = kIcon,
                     .title = text("ExploreMysteryScene_Txt_SettleTitle"),
+                    .text = text("ExploreMysteryScene_Txt_SettleText"),
                     .buttonText = text("ExploreMysteryScene_Btn_Settle")};
         row.onButton = [self] {
             relic().action18217(
