@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.hpp"
 #include "platform/controls/text_field.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/text/text_engine.hpp"
@@ -153,6 +154,54 @@ TEST_F(TextTest, RightToLeftTextRunsFromTheRight) {
     EXPECT_LT(engine.caretAt(arabic, arabic.text.size()).xMin, width * 0.1);
     const TextStyle latin{"Welcome", {}, 24, 0, TextAlign::Left};
     EXPECT_LT(engine.caretAt(latin, 0).xMin, 0.5);
+}
+
+// Where the caret stands between the first two characters of `part`, the first place it occurs in `style`'s text:
+// inside a run of one direction, so it marks where that part is drawn.
+double insideOf(TextEngine& engine, const TextStyle& style, std::string_view part) {
+    const std::size_t at = style.text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return engine.caretAt(style, at + utf8CharLength(part)).xMin;
+}
+
+TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
+    TextEngine& engine = textEngine(stage);
+    struct Case {
+        const char* text;
+        const char* left;  // drawn to the left of
+        const char* right;
+    };
+    const Case cases[] = {
+        {"المراتب 12-30", "12", "30"},       // a range
+        {"المراتب 11\u201320", "11", "20"},  // a range with a dash
+        {"التاريخ 2026-12-31", "20", "31"},  // a date
+        {"من 2026/12/30 إلى 2027/01/05", "20", "30"},
+        {"الساعة 12:30", "12", "30"},  // a time
+        {"المدة 01:45:30 متبقية", "01", "30"},
+        {"نسبة 50% من القوة", "50", "0%"},  // a percentage
+        {"المرتبة 999+", "99", "9+"},       // more than a rank
+        {"النقاط +100", "+1", "00"},        // a gain
+        {"الخسارة -250 جندي", "-2", "50"},  // a loss
+        {"التقدم 10/20", "10", "20"},       // a count
+        {"القوة 1,250,000", "1,", "00"},    // grouped digits
+        {"لديك 15 نقطة", "15", "لد"},       // a number between words keeps the line's order
+        {"لديك 15 نقطة", "نق", "15"},
+        {"النقاط 10 20", "20", "10"},  // numbers apart are words of the line
+        {"Ranks 12-30", "12", "30"},   // left-to-right text as before
+    };
+    for (const Case& c : cases) {
+        const TextStyle style{c.text, {}, 24, 0, TextAlign::Left};
+        EXPECT_LT(insideOf(engine, style, c.left), insideOf(engine, style, c.right)) << c.text;
+    }
+    // The caret still counts in the text's own bytes: offsets inside an isolated number come back from a tap on them.
+    const TextStyle range{"المراتب 12-30 نقطة", {}, 24, 0, TextAlign::Left};
+    const std::size_t number = range.text.find("12-30");
+    for (std::size_t at = number + 1; at < number + 5; ++at) {
+        const Rect caret = engine.caretAt(range, at);
+        EXPECT_EQ(engine.indexAt(range, {caret.xMin + 0.1, (caret.yMin + caret.yMax) / 2}), at);
+    }
+    EXPECT_EQ(engine.indexAt(range, {-50, 10}), range.text.size());  // left of the line: the text's end
+    EXPECT_EQ(engine.indexAt(range, {5000, 10}), 0u);                // right of it: its start
 }
 
 TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {

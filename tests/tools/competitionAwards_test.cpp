@@ -8,7 +8,10 @@
 
 #include "platform/display/image.hpp"
 #include "platform/text/text.hpp"
+#include "session/login/dataMod.hpp"
 #include "sessionReading.hpp"
+#include "support/named_object.hpp"
+#include "toolkit/widgets/tabs.hpp"
 
 namespace ost::drive::test {
 namespace {
@@ -70,6 +73,68 @@ TEST_F(CompetitionAwards, EachStagesAndTiersAwardShowsAtAReadableSize) {
         FAIL() << e.what();
     }
 }
+
+// The limited-time board's tabs name each event. A tab's label is fitted to the tab less 8 (shrinking from 32), so
+// a long name filled its tab from edge to edge: the Arabic ones ("... لوقت محدود") did. The names leave room at both
+// ends, at the bar's starting size, as the other boards' tabs do.
+struct CompetitionTabs : SessionTest, testing::WithParamInterface<const char*> {
+    static constexpr double kRoom = 16;  // at either end of a tab
+    void SetUp() override {
+        lang = GetParam();
+        SessionTest::SetUp();
+    }
+};
+
+TEST_P(CompetitionTabs, EveryLimitedTimeEventsNameLeavesRoomInItsTab) {
+    using toolkit::myWidget::TabBar;
+    try {
+        driver.login();
+        driver.seed({.feature = "activityWindows", .path = "LimitTimeActivity", .value = "running"});
+        logOut();
+        driver.login();
+        driver.wait(3000);
+        driver.open("scene.limitTimeScene.limitTimeScene");
+        driver.wait(1500);
+        settle();
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+    auto& root = platform.stage().root();
+    auto* bar = dynamic_cast<TabBar*>(ost::test::named(root, "tabBar"));
+    ASSERT_NE(bar, nullptr) << formatTexts(driver.texts());
+    ASSERT_GE(bar->itemArr.size(), 2u);
+    for (const auto& tab : bar->itemArr) {
+        auto label = tab.txt_label.as<platform::Text>();
+        ASSERT_TRUE(label && tab.item->_default);
+        const Rect face = tab.item->_default->contentBounds(), words = label->contentBounds();
+        EXPECT_GE(words.xMin, face.xMin + kRoom) << label->text();
+        EXPECT_LE(words.xMax, face.xMax - kRoom) << label->text();
+    }
+    // Every event of the table, as one of two tabs (the size of the board that holds two events). The English names
+    // are longer than the tab at 32 and shrink; the Chinese and Arabic ones fit at the starting size.
+    if (lang == "en") return;
+    for (const auto& row : client().mod<session::DataMod>().getTcData("TcLimitedActivity").rows) {
+        const auto* o = row.if_object();
+        const auto* name = o ? o->if_contains("Name") : nullptr;
+        if (!name || !name->is_string()) continue;
+        const std::string text(name->get_string());
+        auto two = toolkit::myWidget::newTab({.labels = {text, text}, .selectFunc = [](int) {}});
+        for (const auto& tab : two->itemArr) {
+            auto label = tab.txt_label.as<platform::Text>();
+            const Rect face = tab.item->_default->contentBounds(), words = label->contentBounds();
+            EXPECT_EQ(label->fontSize(), 32) << text;
+            EXPECT_GE(words.xMin, face.xMin + kRoom) << text;
+            EXPECT_LE(words.xMax, face.xMax - kRoom) << text;
+        }
+        two->removeSelf();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompetitionTabs, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param) == "zh-cn" ? std::string("zh")
+                                                                           : std::string(language.param);
+                         });
 
 }  // namespace
 }  // namespace ost::drive::test

@@ -4,6 +4,7 @@
 #include "drivenGameFixture.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "platform/text/text.hpp"
+#include "platform/text/text_engine.hpp"
 #include "support/named_object.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
@@ -89,6 +90,34 @@ TEST_P(LanternHeader, ThePeriodLineStaysOnItsBar) {
             EXPECT_EQ(strip->txtLabel->fontSize(), strip->txtTime->fontSize()) << "one line, one size: " << line;
         }
     }
+}
+
+// The running period's line: the dates, then the countdown in parentheses after a blank. The blank stands between
+// the two in either direction; in Arabic the time is set at the dates' left, and its blank was at its far end.
+TEST_P(LanternHeader, TheRunningPeriodsCountdownKeepsItsBlankBesideTheDates) {
+    try {
+        driver.login();
+        driver.open("gameUI.createTopCountdown");
+        driver.wait(1500);
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+    std::vector<gameUI::activityUi::TopCountdown*> strips;
+    collectStrips(platform.stage().root(), strips);
+    auto& engine = platform::textEngine(platform.stage());
+    int parenthesised = 0;
+    for (auto* strip : strips) {
+        const platform::Text& time = *strip->txtTime;
+        const std::size_t blank = time.text().find(" (");
+        if (blank == std::string::npos) continue;
+        ++parenthesised;
+        const platform::TextStyle style{time.text(), time.font(), time.fontSize(), time.wrapWidth(), time.align()};
+        // Which end of the time's line the blank takes, as the line is drawn: before it (logically) and after it.
+        const bool blankAtRight = engine.caretAt(style, blank).xMin > engine.caretAt(style, blank + 1).xMin;
+        const bool datesAtRight = strip->txtLabel->contentBounds().xMin > time.contentBounds().xMin;
+        EXPECT_EQ(blankAtRight, datesAtRight) << strip->txtLabel->text() << time.text();
+    }
+    EXPECT_EQ(parenthesised, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanternHeader, testing::Values("en", "zh-cn", "ar"),

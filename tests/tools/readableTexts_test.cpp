@@ -141,6 +141,25 @@ TEST_P(ReadableTexts, RoleCreationsCaptionsReadAsWrittenAsTheyAreShown) {
     }
 }
 
+// The feast's points store on its own, as a jump or the catalogue opens it: a view that mirrors itself on a
+// right-to-left screen. It did not, so its texts, each turned for a mirrored parent, read backwards ("005" for 500).
+TEST_P(ReadableTexts, TheFeastStoresOpenedOnTheirOwnReadAsWritten) {
+    const auto shownScale = [](const platform::Object& obj) {
+        double scale = obj.xScale;
+        for (const platform::Group* g = obj.parent(); g; g = g->parent()) scale *= g->xScale;
+        return scale;
+    };
+    for (const char* store : {"feastScene.feastSceneComponent", "feastScene.feastSceneOldStore"}) {
+        driver.open(store);
+        driver.wait(1500);
+        const auto shown = texts([](const std::string&) { return true; });
+        EXPECT_GT(shown.size(), 10u) << store << ": " << formatTexts(driver.texts());
+        for (const auto* t : shown) EXPECT_GT(shownScale(*t), 0) << store << ": \"" << t->text() << "\" is mirrored";
+        driver.back();
+        driver.wait(800);
+    }
+}
+
 TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
     driver.open("scene.login.createRoleDialog");
     driver.wait(1000);

@@ -70,6 +70,99 @@ void setScaleFreeOptions(PangoContext* context) {
     pango_context_set_round_glyph_positions(context, FALSE);
 }
 
+// Letters of the right-to-left scripts: Hebrew, Arabic, Syriac, Thaana, N'Ko and their presentation forms.
+bool isRightToLeftLetter(char32_t cp) {
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The separators that join two numbers into one: a range, a date, a time, a fraction, a decimal or grouped number.
+constexpr std::string_view kNumberJoiners[] = {"-", "\u2013", "~", ":", "/", ".", ","};
+
+std::size_t joinerAt(std::string_view text, std::size_t at) {
+    for (std::string_view j : kNumberJoiners)
+        if (text.substr(at, j.size()) == j) return j.size();
+    return 0;
+}
+
+constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069";
+
+// A text as Pango lays it out, with the byte offsets of the original text at which a mark was inserted.
+struct LaidText {
+    std::string text;
+    std::vector<std::size_t> marks;  // ascending; each mark is `kIsolateLeftToRight.size()` bytes
+
+    std::size_t toLaid(std::size_t offset) const {
+        const auto before = std::upper_bound(marks.begin(), marks.end(), offset) - marks.begin();
+        return offset + std::size_t(before) * kIsolateLeftToRight.size();
+    }
+    std::size_t toOriginal(std::size_t laid) const {
+        std::size_t offset = laid;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            if (marks[i] + (i + 1) * kIsolateLeftToRight.size() <= laid) offset -= kIsolateLeftToRight.size();
+        return offset;
+    }
+};
+
+// Numbers in right-to-left text read as written. Under the bidirectional rules European digits after an Arabic
+// letter count as Arabic numbers, between which only a comma, colon, stop or slash joins: a '-' stays neutral and
+// takes the line's direction, so "2-10" and "2026-12-31" would be drawn "10-2" and "31-12-2026", and a sign would
+// stand on the number's other side ("+999", "100+"). A number, with the separators that join it to the next and the
+// signs written against it, is set in a left-to-right isolate: "2-10", "12:30", "50%", "999+" and "+100" read as in a
+// left-to-right text. Texts without a right-to-left letter are left as they are.
+LaidText isolateNumbers(std::string_view text) {
+    LaidText laid;
+    bool rightToLeft = false;
+    for (std::size_t at = 0; at < text.size() && !rightToLeft;) {
+        const std::size_t len = std::max<std::size_t>(1, utf8CharLength(text.substr(at)));
+        rightToLeft = isRightToLeftLetter(codePoint(text.substr(at)));
+        at += len;
+    }
+    if (!rightToLeft) {
+        laid.text = text;
+        return laid;
+    }
+    laid.text.reserve(text.size() + 16);
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        // A sign written against the first digit, when it does not end a word or another number.
+        std::size_t start = at;
+        if (start > 0 && (text[start - 1] == '+' || text[start - 1] == '-') &&
+            (start == 1 || !isDigit(text[start - 2])) && start - 1 >= copied)
+            --start;
+        std::size_t end = at;
+        bool joined = start < at;
+        while (true) {
+            while (end < text.size() && isDigit(text[end])) ++end;
+            const std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
+            if (j == 0 || end + j >= text.size() || !isDigit(text[end + j])) break;
+            end += j;
+            joined = true;
+        }
+        if (end < text.size() && (text[end] == '%' || text[end] == '+')) {
+            ++end;
+            joined = true;
+        }
+        if (joined) {
+            laid.text.append(text.substr(copied, start - copied));
+            laid.text.append(kIsolateLeftToRight);
+            laid.text.append(text.substr(start, end - start));
+            laid.text.append(kPopIsolate);
+            laid.marks.push_back(start);
+            laid.marks.push_back(end);
+            copied = end;
+        }
+        at = end;
+    }
+    laid.text.append(text.substr(copied));
+    return laid;
+}
+
 struct LayoutDeleter {
     void operator()(PangoLayout* l) const { g_object_unref(l); }
 };
@@ -95,7 +188,9 @@ struct TextEngine::Pango {
 
     // A layout of `style` in `ctx`, with the alignment meaning the physical side even in right-to-left paragraphs
     // (Pango swaps left and right there; screens mirror their alignment themselves).
-    static LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families) {
+    // The text laid out is `laid`, the style's text with its numbers isolated.
+    static LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families,
+                            const std::string& laid) {
         LayoutPtr layout{pango_layout_new(ctx)};
         PangoFontDescription* font = pango_font_description_new();
         pango_font_description_set_family(font, families.c_str());
@@ -103,7 +198,7 @@ struct TextEngine::Pango {
         pango_font_description_set_absolute_size(font, std::max(1.0, style.size) * PANGO_SCALE);
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
-        pango_layout_set_text(layout.get(), style.text.data(), int(style.text.size()));
+        pango_layout_set_text(layout.get(), laid.data(), int(laid.size()));
         if (style.wrapWidth > 0) {
             pango_layout_set_width(layout.get(), int(std::lround(style.wrapWidth * PANGO_SCALE)));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -149,7 +244,8 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
         ++cacheHits_;
         return it->second;
     }
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LayoutPtr layout =
+        Pango::layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
     PangoRectangle logical{};
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     TextMetrics m;
@@ -167,23 +263,25 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
 }
 
 Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LaidText laid = isolateNumbers(style.text);
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font), laid.text);
     PangoRectangle strong{};
-    const int index = int(std::min(byteOffset, style.text.size()));
+    const int index = int(laid.toLaid(std::min(byteOffset, style.text.size())));
     pango_layout_get_cursor_pos(layout.get(), index, &strong, nullptr);
     return {fromPango(strong.x), fromPango(strong.y), fromPango(strong.x), fromPango(strong.y + strong.height)};
 }
 
 std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LaidText laid = isolateNumbers(style.text);
+    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font), laid.text);
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
                              int(std::lround(point.y * PANGO_SCALE)), &index, &trailing);
     // A point on the trailing half of a cluster stands after it.
     std::size_t at = std::size_t(std::max(0, index));
-    for (; trailing > 0 && at < style.text.size(); --trailing)
-        at += utf8CharLength(std::string_view(style.text).substr(at));
-    return std::min(at, style.text.size());
+    for (; trailing > 0 && at < laid.text.size(); --trailing)
+        at += utf8CharLength(std::string_view(laid.text).substr(at));
+    return std::min(laid.toOriginal(at), style.text.size());
 }
 
 CursorStops TextEngine::cursorStops(std::string_view text) const {
@@ -202,7 +300,8 @@ CursorStops TextEngine::cursorStops(std::string_view text) const {
 }
 
 int TextEngine::unknownGlyphs(const TextStyle& style) {
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LayoutPtr layout =
+        Pango::layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
     return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 
@@ -270,7 +369,7 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     {
         TextStyle drawn = style;
         if (drawn.text.find('\n') != std::string::npos) drawn.text = withBlankLines(drawn.text);
-        const LayoutPtr layout = Pango::layout(context, drawn, familyList(style.font));
+        const LayoutPtr layout = Pango::layout(context, drawn, familyList(style.font), isolateNumbers(drawn.text).text);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }
