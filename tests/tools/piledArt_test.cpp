@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "drawnInk.hpp"
 #include "offscreenGame.hpp"
+#include "platform/text/text.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
+#include "support/named_object.hpp"
 
 namespace ost::drive {
 namespace {
@@ -71,6 +75,55 @@ TEST_F(PiledArt, TheLevyStripsFacesAndBubblesStandClearOfEachOther) {
         for (std::size_t b = a + 1; b < parts.size(); ++b)
             EXPECT_LE(masks[a].shared(masks[b]), kTouching) << parts[a].what << " is drawn over " << parts[b].what;
 }
+
+/// The box of the pixels a mask covers, in device pixels: {x0, y0, x1, y1}, or all 0 when it covers none.
+std::array<int, 4> boxOf(const InkMask& m, int width) {
+    std::array<int, 4> b{1 << 30, 1 << 30, -1, -1};
+    for (std::size_t i = 0; i < m.covered.size(); ++i)
+        if (m.covered[i]) {
+            const int x = int(i % std::size_t(width)), y = int(i / std::size_t(width));
+            b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x + 1), std::max(b[3], y + 1)};
+        }
+    return b[2] < 0 ? std::array<int, 4>{} : b;
+}
+
+struct NamePlates : testing::TestWithParam<const char*>, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+};
+
+// The campaign order's name tags: each caption, which shrinks to fit 126 wide, stands inside its plate clear of the
+// plate's rim, on the tabs of the pier, the campaign (a boss's name) and the alliance raid, at the window's size.
+TEST_P(NamePlates, EachCampaignOrderCaptionStandsInsideItsPlate) {
+    for (const char* sample : {"scene.placeMap.zhengZhanLingPop", "scene.placeMap.zhengZhanLingPop.campaign",
+                               "scene.placeMap.zhengZhanLingPop.alliance"}) {
+        SCOPED_TRACE(sample);
+        driver.open(sample);
+        driver.wait(1000);
+        auto* tag = dynamic_cast<platform::Group*>(ost::test::named(platform->stage().root(), "nameTag"));
+        ASSERT_TRUE(tag && tag->numChildren() == 2);
+        auto* plate = tag->children()[0].get();
+        auto* caption = dynamic_cast<platform::Text*>(tag->children()[1].get());
+        ASSERT_TRUE(caption);
+        const auto inks = drawnInk(*platform, {plate, caption});
+        const auto& box = platform->screen()->letterbox();
+        const auto p = boxOf(inks[0], box.drawableWidth), c = boxOf(inks[1], box.drawableWidth);
+        // The plate's rim and studs take its ends: a caption reaching them reads as cut.
+        const double rim = 16 * box.scale;
+        EXPECT_GE(c[0] - p[0], rim) << "\"" << caption->text() << "\" runs onto the plate's left end";
+        EXPECT_GE(p[2] - c[2], rim) << "\"" << caption->text() << "\" runs onto the plate's right end";
+        EXPECT_GT(c[1], p[1]);
+        EXPECT_LT(c[3], p[3]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& lang) {
+                             return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
+                         });
 
 }  // namespace
 }  // namespace ost::drive
