@@ -218,7 +218,7 @@ void pips(cairo_t* cr, int count, double cx, double bottom, double side) {
     }
 }
 
-void paintIcon(const Canvas& c) {
+void paintIconIn(const Canvas& c) {
     const double side = std::min(c.w, c.h);
     const std::string emoji = c.item.emoji(), label = c.item.label();
     const bool plate = c.item.entry.plate || emoji.empty();
@@ -231,6 +231,19 @@ void paintIcon(const Canvas& c) {
         drawLabel(c.cr, label, 0, 0, c.w, c.h, c.v.ink, side * 0.42);
     else
         drawLabel(c.cr, label, 0, c.h * 0.68, c.w, c.h * 0.3, kParchmentLight, side * 0.26);
+}
+
+// An icon whose `box` keeps it to a part of its picture: the whole picture still counts (for touches and layout),
+// but the coin and emoji stay clear of what a screen lays over its edges.
+void paintIcon(const Canvas& c) {
+    const auto& box = c.item.entry.box;
+    if (box.size() != 4) return paintIconIn(c);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, box[0], box[1]);
+    cairo_rectangle(c.cr, 0, 0, box[2], box[3]);
+    cairo_clip(c.cr);
+    paintIconIn({.cr = c.cr, .w = box[2], .h = box[3], .item = c.item, .v = c.v, .corner = c.corner});
+    cairo_restore(c.cr);
 }
 
 void paintPortrait(const Canvas& c) {
@@ -572,14 +585,15 @@ void paintSheet(const Canvas& c) {
     const bool isPack = int(emoji.size()) == e.frames && e.frames > 1;
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
-        cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
-        cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
+        const auto r = frameRect(e, i);
+        cairo_translate(c.cr, r.x, r.y);
+        cairo_rectangle(c.cr, 0, 0, r.w, r.h);
         cairo_clip(c.cr);
         const auto frame = std::size_t(motion[std::size_t(i)]);
         if (isPack)
-            paintPackFrame(c.cr, c.v, emoji[frame], e.frameSize[0], e.frameSize[1]);
+            paintPackFrame(c.cr, c.v, emoji[frame], r.w, r.h);
         else
-            paintSheetFrame(c.cr, c.item, c.v, place[frame], e.frameSize[0], e.frameSize[1]);
+            paintSheetFrame(c.cr, c.item, c.v, place[frame], r.w, r.h);
         cairo_restore(c.cr);
     }
 }
@@ -666,8 +680,8 @@ json::object sheetData(const ArtItem& item) {
     const auto& e = item.entry;
     json::array frames;
     for (int i = 0; i < e.frames; ++i) {
-        const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
-        frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
+        const auto r = frameRect(e, i);
+        frames.push_back(json::object{{"x", r.x}, {"y", r.y}, {"width", r.w}, {"height", r.h}});
     }
     // The frames' names in sheet order, so that a pack's pictures can be cut out by name.
     json::array names;
