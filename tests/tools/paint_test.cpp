@@ -606,6 +606,20 @@ TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
             ASSERT_LE(channelGap(large.pixel(x, y), large.pixel(199 - x, y)), 16) << x << "," << y;
 }
 
+// The chat's share and emoji buttons are buttons without words: the picture of their entry must stand on the face.
+TEST_F(PaintLooks, AButtonShowsTheEmojiOfItsEntry) {
+    const auto plain =
+        paintPicture(itemOf(R"({"path": "b.png", "size": [64, 64], "look": "button", "color": "gold", "radius": 32})"));
+    const auto pictured = paintPicture(itemOf(
+        R"({"path": "b.png", "size": [64, 64], "look": "button", "color": "gold", "radius": 32, "emoji": "😀"})"));
+    int changed = 0;
+    for (int y = 16; y < 48; ++y)
+        for (int x = 16; x < 48; ++x) changed += channelGap(plain.pixel(x, y), pictured.pixel(x, y)) > 40;
+    EXPECT_GT(changed, 32 * 32 / 4) << "the face's middle shows the emoji";
+    for (int y = 0; y < 64; y += 63)  // the picture stays within the face
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(plain.pixel(x, y), pictured.pixel(x, y)) << x << "," << y;
+}
+
 // Pips stand for a number on a picture that right-to-left screens mirror, so they must read the same mirrored.
 TEST_F(PaintLooks, PipsAreMirrorSymmetricInCentredRowsOfFive) {
     const auto icon = [](int pips) {

@@ -96,6 +96,14 @@ TEST_P(ReadableTexts, TheRewardAndVictoryTitlesReadOnTheirPanels) {
     }
 }
 
+// The light title that stands on the plate beneath a crown, as the main task board draws it.
+TEST_P(ReadableTexts, TitlesOnTheCrownedPlateRead) {
+    const std::string board = tr("MainTaskScene_MainTaskDetailDialog_Title");
+    driver.open("scene.placeMap.mainTaskDialog.board");
+    driver.wait(1500);
+    expectReadable("the main task board's title", [&](const std::string& t) { return t == board; });
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();

@@ -113,6 +113,8 @@ void paintButton(const Canvas& c) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    // A round button without words shows what it does as a picture on its face.
+    drawEmoji(cr, c.item.emoji(), c.w / 2, 3 + bodyH / 2, std::min(c.w - 6, bodyH) * 0.62);
 }
 
 void paintBar(const Canvas& c) {
