@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sessionReading.hpp"
-#include "standin/control.hpp"
-#include "standin/standin.hpp"
+#include "allianceSession.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive::test::allianceTips {
@@ -39,19 +37,7 @@ struct Tip {
     const char* never = "";     ///< a part of a tip's text that must not show, where nothing may show
 };
 
-struct AllianceTips : SessionTest {
-    standin::TestControl& control() { return game->server()->control(); }
-
-    std::vector<std::int64_t> sent(const std::string& action, const char* field) {
-        const auto names = control().actionsSeen();
-        const auto data = control().requestsSeen();
-        std::vector<std::int64_t> out;
-        for (std::size_t i = 0; i < names.size() && i < data.size(); ++i)
-            if (names[i] == action)
-                if (const auto* v = data[i].if_contains(field)) out.push_back(v->to_number<std::int64_t>());
-        return out;
-    }
-
+struct AllianceTips : AllianceSessionTest {
     /// How many texts on show hold `part` (none for "").
     int shown(const std::string& part) {
         if (part.empty()) return 0;
