@@ -20,6 +20,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/render/effects.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/text/text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ost::platform {
@@ -420,6 +421,28 @@ TEST_F(RenderTest, AFramesDrawsClipsAndMasksGoToGlInOneStretchAndDrawWhatEachAsk
     EXPECT_PX(at(40, 40), 255, 0, 0, 1);     // inside the outer clip only
     EXPECT_PX(at(25, 50), 0, 0, 255, 1);     // outside every clip
     EXPECT_PX(at(96, 96), 255, 255, 255, 1);
+}
+
+TEST_F(RenderTest, TextsThatLookTheSameButForTheirColourDrawInOneBatch) {
+    // An outlined label: four copies in black a pixel off each way, then the face in yellow, on blue.
+    background(kBlue);
+    for (int i = 0; i < 5; ++i) {
+        auto t = create<Text>(*stage, TextOptions{.text = "\u25A0\u25A0", .size = 40});
+        const Vec2 offsets[5] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0, 0}};
+        t->x = 50 + offsets[i].x, t->y = 50 + offsets[i].y;
+        t->setFillColor(i < 4 ? Color{0, 0, 0, 1} : Color{1, 1, 0, 1});
+    }
+    const RenderStats stats = draw();
+    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the five copies of one picture
+    int face = 0, outline = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Px p = at(x, y);
+            face += p.r > 240 && p.g > 240 && p.b < 15;
+            outline += p.r < 15 && p.g < 15 && p.b < 15;
+        }
+    EXPECT_GT(face, 200);    // the face lies over its copies
+    EXPECT_GT(outline, 20);  // and the outline shows around it
 }
 
 /// Draws given vertices and indices as they are.
