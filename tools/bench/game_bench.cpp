@@ -168,12 +168,15 @@ Frames GameBench::measure(int count) {
     Frames frames;
     for (int i = 0; i < kWarmFrames + count; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t stretches = renderer().glStretches();
         const double own = ownStep();
+        const double timed = double(renderer().glStretches() - stretches);
         glFinish();
         const double whole = sinceMs(start), draws = renderer().lastFrame().drawCalls;
         const double plain = pictureFrame(*picture);
         if (i < kWarmFrames) continue;
         frames.drawCalls.push_back(draws);
+        frames.glStretches.push_back(timed);
         frames.own.push_back(own);
         frames.whole.push_back(whole);
         frames.picture.push_back(plain);
