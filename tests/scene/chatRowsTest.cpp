@@ -5,8 +5,12 @@
 
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/iconFixture.hpp"
+#include "modules/alliance/allianceMod.hpp"
+#include "modules/economy/itemMod.hpp"
+#include "modules/social/chatNotices.hpp"
 #include "platform/display/image.hpp"
 #include "scene/chatScene/chatRows.hpp"
+#include "session/login/dataMod.hpp"
 
 namespace ost::scene::chatScene {
 namespace {
@@ -100,6 +104,64 @@ TEST_F(ChatRowsTest, EmojiInMixedTextWrapWithinTheirBubble) {
         }
         EXPECT_EQ(emoji, 3);
         host->removeSelf();
+    }
+}
+
+// Which records are notice rows, and the text of each alliance notice, filled from the record and the alliance's
+// tables (positions, trade routes, trade events, item names); 8, 9, 16 and kinds the chat does not know are empty.
+TEST_F(ChatRowsTest, AnAlliancesNoticeTextComesFromItsOprType) {
+    using modules::social::ChatMsg;
+    start("en");
+    auto& data = client->mod<session::DataMod>();
+    const auto* route = data.findTcRow<modules::alliance::AllianceTradeRow>("TcAllianceTrade", {{"Lv", 1}});
+    const auto* found = data.findTcRow<modules::alliance::AllianceTradeEventRow>("TcAllianceTradeEvent",
+                                                                                 {{"EventType", 2}, {"EventId", 1}});
+    const auto* gold = client->mod<modules::ItemMod>().getItemCfg(1);
+    ASSERT_TRUE(route && found && gold);  // the first event of a voyage finds an item
+    const std::string deputy = client->mod<modules::alliance::AllianceMod>().positionName(3);
+    ASSERT_FALSE(deputy.empty());
+    struct Case {
+        const char* record;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"({"OprType": 1, "Name": "Wen"})", "Wen founded the alliance"},
+        {R"({"OprType": 5, "Name": "Li", "OprName": "Wen", "Position": 3})",
+         "Li expelled " + deputy + " Wen from the alliance"},
+        {R"({"OprType": 6, "Name": "Wen", "NewPosition": 3})", "Wen is now " + deputy},
+        {R"({"OprType": 13, "AllianceLv": 3})", "The alliance has reached level 3"},
+        {R"({"OprType": 15, "Name": "Li", "NewLeader": "Wen"})", "Li handed the leadership to Wen"},
+        {R"({"OprType": 17, "TradeLv": 1})", "The trade ship for " + route->Destination + " has set sail"},
+        {R"({"OprType": 19, "TradeLv": 1, "AddExp": 100})",
+         "The trade voyage to " + route->Destination + " reached its goal: alliance experience +100"},
+        {R"({"OprType": 22, "EventId": 1, "Name": "Wen", "Award": "[[1, 250]]"})",
+         "Wen found " + gold->Name + " x250 on the way."},
+        {R"({"OprType": 8})", ""},
+        {R"({"OprType": 9})", ""},
+        {R"({"OprType": 16})", ""},
+        {R"({"OprType": 23})", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        ChatMsg msg;
+        msg.AllianceRecord = *parseJson(c.record);
+        EXPECT_TRUE(modules::social::isNoticeRow(msg, "a"));
+        EXPECT_EQ(modules::social::noticeText(msg, "a"), c.text);
+    }
+    // What makes a row a notice, by its records and its channel.
+    struct Row {
+        const char* msg;
+        const char* channel;
+        bool notice;
+    };
+    for (const Row r : {Row{R"({"Id": 1, "Text": "hi", "ext": {"Type": 1}})", "c", false},
+                        Row{R"({"Id": 1, "TeamRecord": {"OprType": 2, "Name": "Wen"}})", "t", true},
+                        Row{R"({"Id": 1, "TeamRecord": {"OprType": 4}})", "t", false},
+                        Row{R"({"Id": 1, "TeamRecord": {"Name": "Wen"}})", "t", false},
+                        Row{R"({"Id": 1, "OprType": 4})", "t", false}, Row{R"({"Id": 1, "OprType": 4})", "a", true},
+                        Row{R"({"Id": 1, "AllianceRecord": "{\"OprType\": 2}"})", "a", true}}) {
+        SCOPED_TRACE(std::string(r.msg) + " on " + r.channel);
+        EXPECT_EQ(modules::social::isNoticeRow(modules::social::readChatMsg(*parseJson(r.msg)), r.channel), r.notice);
     }
 }
 

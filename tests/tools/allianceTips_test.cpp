@@ -96,11 +96,7 @@ struct AllianceTips : AllianceSessionTest {
 
     /// Signs in a level-4 player and has him join the named alliance of the scripted leaders.
     void joinAlliance(const char* button) {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "4"});
-        driver.seed({.feature = "role", .path = "RoleData.Gold", .value = "1000"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "4"}, {"RoleData.Gold", "1000"}});
         openAlliance();
         untilPart("Cloud Pavilion");
         driver.tap(button);

@@ -29,21 +29,11 @@ struct ChatGuards : SessionTest {
     standin::TestControl& control() { return game->server()->control(); }
 
     /// The fields of every request of `action` since recording began.
-    std::vector<json::object> requests(const std::string& action) {
-        const auto names = control().actionsSeen();
-        const auto data = control().requestsSeen();
-        std::vector<json::object> out;
-        for (std::size_t i = 0; i < names.size() && i < data.size(); ++i)
-            if (names[i] == action) out.push_back(data[i]);
-        return out;
-    }
+    std::vector<json::object> requests(const std::string& action) { return control().requestsOf(action); }
 
     /// A role at the chat's unlock level, signed in again and on the bare map.
     void enterAtChatLevel() {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "5"}});
         driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
     }
 

@@ -120,11 +120,7 @@ protected:
 
 TEST_P(ChatNoticeRows, AnAlliancesNoticesStandAloneOnABandAcrossTheRow) {
     try {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "4"});
-        driver.seed({.feature = "role", .path = "RoleData.Gold", .value = "1000"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "4"}, {"RoleData.Gold", "1000"}});
         joinAndDonate();
         openAllianceTab();
         const std::string me = client().mod<session::RoleMod>().getNickName();

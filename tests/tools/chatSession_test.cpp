@@ -28,6 +28,19 @@ struct ChatSession : SessionTest {
         driver.until("3s");
     }
 
+    /// A role at a level that may chat (read from the stand-in at the next login), past a first visit that loads
+    /// the chat's tables and pictures for good, signed in again: the map's reading then.
+    Reading freshMap() {
+        enterSeeded({{"RoleData.Lv", "5"}});
+        driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
+        openAndSend(kLine);
+        closeChat();
+        logOut();
+        enter();
+        driver.wait(4000);
+        return reading();
+    }
+
     /// The back key until nothing is left to close: the input's editing first, then the dialog.
     void closeChat() {
         for (int i = 0; i < kMostBackPresses && backKeys().size() > 0; ++i) {
@@ -40,21 +53,9 @@ struct ChatSession : SessionTest {
 
 TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothingBehind) {
     try {
-        // A level that may chat, read from the stand-in at the next login.
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
-        driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
-        // A first visit loads the chat's tables and pictures for good; the map after the next login is the measure
-        // of a logout, and the map after a first visit of that session (whose modules then exist) the measure of a
-        // visit.
-        openAndSend(kLine);
-        closeChat();
-        logOut();
-        enter();
-        driver.wait(4000);
-        const Reading fresh = reading();
+        // The map after the next login is the measure of a logout, and the map after a first visit of that session
+        // (whose modules then exist) the measure of a visit.
+        const Reading fresh = freshMap();
         openAndSend(kLine);
         closeChat();
         driver.wait(4000);
@@ -81,18 +82,7 @@ TEST_F(ChatSession, ClosingTheChatMidCountdownAndLoggingOutWithItOpenLeaveNothin
 // session ends, and lands (or not) after it. Nothing of the chat may outlive the session.
 TEST_F(ChatSession, LoggingOutWhileTheChatsHistoryIsOnItsWayLeavesNothingBehind) {
     try {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
-        driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
-        // A first visit loads the chat's tables and pictures for good.
-        openAndSend(kLine);
-        closeChat();
-        logOut();
-        enter();
-        driver.wait(4000);
-        const Reading fresh = reading();
+        const Reading fresh = freshMap();
         driver.run(Control{R"({"op": "fault", "service": "game", "action": "12302", "kind": "delay", "delay": 1500})"});
         // The dialog asks for its tab's history as it opens; the answer is held back.
         const auto waiting = [this] {
@@ -120,10 +110,7 @@ std::optional<double> heightOf(const std::vector<VisibleText>& texts, const std:
 
 TEST_F(ChatSession, TheInputFieldRisesWithItsSendButtonAndStaysWithItAfterASend) {
     try {
-        driver.login();
-        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "5"});
-        logOut();
-        enter();
+        enterSeeded({{"RoleData.Lv", "5"}});
         driver.tap(kChatBar);
         driver.until("World");
         settle();

@@ -3,7 +3,9 @@
 // transitions, listeners and requests. A test reads the map before a visit and after it (or after a logout from
 // inside it) and compares; the map's ambient figures come and go on their own and count within a margin.
 
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 
 #include "drivenGameFixture.hpp"
 #include "support/registries.hpp"
@@ -60,6 +62,15 @@ struct SessionTest : DrivenGameTest {
         }
         ASSERT_EQ(backKeys().size(), 0u) << "the entry queue leaves the map bare, not:\n"
                                          << formatTexts(driver.texts());
+    }
+
+    /// Signs in, seeds the role's fields (a path under the role's record and its value), and signs in again, on the
+    /// bare map, so that the game reads them.
+    void enterSeeded(std::initializer_list<std::pair<const char*, const char*>> fields) {
+        driver.login();
+        for (const auto& [path, value] : fields) driver.seed({.feature = "role", .path = path, .value = value});
+        logOut();
+        enter();
     }
 
     /// Logs out from where the visit left the player and reads the next login's map once it settles.

@@ -30,14 +30,7 @@ struct TeamActivities : SessionTest {
     std::vector<std::string> actions() { return control().actionsSeen(); }
 
     /// The fields of every request of `action` since `record`.
-    std::vector<json::object> requests(const std::string& action) {
-        const auto names = control().actionsSeen();
-        const auto data = control().requestsSeen();
-        std::vector<json::object> out;
-        for (std::size_t i = 0; i < names.size() && i < data.size(); ++i)
-            if (names[i] == action) out.push_back(data[i]);
-        return out;
-    }
+    std::vector<json::object> requests(const std::string& action) { return control().requestsOf(action); }
 
     std::vector<std::int64_t> numbers(const std::string& action, const char* field) {
         std::vector<std::int64_t> out;

@@ -117,6 +117,14 @@ std::vector<json::object> TestControl::requestsSeen() {
     return requestsSeen_;
 }
 
+std::vector<json::object> TestControl::requestsOf(std::string_view action) {
+    std::lock_guard lock(mutex_);
+    std::vector<json::object> out;
+    for (std::size_t i = 0; i < actionsSeen_.size() && i < requestsSeen_.size(); ++i)
+        if (actionsSeen_[i] == action) out.push_back(requestsSeen_[i]);
+    return out;
+}
+
 std::vector<std::string> TestControl::actionsSeen() {
     std::lock_guard lock(mutex_);
     return actionsSeen_;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/json.hpp"
@@ -79,6 +80,8 @@ public:
     std::vector<std::string> actionsSeen();
     /// The requests of the actions noted since recording started, in their order.
     std::vector<json::object> requestsSeen();
+    /// The requests of `action` among them, in their order.
+    std::vector<json::object> requestsOf(std::string_view action);
 
 private:
     std::mutex mutex_;

@@ -266,6 +266,8 @@ void ChatDialog::refreshNotice() {
 void ChatDialog::tickNotice() {
     if (!noticeText_) return;
     if (noticeStrip_) noticeStrip_->isVisible = !noticeText_->text().empty() && !privateView_;
+    // A team's header stands on the strip: the moving text gives way to it, and the strip stays as its band.
+    noticeText_->isVisible = !privateOpen();
     if (noticeText_->text().empty()) return;
     noticeText_->x -= 1;
     if (noticeText_->x + noticeText_->width() < 0) {
