@@ -90,7 +90,17 @@ TEST(SdkTextTables, TheArabicTableSpeaksArabicWhereverThePlayerMeetsIt) {
                             "googleLoginFail",
                             "gameCenterLoginFail",
                             "bindgoogle",
-                            "enterWayDeviceID"})
+                            "enterWayDeviceID",
+                            // An account whose deletion waits is offered its recovery at the login.
+                            "accountRecover",
+                            "isInProtectTime",
+                            "ProtectTimeCountDown",
+                            "deleteAccount",
+                            "confirmDeleteAccount",
+                            "inputAboveString",
+                            "sendDeleteAccount",
+                            "inputError",
+                            "accountManage"})
         EXPECT_TRUE(holdsArabic(texts.text(key))) << key << ": " << texts.text(key);
     EXPECT_EQ(welcomeAccountBack(texts, "abc"), "عزيزي abc، مرحبًا بعودتك!");
 }

@@ -135,6 +135,8 @@ Ref<platform::Group> newStore(const StoreSource& src, std::function<void()> clos
          .isShowFlashInfo = true,
          .flashInfo = flashOf(d)});
     shop->name = src.name;
+    // The shop's texts are made for a mirrored screen, as every screen that opens the panel mirrors itself.
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(*shop);
     return Ref<platform::Group>(shop);
 }
 
