@@ -105,5 +105,33 @@ TEST_F(AllianceActions, DetailsNameTheirEntryAndTheMailReachesTheMembersMailboxe
     }
 }
 
+/// The height of the first text on show that begins with `text`.
+double heightOf(const std::vector<VisibleText>& shown, const std::string& text) {
+    for (const auto& t : shown)
+        if (t.text.starts_with(text)) return t.bounds.height();
+    throw CommandFailed("no text \"" + text + "\" is on show\n" + formatTexts(shown));
+}
+
+TEST_F(AllianceActions, TheWarAdvisersLinesReadAsLargeAsTheStagesTimes) {
+    try {
+        driver.login();
+        driver.seed({.feature = "role", .path = "RoleData.Lv", .value = "4"});
+        logOut();
+        enter();
+        driver.tap("Alliance");
+        driver.until("Alliances");
+        found("Jade Hall");
+        driver.tap("Go");
+        driver.until("Stage 1 of 12: sign-up");
+        settle();
+        const auto shown = driver.texts();
+        const double line = heightOf(shown, "Our alliance has not signed up: save a line-up to join.");
+        const double times = heightOf(shown, "Starts in ");
+        EXPECT_GE(line, times) << formatTexts(shown);
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace ost::drive::test::allianceActions
