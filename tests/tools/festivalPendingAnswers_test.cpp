@@ -83,6 +83,7 @@ struct FestivalPendingAnswers : SessionTest {
     void logOutWhileHeld(const HeldMove& m) {
         m.reach(*this);
         settle();
+        control().recordActions(true);
         control().add(standin::Fault{
             .service = "game", .action = m.action, .kind = standin::FaultKind::Delay, .delayMs = kHeldAnswerMs});
         m.send(*this);
@@ -93,6 +94,9 @@ struct FestivalPendingAnswers : SessionTest {
         std::this_thread::sleep_for(std::chrono::milliseconds(kHeldAnswerMs));
         passUntil([this] { return game->pendingRequests() == 0; });
         driver.wait(1000);
+        const auto seen = control().actionsSeen();
+        control().recordActions(false);
+        EXPECT_NE(std::ranges::find(seen, m.action), seen.end()) << m.action << " reached the stand-in";
     }
 };
 
