@@ -86,7 +86,7 @@ struct FestivalPendingAnswers : SessionTest {
         control().add(standin::Fault{
             .service = "game", .action = m.action, .kind = standin::FaultKind::Delay, .delayMs = kHeldAnswerMs});
         m.send(*this);
-        passUntil([this] { return game->pendingRequests() > 0; }, 2);
+        // No frame runs between the request and the logout: a frame's wait for a loopback answer would let it land.
         ASSERT_GT(game->pendingRequests(), 0u) << m.action << " is under way when the player logs out";
         logOut();
         // The held answer lands (or its session has cut it off) before the next login.
