@@ -96,6 +96,14 @@ TEST_P(ReadableTexts, TheRewardAndVictoryTitlesReadOnTheirPanels) {
     }
 }
 
+// The popup without a close button, on its cream panel: its words were white.
+TEST_P(ReadableTexts, ThePopupWithoutACloseButtonReadsOnItsPanel) {
+    const std::string words = tr("GameUi_Sample_Popup_TapOutside");
+    driver.open("gameUI.popupNotCloseBtn");
+    driver.wait(1500);
+    expectReadable("the popup's words", [&](const std::string& t) { return t == words; });
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
