@@ -1,5 +1,6 @@
-// The limited-time events' stages and the rank-up competitions' tiers by touches against the game's own stand-in:
-// each row's award shows at a size that can be read (what it is and how many), not as a speck under the texts.
+// The limited-time events' stages, the rank-up competitions' tiers, the lantern's rank tiers and the barbarian king's
+// boxes by touches against the game's own stand-in: each row's award shows at a size that can be read (what it is and
+// how many), not as a speck under the texts.
 
 #include <algorithm>
 #include <functional>
@@ -41,7 +42,7 @@ double widestPicture(const platform::Object& root) {
 }
 
 struct CompetitionBoard {
-    std::string button, row;
+    std::string button, tab, row;  // the column's button, the board's tab (empty: the first) and a row's title
 };
 
 struct CompetitionAwards : SessionTest {};
@@ -49,7 +50,11 @@ struct CompetitionAwards : SessionTest {};
 TEST_F(CompetitionAwards, EachStagesAndTiersAwardShowsAtAReadableSize) {
     // An item icon stands 100 points wide or more in the shared list's icon place; under the texts it was a third.
     constexpr double kReadable = 80;
-    const std::vector<CompetitionBoard> boards = {{"Limited", "Stage 1"}, {"Rank Up", "Ranks 1-1"}};
+    // With the lantern's rank tiers and the barbarian king's boxes, the shared list's rows of awards alone.
+    const std::vector<CompetitionBoard> boards = {{"Limited", "", "Stage 1"},
+                                                  {"Rank Up", "", "Ranks 1-1"},
+                                                  {"Lanterns", "Rank Awards", "Ranks 1-1"},
+                                                  {"Barbarian", "Boxes", "Blood down to 25%"}};
     try {
         enter();
         for (const char* window : {"LimitTimeActivity", "RankUpActivity"})
@@ -60,6 +65,10 @@ TEST_F(CompetitionAwards, EachStagesAndTiersAwardShowsAtAReadableSize) {
             SCOPED_TRACE(b.button);
             driver.until(b.button);
             driver.tap(b.button);
+            if (!b.tab.empty()) {
+                driver.until(b.tab);
+                driver.tap(b.tab);
+            }
             driver.until(b.row);
             driver.wait(1000);
             settle();

@@ -104,6 +104,19 @@ TEST_P(ReadableTexts, TitlesOnTheCrownedPlateRead) {
     expectReadable("the main task board's title", [&](const std::string& t) { return t == board; });
 }
 
+// The popup without a close button and the account's switch popup, on their cream panels: their words were white.
+TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
+    const std::string words = tr("GameUi_Sample_Popup_TapOutside");
+    driver.open("gameUI.popupNotCloseBtn");
+    driver.wait(1500);
+    expectReadable("the popup's words", [&](const std::string& t) { return t == words; });
+    // The account's switch popup, cream as well.
+    const std::string tip = tr("Character_AccountDialog_Text_Tips1");
+    driver.open("scene.account.accountDialog.switchPopup");
+    driver.wait(1500);
+    expectReadable("the switch popup's tip", [&](const std::string& t) { return t == tip; });
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
