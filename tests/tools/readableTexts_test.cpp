@@ -12,6 +12,8 @@
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideTable.hpp"
 #include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
@@ -19,6 +21,7 @@
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
@@ -115,6 +118,30 @@ TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
     driver.open("scene.account.accountDialog.switchPopup");
     driver.wait(1500);
     expectReadable("the switch popup's tip", [&](const std::string& t) { return t == tip; });
+}
+
+// The minister lesson's step that shows the attribute pop-up as its picture: the pop-up's shade must not dim the line.
+TEST_P(ReadableTexts, TheGuidesLineReadsBesideTheAttributePopUpItShows) {
+    auto* chain = frame::Client::current()->mod<gameUI::guide::GuideTable>().chain("noviceGuide", "minister");
+    ASSERT_TRUE(chain);
+    const auto step = std::find_if(chain->begin(), chain->end(),
+                                   [](const gameUI::guide::GuideStep& s) { return s.img && s.img->id == 5 && s.txt; });
+    ASSERT_NE(step, chain->end()) << "the minister chain shows the attribute pop-up";
+    auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+    gameUI::guide::drawStep(*layer, *step, {});
+    driver.wait(800);
+    std::string words = step->txt->text;
+    std::erase(words, '&');
+    std::vector<const platform::Text*> drawn, segments;
+    collectTexts(*layer, drawn);
+    for (const auto* t : drawn)
+        if (words.find(t->text()) != std::string::npos) segments.push_back(t);
+    ASSERT_FALSE(segments.empty()) << words << " is not on show\n" << formatTexts(driver.texts());
+    const auto f = frame();
+    // Measured as drawn: a shade laid over the words darkens them, not their colour.
+    for (const auto* t : segments)
+        EXPECT_GE(ost::test::drawnContrastIn(f, t->contentBounds()), kLeastContrast)
+            << GetParam() << ": \"" << t->text() << "\" does not read clearly";
 }
 
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
