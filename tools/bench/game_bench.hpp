@@ -41,6 +41,7 @@ struct Frames {
     std::vector<double> picture;      ///< one full-screen picture alone on the same screen (ended by glFinish)
     std::vector<double> drawCalls;    ///< the renderer's draws of colour in the game's frame
     std::vector<double> glStretches;  ///< the stretches of GL calls timed in the game's step
+    std::vector<double> allocations;  ///< allocations through `new` on the client's thread in the game's step
 };
 
 class KeptPictures;
