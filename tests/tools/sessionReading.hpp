@@ -46,10 +46,11 @@ struct SessionTest : DrivenGameTest {
         return now;
     }
 
-    /// Logs in and closes what the entry queue lays over the map, as a player does.
-    void enter() {
+    /// Logs in and closes what the entry queue lays over the map, as a player does; the map is known by its campaign
+    /// building's name, in the game's language.
+    void enter(const std::string& campaign = "Campaign") {
         driver.login();
-        driver.until("Campaign");
+        driver.until(campaign);
         for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
             driver.wait(1000);
             settle();
