@@ -1,5 +1,6 @@
 // The alliance hall reads at one size in every language: its tab labels as large as a tab bar's labels are lettered
-// (nothing shrunk to fit its box), and the titles of its doors as large as the other row titles of the list board.
+// (nothing shrunk to fit its box), and the titles of its doors and the leader's rows as large as a list board's row
+// titles are lettered.
 // The hall is founded and opened by touches, in English, Chinese and Arabic.
 
 #include <gtest/gtest.h>
@@ -71,7 +72,9 @@ TEST_P(AllianceHallLooks, TabLabelsAndDoorTitlesReadAtTheBoardsOwnSizes) {
 
         for (const char* door :
              {"AllianceScene_Row_Notice", "AllianceScene_Row_Chat", "AllianceScene_Row_War", "AllianceScene_Row_Trade",
-              "AllianceScene_Row_Store", "AllianceScene_Row_Boss", "AllianceScene_Row_Ranking"}) {
+              "AllianceScene_Row_Store", "AllianceScene_Row_Boss", "AllianceScene_Row_Ranking",
+              "AllianceScene_Row_NeedCheck", "AllianceScene_Row_Mail", "AllianceScene_Row_Flag",
+              "AllianceScene_Row_Password", "AllianceScene_Row_Dissolve"}) {
             const std::string title = tr(door);
             const platform::Text* found = nullptr;
             for (const auto* t : texts)
