@@ -260,7 +260,7 @@ TEST_F(AllianceTips, ANewLeaderSetsThePasswordAndTheNoticesHintsShowOnce) {
 
 TEST_F(AllianceTips, ALeaderWhoHandsOverTheLeadershipIsToldNothingButAcknowledgesIt) {
     const auto handOver = [](AllianceTips& t) {
-        t.driver.tap("Members");
+        t.driver.tap("Roster");
         t.untilPart("Lady Wen (Member)");
         t.driver.tap("Manage");
         t.untilPart("Hand over the leadership");
@@ -288,7 +288,7 @@ TEST_F(AllianceTips, ALeaderWhoHandsOverTheLeadershipIsToldNothingButAcknowledge
         }
         driver.tap("Found");
         untilPart("Members' notice");
-        driver.tap("Requests");
+        driver.tap("Apply");
         untilPart("Lady Wen");
         driver.tap("Accept");
         driver.wait(1500);

@@ -195,10 +195,10 @@ TEST_F(WarSession, LoggingOutFromEveryAllianceScreenLeavesNothingRunning) {
     };
     const std::vector<Visit> visits{
         {"the hall", hall},
-        {"the members", tab("Members")},
-        {"the requests", tab("Requests")},
+        {"the members", tab("Roster")},
+        {"the requests", tab("Apply")},
         {"the donations", tab("Donate")},
-        {"the exchange", tab("Exchange")},
+        {"the exchange", tab("Redeem")},
         {"the voyages", tab("Boats")},
         {"the store", tab("Shop")},
         {"the boss", tab("Raid")},

@@ -102,11 +102,14 @@ std::int64_t lvOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
     return numberIn(social::senderOf(call, rid, serverId), "Lv");
 }
 
+/// A member's total power: a player's is the sum of the four attribute totals of the court, as the client reckons
+/// its own power.
 std::int64_t powerOf(const Call& call, std::int64_t rid) {
     if (const auto* p = social::scriptedPlayer(rid)) return p->power;
-    const auto record = call.store.featureState(rid, "role").value_or(json::object{});
-    const auto* data = record.if_contains("RoleData");
-    return data && data->is_object() ? numberIn(data->get_object(), "Power") : 0;
+    const auto role = call.store.roleById(rid);
+    if (!role) return 0;
+    const auto totals = court::attributeTotals(call, court::courtOf(call, *role));
+    return static_cast<std::int64_t>(totals[0] + totals[1] + totals[2] + totals[3]);
 }
 
 /// The row of a design table whose field equals `value`; null when none.
@@ -132,15 +135,27 @@ void addExp(const Call& call, json::object& alliance, std::int64_t exp) {
     }
 }
 
+/// Whether a date text of the server's zone lies on the server's day of `now`.
+bool onToday(const Call& call, const std::string& date) {
+    return !date.empty() && economy::serverDayOfText(date) == economy::serverDay(call.now);
+}
+
 /// The role's own share: {QuitTime, ContributionNum, ContributionTop, ContributionType, ContributionTime,
-/// ExchangeItems, LastExchangeTime}; the exchange counts of an earlier day are dropped.
+/// ExchangeItems, LastExchangeTime, TaskClaimed, TaskClaimTime}; the exchange counts and the daily task's claimed
+/// stages of an earlier day are dropped.
 json::object roleShare(const Call& call, const Role& role) {
     auto s = game::stateOf(call, role, "alliance");
     if (const auto last = textIn(s, "LastExchangeTime");
         !last.empty() && economy::serverDayOfText(last) < economy::serverDay(call.now))
         s["ExchangeItems"] = json::object();
     if (!s.contains("ExchangeItems")) s["ExchangeItems"] = json::object();
+    if (!onToday(call, textIn(s, "TaskClaimTime"))) s["TaskClaimed"] = json::array();
     return s;
+}
+
+/// The daily task's count of a member: 1 once the member has donated on this server day (DonateTime), else 0.
+std::int64_t donatedToday(const Call& call, const json::value& member) {
+    return member.is_object() && onToday(call, textIn(member.get_object(), "DonateTime")) ? 1 : 0;
 }
 void saveRoleShare(const Call& call, const Role& role, const json::object& s) {
     call.store.setFeatureState(role.roleId, "alliance", s);
@@ -391,8 +406,7 @@ bool manages(const json::object& me) { return numberIn(me, "Position") >= 3; }
 
 /// 1 once the alliance's mail to every member has gone out today, else 0.
 std::int64_t mailSentToday(const Call& call, const json::object& alliance) {
-    const auto sent = textIn(alliance, "MailSent");
-    return !sent.empty() && economy::serverDayOfText(sent) == economy::serverDay(call.now) ? 1 : 0;
+    return onToday(call, textIn(alliance, "MailSent")) ? 1 : 0;
 }
 
 // 11606: the applicants.
@@ -612,8 +626,7 @@ json::object contribute(Call& call) {
         const auto* row = rowOf(call, "TcAllianceContribution", "ContributionType", call.number("ContributionType"));
         if (!row) return refused(call, "捐献类型错误", "There is no such donation.");
         auto share = roleShare(call, role);
-        if (const auto last = textIn(share, "ContributionTime");
-            !last.empty() && economy::serverDayOfText(last) == economy::serverDay(call.now))
+        if (onToday(call, textIn(share, "ContributionTime")))
             return refused(call, "今日已捐献", "You have donated today.");
         const auto price = economy::awardsOf(json::array{row->at("ConsumeItem")});
         json::array remain;
@@ -636,9 +649,12 @@ json::object contribute(Call& call) {
                                     {"AddExp", numberIn(*row, "GainExp")},
                                     {"AddFortune", numberIn(*row, "GainFortune")},
                                     {"PersonalDonate", gain}});
+        me["DonateTime"] = share.at("ContributionTime");
         for (auto& m : membersOf(alliance))
-            if (m.is_object() && social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+            if (m.is_object() && social::scriptedPlayer(numberIn(m.get_object(), "RoleId"))) {
                 m.get_object()["Donate"] = numberIn(m.get_object(), "Donate") + 10;
+                m.get_object()["DonateTime"] = share.at("ContributionTime");
+            }
         return done({{"ContributionTime", share.at("ContributionTime")},
                      {"ContributionNum", share.at("ContributionNum")},
                      {"ContributionTop", share.at("ContributionTop")},
@@ -1077,19 +1093,16 @@ json::object bossRecords(Call& call) {
     });
 }
 
-// 11640 to 11642: the alliance's daily task (members' contributions), its stage claims and who did what.
+// 11640 to 11642: the alliance's daily task (the members who donated this server day), its stage claims and who did
+// what; both start again on the next server day.
 json::object tasks(Call& call) {
     return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
         std::int64_t total = 0;
-        for (const auto& m : membersOf(alliance))
-            if (m.is_object()) total += numberIn(m.get_object(), "Donate") > 0 ? 1 : 0;
+        for (const auto& m : membersOf(alliance)) total += donatedToday(call, m);
         const auto share = roleShare(call, role);
         return done({{"AllianceTaskInfo",
                       json::array{json::object{
-                          {"TaskId", 5},
-                          {"TaskType", 5},
-                          {"Num", total},
-                          {"Claimed", share.contains("TaskClaimed") ? share.at("TaskClaimed") : json::array()}}}}});
+                          {"TaskId", 5}, {"TaskType", 5}, {"Num", total}, {"Claimed", share.at("TaskClaimed")}}}}});
     });
 }
 json::object taskClaim(Call& call) {
@@ -1102,15 +1115,14 @@ json::object taskClaim(Call& call) {
                 row = &r.get_object();
         if (!row) return refused(call, "阶段不存在", "There is no such stage.");
         std::int64_t total = 0;
-        for (const auto& m : membersOf(alliance))
-            if (m.is_object()) total += numberIn(m.get_object(), "Donate") > 0 ? 1 : 0;
+        for (const auto& m : membersOf(alliance)) total += donatedToday(call, m);
         if (total < numberIn(*row, "RequireNum")) return refused(call, "任务尚未完成", "The stage is not reached yet.");
         auto share = roleShare(call, role);
-        if (!share.contains("TaskClaimed")) share["TaskClaimed"] = json::array();
         auto& claimed = share["TaskClaimed"].as_array();
         if (std::find(claimed.begin(), claimed.end(), json::value(stage)) != claimed.end())
             return refused(call, "奖励已领取", "You have claimed it.");
         claimed.push_back(stage);
+        share["TaskClaimTime"] = economy::serverDateText(call.now);
         saveRoleShare(call, role, share);
         json::array remain;
         economy::grant(call, role, economy::awardsOf(row->at("AwardItem")), remain);
@@ -1123,9 +1135,8 @@ json::object taskDetail(Call& call) {
         for (const auto& m : membersOf(alliance))
             if (m.is_object()) {
                 const auto rid = numberIn(m.get_object(), "RoleId");
-                out.push_back(json::object{{"RoleId", rid},
-                                           {"NickName", nickOf(call, rid, role.serverId)},
-                                           {"Num", numberIn(m.get_object(), "Donate") > 0 ? 1 : 0}});
+                out.push_back(json::object{
+                    {"RoleId", rid}, {"NickName", nickOf(call, rid, role.serverId)}, {"Num", donatedToday(call, m)}});
             }
         return done({{"TaskDetail", out}});
     });
