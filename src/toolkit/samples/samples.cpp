@@ -111,11 +111,15 @@ void sampleTexts(Group& screen) {
         {.strs = {tr("Toolkit_Sample_Text_Silver"), "12,000", " / ", "50,000"}, .colors = {1, 1005, 1, 1006}},
         platform::Parent(s));
     mul->x = 40, mul->y = 700;
+    // The line keeps its segments in reading order on the mirrored screen; each text is turned back, as its callers do.
+    for (const auto& t : mul->strTxt)
+        if (auto* text = t.get()) frame::reverseUI::setTextAnchorX(*text, 0, ui().isReverse());
     auto vertical =
         myUi::verticalText({.str = "天下太平", .colorId = 1005, .fontSize = 32, .intervalY = 36}, platform::Parent(s));
     vertical->x = 680, vertical->y = 640;
     auto typewriter = myUi::createTxtShow({.text = tr("Toolkit_Sample_Text_Typewriter"), .width = 500, .colorId = 1},
                                           platform::Parent(s));
+    frame::reverseUI::setTextAnchorX(*typewriter, 0, ui().isReverse());
     typewriter->x = 40, typewriter->y = 820;
 }
 
