@@ -49,17 +49,10 @@ struct ArabicScreens : testing::Test, OffscreenGame {
     void TearDown() override { game.reset(); }
 };
 
-// Samples whose texts are still shown mirrored, each to be mended where its widget is made: the chat bar mirrors its
-// line where no host mirrors it, and the toolkit's multi-colour line, typewriter and page slide make their texts for
-// an unmirrored parent while the samples mirror the screen before they build.
-const std::set<std::string> kStillMirrored{"chatScene.chatBar", "chatScene.teamChatBar", "toolkit.texts",
-                                           "toolkit.pageSlide"};
-
 TEST_F(ArabicScreens, EveryTextOnEveryScreenReadsAsWritten) {
     const auto names = catalogue.names();
     ASSERT_GT(names.size(), 40u);
     for (const auto& name : names) {
-        if (kStillMirrored.contains(name)) continue;
         try {
             driver.open(name);
             driver.wait(600);
