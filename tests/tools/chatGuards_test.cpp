@@ -12,6 +12,7 @@
 #include "gameUI/guide/guide.hpp"
 #include "platform/display/image.hpp"
 #include "platform/render/texture.hpp"
+#include "scene/chatScene/chatBar.hpp"
 #include "scene/chatScene/chatDialog.hpp"
 #include "scene/chatScene/chatDialogParts.hpp"
 #include "session/role/roleMod.hpp"
@@ -167,9 +168,7 @@ TEST_F(ChatGuards, PullingTheListPastItsTopPutsTheOlderPageAboveTheFormerFirstRo
     enterAtChatLevel();
     for (int i = 1; i <= 3; ++i)
         driver.run(Control{R"({"op": "chatSay", "rid": 880003, "text": "Old line )" + std::to_string(i) + "\"}"});
-    // The older page lies wholly before the newest one's first second, on the stand-in's clock.
-    driver.wait(2200);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    // Written at once, in one second of the stand-in's clock as a rule: the older page still holds the old lines.
     for (int i = 1; i <= 20; ++i)
         driver.run(Control{R"({"op": "chatSay", "rid": 880002, "text": "New line )" + std::to_string(i) + "\"}"});
     play(R"(tap 375 1180
@@ -196,6 +195,29 @@ wait 1000
     const double listTop =
         scene::chatScene::ChatDialog::kListTop + l.TOP_MOVE_Y + scene::chatScene::dialogParts::kNoticeH + 8;
     EXPECT_NEAR(rowsOf("New line 1").front()->localToContent({0, 0}).y, listTop + 70, 2);
+}
+
+// Once the push link has given up, the bar polls: a line written as "pushConnectErr" comes is on the bar within
+// 5 s of the event, on the game's clock.
+TEST_F(ChatGuards, WithThePushPortClosedTheBarShowsANewLineWithinFiveSecondsOfTheLinksEnd) {
+    enterAtChatLevel();
+    std::optional<double> erredAt;
+    Lifetime listening;
+    client().events().addEventListener(
+        "pushConnectErr", [&] { erredAt = platform.clock().nowMs(); }, listening.owner());
+    driver.run(Control{R"({"op": "pushClosed", "closed": true})"});
+    passUntil([&] { return erredAt.has_value(); }, 120);
+    ASSERT_TRUE(erredAt) << "the push link never gave up";
+    driver.run(Control{R"({"op": "chatSay", "rid": 880003, "text": "Heard by the poll"})"});
+    const auto shown = [&] {
+        for (const auto& t : driver.texts())
+            if (t.text == "Heard by the poll") return true;
+        return false;
+    };
+    passUntil([&] { return shown() || platform.clock().nowMs() - *erredAt > 6000; }, 30);
+    ASSERT_TRUE(shown()) << "not on the bar 6 s after the event";
+    EXPECT_LE(platform.clock().nowMs() - *erredAt, scene::chatScene::ChatBar::kPollMs + 2 * platform::kFrameMs)
+        << "shown by the first poll";
 }
 
 }  // namespace

@@ -163,6 +163,52 @@ TEST_P(ChatNoticeRows, AnAlliancesNoticesStandAloneOnABandAcrossTheRow) {
     }
 }
 
+// The map's chat bar previews the newest notice as it came by push: its text after the alliance channel's icon, in the
+// bar's colour, with no sender's name before it.
+TEST_P(ChatNoticeRows, TheMapsBarPreviewsTheNewestNoticeWithoutAName) {
+    try {
+        enterSeeded({{"RoleData.Lv", "4"}, {"RoleData.Gold", "1000"}});
+        // Once the client's push link is up ("pushed" waits for it), so that the notices come by push.
+        driver.run(Control{R"({"op": "chatQuiet", "quiet": true, "pushed": true})"});
+        joinAndDonate();
+        const std::string me = client().mod<session::RoleMod>().getNickName();
+        const auto* donated = client().mod<session::DataMod>().findTcRow<modules::alliance::AllianceContributionRow>(
+            "TcAllianceContribution", {{"ContributionType", kDonation}});
+        ASSERT_TRUE(donated);
+        const std::string expected = toolkit::langFill(
+            "ChatScene_ChatDialog_GetUnionAnnouncement_TxtTip_Bullid",
+            frame::TextArgMap{{"name", me}, {"build", donated->Name}, {"exp", 200}, {"wealth", 200}, {"devote", 200}});
+        auto* bar = client().mod<scene::chatScene::ChatHost>().bar.get();
+        ASSERT_TRUE(bar);
+        const auto shown = [&] {
+            const auto* line = bar->preview.get();
+            if (!line) return false;
+            for (const auto& child : line->children())
+                if (const auto* g = dynamic_cast<const Group*>(child.get()))
+                    for (const auto& c : g->children())
+                        if (const auto* t = dynamic_cast<const platform::Text*>(c.get()); t && t->text() == expected)
+                            return true;
+            return false;
+        };
+        passUntil(shown, 10);
+        ASSERT_TRUE(shown()) << "the donation's notice is not on the bar";
+        EXPECT_EQ(bar->tabNewest, 2) << "the alliance channel";
+        int names = 0;
+        for (const auto& child : bar->preview->children()) {
+            if (dynamic_cast<const platform::Text*>(child.get())) ++names;
+            if (const auto* g = dynamic_cast<const Group*>(child.get()))
+                for (const auto& c : g->children()) {
+                    if (const auto* t = dynamic_cast<const platform::Text*>(c.get())) {
+                        EXPECT_EQ(t->fill().color, toolkit::toColor(toolkit::Colour(1)));
+                    }
+                }
+        }
+        EXPECT_EQ(names, 0) << "a notice has no sender's name";
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ChatNoticeRows, testing::Values("en", "zh-cn", "ar"),
                          [](const testing::TestParamInfo<const char*>& p) {
                              std::string name = p.param;

@@ -1281,6 +1281,51 @@ TEST_F(StandInGameTest, AShareTakesOnlyWhatTheRoleHoldsAndWaitsTenMinutesBeforeT
     EXPECT_EQ(number(act(s, 12306, {{"ShareId", 2}, {"ShareType", 2}, {"Channel", "c"}}).body, "Code"), 0);
 }
 
+// Lines are stamped with whole seconds: paging back by the oldest line's time, as the chat does, brings every line
+// once, also where a second holds more lines than a page, and none twice once the lines listed already are dropped
+// by their ids.
+TEST_F(StandInGameTest, TheWorldHistoryPagesThroughManyLinesOfOneSecondLosingNone) {
+    Session s = loggedIn("device-history-paging");
+    act(s, 10011, {{"Name", "Lady Yan"}, {"Sex", 1}, {"Avatar", 3}});
+    control({{"op", "chatQuiet"}, {"quiet", true}});
+    std::vector<std::string> written;
+    for (const int count : {7, 46, 3}) {  // three seconds; the second's lines fill more than two pages
+        for (int i = 0; i < count; ++i) {
+            written.push_back("line " + std::to_string(written.size()));
+            ASSERT_EQ(control({{"op", "chatSay"}, {"serverId", kServer}, {"text", written.back()}}).at("ok"),
+                      json::value(true));
+        }
+        now_ += 1;
+    }
+    std::vector<json::object> listed;
+    const auto holds = [&](std::int64_t id) {
+        return std::any_of(listed.begin(), listed.end(), [&](const auto& m) { return number(m, "Id") == id; });
+    };
+    const auto page = [&](const json::object& request) {
+        const auto answer = act(s, 12302, request).data();
+        std::vector<json::object> rows;
+        for (const auto& m : answer.at("MsgList").as_array()) rows.push_back(m.as_object());
+        return rows;
+    };
+    for (const auto& m : page({{"Channel", "c"}, {"IsNew", 1}})) listed.push_back(m);
+    EXPECT_EQ(listed.size(), 20u) << "a first page";
+    for (int pulls = 0; pulls < 10; ++pulls) {
+        std::vector<json::object> fresh;
+        std::vector<std::int64_t> seen;
+        for (const auto& m : page({{"Channel", "c"}, {"IsBeforeTime", 1}, {"Time", text(listed.front(), "Time")}})) {
+            const auto id = number(m, "Id");
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), id), 0) << "a line twice in one page";
+            seen.push_back(id);
+            if (!holds(id)) fresh.push_back(m);
+        }
+        if (fresh.empty()) break;
+        listed.insert(listed.begin(), fresh.begin(), fresh.end());
+    }
+    std::vector<std::string> texts;
+    for (const auto& m : listed) texts.push_back(text(m, "Text"));
+    EXPECT_EQ(texts, written) << "every line once, oldest first";
+}
+
 TEST_F(StandInGameTest, AnAllianceCashPackIsCreditedByItsOwnIdAndLeavesEachMemberOneGift) {
     Session s = loggedIn("device-cash-pack");
     act(s, 10011, {{"Name", "Lady Qiu"}, {"Sex", 1}, {"Avatar", 3}});

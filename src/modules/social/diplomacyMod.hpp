@@ -130,8 +130,17 @@ public:
     /// Files a team message; `done` gets the team's old position (from 1) when it was listed.
     void setTeamMsg(const ChatMsg& message, std::function<void(std::optional<std::size_t>)> done = {});
 
-    /// The preview of a message in a contact list.
+    /// One run of a message's one-line preview and its colour id.
+    struct PreviewPart {
+        std::string text;
+        int colour = 1;
+    };
+    /// The one-line preview of a message, run by run: what the chat bar writes after the separator.
+    std::vector<PreviewPart> previewParts(const ChatMsg& message);
+    /// The preview of a message in a contact list: its runs as one text.
     std::string previewText(const ChatMsg& message);
+    /// The preview of a message whose runs are all of colour 1.
+    std::string plainPreview(const ChatMsg& message);
     /// The friend limit of a role level.
     static std::int64_t friendLimitOf(std::int64_t level);
 

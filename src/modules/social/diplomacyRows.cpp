@@ -7,6 +7,9 @@
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "modules/activities/feastMod.hpp"
+#include "modules/activities/limitTimeMod.hpp"
+#include "modules/campaign/infiniteWarMod.hpp"
+#include "modules/court/childrenMod.hpp"
 #include "modules/economy/serverDate.hpp"
 #include "modules/social/chatNotices.hpp"
 #include "modules/social/diplomacyMod.hpp"
@@ -26,6 +29,38 @@ using fields::valueOf;
 }  // namespace
 
 std::string DiplomacyMod::previewText(const ChatMsg& m) {
+    std::string out;
+    for (const auto& part : previewParts(m)) out += part.text;
+    return out;
+}
+
+std::vector<DiplomacyMod::PreviewPart> DiplomacyMod::previewParts(const ChatMsg& m) {
+    const auto& texts = client().dictionaries();
+    switch (m.kind()) {
+        case 5: {
+            // A marriage: the child's degree in green, then the proposal.
+            const auto child = m.ext.is_object() ? fromJson<Child>(m.ext) : Child{};
+            return {{"[" + mod<ChildrenMod>().getChildrenFourAttribute(child).degreeName + "]", 7},
+                    {std::string(texts.langFile("ChatScene_ChatDialog_ShareText_Marriage")), 1}};
+        }
+        case 6:
+            return {{std::string(texts.langFile("ChatScene_ChatDialog_ShareText_TreasureBox")), 1006}};
+        case 14: {
+            std::int64_t stronghold = 0;
+            if (const auto* msg = m.extField("Msg");
+                msg && msg->is_object() && msg->get_object().contains("StrongholdId"))
+                jsondetail::readInteger(msg->get_object().at("StrongholdId"), stronghold);
+            const frame::TextArgMap args{{"name", mod<InfiniteWarMod>().getStrongholdName(1, stronghold)}};
+            return {{frame::sharpReplace(std::string(texts.langFile("ChatScene_ChatDialog_Text_Msg14")), args,
+                                         client().langCode(), &client().log()),
+                     1006}};
+        }
+        default:
+            return {{plainPreview(m), 1}};
+    }
+}
+
+std::string DiplomacyMod::plainPreview(const ChatMsg& m) {
     auto& data = mod<session::DataMod>();
     const auto& texts = client().dictionaries();
     const auto fill = [&](std::string_view key, frame::TextArgs args) {
@@ -36,6 +71,11 @@ std::string DiplomacyMod::previewText(const ChatMsg& m) {
         std::string s;
         if (const auto* v = m.extField(key)) jsondetail::readString(*v, s);
         return s;
+    };
+    const auto extNumber = [&](std::string_view key) {
+        std::int64_t n = 0;
+        if (const auto* v = m.extField(key)) jsondetail::readInteger(*v, n);
+        return n;
     };
     std::int64_t shareId = 0;
     if (const auto* v = m.extField("ShareId")) jsondetail::readInteger(*v, shareId);
@@ -82,6 +122,18 @@ std::string DiplomacyMod::previewText(const ChatMsg& m) {
                 jsondetail::readInteger(msg->get_object().at("Position"), position);
             return std::string(texts.langFile(position == 4 ? "ChatScene_ChatDialog_Txt_Msg17_Text1"
                                                             : "ChatScene_ChatDialog_Txt_Msg17_Text2"));
+        }
+        case 8:
+            return fill("ChatScene_ChatDialog_Text_Msg7Tip3", frame::TextArgMap{{"name", extText("NickName")}});
+        case 9:
+            return fill("ChatScene_ChatDialog_Text_CrusadeNotice",
+                        frame::TextArgMap{{"alliance", extText("Alliance")}, {"player", extText("NickName")}});
+        case 10: {
+            // A cross-server ranking: the ranking's name by its activity, the score and the place.
+            const auto typName = mod<LimitTimeMod>().getTempForType(extNumber("ActivityType") == 5 ? 13 : 15).str3;
+            return fill(
+                "ChatScene_ChatDialog_Text_Msg_CrossRank",
+                frame::TextArgMap{{"typName", typName}, {"score", extNumber("Score")}, {"num", extNumber("Place")}});
         }
         case 18:
             return std::string(texts.langFile("CrossWarScene_PosterDialog_RightText2"));

@@ -217,12 +217,20 @@ void ChatBar::setDialogue(const ChatRecord& record) {
         if (icon) icon->x = kIconX;
     }
     const bool rtl = frame::reverseUI::getIsReverse(ui().client().langCode());
+    // The cards that announce a player's deed (8, 9) name the player in their own text, and start after the icon, as
+    // a notice does on the alliance channel or wherever it has no sender; a ranking's card (10) names its player
+    // without the separator.
+    const auto kind = msg.kind();
+    const bool notice = kind == 7 && (record.MsgType == std::optional<std::int64_t>(4) || msg.Nickname.empty());
+    const bool showName = kind != 8 && kind != 9 && !notice;
+    const std::string separator = kind == 10 ? "" : rtl ? " :" : ": ";
     // A right-to-left mark opens the name's paragraph from the right, so that a name in Latin letters is followed
     // by its " :" on its left, towards the message, as an Arabic one is.
-    std::string name = rtl ? "\u200F" + msg.Nickname + " :" : msg.Nickname + ": ";
+    std::string name = rtl ? "\u200F" + msg.Nickname + separator : msg.Nickname + separator;
     if ((*tab == 3 || *tab == 5) && frame::mod<ChatMod>().getCrossState() > 0)
         name = "[" + msg.ServerName + "] " + name;
-    auto nick = toolkit::common::newText({.parent = Parent(line), .text = name, .size = kNameSize});
+    auto nick = showName ? toolkit::common::newText({.parent = Parent(line), .text = name, .size = kNameSize})
+                         : Ref<platform::Text>();
     if (nick) {
         // Texts are made turned for a mirrored host in right-to-left languages: their anchor turns with them.
         nick->anchorX = rtl ? 1 : 0, nick->x = x;
@@ -231,10 +239,18 @@ void ChatBar::setDialogue(const ChatRecord& record) {
     }
     auto text = platform::create<Group>(Parent(line));
     text->x = x;
-    const std::string body = msg.kind() == 1 ? msg.Text.value_or("") : previewOf(msg);
-    const auto size = layoutChatText(*text, splitEmoji(body), kPreviewWidth, kNameSize, kNameSize + 10, true);
+    // A line of text in the bar's own colour; a card's runs in the colours of their preview.
+    std::vector<TextPiece> pieces;
+    if (kind == 1)
+        pieces = splitEmoji(msg.Text.value_or(""));
+    else
+        for (const auto& part : frame::mod<DiplomacyMod>().previewParts(msg))
+            for (auto piece : splitEmoji(part.text)) {
+                piece.colour = part.colour;
+                pieces.push_back(std::move(piece));
+            }
+    layoutChatText(*text, pieces, kPreviewWidth, kNameSize, kNameSize + 10, true);
     text->y = -(kNameSize + 10) / 2;
-    (void)size;
     // The line reads from the right in right-to-left languages: under a host that is mirrored already (the map) it
     // stands as it is; elsewhere it turns about the screen's middle, never about its own left end, which would put it
     // beyond the screen's left edge.

@@ -323,8 +323,14 @@ void ChatDialog::loadOlder() {
 }
 
 void ChatDialog::prependOlder(std::vector<ChatMsg> older) {
+    // The server sends again the lines of the boundary's second that the list holds already: they stand once. A page
+    // of nothing new means the history has come to its start.
     std::erase_if(older, [this](const ChatMsg& m) { return inList(m.Id); });
-    if (older.empty()) return spinner_.remove();
+    if (older.empty()) {
+        spinner_.remove();
+        promptKey("ChatScene_ChatDialog_TipsText_GetHistoryNull");
+        return;
+    }
     if (closeBlocker_) closeBlocker_->isVisible = true;
     const std::size_t n = older.size();
     list_.insert(list_.begin(), older.begin(), older.end());

@@ -128,6 +128,7 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
     // Words of a line that follow each other are one text, which starts at `runX`.
     std::string run;
     double runX = 0;
+    int runColour = 0;
     // Where each text and emoji stands along its line, so that a paragraph that reads left to right can be turned
     // about its width once laid out (below).
     struct Placed {
@@ -140,7 +141,7 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
         auto t = toolkit::common::newText({.parent = Parent(parent), .text = run, .size = size});
         run.clear();
         if (!t) return;
-        toolkit::common::setNewFontColorId(*t, oneLine ? toolkit::Colour(1001) : toolkit::Colour(210));
+        toolkit::common::setNewFontColorId(*t, toolkit::Colour(runColour != 0 ? runColour : oneLine ? 1001 : 210));
         t->anchorX = rtl ? 1 : 0, t->anchorY = 0.5;
         t->x = runX, t->y = y + lineGap / 2;
         placed.push_back({t.get(), runX, x - runX});
@@ -168,6 +169,9 @@ Size layoutChatText(Group& parent, const std::vector<TextPiece>& pieces, double 
             x += w + kEmojiGap;
             continue;
         }
+        // A run keeps one colour: a piece of another colour starts a text of its own.
+        if (piece.colour != runColour) flush();
+        runColour = piece.colour;
         // Words: up to and including a space; a word wider than a line is cut into pieces that fit.
         std::vector<std::string> words;
         for (std::size_t at = 0; at < piece.text.size();) {

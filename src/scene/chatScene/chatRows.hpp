@@ -20,6 +20,7 @@ inline constexpr int kEmojiCount = 28;
 struct TextPiece {
     std::string text;
     int emoji = 0;
+    int colour = 0;  ///< a colour id; 0 for the layout's own
 };
 /// Splits a text at its emoji codes; a bracket that is not a code stays text.
 std::vector<TextPiece> splitEmoji(const std::string& text);

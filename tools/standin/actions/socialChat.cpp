@@ -368,14 +368,23 @@ json::object history(Call& call) {
     }
     std::string before = call.text("Time");
     if (auto dot = before.find('.'); dot != std::string::npos) before.resize(dot);
-    // The first page takes the messages of the boundary's second too; an older page only what came before it.
-    std::vector<json::object> older;
-    for (const auto& m : list)
-        if (before.empty() || textIn(m, "Time") < before || (textIn(m, "Time") == before && call.number("IsNew") == 1))
+    // Times count whole seconds, and the client asks for what came before the time of its oldest line. The first
+    // page takes the messages of the boundary's second too. An older page is the newest page of what came before
+    // that second, followed by every message of the second itself: the client has some of them and drops those by
+    // their ids, and the others, older than its oldest line within the same second, are not lost.
+    const bool first = before.empty() || call.number("IsNew") == 1;
+    std::vector<json::object> older, sameSecond;
+    for (const auto& m : list) {
+        const auto time = textIn(m, "Time");
+        if (before.empty() || time < before || (time == before && first))
             older.push_back(m);
+        else if (time == before)
+            sameSecond.push_back(m);
+    }
     json::array page;
     const std::size_t from = older.size() > kPage ? older.size() - kPage : 0;
     for (std::size_t i = from; i < older.size(); ++i) page.push_back(older[i]);
+    for (auto& m : sameSecond) page.push_back(std::move(m));
     return done({{"MsgList", std::move(page)},
                  {"SystemInfo", systemInfo(call)},
                  {"HaveCashPack", actions::allianceCash::giftWaits(call, *role)}});
@@ -651,8 +660,8 @@ bool postToAlliance(const Call& call, const Role& role, const json::object& ext,
 
 namespace {
 
-/// A notice line: no sender, the notice record under `field` with the time, and the notice kind (7) for the bar's
-/// preview.
+/// A notice line: no sender, the notice record under `field` with the time, the notice kind (7), and an empty text,
+/// which makes the chat bars preview it as they preview a line.
 json::object noticeMessage(const Call& call, std::int64_t serverId, const char* field, json::object notice) {
     const auto now = economy::serverDateText(call.now);
     notice["Time"] = now;
@@ -660,6 +669,7 @@ json::object noticeMessage(const Call& call, std::int64_t serverId, const char* 
             {"ServerId", serverId},
             {"ServerName", std::to_string(serverId)},
             {"Time", now},
+            {"Text", ""},
             {field, std::move(notice)},
             {"ext", json::object{{"Type", 7}}}};
 }
