@@ -96,7 +96,7 @@ struct FestivalPendingAnswers : SessionTest {
     }
 };
 
-/// The relic hunt from the activity column: enrolled, a counsellor on grid 6, and an explored grid's guardian or
+/// The relic hunt from the activity column: enrolled, a counsellor on grid 4, and an explored grid's guardian or
 /// hunter to fight; a box found on the way is opened.
 void reachRelicFight(FestivalPendingAnswers& t) {
     auto& d = t.driver;
@@ -108,10 +108,10 @@ void reachRelicFight(FestivalPendingAnswers& t) {
     t.tapIfShown("Enrol");
     if (!t.showsPart("(my counsellor)")) {
         d.tap("Send");
-        d.until("Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a06");
+        d.until("Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a04");
         d.tap("Send");
     }
-    d.until("Grid 6 (my counsellor)");
+    d.until("Grid 4 (my counsellor)");
     d.wait(800);
     t.closeGuide({"Tap here to explore the ruins further."});
     if (!t.onShow("Search the grid")) {

@@ -15,6 +15,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -33,6 +34,9 @@ constexpr std::int64_t kGrids = 73;
 constexpr const char* kIcon = "assets/unpack/activity/icon/mystery.png";
 constexpr const char* kScoreIcon = "assets/unpack/exploreMystery/icon5.png";
 constexpr const char* kBindIcon = "assets/unpack/exploreMystery/icon6.png";
+// The hunt's two moves stand at the board's foot, in the middle, where its guide points: setting out at the bottom,
+// searching further above it; the list ends above them.
+constexpr double kSetOutFromBottom = 120, kSearchFromBottom = 280, kFootHeight = 340, kFootFontSize = 28;
 constexpr double kHeadScale = 0.9;  // a head as large as an item's icon in the shared row
 constexpr const char* kGridIcon = "assets/unpack/exploreMystery/grid.png";
 enum Tab { kMapTab = 1, kPickerTab, kGridTab, kLogTab, kOwnLogTab };
@@ -56,6 +60,7 @@ struct RelicView {
     bool logAsked = false, ownLogAsked = false;
     json::array lastAwards;                        ///< the gains of the last fight or box
     std::optional<modules::RelicFight> lastFight;  ///< the fight the grid shows, until the next grid action
+    Ref<platform::Group> foot;                     ///< the hunt's two moves at the board's foot
 };
 
 void refresh(const Ref<ListBoard>& board) {
@@ -249,6 +254,16 @@ std::vector<ListRow> fightRows(const modules::RelicFight& f) {
     return rows;
 }
 
+/// Searches the grid where the counsellor stands, unless its event waits.
+void exploreMyGrid(const Ref<ListBoard>& self, const std::shared_ptr<RelicView>& view) {
+    const auto pending = relic().getOtherData("IsComplete");
+    if (pending && num(pending) == 0) return toast(text("ExploreMysteryScene_Txt_EventPending"));
+    if (!playing()) return;
+    view->lastFight.reset();
+    if (auto* b = self.get(); b && b->tab() != kGridTab) b->selectTab(kGridTab);
+    relic().action18213({[self] { refresh(self); }, self->owner()});
+}
+
 std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>& view) {
     auto self = board.self();
     std::vector<ListRow> rows;
@@ -275,12 +290,7 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
                                       {"boxes", qualities}}),
                     .buttonText = text("ExploreMysteryScene_Btn_Explore"),
                     .buttonGray = eventOpen};
-    explore.onButton = [self, view, eventOpen] {
-        if (eventOpen) return toast(text("ExploreMysteryScene_Txt_EventPending"));
-        if (!playing()) return;
-        view->lastFight.reset();
-        relic().action18213({[self] { refresh(self); }, self->owner()});
-    };
+    explore.onButton = [self, view] { exploreMyGrid(self, view); };
     rows.push_back(std::move(explore));
     if (eventOpen && !chest) {
         ListRow fight{.picture = kIcon,
@@ -431,13 +441,53 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
     return std::nullopt;
 }
 
+// Setting out: the enrolment first, then the counsellor picker for the first open grid; with a counsellor placed,
+// its grid.
+void setOut(const Ref<ListBoard>& self, const std::shared_ptr<RelicView>& view) {
+    auto* b = self.get();
+    if (!b || !playing()) return;
+    if (relic().getConsellorGrid()) return b->selectTab(kGridTab);
+    const auto pick = [self, view] {
+        for (std::int64_t g = 1; g <= kGrids; ++g)
+            if (relic().judgeGridValid(g)) {
+                view->chosenGrid = g;
+                break;
+            }
+        if (auto* board = self.get()) board->selectTab(kPickerTab);
+    };
+    if (num(relic().getActServerData("EnrollStatus")) != 1)
+        return relic().action18202({[self, pick](const json::value&) { pick(); }, b->owner()});
+    pick();
+}
+
+void drawFoot(ListBoard& board, const std::shared_ptr<RelicView>& view) {
+    if (auto* old = view->foot.get()) old->removeSelf();
+    view->foot = platform::create<platform::Group>(platform::Parent(board));
+    if (!running()) return;
+    const auto self = board.self();
+    const auto& u = ui();
+    const double bottom = u.SCREEN_H() + u.client().layout().BOTTOM_MOVE_Y;
+    const auto add = [&](const std::string& label, double fromBottom, std::function<void()> action) {
+        toolkit::myWidget::newButton({.parent = view->foot,
+                                      .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn2),
+                                      .x = u.HALF_W(),
+                                      .y = bottom - fromBottom,
+                                      .text = label,
+                                      .fontSize = kFootFontSize,
+                                      .onRelease = std::move(action)});
+    };
+    if (relic().getConsellorGrid())
+        add(text("ExploreMysteryScene_Btn_Explore"), kSearchFromBottom, [self, view] { exploreMyGrid(self, view); });
+    add(text("ExploreMysteryScene_Btn_SetOut"), kSetOutFromBottom, [self, view] { setOut(self, view); });
+}
+
 void runGuide(const Ref<ListBoard>& board) {
     auto& r = relic();
     const bool placed = r.getConsellorGrid().has_value();
     const std::string stage = placed ? "2" : "1";
     if (!board.get() || !r.isShowGuide(stage)) return;
     r.saveGuidStage(stage);
-    // A tap anywhere moves the hint on: the board has no single control under its hole.
+    // A tap anywhere moves the hint on; its hole lights the foot's move that its words name.
     gameUI::guide::createGuide(
         {.guideType = gameUI::guide::kOtherGuide, .stepName = "relicGuid", .step = placed ? 3 : 1, .listener = [] {}});
 }
@@ -452,6 +502,7 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
                   text("ExploreMysteryScene_Tab_Grid"), text("ExploreMysteryScene_Tab_Log"),
                   text("ExploreMysteryScene_Tab_OwnLog")},
          .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
+             drawFoot(b, view);
              switch (tab) {
                  case kPickerTab:
                      return pickerRows(b, view);
@@ -468,6 +519,7 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
          .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },
          .headerHeight = 100,
          .emptyText = text("ActivityScreen_Txt_Empty"),
+         .footHeight = kFootHeight,
          .onClose = std::move(onClose)});
     board->name = kSceneName;
     auto& events = ui().client().events();
