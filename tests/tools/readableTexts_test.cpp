@@ -120,6 +120,14 @@ TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
     expectReadable("the switch popup's tip", [&](const std::string& t) { return t == tip; });
 }
 
+// The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.
+TEST_P(ReadableTexts, TheBossIntrosTapTipReadsOnItsStrip) {
+    const std::string tip = tr("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip");
+    driver.open("scene.chapterScene.chapterScene.bossIntro");
+    driver.wait(4000);
+    expectReadable("the boss intro's tip", [&](const std::string& t) { return t == tip; });
+}
+
 // The minister lesson's step that shows the attribute pop-up as its picture: the pop-up's shade must not dim the line.
 TEST_P(ReadableTexts, TheGuidesLineReadsBesideTheAttributePopUpItShows) {
     auto* chain = frame::Client::current()->mod<gameUI::guide::GuideTable>().chain("noviceGuide", "minister");
