@@ -2,7 +2,9 @@
 // The GL renderer: draws the display tree, loads and caches textures, and renders objects into pictures.
 //
 // Batching: consecutive triangles that share texture and blend mode, with no mask, clip or effect change between
-// them, go to the GPU as one draw. Every texture holds premultiplied colour and every blend mode works on
+// them, go to the GPU as one draw. Draws are queued, with the stencil quads of clips, and sent together in one
+// stretch of GL calls where GL must have them: at the frame's end, around an effect, for a capture and between the
+// parts of a frame drawn in part. Every texture holds premultiplied colour and every blend mode works on
 // premultiplied colour; vertex colours stay straight (the shader premultiplies them).
 //
 // Every target that the renderer draws into holds its rows top first, as textures do: the screen shows its
