@@ -248,9 +248,6 @@ void samplePageSlide(Group& screen) {
                  plate->x = ui().HALF_W(), plate->y = ui().HALF_H();
                  common::setNewFontColorId(*plate, 321);
                  page->label = common::createText(platform::Parent(page), text, ui().HALF_W(), ui().HALF_H(), 40);
-                 // The slide mirrors its own view on right-to-left screens, inside the mirrored screen: the page
-                 // shows unmirrored, so its text stands as written.
-                 frame::reverseUI::standAsWritten(*page->label);
                  return Ref<pageSlideWgt::Page<std::string>>(page);
              },
          .needAutoTurn = true});
