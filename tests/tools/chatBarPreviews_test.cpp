@@ -4,9 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "drivenGameFixture.hpp"
 #include "scene/chatScene/chatBar.hpp"
 #include "scene/chatScene/chatDialog.hpp"
+#include "standin/standin.hpp"
 #include "toolkit/ui/colors.hpp"
 #include "toolkit/ui/langFill.hpp"
 
@@ -79,6 +83,10 @@ TEST_P(ChatBarPreviews, EveryCardKindPreviewsItsTextInItsColoursWithOrWithoutThe
     const auto colour = [](int id) { return toolkit::toColor(toolkit::Colour(id)); };
     try {
         driver.login();
+        // The push link's verification takes real time, which the game's frames may outrun.
+        const auto rid = client().runtime().rid.value_or(0);
+        passUntil([&] { return game->server()->pushVerified(rid); }, 30);
+        ASSERT_TRUE(game->server()->pushVerified(rid)) << "no push link";
         driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
         const std::string nickname = std::string(GetParam()) == "zh-cn" ? "温婉儿" : "Lady Wen";
 
@@ -138,10 +146,17 @@ TEST_P(ChatBarPreviews, EveryCardKindPreviewsItsTextInItsColoursWithOrWithoutThe
              {{langFill("ChatScene_ChatDialog_Text_Msg14", {{"name", stronghold}}), 1006}},
              Case::Named},
         };
+        std::map<std::int64_t, std::string> rowTexts;  ///< message id: the text its row in the dialog shows
         for (const auto& c : cases) {
             SCOPED_TRACE(c.ext);
             post(c.ext);
             readPreview();
+            if (c.name == Case::Unseparated) {
+                // A row of its own needs no space after a name: the card's row shows the text without it.
+                auto text = c.runs.front().first;
+                text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+                rowTexts[bar().msgId] = text;
+            }
             switch (c.name) {
                 case Case::Named:
                 case Case::Unseparated:
@@ -173,6 +188,28 @@ TEST_P(ChatBarPreviews, EveryCardKindPreviewsItsTextInItsColoursWithOrWithoutThe
                 EXPECT_TRUE(bodyBounds.xMin >= -1 && bodyBounds.xMax <= width + 1)
                     << bodyBounds.xMin << " to " << bodyBounds.xMax;
             }
+        }
+        // The dialog, opened from the bar by a touch, lists the ranking cards in their rows.
+        driver.tap(bar().contentBounds().center());
+        driver.wait(1500);
+        settle();
+        auto* dialog = client().mod<scene::chatScene::ChatHost>().dialog.get();
+        ASSERT_TRUE(dialog) << "the bar opens the chat";
+        for (const auto& [id, text] : rowTexts) {
+            auto row = dialog->rowOf(id);
+            ASSERT_TRUE(row) << "no row of message " << id;
+            std::vector<std::string> shown;
+            std::function<void(const Group&)> collect = [&](const Group& g) {
+                for (const auto& child : g.children()) {
+                    if (const auto* t = dynamic_cast<const platform::Text*>(child.get())) shown.push_back(t->text());
+                    if (const auto* sub = dynamic_cast<const Group*>(child.get())) collect(*sub);
+                }
+            };
+            collect(*row);
+            std::string joined;
+            for (const auto& t : shown) joined += t;
+            EXPECT_NE(joined.find(text), std::string::npos) << joined;
+            EXPECT_FALSE(!joined.empty() && joined.front() == ' ') << joined;
         }
     } catch (const CommandFailed& e) {
         FAIL() << e.what();

@@ -64,7 +64,11 @@ Size addMessageBody(Group& content, const ChatMsg& msg, double width, double siz
     } else if (kind == 1 || kind == 0) {
         used = layoutChatText(content, splitEmoji(msg.Text.value_or("")), width, size, lineGap, false);
     } else {
-        used = layoutChatText(content, splitEmoji(previewOf(msg)), width, size, lineGap, false);
+        // The preview in the card's stead; a preview that goes on from the sender's name on the bar (a ranking's)
+        // starts with its space, which a bubble of its own does not need.
+        auto text = previewOf(msg);
+        text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+        used = layoutChatText(content, splitEmoji(text), width, size, lineGap, false);
     }
     // A card whose feature is not built yet shows its text; a tap opens the board that names its screen. A card
     // registered without `open` that draws itself answers its own touches, or none.
