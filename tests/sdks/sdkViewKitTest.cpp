@@ -269,7 +269,8 @@ TEST_F(SdkViewKitTest, TheBackKeyTakesTheFrontViewOfTheStackBack) {
 TEST_F(SdkViewKitTest, AServicePageWithoutAPlacementIsAsWideAsTheScreenAndCentred) {
     auto page = sdk.kit->getServiceWebView({.serviceName = "team"});
     ASSERT_TRUE(sdk.runUntil([&] { return !page->pageText().empty(); })) << page->url();
-    EXPECT_NE(page->pageText().find("Terms of Service"), std::string::npos);
+    // The SDK speaks simplified Chinese unless told otherwise: the page is the Chinese one.
+    EXPECT_NE(page->pageText().find("服务条款"), std::string::npos);
     const Rect r = page->contentBounds();
     EXPECT_LE(r.xMin, 0.5);  // the page's text may reach a little beyond its left edge
     EXPECT_NEAR(r.xMax, W(), 0.5);

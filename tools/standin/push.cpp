@@ -160,6 +160,7 @@ bool PushServer::verify(Client& client, const json::object& request) {
     client.roleId = session->roleId;
     client.serverId = session->serverId;
     client.appId = session->appId;
+    verifiedOne_.notify_all();
     return true;
 }
 
@@ -184,9 +185,18 @@ int PushServer::pushToServer(std::int64_t serverId, const json::object& info) {
 
 bool PushServer::verified(std::int64_t roleId) {
     std::lock_guard lock(mutex_);
+    return verifiedLocked(roleId);
+}
+
+bool PushServer::verifiedLocked(std::int64_t roleId) const {
     for (const auto& [fd, client] : clients_)
         if (client.verified && client.roleId == roleId) return true;
     return false;
+}
+
+bool PushServer::waitVerified(std::int64_t roleId, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return verifiedOne_.wait_for(lock, limit, [&] { return verifiedLocked(roleId); });
 }
 
 int PushServer::pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info) {

@@ -8,6 +8,8 @@
 // {ActId 30002} is answered in kind. Messages for a role go to each of its verified connections.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +45,9 @@ public:
     int pushToServer(std::int64_t serverId, const json::object& info);
     /// Whether the role has a verified connection.
     bool verified(std::int64_t roleId);
+    /// Waits, at most `limit` of real time, until the role has a verified connection; whether it has. The server
+    /// reads a verification on its own thread, in real time, however fast the game's clock runs meanwhile.
+    bool waitVerified(std::int64_t roleId, std::chrono::milliseconds limit);
     /// While closed, every connection is shut at once, the open ones too: the clients' push links give up.
     void setClosed(bool closed);
 
@@ -59,6 +64,7 @@ private:
     bool receive(int fd, Client& client);
     bool answer(int fd, Client& client, const std::string& payload);
     bool verify(Client& client, const json::object& request);
+    bool verifiedLocked(std::int64_t roleId) const;
     bool send(int fd, const json::object& payload);
     int pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info);
 
@@ -68,6 +74,7 @@ private:
     int port_ = 0;
     std::mutex mutex_;  ///< guards clients_ and the writes to them
     std::map<int, Client> clients_;
+    std::condition_variable verifiedOne_;  ///< told of each verified connection
     std::atomic<bool> closed_{false};
     std::thread thread_;
 };
