@@ -234,6 +234,68 @@ TEST_F(TextTest, EveryScriptHasAFontAndDrawsInk) {
     }
 }
 
+// Lines of every script stand one text-face line apart, so a box measured for a number of lines holds them in any
+// language, and the measured box holds every drawn pixel, marks below the last line too.
+TEST_F(TextTest, LinesOfEveryScriptTakeOneHeightAndTheBoxHoldsTheirInk) {
+    TextEngine& engine = textEngine(stage);
+    const double size = 26;
+    const double lineHeight = engine.measure({"The court", {}, size, 0, TextAlign::Left}).size.height;
+    const struct {
+        const char* name;
+        const char* text;
+        double width;
+        std::size_t lines;
+        bool mixed = false;
+    } cases[] = {
+        {"Latin, one line", "The court awaits", 0, 1},
+        {"Chinese, one line", "朝堂之上，百官待命", 0, 1},
+        {"Arabic, one line", "مرحبا بكم في البلاط", 0, 1},
+        {"mixed, one line", "VIP 3 مرحبا 朝堂", 0, 1, true},
+        {"Latin, three lines", "Your ministers await your word at the court of the empire today", 300, 3},
+        {"Chinese, three lines", "朝堂之上百官待命陛下请下旨意以定天下大事今日", 220, 3},
+        {"Arabic, three lines", "ستحصل على مكافآت إضافية عند الانضمام إلى التحالف اليوم", 250, 3},
+        {"Arabic marks, three lines", "بِسْمِ جِئْتُ إِلَيْكُمْ فِي يَوْمِ الْعِيدِ السَّعِيدِ", 150, 3},
+        {"mixed, three lines", "الوزير VIP 3 朝堂之上 مكافآت the court إضافية 百官 اليوم", 290, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style{c.text, {}, size, c.width, TextAlign::Left};
+        const TextMetrics m = engine.measure(style);
+        ASSERT_EQ(m.lines.size(), c.lines);
+        for (std::size_t i = 0; i < m.lines.size(); ++i) {
+            // A line of one script is exactly one; faces centre their lines differently, so a mixed line
+            // may be a little higher.
+            EXPECT_GE(m.lines[i].height(), lineHeight - 0.01) << "line " << i;
+            EXPECT_LE(m.lines[i].height(), lineHeight + (c.mixed ? size * 0.35 : 0.01)) << "line " << i;
+            if (i > 0) {
+                EXPECT_GE(m.lines[i].yMin, m.lines[i - 1].yMax - 0.01) << "line " << i;
+            }
+        }
+        EXPECT_GE(m.size.height, double(c.lines) * lineHeight - 0.01);
+        EXPECT_LE(m.size.height, double(c.lines) * (lineHeight + (c.mixed ? size * 0.35 : 0)) + size / 8);
+
+        const double pad = 30, scale = 2;
+        const double width = c.width > 0 ? c.width : m.size.width;
+        const TextRaster r = engine.render(style, {width, m.size.height}, pad, scale, false);
+        std::vector<int> rowInk(std::size_t(r.height), 0);
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) rowInk[std::size_t(y)] += ost::test::alphaAt(r.rgba, r.width, x, y) > 40;
+        int top = -1, bottom = -1;
+        for (int y = 0; y < r.height; ++y)
+            if (rowInk[std::size_t(y)] > 0) bottom = y, top = top < 0 ? y : top;
+        ASSERT_GE(top, 0);
+        EXPECT_GE(top / scale, pad - 0.5) << "ink above the box";
+        EXPECT_LE(bottom / scale, pad + m.size.height + 0.5) << "ink below the box";
+        // Between the middles of two lines some row is clear: the lines do not lie on each other.
+        for (std::size_t i = 1; i < m.lines.size(); ++i) {
+            const int from = int((pad + m.lines[i - 1].yMin + lineHeight / 2) * scale);
+            const int to = int((pad + m.lines[i].yMin + lineHeight / 2) * scale);
+            EXPECT_TRUE(std::any_of(rowInk.begin() + from, rowInk.begin() + to, [](int n) { return n == 0; }))
+                << "lines " << i << " and " << i + 1 << " touch";
+        }
+    }
+}
+
 TEST_F(TextTest, FittingLoopsMeasureEachSizeOnce) {
     TextEngine& engine = textEngine(stage);
     auto t = text("", 30);

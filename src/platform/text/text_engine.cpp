@@ -163,6 +163,22 @@ LaidText isolateNumbers(std::string_view text) {
     return laid;
 }
 
+// The ascent and descent of the first face of `families` (the text face, before the fallbacks), in Pango units, for
+// the weight and size set in `font`.
+int textFaceLineHeight(PangoContext* ctx, const PangoFontDescription* font, const std::string& families) {
+    const std::string first = families.substr(0, families.find(','));
+    PangoFontDescription* face = pango_font_description_copy(font);
+    pango_font_description_set_family(face, first.c_str());
+    PangoFont* loaded = pango_context_load_font(ctx, face);
+    pango_font_description_free(face);
+    if (!loaded) return 0;
+    PangoFontMetrics* metrics = pango_font_get_metrics(loaded, nullptr);
+    const int height = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+    pango_font_metrics_unref(metrics);
+    g_object_unref(loaded);
+    return height;
+}
+
 struct LayoutDeleter {
     void operator()(PangoLayout* l) const { g_object_unref(l); }
 };
@@ -189,16 +205,28 @@ struct TextEngine::Pango {
     // A layout of `style` in `ctx`, with the alignment meaning the physical side even in right-to-left paragraphs
     // (Pango swaps left and right there; screens mirror their alignment themselves).
     // The text laid out is `laid`, the style's text with its numbers isolated.
-    static LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families,
-                            const std::string& laid) {
+    //
+    // Every line is as high as the text face's own line at the size, whatever script it holds: the fallback faces
+    // (Arabic's above all) declare far more room above and below their letters than their ink takes, and lines set at
+    // their heights would stand apart unlike the text's other lines, and outgrow boxes measured in the text face.
+    // The layout's ink may still reach below the last line; `measure` counts it.
+    LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families,
+                     const std::string& laid) const {
         LayoutPtr layout{pango_layout_new(ctx)};
         PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family(font, families.c_str());
         pango_font_description_set_weight(font, style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font, std::max(1.0, style.size) * PANGO_SCALE);
+        const int lineHeight = textFaceLineHeight(context, font, families);  // unscaled, as measured
+        pango_font_description_set_family(font, families.c_str());
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
         pango_layout_set_text(layout.get(), laid.data(), int(laid.size()));
+        if (lineHeight > 0) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(lineHeight));
+            pango_layout_set_attributes(layout.get(), attrs);
+            pango_attr_list_unref(attrs);
+        }
         if (style.wrapWidth > 0) {
             pango_layout_set_width(layout.get(), int(std::lround(style.wrapWidth * PANGO_SCALE)));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -245,11 +273,14 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
         return it->second;
     }
     const LayoutPtr layout =
-        Pango::layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout.get(), nullptr, &logical);
+        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
+    PangoRectangle ink{}, logical{};
+    pango_layout_get_extents(layout.get(), &ink, &logical);
     TextMetrics m;
-    m.size = {fromPango(logical.width), fromPango(logical.height)};
+    // Marks below the last line may reach past its bottom: the box holds them.
+    const int bottom =
+        ink.height > 0 ? std::max(logical.y + logical.height, ink.y + ink.height) : logical.y + logical.height;
+    m.size = {fromPango(logical.width), fromPango(bottom - logical.y)};
     PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
     do {
         PangoRectangle line{};
@@ -264,7 +295,7 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
 
 Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
     const LaidText laid = isolateNumbers(style.text);
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font), laid.text);
+    const LayoutPtr layout = pango_->layout(pango_->context, style, familyList(style.font), laid.text);
     PangoRectangle strong{};
     const int index = int(laid.toLaid(std::min(byteOffset, style.text.size())));
     pango_layout_get_cursor_pos(layout.get(), index, &strong, nullptr);
@@ -273,7 +304,7 @@ Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
 
 std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
     const LaidText laid = isolateNumbers(style.text);
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font), laid.text);
+    const LayoutPtr layout = pango_->layout(pango_->context, style, familyList(style.font), laid.text);
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
                              int(std::lround(point.y * PANGO_SCALE)), &index, &trailing);
@@ -301,7 +332,7 @@ CursorStops TextEngine::cursorStops(std::string_view text) const {
 
 int TextEngine::unknownGlyphs(const TextStyle& style) {
     const LayoutPtr layout =
-        Pango::layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
+        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
     return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 
@@ -398,7 +429,8 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     {
         TextStyle drawn = style;
         if (drawn.text.find('\n') != std::string::npos) drawn.text = withBlankLines(drawn.text);
-        const LayoutPtr layout = Pango::layout(context, drawn, familyList(style.font), isolateNumbers(drawn.text).text);
+        const LayoutPtr layout =
+            pango_->layout(context, drawn, familyList(style.font), isolateNumbers(drawn.text).text);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }
