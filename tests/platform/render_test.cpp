@@ -22,6 +22,7 @@
 #include "platform/render/effects.hpp"
 #include "platform/render/frame_recorder.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/text/text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ost::platform {
@@ -388,6 +389,64 @@ TEST_F(RenderTest, DrawsBatchWhileTextureAndBlendStayTheSameAndSkipWhatIsOffScre
     }
 }
 
+TEST_F(RenderTest, AFramesDrawsClipsAndMasksGoToGlInOneStretchAndDrawWhatEachAsksFor) {
+    // Alternating pictures and blend modes, nested clips and a mask between them: every draw waits in the frame's
+    // queue and goes to GL with the others at the frame's end, in its order and with its own state.
+    auto t1 = texture(1, 1, {0xFFFFFFFF}), t2 = texture(1, 1, {0x00FF00FF}), left = halves(4);
+    background(kBlue);
+    for (int i = 0; i < 10; ++i) {
+        auto q = create<Quad>(*stage, 10, 10, kWhite);
+        q->x = 5 + 10 * i, q->y = 5;
+        q->texture = i % 2 ? t2 : t1;  // white, green, white, ...
+        q->blendMode = i % 3 == 2 ? BlendMode::Add : BlendMode::Normal;
+    }
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 50;
+    create<Quad>(box, 100, 100, kRed);
+    auto inner = create<Container>(box, 20, 20);
+    inner->x = inner->y = 10;  // 50..70 in the stage
+    auto masked = create<Quad>(inner, 20, 20, kGreen);
+    masked->mask = Mask{left, {20, 20}, 0, 0, 1, 1, 0};  // shows the left half of the inner box
+    auto after = create<Quad>(*stage, 10, 10, kWhite);   // after both clips: drawn everywhere again
+    after->x = after->y = 95;
+    renderer().timeGl(true);
+    const std::uint64_t before = renderer().glStretches();
+    const RenderStats stats = draw();
+    renderer().timeGl(false);
+    EXPECT_EQ(renderer().glStretches() - before, 2u);  // the frame's start, and everything else at its end
+    EXPECT_GE(stats.drawCalls, 10);
+    EXPECT_PX(at(5, 5), 255, 255, 255, 1);
+    EXPECT_PX(at(15, 5), 0, 255, 0, 1);
+    EXPECT_PX(at(25, 5), 255, 255, 255, 1);  // added over blue
+    EXPECT_PX(at(55, 60), 0, 255, 0, 1);     // the mask's bright half, inside both clips
+    EXPECT_PX(at(65, 60), 255, 0, 0, 1);     // its dark half: the red beneath
+    EXPECT_PX(at(40, 40), 255, 0, 0, 1);     // inside the outer clip only
+    EXPECT_PX(at(25, 50), 0, 0, 255, 1);     // outside every clip
+    EXPECT_PX(at(96, 96), 255, 255, 255, 1);
+}
+
+TEST_F(RenderTest, TextsThatLookTheSameButForTheirColourDrawInOneBatch) {
+    // An outlined label: four copies in black a pixel off each way, then the face in yellow, on blue.
+    background(kBlue);
+    for (int i = 0; i < 5; ++i) {
+        auto t = create<Text>(*stage, TextOptions{.text = "\u25A0\u25A0", .size = 40});
+        const Vec2 offsets[5] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0, 0}};
+        t->x = 50 + offsets[i].x, t->y = 50 + offsets[i].y;
+        t->setFillColor(i < 4 ? Color{0, 0, 0, 1} : Color{1, 1, 0, 1});
+    }
+    const RenderStats stats = draw();
+    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the five copies of one picture
+    int face = 0, outline = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Px p = at(x, y);
+            face += p.r > 240 && p.g > 240 && p.b < 15;
+            outline += p.r < 15 && p.g < 15 && p.b < 15;
+        }
+    EXPECT_GT(face, 200);    // the face lies over its copies
+    EXPECT_GT(outline, 20);  // and the outline shows around it
+}
+
 /// Draws given vertices and indices as they are.
 class RawMesh : public Object {
 public:
@@ -419,7 +478,8 @@ TEST_F(RenderTest, MeshesBeyondOneBatchStillDrawAndMalformedOnesDrawNothing) {
     const RenderStats stats = draw();
     EXPECT_PX(at(25, 50), 255, 0, 0, 1);
     EXPECT_PX(at(90, 20), 0, 0, 255, 1);
-    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the large mesh alone
+    // Indices are 32 bits wide: the large mesh joins the background's batch (same texture and blend).
+    EXPECT_EQ(stats.drawCalls, 1);
 }
 
 TEST_F(RenderTest, PicturesAreSharedWhileUsedAndReleasedAfterwards) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,58 @@ TEST_F(TextTest, TextureIsRenderedOnlyAfterAChange) {
     t->setText("Levy silver");
     t->render(ctx);
     EXPECT_EQ(textures.made(), 2);
+}
+
+TEST_F(TextTest, TextsThatRenderTheSameShareOneTextureAndEveryOtherTextHasItsOwn) {
+    // An outlined label: four copies in the outline colour and the face, one picture for all five.
+    std::vector<Ref<Text>> copies;
+    for (int i = 0; i < 5; ++i) {
+        copies.push_back(text("Relic Hunt", 22));
+        copies.back()->setFillColor(i < 4 ? Color{0, 0, 0, 1} : Color{1, 1, 0, 1});
+        copies.back()->x = i;
+        copies.back()->render(ctx);
+    }
+    EXPECT_EQ(textures.made(), 1);
+    for (const auto& t : copies) EXPECT_EQ(t->texture(), copies.front()->texture());
+    EXPECT_EQ(textEngine(stage).sharedTextures(), 1u);
+
+    // Whatever else differs renders a texture of its own: the text, its size, wrap width, alignment, font, box.
+    struct Case {
+        const char* what;
+        std::function<void(Text&)> change;
+    } cases[] = {
+        {"text", [](Text& t) { t.setText("Relic Hunt!"); }},
+        {"size", [](Text& t) { t.setFontSize(23); }},
+        {"wrap width", [](Text& t) { t.setWrapWidth(300); }},
+        {"alignment", [](Text& t) { t.setAlign(TextAlign::Right); }},
+        {"font", [](Text& t) { t.setFont({.bold = true}); }},
+        {"box height", [](Text& t) { t.setBoxHeight(10); }},
+    };
+    int made = textures.made();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto other = text("Relic Hunt", 22);
+        c.change(*other);
+        other->render(ctx);
+        EXPECT_EQ(textures.made(), ++made);
+        EXPECT_NE(other->texture(), copies.front()->texture());
+    }
+
+    // A copy that changes leaves the others their picture; once no text shows it, the same look renders anew.
+    copies[0]->setText("Horse Race");
+    copies[0]->render(ctx);
+    EXPECT_EQ(textures.made(), ++made);
+    EXPECT_EQ(copies[1]->texture(), copies[4]->texture());
+    const Texture* shared = copies[1]->texture().get();
+    for (std::size_t i = 1; i < copies.size(); ++i) {
+        copies[i]->render(ctx);
+        EXPECT_EQ(copies[i]->texture().get(), shared);
+    }
+    for (auto& t : copies) t.remove();
+    stage.endFrame();
+    auto again = text("Relic Hunt", 22);
+    again->render(ctx);
+    EXPECT_EQ(textures.made(), ++made);
 }
 
 TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {

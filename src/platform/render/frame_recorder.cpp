@@ -282,11 +282,20 @@ KeptLayer::KeptLayer() : latest_(std::make_unique<FrameRecorder>()), scratch_(st
 
 KeptLayer::~KeptLayer() = default;
 
+bool FrameRecorder::TextureId::operator==(const TextureId& other) const {
+    if (texture != other.texture || glName != other.glName || owned != other.owned) return false;
+    return owned ? !life.owner_before(other.life) && !other.life.owner_before(life) : key == other.key;
+}
+
 std::uint32_t FrameRecorder::noteTexture(const Texture* texture) {
     if (!texture) return 0;
-    // Consecutive calls mostly share a picture: note each run once.
-    if (textures_.empty() || textures_.back().texture != texture)
-        textures_.push_back({texture, texture->glName(), texture->key()});
+    // Consecutive calls mostly share a picture: note each run once. Copying its key would allocate for most file
+    // names, in every frame: a texture that a shared pointer owns is known by that ownership instead.
+    if (textures_.empty() || textures_.back().texture != texture) {
+        TextureId id{texture, texture->glName(), texture->weak_from_this(), true, {}};
+        if (id.life.expired()) id.owned = false, id.key = texture->key();
+        textures_.push_back(std::move(id));
+    }
     return std::uint32_t(textures_.size());
 }
 

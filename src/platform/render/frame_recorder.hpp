@@ -109,12 +109,16 @@ private:
         Rect rect;  ///< a clip's rectangle, an effect's object bounds, triangles' bounds
         Size size;
     };
-    /// A texture as it was drawn: its object, its GL name and its key (a new picture has a new key).
+    /// A texture as it was drawn: its object and its GL name. While a recording holds `life`, no other texture can
+    /// share it, so the same `life` is the same picture (a picture made anew at the same address has another);
+    /// a texture that no shared pointer owns is told apart by its key (a new picture has a new key).
     struct TextureId {
         const Texture* texture = nullptr;
         std::uint32_t glName = 0;
-        std::string key;
-        friend bool operator==(const TextureId&, const TextureId&) = default;
+        std::weak_ptr<const Texture> life;
+        bool owned = false;  ///< `life` came from a shared pointer
+        std::string key;     ///< only for a texture without one
+        bool operator==(const TextureId& other) const;
     };
     /// The area drawn into, as the renderer's target: its pixels and the content it shows.
     struct Target {

@@ -83,6 +83,8 @@ public:
     void timeGl(bool on) { glClock_.enable(on); }
     /// The processor time counted inside GL so far, in milliseconds.
     double glMs() const { return glClock_.totalMs(); }
+    /// The stretches of GL calls timed so far (each read the thread's clock twice).
+    std::uint64_t glStretches() const { return glClock_.spans(); }
 
     // DrawContext
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -166,17 +168,32 @@ private:
     void prepareGl();
     void flush();
     static void append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices);
-    void drawLarge(std::uint32_t texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                   BlendMode blend);
-    /// Draws vertices with the batch's texture and blend mode, the masks and clips in force.
-    void send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
-              std::size_t indexBytes);
+    /// A draw waiting in the frame's queue: a batch of colour, or the stencil quad of a clip raised or lowered.
+    struct Command {
+        enum class Kind : std::uint8_t { Colour, ClipRaise, ClipLower };
+        Kind kind = Kind::Colour;
+        BlendMode blend = BlendMode::Normal;
+        int masks = 0;              ///< masks in force, at most kMaxMasks; they start at `maskSet` in `queuedMasks_`
+        int clipDepth = 0;          ///< the stencil depth that it draws at
+        std::uint32_t texture = 0;  ///< GL name
+        std::uint32_t maskSet = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        std::uint32_t lowest = 0, highest = 0;  ///< the queued vertices that it reads
+    };
+    /// Starts a command at the end of the queue, in the masks and clips in force; the batch stays open for more
+    /// triangles of its texture and blend mode when it is a colour batch.
+    Command& queue(Command::Kind kind, std::uint32_t texture, BlendMode blend);
+    /// Ends the batch being gathered: the next triangles start a command of their own.
+    void closeBatch() { batchOpen_ = false; }
     void bindTarget() const;
     void clearTarget(Color c) const;
     void setProjection(GlProgram& program) const;
     void setMasks(GlProgram& program) const;
-    void applyStencil() const;
-    void drawClipQuad(const ClipState& clip, bool increment);
+    void setMasks(GlProgram& program, const MaskState* masks) const;
+    void applyStencil() const { applyStencil(clipDepth_); }
+    static void applyStencil(int depth);
+    /// Queues the stencil quad that raises a clip, or lowers it again.
+    void queueClipQuad(const ClipState& clip, bool raise);
     /// Sends four vertices (a quad) at once with the bound program.
     void drawNow(const GpuVertex (&quad)[4]);
     void runEffect(const EffectFrame& frame);
@@ -226,11 +243,14 @@ private:
     std::vector<EffectFrame> effects_;
     std::vector<std::string> brokenEffects_;
 
-    // The batch being gathered.
-    std::uint32_t batchTexture_ = 0;
-    BlendMode batchBlend_ = BlendMode::Normal;
-    std::vector<GpuVertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    // What is drawn but not yet sent: every draw between two points where GL must have it (the frame's end, an
+    // effect, a capture, a part of a frame drawn in part) is sent at once, from one buffer of vertices and indices.
+    std::vector<GpuVertex> queuedVertices_;
+    std::vector<std::uint32_t> queuedIndices_;
+    std::vector<Command> commands_;
+    std::vector<MaskState> queuedMasks_;  ///< each set of masks that a queued command draws in
+    bool masksQueued_ = false;            ///< the masks in force are the last set in `queuedMasks_`
+    bool batchOpen_ = false;              ///< the last command takes more triangles of its texture and blend mode
 
     RenderStats stats_, last_;
     GlClock glClock_;

@@ -124,7 +124,7 @@ TextEngine::TextEngine() : pango_(std::make_unique<Pango>()) { setLanguage(langu
 TextEngine::~TextEngine() = default;
 
 void TextEngine::setLanguage(const std::string& code) {
-    if (code != language_) cache_.clear();
+    if (code != language_) cache_.clear(), textureCache_.clear();
     language_ = code;
     pango_context_set_language(pango_->context, pango_language_from_string(code.c_str()));
 }
@@ -246,6 +246,35 @@ std::string withBlankLines(std::string_view text) {
 }
 
 }  // namespace
+
+TexturePtr TextEngine::texture(TextureSource& source, const TextStyle& style, Size box, double pad, double scale,
+                               bool clip) {
+    std::string key = cacheKey(style);
+    const void* from = &source;
+    appendBytes(key, from);
+    appendBytes(key, box.width);
+    appendBytes(key, box.height);
+    appendBytes(key, pad);
+    appendBytes(key, scale);
+    key += clip ? 'c' : 'o';
+    auto& entry = textureCache_[key];
+    if (auto shown = entry.lock()) return shown;
+    const TextRaster raster = render(style, box, pad, scale, clip);
+    auto made = source.fromPixels(reinterpret_cast<const std::uint8_t*>(raster.rgba.data()), raster.width,
+                                  raster.height, nextTextureKey());
+    entry = made;
+    // Entries of textures no longer shown go when the cache has doubled since it was last pruned.
+    if (textureCache_.size() > std::max<std::size_t>(64, 2 * texturesPruned_)) {
+        std::erase_if(textureCache_, [](const auto& e) { return e.second.expired(); });
+        texturesPruned_ = textureCache_.size();
+    }
+    return made;
+}
+
+std::size_t TextEngine::sharedTextures() const {
+    return std::size_t(
+        std::count_if(textureCache_.begin(), textureCache_.end(), [](const auto& e) { return !e.second.expired(); }));
+}
 
 TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, double scale, bool clip) {
     const double fullW = box.width + 2 * pad, fullH = box.height + 2 * pad;
