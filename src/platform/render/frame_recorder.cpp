@@ -89,16 +89,30 @@ Rect FrameRecorder::reached(const Call& effect) {
 }
 
 FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) const {
-    const Changes whole{true, true, {}};
+    Changes changes;
+    changesSince(before, changes);
+    return changes;
+}
+
+void FrameRecorder::changesSince(const FrameRecorder& before, Changes& into) const {
+    into.any = into.whole = false;
+    into.areas.clear();
+    if (!compareWith(before, into)) {
+        into.any = into.whole = true;
+        into.areas.clear();
+    }
+}
+
+bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) const {
     if (target_.width != before.target_.width || target_.height != before.target_.height ||
         !(target_.content == before.target_.content))
-        return whole;
+        return false;
     const bool timeMoved = timeMs_ != before.timeMs_;
-    if ((askedTime_ || before.askedTime_) && timeMoved) return whole;
-    if (calls_.size() != before.calls_.size() || effectValues_ != before.effectValues_) return whole;
-    Changes changes;
-    // The effects around the call being compared: a change inside one changes its whole picture.
-    std::vector<const Call*> effects;
+    if ((askedTime_ || before.askedTime_) && timeMoved) return false;
+    if (calls_.size() != before.calls_.size() || effectValues_ != before.effectValues_) return false;
+    // The outermost effect around the call being compared: a change inside one changes its whole picture.
+    const Call* outer = nullptr;
+    int effects = 0;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const Call &now = calls_[i], &then = before.calls_[i];
         if (now.op == Op::Layer && then.op == Op::Layer) {
@@ -123,7 +137,7 @@ FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) 
                 // An object with an effect that only moved changes the pixels of its picture, there and here.
                 Call moved = then;
                 moved.rect = now.rect;
-                if (!sameCall(now, before, moved)) return whole;
+                if (!sameCall(now, before, moved)) return false;
                 changes.any = true;
                 changes.add(reached(now));
                 changes.add(reached(then));
@@ -133,27 +147,27 @@ FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) 
                 changes.add(spanBounds(i));
                 changes.add(before.spanBounds(i));
             } else if (!same) {
-                return whole;
+                return false;
             }
             // An effect that reads the time changes its picture as the time moves.
             if (now.op == Op::PushEffect && now.timed && timeMoved) {
                 changes.any = true;
                 changes.add(reached(now));
             }
-            if (now.op == Op::PushEffect) effects.push_back(&now);
-            if (now.op == Op::PopEffect && !effects.empty()) effects.pop_back();
+            if (now.op == Op::PushEffect && effects++ == 0) outer = &now;
+            if (now.op == Op::PopEffect && effects > 0 && --effects == 0) outer = nullptr;
             continue;
         }
         if (same && sameTriangles(now, before, then)) continue;
         changes.any = true;
-        if (!effects.empty()) {
-            changes.add(reached(*effects.front()));
+        if (outer) {
+            changes.add(reached(*outer));
         } else {
             changes.add(now.rect);
             changes.add(then.rect);
         }
     }
-    return changes;
+    return true;
 }
 
 void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
@@ -253,14 +267,18 @@ void FrameRecorder::drawLayer(KeptLayer& layer, bool opaque, const std::function
     if (!clips_.empty()) now.clips_.push_back(clips_.back());
     draw(now);
     if (now.askedTime_) askedTime_ = true;
-    Changes changes{true, true, {}};
-    if (layer.recorded_ && now.balanced()) changes = now.changesSince(*layer.latest_);
+    Changes& changes = layer.lastChanges_;
+    if (layer.recorded_ && now.balanced()) {
+        now.changesSince(*layer.latest_, changes);
+    } else {
+        changes.any = changes.whole = true;
+        changes.areas.clear();
+    }
     std::swap(layer.scratch_, layer.latest_);
     layer.recorded_ = true;
     if (changes.any) ++layer.version_;
     if (changes.whole) layer.stale_ = true;
-    for (const Rect& r : changes.areas) layer.staleAreas_.push_back(r);
-    layer.lastChanges_ = std::move(changes);
+    layer.staleAreas_.insert(layer.staleAreas_.end(), changes.areas.begin(), changes.areas.end());
 
     const FrameRecorder& drawn = *layer.latest_;
     const bool standsIn = drawn.balanced() && alpha_.back() == 1.f && masks_ == 0 && effects_.empty() &&

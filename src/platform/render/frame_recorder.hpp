@@ -42,6 +42,8 @@ public:
     /// outside `areas` is drawn exactly as before; a changed triangle inside an effect changes the effect's whole
     /// picture.
     Changes changesSince(const FrameRecorder& before) const;
+    /// The same, written into `into`, whose areas keep their storage from one frame to the next.
+    void changesSince(const FrameRecorder& before, Changes& into) const;
     /// Whether this recording draws exactly what `other` draws, on a target of the same size.
     bool drawsTheSameAs(const FrameRecorder& other) const { return !changesSince(other).any; }
     /// Makes the recorded calls on `to`, in their order. The textures and effects recorded must still be alive: a
@@ -77,6 +79,8 @@ public:
     void drawLayer(KeptLayer& layer, bool opaque, const std::function<void(DrawContext&)>& draw);
 
 private:
+    /// Adds to `into` the areas where this recording differs from `before`; false when it differs wholly.
+    bool compareWith(const FrameRecorder& before, Changes& into) const;
     enum class Op : std::uint8_t {
         Triangles,
         PushAlpha,

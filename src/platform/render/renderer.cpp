@@ -140,10 +140,16 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     root.render(recording_);
     RenderStats layers;
     if (recording_.balanced()) updateLayers(recording_, lb, timeMs, layers);
-    FrameRecorder::Changes changes{true, true, {}};
-    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) changes = recording_.changesSince(lastRecording_);
-    std::vector<PixelArea> parts;
-    if (!changes.whole) parts = partsOf(changes.areas, lb);
+    FrameRecorder::Changes& changes = frameChanges_;
+    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) {
+        recording_.changesSince(lastRecording_, changes);
+    } else {
+        changes.any = changes.whole = true;
+        changes.areas.clear();
+    }
+    std::vector<PixelArea>& parts = frameParts_;
+    parts.clear();
+    if (!changes.whole) partsOf(changes.areas, lb, parts);
     if (!changes.any || (!changes.whole && parts.empty())) {
         // Nothing that shows changed: what the target holds is what this frame would draw.
         std::swap(recording_, lastRecording_);
@@ -200,8 +206,9 @@ bool Renderer::updateLayer(KeptLayer& layer, const Letterbox& lb, double timeMs)
         layer.stale_ = true;
     }
     if (!layer.stale_ && layer.staleAreas_.empty()) return false;
-    std::vector<PixelArea> parts;
-    if (!layer.stale_) parts = partsOf(layer.staleAreas_, lb);
+    std::vector<PixelArea>& parts = layerParts_;
+    parts.clear();
+    if (!layer.stale_) partsOf(layer.staleAreas_, lb, parts);
     std::uint64_t covered = 0;
     for (const PixelArea& p : parts) covered += std::uint64_t(p.width) * std::uint64_t(p.height);
     const std::uint64_t whole = std::uint64_t(w) * std::uint64_t(h);
@@ -256,8 +263,7 @@ void Renderer::drawParts(const FrameRecorder& recording, const std::vector<Pixel
     }
 }
 
-std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb) {
-    std::vector<PixelArea> parts;
+void Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts) {
     for (const Rect& r : areas) {
         const PixelArea p = pixelsOf(r, lb);
         if (p.width > 0 && p.height > 0) parts.push_back(p);
@@ -284,7 +290,6 @@ std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& area
         parts[bi] = united(parts[bi], parts[bj]);
         parts.erase(parts.begin() + std::ptrdiff_t(bj));
     }
-    return parts;
 }
 
 Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {
