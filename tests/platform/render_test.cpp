@@ -361,6 +361,51 @@ TEST_F(RenderTest, GeneratorsPaintOnlyTheObjectsAreaAndBrokenEffectsDrawThePlain
     EXPECT_PX(at(75, 75), 255, 0, 0, 1);
 }
 
+TEST_F(RenderTest, AnEffectsProgramIsFoundAgainByWhatItRunsNotByWhereItsDefinitionLies) {
+    auto def = std::make_shared<CustomEffectDefinition>();
+    def->category = EffectCategory::Generator;
+    def->name = "flat";
+    def->body = "return vec4(0.0, 1.0, 0.0, 1.0);";
+    background(kBlue);
+    auto a = create<Quad>(*stage, 20, 20, Color{1, 1, 1, 1});
+    a->x = a->y = 25;
+    a->effect = Effect::custom(def);
+    auto b = create<Quad>(*stage, 20, 20, kRed);
+    b->x = b->y = 75;
+    struct Frame {
+        const char* what;
+        const char* body;  ///< the definition's body, changed in place
+        Px expected;
+    } frames[] = {
+        {"first", "return vec4(0.0, 1.0, 0.0, 1.0);", {0, 255, 0}},
+        {"again, the program known", "return vec4(0.0, 1.0, 0.0, 1.0);", {0, 255, 0}},
+        {"the same definition, another body", "return vec4(1.0, 1.0, 0.0, 1.0);", {255, 255, 0}},
+        {"and back", "return vec4(0.0, 1.0, 0.0, 1.0);", {0, 255, 0}},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        def->body = f.body;
+        a->x = a->x == 25 ? 26 : 25;  // the frame draws again
+        draw();
+        EXPECT_PX(at(25, 25), f.expected.r, f.expected.g, f.expected.b, 1);
+    }
+    // Another definition of the same name, and one that does not compile, twice: a known broken program stays the
+    // plain object.
+    auto other = std::make_shared<CustomEffectDefinition>(*def);
+    other->body = "return vec4(1.0, 0.0, 1.0, 1.0);";
+    auto broken = std::make_shared<CustomEffectDefinition>(*def);
+    broken->category = EffectCategory::Filter;
+    broken->body = "return this is not a shader;";
+    a->effect = Effect::custom(other);
+    b->effect = Effect::custom(broken);
+    for (int i = 0; i < 2; ++i) {
+        a->y = i == 0 ? 26 : 25;
+        draw();
+        EXPECT_PX(at(25, 25), 255, 0, 255, 1);
+        EXPECT_PX(at(75, 75), 255, 0, 0, 1);
+    }
+}
+
 TEST_F(RenderTest, DrawsBatchWhileTextureAndBlendStayTheSameAndSkipWhatIsOffScreen) {
     auto t1 = texture(1, 1, {0xFFFFFFFF}), t2 = texture(1, 1, {0xFFFFFFFF});
     struct Case {

@@ -281,11 +281,12 @@ void FrameRecorder::drawLayer(KeptLayer& layer, bool opaque, const std::function
     layer.staleAreas_.insert(layer.staleAreas_.end(), changes.areas.begin(), changes.areas.end());
 
     const FrameRecorder& drawn = *layer.latest_;
+    if (changes.any) layer.bounds_ = drawn.drawnBounds(), layer.blendsNormally_ = drawn.blendsNormally();
     const bool standsIn = drawn.balanced() && alpha_.back() == 1.f && masks_ == 0 && effects_.empty() &&
-                          (opaque || drawn.blendsNormally());
+                          (opaque || layer.blendsNormally_);
     if (!standsIn) return drawn.replay(*this);
     // The quad covers whole pixels of the target, so that it lands on the picture's pixels one to one.
-    const Rect bounds = intersect(drawn.drawnBounds(), target_.content);
+    const Rect bounds = intersect(layer.bounds_, target_.content);
     if (bounds.empty() || bounds.width() <= 0 || bounds.height() <= 0) return;
     const Rect& t = target_.content;
     const double ppu = target_.width / std::max(t.width(), 1e-9);

@@ -194,6 +194,9 @@ private:
     bool recorded_ = false;
     std::uint64_t version_ = 0;           ///< raised whenever the drawing changes
     FrameRecorder::Changes lastChanges_;  ///< how the latest drawing differs from the one before
+    /// What the latest drawing covers and whether it blends normally throughout, found again only when it changed.
+    Rect bounds_;
+    bool blendsNormally_ = true;
     /// Where the picture differs from the latest drawing: everywhere, or within these content areas.
     bool stale_ = true;
     std::vector<Rect> staleAreas_;

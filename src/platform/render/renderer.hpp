@@ -20,6 +20,7 @@
 #include "platform/files/folders.hpp"
 #include "platform/render/capturer.hpp"
 #include "platform/render/draw_context.hpp"
+#include "platform/render/effects.hpp"
 #include "platform/render/frame_recorder.hpp"
 #include "platform/render/gl_clock.hpp"
 
@@ -200,6 +201,17 @@ private:
     void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
                     const Target& drawnSource);
     GlProgram& effectProgram(const Effect& effect, int pass, int masks);
+    /// The programs that effects ran with, found again without making their key and source each time: a custom
+    /// effect's by what its key is made of (its definition is compared, not only its address).
+    struct KnownProgram {
+        EffectKind kind;
+        int pass, masks;
+        EffectCategory category;
+        std::string name, body;
+        GlProgram* program;
+    };
+    std::vector<KnownProgram> knownPrograms_;
+    GlProgram& findEffectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
     TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);

@@ -126,6 +126,19 @@ void Renderer::releaseKeptSources() {
 }
 
 GlProgram& Renderer::effectProgram(const Effect& effect, int pass, int masks) {
+    const CustomEffectDefinition* def = effect.kind() == EffectKind::Custom ? effect.definition() : nullptr;
+    for (const KnownProgram& k : knownPrograms_) {
+        if (k.kind != effect.kind() || k.pass != pass || k.masks != masks) continue;
+        if (!def || (k.category == def->category && k.name == def->name && k.body == def->body)) return *k.program;
+    }
+    GlProgram& program = findEffectProgram(effect, pass, masks);
+    KnownProgram known{effect.kind(), pass, masks, EffectCategory::Filter, {}, {}, &program};
+    if (def) known.category = def->category, known.name = def->name, known.body = def->body;
+    knownPrograms_.push_back(std::move(known));
+    return program;
+}
+
+GlProgram& Renderer::findEffectProgram(const Effect& effect, int pass, int masks) {
     const std::string key = effectKey(effect, pass);
     if (std::find(brokenEffects_.begin(), brokenEffects_.end(), key) == brokenEffects_.end()) {
         try {
