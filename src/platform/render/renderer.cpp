@@ -138,10 +138,18 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     const Rect content = lb.visibleContent();
     recording_.begin(std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), content, timeMs, maxTextureSize_);
     root.render(recording_);
-    FrameRecorder::Changes changes{true, true, {}};
-    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) changes = recording_.changesSince(lastRecording_);
-    std::vector<PixelArea> parts;
-    if (!changes.whole) parts = partsOf(changes.areas, lb);
+    RenderStats layers;
+    if (recording_.balanced()) updateLayers(recording_, lb, timeMs, layers);
+    FrameRecorder::Changes& changes = frameChanges_;
+    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) {
+        recording_.changesSince(lastRecording_, changes);
+    } else {
+        changes.any = changes.whole = true;
+        changes.areas.clear();
+    }
+    std::vector<PixelArea>& parts = frameParts_;
+    parts.clear();
+    if (!changes.whole) partsOf(changes.areas, lb, parts);
     if (!changes.any || (!changes.whole && parts.empty())) {
         // Nothing that shows changed: what the target holds is what this frame would draw.
         std::swap(recording_, lastRecording_);
@@ -159,9 +167,10 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
         endFrame();
         covered = screen;
     } else {
-        drawParts(parts, fbo, lb, timeMs);
+        drawParts(recording_, parts, fbo, lb, timeMs, {0, 0, 0, 1});
         ++framesDrawnInPart_;
     }
+    last_.drawCalls += layers.drawCalls, last_.triangles += layers.triangles, last_.effects += layers.effects;
     std::swap(recording_, lastRecording_);
     lastValid_ = true;
     lastFbo_ = fbo;
@@ -170,34 +179,91 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     return true;
 }
 
-void Renderer::drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs) {
+void Renderer::updateLayers(const FrameRecorder& recording, const Letterbox& lb, double timeMs, RenderStats& stats) {
+    for (const auto& layer : recording.layers()) {
+        updateLayers(*layer->latest_, lb, timeMs, stats);  // the layers that it draws from their pictures, first
+        if (updateLayer(*layer, lb, timeMs)) {
+            stats.drawCalls += last_.drawCalls, stats.triangles += last_.triangles, stats.effects += last_.effects;
+        }
+    }
+}
+
+bool Renderer::updateLayer(KeptLayer& layer, const Letterbox& lb, double timeMs) {
+    const int w = std::max(lb.drawableWidth, 1), h = std::max(lb.drawableHeight, 1);
+    const Rect content = lb.visibleContent();
+    if (!layer.target_ || layer.target_->width != w || layer.target_->height != h ||
+        !(layer.pictureContent_ == content)) {
+        const GlClock::Span gl(glClock_);
+        layer.picture_.reset();
+        layer.target_ = RenderTarget::make(w, h);
+        // The picture lands on the target's pixels one to one: no filtering between its texels.
+        glBindTexture(GL_TEXTURE_2D, layer.target_->texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        layer.picture_ =
+            std::make_shared<Texture>(layer.target_->releaseTexture(), w, h, "#layer" + std::to_string(nextKey_++));
+        layer.pictureContent_ = content;
+        layer.stale_ = true;
+    }
+    if (!layer.stale_ && layer.staleAreas_.empty()) return false;
+    std::vector<PixelArea>& parts = layerParts_;
+    parts.clear();
+    if (!layer.stale_) partsOf(layer.staleAreas_, lb, parts);
+    std::uint64_t covered = 0;
+    for (const PixelArea& p : parts) covered += std::uint64_t(p.width) * std::uint64_t(p.height);
+    const std::uint64_t whole = std::uint64_t(w) * std::uint64_t(h);
+    const bool drawWhole = layer.stale_ || double(covered) > kWholeShare * double(whole);
+    const bool any = drawWhole || !parts.empty();
+    layer.stale_ = false;
+    layer.staleAreas_.clear();
+    if (!any) return false;
+    const Color clear{0, 0, 0, 0};
+    if (drawWhole) {
+        beginFrame(layer.target_->fbo, lb, timeMs, clear);
+        layer.latest_->replay(*this);
+        endFrame();
+        ++layer.picturesDrawn_;
+        layer.pixelsDrawn_ += whole;
+    } else {
+        drawParts(*layer.latest_, parts, layer.target_->fbo, lb, timeMs, clear);
+        ++layer.picturesDrawnInPart_;
+        layer.pixelsDrawn_ += covered;
+    }
+    return true;
+}
+
+void Renderer::drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
+                         const Letterbox& lb, double timeMs, Color clear) {
     scissorFbo_ = fbo;
     scissor_ = parts.front();
     try {
-        beginFrame(fbo, lb, timeMs);  // clears the first part
+        beginFrame(fbo, lb, timeMs, clear);  // clears the first part
+        keepSources_ = parts.size() > 1;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const PixelArea& p = parts[i];
+            seenSources_.clear();
             if (i > 0) {
                 flush();
                 const GlClock::Span gl(glClock_);
                 scissor_ = p;
                 bindTarget();
-                clearTarget({0, 0, 0, 1});
+                clearTarget(clear);
             }
             const Vec2 a = lb.pixelsToContent({double(p.x), double(p.y)});
             const Vec2 b = lb.pixelsToContent({double(p.x + p.width), double(p.y + p.height)});
             const Rect only{a.x, a.y, b.x, b.y};
-            recording_.replay(*this, &only);
+            recording.replay(*this, &only);
         }
+        releaseKeptSources();
         endFrame();
     } catch (...) {
+        releaseKeptSources();
         scissor_.reset();
         throw;
     }
 }
 
-std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb) {
-    std::vector<PixelArea> parts;
+void Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts) {
     for (const Rect& r : areas) {
         const PixelArea p = pixelsOf(r, lb);
         if (p.width > 0 && p.height > 0) parts.push_back(p);
@@ -224,7 +290,6 @@ std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& area
         parts[bi] = united(parts[bi], parts[bj]);
         parts.erase(parts.begin() + std::ptrdiff_t(bj));
     }
-    return parts;
 }
 
 Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {
@@ -290,9 +355,13 @@ double Renderer::pixelsPerUnit() const { return target_.width / std::max(target_
 
 Rect Renderer::visibleContentRect() const { return clips_.empty() ? target_.content : clips_.back().visible; }
 
-void Renderer::pushAlpha(float a) { alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f)); }
+void Renderer::pushAlpha(float a) {
+    if (skipping_ > 0) return;
+    alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f));
+}
 
 void Renderer::popAlpha() {
+    if (skipping_ > 0) return;
     if (alpha_.size() > 1) alpha_.pop_back();
 }
 
@@ -300,6 +369,7 @@ void Renderer::popAlpha() {
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const std::uint32_t> indices, BlendMode blend) {
+    if (skipping_ > 0) return;
     const std::size_t whole = indices.size() - indices.size() % 3;
     if (vertices.empty() || whole == 0) return;
     float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
@@ -463,6 +533,7 @@ void Renderer::drawNow(const GpuVertex (&quad)[4]) {
 // ---- Clipping: each clip raises the stencil by one inside itself and inside every clip around it
 
 void Renderer::pushClip(const Affine& toContent, const Rect& localRect) {
+    if (skipping_ > 0) return;
     closeBatch();
     ClipState clip;
     const Vec2 corners[4] = {{localRect.xMin, localRect.yMin},
@@ -478,6 +549,7 @@ void Renderer::pushClip(const Affine& toContent, const Rect& localRect) {
 }
 
 void Renderer::popClip() {
+    if (skipping_ > 0) return;
     if (clips_.empty()) return;
     closeBatch();
     queueClipQuad(clips_.back(), false);
@@ -497,6 +569,7 @@ void Renderer::queueClipQuad(const ClipState& clip, bool raise) {
 // ---- Masks
 
 void Renderer::pushMask(const Texture& mask, const Affine& toContent, Size maskSize) {
+    if (skipping_ > 0) return;
     closeBatch();
     Affine toUv{0, 0, 0, 0, -1, -1};  // a mask of no size hides everything
     if (maskSize.width > 0 && maskSize.height > 0)
@@ -507,6 +580,7 @@ void Renderer::pushMask(const Texture& mask, const Affine& toContent, Size maskS
 }
 
 void Renderer::popMask() {
+    if (skipping_ > 0) return;
     if (masks_.empty()) return;
     closeBatch();
     masks_.pop_back();

@@ -22,6 +22,7 @@
 #include "platform/files/folders.hpp"
 #include "platform/render/capturer.hpp"
 #include "platform/render/draw_context.hpp"
+#include "platform/render/effects.hpp"
 #include "platform/render/frame_recorder.hpp"
 #include "platform/render/gl_clock.hpp"
 
@@ -143,6 +144,17 @@ private:
         int savedClipDepth;
         std::vector<MaskState> savedMasks;
         std::vector<ClipState> savedClips;
+        bool kept = false;  ///< `target` holds what an earlier part of the frame drew for this effect
+    };
+    /// What an effect's object drew in the first part of a frame drawn in parts, kept for the frame's other parts:
+    /// the object is drawn whole in each part, the same each time, so it is drawn once. The n-th effect of that
+    /// kind over those bounds in a part is the n-th in every part (a part leaves out both or neither).
+    struct KeptSource {
+        const Effect* effect;
+        Rect bounds;
+        int occurrence;
+        RenderTarget* target;
+        Target drawn;
     };
     /// Everything that a capture sets aside while it draws into its own picture.
     struct SavedState {
@@ -191,6 +203,17 @@ private:
     void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
                     const Target& drawnSource);
     GlProgram& effectProgram(const Effect& effect, int pass, int masks);
+    /// The programs that effects ran with, found again without making their key and source each time: a custom
+    /// effect's by what its key is made of (its definition is compared, not only its address).
+    struct KnownProgram {
+        EffectKind kind;
+        int pass, masks;
+        EffectCategory category;
+        std::string name, body;
+        GlProgram* program;
+    };
+    std::vector<KnownProgram> knownPrograms_;
+    GlProgram& findEffectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
     TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);
@@ -257,11 +280,32 @@ private:
     };
     std::optional<PixelArea> scissor_;
     std::uint32_t scissorFbo_ = 0;
+    /// While a frame is drawn in parts: the effects' drawings kept (see `KeptSource`), how often each effect of a
+    /// kind and bounds has come so far in this part, and how deep inside a kept effect's object the replay is
+    /// (its calls are left out).
+    bool keepSources_ = false;
+    std::vector<KeptSource> keptSources_;
+    std::vector<KeptSource> seenSources_;
+    int skipping_ = 0;
+    void releaseKeptSources();
     /// The pixels of the drawable that cover a content area, a pixel wider on every side; empty when none.
     static PixelArea pixelsOf(const Rect& area, const Letterbox& lb);
-    /// The pixels to draw again for changed content areas: overlapping areas merged, at most a few of them.
-    static std::vector<PixelArea> partsOf(const std::vector<Rect>& areas, const Letterbox& lb);
-    void drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs);
+    /// The pixels to draw again for changed content areas, added to `parts` (empty): overlapping areas merged, at most
+    /// a few of them.
+    static void partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts);
+    /// How a frame differs from the one before and the parts drawn again, of the screen and of a kept picture: kept
+    /// between frames so that their storage is not made again each frame.
+    FrameRecorder::Changes frameChanges_;
+    std::vector<PixelArea> frameParts_, layerParts_;
+    /// Draws the parts of `fbo` again from `recording`, each first cleared to `clear`.
+    void drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
+                   const Letterbox& lb, double timeMs, Color clear);
+    /// Brings the pictures of the layers that a recording draws from up to date, the layers inside them first;
+    /// adds what that drew to `stats`.
+    void updateLayers(const FrameRecorder& recording, const Letterbox& lb, double timeMs, RenderStats& stats);
+    /// Draws a layer's picture again where it differs from the layer's latest drawing (wholly when it has none yet
+    /// or the target's size changed). True when it drew.
+    bool updateLayer(KeptLayer& layer, const Letterbox& lb, double timeMs);
 };
 
 }  // namespace ost::platform
