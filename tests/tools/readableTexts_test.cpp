@@ -21,6 +21,7 @@
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 #include "tools/drive/driver.hpp"
@@ -137,6 +138,31 @@ TEST_P(ReadableTexts, TheGuidesLineReadsBesideTheAttributePopUpItShows) {
     for (const auto* t : segments)
         EXPECT_GE(ost::test::drawnContrastIn(f, t->contentBounds()), kLeastContrast)
             << GetParam() << ": \"" << t->text() << "\" does not read clearly";
+}
+
+// Light labels on the gold buttons and on the chosen tab: the fire and claim buttons as the battle and the main task
+// board make them, and the daily board's chosen tab.
+TEST_P(ReadableTexts, LightLabelsReadOnGoldButtonsAndTheChosenTab) {
+    driver.open("scene.dailyTaskScene.dailyTaskScene");
+    driver.wait(1500);
+    const std::string tab = tr("DailyTaskScene_Tab_Tasks");
+    expectReadable("the daily board's chosen tab", [&](const std::string& t) { return t == tab; });
+
+    const std::pair<std::string_view, const char*> buttons[] = {
+        {toolkit::myWidget::kBtn4, "ChapterScene_BattleDialog_ButtonText_Fire"},
+        {toolkit::myWidget::kBtn47, "Public_Claim"}};
+    for (const auto& [face, key] : buttons) {
+        auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+        toolkit::myWidget::newButton({.parent = layer,
+                                      .default_ = toolkit::myWidget::Face(face),
+                                      .x = toolkit::ui().HALF_W(),
+                                      .y = toolkit::ui().HALF_H(),
+                                      .text = tr(key)});
+        driver.wait(500);
+        const std::string label = tr(key);
+        expectReadable(std::string(face) + "'s label", [&](const std::string& t) { return t == label; });
+        layer->removeSelf();
+    }
 }
 
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {

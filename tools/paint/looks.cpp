@@ -113,6 +113,16 @@ void paintButton(const Canvas& c) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    // Light words stand on a gold face: the band where they sit is dark gold, so that they read on it.
+    if (c.v.name == "gold" && c.item.emoji().empty()) {
+        const double top = 3 + bodyH * 0.2, height = bodyH * 0.64;
+        roundedRect(cr, 5, top, c.w - 10, height, std::max(1.0, std::min(r - 3, height / 2)));
+        setColor(cr, c.v.dark);
+        cairo_fill_preserve(cr);
+        setColor(cr, c.v.light, 0.55);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
     // A round button without words shows what it does as a picture on its face.
     drawEmoji(cr, c.item.emoji(), c.w / 2, 3 + bodyH / 2, std::min(c.w - 6, bodyH) * 0.62);
 }
