@@ -165,6 +165,35 @@ TEST_P(ReadableTexts, LightLabelsReadOnGoldButtonsAndTheChosenTab) {
     }
 }
 
+// The claim button's light sweeps over the button and no further: on a black ground, nothing lights up beside it.
+TEST_P(ReadableTexts, TheClaimButtonsLightStaysOnTheButton) {
+    auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+    auto ground = platform::create<platform::Rectangle>(platform::Parent(*layer), toolkit::ui().SCREEN_W(),
+                                                        toolkit::ui().SCREEN_H());
+    ground->anchorX = ground->anchorY = 0;
+    ground->setFillColor({0, 0, 0, 1});
+    auto button = toolkit::myWidget::newButton({.parent = layer,
+                                                .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn47),
+                                                .x = toolkit::ui().HALF_W(),
+                                                .y = toolkit::ui().HALF_H(),
+                                                .spriteType = "btn_green",
+                                                .text = tr("Public_Claim")});
+    ASSERT_TRUE(button->lightEffect.lock()) << "the claim button shows its light";
+    const Rect b = button->_default->contentBounds();
+    int lit = 0;
+    for (int step = 0; step < 16; ++step) {
+        driver.wait(90);
+        const auto f = frame();
+        for (double x : {b.xMin - 14, b.xMin - 4, b.xMax + 4, b.xMax + 14})
+            for (double y = b.yMin + 4; y < b.yMax - 4; y += 6) {
+                const Vec2 p = f.box.contentToPixels({x, y});
+                const unsigned char* px = f.at(int(p.x), int(p.y));
+                if (px[0] + px[1] + px[2] > 60) ++lit;
+            }
+    }
+    EXPECT_EQ(lit, 0) << GetParam() << ": the light shows beside the button";
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
