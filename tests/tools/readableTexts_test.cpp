@@ -21,6 +21,7 @@
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 #include "tools/drive/driver.hpp"
@@ -150,6 +151,60 @@ TEST_P(ReadableTexts, TheGuidesLineReadsBesideTheAttributePopUpItShows) {
     for (const auto* t : segments)
         EXPECT_GE(ost::test::drawnContrastIn(f, t->contentBounds()), kLeastContrast)
             << GetParam() << ": \"" << t->text() << "\" does not read clearly";
+}
+
+// Light labels on the gold buttons and on the chosen tab: the fire and claim buttons as the battle and the main task
+// board make them, and the daily board's chosen tab.
+TEST_P(ReadableTexts, LightLabelsReadOnGoldButtonsAndTheChosenTab) {
+    driver.open("scene.dailyTaskScene.dailyTaskScene");
+    driver.wait(1500);
+    const std::string tab = tr("DailyTaskScene_Tab_Tasks");
+    expectReadable("the daily board's chosen tab", [&](const std::string& t) { return t == tab; });
+
+    const std::pair<std::string_view, const char*> buttons[] = {
+        {toolkit::myWidget::kBtn4, "ChapterScene_BattleDialog_ButtonText_Fire"},
+        {toolkit::myWidget::kBtn47, "Public_Claim"}};
+    for (const auto& [face, key] : buttons) {
+        auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+        toolkit::myWidget::newButton({.parent = layer,
+                                      .default_ = toolkit::myWidget::Face(face),
+                                      .x = toolkit::ui().HALF_W(),
+                                      .y = toolkit::ui().HALF_H(),
+                                      .text = tr(key)});
+        driver.wait(500);
+        const std::string label = tr(key);
+        expectReadable(std::string(face) + "'s label", [&](const std::string& t) { return t == label; });
+        layer->removeSelf();
+    }
+}
+
+// The claim button's light sweeps over the button and no further: on a black ground, nothing lights up beside it.
+TEST_P(ReadableTexts, TheClaimButtonsLightStaysOnTheButton) {
+    auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+    auto ground = platform::create<platform::Rectangle>(platform::Parent(*layer), toolkit::ui().SCREEN_W(),
+                                                        toolkit::ui().SCREEN_H());
+    ground->anchorX = ground->anchorY = 0;
+    ground->setFillColor({0, 0, 0, 1});
+    auto button = toolkit::myWidget::newButton({.parent = layer,
+                                                .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn47),
+                                                .x = toolkit::ui().HALF_W(),
+                                                .y = toolkit::ui().HALF_H(),
+                                                .spriteType = "btn_green",
+                                                .text = tr("Public_Claim")});
+    ASSERT_TRUE(button->lightEffect.lock()) << "the claim button shows its light";
+    const Rect b = button->_default->contentBounds();
+    int lit = 0;
+    for (int step = 0; step < 16; ++step) {
+        driver.wait(90);
+        const auto f = frame();
+        for (double x : {b.xMin - 14, b.xMin - 4, b.xMax + 4, b.xMax + 14})
+            for (double y = b.yMin + 4; y < b.yMax - 4; y += 6) {
+                const Vec2 p = f.box.contentToPixels({x, y});
+                const unsigned char* px = f.at(int(p.x), int(p.y));
+                if (px[0] + px[1] + px[2] > 60) ++lit;
+            }
+    }
+    EXPECT_EQ(lit, 0) << GetParam() << ": the light shows beside the button";
 }
 
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {

@@ -43,6 +43,7 @@ struct ArtEntry {
     std::vector<std::string> frameNames;          ///< sheet: the frames' names in motion order; absent: "1", "2", ...
     bool sheetModule = false;
     bool shine = false;              ///< sheet: a band of light sweeping across each frame (a button's light), no burst
+    int shineMargin = 0;             ///< shine: the clear edge on each side, where the light overhangs its button
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
@@ -60,8 +61,9 @@ struct ArtEntry {
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            badge, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, animation, skins,
-            prop, scale, weather, frequencies, chord, duration, waveform, volume, plots, sea, tile, offset)
+            badge, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
+            animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume, plots, sea, tile,
+            offset)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

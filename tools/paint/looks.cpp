@@ -113,6 +113,16 @@ void paintButton(const Canvas& c) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    // Light words stand on a gold face: the band where they sit is dark gold, so that they read on it.
+    if (c.v.name == "gold" && c.item.emoji().empty()) {
+        const double top = 3 + bodyH * 0.2, height = bodyH * 0.64;
+        roundedRect(cr, 5, top, c.w - 10, height, std::max(1.0, std::min(r - 3, height / 2)));
+        setColor(cr, c.v.dark);
+        cairo_fill_preserve(cr);
+        setColor(cr, c.v.light, 0.55);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
     // A round button without words shows what it does as a picture on its face.
     drawEmoji(cr, c.item.emoji(), c.w / 2, 3 + bodyH / 2, std::min(c.w - 6, bodyH) * 0.62);
 }
@@ -474,7 +484,11 @@ void paintGround(const Canvas& c) {
 // `t` is the frame's place in its motion, 0 up to (not including) 1.
 // A slanted band of light crossing the frame from left to right as t runs from 0 to 1: it plays over a button and
 // its caption, so its middle stays clear.
-void paintShineFrame(cairo_t* cr, double t, double fw, double fh) {
+void paintShineFrame(cairo_t* cr, double t, double fw, double fh, double margin) {
+    // The light stays on the button: inside its edge and its rounded ends.
+    cairo_save(cr);
+    roundedRect(cr, margin, 1, fw - 2 * margin, fh - 5, fh * 0.3);
+    cairo_clip(cr);
     const double band = fw * 0.22, x = -band + t * (fw + 2 * band), slant = fh * 0.5;
     cairo_pattern_t* light = cairo_pattern_create_linear(x - band / 2, 0, x + band / 2, 0);
     cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0);
@@ -488,10 +502,11 @@ void paintShineFrame(cairo_t* cr, double t, double fw, double fh) {
     cairo_set_source(cr, light);
     cairo_fill(cr);
     cairo_pattern_destroy(light);
+    cairo_restore(cr);
 }
 
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
-    if (item.entry.shine) return paintShineFrame(cr, t, fw, fh);
+    if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
