@@ -266,6 +266,24 @@ TEST_F(SdkViewKitTest, TheBackKeyTakesTheFrontViewOfTheStackBack) {
     EXPECT_EQ(sdk.kit->stack().stack().back(), "enterWay");
 }
 
+TEST_F(SdkViewKitTest, TheServicePagesStandAgainstTheSideTheirLanguageReadsFrom) {
+    for (const auto& [language, align] :
+         {std::pair{"en", platform::TextAlign::Left}, std::pair{"ar", platform::TextAlign::Right},
+          std::pair{"zh-cn", platform::TextAlign::Left}}) {
+        sdk.api.setLanguage(language);
+        for (const char* service : {"team", "privacy"}) {
+            auto page = sdk.kit->getServiceWebView({.serviceName = service});
+            ASSERT_TRUE(sdk.runUntil([&] { return !page->pageText().empty(); })) << service << " in " << language;
+            platform::Text* lines = nullptr;
+            for (auto* t : sdk.all<platform::Text>())
+                if (t->parent() && t->text() == page->pageText()) lines = t;
+            ASSERT_NE(lines, nullptr) << service << " in " << language;
+            EXPECT_EQ(lines->align(), align) << service << " in " << language;
+            page.remove();
+        }
+    }
+}
+
 TEST_F(SdkViewKitTest, AServicePageWithoutAPlacementIsAsWideAsTheScreenAndCentred) {
     auto page = sdk.kit->getServiceWebView({.serviceName = "team"});
     ASSERT_TRUE(sdk.runUntil([&] { return !page->pageText().empty(); })) << page->url();

@@ -132,9 +132,12 @@ bool PushServer::answer(int fd, Client& client, const std::string& payload) {
     const json::object* request = parsed ? parsed->if_object() : nullptr;
     const std::int64_t actId = request ? numberOf(*request, "ActId") : 0;
     if (actId == kVerify && request && verify(client, *request)) {
-        return send(
-            fd, {{"code", 0},
-                 {"info", json::object{{"ActId", kVerify}, {"ServerId", client.serverId}, {"AppId", client.appId}}}});
+        if (!send(fd,
+                  {{"code", 0},
+                   {"info", json::object{{"ActId", kVerify}, {"ServerId", client.serverId}, {"AppId", client.appId}}}}))
+            return false;
+        sendWaiting(fd, client);
+        return true;
     }
     if (actId == kHeartbeat && client.verified) {
         return send(
@@ -176,7 +179,28 @@ bool PushServer::send(int fd, const json::object& payload) {
 }
 
 int PushServer::push(std::int64_t roleId, const json::object& info) {
-    return pushWhere([roleId](const Client& c) { return c.roleId == roleId; }, info);
+    const int reached = pushWhere([roleId](const Client& c) { return c.roleId == roleId; }, info);
+    if (reached == 0 && !closed_) {
+        std::lock_guard lock(mutex_);
+        auto& waiting = waiting_[roleId];
+        if (waiting.size() >= kMaxWaiting) waiting.erase(waiting.begin());
+        waiting.push_back({std::chrono::steady_clock::now(), info});
+    }
+    return reached;
+}
+
+void PushServer::sendWaiting(int fd, const Client& client) {
+    auto it = waiting_.find(client.roleId);
+    if (it == waiting_.end()) return;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& w : it->second) {
+        if (now - w.at > kWaitLimit) continue;
+        json::object message = w.info;
+        message.emplace("ServerId", client.serverId);
+        message.emplace("AppId", client.appId);
+        send(fd, {{"code", 0}, {"info", std::move(message)}});
+    }
+    waiting_.erase(it);
 }
 
 int PushServer::pushToServer(std::int64_t serverId, const json::object& info) {
