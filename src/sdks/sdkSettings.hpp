@@ -64,11 +64,17 @@ struct SdkSettings {
     std::string adTrackHost = "https://ad.ostravel.example";
     /// Key of the attribution service: 32 lower-case hexadecimal digits.
     std::string adAppKey = "5e0c13f7a2d6840b9c5f17e3a60d2b48";
-    /// Pages of the service screens by language code, else "default".
+    /// Pages of the service screens by language code, else "default" (English).
     std::map<std::string, ServicePages> remoteServiceUrlList{
         {"default",
          {.team = "https://www.ostravel.example/site/notice/terms_of_service.html",
           .privacy = "https://www.ostravel.example/site/notice/privacy_policy.html"}},
+        {"zh-cn",
+         {.team = "https://www.ostravel.example/site/notice/zh-cn/terms_of_service.html",
+          .privacy = "https://www.ostravel.example/site/notice/zh-cn/privacy_policy.html"}},
+        {"ar",
+         {.team = "https://www.ostravel.example/site/notice/ar/terms_of_service.html",
+          .privacy = "https://www.ostravel.example/site/notice/ar/privacy_policy.html"}},
     };
 
     /// Product lists by application and retail ("0" fallbacks). The sample list: row 0 the pay test, 1 to 6 the

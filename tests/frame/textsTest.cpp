@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "frame/tools/translate.hpp"
 #include "frame/utils/languageUtils.hpp"
 #include "frame/utils/stringUtils.hpp"
+#include "support/paths.hpp"
 #include "textFixture.hpp"
 
 namespace ost::frame {
@@ -210,6 +212,51 @@ TEST(RandomNames, GenderedTablesAndBoundedDraws) {
     EXPECT_EQ(tight.getName(), "Longname Other");
     RandomNames exact(NameTable{.PrefixName = {"Ab"}, .SuffixName = {"Cd"}}, "en", {.MaxNicknameLength = 5}, random);
     EXPECT_EQ(exact.getName(), "Ab Cd");
+}
+
+/// Every string below `value`, with the key it stands under.
+void eachText(const boost::json::value& value, const std::string& key,
+              std::vector<std::pair<std::string, std::string>>& out) {
+    if (value.is_string()) out.emplace_back(key, std::string(value.get_string()));
+    if (value.is_array())
+        for (const auto& v : value.get_array()) eachText(v, key, out);
+    if (value.is_object())
+        for (const auto& kv : value.get_object()) eachText(kv.value(), std::string(kv.key()), out);
+}
+
+// A count is shown as it stands, without a plural rule in English or Arabic: a text that puts a word for "times" after
+// it reads "1 times" for the first step. Tasks show their count in brackets instead.
+TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
+    const std::regex countThenTimes(R"(#[A-Za-z_]+#\s*(times|مرات|مرة))");
+    const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
+    for (const char* file : {"en.json", "ar.json", "tc/en.json", "tc/ar.json", "story/en.json", "story/ar.json"}) {
+        ASSERT_TRUE(std::filesystem::exists(lang / file)) << file;
+        std::vector<std::pair<std::string, std::string>> all;
+        eachText(test::readJsonFile(lang / file), "", all);
+        EXPECT_GT(all.size(), 100u) << file;
+        for (const auto& [key, text] : all)
+            EXPECT_FALSE(std::regex_search(text, countThenTimes)) << file << ": " << key << " \"" << text << "\"";
+    }
+}
+
+// The player may be a king or a queen: the first boss's taunt names neither. The guide's lesson names the building
+// the player must tap as the map names it.
+TEST(ShippedTexts, TheRoadsWordsFitThePlayerAndTheMap) {
+    Dictionaries texts;
+    const std::regex male(R"(\b(he|him|his|boy|man)\b)", std::regex::icase);
+    const std::pair<const char*, std::vector<std::string>> taunts[] = {
+        {"en", {"he", "him", "his"}}, {"zh-cn", {"小子", "他", "皇帝"}}, {"ar", {"طفل", "يظن", "أنه"}}};
+    for (const auto& [code, words] : taunts) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const std::string taunt(texts.storyFile("GuideStory_11_Dialog"));
+        EXPECT_NE(taunt, "noLanguage") << code;
+        EXPECT_FALSE(std::regex_search(taunt, male)) << code << ": " << taunt;
+        for (const auto& w : words) EXPECT_EQ(taunt.find(w), std::string::npos) << code << ": " << taunt;
+        const std::string building(texts.langFile("PlaceMap_MainScene_Text_HaremName"));
+        const std::string lesson(texts.langFile("HomeScene_HomeScene_Text_Guide2"));
+        EXPECT_NE(lesson.find("&" + building + "&"), std::string::npos)
+            << code << ": the lesson \"" << lesson << "\" does not name \"" << building << "\"";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/effects/battleEffects.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "shopFixture.hpp"
@@ -234,6 +236,38 @@ TEST_F(EffectsTest, TheAnnouncementShowsItsTextAndCleansAway) {
         expectNothingLeft("announcement");
     }
     removeParentAndExpectNothingLeft("announcements");
+}
+
+// The announcement's words stand at the left in a left-to-right language and, on a screen that mirrors itself as a
+// whole, at the right in Arabic; either way on the screen and reading as written. In Arabic they ran off the right
+// edge, their end set at 40 from it.
+TEST_F(EffectsTest, TheAnnouncementsWordsStayOnTheScreenInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        auto holder = platform::create<platform::Group>(platform::Parent(screen));
+        frame::reverseUI::reverseUI(*holder);  // as the screens that announce do
+        auto a = instanceGlobalEffect({.typ = 2});
+        holder->insert(a.lock());
+        ms(1200);
+        const platform::Text* words = nullptr;
+        const std::function<void(const platform::Object&)> find = [&](const platform::Object& o) {
+            if (const auto* t = dynamic_cast<const platform::Text*>(&o); t && !t->text().empty()) words = t;
+            if (const auto* g = dynamic_cast<const platform::Group*>(&o))
+                for (const auto& c : g->children()) find(*c);
+        };
+        find(*a->textLayer);
+        ASSERT_NE(words, nullptr) << lang;
+        const Rect box = words->contentBounds();
+        EXPECT_GE(box.xMin, 0) << lang;
+        EXPECT_LE(box.xMax, toolkit::ui().SCREEN_W()) << lang;
+        const bool rightToLeft = std::string(lang) == "ar";
+        EXPECT_EQ(box.xMin > toolkit::ui().HALF_W() - 100, rightToLeft) << lang << ": on the reading side";
+        double scale = words->xScale;
+        for (const platform::Group* g = words->parent(); g; g = g->parent()) scale *= g->xScale;
+        EXPECT_GT(scale, 0) << lang << ": reads as written";
+        holder.remove();
+        ms(100);
+    }
 }
 
 }  // namespace

@@ -180,6 +180,56 @@ TEST_F(PopupTest, TheTipPromptAnchorsItsMessageAtTheTopOnlyWithASecondLine) {
     expectNothingLeft("tip prompt");
 }
 
+// In every language the tip prompt's second line stands below its message and the second tip prompt's words end
+// above its OK button. Arabic lines were once half again as high as Latin ones and lay on each other there.
+TEST_F(PopupTest, TipPromptsKeepTheirLinesApartAndAboveTheirButtonsInEveryLanguage) {
+    const auto tr = [](std::string_view key) { return toolkit::ui().langFile(key); };
+    const auto textNamed = [](platform::Group& group, const std::string& text) -> const platform::Text* {
+        for (const auto& child : group.children())
+            if (const auto* t = dynamic_cast<const platform::Text*>(child.get()); t && t->text() == text) return t;
+        return nullptr;
+    };
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        for (const std::string& message :
+             {tr("GameUi_Sample_Tip_Text"), tr("GameUi_Sample_Tip_Text") + " " + tr("GameUi_Sample_Tip_Second") + " " +
+                                                tr("GameUi_Sample_Tip_Text")}) {
+            int pressed = 0;
+            auto tip = createTipPrompt(
+                {.str = message, .btmStr = tr("GameUi_Sample_Tip_Second"), .btnListener = [&] { ++pressed; }});
+            screen->insert(tip.lock());
+            ms(300);
+            const auto* first = textNamed(*tip->content_group, message);
+            const auto* second = textNamed(*tip->content_group, tr("GameUi_Sample_Tip_Second"));
+            ASSERT_TRUE(first && second);
+            // The second line's middle lies below the message's last line (one line stands 50 below the message).
+            const auto below = second->contentBounds();
+            EXPECT_LE(first->contentBounds().yMax, (below.yMin + below.yMax) / 2) << message;
+            if (message == tr("GameUi_Sample_Tip_Text")) {
+                EXPECT_LE(second->contentBounds().yMax, tip->button->contentBounds().yMin) << message;
+            }
+            tapOn(*tip->button);
+            EXPECT_EQ(pressed, 1);
+            EXPECT_FALSE(tip.exists());
+        }
+        for (const std::string& message :
+             {tr("Public_DiamonTips1"), tr("GameUi_Sample_Tip_Text") + " " + tr("GameUi_Sample_Tip_Second") + " " +
+                                            tr("GameUi_Sample_Tip_Text") + " " + tr("GameUi_Sample_Tip_Second")}) {
+            int ok = 0;
+            auto tip = createTipPrompt2({.parent = parent, .str = message, .okListener = [&] { ++ok; }});
+            ms(300);
+            const auto* words = textNamed(*tip->content_group, message);
+            ASSERT_NE(words, nullptr);
+            EXPECT_LE(words->contentBounds().yMax, tip->btnOk->contentBounds().yMin) << message;
+            tapOn(*tip->btnOk);
+            EXPECT_EQ(ok, 1);
+            EXPECT_FALSE(tip.exists());
+        }
+        expectNothingLeft("tip prompts");
+    }
+}
+
 TEST_F(PopupTest, TheSecondTipPromptOpensTheRechargeScreenOnlyWhenAskedAndCancelsOnTheBackKey) {
     std::vector<std::string> heard;
     GameUiHooks hooks;

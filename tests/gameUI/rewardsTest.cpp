@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/module.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/figures/ministerBadges.hpp"
 #include "gameUI/parts/commaText.hpp"
@@ -78,6 +79,30 @@ TEST_F(RewardsTest, TheUseSliderStopsAtItsCapUnderARealDrag) {
     EXPECT_EQ(used, std::vector<std::int64_t>{5});
     EXPECT_FALSE(popup.exists());
     expectNothingLeft("slider popup");
+}
+
+// The item box's name, description and source end above the use button in every language; in Arabic, whose lines
+// are taller, a description on two rows ran under it.
+TEST_F(RewardsTest, TheItemBoxesLinesEndAboveItsButtonInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        auto holder = platform::create<platform::Group>(platform::Parent(screen));
+        frame::reverseUI::reverseUI(*holder);  // as the screens that open it are, on right-to-left screens
+        auto box = showUseItemBox({.item = rewardItem(512, 4), .parent = holder, .listener = [](PopupBox&) {}});
+        ms(600);
+        const auto* use = shownButtonWith(*box, tr("Public_Use"));
+        ASSERT_NE(use, nullptr) << lang;
+        const double buttonTop = use->contentBounds().yMin;
+        int lines = 0;
+        for (const auto& child : box->gOther->children())
+            if (const auto* t = dynamic_cast<const platform::Text*>(child.get()); t && t->x == -150) {
+                ++lines;
+                EXPECT_LE(t->contentBounds().yMax, buttonTop) << lang << ": \"" << t->text() << "\"";
+            }
+        EXPECT_EQ(lines, 3) << lang;
+        holder.remove();
+        ms(100);
+    }
 }
 
 TEST_F(RewardsTest, TheStartingCountIsTheMinimumAndTheCountOnTheIconIsOnUnlessPassed) {

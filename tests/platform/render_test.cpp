@@ -13,13 +13,16 @@
 #include <stdexcept>
 
 #include "platform/app/platform.hpp"
+#include "platform/display/cached_group.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/display/snapshot.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/render/effects.hpp"
+#include "platform/render/frame_recorder.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/text/text.hpp"
 #include "support/temp_dir.hpp"
 
 namespace ost::platform {
@@ -358,6 +361,51 @@ TEST_F(RenderTest, GeneratorsPaintOnlyTheObjectsAreaAndBrokenEffectsDrawThePlain
     EXPECT_PX(at(75, 75), 255, 0, 0, 1);
 }
 
+TEST_F(RenderTest, AnEffectsProgramIsFoundAgainByWhatItRunsNotByWhereItsDefinitionLies) {
+    auto def = std::make_shared<CustomEffectDefinition>();
+    def->category = EffectCategory::Generator;
+    def->name = "flat";
+    def->body = "return vec4(0.0, 1.0, 0.0, 1.0);";
+    background(kBlue);
+    auto a = create<Quad>(*stage, 20, 20, Color{1, 1, 1, 1});
+    a->x = a->y = 25;
+    a->effect = Effect::custom(def);
+    auto b = create<Quad>(*stage, 20, 20, kRed);
+    b->x = b->y = 75;
+    struct Frame {
+        const char* what;
+        const char* body;  ///< the definition's body, changed in place
+        Px expected;
+    } frames[] = {
+        {"first", "return vec4(0.0, 1.0, 0.0, 1.0);", {0, 255, 0}},
+        {"again, the program known", "return vec4(0.0, 1.0, 0.0, 1.0);", {0, 255, 0}},
+        {"the same definition, another body", "return vec4(1.0, 1.0, 0.0, 1.0);", {255, 255, 0}},
+        {"and back", "return vec4(0.0, 1.0, 0.0, 1.0);", {0, 255, 0}},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        def->body = f.body;
+        a->x = a->x == 25 ? 26 : 25;  // the frame draws again
+        draw();
+        EXPECT_PX(at(25, 25), f.expected.r, f.expected.g, f.expected.b, 1);
+    }
+    // Another definition of the same name, and one that does not compile, twice: a known broken program stays the
+    // plain object.
+    auto other = std::make_shared<CustomEffectDefinition>(*def);
+    other->body = "return vec4(1.0, 0.0, 1.0, 1.0);";
+    auto broken = std::make_shared<CustomEffectDefinition>(*def);
+    broken->category = EffectCategory::Filter;
+    broken->body = "return this is not a shader;";
+    a->effect = Effect::custom(other);
+    b->effect = Effect::custom(broken);
+    for (int i = 0; i < 2; ++i) {
+        a->y = i == 0 ? 26 : 25;
+        draw();
+        EXPECT_PX(at(25, 25), 255, 0, 255, 1);
+        EXPECT_PX(at(75, 75), 255, 0, 0, 1);
+    }
+}
+
 TEST_F(RenderTest, DrawsBatchWhileTextureAndBlendStayTheSameAndSkipWhatIsOffScreen) {
     auto t1 = texture(1, 1, {0xFFFFFFFF}), t2 = texture(1, 1, {0xFFFFFFFF});
     struct Case {
@@ -384,6 +432,64 @@ TEST_F(RenderTest, DrawsBatchWhileTextureAndBlendStayTheSameAndSkipWhatIsOffScre
         EXPECT_EQ(stats.drawCalls, c.drawCalls);
         EXPECT_EQ(stats.triangles, c.triangles);
     }
+}
+
+TEST_F(RenderTest, AFramesDrawsClipsAndMasksGoToGlInOneStretchAndDrawWhatEachAsksFor) {
+    // Alternating pictures and blend modes, nested clips and a mask between them: every draw waits in the frame's
+    // queue and goes to GL with the others at the frame's end, in its order and with its own state.
+    auto t1 = texture(1, 1, {0xFFFFFFFF}), t2 = texture(1, 1, {0x00FF00FF}), left = halves(4);
+    background(kBlue);
+    for (int i = 0; i < 10; ++i) {
+        auto q = create<Quad>(*stage, 10, 10, kWhite);
+        q->x = 5 + 10 * i, q->y = 5;
+        q->texture = i % 2 ? t2 : t1;  // white, green, white, ...
+        q->blendMode = i % 3 == 2 ? BlendMode::Add : BlendMode::Normal;
+    }
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 50;
+    create<Quad>(box, 100, 100, kRed);
+    auto inner = create<Container>(box, 20, 20);
+    inner->x = inner->y = 10;  // 50..70 in the stage
+    auto masked = create<Quad>(inner, 20, 20, kGreen);
+    masked->mask = Mask{left, {20, 20}, 0, 0, 1, 1, 0};  // shows the left half of the inner box
+    auto after = create<Quad>(*stage, 10, 10, kWhite);   // after both clips: drawn everywhere again
+    after->x = after->y = 95;
+    renderer().timeGl(true);
+    const std::uint64_t before = renderer().glStretches();
+    const RenderStats stats = draw();
+    renderer().timeGl(false);
+    EXPECT_EQ(renderer().glStretches() - before, 2u);  // the frame's start, and everything else at its end
+    EXPECT_GE(stats.drawCalls, 10);
+    EXPECT_PX(at(5, 5), 255, 255, 255, 1);
+    EXPECT_PX(at(15, 5), 0, 255, 0, 1);
+    EXPECT_PX(at(25, 5), 255, 255, 255, 1);  // added over blue
+    EXPECT_PX(at(55, 60), 0, 255, 0, 1);     // the mask's bright half, inside both clips
+    EXPECT_PX(at(65, 60), 255, 0, 0, 1);     // its dark half: the red beneath
+    EXPECT_PX(at(40, 40), 255, 0, 0, 1);     // inside the outer clip only
+    EXPECT_PX(at(25, 50), 0, 0, 255, 1);     // outside every clip
+    EXPECT_PX(at(96, 96), 255, 255, 255, 1);
+}
+
+TEST_F(RenderTest, TextsThatLookTheSameButForTheirColourDrawInOneBatch) {
+    // An outlined label: four copies in black a pixel off each way, then the face in yellow, on blue.
+    background(kBlue);
+    for (int i = 0; i < 5; ++i) {
+        auto t = create<Text>(*stage, TextOptions{.text = "\u25A0\u25A0", .size = 40});
+        const Vec2 offsets[5] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0, 0}};
+        t->x = 50 + offsets[i].x, t->y = 50 + offsets[i].y;
+        t->setFillColor(i < 4 ? Color{0, 0, 0, 1} : Color{1, 1, 0, 1});
+    }
+    const RenderStats stats = draw();
+    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the five copies of one picture
+    int face = 0, outline = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const Px p = at(x, y);
+            face += p.r > 240 && p.g > 240 && p.b < 15;
+            outline += p.r < 15 && p.g < 15 && p.b < 15;
+        }
+    EXPECT_GT(face, 200);    // the face lies over its copies
+    EXPECT_GT(outline, 20);  // and the outline shows around it
 }
 
 /// Draws given vertices and indices as they are.
@@ -417,7 +523,8 @@ TEST_F(RenderTest, MeshesBeyondOneBatchStillDrawAndMalformedOnesDrawNothing) {
     const RenderStats stats = draw();
     EXPECT_PX(at(25, 50), 255, 0, 0, 1);
     EXPECT_PX(at(90, 20), 0, 0, 255, 1);
-    EXPECT_EQ(stats.drawCalls, 2);  // the background, then the large mesh alone
+    // Indices are 32 bits wide: the large mesh joins the background's batch (same texture and blend).
+    EXPECT_EQ(stats.drawCalls, 1);
 }
 
 TEST_F(RenderTest, PicturesAreSharedWhileUsedAndReleasedAfterwards) {
@@ -681,6 +788,29 @@ TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeF
     EXPECT_PX(at(96, 96), 0, 255, 0, 1);
 }
 
+TEST_F(RenderTest, AnEffectUnderSeveralPartsOfAFrameDrawsItsObjectOnce) {
+    background(kWhite);
+    auto blurred = create<Quad>(*stage, 90, 90, kBlue);
+    blurred->x = blurred->y = 50;
+    blurred->colors[2] = kRed;
+    blurred->effect = Effect::gaussianBlur(4, 2);
+    auto a = create<Quad>(*stage, 4, 4, kRed), b = create<Quad>(*stage, 4, 4, kRed);
+    a->x = a->y = 10, b->x = b->y = 90;
+    draw();
+    // Two far corners over the blurred object: two parts, each of which shows a piece of its picture.
+    a->colors.fill(kGreen), b->colors.fill(kGreen);
+    const auto inParts = renderer().framesDrawnInPart();
+    const RenderStats stats = draw();
+    EXPECT_EQ(renderer().framesDrawnInPart(), inParts + 1);
+    // Per part the background and a corner; the blurred object's own quad in the first part only.
+    EXPECT_EQ(stats.triangles, 2 * (2 + 2) + 2);
+    EXPECT_EQ(stats.effects, 2);
+    const std::string drawnInParts = pixels;
+    renderer().forgetFrame();
+    draw();
+    EXPECT_TRUE(pixels == drawnInParts) << "the second part's piece of the picture differs";
+}
+
 TEST_F(RenderTest, AnEffectThatReadsTheTimeDrawsEveryFrameWhileTheTimeMoves) {
     auto def = std::make_shared<CustomEffectDefinition>();
     def->name = "pulse";
@@ -724,6 +854,203 @@ TEST_F(RenderTest, TheGamesStepsDrawAStillScreenOnceAndDrawWhileATransitionRuns)
     pixels = game.screen()->readPixels();
     const std::size_t at = (std::size_t(30) * 100 + 70) * 4;
     EXPECT_EQ(std::uint8_t(pixels[at]), 255);  // the quad stands where the move ended
+}
+
+/// The same little map built on two stages: under a group that keeps its picture, and under a plain group.
+struct Landscape {
+    Ref<Group> group;
+    Ref<Quad> ground, tiles, turned, blurred, masked, flash, walker, cloud;
+    Ref<Container> box;
+};
+
+Landscape buildLandscape(Stage& stage, bool kept, const TexturePtr& tiles, const TexturePtr& halves) {
+    Landscape l;
+    if (kept) {
+        auto cached = create<CachedGroup>(stage);
+        cached->opaque = true;  // the ground lies beneath everything
+        l.group = cached;
+    } else {
+        l.group = create<Group>(stage);
+    }
+    l.ground = create<Quad>(l.group, 100, 100, Color{0.2f, 0.5f, 0.3f, 1});
+    l.ground->x = l.ground->y = 50;
+    l.tiles = create<Quad>(l.group, 60, 40, Color{1, 1, 1, 0.8f});
+    l.tiles->texture = tiles;
+    l.tiles->x = 40, l.tiles->y = 30;
+    l.box = create<Container>(l.group, 40, 40);
+    l.box->x = 30, l.box->y = 70;
+    l.turned = create<Quad>(l.box, 30, 10, kRed);
+    l.turned->rotation = 30;
+    l.blurred = create<Quad>(l.group, 16, 16, kBlue);
+    l.blurred->x = 75, l.blurred->y = 25;
+    l.blurred->effect = Effect::gaussianBlur(6, 2);
+    l.masked = create<Quad>(l.group, 20, 20, Color{1, 1, 0, 0.6f});
+    l.masked->x = 75, l.masked->y = 75;
+    l.masked->mask = Mask{halves, {20, 20}};
+    l.flash = create<Quad>(l.group, 12, 12, Color{0.5f, 0.2f, 0.1f, 0.7f});
+    l.flash->x = 60, l.flash->y = 60;
+    l.flash->blendMode = BlendMode::Add;
+    l.walker = create<Quad>(l.group, 6, 6, Color{1, 0.5f, 0, 0.9f});
+    l.walker->x = l.walker->y = 50;
+    // Over the group, not in it.
+    l.cloud = create<Quad>(stage, 30, 20, Color{1, 1, 1, 0.5f});
+    l.cloud->x = 20, l.cloud->y = 20;
+    return l;
+}
+
+TEST_F(RenderTest, AGroupThatKeepsItsPictureDrawsEveryFrameAsThePlainGroupWould) {
+    std::vector<std::uint32_t> colours;
+    for (std::uint32_t i = 0; i < 16; ++i) colours.push_back((i * 0x0F0000u) | ((15 - i) * 0x0F00u) | 0x80C0u);
+    const TexturePtr tiles = texture(4, 4, colours), half = halves(2);
+    Stage plainStage({100, 100});
+    plainStage.setTextures(&screen->textures());
+    plainStage.setContentSize(screen->letterbox().content);
+    const Landscape kept = buildLandscape(*stage, true, tiles, half);
+    const Landscape plain = buildLandscape(plainStage, false, tiles, half);
+    const auto& layer = kept.group.as<CachedGroup>()->layer();
+
+    const auto compare = [&](const char* what) {
+        SCOPED_TRACE(what);
+        draw();
+        const std::string cached = pixels;
+        screen->draw(plainStage);
+        plainStage.endFrame();
+        pixels = screen->readPixels();
+        EXPECT_TRUE(pixels == cached) << "the kept picture shows another frame than the plain group's";
+    };
+    compare("the first frame");
+    EXPECT_EQ(layer.picturesDrawn(), 1u);
+
+    enum Redraw { None, Part, Whole };
+    struct Case {
+        const char* what;
+        std::function<void(const Landscape&)> change;
+        Redraw redraw;
+    } cases[] = {
+        {"only the cloud over the group moved", [](const Landscape& l) { l.cloud->x = 60, l.cloud->y = 45; }, None},
+        {"a walker moved by a fraction of a pixel", [](const Landscape& l) { l.walker->x = 52.5, l.walker->y = 47.25; },
+         Part},
+        {"a walker moved into the clip", [](const Landscape& l) { l.walker->x = 25, l.walker->y = 72; }, Part},
+        {"turned inside the clip", [](const Landscape& l) { l.turned->rotation = 75; }, Part},
+        {"a blurred child moved", [](const Landscape& l) { l.blurred->x = 79; }, Part},
+        {"a mask moved", [](const Landscape& l) { l.masked->mask->x = 3; }, Part},
+        {"an added flash moved", [](const Landscape& l) { l.flash->x = 20; }, Part},
+        {"recoloured",
+         [](const Landscape& l) {
+             l.tiles->colors.fill(Color{0.5f, 1, 1, 0.6f});
+         },
+         Part},
+        {"half out of the screen", [](const Landscape& l) { l.walker->x = -2, l.walker->y = 99; }, Part},
+        // What the frame recording cannot match call for call draws the whole picture again.
+        {"a child's alpha pushed anew", [](const Landscape& l) { l.tiles->alpha = 0.3; }, Whole},
+        {"a child added", [](const Landscape& l) { create<Quad>(l.group, 8, 8, kGreen)->x = 90; }, Whole},
+        {"a child removed", [](const Landscape& l) { l.box->removeSelf(); }, Whole},
+        {"the whole group moved", [](const Landscape& l) { l.group->x = -7, l.group->y = 3; }, Whole},
+    };
+    for (const auto& c : cases) {
+        const auto whole = layer.picturesDrawn(), inPart = layer.picturesDrawnInPart();
+        c.change(kept), c.change(plain);
+        compare(c.what);
+        EXPECT_EQ(layer.picturesDrawn(), whole + (c.redraw == Whole ? 1 : 0)) << c.what;
+        EXPECT_EQ(layer.picturesDrawnInPart(), inPart + (c.redraw == Part ? 1 : 0)) << c.what;
+    }
+
+    // Drawn in part on the screen, over the kept picture, the frame is the whole frame.
+    const std::function<void()> moves[] = {[&] { kept.cloud->x = 70; },
+                                           [&] { kept.walker->x = 30, kept.walker->y = 30; }};
+    for (const auto& move : moves) {
+        move();
+        draw();
+        const std::string inPart = pixels;
+        renderer().forgetFrame();
+        draw();
+        EXPECT_TRUE(pixels == inPart);
+    }
+}
+
+TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhenWhatItShowsChangesAndStandsAsideWhereItCannot) {
+    background(Color{0.1f, 0.1f, 0.4f, 1});
+    auto group = create<CachedGroup>(*stage);
+    auto q = create<Quad>(group, 20, 20, kRed);
+    q->x = q->y = 50;
+    auto over = create<Quad>(*stage, 10, 10, kGreen);
+    over->x = over->y = 10;
+    const auto& layer = group->layer();
+    draw();
+    EXPECT_EQ(layer.picturesDrawn(), 1u);
+    EXPECT_PX(at(50, 50), 255, 0, 0, 0);
+    // Nothing changed under it: neither the picture nor the screen is drawn again.
+    for (int i = 0; i < 3; ++i) draw();
+    EXPECT_EQ(layer.picturesDrawn() + layer.picturesDrawnInPart(), 1u);
+    EXPECT_EQ(renderer().framesLeftOut(), 3u);
+    // Something over it moved: the screen is drawn there again, the picture is not.
+    over->x = 30;
+    draw();
+    EXPECT_EQ(layer.picturesDrawn() + layer.picturesDrawnInPart(), 1u);
+    EXPECT_PX(at(30, 10), 0, 255, 0, 0);
+    // A change under it draws the changed part of the picture again, and the screen shows it.
+    q->colors.fill(kWhite);
+    draw();
+    EXPECT_EQ(layer.picturesDrawnInPart(), 1u);
+    EXPECT_LT(layer.pixelsDrawn(), 10000u + 30u * 30u);
+    EXPECT_PX(at(50, 50), 255, 255, 255, 0);
+    // A child added changes what the group's drawing calls are: the picture is drawn again whole.
+    create<Quad>(group, 10, 10, kBlue)->x = 80;
+    draw();
+    EXPECT_EQ(layer.picturesDrawn(), 2u);
+    EXPECT_PX(at(80, 0), 0, 0, 255, 0);
+
+    // The same group drawn plainly, for what the screen must show.
+    Stage plainStage({100, 100});
+    plainStage.setTextures(&screen->textures());
+    plainStage.setContentSize(screen->letterbox().content);
+    auto plainBack = create<Quad>(plainStage, 100, 100, Color{0.1f, 0.1f, 0.4f, 1});
+    plainBack->x = plainBack->y = 50;
+    auto plainGroup = create<Group>(plainStage);
+    auto plainQ = create<Quad>(plainGroup, 20, 20, kRed);
+    plainQ->x = plainQ->y = 50;
+    const auto plainAt = [&](int x, int y) {
+        const std::string kept = pixels;
+        screen->draw(plainStage);
+        plainStage.endFrame();
+        pixels = screen->readPixels();
+        const Px p = at(x, y);
+        pixels = kept;
+        renderer().forgetFrame();
+        return p;
+    };
+    // A translucent picture over the screen differs from direct drawing by rounding at most.
+    q->colors.fill(Color{1, 0.5f, 0, 0.5f}), plainQ->colors.fill(Color{1, 0.5f, 0, 0.5f});
+    draw();
+    const Px translucent = plainAt(50, 50);
+    EXPECT_PX(at(50, 50), translucent.r, translucent.g, translucent.b, 1);
+
+    // Where the picture cannot stand for the group, the group draws directly and the picture is left alone.
+    struct Case {
+        const char* what;
+        std::function<void(Group&, Quad&)> set, unset;
+    } cases[] = {
+        {"an alpha from above", [](Group& g, Quad&) { g.alpha = 0.5; }, [](Group& g, Quad&) { g.alpha = 1; }},
+        {"a blend mode of its own", [](Group&, Quad& leaf) { leaf.blendMode = BlendMode::Add; },
+         [](Group&, Quad& leaf) { leaf.blendMode = BlendMode::Normal; }},
+        {"a mask",
+         [this](Group& g, Quad&) {
+             g.mask = Mask{halves(2), {200, 100}};
+         },
+         [](Group& g, Quad&) { g.mask.reset(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto drawn = layer.picturesDrawn() + layer.picturesDrawnInPart();
+        c.set(*group, *q), c.set(*plainGroup, *plainQ);
+        draw();
+        EXPECT_EQ(layer.picturesDrawn() + layer.picturesDrawnInPart(), drawn);
+        for (const int x : {45, 55}) {
+            const Px expected = plainAt(x, 50);
+            EXPECT_PX(at(x, 50), expected.r, expected.g, expected.b, 0);
+        }
+        c.unset(*group, *q), c.unset(*plainGroup, *plainQ);
+    }
 }
 
 TEST_F(RenderTest, TheLetterboxKeepsTheDesignWidthAndObjectsDrawInTheBars) {

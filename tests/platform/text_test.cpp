@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "base/utf8.hpp"
 #include "platform/controls/text_field.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/text/text_engine.hpp"
@@ -155,6 +157,54 @@ TEST_F(TextTest, RightToLeftTextRunsFromTheRight) {
     EXPECT_LT(engine.caretAt(latin, 0).xMin, 0.5);
 }
 
+// Where the caret stands between the first two characters of `part`, the first place it occurs in `style`'s text:
+// inside a run of one direction, so it marks where that part is drawn.
+double insideOf(TextEngine& engine, const TextStyle& style, std::string_view part) {
+    const std::size_t at = style.text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    return engine.caretAt(style, at + utf8CharLength(part)).xMin;
+}
+
+TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
+    TextEngine& engine = textEngine(stage);
+    struct Case {
+        const char* text;
+        const char* left;  // drawn to the left of
+        const char* right;
+    };
+    const Case cases[] = {
+        {"المراتب 12-30", "12", "30"},       // a range
+        {"المراتب 11\u201320", "11", "20"},  // a range with a dash
+        {"التاريخ 2026-12-31", "20", "31"},  // a date
+        {"من 2026/12/30 إلى 2027/01/05", "20", "30"},
+        {"الساعة 12:30", "12", "30"},  // a time
+        {"المدة 01:45:30 متبقية", "01", "30"},
+        {"نسبة 50% من القوة", "50", "0%"},  // a percentage
+        {"المرتبة 999+", "99", "9+"},       // more than a rank
+        {"النقاط +100", "+1", "00"},        // a gain
+        {"الخسارة -250 جندي", "-2", "50"},  // a loss
+        {"التقدم 10/20", "10", "20"},       // a count
+        {"القوة 1,250,000", "1,", "00"},    // grouped digits
+        {"لديك 15 نقطة", "15", "لد"},       // a number between words keeps the line's order
+        {"لديك 15 نقطة", "نق", "15"},
+        {"النقاط 10 20", "20", "10"},  // numbers apart are words of the line
+        {"Ranks 12-30", "12", "30"},   // left-to-right text as before
+    };
+    for (const Case& c : cases) {
+        const TextStyle style{c.text, {}, 24, 0, TextAlign::Left};
+        EXPECT_LT(insideOf(engine, style, c.left), insideOf(engine, style, c.right)) << c.text;
+    }
+    // The caret still counts in the text's own bytes: offsets inside an isolated number come back from a tap on them.
+    const TextStyle range{"المراتب 12-30 نقطة", {}, 24, 0, TextAlign::Left};
+    const std::size_t number = range.text.find("12-30");
+    for (std::size_t at = number + 1; at < number + 5; ++at) {
+        const Rect caret = engine.caretAt(range, at);
+        EXPECT_EQ(engine.indexAt(range, {caret.xMin + 0.1, (caret.yMin + caret.yMax) / 2}), at);
+    }
+    EXPECT_EQ(engine.indexAt(range, {-50, 10}), range.text.size());  // left of the line: the text's end
+    EXPECT_EQ(engine.indexAt(range, {5000, 10}), 0u);                // right of it: its start
+}
+
 TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {
     // Emoji faces also hold the digits, twice as wide; figures must stay narrow beside letters.
     EXPECT_LT(text("1234", 26)->width(), text("WWWW", 26)->width());
@@ -181,6 +231,68 @@ TEST_F(TextTest, EveryScriptHasAFontAndDrawsInk) {
         // The texture covers the box at the engine's density, with room for marks above and below the line.
         EXPECT_GE(texture->pixelWidth(), int(t->width() * engine.pixelScale()));
         EXPECT_GE(texture->pixelHeight(), int(t->height() * engine.pixelScale()));
+    }
+}
+
+// Lines of every script stand one text-face line apart, so a box measured for a number of lines holds them in any
+// language, and the measured box holds every drawn pixel, marks below the last line too.
+TEST_F(TextTest, LinesOfEveryScriptTakeOneHeightAndTheBoxHoldsTheirInk) {
+    TextEngine& engine = textEngine(stage);
+    const double size = 26;
+    const double lineHeight = engine.measure({"The court", {}, size, 0, TextAlign::Left}).size.height;
+    const struct {
+        const char* name;
+        const char* text;
+        double width;
+        std::size_t lines;
+        bool mixed = false;
+    } cases[] = {
+        {"Latin, one line", "The court awaits", 0, 1},
+        {"Chinese, one line", "朝堂之上，百官待命", 0, 1},
+        {"Arabic, one line", "مرحبا بكم في البلاط", 0, 1},
+        {"mixed, one line", "VIP 3 مرحبا 朝堂", 0, 1, true},
+        {"Latin, three lines", "Your ministers await your word at the court of the empire today", 300, 3},
+        {"Chinese, three lines", "朝堂之上百官待命陛下请下旨意以定天下大事今日", 220, 3},
+        {"Arabic, three lines", "ستحصل على مكافآت إضافية عند الانضمام إلى التحالف اليوم", 250, 3},
+        {"Arabic marks, three lines", "بِسْمِ جِئْتُ إِلَيْكُمْ فِي يَوْمِ الْعِيدِ السَّعِيدِ", 150, 3},
+        {"mixed, three lines", "الوزير VIP 3 朝堂之上 مكافآت the court إضافية 百官 اليوم", 290, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style{c.text, {}, size, c.width, TextAlign::Left};
+        const TextMetrics m = engine.measure(style);
+        ASSERT_EQ(m.lines.size(), c.lines);
+        for (std::size_t i = 0; i < m.lines.size(); ++i) {
+            // A line of one script is exactly one; faces centre their lines differently, so a mixed line
+            // may be a little higher.
+            EXPECT_GE(m.lines[i].height(), lineHeight - 0.01) << "line " << i;
+            EXPECT_LE(m.lines[i].height(), lineHeight + (c.mixed ? size * 0.35 : 0.01)) << "line " << i;
+            if (i > 0) {
+                EXPECT_GE(m.lines[i].yMin, m.lines[i - 1].yMax - 0.01) << "line " << i;
+            }
+        }
+        EXPECT_GE(m.size.height, double(c.lines) * lineHeight - 0.01);
+        EXPECT_LE(m.size.height, double(c.lines) * (lineHeight + (c.mixed ? size * 0.35 : 0)) + size / 8);
+
+        const double pad = 30, scale = 2;
+        const double width = c.width > 0 ? c.width : m.size.width;
+        const TextRaster r = engine.render(style, {width, m.size.height}, pad, scale, false);
+        std::vector<int> rowInk(std::size_t(r.height), 0);
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x) rowInk[std::size_t(y)] += ost::test::alphaAt(r.rgba, r.width, x, y) > 40;
+        int top = -1, bottom = -1;
+        for (int y = 0; y < r.height; ++y)
+            if (rowInk[std::size_t(y)] > 0) bottom = y, top = top < 0 ? y : top;
+        ASSERT_GE(top, 0);
+        EXPECT_GE(top / scale, pad - 0.5) << "ink above the box";
+        EXPECT_LE(bottom / scale, pad + m.size.height + 0.5) << "ink below the box";
+        // Between the middles of two lines some row is clear: the lines do not lie on each other.
+        for (std::size_t i = 1; i < m.lines.size(); ++i) {
+            const int from = int((pad + m.lines[i - 1].yMin + lineHeight / 2) * scale);
+            const int to = int((pad + m.lines[i].yMin + lineHeight / 2) * scale);
+            EXPECT_TRUE(std::any_of(rowInk.begin() + from, rowInk.begin() + to, [](int n) { return n == 0; }))
+                << "lines " << i << " and " << i + 1 << " touch";
+        }
     }
 }
 
@@ -218,6 +330,58 @@ TEST_F(TextTest, TextureIsRenderedOnlyAfterAChange) {
     t->setText("Levy silver");
     t->render(ctx);
     EXPECT_EQ(textures.made(), 2);
+}
+
+TEST_F(TextTest, TextsThatRenderTheSameShareOneTextureAndEveryOtherTextHasItsOwn) {
+    // An outlined label: four copies in the outline colour and the face, one picture for all five.
+    std::vector<Ref<Text>> copies;
+    for (int i = 0; i < 5; ++i) {
+        copies.push_back(text("Relic Hunt", 22));
+        copies.back()->setFillColor(i < 4 ? Color{0, 0, 0, 1} : Color{1, 1, 0, 1});
+        copies.back()->x = i;
+        copies.back()->render(ctx);
+    }
+    EXPECT_EQ(textures.made(), 1);
+    for (const auto& t : copies) EXPECT_EQ(t->texture(), copies.front()->texture());
+    EXPECT_EQ(textEngine(stage).sharedTextures(), 1u);
+
+    // Whatever else differs renders a texture of its own: the text, its size, wrap width, alignment, font, box.
+    struct Case {
+        const char* what;
+        std::function<void(Text&)> change;
+    } cases[] = {
+        {"text", [](Text& t) { t.setText("Relic Hunt!"); }},
+        {"size", [](Text& t) { t.setFontSize(23); }},
+        {"wrap width", [](Text& t) { t.setWrapWidth(300); }},
+        {"alignment", [](Text& t) { t.setAlign(TextAlign::Right); }},
+        {"font", [](Text& t) { t.setFont({.bold = true}); }},
+        {"box height", [](Text& t) { t.setBoxHeight(10); }},
+    };
+    int made = textures.made();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto other = text("Relic Hunt", 22);
+        c.change(*other);
+        other->render(ctx);
+        EXPECT_EQ(textures.made(), ++made);
+        EXPECT_NE(other->texture(), copies.front()->texture());
+    }
+
+    // A copy that changes leaves the others their picture; once no text shows it, the same look renders anew.
+    copies[0]->setText("Horse Race");
+    copies[0]->render(ctx);
+    EXPECT_EQ(textures.made(), ++made);
+    EXPECT_EQ(copies[1]->texture(), copies[4]->texture());
+    const Texture* shared = copies[1]->texture().get();
+    for (std::size_t i = 1; i < copies.size(); ++i) {
+        copies[i]->render(ctx);
+        EXPECT_EQ(copies[i]->texture().get(), shared);
+    }
+    for (auto& t : copies) t.remove();
+    stage.endFrame();
+    auto again = text("Relic Hunt", 22);
+    again->render(ctx);
+    EXPECT_EQ(textures.made(), ++made);
 }
 
 TEST_F(TextTest, BoxHeightClipsTheLinesBelowIt) {

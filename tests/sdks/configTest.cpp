@@ -158,7 +158,10 @@ TEST(SdkConfigLookups, SocialNetworksAndPaymentMethods) {
     EXPECT_EQ(config.getTobrinIAP(1)->name, "支付宝");
     EXPECT_FALSE(config.getTobrinIAP(4));
     EXPECT_EQ(config.getCustomerModule(), "sdks.customer.aihelp");
-    EXPECT_EQ(config.getRemoteServiceUrl("privacy"), w.settings.remoteServiceUrlList.at("default").privacy);
+    // The service pages of the SDK's language (simplified Chinese by default), else the "default" ones.
+    EXPECT_EQ(config.getRemoteServiceUrl("privacy"), w.settings.remoteServiceUrlList.at("zh-cn").privacy);
+    config.setLanguage("ru");
+    EXPECT_EQ(config.getRemoteServiceUrl("team"), w.settings.remoteServiceUrlList.at("default").team);
 }
 
 }  // namespace

@@ -63,34 +63,15 @@ TEST(SdkTextTables, EveryShippedTableOfAnotherLanguageHoldsNoChineseRow) {
 TEST(SdkTextTables, TheArabicTableSpeaksArabicWhereverThePlayerMeetsIt) {
     SdkTexts texts(builtInSdkTexts());
     texts.load("sdks.language.arabic");
-    for (const auto* key : {"exit",
-                            "prompt",
-                            "confirm",
-                            "cancel",
-                            "reconnect",
-                            "appNetError",
-                            "netError",
-                            "dataError",
-                            "loadError",
-                            "purchaseFail",
-                            "notVerifiedOrder",
-                            "itunesNetError",
-                            "bindSuccess",
-                            "bindSuccessConnect",
-                            "bindFail",
-                            "registerSuccess",
-                            "resetPasswordSuccess",
-                            "modifySuccess",
-                            "sendSuccess",
-                            "getCaptchaFail",
-                            "submit",
-                            "teamService",
-                            "privacyPolicy",
-                            "facebookAuth",
-                            "googleLoginFail",
-                            "gameCenterLoginFail",
-                            "bindgoogle",
-                            "enterWayDeviceID"})
+    for (const auto* key :
+         {"exit", "prompt", "confirm", "cancel", "reconnect", "appNetError", "netError", "dataError", "loadError",
+          "purchaseFail", "notVerifiedOrder", "itunesNetError", "bindSuccess", "bindSuccessConnect", "bindFail",
+          "registerSuccess", "resetPasswordSuccess", "modifySuccess", "sendSuccess", "getCaptchaFail", "submit",
+          "teamService", "privacyPolicy", "facebookAuth", "googleLoginFail", "gameCenterLoginFail", "bindgoogle",
+          "enterWayDeviceID",
+          // An account whose deletion waits is offered its recovery at the login.
+          "accountRecover", "isInProtectTime", "ProtectTimeCountDown", "deleteAccount", "confirmDeleteAccount",
+          "inputAboveString", "sendDeleteAccount", "inputError", "accountManage"})
         EXPECT_TRUE(holdsArabic(texts.text(key))) << key << ": " << texts.text(key);
     EXPECT_EQ(welcomeAccountBack(texts, "abc"), "عزيزي abc، مرحبًا بعودتك!");
 }

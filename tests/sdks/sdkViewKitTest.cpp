@@ -266,10 +266,29 @@ TEST_F(SdkViewKitTest, TheBackKeyTakesTheFrontViewOfTheStackBack) {
     EXPECT_EQ(sdk.kit->stack().stack().back(), "enterWay");
 }
 
+TEST_F(SdkViewKitTest, TheServicePagesStandAgainstTheSideTheirLanguageReadsFrom) {
+    for (const auto& [language, align] :
+         {std::pair{"en", platform::TextAlign::Left}, std::pair{"ar", platform::TextAlign::Right},
+          std::pair{"zh-cn", platform::TextAlign::Left}}) {
+        sdk.api.setLanguage(language);
+        for (const char* service : {"team", "privacy"}) {
+            auto page = sdk.kit->getServiceWebView({.serviceName = service});
+            ASSERT_TRUE(sdk.runUntil([&] { return !page->pageText().empty(); })) << service << " in " << language;
+            platform::Text* lines = nullptr;
+            for (auto* t : sdk.all<platform::Text>())
+                if (t->parent() && t->text() == page->pageText()) lines = t;
+            ASSERT_NE(lines, nullptr) << service << " in " << language;
+            EXPECT_EQ(lines->align(), align) << service << " in " << language;
+            page.remove();
+        }
+    }
+}
+
 TEST_F(SdkViewKitTest, AServicePageWithoutAPlacementIsAsWideAsTheScreenAndCentred) {
     auto page = sdk.kit->getServiceWebView({.serviceName = "team"});
     ASSERT_TRUE(sdk.runUntil([&] { return !page->pageText().empty(); })) << page->url();
-    EXPECT_NE(page->pageText().find("Terms of Service"), std::string::npos);
+    // The SDK speaks simplified Chinese unless told otherwise: the page is the Chinese one.
+    EXPECT_NE(page->pageText().find("服务条款"), std::string::npos);
     const Rect r = page->contentBounds();
     EXPECT_LE(r.xMin, 0.5);  // the page's text may reach a little beyond its left edge
     EXPECT_NEAR(r.xMax, W(), 0.5);

@@ -69,8 +69,10 @@ struct ViewStart {
     /// The stand-in's gateways and service pages.
     static SdkSettings settings(standin::StandIn& server, std::int64_t appId) {
         return SdkStart::settings(server, appId, [&server](SdkSettings& s) {
-            s.remoteServiceUrlList["default"] = {.team = server.url("/site/notice/terms_of_service.html"),
-                                                 .privacy = server.url("/site/notice/privacy_policy.html")};
+            // Each language's pages, on the stand-in under the same paths.
+            for (auto& [lang, pages] : s.remoteServiceUrlList)
+                for (auto* page : {&pages.team, &pages.privacy})
+                    *page = server.url(page->substr(page->find("/site/notice/")));
         });
     }
 

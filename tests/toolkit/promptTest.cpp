@@ -75,6 +75,22 @@ TEST_F(PromptTest, AConfirmBoxReplacedByAnotherMessageGivesTheBackKeyBack) {
     EXPECT_FALSE(back.isForbidden());
 }
 
+TEST_F(PromptTest, TheScreenUnderTheConfirmBoxKeepsTheBackKeyWhenAnAnswerTurnsTheKeyOn) {
+    int hallClosed = 0, confirmed = 0;
+    back.addEvent([&] { ++hallClosed; }, Owner::forever());
+    promptConfirm({.tips = "Are you sure?", .onConfirm = [&] { ++confirmed; }});
+    ms(200);
+    back.enableBack();  // what the network does when an answer lands while the box is open
+    EXPECT_TRUE(back.onBack());
+    EXPECT_EQ(hallClosed, 0);
+    EXPECT_TRUE(toolkit->gelement.exists());
+    tap({375, 667 + 103 - 63});
+    EXPECT_EQ(confirmed, 1);
+    frames(1);
+    back.onBack();  // the box is gone: the key reaches the screen again
+    EXPECT_EQ(hallClosed, 1);
+}
+
 TEST_F(PromptTest, ALongConfirmMessageGrowsTheFrame) {
     promptConfirm({.tips = "A message long enough to need three lines of text in the box, so that the frame has to "
                            "grow with it to hold every word."});

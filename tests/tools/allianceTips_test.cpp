@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "sessionReading.hpp"
-#include "standin/control.hpp"
-#include "standin/standin.hpp"
+#include "allianceSession.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive::test::allianceTips {
@@ -39,16 +37,7 @@ struct Tip {
     const char* never = "";     ///< a part of a tip's text that must not show, where nothing may show
 };
 
-struct AllianceTips : SessionTest {
-    standin::TestControl& control() { return game->server()->control(); }
-
-    std::vector<std::int64_t> sent(const std::string& action, const char* field) {
-        std::vector<std::int64_t> out;
-        for (const auto& request : control().requestsOf(action))
-            if (const auto* v = request.if_contains(field)) out.push_back(v->to_number<std::int64_t>());
-        return out;
-    }
-
+struct AllianceTips : AllianceSessionTest {
     /// How many texts on show hold `part` (none for "").
     int shown(const std::string& part) {
         if (part.empty()) return 0;
@@ -271,7 +260,7 @@ TEST_F(AllianceTips, ANewLeaderSetsThePasswordAndTheNoticesHintsShowOnce) {
 
 TEST_F(AllianceTips, ALeaderWhoHandsOverTheLeadershipIsToldNothingButAcknowledgesIt) {
     const auto handOver = [](AllianceTips& t) {
-        t.driver.tap("Members");
+        t.driver.tap("Roster");
         t.untilPart("Lady Wen (Member)");
         t.driver.tap("Manage");
         t.untilPart("Hand over the leadership");
@@ -299,7 +288,7 @@ TEST_F(AllianceTips, ALeaderWhoHandsOverTheLeadershipIsToldNothingButAcknowledge
         }
         driver.tap("Found");
         untilPart("Members' notice");
-        driver.tap("Requests");
+        driver.tap("Apply");
         untilPart("Lady Wen");
         driver.tap("Accept");
         driver.wait(1500);

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -20,6 +24,7 @@
 #include "launcher/app.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/display/headless_textures.hpp"
+#include "platform/text/text.hpp"
 #include "support/registries.hpp"
 #include "support/temp_dir.hpp"
 #include "tools/drive/driver.hpp"
@@ -27,6 +32,10 @@
 
 namespace ost::drive {
 namespace {
+
+/// Samples whose texts are known to read backwards in right-to-left languages, not yet mended: the chat bars' line
+/// in their samples (on the map it reads as written).
+const std::set<std::string> kReadBackwards = {"chatScene.chatBar", "chatScene.teamChatBar"};
 
 /// The scene the player rests on between two screens: empty, so that what a screen leaves behind stands out.
 constexpr const char* kRest = "test.rest";
@@ -76,6 +85,30 @@ protected:
     }
 
     DrivenGame* game_ = nullptr;
+
+    /// No text on show is drawn mirrored. Texts are made turned round on right-to-left screens, for the mirrored
+    /// screen that holds them; one that no mirrored group holds reads backwards. A sign alone (the arrow "<" of a
+    /// back button) is turned with its screen, so that it points the other way.
+    void expectTextsReadAsWritten(const std::string& name) {
+        if (kReadBackwards.contains(name)) return;
+        const auto readable = [](const std::string& text) {
+            return std::ranges::any_of(text,
+                                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c & 0x80; });
+        };
+        std::vector<std::string> mirrored;
+        const std::function<void(const platform::Object&, double)> visit = [&](const platform::Object& o,
+                                                                               double scale) {
+            if (!o.isVisible || o.alpha < 0.05) return;
+            scale *= o.xScale;
+            if (const auto* t = dynamic_cast<const platform::Text*>(&o); t && scale < 0 && readable(t->text()))
+                mirrored.push_back(t->text());
+            if (const auto* g = dynamic_cast<const platform::Group*>(&o))
+                for (const auto& c : g->children()) visit(*c, scale);
+        };
+        visit(platform.stage().root(), 1);
+        EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts read backwards, the first \"" << mirrored.front()
+                                      << "\"";
+    }
 
     /// As a player leaves it: the back key while a popup of the screen answers it, then the overlay hidden or the
     /// scene left.
@@ -136,7 +169,10 @@ TEST_P(EveryScreen, OpensAndClosesWithoutTraces) {
                 // A sample that loads its data first is built only when the answer comes, which on a loaded machine
                 // can be after the opening time. Closed before it, the warm-up would build nothing, and the modules
                 // that the screen's first build makes for good would count as the next opening's traces.
-                if (how == Close::Warm) awaitAnswers();
+                if (how == Close::Warm) {
+                    awaitAnswers();
+                    expectTextsReadAsWritten(name);
+                }
                 how == Close::ByParent ? closeByParent(name) : closeProperly(before);
                 if (how != Close::Warm) {
                     EXPECT_EQ(registries(), before) << "what the screen left behind";

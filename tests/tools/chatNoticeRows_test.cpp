@@ -20,7 +20,7 @@
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 
-namespace ost::drive::test {
+namespace ost::drive::test::chatNoticeRows {
 namespace {
 
 using platform::Group;
@@ -217,4 +217,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, ChatNoticeRows, testing::Values("en", "zh-cn
                          });
 
 }  // namespace
-}  // namespace ost::drive::test
+}  // namespace ost::drive::test::chatNoticeRows

@@ -2,8 +2,10 @@
 // well before the credit store's button that shares its row, and its line stays on its bar.
 
 #include "drivenGameFixture.hpp"
+#include "frame/client.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "platform/text/text.hpp"
+#include "platform/text/text_engine.hpp"
 #include "support/named_object.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
@@ -89,6 +91,90 @@ TEST_P(LanternHeader, ThePeriodLineStaysOnItsBar) {
             EXPECT_EQ(strip->txtLabel->fontSize(), strip->txtTime->fontSize()) << "one line, one size: " << line;
         }
     }
+}
+
+// A header's first line and the button that shares its row: the lantern's lamp tab (its award history) and the
+// barbarian king's boxes (theirs). The Arabic lines are the longest; they ran under the button.
+TEST_P(LanternHeader, TheFirstLineEndsShortOfTheButtonOnItsRow) {
+    const auto tr = [](const char* key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); };
+    struct Screen {
+        const char* name;
+        const char* tab;  // a key of the tab to open; empty: the first
+    };
+    for (const Screen screen :
+         {Screen{"scene.lanternScene.lanternScene", ""},
+          Screen{"scene.barbarianKingScene.barbarianKingScene", "BarbarianKingScene_Tab_Boxes"}}) {
+        SCOPED_TRACE(screen.name);
+        try {
+            if (screen.tab[0] == 0) driver.login();
+            driver.open(screen.name);
+            driver.wait(1500);
+            if (screen.tab[0] != 0) {
+                driver.tap(tr(screen.tab));
+                driver.wait(1000);
+            }
+        } catch (const CommandFailed& e) {
+            FAIL() << e.what();
+        }
+        auto& root = platform.stage().root();
+        auto* button = dynamic_cast<toolkit::myWidget::Button*>(named(root, "historyButton"));
+        ASSERT_TRUE(button && button->_default) << formatTexts(driver.texts());
+        const Rect face = button->_default->contentBounds();
+        int beside = 0;
+        const auto onButton = [button](const platform::Object& o) {
+            for (const platform::Group* g = o.parent(); g; g = g->parent())
+                if (g == button) return true;
+            return false;
+        };
+        std::vector<const platform::Text*> lines;
+        const std::function<void(const platform::Object&)> find = [&](const platform::Object& o) {
+            if (!o.isVisible) return;
+            if (const auto* t = dynamic_cast<const platform::Text*>(&o); t && !t->text().empty()) {
+                const Rect r = t->contentBounds();
+                if (r.yMin < face.yMax && face.yMin < r.yMax && !onButton(*t)) lines.push_back(t);
+            }
+            if (const auto* g = dynamic_cast<const platform::Group*>(&o))
+                for (const auto& c : g->children()) find(*c);
+        };
+        find(root);
+        for (const auto* line : lines) {
+            const Rect r = line->contentBounds();
+            if (r.xMax - r.xMin < 200) continue;  // the top bar's counts, not a header line
+            ++beside;
+            EXPECT_FALSE(r.xMin < face.xMax + 8 && face.xMin - 8 < r.xMax)
+                << "\"" << line->text() << "\" spans " << r.xMin << " to " << r.xMax << ", the button " << face.xMin
+                << " to " << face.xMax;
+        }
+        EXPECT_GE(beside, 1) << "the header's line stands on the button's row";
+    }
+}
+
+// The running period's line: the dates, then the countdown in parentheses after a blank. The blank stands between
+// the two in either direction; in Arabic the time is set at the dates' left, and its blank was at its far end.
+TEST_P(LanternHeader, TheRunningPeriodsCountdownKeepsItsBlankBesideTheDates) {
+    try {
+        driver.login();
+        driver.open("gameUI.createTopCountdown");
+        driver.wait(1500);
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+    std::vector<gameUI::activityUi::TopCountdown*> strips;
+    collectStrips(platform.stage().root(), strips);
+    auto& engine = platform::textEngine(platform.stage());
+    int parenthesised = 0;
+    for (auto* strip : strips) {
+        const platform::Text& time = *strip->txtTime;
+        const std::size_t blank = time.text().find(" (");
+        if (blank == std::string::npos) continue;
+        ++parenthesised;
+        const platform::TextStyle style{time.text(), time.font(), time.fontSize(), time.wrapWidth(), time.align()};
+        // Which end of the time's line the blank takes, as the line is drawn: before it (logically) and after it.
+        const bool blankAtRight = engine.caretAt(style, blank).xMin > engine.caretAt(style, blank + 1).xMin;
+        const bool datesAtRight = strip->txtLabel->contentBounds().xMin > time.contentBounds().xMin;
+        EXPECT_EQ(blankAtRight, datesAtRight) << strip->txtLabel->text() << time.text();
+    }
+    EXPECT_EQ(parenthesised, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanternHeader, testing::Values("en", "zh-cn", "ar"),

@@ -514,7 +514,7 @@ TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
 
 /// The columns of a PNG page, within [x0, x1), that hold a visible pixel: the first and one past the last, or
 /// {0, 0} when none does.
-std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1) {
+std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 = 0, int y1 = 1 << 30) {
     struct Reader {
         const std::string& bytes;
         std::size_t at = 0;
@@ -534,7 +534,7 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1) {
     const unsigned char* data = cairo_image_surface_get_data(s);
     int first = 0, last = 0;
     for (int x = x0; x < std::min(x1, page.width()); ++x)
-        for (int y = 0; y < h; ++y)
+        for (int y = std::max(y0, 0); y < std::min(h, y1); ++y)
             if (data[y * stride + x * 4 + 3] > 32) {  // alpha of ARGB32, little-endian
                 if (last == 0) first = x;
                 last = x + 1;
@@ -606,6 +606,20 @@ TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
             ASSERT_LE(channelGap(large.pixel(x, y), large.pixel(199 - x, y)), 16) << x << "," << y;
 }
 
+// The chat's share and emoji buttons are buttons without words: the picture of their entry must stand on the face.
+TEST_F(PaintLooks, AButtonShowsTheEmojiOfItsEntry) {
+    const auto plain =
+        paintPicture(itemOf(R"({"path": "b.png", "size": [64, 64], "look": "button", "color": "gold", "radius": 32})"));
+    const auto pictured = paintPicture(itemOf(
+        R"({"path": "b.png", "size": [64, 64], "look": "button", "color": "gold", "radius": 32, "emoji": "😀"})"));
+    int changed = 0;
+    for (int y = 16; y < 48; ++y)
+        for (int x = 16; x < 48; ++x) changed += channelGap(plain.pixel(x, y), pictured.pixel(x, y)) > 40;
+    EXPECT_GT(changed, 32 * 32 / 4) << "the face's middle shows the emoji";
+    for (int y = 0; y < 64; y += 63)  // the picture stays within the face
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(plain.pixel(x, y), pictured.pixel(x, y)) << x << "," << y;
+}
+
 // Pips stand for a number on a picture that right-to-left screens mirror, so they must read the same mirrored.
 TEST_F(PaintLooks, PipsAreMirrorSymmetricInCentredRowsOfFive) {
     const auto icon = [](int pips) {
@@ -622,6 +636,28 @@ TEST_F(PaintLooks, PipsAreMirrorSymmetricInCentredRowsOfFive) {
                 ASSERT_LE(channelGap(pic.pixel(x, y), pic.pixel(123 - x, y)), 24) << x << "," << y;
         EXPECT_EQ(pic.pixel(62, 106) != bare.pixel(62, 106), lowest % 2 == 1);
     }
+}
+
+// An icon with a box keeps its coin and emoji to that part of its picture (the whole picture still takes touches),
+// and a box that does not lie within the picture is refused.
+TEST_F(PaintLooks, AnIconsBoxKeepsItsDrawingInsideAndTheRestClear) {
+    const auto pic = paintPicture(itemOf(
+        R"({"path": "i.png", "size": [220, 200], "look": "icon", "emoji": "🌾", "plate": true, "box": [40, 22, 140, 140]})"));
+    int inked = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 220; ++x) {
+            const bool inside = x >= 40 && x < 180 && y >= 22 && y < 162;
+            if (!inside) {
+                ASSERT_EQ(pic.pixel(x, y) >> 24, 0u) << x << "," << y;
+            }
+            inked += inside && (pic.pixel(x, y) >> 24) > 0;
+        }
+    EXPECT_GT(inked, 140 * 140 / 2) << "the coin fills its box";
+    for (const char* box : {"[0, 0, 221, 10]", "[10, 10, 10]", "[-1, 0, 10, 10]", "[0, 195, 10, 10]"})
+        EXPECT_THROW(
+            itemOf(std::string(R"({"path": "i.png", "size": [220, 200], "look": "icon", "box": )") + box + "}"),
+            ContentError)
+            << box;
 }
 
 TEST_F(PaintLooks, MasksAreWhiteInsideTheirShapeAndBlackOutside) {
@@ -677,9 +713,9 @@ TEST_F(PaintLooks, ToneIsAWavOfItsDuration) {
     EXPECT_TRUE(std::any_of(wav.begin() + 44, wav.end(), [](char c) { return c != 0; })) << "it is not silent";
 }
 
-// The rank digits are set 25 apart (the advance of their set), so each digit's picture fills its 25-wide frame: a
-// narrow digit in a wide frame reads "9 9 9 +" on the rank boards.
-TEST_F(PaintLooks, TheRankDigitsFillTheirFramesSoThatNumbersReadClose) {
+// Each digit set is set at its own advance (rank digits 25 apart, damage digits 37), so each digit's picture fills a
+// frame of that width: a narrow digit in a wide frame, or a frame narrower than the advance, reads "9 9 9 +".
+TEST_F(PaintLooks, EachDigitSetFillsFramesAsWideAsItsAdvanceSoThatNumbersReadClose) {
     const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/login.json");
     ASSERT_TRUE(art);
     const auto entries = parseJson(*art);
@@ -690,16 +726,21 @@ TEST_F(PaintLooks, TheRankDigitsFillTheirFramesSoThatNumbersReadClose) {
     ASSERT_TRUE(digits);
     const auto outputs = renderItem(*digits);
     ASSERT_FALSE(outputs.empty());
-    const int frame = digits->entry.frameSize[0];
-    ASSERT_EQ(frame, 25);
-    // The frames of the first row, in the order of their emoji: "0" to "9", then "+", "-", ".", "/".
-    for (int i = 0; i < 11; ++i) {
-        if (i == 1) continue;  // a "1" is narrow in every type
-        const auto [first, last] = inkedColumns(outputs[0].bytes, i * frame, (i + 1) * frame);
-        SCOPED_TRACE("glyph " + std::to_string(i));
-        EXPECT_GE(last - first, 19) << "from " << first - i * frame << " to " << last - i * frame;
-        EXPECT_GT(first, i * frame) << "whole, not cut by its frame";
-        EXPECT_LT(last, (i + 1) * frame) << "whole, not cut by its frame";
+    constexpr int kPerSet = 14;
+    // The sets by row, each with its advance; a set's frames stand in the sheet ordered by name: "0" to "9", then
+    // "add", "dot", "gang", "sub".
+    for (const auto& [set, advance] : {std::pair{1, 25}, {2, 37}, {3, 25}}) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        for (int i = 0; i < 11; ++i) {
+            if (i == 1) continue;  // a "1" is narrow in every type
+            const auto r = frameRect(digits->entry, (set - 1) * kPerSet + i);
+            ASSERT_EQ(r.w, advance);
+            const auto [first, last] = inkedColumns(outputs[0].bytes, r.x, r.x + r.w, r.y, r.y + r.h);
+            SCOPED_TRACE("glyph " + std::to_string(i));
+            EXPECT_GE(last - first, advance * 19 / 25) << "from " << first - r.x << " to " << last - r.x;
+            EXPECT_GT(first, r.x) << "whole, not cut by its frame";
+            EXPECT_LT(last, r.x + r.w) << "whole, not cut by its frame";
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideTable.hpp"
 #include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
@@ -19,6 +21,8 @@
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
+#include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
@@ -96,6 +100,113 @@ TEST_P(ReadableTexts, TheRewardAndVictoryTitlesReadOnTheirPanels) {
     }
 }
 
+// The light title that stands on the plate beneath a crown, as the main task board draws it.
+TEST_P(ReadableTexts, TitlesOnTheCrownedPlateRead) {
+    const std::string board = tr("MainTaskScene_MainTaskDetailDialog_Title");
+    driver.open("scene.placeMap.mainTaskDialog.board");
+    driver.wait(1500);
+    expectReadable("the main task board's title", [&](const std::string& t) { return t == board; });
+}
+
+// The popup without a close button and the account's switch popup, on their cream panels: their words were white.
+TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
+    const std::string words = tr("GameUi_Sample_Popup_TapOutside");
+    driver.open("gameUI.popupNotCloseBtn");
+    driver.wait(1500);
+    expectReadable("the popup's words", [&](const std::string& t) { return t == words; });
+    // The account's switch popup, cream as well.
+    const std::string tip = tr("Character_AccountDialog_Text_Tips1");
+    driver.open("scene.account.accountDialog.switchPopup");
+    driver.wait(1500);
+    expectReadable("the switch popup's tip", [&](const std::string& t) { return t == tip; });
+}
+
+// The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.
+TEST_P(ReadableTexts, TheBossIntrosTapTipReadsOnItsStrip) {
+    const std::string tip = tr("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip");
+    driver.open("scene.chapterScene.chapterScene.bossIntro");
+    driver.wait(4000);
+    expectReadable("the boss intro's tip", [&](const std::string& t) { return t == tip; });
+}
+
+// The minister lesson's step that shows the attribute pop-up as its picture: the pop-up's shade must not dim the line.
+TEST_P(ReadableTexts, TheGuidesLineReadsBesideTheAttributePopUpItShows) {
+    auto* chain = frame::Client::current()->mod<gameUI::guide::GuideTable>().chain("noviceGuide", "minister");
+    ASSERT_TRUE(chain);
+    const auto step = std::find_if(chain->begin(), chain->end(),
+                                   [](const gameUI::guide::GuideStep& s) { return s.img && s.img->id == 5 && s.txt; });
+    ASSERT_NE(step, chain->end()) << "the minister chain shows the attribute pop-up";
+    auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+    gameUI::guide::drawStep(*layer, *step, {});
+    driver.wait(800);
+    std::string words = step->txt->text;
+    std::erase(words, '&');
+    std::vector<const platform::Text*> drawn, segments;
+    collectTexts(*layer, drawn);
+    for (const auto* t : drawn)
+        if (words.find(t->text()) != std::string::npos) segments.push_back(t);
+    ASSERT_FALSE(segments.empty()) << words << " is not on show\n" << formatTexts(driver.texts());
+    const auto f = frame();
+    // Measured as drawn: a shade laid over the words darkens them, not their colour.
+    for (const auto* t : segments)
+        EXPECT_GE(ost::test::drawnContrastIn(f, t->contentBounds()), kLeastContrast)
+            << GetParam() << ": \"" << t->text() << "\" does not read clearly";
+}
+
+// Light labels on the gold buttons and on the chosen tab: the fire and claim buttons as the battle and the main task
+// board make them, and the daily board's chosen tab.
+TEST_P(ReadableTexts, LightLabelsReadOnGoldButtonsAndTheChosenTab) {
+    driver.open("scene.dailyTaskScene.dailyTaskScene");
+    driver.wait(1500);
+    const std::string tab = tr("DailyTaskScene_Tab_Tasks");
+    expectReadable("the daily board's chosen tab", [&](const std::string& t) { return t == tab; });
+
+    const std::pair<std::string_view, const char*> buttons[] = {
+        {toolkit::myWidget::kBtn4, "ChapterScene_BattleDialog_ButtonText_Fire"},
+        {toolkit::myWidget::kBtn47, "Public_Claim"}};
+    for (const auto& [face, key] : buttons) {
+        auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+        toolkit::myWidget::newButton({.parent = layer,
+                                      .default_ = toolkit::myWidget::Face(face),
+                                      .x = toolkit::ui().HALF_W(),
+                                      .y = toolkit::ui().HALF_H(),
+                                      .text = tr(key)});
+        driver.wait(500);
+        const std::string label = tr(key);
+        expectReadable(std::string(face) + "'s label", [&](const std::string& t) { return t == label; });
+        layer->removeSelf();
+    }
+}
+
+// The claim button's light sweeps over the button and no further: on a black ground, nothing lights up beside it.
+TEST_P(ReadableTexts, TheClaimButtonsLightStaysOnTheButton) {
+    auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+    auto ground = platform::create<platform::Rectangle>(platform::Parent(*layer), toolkit::ui().SCREEN_W(),
+                                                        toolkit::ui().SCREEN_H());
+    ground->anchorX = ground->anchorY = 0;
+    ground->setFillColor({0, 0, 0, 1});
+    auto button = toolkit::myWidget::newButton({.parent = layer,
+                                                .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn47),
+                                                .x = toolkit::ui().HALF_W(),
+                                                .y = toolkit::ui().HALF_H(),
+                                                .spriteType = "btn_green",
+                                                .text = tr("Public_Claim")});
+    ASSERT_TRUE(button->lightEffect.lock()) << "the claim button shows its light";
+    const Rect b = button->_default->contentBounds();
+    int lit = 0;
+    for (int step = 0; step < 16; ++step) {
+        driver.wait(90);
+        const auto f = frame();
+        for (double x : {b.xMin - 14, b.xMin - 4, b.xMax + 4, b.xMax + 14})
+            for (double y = b.yMin + 4; y < b.yMax - 4; y += 6) {
+                const Vec2 p = f.box.contentToPixels({x, y});
+                const unsigned char* px = f.at(int(p.x), int(p.y));
+                if (px[0] + px[1] + px[2] > 60) ++lit;
+            }
+    }
+    EXPECT_EQ(lit, 0) << GetParam() << ": the light shows beside the button";
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
@@ -138,6 +249,25 @@ TEST_P(ReadableTexts, RoleCreationsCaptionsReadAsWrittenAsTheyAreShown) {
         const auto found = texts([&](const std::string& t) { return t == words; });
         ASSERT_FALSE(found.empty()) << key << " is not on show";
         for (const auto* t : found) EXPECT_GT(shownScale(*t), 0) << GetParam() << ": \"" << words << "\" is mirrored";
+    }
+}
+
+// The feast's points store on its own, as a jump or the catalogue opens it: a view that mirrors itself on a
+// right-to-left screen. It did not, so its texts, each turned for a mirrored parent, read backwards ("005" for 500).
+TEST_P(ReadableTexts, TheFeastStoresOpenedOnTheirOwnReadAsWritten) {
+    const auto shownScale = [](const platform::Object& obj) {
+        double scale = obj.xScale;
+        for (const platform::Group* g = obj.parent(); g; g = g->parent()) scale *= g->xScale;
+        return scale;
+    };
+    for (const char* store : {"feastScene.feastSceneComponent", "feastScene.feastSceneOldStore"}) {
+        driver.open(store);
+        driver.wait(1500);
+        const auto shown = texts([](const std::string&) { return true; });
+        EXPECT_GT(shown.size(), 10u) << store << ": " << formatTexts(driver.texts());
+        for (const auto* t : shown) EXPECT_GT(shownScale(*t), 0) << store << ": \"" << t->text() << "\" is mirrored";
+        driver.back();
+        driver.wait(800);
     }
 }
 

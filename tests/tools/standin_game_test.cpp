@@ -1571,5 +1571,94 @@ TEST_F(StandInGameTest, TheRelicHuntAnnouncesTheRolesKillsBoxesAndStreaksOnTheWo
     }
 }
 
+// The control op "clockAhead" moves the server's clock; on the next server day every daily count of the alliance
+// starts again: the donation, the exchange's counts, the leaders' mail and the daily task with its claimed stages.
+TEST_F(StandInGameTest, TheAlliancesDailyCountsStartAgainWhenTheClockPassesIntoTheNextServerDay) {
+    Session s = loggedIn("device-alliance-day");
+    act(s, 10011, {{"Name", "Lady Hua"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
+    server_->withStore([&](standin::Store& store) {
+        auto role = store.featureState(rid, "role").value();
+        role["RoleData"].as_object()["Gold"] = 1000;
+        store.setFeatureState(rid, "role", role);
+    });
+    ASSERT_EQ(number(act(s, 11602, {{"Name", "Day Hall"}, {"NeedCheck", 1}}).body, "Code"), 0);
+    const auto code = [&](int id, json::object request = {}) {
+        return number(act(s, id, std::move(request)).body, "Code");
+    };
+    const auto task = [&] { return act(s, 11640).data().at("AllianceTaskInfo").as_array().at(0).as_object(); };
+    // Once each today: a donation of 50 gold for 50 contribution, item 102 (limit 1 at level 1), the mail, stage 1.
+    const auto playTheDay = [&](const std::string& day, std::int64_t contributionLeft) {
+        EXPECT_EQ(number(task(), "Num"), 0) << day << ": nobody has donated yet";
+        EXPECT_TRUE(task().at("Claimed").as_array().empty()) << day;
+        EXPECT_NE(code(11641, {{"Stage", 1}}), 0) << day << ": the stage is not reached before a donation";
+        EXPECT_EQ(number(act(s, 11614).data(), "BatchSendingStatus"), 0) << day;
+        EXPECT_TRUE(objectAt(objectAt(act(s, 11601).data(), "AllianceData"), "ExchangeItems").empty()) << day;
+
+        EXPECT_EQ(code(11615, {{"ContributionType", 2}}), 0) << day;
+        EXPECT_NE(code(11615, {{"ContributionType", 1}}), 0) << day << ": one donation a day";
+        EXPECT_EQ(code(11616, {{"ItemId", 102}}), 0) << day;
+        EXPECT_NE(code(11616, {{"ItemId", 102}}), 0) << day << ": item 102 once a day, though 40 contribution is left";
+        EXPECT_EQ(code(11635, {{"Text", "Muster at dawn"}}), 0) << day;
+        EXPECT_NE(code(11635, {{"Text", "Again"}}), 0) << day << ": the mail once a day";
+        EXPECT_EQ(number(act(s, 11614).data(), "BatchSendingStatus"), 1) << day;
+        EXPECT_EQ(number(task(), "Num"), 1) << day;
+        EXPECT_EQ(code(11641, {{"Stage", 1}}), 0) << day;
+        EXPECT_NE(code(11641, {{"Stage", 1}}), 0) << day << ": a stage is claimed once a day";
+        EXPECT_EQ(task().at("Claimed").as_array(), json::array{1}) << day;
+        const auto data = objectAt(act(s, 11601).data(), "AllianceData");
+        EXPECT_EQ(number(objectAt(data, "ExchangeItems"), "102"), 1) << day;
+        EXPECT_EQ(number(data, "ContributionNum"), contributionLeft) << day;
+    };
+    playTheDay("the first day", 40);
+    const auto before = number(act(s, 15000).data(), "SysTime");
+
+    const auto moved = control({{"op", "clockAhead"}, {"seconds", 86400}});
+    EXPECT_EQ(number(moved, "now"), now_.load() + 86400);
+    EXPECT_EQ(number(act(s, 15000).data(), "SysTime"), before + 86400) << "every answer reads the moved clock";
+    playTheDay("the next day", 80);
+    EXPECT_FALSE(control({{"op", "clockAhead"}, {"seconds", -1}}).at("ok").as_bool()) << "the clock never runs back";
+}
+
+// An alliance's power is the sum of its members' power, the player's own counted as the client reckons it (the four
+// attribute totals of the court): in the lists, the ranking, the record and the members' list alike.
+TEST_F(StandInGameTest, AnAlliancesPowerIsTheSumOfItsMembersPowerInEveryList) {
+    Session s = loggedIn("device-alliance-power");
+    act(s, 10011, {{"Name", "Lady Lan"}, {"Sex", 1}, {"Avatar", 3}});
+    ASSERT_EQ(number(act(s, 11602, {{"Name", "Power Hall"}, {"NeedCheck", 1}}).body, "Code"), 0);
+    const auto guid = text(objectAt(act(s, 11601).data(), "AllianceData"), "AllianceGuid");
+    const auto membersPower = [&] {
+        std::int64_t sum = 0;
+        const auto members = act(s, 11614).data();
+        for (const auto& m : members.at("MemberList").as_array()) {
+            EXPECT_GT(number(m.as_object(), "TotalPower"), 0) << dumpJson(m);
+            sum += number(m.as_object(), "TotalPower");
+        }
+        return sum;
+    };
+    const auto listed = [&](int id) {
+        const auto lists = act(s, id).data();
+        for (const auto& a : lists.at("AllianceList").as_array())
+            if (text(a.as_object(), "AllianceGuid") == guid) return number(a.as_object(), "AlliancePower");
+        ADD_FAILURE() << id << " does not list the alliance";
+        return std::int64_t{-1};
+    };
+    const auto agree = [&] {
+        const auto applicants = act(s, 11606).data().at("ApplyMember").as_array();
+        ASSERT_EQ(applicants.size(), 1u);
+        ASSERT_EQ(number(act(s, 11609, {{"ApplyRid", number(applicants[0].as_object(), "Rid")}, {"IsAgree", 1}}).body,
+                         "Code"),
+                  0);
+    };
+    const auto alone = membersPower();
+    for (int round = 0; round < 2; ++round) {
+        const auto sum = membersPower();
+        for (int id : {11617, 11618, 11629}) EXPECT_EQ(listed(id), sum) << id << " in round " << round;
+        EXPECT_EQ(number(objectAt(act(s, 11601).data(), "AllianceData"), "AlliancePower"), sum) << round;
+        if (round == 0) agree();
+    }
+    EXPECT_GT(membersPower(), alone) << "the accepted member's power joins the sum";
+}
+
 }  // namespace
 }  // namespace ost::test

@@ -195,13 +195,41 @@ TEST_F(WarSession, LoggingOutFromEveryAllianceScreenLeavesNothingRunning) {
     };
     const std::vector<Visit> visits{
         {"the hall", hall},
-        {"the members", tab("Members")},
-        {"the requests", tab("Requests")},
+        {"the members", tab("Roster")},
+        {"the requests", tab("Apply")},
         {"the donations", tab("Donate")},
-        {"the exchange", tab("Exchange")},
+        {"the exchange", tab("Redeem")},
         {"the voyages", tab("Boats")},
         {"the store", tab("Shop")},
         {"the boss", tab("Raid")},
+        {"a boss's records",
+         [this, tab] {
+             tab("Raid")();
+             driver.tap({600, 336});
+             driver.until("No one has fought this boss yet.");
+         }},
+        {"a pack's details",
+         [this, tab] {
+             tab("Shop")();
+             driver.tap({600, 506});
+             driver.until("Terms of sale");
+         }},
+        {"the ranking",
+         [this, hall] {
+             hall();
+             driver.drag({375, 1200}, {375, 600}, 400);
+             driver.wait(1000);
+             driver.tap("Ranks");
+             driver.until("Under our flag");
+         }},
+        {"the mail to every member",
+         [this, hall] {
+             hall();
+             driver.drag({375, 1200}, {375, 600}, 400);
+             driver.wait(1000);
+             driver.tap("Write");
+             driver.until("The mail's text");
+         }},
         {"a tip over the hall",
          [this, hall] {
              hall();

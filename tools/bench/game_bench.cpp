@@ -23,6 +23,7 @@
 #include "standin/actions/activities.hpp"
 #include "standin/standin.hpp"
 #include "standin/store.hpp"
+#include "tools/bench/allocations.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
 
@@ -168,12 +169,17 @@ Frames GameBench::measure(int count) {
     Frames frames;
     for (int i = 0; i < kWarmFrames + count; ++i) {
         const auto start = std::chrono::steady_clock::now();
+        const std::uint64_t stretches = renderer().glStretches(), allocated = threadAllocations();
         const double own = ownStep();
+        const double timed = double(renderer().glStretches() - stretches);
+        const double allocations = double(threadAllocations() - allocated);
         glFinish();
         const double whole = sinceMs(start), draws = renderer().lastFrame().drawCalls;
         const double plain = pictureFrame(*picture);
         if (i < kWarmFrames) continue;
         frames.drawCalls.push_back(draws);
+        frames.glStretches.push_back(timed);
+        frames.allocations.push_back(allocations);
         frames.own.push_back(own);
         frames.whole.push_back(whole);
         frames.picture.push_back(plain);

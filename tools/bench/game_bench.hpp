@@ -36,10 +36,12 @@ double residentMb();
 
 /// The frames of one measurement, in milliseconds, one entry per game frame.
 struct Frames {
-    std::vector<double> whole;      ///< the game's step, drawing and GL's work included (ended by glFinish)
-    std::vector<double> own;        ///< the step's processor time on this thread, less the part spent inside GL
-    std::vector<double> picture;    ///< one full-screen picture alone on the same screen (ended by glFinish)
-    std::vector<double> drawCalls;  ///< the renderer's draws of colour in the game's frame
+    std::vector<double> whole;        ///< the game's step, drawing and GL's work included (ended by glFinish)
+    std::vector<double> own;          ///< the step's processor time on this thread, less the part spent inside GL
+    std::vector<double> picture;      ///< one full-screen picture alone on the same screen (ended by glFinish)
+    std::vector<double> drawCalls;    ///< the renderer's draws of colour in the game's frame
+    std::vector<double> glStretches;  ///< the stretches of GL calls timed in the game's step
+    std::vector<double> allocations;  ///< allocations through `new` on the client's thread in the game's step
 };
 
 class KeptPictures;

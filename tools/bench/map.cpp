@@ -5,6 +5,9 @@
 //   screen, the two kinds of frame alternating;
 // - map.cpu: the 99th percentile of a frame's own work, that is the processor time of its step less the part spent
 //   inside GL;
+// - map.glStretches: the median count of stretches of GL calls that a frame's own work is measured around (each
+//   reads the thread's clock twice, and half of each reading's cost falls outside its stretch);
+// - map.allocations: the median count of allocations through `new` that a frame makes on the client's thread;
 // - map.memory: resident memory on the map above the empty window that the platform opened;
 // - map.idleCpu: the processor time of the whole process (every thread, the renderer's included) per second of wall
 //   time while the map stands idle, its frames stepped at the window loop's pace: one frame a 60 Hz step, then a
@@ -85,6 +88,8 @@ std::vector<Line> map() {
             {"map.cpu", percentile(frames.own, 0.99), "ms"},
             {"map.cpu.median", percentile(frames.own, 0.5), "ms"},
             {"map.drawCalls", percentile(frames.drawCalls, 0.5), "draws"},
+            {"map.glStretches", percentile(frames.glStretches, 0.5), "timed stretches of GL a frame"},
+            {"map.allocations", percentile(frames.allocations, 0.5), "allocations a frame"},
             {"map.memory", memory, "MB"},
             {"map.textures", textures, "MB"},
             {"map.idleCpu", idle, "cores"},

@@ -178,7 +178,8 @@ void DrivenGame::startServer(int port) {
 double DrivenGame::steppedMs() const { return earlierPlatformsMs_ + (platform_->clock().nowMs() - platformStartMs_); }
 
 namespace {
-constexpr int kPushTries = 600;  // frames: ten seconds of the game
+constexpr int kPushTries = 600;                      // frames: ten seconds of the game
+constexpr std::chrono::seconds kPushVerifyWait{30};  // real time, for the stand-in's thread
 }  // namespace
 
 void DrivenGame::setServerHooks() {
@@ -199,12 +200,16 @@ void DrivenGame::setServerHooks() {
             if (!rid) throw CommandFailed("control: no role is signed in");
             request["toRole"] = *rid;
         }
-        // A message meant to come by push waits for the client's push connection, whose verification takes real
-        // time while the driver's clock runs ahead.
+        // A message meant to come by push waits for the client's push connection. The client sends its
+        // verification some seconds of game time after it connects, which the frames give it; the stand-in reads
+        // it on its own thread in real time, which on a busy machine outlasts those frames.
         if (request.contains("pushed")) {
             if (!rid) throw CommandFailed("control: no role is signed in");
             for (int tries = 0; !server_->pushVerified(*rid); ++tries) {
-                if (tries == kPushTries) throw CommandFailed("control: the client has no push connection");
+                if (tries == kPushTries) {
+                    if (server_->waitPushVerified(*rid, kPushVerifyWait)) break;
+                    throw CommandFailed("control: the client has no push connection");
+                }
                 driver_.step();
             }
         }

@@ -68,10 +68,33 @@ void checkSheet(ArtEntry& e, const std::string& source, const std::string& what)
     if (e.frames < 1 || e.frames > e.grid[0] * e.grid[1]) fail(source, what, "\"frames\" does not fit the grid");
     if (!e.frameNames.empty() && int(e.frameNames.size()) != e.frames)
         fail(source, what, "\"frameNames\" must name every frame");
-    const std::vector<int> natural{e.grid[0] * e.frameSize[0], e.grid[1] * e.frameSize[1]};
+    if (!e.rowFrameSizes.empty() &&
+        (int(e.rowFrameSizes.size()) != e.grid[1] ||
+         std::any_of(e.rowFrameSizes.begin(), e.rowFrameSizes.end(),
+                     [](const std::vector<int>& r) { return r.size() != 2 || r[0] < 1 || r[1] < 1; })))
+        fail(source, what, "\"rowFrameSizes\" gives [w, h] for each row of the grid");
+    std::vector<int> natural{0, 0};
+    for (int row = 0; row < e.grid[1]; ++row) {
+        const auto& size = e.rowFrameSizes.empty() ? e.frameSize : e.rowFrameSizes[std::size_t(row)];
+        natural[0] = std::max(natural[0], e.grid[0] * size[0]);
+        natural[1] += size[1];
+    }
     if (e.size.empty()) e.size = natural;
     if (e.size != natural) fail(source, what, "\"size\" must be grid x frameSize");
 }
+
+}  // namespace
+
+FrameRect frameRect(const ArtEntry& e, int slot) {
+    const int column = slot % e.grid[0], row = slot / e.grid[0];
+    const auto sizeOf = [&](int r) { return e.rowFrameSizes.empty() ? e.frameSize : e.rowFrameSizes[std::size_t(r)]; };
+    int y = 0;
+    for (int r = 0; r < row; ++r) y += sizeOf(r)[1];
+    const auto size = sizeOf(row);
+    return {column * size[0], y, size[0], size[1]};
+}
+
+namespace {
 
 void checkTone(const ArtEntry& e, const std::string& source, const std::string& what) {
     static constexpr std::array kWaves{"sine", "square", "triangle", "saw", "noise"};
@@ -97,6 +120,10 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a ground needs a \"tile\" [dx, dy] of some length");
     if (e.look == "ground" && !e.offset.empty() && e.offset.size() != 2)
         fail(source, what, "a ground's \"offset\" is [x, y]");
+    if (e.look == "icon" && !e.box.empty() &&
+        (e.box.size() != 4 || e.size.size() != 2 || e.box[0] < 0 || e.box[1] < 0 || e.box[2] < 1 || e.box[3] < 1 ||
+         e.box[0] + e.box[2] > e.size[0] || e.box[1] + e.box[3] > e.size[1]))
+        fail(source, what, "an icon's \"box\" is [x, y, w, h] within its size");
     if (e.look == "skeleton" && (what.rfind("configs/skeleton/", 0) != 0 || !what.ends_with(".json")))
         fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
     if (e.look == "skeleton" && !(e.scale >= 0.25 && e.scale <= 8))

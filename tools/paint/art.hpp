@@ -24,23 +24,26 @@ struct ArtEntry {
     std::vector<int> size;  ///< natural size [w, h]
     std::string
         look;  ///< panel, button, frame, bar, mask, icon, portrait, backdrop, map, ground, sheet, skeleton, tone
-    std::string color;                    ///< colour variant (palette.hpp); each look has its own default
-    std::vector<int> corners;             ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
-    json::value emoji;                    ///< a text, or a list picked by position within a pattern
-    json::value label;                    ///< likewise: a short text drawn instead of (or with) the emoji
-    std::string fill;                     ///< bar: the fill's colour variant; absent draws the empty track
-    std::string shape = "rect";           ///< mask: rect, round, rounded, circle, custom
-    double radius = 0;                    ///< mask "rounded" and button/panel corner radius (0: the look's own)
-    std::string shapePath;                ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
-    bool plate = false;                   ///< icon: draw a round plate under the emoji
-    std::string badge;                    ///< icon: a small emoji at the foot, where a label would stand
-    int pips = 0;                         ///< icon: that many dots at the foot, in centred rows of up to five
-    int frames = 0;                       ///< sheet: number of frames
-    std::vector<int> grid;                ///< sheet: [columns, rows]
-    std::vector<int> frameSize;           ///< sheet: [w, h] of one frame
-    std::vector<std::string> frameNames;  ///< sheet: the frames' names in motion order; absent: "1", "2", ...
+    std::string color;           ///< colour variant (palette.hpp); each look has its own default
+    std::vector<int> corners;    ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
+    json::value emoji;           ///< a text, or a list picked by position within a pattern
+    json::value label;           ///< likewise: a short text drawn instead of (or with) the emoji
+    std::string fill;            ///< bar: the fill's colour variant; absent draws the empty track
+    std::string shape = "rect";  ///< mask: rect, round, rounded, circle, custom
+    double radius = 0;           ///< mask "rounded" and button/panel corner radius (0: the look's own)
+    std::string shapePath;       ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
+    bool plate = false;          ///< icon: draw a round plate under the emoji
+    std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
+    int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
+    std::vector<double> box;  ///< icon: [x, y, w, h], the part of the picture that it is drawn in; the rest stays clear
+    int frames = 0;           ///< sheet: number of frames
+    std::vector<int> grid;    ///< sheet: [columns, rows]
+    std::vector<int> frameSize;                   ///< sheet: [w, h] of one frame
+    std::vector<std::vector<int>> rowFrameSizes;  ///< sheet: [w, h] of the frames of each row, where rows differ
+    std::vector<std::string> frameNames;          ///< sheet: the frames' names in motion order; absent: "1", "2", ...
     bool sheetModule = false;
     bool shine = false;              ///< sheet: a band of light sweeping across each frame (a button's light), no burst
+    int shineMargin = 0;             ///< shine: the clear edge on each side, where the light overhangs its button
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
@@ -58,8 +61,16 @@ struct ArtEntry {
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            badge, pips, frames, grid, frameSize, frameNames, sheetModule, shine, animation, skins, prop, scale,
-            weather, frequencies, chord, duration, waveform, volume, plots, sea, tile, offset)
+            badge, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
+            animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume, plots, sea, tile,
+            offset)
+
+/// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
+struct FrameRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+/// A checked sheet's frame at `slot`: rows of `grid[0]` frames, each row of its own size when `rowFrameSizes` says.
+FrameRect frameRect(const ArtEntry& e, int slot);
 
 /// Nine-patch insets in pixels.
 struct Insets {

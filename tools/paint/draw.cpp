@@ -136,16 +136,18 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double y, double 
 
 void drawLettering(cairo_t* cr, const std::string& text, double w, double h, Rgb ink) {
     if (text.empty()) return;
-    // One size for every glyph of a set: the one at which the widest rimmed digit fills the frame, so that digits set
-    // at the frame's width stand as close as the digits of a word.
+    // One size for every glyph of a set: the one at which the widest rimmed digit fills the frame.
     constexpr double kRef = 100;
     const Layout ref = makeLayout(cr, "8", kLabelFont, kRef);
     int widest = 0;
     for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
         widest = std::max(widest, makeLayout(cr, digit, kLabelFont, kRef).ink.width);
     if (widest <= 0 || ref.ink.height <= 0) return;
-    const double size = kRef * std::min(w * 0.76 / widest, h * 0.74 / ref.ink.height);
-    const double rim = std::max(1.5, size / 9);
+    // The widest digit with its rim (a ninth of the size) takes nine tenths of the frame: digits set one frame apart
+    // stand as close as the letters of a word.
+    constexpr double kRimShare = 1.0 / 9, kFill = 0.9;
+    const double size = std::min(w * kFill / (double(widest) / kRef + kRimShare), kRef * h * 0.74 / ref.ink.height);
+    const double rim = std::max(1.5, size * kRimShare);
     const Layout l = makeLayout(cr, text, kLabelFont, size), eight = makeLayout(cr, "8", kLabelFont, size);
     cairo_save(cr);
     // Centred by its own ink across, standing on the line of the "8" so that a dot sits low and a minus in the middle.

@@ -113,6 +113,18 @@ void paintButton(const Canvas& c) {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+    // Light words stand on a gold face: the band where they sit is dark gold, so that they read on it.
+    if (c.v.name == "gold" && c.item.emoji().empty()) {
+        const double top = 3 + bodyH * 0.2, height = bodyH * 0.64;
+        roundedRect(cr, 5, top, c.w - 10, height, std::max(1.0, std::min(r - 3, height / 2)));
+        setColor(cr, c.v.dark);
+        cairo_fill_preserve(cr);
+        setColor(cr, c.v.light, 0.55);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+    // A round button without words shows what it does as a picture on its face.
+    drawEmoji(cr, c.item.emoji(), c.w / 2, 3 + bodyH / 2, std::min(c.w - 6, bodyH) * 0.62);
 }
 
 void paintBar(const Canvas& c) {
@@ -218,7 +230,7 @@ void pips(cairo_t* cr, int count, double cx, double bottom, double side) {
     }
 }
 
-void paintIcon(const Canvas& c) {
+void paintIconIn(const Canvas& c) {
     const double side = std::min(c.w, c.h);
     const std::string emoji = c.item.emoji(), label = c.item.label();
     const bool plate = c.item.entry.plate || emoji.empty();
@@ -231,6 +243,19 @@ void paintIcon(const Canvas& c) {
         drawLabel(c.cr, label, 0, 0, c.w, c.h, c.v.ink, side * 0.42);
     else
         drawLabel(c.cr, label, 0, c.h * 0.68, c.w, c.h * 0.3, kParchmentLight, side * 0.26);
+}
+
+// An icon whose `box` keeps it to a part of its picture: the whole picture still counts (for touches and layout),
+// but the coin and emoji stay clear of what a screen lays over its edges.
+void paintIcon(const Canvas& c) {
+    const auto& box = c.item.entry.box;
+    if (box.size() != 4) return paintIconIn(c);
+    cairo_save(c.cr);
+    cairo_translate(c.cr, box[0], box[1]);
+    cairo_rectangle(c.cr, 0, 0, box[2], box[3]);
+    cairo_clip(c.cr);
+    paintIconIn({.cr = c.cr, .w = box[2], .h = box[3], .item = c.item, .v = c.v, .corner = c.corner});
+    cairo_restore(c.cr);
 }
 
 void paintPortrait(const Canvas& c) {
@@ -459,7 +484,11 @@ void paintGround(const Canvas& c) {
 // `t` is the frame's place in its motion, 0 up to (not including) 1.
 // A slanted band of light crossing the frame from left to right as t runs from 0 to 1: it plays over a button and
 // its caption, so its middle stays clear.
-void paintShineFrame(cairo_t* cr, double t, double fw, double fh) {
+void paintShineFrame(cairo_t* cr, double t, double fw, double fh, double margin) {
+    // The light stays on the button: inside its edge and its rounded ends.
+    cairo_save(cr);
+    roundedRect(cr, margin, 1, fw - 2 * margin, fh - 5, fh * 0.3);
+    cairo_clip(cr);
     const double band = fw * 0.22, x = -band + t * (fw + 2 * band), slant = fh * 0.5;
     cairo_pattern_t* light = cairo_pattern_create_linear(x - band / 2, 0, x + band / 2, 0);
     cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0);
@@ -473,10 +502,11 @@ void paintShineFrame(cairo_t* cr, double t, double fw, double fh) {
     cairo_set_source(cr, light);
     cairo_fill(cr);
     cairo_pattern_destroy(light);
+    cairo_restore(cr);
 }
 
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
-    if (item.entry.shine) return paintShineFrame(cr, t, fw, fh);
+    if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
@@ -572,14 +602,15 @@ void paintSheet(const Canvas& c) {
     const bool isPack = int(emoji.size()) == e.frames && e.frames > 1;
     for (int i = 0; i < e.frames; ++i) {
         cairo_save(c.cr);
-        cairo_translate(c.cr, (i % e.grid[0]) * e.frameSize[0], (i / e.grid[0]) * e.frameSize[1]);
-        cairo_rectangle(c.cr, 0, 0, e.frameSize[0], e.frameSize[1]);
+        const auto r = frameRect(e, i);
+        cairo_translate(c.cr, r.x, r.y);
+        cairo_rectangle(c.cr, 0, 0, r.w, r.h);
         cairo_clip(c.cr);
         const auto frame = std::size_t(motion[std::size_t(i)]);
         if (isPack)
-            paintPackFrame(c.cr, c.v, emoji[frame], e.frameSize[0], e.frameSize[1]);
+            paintPackFrame(c.cr, c.v, emoji[frame], r.w, r.h);
         else
-            paintSheetFrame(c.cr, c.item, c.v, place[frame], e.frameSize[0], e.frameSize[1]);
+            paintSheetFrame(c.cr, c.item, c.v, place[frame], r.w, r.h);
         cairo_restore(c.cr);
     }
 }
@@ -666,8 +697,8 @@ json::object sheetData(const ArtItem& item) {
     const auto& e = item.entry;
     json::array frames;
     for (int i = 0; i < e.frames; ++i) {
-        const int x = (i % e.grid[0]) * e.frameSize[0], y = (i / e.grid[0]) * e.frameSize[1];
-        frames.push_back(json::object{{"x", x}, {"y", y}, {"width", e.frameSize[0]}, {"height", e.frameSize[1]}});
+        const auto r = frameRect(e, i);
+        frames.push_back(json::object{{"x", r.x}, {"y", r.y}, {"width", r.w}, {"height", r.h}});
     }
     // The frames' names in sheet order, so that a pack's pictures can be cut out by name.
     json::array names;

@@ -62,6 +62,11 @@ struct PushOrder {
 };
 JSON_FIELDS(PushOrder, roleId, info)
 
+struct ClockAhead {
+    std::int64_t seconds = 0;
+};
+JSON_FIELDS(ClockAhead, seconds)
+
 struct Script {
     std::string service, action;
     json::value answer;
@@ -194,7 +199,7 @@ Call Gateway::callFor(const HttpRequest& request, const json::object& data) {
         .baseUrl = request.scheme + "://" + request.host,
         .store = store_,
         .tables = tables_,
-        .now = now_(),
+        .now = now_() + ahead_.load(),
         .registry = &registry_,
         .pushPort = game_.push.port(),
         .pushToRole = [this](std::int64_t roleId, const json::object& info) { return game_.push.push(roleId, info); },
@@ -259,6 +264,10 @@ HttpAnswer Gateway::control(const HttpRequest& request) {
     } else if (op == "serverState") {
         const auto server = fromJson<ServerState>(*spec);
         withStore([&](Store& store) { store.setServerState(server.id, server.state); });
+    } else if (op == "clockAhead") {
+        const auto ahead = fromJson<ClockAhead>(*spec);
+        if (ahead.seconds < 0) return refuse("the clock moves forward only");
+        return jsonAnswer(json::object{{"ok", true}, {"now", now_() + (ahead_ += ahead.seconds)}});
     } else if (const Action* run = registry_.findControlOp(op)) {
         return jsonAnswer(withStore([&](Store&) {
             Call call = callFor(request, *spec);

@@ -6,6 +6,7 @@
 // The envelope is the publisher's: {version "1.8", app_id, data (JSON text), act_id}. Its answer is
 // {stat 1, data (the service's answer as JSON text)}; an act name that no service takes gets stat 0.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -108,6 +109,8 @@ private:
     const Tables& tables_;
     TestControl& control_;
     Clock now_;
+    /// Seconds that the control op "clockAhead" has moved the server's clock past `now_`.
+    std::atomic<std::int64_t> ahead_{0};
     GameParts game_;
     std::mutex storeMutex_;
 };

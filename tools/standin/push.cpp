@@ -132,9 +132,12 @@ bool PushServer::answer(int fd, Client& client, const std::string& payload) {
     const json::object* request = parsed ? parsed->if_object() : nullptr;
     const std::int64_t actId = request ? numberOf(*request, "ActId") : 0;
     if (actId == kVerify && request && verify(client, *request)) {
-        return send(
-            fd, {{"code", 0},
-                 {"info", json::object{{"ActId", kVerify}, {"ServerId", client.serverId}, {"AppId", client.appId}}}});
+        if (!send(fd,
+                  {{"code", 0},
+                   {"info", json::object{{"ActId", kVerify}, {"ServerId", client.serverId}, {"AppId", client.appId}}}}))
+            return false;
+        sendWaiting(fd, client);
+        return true;
     }
     if (actId == kHeartbeat && client.verified) {
         return send(
@@ -160,6 +163,7 @@ bool PushServer::verify(Client& client, const json::object& request) {
     client.roleId = session->roleId;
     client.serverId = session->serverId;
     client.appId = session->appId;
+    verifiedOne_.notify_all();
     return true;
 }
 
@@ -175,7 +179,28 @@ bool PushServer::send(int fd, const json::object& payload) {
 }
 
 int PushServer::push(std::int64_t roleId, const json::object& info) {
-    return pushWhere([roleId](const Client& c) { return c.roleId == roleId; }, info);
+    const int reached = pushWhere([roleId](const Client& c) { return c.roleId == roleId; }, info);
+    if (reached == 0 && !closed_) {
+        std::lock_guard lock(mutex_);
+        auto& waiting = waiting_[roleId];
+        if (waiting.size() >= kMaxWaiting) waiting.erase(waiting.begin());
+        waiting.push_back({std::chrono::steady_clock::now(), info});
+    }
+    return reached;
+}
+
+void PushServer::sendWaiting(int fd, const Client& client) {
+    auto it = waiting_.find(client.roleId);
+    if (it == waiting_.end()) return;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& w : it->second) {
+        if (now - w.at > kWaitLimit) continue;
+        json::object message = w.info;
+        message.emplace("ServerId", client.serverId);
+        message.emplace("AppId", client.appId);
+        send(fd, {{"code", 0}, {"info", std::move(message)}});
+    }
+    waiting_.erase(it);
 }
 
 int PushServer::pushToServer(std::int64_t serverId, const json::object& info) {
@@ -184,9 +209,18 @@ int PushServer::pushToServer(std::int64_t serverId, const json::object& info) {
 
 bool PushServer::verified(std::int64_t roleId) {
     std::lock_guard lock(mutex_);
+    return verifiedLocked(roleId);
+}
+
+bool PushServer::verifiedLocked(std::int64_t roleId) const {
     for (const auto& [fd, client] : clients_)
         if (client.verified && client.roleId == roleId) return true;
     return false;
+}
+
+bool PushServer::waitVerified(std::int64_t roleId, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return verifiedOne_.wait_for(lock, limit, [&] { return verifiedLocked(roleId); });
 }
 
 int PushServer::pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info) {

@@ -5,9 +5,13 @@
 // A client's first frame verifies it: {ActId 30000, Rid, ServerId, Jwt, AppId} must name a live session token, the
 // role that session logged into, its server and its application. The answer is {code 0, info {ActId 30000, ...}};
 // a refused verification gets {code 12004} and the connection is closed. A verified client's heartbeat
-// {ActId 30002} is answered in kind. Messages for a role go to each of its verified connections.
+// {ActId 30002} is answered in kind. Messages for a role go to each of its verified connections. A message for a
+// role that has none waits a little while: a link that verifies within that time gets it after its verification's
+// answer, so that what is written just after a login (the link still coming up) is not lost.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,12 +41,15 @@ public:
 
     int port() const { return port_; }
     /// Sends {code 0, info} to every verified connection of the role; `info` gains the connection's ServerId and
-    /// AppId when it has none. Gives the number of connections reached.
+    /// AppId when it has none. Gives the number of connections reached; with none, the message waits (see above).
     int push(std::int64_t roleId, const json::object& info);
     /// The same for every verified connection of a server.
     int pushToServer(std::int64_t serverId, const json::object& info);
     /// Whether the role has a verified connection.
     bool verified(std::int64_t roleId);
+    /// Waits, at most `limit` of real time, until the role has a verified connection; whether it has. The server
+    /// reads a verification on its own thread, in real time, however fast the game's clock runs meanwhile.
+    bool waitVerified(std::int64_t roleId, std::chrono::milliseconds limit);
     /// While closed, every connection is shut at once, the open ones too: the clients' push links give up.
     void setClosed(bool closed);
 
@@ -59,8 +66,18 @@ private:
     bool receive(int fd, Client& client);
     bool answer(int fd, Client& client, const std::string& payload);
     bool verify(Client& client, const json::object& request);
+    bool verifiedLocked(std::int64_t roleId) const;
     bool send(int fd, const json::object& payload);
     int pushWhere(const std::function<bool(const Client&)>& reaches, const json::object& info);
+    /// Sends a newly verified connection what waited for its role and is still fresh.
+    void sendWaiting(int fd, const Client& client);
+
+    struct Waiting {
+        std::chrono::steady_clock::time_point at;
+        json::object info;
+    };
+    static constexpr std::size_t kMaxWaiting = 32;
+    static constexpr std::chrono::seconds kWaitLimit{30};
 
     GameSessions& sessions_;
     int listener_ = -1;
@@ -68,6 +85,8 @@ private:
     int port_ = 0;
     std::mutex mutex_;  ///< guards clients_ and the writes to them
     std::map<int, Client> clients_;
+    std::map<std::int64_t, std::vector<Waiting>> waiting_;  ///< by role, messages that met no verified connection
+    std::condition_variable verifiedOne_;                   ///< told of each verified connection
     std::atomic<bool> closed_{false};
     std::thread thread_;
 };

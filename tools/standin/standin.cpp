@@ -131,6 +131,10 @@ int StandIn::pushPort() const { return impl_->push.port(); }
 
 bool StandIn::pushVerified(std::int64_t roleId) { return impl_->push.verified(roleId); }
 
+bool StandIn::waitPushVerified(std::int64_t roleId, std::chrono::milliseconds limit) {
+    return impl_->push.waitVerified(roleId, limit);
+}
+
 std::string StandIn::runControl(const std::string& body) { return gateway().runControl(body).body; }
 
 Gateway& StandIn::gateway() { return impl_->gateway; }

@@ -6,6 +6,7 @@
 //     httplib::Client client(server.url());
 //     server.control().add(Fault{.service = "userCentre", .action = "1002", .kind = FaultKind::Drop});
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     std::string runControl(const std::string& body);
     /// Whether a role's client has a verified push connection.
     bool pushVerified(std::int64_t roleId);
+    /// Waits at most `limit` of real time for it; whether it has one.
+    bool waitPushVerified(std::int64_t roleId, std::chrono::milliseconds limit);
     /// The game server's push port on 127.0.0.1.
     int pushPort() const;
     /// Runs `use` on the store while no action runs.

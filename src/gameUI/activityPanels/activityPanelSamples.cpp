@@ -42,13 +42,16 @@ void ground(Group& screen) {
 }
 
 std::vector<RankRow> players(int n, std::int64_t top) {
-    static const char* names[] = {"Aurelia", "Borislav", "Cassian", "Darya", "Emeric", "Fenna", "Gavril", "Hedda"};
+    static const char* names[] = {"Aurelia", "Borislav", "Cassian", "Darya",   "Emeric", "Fenna",    "Gavril", "Hedda",
+                                  "Ilona",   "Jorun",    "Kasimir", "Ludmila", "Mirek",  "Nadezhda", "Oskar",  "Perla"};
+    constexpr int kNames = int(std::size(names));
     std::vector<RankRow> rows;
     for (int i = 0; i < n; ++i)
-        rows.push_back({.Name = std::string(names[i % 8]) + (i >= 8 ? std::to_string(i) : ""),
-                        .Score = top - i * 1370,
-                        .RId = std::to_string(2001 + i),
-                        .ServerId = 1});
+        rows.push_back(
+            {.Name = std::string(names[i % kNames]) + (i >= kNames ? " " + std::to_string(i / kNames + 1) : ""),
+             .Score = top - i * 1370,
+             .RId = std::to_string(2001 + i),
+             .ServerId = 1});
     return rows;
 }
 
@@ -68,6 +71,15 @@ void sampleRank(Group& screen) {
                       .lock());
 }
 
+// The column titles of two groups of a personal and an alliance list, as a caller gives them.
+std::vector<std::vector<std::string>> rankColumns() {
+    const auto t = [](const char* key) { return ui().langFile(key); };
+    const std::vector<std::string> personal{t("Ui_ActivityUi_Text_Rank"), t("Ui_ActivityUi_Text_Name"),
+                                            t("Ui_ActivityUi_Text_Integral")},
+        alliance{t("Ui_ActivityUi_Text_Rank"), t("Ui_ActivityUi_Text_Alliance_Name"), t("Ui_ActivityUi_Text_Integral")};
+    return {personal, alliance, personal, alliance};
+}
+
 void sampleRankSubTab(Group& screen) {
     ground(screen);
     screen.insert(
@@ -75,7 +87,10 @@ void sampleRankSubTab(Group& screen) {
             {.rank = {.tRankData =
                           std::vector<std::vector<RankRow>>{players(6, 98000), alliances(), players(3, 45000), {}},
                       .tMyRankData = std::vector<OwnRankRecord>{{.Ranking = 5, .Score = 91150},
+                                                                {.Ranking = 0, .Score = 0, .Name = ""},
+                                                                {.Ranking = 2, .Score = 43630},
                                                                 {.Ranking = 0, .Score = 0, .Name = ""}},
+                      .tListName = rankColumns(),
                       .tLabel = std::vector<std::string>{ui().langFile("RamadanScene_Title16"),
                                                          ui().langFile("RamadanScene_Title17")},
                       .gInfoParent = self(screen),

@@ -82,7 +82,10 @@ void TopCountdown::build(TopCountdownOptions o) {
 void TopCountdown::tick() {
     const std::int64_t left = o_.endTime - gameUi::panelClock::serverNow();
     const std::string time = gameUi::panelClock::countdownText(left);
-    if (auto* t = txtTime.get()) t->setText(parenthesised_ ? " (" + time + ")" : time);
+    // In parentheses after a blank. A right-to-left line sets the time at the label's left: a right-to-left mark
+    // before the blank puts the blank at the time's right end, between the two, and turns the parentheses round.
+    const char* opening = ui().isReverse() ? "\u200F (" : " (";
+    if (auto* t = txtTime.get()) t->setText(parenthesised_ ? opening + time + ")" : time);
     layout();
     if (o_.monitorListener) o_.monitorListener(left);
 }

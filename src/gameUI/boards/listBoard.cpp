@@ -239,7 +239,22 @@ void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view) 
 
 }  // namespace
 
-Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view) {
+namespace {
+
+// A row of awards without an icon of its own shows its first award as the icon, at a size that reads what it is and
+// how many; the rest stand under the texts. Under the texts alone each was a speck.
+ListRow withFirstAwardAsIcon(const ListRow& given) {
+    if (given.item || !given.picture.empty() || given.face || given.awards.empty()) return given;
+    ListRow row = given;
+    row.item = row.awards.front();
+    row.awards.erase(row.awards.begin());
+    return row;
+}
+
+}  // namespace
+
+Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& view) {
+    const ListRow data = withFirstAwardAsIcon(given);
     auto row = platform::create<Group>(Parent(ui().stage()));
     const double left = (ui().SCREEN_W() - ListBoard::kRowWidth) / 2;
     auto panel = createNinePatchImgWithType({.imgPath = kRowPanel,

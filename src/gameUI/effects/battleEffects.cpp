@@ -7,6 +7,7 @@
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/figures/figuresSkeleton.hpp"
@@ -359,7 +360,9 @@ Ref<InstanceAnnouncement> instanceGlobalEffect(InstanceEffectOptions o) {
             {.label = text, .size = 30, .limitWidth = 320, .limitRow = 1, .reduceNum = 1});
     auto label = frame::reLib().newText(
         {.parent = platform::Parent(a->textLayer), .text = text, .width = u.HALF_W(), .fontSize = size});
-    label->anchorX = 0, label->anchorY = 0.5;
+    // Its left end at 40; a text made for a right-to-left screen is turned round and keeps that end by its anchor.
+    frame::reverseUI::setTextAnchorX(*label, 0);
+    label->anchorY = 0.5;
     label->x = 40, label->y = gradient->y;
     fade(a->textLayer, 1, 500, 500, o.tag);
     fade(a->band, 0, 500, 500, o.tag);

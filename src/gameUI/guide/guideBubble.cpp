@@ -171,6 +171,9 @@ void addBubble(Group& step, const GuideStep& record) {
         const double down = addIllustration(step, *record.img, *text);
         bubble->y += down;
         text->y += down;
+        // A pop-up drawn as the illustration brings its own shade: the bubble and its words stay above it.
+        bubble->toFront();
+        text->toFront();
     }
     bubble->resetHeight(text->height() + kBubblePadding);
 }

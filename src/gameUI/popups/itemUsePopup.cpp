@@ -61,13 +61,12 @@ Ref<platform::Text> fittedLine(Group& parent, const std::string& text, double wi
     return t;
 }
 
-/// Stacks `lines` under `above` (centred on its y), each under the one before, shrinking them together until the
-/// stack ends above `bottom`, so that two-row lines never run into each other.
-void stackUnder(const platform::Text& above, std::initializer_list<platform::Text*> lines, double bottom) {
-    const double top = above.y + above.height() / 2 + kLineGap;
+/// Stacks `lines` from `top` down, `gap` apart, shrinking them together until the stack ends above `bottom`, so
+/// that two-row lines (or a script's taller ones) never run into each other or into what lies below.
+void stackFrom(double top, std::initializer_list<platform::Text*> lines, double bottom, double gap) {
     const auto stackHeight = [&] {
         double h = 0;
-        for (const auto* l : lines) h += l->height() + kLineGap;
+        for (const auto* l : lines) h += l->height() + gap;
         return h;
     };
     while (top + stackHeight() > bottom) {
@@ -79,8 +78,13 @@ void stackUnder(const platform::Text& above, std::initializer_list<platform::Tex
     double y = top;
     for (auto* l : lines) {
         l->anchorY = 0, l->y = y;
-        y += l->height() + kLineGap;
+        y += l->height() + gap;
     }
+}
+
+/// Stacks `lines` under `above` (centred on its y), as `stackFrom` does.
+void stackUnder(const platform::Text& above, std::initializer_list<platform::Text*> lines, double bottom) {
+    stackFrom(above.y + above.height() / 2 + kLineGap, lines, bottom, kLineGap);
 }
 
 /// The icon of what a cost is paid with: the resource icons for gold, silver, food and soldiers.
@@ -447,15 +451,17 @@ Ref<UseItemBox> showUseItemBox(UseItemBoxOptions o) {
         {cfg ? cfg->Name : "", 32},
         {fill1("DailyTaskScene_DailyTaskRewardDialog_ItemDescribe", cfg ? cfg->Describe : ""), 26},
         {fill1("DailyTaskScene_DailyTaskRewardDialog_ItemOutput", cfg ? cfg->Output : ""), 26}};
-    double y = -160;
+    std::vector<Ref<platform::Text>> texts;
     for (const auto& [line, size] : lines) {
-        auto t = fittedLine(*content, line, 485, 1001, size);
-        t->anchorY = 0, t->x = -150, t->y = y;
-        y += t->height() + 10;
+        texts.push_back(fittedLine(*content, line, 485, 1001, size));
+        texts.back()->x = -150;
     }
     auto divider = frame::newImage(Parent(content), "assets/unpack/other/line/line3.png");
     divider->setWidth(660);
     divider->y = 10;
+    // From -160 down, 10 apart, ending above the divider: a description on two rows in a script with taller lines
+    // (Arabic's) ran under the button below it.
+    stackFrom(-160, {texts[0].get(), texts[1].get(), texts[2].get()}, divider->y - 4, 10);
     const Ref<UseItemBox> self = box;
     toolkit::myWidget::newButton({.parent = content,
                                   .default_ = toolkit::myWidget::kBtn2,

@@ -145,7 +145,9 @@ void layOutTipMessage(TipPrompt& prompt, const TipPromptOptions& o, double frame
     message.y = frameTop + 40;
     const double lineSize = toolkit::common::reduceFontSize({.label = *o.btmStr, .size = 20, .limitWidth = 640});
     auto line = centredText(*prompt.content_group, *o.btmStr, lineSize, 0, 1001);
-    line->y = message.y + 50;
+    // Below a message of one line; a message that wraps pushes it down by its further lines.
+    const double oneLine = toolkit::measureText(o.str, message.fontSize()).height;
+    line->y = message.y + 50 + std::max(0.0, message.height() - oneLine);
 }
 
 }  // namespace
@@ -237,6 +239,11 @@ Ref<TipPrompt2> createTipPrompt2(TipPrompt2Options o) {
                                                          if (cancel) cancel();
                                                          self.remove();
                                                      }});
+    // Words too long for the room above the OK button take a smaller size.
+    const double room = prompt->btnOk->contentBounds().yMin - message->contentBounds().yMin - 4;
+    if (message->contentBounds().yMax > prompt->btnOk->contentBounds().yMin - 4)
+        message->setFontSize(toolkit::common::reduceFontSize(
+            {.textObj = message.get(), .size = 28, .limitWidth = 560, .limitHeight = room - 5}));
     animations().applyShowPopup({.target = prompt->content_group});
     return prompt;
 }

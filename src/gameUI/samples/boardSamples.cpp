@@ -33,14 +33,14 @@ void ground(Group& screen) {
     adaptImg(*bg, ui().SCREEN_H());
 }
 
-Ref<Group> paragraph(const std::string& text, double width, double y = 0) {
+Ref<Group> paragraph(const std::string& text, double width, double y = 0, int colour = 1001) {
     auto group = platform::create<Group>(ui().stage());
     auto t = toolkit::common::newText({.parent = platform::Parent(group),
                                        .text = text,
                                        .size = 26,
                                        .width = width,
                                        .align = platform::TextAlign::Center});
-    toolkit::common::setNewFontColorId(*t, 1001);
+    toolkit::common::setNewFontColorId(*t, colour);
     t->y = y;
     return group;
 }
@@ -113,7 +113,8 @@ void samplePopupNotCloseBtn(Group& screen) {
                                                                      .cornerHeight = 90,
                                                                      .width = 580,
                                                                      .height = 320}});
-    auto text = paragraph(tr("GameUi_Sample_Popup_TapOutside"), 480);
+    // Dark words on the cream panel, as the list rows' texts are.
+    auto text = paragraph(tr("GameUi_Sample_Popup_TapOutside"), 480, 0, 1004);
     popup->insert(text.lock());
 }
 

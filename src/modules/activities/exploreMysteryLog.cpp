@@ -188,7 +188,7 @@ struct LogTexts {
             return;
         }
         const auto* row = client.mod<MinisterMod>().get_minister_setting(num(e, "CounsellorId"));
-        put("ministerName", row ? text(row->Name) : std::string());
+        put("ministerName", row ? row->Name : std::string());  // the table row holds the name in the player's language
     }
     void grid() { put("latticeId", std::to_string(num(e, "GridId"))); }
 };

@@ -178,6 +178,7 @@ WebView::WebView(Stage& stage, HttpClient* http, WebViewOptions options)
         create<Text>(scroll_->content(), TextOptions{.size = options_.fontSize, .width = options_.width - 2 * kMargin});
     page_->anchorX = page_->anchorY = 0;
     page_->x = kMargin;
+    page_->setAlign(options_.align);  // within the page's fixed width, between its margins
     page_->setFillColor(kInkColor);
 }
 

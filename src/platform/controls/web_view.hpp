@@ -16,6 +16,7 @@
 
 #include "base/callback.hpp"
 #include "platform/display/object.hpp"
+#include "platform/text/text_style.hpp"
 
 namespace ost::platform {
 
@@ -40,6 +41,8 @@ struct WebViewOptions {
     double width = 600, height = 800;
     double fontSize = 26;
     double timeoutMs = 20000;
+    /// Right: the page's lines stand against the right margin, as a right-to-left language reads them.
+    TextAlign align = TextAlign::Left;
     std::function<void(const WebViewEvent&)> listener;
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/render/effects.hpp"
+#include "platform/render/render_target.hpp"
 
 namespace ost::platform {
 
@@ -36,7 +37,9 @@ void FrameRecorder::begin(int width, int height, const Rect& content, double tim
     clips_.clear();
     effects_.clear();
     openEffects_.clear();
+    layers_.clear();
     depth_ = 0;
+    masks_ = 0;
 }
 
 bool FrameRecorder::sameCall(const Call& a, const FrameRecorder& other, const Call& b) const {
@@ -74,7 +77,7 @@ Rect FrameRecorder::spanBounds(std::size_t push) const {
         const Call& c = calls_[i];
         if (c.op == open) ++depth;
         if (c.op == close && --depth == 0) break;
-        if (c.op == Op::Triangles) r = r.unite(c.rect);
+        if (c.op == Op::Triangles || c.op == Op::Layer) r = r.unite(c.rect);
         if (c.op == Op::PushEffect) r = r.unite(reached(c));
     }
     return r;
@@ -86,25 +89,55 @@ Rect FrameRecorder::reached(const Call& effect) {
 }
 
 FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) const {
-    const Changes whole{true, true, {}};
+    Changes changes;
+    changesSince(before, changes);
+    return changes;
+}
+
+void FrameRecorder::changesSince(const FrameRecorder& before, Changes& into) const {
+    into.any = into.whole = false;
+    into.areas.clear();
+    if (!compareWith(before, into)) {
+        into.any = into.whole = true;
+        into.areas.clear();
+    }
+}
+
+bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) const {
     if (target_.width != before.target_.width || target_.height != before.target_.height ||
         !(target_.content == before.target_.content))
-        return whole;
+        return false;
     const bool timeMoved = timeMs_ != before.timeMs_;
-    if ((askedTime_ || before.askedTime_) && timeMoved) return whole;
-    if (calls_.size() != before.calls_.size() || effectValues_ != before.effectValues_) return whole;
-    Changes changes;
-    // The effects around the call being compared: a change inside one changes its whole picture.
-    std::vector<const Call*> effects;
+    if ((askedTime_ || before.askedTime_) && timeMoved) return false;
+    if (calls_.size() != before.calls_.size() || effectValues_ != before.effectValues_) return false;
+    // The outermost effect around the call being compared: a change inside one changes its whole picture.
+    const Call* outer = nullptr;
+    int effects = 0;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const Call &now = calls_[i], &then = before.calls_[i];
+        if (now.op == Op::Layer && then.op == Op::Layer) {
+            const KeptLayer& layer = *layers_[now.layer - 1];
+            if (&layer != before.layers_[then.layer - 1].get() || !(now.rect == then.rect)) {
+                changes.any = true;
+                changes.add(now.rect);
+                changes.add(then.rect);
+            } else if (now.version == then.version + 1 && !layer.lastChanges_.whole) {
+                // The layer's drawing changed once since: its picture changed where that drawing did.
+                changes.any = true;
+                for (const Rect& r : layer.lastChanges_.areas) changes.add(intersect(r, now.rect));
+            } else if (now.version != then.version) {
+                changes.any = true;
+                changes.add(now.rect);
+            }
+            continue;
+        }
         const bool same = sameCall(now, before, then);
         if (now.op != Op::Triangles || then.op != Op::Triangles) {
             if (!same && now.op == Op::PushEffect && then.op == Op::PushEffect) {
                 // An object with an effect that only moved changes the pixels of its picture, there and here.
                 Call moved = then;
                 moved.rect = now.rect;
-                if (!sameCall(now, before, moved)) return whole;
+                if (!sameCall(now, before, moved)) return false;
                 changes.any = true;
                 changes.add(reached(now));
                 changes.add(reached(then));
@@ -114,27 +147,27 @@ FrameRecorder::Changes FrameRecorder::changesSince(const FrameRecorder& before) 
                 changes.add(spanBounds(i));
                 changes.add(before.spanBounds(i));
             } else if (!same) {
-                return whole;
+                return false;
             }
             // An effect that reads the time changes its picture as the time moves.
             if (now.op == Op::PushEffect && now.timed && timeMoved) {
                 changes.any = true;
                 changes.add(reached(now));
             }
-            if (now.op == Op::PushEffect) effects.push_back(&now);
-            if (now.op == Op::PopEffect && !effects.empty()) effects.pop_back();
+            if (now.op == Op::PushEffect && effects++ == 0) outer = &now;
+            if (now.op == Op::PopEffect && effects > 0 && --effects == 0) outer = nullptr;
             continue;
         }
         if (same && sameTriangles(now, before, then)) continue;
         changes.any = true;
-        if (!effects.empty()) {
-            changes.add(reached(*effects.front()));
+        if (outer) {
+            changes.add(reached(*outer));
         } else {
             changes.add(now.rect);
             changes.add(then.rect);
         }
     }
-    return changes;
+    return true;
 }
 
 void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
@@ -142,7 +175,7 @@ void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const Call& c = calls_[i];
         if (only && effects == 0) {
-            if (c.op == Op::Triangles && !c.rect.intersects(*only)) continue;
+            if ((c.op == Op::Triangles || c.op == Op::Layer) && !c.rect.intersects(*only)) continue;
             if (c.op == Op::PushEffect && c.end > i && !reached(c).intersects(*only)) {
                 i = c.end;
                 continue;
@@ -179,15 +212,109 @@ void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
             case Op::PopEffect:
                 to.popEffect();
                 break;
+            case Op::Layer:
+                replayLayer(c, to);
+                break;
         }
     }
 }
 
+void FrameRecorder::replayLayer(const Call& c, DrawContext& to) const {
+    const auto& layer = layers_[c.layer - 1];
+    if (auto* recorder = dynamic_cast<FrameRecorder*>(&to)) return recorder->noteLayer(layer, c.rect, c.version);
+    // The picture's pixels show its content rectangle, rows top first.
+    const Rect& p = layer->pictureContent_;
+    const double w = std::max(p.width(), 1e-9), h = std::max(p.height(), 1e-9);
+    const Rect uv{(c.rect.xMin - p.xMin) / w, (c.rect.yMin - p.yMin) / h, (c.rect.xMax - p.xMin) / w,
+                  (c.rect.yMax - p.yMin) / h};
+    const Vec2 corners[4] = {
+        {c.rect.xMin, c.rect.yMin}, {c.rect.xMax, c.rect.yMin}, {c.rect.xMax, c.rect.yMax}, {c.rect.xMin, c.rect.yMax}};
+    const Color white{1, 1, 1, 1};
+    to.drawQuad(layer->picture_.get(), corners, uv, {white, white, white, white}, BlendMode::Normal);
+}
+
+void FrameRecorder::noteLayer(const std::shared_ptr<KeptLayer>& layer, const Rect& area, std::uint64_t version) {
+    Call c;
+    c.op = Op::Layer;
+    c.rect = area;
+    c.version = version;
+    const auto known = std::size_t(std::find(layers_.begin(), layers_.end(), layer) - layers_.begin());
+    if (known == layers_.size()) layers_.push_back(layer);
+    c.layer = std::uint32_t(known + 1);
+    calls_.push_back(c);
+}
+
+Rect FrameRecorder::drawnBounds() const {
+    Rect r;
+    for (const Call& c : calls_) {
+        if (c.op == Op::Triangles || c.op == Op::Layer) r = r.unite(c.rect);
+        if (c.op == Op::PushEffect) r = r.unite(reached(c));
+    }
+    return r;
+}
+
+bool FrameRecorder::blendsNormally() const {
+    return std::all_of(calls_.begin(), calls_.end(),
+                       [](const Call& c) { return c.op != Op::Triangles || c.blend == BlendMode::Normal; });
+}
+
+void FrameRecorder::drawLayer(KeptLayer& layer, bool opaque, const std::function<void(DrawContext&)>& draw) {
+    FrameRecorder& now = *layer.scratch_;
+    // The layer is drawn whole over the target: its picture must hold whatever a later frame may show of it.
+    now.begin(target_.width, target_.height, target_.content, timeMs_, maxTextureSize_);
+    // What the objects ask of the context is answered as here: the alpha and the visible area in force.
+    now.alpha_.assign(1, alpha_.back());
+    if (!clips_.empty()) now.clips_.push_back(clips_.back());
+    draw(now);
+    if (now.askedTime_) askedTime_ = true;
+    Changes& changes = layer.lastChanges_;
+    if (layer.recorded_ && now.balanced()) {
+        now.changesSince(*layer.latest_, changes);
+    } else {
+        changes.any = changes.whole = true;
+        changes.areas.clear();
+    }
+    std::swap(layer.scratch_, layer.latest_);
+    layer.recorded_ = true;
+    if (changes.any) ++layer.version_;
+    if (changes.whole) layer.stale_ = true;
+    layer.staleAreas_.insert(layer.staleAreas_.end(), changes.areas.begin(), changes.areas.end());
+
+    const FrameRecorder& drawn = *layer.latest_;
+    if (changes.any) layer.bounds_ = drawn.drawnBounds(), layer.blendsNormally_ = drawn.blendsNormally();
+    const bool standsIn = drawn.balanced() && alpha_.back() == 1.f && masks_ == 0 && effects_.empty() &&
+                          (opaque || layer.blendsNormally_);
+    if (!standsIn) return drawn.replay(*this);
+    // The quad covers whole pixels of the target, so that it lands on the picture's pixels one to one.
+    const Rect bounds = intersect(layer.bounds_, target_.content);
+    if (bounds.empty() || bounds.width() <= 0 || bounds.height() <= 0) return;
+    const Rect& t = target_.content;
+    const double ppu = target_.width / std::max(t.width(), 1e-9);
+    const Rect area{t.xMin + std::floor((bounds.xMin - t.xMin) * ppu) / ppu,
+                    t.yMin + std::floor((bounds.yMin - t.yMin) * ppu) / ppu,
+                    t.xMin + std::ceil((bounds.xMax - t.xMin) * ppu) / ppu,
+                    t.yMin + std::ceil((bounds.yMax - t.yMin) * ppu) / ppu};
+    noteLayer(layer.shared_from_this(), area, layer.version_);
+}
+
+KeptLayer::KeptLayer() : latest_(std::make_unique<FrameRecorder>()), scratch_(std::make_unique<FrameRecorder>()) {}
+
+KeptLayer::~KeptLayer() = default;
+
+bool FrameRecorder::TextureId::operator==(const TextureId& other) const {
+    if (texture != other.texture || glName != other.glName || owned != other.owned) return false;
+    return owned ? !life.owner_before(other.life) && !other.life.owner_before(life) : key == other.key;
+}
+
 std::uint32_t FrameRecorder::noteTexture(const Texture* texture) {
     if (!texture) return 0;
-    // Consecutive calls mostly share a picture: note each run once.
-    if (textures_.empty() || textures_.back().texture != texture)
-        textures_.push_back({texture, texture->glName(), texture->key()});
+    // Consecutive calls mostly share a picture: note each run once. Copying its key would allocate for most file
+    // names, in every frame: a texture that a shared pointer owns is known by that ownership instead.
+    if (textures_.empty() || textures_.back().texture != texture) {
+        TextureId id{texture, texture->glName(), texture->weak_from_this(), true, {}};
+        if (id.life.expired()) id.owned = false, id.key = texture->key();
+        textures_.push_back(std::move(id));
+    }
     return std::uint32_t(textures_.size());
 }
 
@@ -257,11 +384,13 @@ void FrameRecorder::pushMask(const Texture& mask, const Affine& toContent, Size 
     c.textureId = noteTexture(&mask);
     calls_.push_back(c);
     ++depth_;
+    ++masks_;
 }
 
 void FrameRecorder::popMask() {
     calls_.push_back({.op = Op::PopMask});
     --depth_;
+    --masks_;
 }
 
 void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds) {

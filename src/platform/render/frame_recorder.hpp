@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +20,9 @@
 #include "platform/render/draw_context.hpp"
 
 namespace ost::platform {
+
+struct RenderTarget;
+class KeptLayer;
 
 class FrameRecorder final : public DrawContext {
 public:
@@ -37,6 +42,8 @@ public:
     /// outside `areas` is drawn exactly as before; a changed triangle inside an effect changes the effect's whole
     /// picture.
     Changes changesSince(const FrameRecorder& before) const;
+    /// The same, written into `into`, whose areas keep their storage from one frame to the next.
+    void changesSince(const FrameRecorder& before, Changes& into) const;
     /// Whether this recording draws exactly what `other` draws, on a target of the same size.
     bool drawsTheSameAs(const FrameRecorder& other) const { return !changesSince(other).any; }
     /// Makes the recorded calls on `to`, in their order. The textures and effects recorded must still be alive: a
@@ -47,6 +54,8 @@ public:
     bool balanced() const { return depth_ == 0; }
     /// Recorded calls, for tests.
     std::size_t calls() const { return calls_.size(); }
+    /// The kept layers that this recording draws from their pictures, in their order (each once).
+    const std::vector<std::shared_ptr<KeptLayer>>& layers() const { return layers_; }
 
     // DrawContext
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -63,7 +72,15 @@ public:
     Rect visibleContentRect() const override;
     double timeMs() const override;
 
+    /// Records what `draw` draws into the layer's own recording, and here one quad of the layer's picture in its
+    /// place when that picture can stand for it: the alpha in force is 1, no mask is in force, no effect is open,
+    /// and every blend mode inside is normal unless `opaque` (whatever is drawn with another blend mode lies over
+    /// opaque drawing of the layer's own). Otherwise what it drew is recorded here as it is.
+    void drawLayer(KeptLayer& layer, bool opaque, const std::function<void(DrawContext&)>& draw);
+
 private:
+    /// Adds to `into` the areas where this recording differs from `before`; false when it differs wholly.
+    bool compareWith(const FrameRecorder& before, Changes& into) const;
     enum class Op : std::uint8_t {
         Triangles,
         PushAlpha,
@@ -73,7 +90,8 @@ private:
         PushMask,
         PopMask,
         PushEffect,
-        PopEffect
+        PopEffect,
+        Layer
     };
     /// One call. Unused fields keep their defaults, so that two calls compare field by field.
     struct Call {
@@ -89,16 +107,22 @@ private:
         std::uint32_t end = 0;             ///< an effect's push: where its pop is (not compared)
         std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         std::uint32_t effectState = 0;  ///< where the effect's parameters start in `effectValues_`
+        std::uint32_t layer = 0;        ///< a layer's quad: 1 + the layer's place in `layers_`
+        std::uint64_t version = 0;      ///< a layer's quad: the layer's drawing it shows (not compared)
         Affine transform;
         Rect rect;  ///< a clip's rectangle, an effect's object bounds, triangles' bounds
         Size size;
     };
-    /// A texture as it was drawn: its object, its GL name and its key (a new picture has a new key).
+    /// A texture as it was drawn: its object and its GL name. While a recording holds `life`, no other texture can
+    /// share it, so the same `life` is the same picture (a picture made anew at the same address has another);
+    /// a texture that no shared pointer owns is told apart by its key (a new picture has a new key).
     struct TextureId {
         const Texture* texture = nullptr;
         std::uint32_t glName = 0;
-        std::string key;
-        friend bool operator==(const TextureId&, const TextureId&) = default;
+        std::weak_ptr<const Texture> life;
+        bool owned = false;  ///< `life` came from a shared pointer
+        std::string key;     ///< only for a texture without one
+        bool operator==(const TextureId& other) const;
     };
     /// The area drawn into, as the renderer's target: its pixels and the content it shows.
     struct Target {
@@ -118,6 +142,14 @@ private:
     /// What an effect's picture covers: its object's bounds and the effect's reach beyond them.
     static Rect reached(const Call& effect);
     std::uint32_t noteTexture(const Texture* texture);
+    /// Draws a layer's quad with its picture, or records it again into another recording.
+    void replayLayer(const Call& layerQuad, DrawContext& to) const;
+    /// Records the quad of a layer's picture over `area`, which holds the layer's drawing `version`.
+    void noteLayer(const std::shared_ptr<KeptLayer>& layer, const Rect& area, std::uint64_t version);
+    /// What the recorded calls cover, in content coordinates.
+    Rect drawnBounds() const;
+    /// Whether every triangle recorded blends normally.
+    bool blendsNormally() const;
 
     std::vector<Call> calls_;
     std::vector<Vertex> vertices_;
@@ -132,7 +164,46 @@ private:
     std::vector<Rect> clips_;  ///< the visible area within every clip so far
     std::vector<EffectFrame> effects_;
     std::vector<std::uint32_t> openEffects_;  ///< the pushes of the effects still open
-    int depth_ = 0;                           ///< pushes not popped yet
+    std::vector<std::shared_ptr<KeptLayer>> layers_;
+    int depth_ = 0;  ///< pushes not popped yet
+    int masks_ = 0;  ///< masks in force
+};
+
+/// A picture of a subtree's drawing kept between frames (see `CachedGroup`): the subtree is recorded every frame,
+/// and where its drawing differs from the last frame's, the renderer draws that part of the picture again. The
+/// picture covers the whole target, pixel for pixel, so that its quad lands on the target's pixels one to one.
+class KeptLayer : public std::enable_shared_from_this<KeptLayer> {
+public:
+    KeptLayer();
+    ~KeptLayer();
+    KeptLayer(const KeptLayer&) = delete;
+    KeptLayer& operator=(const KeptLayer&) = delete;
+
+    /// Times the picture was drawn again wholly, and in part.
+    std::uint64_t picturesDrawn() const { return picturesDrawn_; }
+    std::uint64_t picturesDrawnInPart() const { return picturesDrawnInPart_; }
+    /// The pixels of the picture drawn again, added up.
+    std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+
+private:
+    friend class FrameRecorder;
+    friend class Renderer;
+
+    /// The latest recording of the layer's drawing, and the one before it (drawn into next).
+    std::unique_ptr<FrameRecorder> latest_, scratch_;
+    bool recorded_ = false;
+    std::uint64_t version_ = 0;           ///< raised whenever the drawing changes
+    FrameRecorder::Changes lastChanges_;  ///< how the latest drawing differs from the one before
+    /// What the latest drawing covers and whether it blends normally throughout, found again only when it changed.
+    Rect bounds_;
+    bool blendsNormally_ = true;
+    /// Where the picture differs from the latest drawing: everywhere, or within these content areas.
+    bool stale_ = true;
+    std::vector<Rect> staleAreas_;
+    std::unique_ptr<RenderTarget> target_;
+    TexturePtr picture_;
+    Rect pictureContent_;  ///< the content that the picture's pixels show
+    std::uint64_t picturesDrawn_ = 0, picturesDrawnInPart_ = 0, pixelsDrawn_ = 0;
 };
 
 }  // namespace ost::platform

@@ -3,6 +3,7 @@
 // processor time with this taken away. Off unless asked for, since each reading of the thread's clock is a system
 // call.
 
+#include <cstdint>
 #include <ctime>
 
 namespace ost::platform {
@@ -12,6 +13,8 @@ public:
     void enable(bool on) { enabled_ = on; }
     /// Processor time of the calling thread spent in spans since the clock was made, in milliseconds.
     double totalMs() const { return totalMs_; }
+    /// The spans counted so far: each costs two readings of the clock.
+    std::uint64_t spans() const { return spans_; }
 
     /// Counts the processor time until its end into the clock, when the clock is on and no span of it is open
     /// already (a span inside another counts once, in the outer one).
@@ -27,6 +30,7 @@ public:
             if (!clock_) return;
             clock_->totalMs_ += threadMs() - start_;
             clock_->open_ = false;
+            ++clock_->spans_;
         }
         Span(const Span&) = delete;
         Span& operator=(const Span&) = delete;
@@ -47,6 +51,7 @@ private:
     bool enabled_ = false;
     bool open_ = false;
     double totalMs_ = 0;
+    std::uint64_t spans_ = 0;
 };
 
 }  // namespace ost::platform

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/display/object.hpp"
 #include "platform/render/gl.hpp"
@@ -14,8 +16,6 @@ namespace ost::platform {
 
 namespace {
 
-// A batch indexes its vertices with 16 bits.
-constexpr std::size_t kMaxBatchVertices = 65536;
 // A frame drawn in part goes over its calls once for each part, at most this many.
 constexpr std::size_t kMaxParts = 6;
 // Parts that cover more of the screen than this are drawn as one whole frame.
@@ -138,10 +138,18 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     const Rect content = lb.visibleContent();
     recording_.begin(std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), content, timeMs, maxTextureSize_);
     root.render(recording_);
-    FrameRecorder::Changes changes{true, true, {}};
-    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) changes = recording_.changesSince(lastRecording_);
-    std::vector<PixelArea> parts;
-    if (!changes.whole) parts = partsOf(changes.areas, lb);
+    RenderStats layers;
+    if (recording_.balanced()) updateLayers(recording_, lb, timeMs, layers);
+    FrameRecorder::Changes& changes = frameChanges_;
+    if (lastValid_ && fbo == lastFbo_ && recording_.balanced()) {
+        recording_.changesSince(lastRecording_, changes);
+    } else {
+        changes.any = changes.whole = true;
+        changes.areas.clear();
+    }
+    std::vector<PixelArea>& parts = frameParts_;
+    parts.clear();
+    if (!changes.whole) partsOf(changes.areas, lb, parts);
     if (!changes.any || (!changes.whole && parts.empty())) {
         // Nothing that shows changed: what the target holds is what this frame would draw.
         std::swap(recording_, lastRecording_);
@@ -159,9 +167,10 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
         endFrame();
         covered = screen;
     } else {
-        drawParts(parts, fbo, lb, timeMs);
+        drawParts(recording_, parts, fbo, lb, timeMs, {0, 0, 0, 1});
         ++framesDrawnInPart_;
     }
+    last_.drawCalls += layers.drawCalls, last_.triangles += layers.triangles, last_.effects += layers.effects;
     std::swap(recording_, lastRecording_);
     lastValid_ = true;
     lastFbo_ = fbo;
@@ -170,34 +179,91 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     return true;
 }
 
-void Renderer::drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs) {
+void Renderer::updateLayers(const FrameRecorder& recording, const Letterbox& lb, double timeMs, RenderStats& stats) {
+    for (const auto& layer : recording.layers()) {
+        updateLayers(*layer->latest_, lb, timeMs, stats);  // the layers that it draws from their pictures, first
+        if (updateLayer(*layer, lb, timeMs)) {
+            stats.drawCalls += last_.drawCalls, stats.triangles += last_.triangles, stats.effects += last_.effects;
+        }
+    }
+}
+
+bool Renderer::updateLayer(KeptLayer& layer, const Letterbox& lb, double timeMs) {
+    const int w = std::max(lb.drawableWidth, 1), h = std::max(lb.drawableHeight, 1);
+    const Rect content = lb.visibleContent();
+    if (!layer.target_ || layer.target_->width != w || layer.target_->height != h ||
+        !(layer.pictureContent_ == content)) {
+        const GlClock::Span gl(glClock_);
+        layer.picture_.reset();
+        layer.target_ = RenderTarget::make(w, h);
+        // The picture lands on the target's pixels one to one: no filtering between its texels.
+        glBindTexture(GL_TEXTURE_2D, layer.target_->texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        layer.picture_ =
+            std::make_shared<Texture>(layer.target_->releaseTexture(), w, h, "#layer" + std::to_string(nextKey_++));
+        layer.pictureContent_ = content;
+        layer.stale_ = true;
+    }
+    if (!layer.stale_ && layer.staleAreas_.empty()) return false;
+    std::vector<PixelArea>& parts = layerParts_;
+    parts.clear();
+    if (!layer.stale_) partsOf(layer.staleAreas_, lb, parts);
+    std::uint64_t covered = 0;
+    for (const PixelArea& p : parts) covered += std::uint64_t(p.width) * std::uint64_t(p.height);
+    const std::uint64_t whole = std::uint64_t(w) * std::uint64_t(h);
+    const bool drawWhole = layer.stale_ || double(covered) > kWholeShare * double(whole);
+    const bool any = drawWhole || !parts.empty();
+    layer.stale_ = false;
+    layer.staleAreas_.clear();
+    if (!any) return false;
+    const Color clear{0, 0, 0, 0};
+    if (drawWhole) {
+        beginFrame(layer.target_->fbo, lb, timeMs, clear);
+        layer.latest_->replay(*this);
+        endFrame();
+        ++layer.picturesDrawn_;
+        layer.pixelsDrawn_ += whole;
+    } else {
+        drawParts(*layer.latest_, parts, layer.target_->fbo, lb, timeMs, clear);
+        ++layer.picturesDrawnInPart_;
+        layer.pixelsDrawn_ += covered;
+    }
+    return true;
+}
+
+void Renderer::drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
+                         const Letterbox& lb, double timeMs, Color clear) {
     scissorFbo_ = fbo;
     scissor_ = parts.front();
     try {
-        beginFrame(fbo, lb, timeMs);  // clears the first part
+        beginFrame(fbo, lb, timeMs, clear);  // clears the first part
+        keepSources_ = parts.size() > 1;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const PixelArea& p = parts[i];
+            seenSources_.clear();
             if (i > 0) {
                 flush();
                 const GlClock::Span gl(glClock_);
                 scissor_ = p;
                 bindTarget();
-                clearTarget({0, 0, 0, 1});
+                clearTarget(clear);
             }
             const Vec2 a = lb.pixelsToContent({double(p.x), double(p.y)});
             const Vec2 b = lb.pixelsToContent({double(p.x + p.width), double(p.y + p.height)});
             const Rect only{a.x, a.y, b.x, b.y};
-            recording_.replay(*this, &only);
+            recording.replay(*this, &only);
         }
+        releaseKeptSources();
         endFrame();
     } catch (...) {
+        releaseKeptSources();
         scissor_.reset();
         throw;
     }
 }
 
-std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb) {
-    std::vector<PixelArea> parts;
+void Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts) {
     for (const Rect& r : areas) {
         const PixelArea p = pixelsOf(r, lb);
         if (p.width > 0 && p.height > 0) parts.push_back(p);
@@ -224,7 +290,6 @@ std::vector<Renderer::PixelArea> Renderer::partsOf(const std::vector<Rect>& area
         parts[bi] = united(parts[bi], parts[bj]);
         parts.erase(parts.begin() + std::ptrdiff_t(bj));
     }
-    return parts;
 }
 
 Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {
@@ -247,8 +312,12 @@ void Renderer::resetStacks() {
     masks_.clear();
     clips_.clear();
     clipDepth_ = 0;
-    vertices_.clear();
-    indices_.clear();
+    queuedVertices_.clear();
+    queuedIndices_.clear();
+    commands_.clear();
+    queuedMasks_.clear();
+    masksQueued_ = false;
+    batchOpen_ = false;
 }
 
 std::size_t Renderer::liveTextures() const {
@@ -286,9 +355,13 @@ double Renderer::pixelsPerUnit() const { return target_.width / std::max(target_
 
 Rect Renderer::visibleContentRect() const { return clips_.empty() ? target_.content : clips_.back().visible; }
 
-void Renderer::pushAlpha(float a) { alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f)); }
+void Renderer::pushAlpha(float a) {
+    if (skipping_ > 0) return;
+    alpha_.push_back(alpha_.back() * std::clamp(a, 0.f, 1.f));
+}
 
 void Renderer::popAlpha() {
+    if (skipping_ > 0) return;
     if (alpha_.size() > 1) alpha_.pop_back();
 }
 
@@ -296,6 +369,7 @@ void Renderer::popAlpha() {
 
 void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const std::uint32_t> indices, BlendMode blend) {
+    if (skipping_ > 0) return;
     const std::size_t whole = indices.size() - indices.size() % 3;
     if (vertices.empty() || whole == 0) return;
     float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
@@ -308,18 +382,36 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     if (highest >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
 
     const std::uint32_t name = texture && texture->glName() ? texture->glName() : white_->glName();
-    if (vertices.size() > kMaxBatchVertices) {
-        drawLarge(name, vertices, indices.first(whole), blend);
-        return;
+    if (!batchOpen_ || commands_.back().texture != name || commands_.back().blend != blend) {
+        queue(Command::Kind::Colour, name, blend);
+        batchOpen_ = true;
     }
-    if (name != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertices.size() > kMaxBatchVertices) {
-        flush();
-        batchTexture_ = name, batchBlend_ = blend;
-    }
-    const auto base = std::uint16_t(vertices_.size());
-    append(vertices_, vertices);
-    for (std::size_t i = 0; i < whole; ++i) indices_.push_back(std::uint16_t(base + indices[i]));
+    const auto base = std::uint32_t(queuedVertices_.size());
+    append(queuedVertices_, vertices);
+    for (std::size_t i = 0; i < whole; ++i) queuedIndices_.push_back(base + indices[i]);
+    Command& batch = commands_.back();
+    batch.indexCount += std::uint32_t(whole);
+    batch.highest = std::uint32_t(queuedVertices_.size() - 1);
     stats_.triangles += int(whole / 3);
+}
+
+Renderer::Command& Renderer::queue(Command::Kind kind, std::uint32_t texture, BlendMode blend) {
+    const int masks = int(std::min<std::size_t>(masks_.size(), kMaxMasks));
+    if (masks > 0 && !masksQueued_) {
+        queuedMasks_.insert(queuedMasks_.end(), masks_.begin(), masks_.begin() + masks);
+        masksQueued_ = true;
+    }
+    Command c;
+    c.kind = kind;
+    c.blend = blend;
+    c.masks = masks;
+    c.clipDepth = clipDepth_;
+    c.texture = texture;
+    c.maskSet = std::uint32_t(queuedMasks_.size()) - std::uint32_t(masks);
+    c.firstIndex = std::uint32_t(queuedIndices_.size());
+    c.lowest = c.highest = std::uint32_t(queuedVertices_.size());
+    commands_.push_back(c);
+    return commands_.back();
 }
 
 void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices) {
@@ -335,40 +427,62 @@ void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertic
     }
 }
 
-void Renderer::drawLarge(std::uint32_t texture, std::span<const Vertex> vertices,
-                         std::span<const std::uint32_t> indices, BlendMode blend) {
-    // A mesh too large for 16-bit indices goes alone, with its own 32-bit ones.
-    flush();
-    batchTexture_ = texture, batchBlend_ = blend;
-    std::vector<GpuVertex> own;
-    append(own, vertices);
-    send(own, indices.data(), indices.size(), GL_UNSIGNED_INT, sizeof(std::uint32_t));
-    stats_.triangles += int(indices.size() / 3);
-}
-
 void Renderer::flush() {
-    if (indices_.empty()) return;
-    send(vertices_, indices_.data(), indices_.size(), GL_UNSIGNED_SHORT, sizeof(std::uint16_t));
-    vertices_.clear();
-    indices_.clear();
-}
-
-void Renderer::send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
-                    std::size_t indexBytes) {
+    batchOpen_ = false;
+    if (commands_.empty()) return;
+    // One stretch of GL for the whole queue: its vertices and indices go over once, and each command sets only the
+    // state that differs from the command before it.
     const GlClock::Span gl(glClock_);
-    GlProgram& program = spriteProgram(int(std::min<std::size_t>(masks_.size(), kMaxMasks)));
-    glUseProgram(program.id());
-    setProjection(program);
-    setMasks(program);
+    uploadBuffer(GL_ARRAY_BUFFER, queuedVertices_.size() * sizeof(GpuVertex), queuedVertices_.data(), vboBytes_);
+    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, queuedIndices_.size() * sizeof(std::uint32_t), queuedIndices_.data(),
+                 iboBytes_);
+    GlProgram* program = nullptr;
+    bool projected[kMaxMasks + 1] = {};
+    std::int64_t maskSet = -1, boundTexture = -1, stencil = -1;
+    std::optional<BlendMode> blend;
+    bool colour = true;
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    setBlend(batchBlend_);
-    applyStencil();
-    uploadBuffer(GL_ARRAY_BUFFER, vertices.size() * sizeof(GpuVertex), vertices.data(), vboBytes_);
-    uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, count * indexBytes, indices, iboBytes_);
-    // The known index range spares the driver a scan of the indices.
-    glDrawRangeElements(GL_TRIANGLES, 0, GLuint(vertices.size() - 1), GLsizei(count), type, nullptr);
-    ++stats_.drawCalls;
+    for (const Command& c : commands_) {
+        const bool clip = c.kind != Command::Kind::Colour;
+        const int masks = clip ? 0 : c.masks;
+        GlProgram& wanted = spriteProgram(masks);
+        if (&wanted != program) {
+            program = &wanted;
+            glUseProgram(program->id());
+            if (!std::exchange(projected[masks], true)) setProjection(*program);
+            maskSet = -1;
+        }
+        if (masks > 0 && maskSet != std::int64_t(c.maskSet)) {
+            setMasks(*program, &queuedMasks_[c.maskSet]);
+            maskSet = c.maskSet;
+        }
+        const std::uint32_t texture = clip ? white_->glName() : c.texture;
+        if (boundTexture != std::int64_t(texture)) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        if (clip) {
+            // Raising: where the stencil is at this depth. Lowering: where it was raised to the depth above.
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, c.clipDepth, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, c.kind == Command::Kind::ClipRaise ? GL_INCR : GL_DECR);
+            if (std::exchange(colour, false)) glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            stencil = -1;
+        } else {
+            if (!std::exchange(colour, true)) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            if (blend != c.blend) setBlend(*(blend = c.blend));
+            if (stencil != c.clipDepth) applyStencil(int(stencil = c.clipDepth));
+        }
+        glDrawRangeElements(GL_TRIANGLES, c.lowest, c.highest, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(std::uintptr_t(c.firstIndex) * sizeof(std::uint32_t)));
+        if (!clip) ++stats_.drawCalls;
+    }
+    if (!colour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    queuedVertices_.clear();
+    queuedIndices_.clear();
+    commands_.clear();
+    queuedMasks_.clear();
+    masksQueued_ = false;
 }
 
 void Renderer::setProjection(GlProgram& program) const {
@@ -378,9 +492,11 @@ void Renderer::setProjection(GlProgram& program) const {
     glUniform4f(program.uniform("u_proj"), float(sx), float(sy), float(-1 - c.xMin * sx), float(-1 - c.yMin * sy));
 }
 
-void Renderer::setMasks(GlProgram& program) const {
+void Renderer::setMasks(GlProgram& program) const { setMasks(program, masks_.data()); }
+
+void Renderer::setMasks(GlProgram& program, const MaskState* masks) const {
     for (int i = 0; i < program.maskCount(); ++i) {
-        const MaskState& m = masks_[std::size_t(i)];
+        const MaskState& m = masks[i];
         const std::string n = std::to_string(i);
         glActiveTexture(GLenum(GL_TEXTURE1 + i));
         glBindTexture(GL_TEXTURE_2D, m.texture);
@@ -391,13 +507,13 @@ void Renderer::setMasks(GlProgram& program) const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Renderer::applyStencil() const {
-    if (clipDepth_ == 0) {
+void Renderer::applyStencil(int depth) {
+    if (depth == 0) {
         glDisable(GL_STENCIL_TEST);
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
+    glStencilFunc(GL_EQUAL, depth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
@@ -417,7 +533,8 @@ void Renderer::drawNow(const GpuVertex (&quad)[4]) {
 // ---- Clipping: each clip raises the stencil by one inside itself and inside every clip around it
 
 void Renderer::pushClip(const Affine& toContent, const Rect& localRect) {
-    flush();
+    if (skipping_ > 0) return;
+    closeBatch();
     ClipState clip;
     const Vec2 corners[4] = {{localRect.xMin, localRect.yMin},
                              {localRect.xMax, localRect.yMin},
@@ -426,51 +543,48 @@ void Renderer::pushClip(const Affine& toContent, const Rect& localRect) {
     Rect bounds;
     for (int i = 0; i < 4; ++i) bounds.include(clip.quad[i] = toContent.apply(corners[i]));
     clip.visible = localRect.empty() ? Rect{} : intersect(visibleContentRect(), bounds);
-    drawClipQuad(clip, true);
+    queueClipQuad(clip, true);
     ++clipDepth_;
     clips_.push_back(clip);
 }
 
 void Renderer::popClip() {
+    if (skipping_ > 0) return;
     if (clips_.empty()) return;
-    flush();
-    drawClipQuad(clips_.back(), false);
+    closeBatch();
+    queueClipQuad(clips_.back(), false);
     --clipDepth_;
     clips_.pop_back();
 }
 
-void Renderer::drawClipQuad(const ClipState& clip, bool increment) {
-    const GlClock::Span gl(glClock_);
-    GlProgram& program = spriteProgram(0);
-    glUseProgram(program.id());
-    setProjection(program);
-    glBindTexture(GL_TEXTURE_2D, white_->glName());
-    glEnable(GL_STENCIL_TEST);
-    // Raising: where the stencil is at this depth. Lowering: where it was raised to the depth above.
-    glStencilFunc(GL_EQUAL, clipDepth_, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, increment ? GL_INCR : GL_DECR);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    GpuVertex quad[4];
-    for (int i = 0; i < 4; ++i) quad[i] = {float(clip.quad[i].x), float(clip.quad[i].y), 0, 0, 255, 255, 255, 255};
-    drawNow(quad);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+void Renderer::queueClipQuad(const ClipState& clip, bool raise) {
+    Command& c = queue(raise ? Command::Kind::ClipRaise : Command::Kind::ClipLower, 0, BlendMode::Normal);
+    const auto base = std::uint32_t(queuedVertices_.size());
+    for (const Vec2& p : clip.quad) queuedVertices_.push_back({float(p.x), float(p.y), 0, 0, 255, 255, 255, 255});
+    for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) queuedIndices_.push_back(base + i);
+    c.indexCount = 6;
+    c.highest = base + 3;
 }
 
 // ---- Masks
 
 void Renderer::pushMask(const Texture& mask, const Affine& toContent, Size maskSize) {
-    flush();
+    if (skipping_ > 0) return;
+    closeBatch();
     Affine toUv{0, 0, 0, 0, -1, -1};  // a mask of no size hides everything
     if (maskSize.width > 0 && maskSize.height > 0)
         toUv = Affine::scale(1 / maskSize.width, 1 / maskSize.height) *
                Affine::translate({maskSize.width / 2, maskSize.height / 2}) * toContent.inverse();
     masks_.push_back({mask.glName() ? mask.glName() : white_->glName(), toUv});
+    masksQueued_ = false;
 }
 
 void Renderer::popMask() {
+    if (skipping_ > 0) return;
     if (masks_.empty()) return;
-    flush();
+    closeBatch();
     masks_.pop_back();
+    masksQueued_ = false;
 }
 
 }  // namespace ost::platform

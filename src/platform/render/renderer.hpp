@@ -2,7 +2,9 @@
 // The GL renderer: draws the display tree, loads and caches textures, and renders objects into pictures.
 //
 // Batching: consecutive triangles that share texture and blend mode, with no mask, clip or effect change between
-// them, go to the GPU as one draw. Every texture holds premultiplied colour and every blend mode works on
+// them, go to the GPU as one draw. Draws are queued, with the stencil quads of clips, and sent together in one
+// stretch of GL calls where GL must have them: at the frame's end, around an effect, for a capture and between the
+// parts of a frame drawn in part. Every texture holds premultiplied colour and every blend mode works on
 // premultiplied colour; vertex colours stay straight (the shader premultiplies them).
 //
 // Every target that the renderer draws into holds its rows top first, as textures do: the screen shows its
@@ -20,6 +22,7 @@
 #include "platform/files/folders.hpp"
 #include "platform/render/capturer.hpp"
 #include "platform/render/draw_context.hpp"
+#include "platform/render/effects.hpp"
 #include "platform/render/frame_recorder.hpp"
 #include "platform/render/gl_clock.hpp"
 
@@ -83,6 +86,8 @@ public:
     void timeGl(bool on) { glClock_.enable(on); }
     /// The processor time counted inside GL so far, in milliseconds.
     double glMs() const { return glClock_.totalMs(); }
+    /// The stretches of GL calls timed so far (each read the thread's clock twice).
+    std::uint64_t glStretches() const { return glClock_.spans(); }
 
     // DrawContext
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -139,6 +144,17 @@ private:
         int savedClipDepth;
         std::vector<MaskState> savedMasks;
         std::vector<ClipState> savedClips;
+        bool kept = false;  ///< `target` holds what an earlier part of the frame drew for this effect
+    };
+    /// What an effect's object drew in the first part of a frame drawn in parts, kept for the frame's other parts:
+    /// the object is drawn whole in each part, the same each time, so it is drawn once. The n-th effect of that
+    /// kind over those bounds in a part is the n-th in every part (a part leaves out both or neither).
+    struct KeptSource {
+        const Effect* effect;
+        Rect bounds;
+        int occurrence;
+        RenderTarget* target;
+        Target drawn;
     };
     /// Everything that a capture sets aside while it draws into its own picture.
     struct SavedState {
@@ -155,23 +171,49 @@ private:
     void prepareGl();
     void flush();
     static void append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices);
-    void drawLarge(std::uint32_t texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
-                   BlendMode blend);
-    /// Draws vertices with the batch's texture and blend mode, the masks and clips in force.
-    void send(const std::vector<GpuVertex>& vertices, const void* indices, std::size_t count, unsigned type,
-              std::size_t indexBytes);
+    /// A draw waiting in the frame's queue: a batch of colour, or the stencil quad of a clip raised or lowered.
+    struct Command {
+        enum class Kind : std::uint8_t { Colour, ClipRaise, ClipLower };
+        Kind kind = Kind::Colour;
+        BlendMode blend = BlendMode::Normal;
+        int masks = 0;              ///< masks in force, at most kMaxMasks; they start at `maskSet` in `queuedMasks_`
+        int clipDepth = 0;          ///< the stencil depth that it draws at
+        std::uint32_t texture = 0;  ///< GL name
+        std::uint32_t maskSet = 0;
+        std::uint32_t firstIndex = 0, indexCount = 0;
+        std::uint32_t lowest = 0, highest = 0;  ///< the queued vertices that it reads
+    };
+    /// Starts a command at the end of the queue, in the masks and clips in force; the batch stays open for more
+    /// triangles of its texture and blend mode when it is a colour batch.
+    Command& queue(Command::Kind kind, std::uint32_t texture, BlendMode blend);
+    /// Ends the batch being gathered: the next triangles start a command of their own.
+    void closeBatch() { batchOpen_ = false; }
     void bindTarget() const;
     void clearTarget(Color c) const;
     void setProjection(GlProgram& program) const;
     void setMasks(GlProgram& program) const;
-    void applyStencil() const;
-    void drawClipQuad(const ClipState& clip, bool increment);
+    void setMasks(GlProgram& program, const MaskState* masks) const;
+    void applyStencil() const { applyStencil(clipDepth_); }
+    static void applyStencil(int depth);
+    /// Queues the stencil quad that raises a clip, or lowers it again.
+    void queueClipQuad(const ClipState& clip, bool raise);
     /// Sends four vertices (a quad) at once with the bound program.
     void drawNow(const GpuVertex (&quad)[4]);
     void runEffect(const EffectFrame& frame);
     void effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
                     const Target& drawnSource);
     GlProgram& effectProgram(const Effect& effect, int pass, int masks);
+    /// The programs that effects ran with, found again without making their key and source each time: a custom
+    /// effect's by what its key is made of (its definition is compared, not only its address).
+    struct KnownProgram {
+        EffectKind kind;
+        int pass, masks;
+        EffectCategory category;
+        std::string name, body;
+        GlProgram* program;
+    };
+    std::vector<KnownProgram> knownPrograms_;
+    GlProgram& findEffectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
     TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);
@@ -215,11 +257,14 @@ private:
     std::vector<EffectFrame> effects_;
     std::vector<std::string> brokenEffects_;
 
-    // The batch being gathered.
-    std::uint32_t batchTexture_ = 0;
-    BlendMode batchBlend_ = BlendMode::Normal;
-    std::vector<GpuVertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    // What is drawn but not yet sent: every draw between two points where GL must have it (the frame's end, an
+    // effect, a capture, a part of a frame drawn in part) is sent at once, from one buffer of vertices and indices.
+    std::vector<GpuVertex> queuedVertices_;
+    std::vector<std::uint32_t> queuedIndices_;
+    std::vector<Command> commands_;
+    std::vector<MaskState> queuedMasks_;  ///< each set of masks that a queued command draws in
+    bool masksQueued_ = false;            ///< the masks in force are the last set in `queuedMasks_`
+    bool batchOpen_ = false;              ///< the last command takes more triangles of its texture and blend mode
 
     RenderStats stats_, last_;
     GlClock glClock_;
@@ -235,11 +280,32 @@ private:
     };
     std::optional<PixelArea> scissor_;
     std::uint32_t scissorFbo_ = 0;
+    /// While a frame is drawn in parts: the effects' drawings kept (see `KeptSource`), how often each effect of a
+    /// kind and bounds has come so far in this part, and how deep inside a kept effect's object the replay is
+    /// (its calls are left out).
+    bool keepSources_ = false;
+    std::vector<KeptSource> keptSources_;
+    std::vector<KeptSource> seenSources_;
+    int skipping_ = 0;
+    void releaseKeptSources();
     /// The pixels of the drawable that cover a content area, a pixel wider on every side; empty when none.
     static PixelArea pixelsOf(const Rect& area, const Letterbox& lb);
-    /// The pixels to draw again for changed content areas: overlapping areas merged, at most a few of them.
-    static std::vector<PixelArea> partsOf(const std::vector<Rect>& areas, const Letterbox& lb);
-    void drawParts(const std::vector<PixelArea>& parts, std::uint32_t fbo, const Letterbox& lb, double timeMs);
+    /// The pixels to draw again for changed content areas, added to `parts` (empty): overlapping areas merged, at most
+    /// a few of them.
+    static void partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts);
+    /// How a frame differs from the one before and the parts drawn again, of the screen and of a kept picture: kept
+    /// between frames so that their storage is not made again each frame.
+    FrameRecorder::Changes frameChanges_;
+    std::vector<PixelArea> frameParts_, layerParts_;
+    /// Draws the parts of `fbo` again from `recording`, each first cleared to `clear`.
+    void drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
+                   const Letterbox& lb, double timeMs, Color clear);
+    /// Brings the pictures of the layers that a recording draws from up to date, the layers inside them first;
+    /// adds what that drew to `stats`.
+    void updateLayers(const FrameRecorder& recording, const Letterbox& lb, double timeMs, RenderStats& stats);
+    /// Draws a layer's picture again where it differs from the layer's latest drawing (wholly when it has none yet
+    /// or the target's size changed). True when it drew.
+    bool updateLayer(KeptLayer& layer, const Letterbox& lb, double timeMs);
 };
 
 }  // namespace ost::platform

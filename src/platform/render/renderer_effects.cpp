@@ -30,7 +30,21 @@ vec4 shade() {
 }  // namespace
 
 void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
+    if (skipping_ > 0) {
+        ++skipping_;
+        return;
+    }
     flush();
+    // In a later part of a frame drawn in parts, what the object drew in an earlier part stands.
+    const KeptSource* kept = nullptr;
+    int occurrence = 0;
+    if (keepSources_ && effects_.empty()) {
+        for (const KeptSource& k : seenSources_)
+            if (k.effect == &effect && k.bounds == contentBounds) ++occurrence;
+        seenSources_.push_back({&effect, contentBounds, 0, nullptr, {}});
+        for (const KeptSource& k : keptSources_)
+            if (k.effect == &effect && k.bounds == contentBounds && k.occurrence == occurrence) kept = &k;
+    }
     EffectFrame frame{&effect, contentBounds, nullptr, {}, target_, clipDepth_, std::move(masks_), std::move(clips_)};
     masks_.clear();
     clips_.clear();
@@ -46,12 +60,22 @@ void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
         const double scale = std::min({ppu, maxTextureSize_ / area.width(), maxTextureSize_ / area.height()});
         const int w = std::max(1, int(std::ceil(area.width() * scale)));
         const int h = std::max(1, int(std::ceil(area.height() * scale)));
-        const GlClock::Span gl(glClock_);  // a new target is made by GL
-        frame.target = &pool_->acquire(w, h);
-        frame.drawn = {frame.target->fbo, w, h, {area.xMin, area.yMin, area.xMin + w / scale, area.yMin + h / scale}};
+        const Rect drawn{area.xMin, area.yMin, area.xMin + w / scale, area.yMin + h / scale};
+        if (kept && kept->drawn.width == w && kept->drawn.height == h && kept->drawn.content == drawn) {
+            frame.target = kept->target;
+            frame.drawn = kept->drawn;
+            frame.kept = true;
+        } else {
+            const GlClock::Span gl(glClock_);  // a new target is made by GL
+            frame.target = &pool_->acquire(w, h);
+            frame.drawn = {frame.target->fbo, w, h, drawn};
+        }
     }
     clipDepth_ = 0;
-    if (frame.target) {
+    if (frame.kept) {
+        target_ = frame.drawn;
+        skipping_ = 1;  // the object's own calls, up to this effect's pop, are left out
+    } else if (frame.target) {
         const GlClock::Span gl(glClock_);
         target_ = frame.drawn;
         bindTarget();
@@ -63,6 +87,11 @@ void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
 }
 
 void Renderer::popEffect() {
+    if (skipping_ > 1) {
+        --skipping_;
+        return;
+    }
+    skipping_ = 0;
     if (effects_.empty()) return;
     flush();
     EffectFrame frame = std::move(effects_.back());
@@ -75,11 +104,41 @@ void Renderer::popEffect() {
     const GlClock::Span gl(glClock_);
     bindTarget();
     runEffect(frame);
-    pool_->release(*frame.target);
+    if (keepSources_ && effects_.empty() && !frame.kept) {
+        const int occurrence = int(std::count_if(seenSources_.begin(), seenSources_.end(),
+                                                 [&](const KeptSource& k) {
+                                                     return k.effect == frame.effect && k.bounds == frame.objectBounds;
+                                                 })) -
+                               1;
+        keptSources_.push_back({frame.effect, frame.objectBounds, occurrence, frame.target, frame.drawn});
+    } else if (!frame.kept) {
+        pool_->release(*frame.target);
+    }
     ++stats_.effects;
 }
 
+void Renderer::releaseKeptSources() {
+    for (const KeptSource& k : keptSources_) pool_->release(*k.target);
+    keptSources_.clear();
+    seenSources_.clear();
+    keepSources_ = false;
+    skipping_ = 0;
+}
+
 GlProgram& Renderer::effectProgram(const Effect& effect, int pass, int masks) {
+    const CustomEffectDefinition* def = effect.kind() == EffectKind::Custom ? effect.definition() : nullptr;
+    for (const KnownProgram& k : knownPrograms_) {
+        if (k.kind != effect.kind() || k.pass != pass || k.masks != masks) continue;
+        if (!def || (k.category == def->category && k.name == def->name && k.body == def->body)) return *k.program;
+    }
+    GlProgram& program = findEffectProgram(effect, pass, masks);
+    KnownProgram known{effect.kind(), pass, masks, EffectCategory::Filter, {}, {}, &program};
+    if (def) known.category = def->category, known.name = def->name, known.body = def->body;
+    knownPrograms_.push_back(std::move(known));
+    return program;
+}
+
+GlProgram& Renderer::findEffectProgram(const Effect& effect, int pass, int masks) {
     const std::string key = effectKey(effect, pass);
     if (std::find(brokenEffects_.begin(), brokenEffects_.end(), key) == brokenEffects_.end()) {
         try {

@@ -12,7 +12,7 @@ namespace ost::platform {
 
 /// A GPU texture, made from straight (not premultiplied) RGBA pixels. Objects hold it by shared_ptr; the texture cache
 /// holds weak references only, so a texture that no object uses is released at the end of the frame.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Sends a texture's pixels to GL and gives the texture's GL name (0 when its pixels cannot be had).
     using Upload = std::function<std::uint32_t()>;

@@ -70,6 +70,115 @@ void setScaleFreeOptions(PangoContext* context) {
     pango_context_set_round_glyph_positions(context, FALSE);
 }
 
+// Letters of the right-to-left scripts: Hebrew, Arabic, Syriac, Thaana, N'Ko and their presentation forms.
+bool isRightToLeftLetter(char32_t cp) {
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The separators that join two numbers into one: a range, a date, a time, a fraction, a decimal or grouped number.
+constexpr std::string_view kNumberJoiners[] = {"-", "\u2013", "~", ":", "/", ".", ","};
+
+std::size_t joinerAt(std::string_view text, std::size_t at) {
+    for (std::string_view j : kNumberJoiners)
+        if (text.substr(at, j.size()) == j) return j.size();
+    return 0;
+}
+
+constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069";
+
+// A text as Pango lays it out, with the byte offsets of the original text at which a mark was inserted.
+struct LaidText {
+    std::string text;
+    std::vector<std::size_t> marks;  // ascending; each mark is `kIsolateLeftToRight.size()` bytes
+
+    std::size_t toLaid(std::size_t offset) const {
+        const auto before = std::upper_bound(marks.begin(), marks.end(), offset) - marks.begin();
+        return offset + std::size_t(before) * kIsolateLeftToRight.size();
+    }
+    std::size_t toOriginal(std::size_t laid) const {
+        std::size_t offset = laid;
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            if (marks[i] + (i + 1) * kIsolateLeftToRight.size() <= laid) offset -= kIsolateLeftToRight.size();
+        return offset;
+    }
+};
+
+// Numbers in right-to-left text read as written. Under the bidirectional rules European digits after an Arabic
+// letter count as Arabic numbers, between which only a comma, colon, stop or slash joins: a '-' stays neutral and
+// takes the line's direction, so "2-10" and "2026-12-31" would be drawn "10-2" and "31-12-2026", and a sign would
+// stand on the number's other side ("+999", "100+"). A number, with the separators that join it to the next and the
+// signs written against it, is set in a left-to-right isolate: "2-10", "12:30", "50%", "999+" and "+100" read as in a
+// left-to-right text. Texts without a right-to-left letter are left as they are.
+LaidText isolateNumbers(std::string_view text) {
+    LaidText laid;
+    bool rightToLeft = false;
+    for (std::size_t at = 0; at < text.size() && !rightToLeft;) {
+        const std::size_t len = std::max<std::size_t>(1, utf8CharLength(text.substr(at)));
+        rightToLeft = isRightToLeftLetter(codePoint(text.substr(at)));
+        at += len;
+    }
+    if (!rightToLeft) {
+        laid.text = text;
+        return laid;
+    }
+    laid.text.reserve(text.size() + 16);
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(text[at])) {
+            ++at;
+            continue;
+        }
+        // A sign written against the first digit, when it does not end a word or another number.
+        std::size_t start = at;
+        if (start > 0 && (text[start - 1] == '+' || text[start - 1] == '-') &&
+            (start == 1 || !isDigit(text[start - 2])) && start - 1 >= copied)
+            --start;
+        std::size_t end = at;
+        bool joined = start < at;
+        while (true) {
+            while (end < text.size() && isDigit(text[end])) ++end;
+            const std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
+            if (j == 0 || end + j >= text.size() || !isDigit(text[end + j])) break;
+            end += j;
+            joined = true;
+        }
+        if (end < text.size() && (text[end] == '%' || text[end] == '+')) {
+            ++end;
+            joined = true;
+        }
+        if (joined) {
+            laid.text.append(text.substr(copied, start - copied));
+            laid.text.append(kIsolateLeftToRight);
+            laid.text.append(text.substr(start, end - start));
+            laid.text.append(kPopIsolate);
+            laid.marks.push_back(start);
+            laid.marks.push_back(end);
+            copied = end;
+        }
+        at = end;
+    }
+    laid.text.append(text.substr(copied));
+    return laid;
+}
+
+// The ascent and descent of the first face of `families` (the text face, before the fallbacks), in Pango units, for
+// the weight and size set in `font`.
+int textFaceLineHeight(PangoContext* ctx, const PangoFontDescription* font, const std::string& families) {
+    const std::string first = families.substr(0, families.find(','));
+    PangoFontDescription* face = pango_font_description_copy(font);
+    pango_font_description_set_family(face, first.c_str());
+    PangoFont* loaded = pango_context_load_font(ctx, face);
+    pango_font_description_free(face);
+    if (!loaded) return 0;
+    PangoFontMetrics* metrics = pango_font_get_metrics(loaded, nullptr);
+    const int height = pango_font_metrics_get_ascent(metrics) + pango_font_metrics_get_descent(metrics);
+    pango_font_metrics_unref(metrics);
+    g_object_unref(loaded);
+    return height;
+}
+
 struct LayoutDeleter {
     void operator()(PangoLayout* l) const { g_object_unref(l); }
 };
@@ -95,15 +204,29 @@ struct TextEngine::Pango {
 
     // A layout of `style` in `ctx`, with the alignment meaning the physical side even in right-to-left paragraphs
     // (Pango swaps left and right there; screens mirror their alignment themselves).
-    static LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families) {
+    // The text laid out is `laid`, the style's text with its numbers isolated.
+    //
+    // Every line is as high as the text face's own line at the size, whatever script it holds: the fallback faces
+    // (Arabic's above all) declare far more room above and below their letters than their ink takes, and lines set at
+    // their heights would stand apart unlike the text's other lines, and outgrow boxes measured in the text face.
+    // The layout's ink may still reach below the last line; `measure` counts it.
+    LayoutPtr layout(PangoContext* ctx, const TextStyle& style, const std::string& families,
+                     const std::string& laid) const {
         LayoutPtr layout{pango_layout_new(ctx)};
         PangoFontDescription* font = pango_font_description_new();
-        pango_font_description_set_family(font, families.c_str());
         pango_font_description_set_weight(font, style.font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_absolute_size(font, std::max(1.0, style.size) * PANGO_SCALE);
+        const int lineHeight = textFaceLineHeight(context, font, families);  // unscaled, as measured
+        pango_font_description_set_family(font, families.c_str());
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
-        pango_layout_set_text(layout.get(), style.text.data(), int(style.text.size()));
+        pango_layout_set_text(layout.get(), laid.data(), int(laid.size()));
+        if (lineHeight > 0) {
+            PangoAttrList* attrs = pango_attr_list_new();
+            pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(lineHeight));
+            pango_layout_set_attributes(layout.get(), attrs);
+            pango_attr_list_unref(attrs);
+        }
         if (style.wrapWidth > 0) {
             pango_layout_set_width(layout.get(), int(std::lround(style.wrapWidth * PANGO_SCALE)));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -124,7 +247,7 @@ TextEngine::TextEngine() : pango_(std::make_unique<Pango>()) { setLanguage(langu
 TextEngine::~TextEngine() = default;
 
 void TextEngine::setLanguage(const std::string& code) {
-    if (code != language_) cache_.clear();
+    if (code != language_) cache_.clear(), textureCache_.clear();
     language_ = code;
     pango_context_set_language(pango_->context, pango_language_from_string(code.c_str()));
 }
@@ -149,11 +272,15 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
         ++cacheHits_;
         return it->second;
     }
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
-    PangoRectangle logical{};
-    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    const LayoutPtr layout =
+        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
+    PangoRectangle ink{}, logical{};
+    pango_layout_get_extents(layout.get(), &ink, &logical);
     TextMetrics m;
-    m.size = {fromPango(logical.width), fromPango(logical.height)};
+    // Marks below the last line may reach past its bottom: the box holds them.
+    const int bottom =
+        ink.height > 0 ? std::max(logical.y + logical.height, ink.y + ink.height) : logical.y + logical.height;
+    m.size = {fromPango(logical.width), fromPango(bottom - logical.y)};
     PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
     do {
         PangoRectangle line{};
@@ -167,23 +294,25 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
 }
 
 Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LaidText laid = isolateNumbers(style.text);
+    const LayoutPtr layout = pango_->layout(pango_->context, style, familyList(style.font), laid.text);
     PangoRectangle strong{};
-    const int index = int(std::min(byteOffset, style.text.size()));
+    const int index = int(laid.toLaid(std::min(byteOffset, style.text.size())));
     pango_layout_get_cursor_pos(layout.get(), index, &strong, nullptr);
     return {fromPango(strong.x), fromPango(strong.y), fromPango(strong.x), fromPango(strong.y + strong.height)};
 }
 
 std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LaidText laid = isolateNumbers(style.text);
+    const LayoutPtr layout = pango_->layout(pango_->context, style, familyList(style.font), laid.text);
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
                              int(std::lround(point.y * PANGO_SCALE)), &index, &trailing);
     // A point on the trailing half of a cluster stands after it.
     std::size_t at = std::size_t(std::max(0, index));
-    for (; trailing > 0 && at < style.text.size(); --trailing)
-        at += utf8CharLength(std::string_view(style.text).substr(at));
-    return std::min(at, style.text.size());
+    for (; trailing > 0 && at < laid.text.size(); --trailing)
+        at += utf8CharLength(std::string_view(laid.text).substr(at));
+    return std::min(laid.toOriginal(at), style.text.size());
 }
 
 CursorStops TextEngine::cursorStops(std::string_view text) const {
@@ -202,7 +331,8 @@ CursorStops TextEngine::cursorStops(std::string_view text) const {
 }
 
 int TextEngine::unknownGlyphs(const TextStyle& style) {
-    const LayoutPtr layout = Pango::layout(pango_->context, style, familyList(style.font));
+    const LayoutPtr layout =
+        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
     return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 
@@ -247,6 +377,35 @@ std::string withBlankLines(std::string_view text) {
 
 }  // namespace
 
+TexturePtr TextEngine::texture(TextureSource& source, const TextStyle& style, Size box, double pad, double scale,
+                               bool clip) {
+    std::string key = cacheKey(style);
+    const void* from = &source;
+    appendBytes(key, from);
+    appendBytes(key, box.width);
+    appendBytes(key, box.height);
+    appendBytes(key, pad);
+    appendBytes(key, scale);
+    key += clip ? 'c' : 'o';
+    auto& entry = textureCache_[key];
+    if (auto shown = entry.lock()) return shown;
+    const TextRaster raster = render(style, box, pad, scale, clip);
+    auto made = source.fromPixels(reinterpret_cast<const std::uint8_t*>(raster.rgba.data()), raster.width,
+                                  raster.height, nextTextureKey());
+    entry = made;
+    // Entries of textures no longer shown go when the cache has doubled since it was last pruned.
+    if (textureCache_.size() > std::max<std::size_t>(64, 2 * texturesPruned_)) {
+        std::erase_if(textureCache_, [](const auto& e) { return e.second.expired(); });
+        texturesPruned_ = textureCache_.size();
+    }
+    return made;
+}
+
+std::size_t TextEngine::sharedTextures() const {
+    return std::size_t(
+        std::count_if(textureCache_.begin(), textureCache_.end(), [](const auto& e) { return !e.second.expired(); }));
+}
+
 TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, double scale, bool clip) {
     const double fullW = box.width + 2 * pad, fullH = box.height + 2 * pad;
     scale = std::min({scale, kMaxTexturePixels / std::max(1.0, fullW), kMaxTexturePixels / std::max(1.0, fullH)});
@@ -270,7 +429,8 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
     {
         TextStyle drawn = style;
         if (drawn.text.find('\n') != std::string::npos) drawn.text = withBlankLines(drawn.text);
-        const LayoutPtr layout = Pango::layout(context, drawn, familyList(style.font));
+        const LayoutPtr layout =
+            pango_->layout(context, drawn, familyList(style.font), isolateNumbers(drawn.text).text);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/texture_source.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/text/text_style.hpp"
 
 namespace ost::platform {
@@ -58,6 +60,12 @@ public:
     /// The layout's top-left corner sits at (pad, pad); with `clip` nothing is drawn below the box's bottom edge.
     TextRaster render(const TextStyle& style, Size box, double pad, double scale, bool clip);
 
+    /// The texture of `render`'s raster made by `source`; shared with every text still shown that renders the same
+    /// (an outlined text's copies differ only in colour, which the vertices carry), made anew otherwise.
+    TexturePtr texture(TextureSource& source, const TextStyle& style, Size box, double pad, double scale, bool clip);
+    /// Textures of texts that something still shows (for tests).
+    std::size_t sharedTextures() const;
+
     /// Device pixels per content unit for text textures (2 unless the screen reports its own).
     double pixelScale() const { return pixelScale_; }
     void setPixelScale(double scale) { pixelScale_ = scale > 0 ? scale : 2; }
@@ -78,6 +86,8 @@ private:
 
     std::unique_ptr<Pango> pango_;
     std::unordered_map<std::string, TextMetrics> cache_;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> textureCache_;  ///< by source, style, box and scale
+    std::size_t texturesPruned_ = 0;  ///< the size of `textureCache_` after its last pruning
     std::size_t cacheHits_ = 0;
     std::uint64_t textures_ = 0;
     double pixelScale_ = 2;

@@ -3,6 +3,8 @@
 // when drawn after a change. Text objects and text fields draw through it.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "platform/render/draw_context.hpp"
@@ -52,10 +54,19 @@ private:
     mutable double texturePad_ = 0;
 };
 
+/// The triangles of a filled text quad: at most three bands of a gradient, each a convex polygon of at most six
+/// corners.
+struct TextFillTriangles {
+    std::array<Vertex, 18> vertices;
+    std::array<std::uint32_t, 36> indices;
+    std::size_t vertexCount = 0, indexCount = 0;
+};
+
 /// The triangles that fill the quad `quad` (top-left, top-right, bottom-right, bottom-left, content coordinates) of
-/// the local rectangle `local` with `fill`; gradient points are in units of the local rectangle `box`. Appends to
-/// the lists. A gradient is split into bands so that the colour clamps exactly beyond its two points.
+/// the local rectangle `local` with `fill`; gradient points are in units of the local rectangle `box`. A gradient is
+/// split into bands so that the colour clamps exactly beyond its two points. Allocates nothing: texts draw this
+/// every frame.
 void textFillTriangles(const Vec2 (&quad)[4], const Rect& local, const Rect& box, const TextFill& fill, float alpha,
-                       std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices);
+                       TextFillTriangles& out);
 
 }  // namespace ost::platform

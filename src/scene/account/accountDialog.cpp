@@ -257,13 +257,15 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
     double y = -boxH / 2 + 90;
     toolkit::txtWgt::newText(
         {.parent = body, .text = tr("Character_AccountDialog_Text_Warning"), .y = y, .fontSize = 34, .color = 1006});
+    // The popup's panel is cream: its words in dark ink (the light default did not read on it).
     auto tips = toolkit::txtWgt::newText({.parent = body,
                                           .text = tr("Character_AccountDialog_Text_Tips1"),
                                           .y = y + 35,
                                           .width = 600,
                                           .fontSize = 30,
                                           .align = platform::TextAlign::Center,
-                                          .anchorY = 0});
+                                          .anchorY = 0,
+                                          .color = 1004});
     if (tips->height() >= kSwitchTipsLimitH) tips.setSize(26);
     const double panelTop = y + 35 + tips->height() + 20;
     panel(body, kListW + 20, panelH, panelTop + panelH / 2);

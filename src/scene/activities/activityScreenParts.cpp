@@ -1,10 +1,13 @@
 #include "scene/activities/activityScreenParts.hpp"
 
+#include <cmath>
+
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
 #include "session/sessionHooks.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::activities::parts {
@@ -79,15 +82,26 @@ void periodStrip(platform::Group& header, std::string_view key, bool running, st
 
 void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
                   double scale, std::function<void()> onRelease) {
-    toolkit::myWidget::newButton(
+    auto button = toolkit::myWidget::newButton(
         {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
          .default_ = "assets/unpack/button/btn2.png",
          .x = x,
          .y = y,
          .defaultScale = scale,
          .text = label,
-         .onRelease = std::move(onRelease)})
-        ->name = name;
+         .onRelease = std::move(onRelease)});
+    button->name = name;
+    // A line centred on the header that shares the button's row ends short of it: a longer line (Arabic's) is set
+    // smaller until it does, on either side of the middle.
+    constexpr double kRowTolerance = 20, kGap = 12;
+    const double middle = toolkit::ui().HALF_W();
+    const double face = button->_default ? button->_default->width() * scale / 2 : 0;
+    const double room = 2 * (std::abs(x - middle) - face - kGap);
+    if (room <= 0) return;
+    for (const auto& child : header.children())
+        if (auto* line = dynamic_cast<platform::Text*>(child.get());
+            line && std::abs(line->y - y) < kRowTolerance && std::abs(line->x - middle) < 1)
+            toolkit::common::setTextSize(*line, room);
 }
 
 }  // namespace ost::scene::activities::parts

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
@@ -97,6 +98,19 @@ void openVoyage(const TradeRoute& route, const Ref<ListBoard>& routes) {
         alliance().action11621(tradeId, {[self = board](const json::value&) { refresh(self); }, b->owner()});
 }
 
+void collectVoyage(std::int64_t tradeId, const Ref<ListBoard>& routes) {
+    auto* b = routes.get();
+    if (!b) return;
+    alliance().action11623(
+        tradeId, {[routes](const json::value&) {
+                      auto* board = routes.get();
+                      if (!board) return;
+                      board->showClaimed();
+                      alliance().action11619({[routes](const json::value&) { refresh(routes); }, board->owner()}, true);
+                  },
+                  b->owner()});
+}
+
 std::vector<ListRow> tradeRows(ListBoard& board) {
     auto self = board.self();
     std::vector<ListRow> rows;
@@ -122,6 +136,11 @@ std::vector<ListRow> tradeRows(ListBoard& board) {
                                                                {"max", row->PointNum}});
             r.buttonText = text("AllianceTrade_Btn_View");
             r.onButton = [route, self] { openVoyage(route, self); };
+            // A voyage whose points are full is back in port: its awards are collected, and the route is free.
+            if (route.Point >= row->PointNum) {
+                r.button2Text = text("AllianceTrade_Btn_Collect");
+                r.onButton2 = [id = *route.TradeId, self] { collectVoyage(id, self); };
+            }
         }
         rows.push_back(std::move(r));
     }
@@ -129,6 +148,31 @@ std::vector<ListRow> tradeRows(ListBoard& board) {
 }
 
 // The store.
+
+/// A pack's detail: each award by name and count, its limit and its level; the store tells the server which entry
+/// of its list is shown (11649, the entry's place in the list).
+void openPackDetail(const modules::alliance::AllianceStorePack& pack, std::size_t index, int kind,
+                    const Ref<ListBoard>& store) {
+    const auto title =
+        langFill(kind == 1 ? "AllianceStore_Row_CashPack" : "AllianceStore_Row_Pack", {{"price", pack.Price}});
+    auto board = openRowsBoard(hostOf(store), title, [pack, kind](ListBoard&) {
+        std::vector<ListRow> rows;
+        for (const auto& a : modules::readAwardPairs(pack.Award)) {
+            const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(a.itemId);
+            rows.push_back({.item = IconItem::fromAward(a),
+                            .title = cfg ? cfg->Name : std::to_string(a.itemId),
+                            .text = langFill("AllianceStore_Row_AwardText", {{"num", a.num}})});
+        }
+        rows.push_back(
+            {.picture = kPackPicture,
+             .title = text("AllianceStore_Row_Terms"),
+             .text = langFill("AllianceStore_Row_PackText", {{"num", alliance().getCurrentPuchaseNum(kind, pack.Id)},
+                                                             {"max", pack.PurchaseLimit},
+                                                             {"lv", pack.AllianceLvLimit}})});
+        return rows;
+    });
+    if (auto* b = board.get()) alliance().action11649(std::int64_t(index), {[] {}, b->owner()});
+}
 
 std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<bool>& asked) {
     auto self = board.self();
@@ -183,6 +227,8 @@ std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<
                                             self->owner()});
             };
         }
+        r.button2Text = text("AllianceStore_Btn_Details");
+        r.onButton2 = [pack = p, index = i + 1, kind, self] { openPackDetail(pack, index, kind, self); };
         rows.push_back(std::move(r));
     }
     return rows;
@@ -195,6 +241,34 @@ struct BossView {
     std::optional<modules::alliance::TaskDetail> detail;
 };
 
+/// A boss's records (11625): who fought it, with the damage dealt, newest first as the server keeps them.
+void openBossRecords(std::int64_t lv, const std::string& name, const Ref<ListBoard>& bosses) {
+    auto records = std::make_shared<json::array>();
+    auto board = openRowsBoard(
+        hostOf(bosses), langFill("AllianceBoss_Row_Boss", {{"name", name}, {"lv", lv}}),
+        [records](ListBoard&) {
+            std::vector<ListRow> rows;
+            for (const auto& r : *records) {
+                const auto* o = r.if_object();
+                if (!o) continue;
+                rows.push_back(
+                    {.picture = kMemberPicture,
+                     .title = fields::textOf(*o, "NickName"),
+                     .text = langFill("AllianceBoss_Row_RecordText",
+                                      {{"damage", fields::num(*o, "Damage")}, {"time", fields::textOf(*o, "Time")}})});
+            }
+            return rows;
+        },
+        text("AllianceBoss_Txt_NoRecords"));
+    auto* b = board.get();
+    if (!b) return;
+    alliance().action11625(lv, {[records, board](const json::value& list) {
+                                    *records = list.is_array() ? list.get_array() : json::array();
+                                    refresh(board);
+                                },
+                                b->owner()});
+}
+
 std::vector<ListRow> bossRows(ListBoard& board) {
     auto self = board.self();
     std::vector<ListRow> rows;
@@ -204,6 +278,8 @@ std::vector<ListRow> bossRows(ListBoard& board) {
                   .text = langFill("AllianceBoss_Row_BossText",
                                    {{"blood", boss.Blood}, {"fortune", boss.NeedFortune}, {"gold", boss.NeedGold}}),
                   .buttonText = text("AllianceBoss_Btn_State")};
+        r.button2Text = text("AllianceBoss_Btn_Records");
+        r.onButton2 = [lv = boss.Lv, name = boss.Name, self] { openBossRecords(lv, name, self); };
         r.onButton = [lv = boss.Lv, self] {
             alliance().action11624(
                 lv, {[](const json::value& a) {

@@ -118,10 +118,11 @@ Ref<ListBoard> openTextBoard(TextBoardOptions o) {
 }
 
 Ref<ListBoard> openRowsBoard(const Ref<Group>& host, std::string title,
-                             std::function<std::vector<ListRow>(ListBoard&)> rows) {
-    return over(
-        host, gameUI::gameUi::newListBoard({.title = std::move(title),
-                                            .rows = [rows = std::move(rows)](ListBoard& b, int) { return rows(b); }}));
+                             std::function<std::vector<ListRow>(ListBoard&)> rows, std::string emptyText) {
+    return over(host,
+                gameUI::gameUi::newListBoard({.title = std::move(title),
+                                              .rows = [rows = std::move(rows)](ListBoard& b, int) { return rows(b); },
+                                              .emptyText = std::move(emptyText)}));
 }
 
 }  // namespace ost::scene::allianceScene

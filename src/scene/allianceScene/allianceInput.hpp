@@ -52,9 +52,9 @@ struct TextBoardOptions {
 };
 platform::Ref<gameUI::gameUi::ListBoard> openTextBoard(TextBoardOptions options);
 
-/// A board of rows over `host`; the rows are asked again on every refresh.
+/// A board of rows over `host`; the rows are asked again on every refresh. `emptyText` shows while there is none.
 platform::Ref<gameUI::gameUi::ListBoard> openRowsBoard(
     const platform::Ref<platform::Group>& host, std::string title,
-    std::function<std::vector<gameUI::gameUi::ListRow>(gameUI::gameUi::ListBoard&)> rows);
+    std::function<std::vector<gameUI::gameUi::ListRow>(gameUI::gameUi::ListBoard&)> rows, std::string emptyText = {});
 
 }  // namespace ost::scene::allianceScene

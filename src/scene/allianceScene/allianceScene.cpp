@@ -72,6 +72,48 @@ void reload(const std::shared_ptr<AllianceView>& view) {
 
 // Without an alliance.
 
+/// Another alliance as 11607 tells it: its level, leader, power and public notice, then its members.
+std::vector<ListRow> detailRows(const json::object& answer) {
+    std::vector<ListRow> rows;
+    const auto* data = answer.if_contains("AllianceData");
+    const auto* d = data ? data->if_object() : nullptr;
+    if (!d) return rows;
+    const auto notice = textOf(*d, "OutsideNotice");
+    rows.push_back({.picture = kFlagPicture,
+                    .title = langFill("AllianceScene_Row_Alliance",
+                                      {{"name", textOf(*d, "AllianceName")}, {"lv", num(*d, "AllianceLv")}}),
+                    .text = langFill("AllianceScene_Row_AllianceText", {{"leader", textOf(*d, "AllianceLeader")},
+                                                                        {"num", num(*d, "AllianceMemberNum")},
+                                                                        {"max", num(*d, "MemberLimit")}})});
+    rows.push_back({.title = text("AllianceScene_Row_PublicNotice"),
+                    .text = notice.empty() ? text("AllianceScene_Txt_NoNotice") : notice});
+    const auto* members = answer.if_contains("MemberList");
+    if (!members || !members->is_array()) return rows;
+    for (const auto& m : members->get_array()) {
+        const auto* o = m.if_object();
+        if (!o) continue;
+        rows.push_back({.picture = kMemberPicture,
+                        .title = langFill("AllianceScene_Row_Member",
+                                          {{"name", textOf(*o, "NickName")},
+                                           {"position", alliance().positionName(num(*o, "Position"))}}),
+                        .text = langFill("AllianceScene_Row_PowerText", {{"power", num(*o, "TotalPower")}})});
+    }
+    return rows;
+}
+
+/// Opens another alliance's detail over the list, filled once 11607 answers.
+void openAllianceDetail(std::int64_t id, const std::string& name, const Ref<ListBoard>& list) {
+    auto answer = std::make_shared<json::object>();
+    auto board = openRowsBoard(hostOf(list), name, [answer](ListBoard&) { return detailRows(*answer); });
+    auto* b = board.get();
+    if (!b) return;
+    alliance().action11607(id, {[answer, board](const json::value& a) {
+                                    if (const auto* o = a.if_object()) *answer = *o;
+                                    refresh(board);
+                                },
+                                b->owner()});
+}
+
 std::vector<ListRow> joinRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
     if (view->asked.insert("alliances").second) {
@@ -96,6 +138,10 @@ std::vector<ListRow> joinRows(ListBoard& board, const std::shared_ptr<AllianceVi
                                                                 {"num", num(*o, "AllianceMemberNum")},
                                                                 {"max", num(*o, "MemberLimit")}}),
             .buttonText = text(num(*o, "NeedCheck") == 1 ? "AllianceScene_Btn_Apply" : "AllianceScene_Btn_Join")};
+        row.button2Text = text("AllianceScene_Btn_Details");
+        row.onButton2 = [id = num(*o, "AllianceId"), name = textOf(*o, "AllianceName"), self] {
+            openAllianceDetail(id, name, self);
+        };
         row.onButton = [view, guid, self] {
             alliance().action11603(guid, {[view](const json::value& a) {
                                               const auto* answer = a.if_object();
@@ -208,6 +254,77 @@ void openOverHall(const Ref<ListBoard>& hall,
     auto* h = host.get();
     if (!h) return;
     gameUI::gameUi::insertListBoard(*h, make([hall] { refresh(hall); }));
+}
+
+// The alliances' ranking (11629): every alliance of the server, and those under the player's own flag.
+
+std::vector<ListRow> rankRows(const json::array& ranked) {
+    std::vector<ListRow> rows;
+    std::int64_t place = 0;
+    for (const auto& e : ranked) {
+        const auto* o = e.if_object();
+        if (!o) continue;
+        rows.push_back({.picture = kFlagPicture,
+                        .title = langFill(
+                            "AllianceScene_Row_Ranked",
+                            {{"rank", ++place}, {"name", textOf(*o, "AllianceName")}, {"lv", num(*o, "AllianceLv")}}),
+                        .text = langFill("AllianceScene_Row_RankedText", {{"power", num(*o, "AlliancePower")},
+                                                                          {"num", num(*o, "AllianceMemberNum")},
+                                                                          {"flag", num(*o, "FlagId")}})});
+    }
+    return rows;
+}
+
+Ref<ListBoard> newRankBoard(std::function<void()> onClose) {
+    auto list = std::make_shared<json::array>();
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("AllianceScene_Row_Ranking"),
+         .tabs = {text("AllianceScene_Tab_AllAlliances"), text("AllianceScene_Tab_OurFlag")},
+         .rows =
+             [list](ListBoard&, int tab) {
+                 if (tab != 2) return rankRows(*list);
+                 return rankRows(AllianceMod::getAllianceRankByFlag(
+                     *list, alliance().getAllianceData().FlagId.value_or(AllianceMod::kDefaultFlag)));
+             },
+         .emptyText = text("AllianceScene_Txt_NoAlliances"),
+         .onClose = std::move(onClose)});
+    alliance().action11629({[list, self = board](const json::value& a) {
+                                const auto* l = a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
+                                *list = l && l->is_array() ? l->get_array() : json::array();
+                                refresh(self);
+                            },
+                            board->owner()});
+    return board;
+}
+
+/// The leaders' mail to every member (11635), once a day.
+ListRow mailRow(const Ref<ListBoard>& hall) {
+    const bool sent = fields::num(&alliance().getBatchSendingStatus()) == 1;
+    ListRow row{.picture = kMemberPicture,
+                .title = text("AllianceScene_Row_Mail"),
+                .text = text(sent ? "AllianceScene_Txt_MailSent" : "AllianceScene_Row_MailText")};
+    if (sent) {
+        row.state = text("AllianceScene_Txt_Sent");
+        return row;
+    }
+    row.buttonText = text("AllianceScene_Btn_Write");
+    row.onButton = [hall] {
+        openTextBoard({.host = hostOf(hall),
+                       .title = text("AllianceScene_Row_Mail"),
+                       .prompt = text("AllianceScene_Input_Mail"),
+                       .button = text("AllianceScene_Btn_Send"),
+                       .onText = [hall](const std::string& typed) {
+                           auto* b = hall.get();
+                           if (!b) return;
+                           if (typed.empty()) return toast(text("AllianceScene_Prompt_MailEmpty"));
+                           alliance().action11635(typed, {[hall] {
+                                                              toast(text("AllianceScene_Prompt_MailSent"));
+                                                              refresh(hall);
+                                                          },
+                                                          b->owner()});
+                       }});
+    };
+    return row;
 }
 
 // The flag, the name and the password, plain boards over their actions.
@@ -349,6 +466,8 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
          [self] { openOverHall(self, newStoreBoard); }},
         {"AllianceScene_Row_Boss", "AllianceScene_Btn_Boss", kBossPicture,
          [self] { openOverHall(self, newBossBoard); }},
+        {"AllianceScene_Row_Ranking", "AllianceScene_Btn_Ranking", kFlagPicture,
+         [self] { openOverHall(self, newRankBoard); }},
     };
     for (const auto& door : doors)
         rows.push_back({.picture = door.picture,
@@ -366,7 +485,13 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
         };
         rows.push_back(std::move(check));
     }
-    if (manages()) rows.push_back(flagRow(self));
+    if (manages()) {
+        // The member list's answer says whether today's mail is sent.
+        if (view->asked.insert("members").second)
+            alliance().action11614({[self](const json::value&) { refresh(self); }, self->owner()});
+        rows.push_back(mailRow(self));
+        rows.push_back(flagRow(self));
+    }
     if (position() == 4) {
         rows.push_back(renameRow(self));
         rows.push_back(passwordRow(self));

@@ -146,7 +146,9 @@ std::vector<ListRow> warRows(ListBoard& board, const std::shared_ptr<WarView>& v
     std::vector<ListRow> rows;
     const auto* w = war().getWarData();
     if (!w) return rows;
-    for (const auto& line : w->tDialogue) rows.push_back({.picture = kFlagPicture, .title = line});
+    // The adviser's lines are sentences: they wrap as a row's text, where a title would shrink to one line.
+    for (const auto& line : w->tDialogue)
+        rows.push_back({.picture = kFlagPicture, .title = text("AllianceWarScene_Row_Adviser"), .text = line});
     static constexpr const char* kWays[] = {"", "AllianceWarScene_Row_WaySignUp", "AllianceWarScene_Row_WayFight",
                                             "AllianceWarScene_Row_WayWatch"};
     ListRow way{.picture = kFortressPicture,

@@ -68,12 +68,13 @@ std::vector<ChatMsg> sampleMessages() {
 }
 
 void sampleBar(Group& screen) {
+    // The bar stands on the main map, which mirrors itself as a whole in a right-to-left language before the bar's
+    // first line comes.
+    frame::reverseUI::reverseUI(screen);
     auto bar = newChatBar({.sceneGroup = self(screen)});
     screen.insert(bar.lock());
     const auto messages = sampleMessages();
     bar->setDialogue({.MsgType = 1, .MsgData = messages[1]});
-    // The bar stands on the main map, which mirrors itself as a whole in a right-to-left language.
-    frame::reverseUI::reverseUI(screen);
 }
 
 void sampleDialog(Group& screen) {
@@ -97,14 +98,15 @@ void sampleShare(Group& screen) {
 }
 
 void sampleTeamBar(Group& screen) {
+    // The team's boards, which carry the bar, are mirrored in a right-to-left language before the bar's first line
+    // comes.
+    frame::reverseUI::reverseUI(screen);
     Ref<ChatBar> bar;
     syncTeamChatBar(screen, bar, 50000, json::value(500001));
     if (!bar) return;
     auto line = sampleMessages()[1];
     line.TeamId = 500001, line.ActivityType = 50000;
     bar->setDialogue({.MsgType = 8, .Channel = "t", .MsgData = line});
-    // The team's boards, which carry the bar, are mirrored in a right-to-left language.
-    frame::reverseUI::reverseUI(screen);
 }
 
 void sampleCards(Group& screen) {

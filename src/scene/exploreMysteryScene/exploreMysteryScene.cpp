@@ -1,8 +1,10 @@
 #include "scene/exploreMysteryScene/exploreMysteryScene.hpp"
 
 #include <memory>
+#include <optional>
 
 #include "base/jsonFields.hpp"
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/figures/figures.hpp"
@@ -13,6 +15,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -31,6 +34,9 @@ constexpr std::int64_t kGrids = 73;
 constexpr const char* kIcon = "assets/unpack/activity/icon/mystery.png";
 constexpr const char* kScoreIcon = "assets/unpack/exploreMystery/icon5.png";
 constexpr const char* kBindIcon = "assets/unpack/exploreMystery/icon6.png";
+// The hunt's two moves stand at the board's foot, in the middle, where its guide points: setting out at the bottom,
+// searching further above it; the list ends above them.
+constexpr double kSetOutFromBottom = 120, kSearchFromBottom = 280, kFootHeight = 340, kFootFontSize = 28;
 constexpr double kHeadScale = 0.9;  // a head as large as an item's icon in the shared row
 constexpr const char* kGridIcon = "assets/unpack/exploreMystery/grid.png";
 enum Tab { kMapTab = 1, kPickerTab, kGridTab, kLogTab, kOwnLogTab };
@@ -52,7 +58,9 @@ struct RelicView {
     std::int64_t chosenGrid = 0;  ///< the grid the player picked on the map; 0 for none
     json::array log, ownLog;
     bool logAsked = false, ownLogAsked = false;
-    json::array lastAwards;  ///< the gains of the last fight or box
+    json::array lastAwards;                        ///< the gains of the last fight or box
+    std::optional<modules::RelicFight> lastFight;  ///< the fight the grid shows, until the next grid action
+    Ref<platform::Group> foot;                     ///< the hunt's two moves at the board's foot
 };
 
 void refresh(const Ref<ListBoard>& board) {
@@ -200,6 +208,13 @@ std::vector<ListRow> pickerRows(ListBoard& board, const std::shared_ptr<RelicVie
     return rows;
 }
 
+/// Whether the grid's pending event is a chest: an exploration that finds one answers, as for an enemy, that an
+/// event waits, but with no enemy (its `EventId` is absent, so the record may still hold the last enemy's id).
+bool chestFound() {
+    const auto* e = relic().getActServerData("EnemyData");
+    return !e || !e->is_object() || e->get_object().empty();
+}
+
 std::string enemyName() {
     const std::int64_t id = num(relic().getActServerData("EventId"));
     if (id == 100) {
@@ -211,6 +226,42 @@ std::string enemyName() {
     for (const auto& row : frame::mod<session::DataMod>().getTcData<modules::RelicAwardRow>("TcRelicAward"))
         if (row.Id == id) return text(row.Name);
     return std::string();
+}
+
+// The last fight as the grid replays it: its outcome and the damage dealt, then each side's hp before and after.
+std::vector<ListRow> fightRows(const modules::RelicFight& f) {
+    std::vector<ListRow> rows;
+    rows.push_back({.picture = kIcon,
+                    .title = text(f.isWin ? "ExploreMysteryScene_Txt_Won" : "ExploreMysteryScene_Txt_Lost"),
+                    .text = langFill("ExploreMysteryScene_Txt_Damage", {{"num", f.damage}})});
+    for (const auto& who : f.tPlayer) {
+        // A guardian or the boss is named by its award row's text key; a player by the nickname itself.
+        const bool relicSide = who.headTyp == "relic";
+        ListRow row{.title = relicSide ? text(who.name) : who.name,
+                    .text = langFill("ExploreMysteryScene_Txt_FightHp", {{"before", formatNumber(who.percent * 100)},
+                                                                         {"after", formatNumber(who.endPer * 100)}})};
+        // A side that fights with a counsellor shows its head where the picture would stand.
+        if (relicSide || who.id <= 0)
+            row.picture = kIcon;
+        else
+            row.face = [head = who.id] {
+                auto h = gameUI::gameUi::draw_minister({.id = head, .drawType = "head"});
+                if (auto* g = h.get()) g->xScale = g->yScale = kHeadScale;
+                return platform::Ref<platform::Group>(h);
+            };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+/// Searches the grid where the counsellor stands, unless its event waits.
+void exploreMyGrid(const Ref<ListBoard>& self, const std::shared_ptr<RelicView>& view) {
+    const auto pending = relic().getOtherData("IsComplete");
+    if (pending && num(pending) == 0) return toast(text("ExploreMysteryScene_Txt_EventPending"));
+    if (!playing()) return;
+    view->lastFight.reset();
+    if (auto* b = self.get(); b && b->tab() != kGridTab) b->selectTab(kGridTab);
+    relic().action18213({[self] { refresh(self); }, self->owner()});
 }
 
 std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>& view) {
@@ -231,22 +282,17 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
     for (auto q : relic().getAwardBox()) qualities += (qualities.empty() ? "" : ", ") + std::to_string(q);
     const auto pending = relic().getOtherData("IsComplete");
     const bool eventOpen = pending && num(pending) == 0;
-    const std::int64_t status = num(relic().getActServerData("Status"));
-    ListRow explore{
-        .picture = kGridIcon,
-        .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
-        .text = langFill("ExploreMysteryScene_Txt_Hp",
-                         {{"hp", std::to_string(ExploreMysteryMod::dealHp(double(hp), double(maxHp))).substr(0, 5)},
-                          {"boxes", qualities}}),
-        .buttonText = text("ExploreMysteryScene_Btn_Explore"),
-        .buttonGray = eventOpen};
-    explore.onButton = [self, eventOpen] {
-        if (eventOpen) return toast(text("ExploreMysteryScene_Txt_EventPending"));
-        if (!playing()) return;
-        relic().action18213({[self] { refresh(self); }, self->owner()});
-    };
+    const bool chest = eventOpen && chestFound();
+    ListRow explore{.picture = kGridIcon,
+                    .title = langFill("ExploreMysteryScene_Txt_MyGrid", {{"num", *grid}}),
+                    .text = langFill("ExploreMysteryScene_Txt_Hp",
+                                     {{"hp", formatNumber(ExploreMysteryMod::dealHp(double(hp), double(maxHp)))},
+                                      {"boxes", qualities}}),
+                    .buttonText = text("ExploreMysteryScene_Btn_Explore"),
+                    .buttonGray = eventOpen};
+    explore.onButton = [self, view] { exploreMyGrid(self, view); };
     rows.push_back(std::move(explore));
-    if (eventOpen && status == 1) {
+    if (eventOpen && !chest) {
         ListRow fight{.picture = kIcon,
                       .title = langFill("ExploreMysteryScene_Txt_Enemy", {{"name", enemyName()}}),
                       .text = text("ExploreMysteryScene_Txt_FightText"),
@@ -256,6 +302,9 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
             relic().action18219(
                 {[self, view](const json::value& a) {
                      showAwards(view, a);
+                     const auto* o = a.if_object();
+                     view->lastFight.reset();
+                     if (o && o->contains("awardList")) view->lastFight = relic().getFight();
                      const auto& f = relic().getFight();
                      toast(text(f.isWin ? "ExploreMysteryScene_Txt_Won" : "ExploreMysteryScene_Txt_Lost"));
                      refresh(self);
@@ -263,13 +312,14 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
                  self->owner()});
         };
         rows.push_back(std::move(fight));
-    } else if (eventOpen && status == 2) {
+    } else if (chest) {
         ListRow box{.picture = kIcon,
                     .title = text("ExploreMysteryScene_Txt_BoxFound"),
                     .buttonText = text("ExploreMysteryScene_Btn_Open")};
         box.onButton = [self, view] {
             if (!playing()) return;
             relic().action18218({[self, view](const json::value& a) {
+                                     view->lastFight.reset();
                                      showAwards(view, a);
                                      refresh(self);
                                  },
@@ -277,8 +327,24 @@ std::vector<ListRow> gridRows(ListBoard& board, const std::shared_ptr<RelicView>
         };
         rows.push_back(std::move(box));
     }
+    if (view->lastFight && !eventOpen)
+        for (auto& r : fightRows(*view->lastFight)) rows.push_back(std::move(r));
     for (auto& r : awardRows(view)) rows.push_back(std::move(r));
     return rows;
+}
+
+/// A log line whose last value had no text (an award without items) ends at the text before it, not at the separator
+/// that would have led to it.
+std::string withoutTrailingSeparator(std::string line) {
+    for (bool cut = true; cut;) {
+        cut = false;
+        for (std::string_view end : {" ", "\u00a0", ",", "\u3001", "\uff0c", "\u060c", ":", "\uff1a"})
+            if (line.size() > end.size() && line.ends_with(end)) {
+                line.resize(line.size() - end.size());
+                cut = true;
+            }
+    }
+    return line;
 }
 
 std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>& view, bool own) {
@@ -313,9 +379,10 @@ std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>&
                 std::string(kv.key()),
                 frame::TextArg(str && str->is_string() ? std::string(str->get_string()) : std::string()));
         }
-        rows.push_back({.picture = kIcon,
-                        .title = text("ExploreMysteryScene_Txt_LogTitle"),
-                        .text = langFill("ExploreMysteryScene_Log" + std::to_string(type), args)});
+        rows.push_back(
+            {.picture = kIcon,
+             .title = text("ExploreMysteryScene_Txt_LogTitle"),
+             .text = withoutTrailingSeparator(langFill("ExploreMysteryScene_Log" + std::to_string(type), args))});
     }
     return rows;
 }
@@ -357,6 +424,7 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
     if (phase == 0 && relic().settlementDue()) {
         ListRow row{.picture = kIcon,
                     .title = text("ExploreMysteryScene_Txt_SettleTitle"),
+                    .text = text("ExploreMysteryScene_Txt_SettleText"),
                     .buttonText = text("ExploreMysteryScene_Btn_Settle")};
         row.onButton = [self] {
             relic().action18217(
@@ -373,13 +441,53 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
     return std::nullopt;
 }
 
+// Setting out: the enrolment first, then the counsellor picker for the first open grid; with a counsellor placed,
+// its grid.
+void setOut(const Ref<ListBoard>& self, const std::shared_ptr<RelicView>& view) {
+    auto* b = self.get();
+    if (!b || !playing()) return;
+    if (relic().getConsellorGrid()) return b->selectTab(kGridTab);
+    const auto pick = [self, view] {
+        for (std::int64_t g = 1; g <= kGrids; ++g)
+            if (relic().judgeGridValid(g)) {
+                view->chosenGrid = g;
+                break;
+            }
+        if (auto* board = self.get()) board->selectTab(kPickerTab);
+    };
+    if (num(relic().getActServerData("EnrollStatus")) != 1)
+        return relic().action18202({[self, pick](const json::value&) { pick(); }, b->owner()});
+    pick();
+}
+
+void drawFoot(ListBoard& board, const std::shared_ptr<RelicView>& view) {
+    if (auto* old = view->foot.get()) old->removeSelf();
+    view->foot = platform::create<platform::Group>(platform::Parent(board));
+    if (!running()) return;
+    const auto self = board.self();
+    const auto& u = ui();
+    const double bottom = u.SCREEN_H() + u.client().layout().BOTTOM_MOVE_Y;
+    const auto add = [&](const std::string& label, double fromBottom, std::function<void()> action) {
+        toolkit::myWidget::newButton({.parent = view->foot,
+                                      .default_ = toolkit::myWidget::Face(toolkit::myWidget::kBtn2),
+                                      .x = u.HALF_W(),
+                                      .y = bottom - fromBottom,
+                                      .text = label,
+                                      .fontSize = kFootFontSize,
+                                      .onRelease = std::move(action)});
+    };
+    if (relic().getConsellorGrid())
+        add(text("ExploreMysteryScene_Btn_Explore"), kSearchFromBottom, [self, view] { exploreMyGrid(self, view); });
+    add(text("ExploreMysteryScene_Btn_SetOut"), kSetOutFromBottom, [self, view] { setOut(self, view); });
+}
+
 void runGuide(const Ref<ListBoard>& board) {
     auto& r = relic();
     const bool placed = r.getConsellorGrid().has_value();
     const std::string stage = placed ? "2" : "1";
     if (!board.get() || !r.isShowGuide(stage)) return;
     r.saveGuidStage(stage);
-    // A tap anywhere moves the hint on: the board has no single control under its hole.
+    // A tap anywhere moves the hint on; its hole lights the foot's move that its words name.
     gameUI::guide::createGuide(
         {.guideType = gameUI::guide::kOtherGuide, .stepName = "relicGuid", .step = placed ? 3 : 1, .listener = [] {}});
 }
@@ -394,6 +502,7 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
                   text("ExploreMysteryScene_Tab_Grid"), text("ExploreMysteryScene_Tab_Log"),
                   text("ExploreMysteryScene_Tab_OwnLog")},
          .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
+             drawFoot(b, view);
              switch (tab) {
                  case kPickerTab:
                      return pickerRows(b, view);
@@ -410,6 +519,7 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
          .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },
          .headerHeight = 100,
          .emptyText = text("ActivityScreen_Txt_Empty"),
+         .footHeight = kFootHeight,
          .onClose = std::move(onClose)});
     board->name = kSceneName;
     auto& events = ui().client().events();

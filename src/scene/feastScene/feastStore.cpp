@@ -2,6 +2,7 @@
 // Both feasts keep the same store and differ only in their actions.
 
 #include "frame/client.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/activityPanels/createIntegralShop.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/activities/feastMod.hpp"
@@ -134,6 +135,8 @@ Ref<platform::Group> newStore(const StoreSource& src, std::function<void()> clos
          .isShowFlashInfo = true,
          .flashInfo = flashOf(d)});
     shop->name = src.name;
+    // The shop's texts are made for a mirrored screen, as every screen that opens the panel mirrors itself.
+    if (toolkit::ui().isReverse()) frame::reverseUI::reverseUI(*shop);
     return Ref<platform::Group>(shop);
 }
 
@@ -145,13 +148,20 @@ void openStore(const StoreSource& src, platform::Group& parent) {
                parent.owner()});
 }
 
+// On its own (opened by a jump or from the catalogue) the store is a view, which mirrors itself on right-to-left
+// screens as the others do; inside the hall it takes the hall's mirroring.
+Ref<platform::Group> standingAlone(Ref<platform::Group> store) {
+    if (auto* s = store.get()) frame::reverseUI::reverseUI(*s);
+    return store;
+}
+
 }  // namespace
 
 Ref<platform::Group> newFeastStore(std::function<void()> closeListener) {
-    return newStore(kNewStore, std::move(closeListener));
+    return standingAlone(newStore(kNewStore, std::move(closeListener)));
 }
 Ref<platform::Group> newOldFeastStore(std::function<void()> closeListener) {
-    return newStore(kOldStore, std::move(closeListener));
+    return standingAlone(newStore(kOldStore, std::move(closeListener)));
 }
 void openFeastStore(platform::Group& parent) { openStore(kNewStore, parent); }
 void openOldFeastStore(platform::Group& parent) { openStore(kOldStore, parent); }

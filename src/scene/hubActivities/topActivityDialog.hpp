@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frame/module.hpp"
+#include "platform/display/cached_group.hpp"
 #include "platform/display/container.hpp"
 #include "platform/display/object.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -50,9 +51,11 @@ struct ActivityButton {
 };
 
 /// The root group that the map places below its top bar.
-class ActivityGroup : public platform::Group {
+/// The hub's buttons keep their picture between frames: what passes under them (the clouds, the sea) then draws
+/// them as one picture, drawn again only where a button changed (a countdown's tick, a red point).
+class ActivityGroup : public platform::CachedGroup {
 public:
-    explicit ActivityGroup(platform::Stage& stage) : Group(stage) {}
+    explicit ActivityGroup(platform::Stage& stage) : CachedGroup(stage) {}
     platform::Ref<platform::Container> container;  ///< holds the right column
     /// Told the free height below the right column; nothing in this build moves with it.
     std::function<void(std::optional<double>)> resetBtnWarY;

@@ -66,12 +66,6 @@ std::vector<ListRow> stageRows(ListBoard& board, const LimitTimeView& view) {
                     .text = langFill("Public_Proportion_Type", {{"have", std::min(progress, need)}, {"need", need}})};
         if (const auto* award = stage.if_contains("Award"))
             for (const auto& pair : modules::readAwardPairs(*award)) row.awards.push_back(IconItem::fromAward(pair));
-        // The first award stands as the row's icon, at a size that shows what it is and how many; the rest follow
-        // under the texts.
-        if (!row.awards.empty()) {
-            row.item = row.awards.front();
-            row.awards.erase(row.awards.begin());
-        }
         if (entry.claimed(index) == 1) {
             row.state = text("Public_Completed");
         } else {

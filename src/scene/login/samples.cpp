@@ -112,9 +112,12 @@ session::VersionInfo versionAnswer(bool forced) {
     info.ForceUpdateInfo.Version = "[" + text(line) + "," + text(a) + "," + text(b) + "]";
     info.ForceUpdateInfo.UpdateUrl = "https://example.org/ostravel";
     json::object notes;
-    notes[text(a)] = json::array{"New beauties join the court.", "The harem screen opens faster."};
-    notes[text(b)] = json::array{"Alliance banquets can be booked a day ahead.", "Mended the seal on old letters.",
-                                 "Clearer texts on small screens."};
+    // The notes come in the player's language, as a server writes them for the client that asks.
+    const auto say = [](const char* key) { return json::value(toolkit::ui().langFile(key)); };
+    notes[text(a)] =
+        json::array{say("LoginScene_Update_SampleNote_Beauties"), say("LoginScene_Update_SampleNote_Harem")};
+    notes[text(b)] = json::array{say("LoginScene_Update_SampleNote_Banquet"), say("LoginScene_Update_SampleNote_Seal"),
+                                 say("LoginScene_Update_SampleNote_Texts")};
     info.ForceUpdateInfo.UpContent = notes;
     if (forced) info.VersionAward = {{1, 200}, {2, 50000}};
     return info;

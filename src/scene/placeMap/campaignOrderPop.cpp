@@ -76,6 +76,7 @@ void stroked(Group& parent, const std::string& text, double size, double x, doub
 
 void nameTag(Group& page, const std::string& caption, double x, double y) {
     auto tag = platform::create<Group>(Parent(page));
+    tag->name = "nameTag";
     tag->x = x, tag->y = y;
     auto plate = frame::newImage(Parent(tag), "assets/unpack/image9/image49.png");
     auto text = plain(*tag, caption, 24, {}, 0, 0, 126.0);

@@ -21,6 +21,7 @@
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/foreshowMod.hpp"
 #include "modules/economy/signMod.hpp"
+#include "platform/display/cached_group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/chatScene/chatBar.hpp"
@@ -105,7 +106,11 @@ void MainScene::buildLayers(Group& view) {
     sceneGroup_ = platform::create<Group>(*root_);
     client().globalGroup().boardCount = 0;
     sceneGroup2_ = platform::create<Group>(*root_);
-    mainGroup_ = platform::create<Group>(*sceneGroup_);
+    // The map keeps its picture between frames: the clouds and the bars over it then draw over one picture, and
+    // only what moves on it (the sea, the patrols, the ships) is drawn again in it. Its painting lies beneath all.
+    auto map = platform::create<platform::CachedGroup>(*sceneGroup_);
+    map->opaque = true;
+    mainGroup_ = map;
     sceneGroup_->state<EntryPopupState>().mainGroup = mainGroup_;
     cloudLayer_ = platform::create<Group>(*sceneGroup_);
     leftGroup_ = platform::create<Group>(*sceneGroup_);

@@ -94,12 +94,6 @@ std::vector<ListRow> rows(ListBoard& board, const std::shared_ptr<RankUpView>& v
         ListRow row{.title = langFill("RankUpScene_Txt_Tier", {{"from", from}, {"to", to}})};
         if (const auto* award = tier->if_contains("Award"))
             for (const auto& pair : modules::readAwardPairs(*award)) row.awards.push_back(IconItem::fromAward(pair));
-        // The first award stands as the row's icon, at a size that shows what it is and how many; the rest follow
-        // under the texts.
-        if (!row.awards.empty()) {
-            row.item = row.awards.front();
-            row.awards.erase(row.awards.begin());
-        }
         if (mine >= from && mine <= to && canReceive) {
             row.buttonText = text("RankUpScene_Btn_Receive");
             row.onButton = [self, id] { receive(self, id); };

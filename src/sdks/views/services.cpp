@@ -47,6 +47,7 @@ Ref<WebView> ServiceViews::webView(Parent parent, const std::string& service, Si
                                                .top = centre.y - size.height / 2,
                                                .width = size.width,
                                                .height = size.height,
+                                               .align = host_.mirrored() ? TextAlign::Right : TextAlign::Left,
                                                .listener = [this](const WebViewEvent& e) {
                                                    if (e.type == WebViewEventType::Error) loadError(e);
                                                }});

@@ -70,6 +70,7 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
     auto label = platform::create<platform::Text>(
         row, platform::TextOptions{.text = o.text, .font = {.bold = true}, .size = o.fontSize});
     label->setFillColor(services_.color ? services_.color(o.color) : Color{1, 1, 1, 1});
+    label->name = "flyLabel";
     // A notice shown in a mirrored screen (right to left) keeps its text readable; the icon mirrors with the screen.
     if (row->contentTransform().determinant() < 0) label->xScale = -1;
     if (icon && o.imgPos == "right") {
@@ -87,6 +88,13 @@ platform::Ref<platform::Group> Animations::show_fly_text(FlyTextOptions o) {
 void Animations::flyTextAway(const platform::Ref<platform::Group>& notice, const FlyTextOptions& o, double startY) {
     play("common", "get_hf");
     notice->isVisible = true;
+    // The screen may have been mirrored since the notice was made (a screen built with its rewards, then mirrored as a
+    // whole): the text turns again to read as written.
+    for (const auto& row : notice->children())
+        if (auto* g = dynamic_cast<platform::Group*>(row.get()))
+            for (const auto& child : g->children())
+                if (child->name == "flyLabel" && child->contentTransform().determinant() < 0)
+                    child->xScale = -child->xScale;
     platform::Tween grow;
     grow.xScale = grow.yScale = 1;
     grow.time = kGrowMs;

@@ -111,12 +111,15 @@ void sampleTexts(Group& screen) {
         {.strs = {tr("Toolkit_Sample_Text_Silver"), "12,000", " / ", "50,000"}, .colors = {1, 1005, 1, 1006}},
         platform::Parent(s));
     mul->x = 40, mul->y = 700;
+    // Neither the coloured line nor the typewriter turns its texts for a mirrored screen; their users do, so here.
+    for (auto& part : mul->strTxt) common::setTextAnchorX(*part, part->anchorX);
     auto vertical =
         myUi::verticalText({.str = "天下太平", .colorId = 1005, .fontSize = 32, .intervalY = 36}, platform::Parent(s));
     vertical->x = 680, vertical->y = 640;
     auto typewriter = myUi::createTxtShow({.text = tr("Toolkit_Sample_Text_Typewriter"), .width = 500, .colorId = 1},
                                           platform::Parent(s));
     typewriter->x = 40, typewriter->y = 820;
+    common::setTextAnchorX(*typewriter, typewriter->anchorX);
 }
 
 void sampleRichText(Group& screen) {

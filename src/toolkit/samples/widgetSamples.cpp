@@ -234,8 +234,12 @@ void samplePageSlide(Group& screen) {
         Ref<platform::Text> label;
     };
     std::vector<std::string> seasons{"Spring audience", "Summer harvest", "Autumn examinations", "Winter rites"};
+    // The page slide mirrors its own view in a right-to-left language, for a host that is not mirrored: it stands on
+    // a layer that turns the mirrored screen back, or its pages would be turned twice.
+    auto book = platform::create<Group>(platform::Parent(screen));
+    frame::reverseUI::reverseUI(*book, false, ui().isReverse(), ui().SCREEN_W());
     pageSlideWgt::newPageSlide<std::string>(
-        {.parent = self(screen),
+        {.parent = self(*book),
          .datas = seasons,
          .createSinglePage =
              [](int, const std::string& text, auto&) {

@@ -91,6 +91,10 @@ void promptConfirm(PromptConfirmOptions o) {
     const double frameH = frame->targetSize().height;
     text->y = -frameH / 2 + 36 + th / 2;
     u.back().disableBack();
+    // The flag alone does not hold the key: the network gives it back when an answer lands, and the screen under the
+    // box would then take the press. So the box also stands on top of the back-key stack with an entry that does
+    // nothing, until it goes.
+    u.back().addEvent([] {}, box->owner());
     myWidget::newButton({.parent = inner,
                          .default_ = myWidget::kBtn2,
                          .width = 192.0,

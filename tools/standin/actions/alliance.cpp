@@ -1,8 +1,8 @@
 // Alliances: each server's alliances with their members, applicants, fortune, levels and trade voyages, the role's
 // own share (contribution, the daily exchange, the last leave), and the scripted players who lead the server's first
-// alliances, apply to a new one and send their ministers on its voyages. Alliance events reach the members by push
-// (message type 16); a test pushes one with the control op "allianceEvent", or has a scripted leader act on the role
-// with "allianceLeaderActs".
+// alliances, apply to a new one, send their ministers on its voyages and fight its bosses. Alliance events reach the
+// members by push (message type 16); a test pushes one with the control op "allianceEvent", or has a scripted leader
+// act on the role with "allianceLeaderActs".
 
 #include <algorithm>
 
@@ -102,11 +102,14 @@ std::int64_t lvOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
     return numberIn(social::senderOf(call, rid, serverId), "Lv");
 }
 
+/// A member's total power: a player's is the sum of the four attribute totals of the court, as the client reckons
+/// its own power.
 std::int64_t powerOf(const Call& call, std::int64_t rid) {
     if (const auto* p = social::scriptedPlayer(rid)) return p->power;
-    const auto record = call.store.featureState(rid, "role").value_or(json::object{});
-    const auto* data = record.if_contains("RoleData");
-    return data && data->is_object() ? numberIn(data->get_object(), "Power") : 0;
+    const auto role = call.store.roleById(rid);
+    if (!role) return 0;
+    const auto totals = court::attributeTotals(call, court::courtOf(call, *role));
+    return static_cast<std::int64_t>(totals[0] + totals[1] + totals[2] + totals[3]);
 }
 
 /// The row of a design table whose field equals `value`; null when none.
@@ -132,15 +135,27 @@ void addExp(const Call& call, json::object& alliance, std::int64_t exp) {
     }
 }
 
+/// Whether a date text of the server's zone lies on the server's day of `now`.
+bool onToday(const Call& call, const std::string& date) {
+    return !date.empty() && economy::serverDayOfText(date) == economy::serverDay(call.now);
+}
+
 /// The role's own share: {QuitTime, ContributionNum, ContributionTop, ContributionType, ContributionTime,
-/// ExchangeItems, LastExchangeTime}; the exchange counts of an earlier day are dropped.
+/// ExchangeItems, LastExchangeTime, TaskClaimed, TaskClaimTime}; the exchange counts and the daily task's claimed
+/// stages of an earlier day are dropped.
 json::object roleShare(const Call& call, const Role& role) {
     auto s = game::stateOf(call, role, "alliance");
     if (const auto last = textIn(s, "LastExchangeTime");
         !last.empty() && economy::serverDayOfText(last) < economy::serverDay(call.now))
         s["ExchangeItems"] = json::object();
     if (!s.contains("ExchangeItems")) s["ExchangeItems"] = json::object();
+    if (!onToday(call, textIn(s, "TaskClaimTime"))) s["TaskClaimed"] = json::array();
     return s;
+}
+
+/// The daily task's count of a member: 1 once the member has donated on this server day (DonateTime), else 0.
+std::int64_t donatedToday(const Call& call, const json::value& member) {
+    return member.is_object() && onToday(call, textIn(member.get_object(), "DonateTime")) ? 1 : 0;
 }
 void saveRoleShare(const Call& call, const Role& role, const json::object& s) {
     call.store.setFeatureState(role.roleId, "alliance", s);
@@ -346,7 +361,53 @@ json::object list(Call& call) {
     return done({{"AllianceList", out}});
 }
 
+// 11607: another alliance by its number id: its list entry with its public notice, and its members.
+json::object detail(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    for (auto& a : alliancesOf(state)) {
+        if (!a.is_object() || numberIn(a.get_object(), "AllianceId") != call.number("AllianceId")) continue;
+        auto& alliance = a.get_object();
+        json::array members;
+        for (const auto& m : membersOf(alliance)) {
+            if (!m.is_object()) continue;
+            const auto rid = numberIn(m.get_object(), "RoleId");
+            members.push_back(json::object{{"RoleId", rid},
+                                           {"NickName", nickOf(call, rid, role->serverId)},
+                                           {"Position", numberIn(m.get_object(), "Position")},
+                                           {"TotalPower", powerOf(call, rid)}});
+        }
+        std::stable_sort(members.begin(), members.end(), [](const json::value& x, const json::value& y) {
+            return numberIn(x.get_object(), "Position") > numberIn(y.get_object(), "Position");
+        });
+        return done({{"AllianceData", listEntry(call, role->serverId, alliance)}, {"MemberList", members}});
+    }
+    return refused(call, "该联盟不存在", "There is no such alliance.");
+}
+
+// 11629: the server's alliances ranked by power, then level, then id, highest first.
+json::object ranking(Call& call) {
+    const auto role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    auto state = serverState(call, role->serverId);
+    std::vector<json::object> ranked;
+    for (auto& a : alliancesOf(state))
+        if (a.is_object()) ranked.push_back(listEntry(call, role->serverId, a.get_object()));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const json::object& x, const json::object& y) {
+        for (const char* key : {"AlliancePower", "AllianceLv", "AllianceId"})
+            if (numberIn(x, key) != numberIn(y, key)) return numberIn(x, key) > numberIn(y, key);
+        return false;
+    });
+    return done({{"AllianceList", json::array(ranked.begin(), ranked.end())}});
+}
+
 bool manages(const json::object& me) { return numberIn(me, "Position") >= 3; }
+
+/// 1 once the alliance's mail to every member has gone out today, else 0.
+std::int64_t mailSentToday(const Call& call, const json::object& alliance) {
+    return onToday(call, textIn(alliance, "MailSent")) ? 1 : 0;
+}
 
 // 11606: the applicants.
 json::object applicants(Call& call) {
@@ -512,8 +573,32 @@ json::object members(Call& call) {
                                        {"TotalPower", powerOf(call, rid)},
                                        {"ContributionNum", numberIn(m.get_object(), "Donate")}});
         }
-        return done(
-            {{"MemberList", out}, {"BatchSendingStatus", 0}, {"NoticeChangeFreeTimes", 1}, {"NoticeChangePrice", 100}});
+        return done({{"MemberList", out},
+                     {"BatchSendingStatus", mailSentToday(call, alliance)},
+                     {"NoticeChangeFreeTimes", 1},
+                     {"NoticeChangePrice", 100}});
+    });
+}
+
+// 11635: a leader or deputy mails every member, once a server day; each player among them finds it in the mailbox.
+json::object mailAll(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object& me) {
+        if (!manages(me)) return refused(call, "权限不足", "Your position does not allow this.");
+        const std::string text = call.text("Text");
+        if (text.empty()) return refused(call, "请输入邮件内容", "Write the mail first.");
+        if (mailSentToday(call, alliance) == 1)
+            return refused(call, "今日已发送过全盟邮件", "The alliance's mail has gone out today already.");
+        const auto title = call.say("联盟邮件：", "Alliance mail: ") + nameOf(call, alliance);
+        const auto from = nickOf(call, role.roleId, role.serverId);
+        for (const auto& m : membersOf(alliance)) {
+            if (!m.is_object()) continue;
+            const auto rid = numberIn(m.get_object(), "RoleId");
+            if (social::scriptedPlayer(rid)) continue;
+            if (const auto member = call.store.roleById(rid))
+                economy::deliverMail(call, *member, title, from + call.say("：", ": ") + text);
+        }
+        alliance["MailSent"] = economy::serverDateText(call.now);
+        return done({{"BatchSendingStatus", 1}});
     });
 }
 
@@ -541,8 +626,7 @@ json::object contribute(Call& call) {
         const auto* row = rowOf(call, "TcAllianceContribution", "ContributionType", call.number("ContributionType"));
         if (!row) return refused(call, "捐献类型错误", "There is no such donation.");
         auto share = roleShare(call, role);
-        if (const auto last = textIn(share, "ContributionTime");
-            !last.empty() && economy::serverDayOfText(last) == economy::serverDay(call.now))
+        if (onToday(call, textIn(share, "ContributionTime")))
             return refused(call, "今日已捐献", "You have donated today.");
         const auto price = economy::awardsOf(json::array{row->at("ConsumeItem")});
         json::array remain;
@@ -565,9 +649,12 @@ json::object contribute(Call& call) {
                                     {"AddExp", numberIn(*row, "GainExp")},
                                     {"AddFortune", numberIn(*row, "GainFortune")},
                                     {"PersonalDonate", gain}});
+        me["DonateTime"] = share.at("ContributionTime");
         for (auto& m : membersOf(alliance))
-            if (m.is_object() && social::scriptedPlayer(numberIn(m.get_object(), "RoleId")))
+            if (m.is_object() && social::scriptedPlayer(numberIn(m.get_object(), "RoleId"))) {
                 m.get_object()["Donate"] = numberIn(m.get_object(), "Donate") + 10;
+                m.get_object()["DonateTime"] = share.at("ContributionTime");
+            }
         return done({{"ContributionTime", share.at("ContributionTime")},
                      {"ContributionNum", share.at("ContributionNum")},
                      {"ContributionTop", share.at("ContributionTop")},
@@ -790,6 +877,39 @@ json::object board(Call& call) {
     });
 }
 
+// 11623: a voyage whose points are full comes into port: each player with a boat aboard gets the route's awards
+// (the full ones when the trade value reached the target), contribution and the alliance experience, and the route
+// is free for the next voyage.
+json::object collect(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
+        auto* trade = tradeById(alliance, call.number("TradeId"));
+        if (!trade) return refused(call, "商船不存在", "There is no such voyage.");
+        const auto* row = rowOf(call, "TcAllianceTrade", "Lv", numberIn(*trade, "TradeLv"));
+        const auto v = voyageOf(call, *trade);
+        if (!row || v.points < numberIn(*row, "PointNum"))
+            return refused(call, "商船尚未返航", "The boat is still at sea.");
+        const auto& awards =
+            row->at(v.value >= numberIn(*row, "TargetTradeValue") ? "CompleteAwards" : "NoCompleteAwards");
+        const auto gain = numberIn(*row, "GainContribution");
+        json::array remain;
+        for (const auto& b : (*trade)["Boats"].as_object()) {
+            std::int64_t rid = 0;
+            jsondetail::readInteger(json::value(b.key()), rid);
+            const auto member = social::scriptedPlayer(rid) ? std::nullopt : call.store.roleById(rid);
+            if (!member) continue;
+            json::array theirs;
+            economy::grant(call, *member, economy::awardsOf(awards), member->roleId == role.roleId ? remain : theirs);
+            auto share = roleShare(call, *member);
+            share["ContributionNum"] = numberIn(share, "ContributionNum") + gain;
+            share["ContributionTop"] = numberIn(share, "ContributionTop") + gain;
+            saveRoleShare(call, *member, share);
+        }
+        addExp(call, alliance, numberIn(*row, "GainAllianceExp"));
+        alliance["Trades"].as_object().erase(std::to_string(numberIn(*trade, "TradeLv")));
+        return done({{"Awards", awards}, {"RemainList", remain}});
+    });
+}
+
 // 11648: the store; 11647: an alliance pack bought by a leader with fortune. Cash packs are bought with money
 // (product rows 11 and 12); each purchase leaves a gift that every member claims once (11645, 11646).
 struct CashPack {
@@ -870,6 +990,18 @@ json::object buyPack(Call& call) {
     });
 }
 
+// 11649: the store entry that the role looks at, by its place in the list; kept as the role's last look.
+json::object storeEntry(Call& call) {
+    return withAlliance(call, [&](const Role& role, json::object&, json::object&, json::object&) {
+        const auto index = call.number("Index");
+        if (index < 1) return refused(call, "礼包不存在", "There is no such pack.");
+        auto share = roleShare(call, role);
+        share["StoreEntry"] = index;
+        saveRoleShare(call, role, share);
+        return done({});
+    });
+}
+
 /// The alliance's gifts: {GiftId, TagId (the cash pack), Nickname (its buyer), Claimed: [role ids]}.
 json::array& giftsOf(json::object& alliance) {
     if (!alliance.contains("Gifts") || !alliance["Gifts"].is_array()) alliance["Gifts"] = json::array();
@@ -943,31 +1075,34 @@ json::object claimPack(Call& call) {
     });
 }
 
-// 11624 and 11625: the boss instance's state and records; no boss is ever opened here.
+// 11624 and 11625: the boss instance's state and the records of those who fought a boss, newest first. No player
+// opens a boss here; the alliance's scripted members fight one when a test has them (control "allianceBossFight").
 json::object bossState(Call& call) {
     return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object&) {
         return done({{"bossLv", call.number("bossLv")}, {"IsOpen", 0}});
     });
 }
+json::array bossRecordsOf(json::object& alliance, std::int64_t bossLv) {
+    const auto* all = alliance.if_contains("BossRecords");
+    const auto* list = all && all->is_object() ? all->get_object().if_contains(std::to_string(bossLv)) : nullptr;
+    return list && list->is_array() ? list->get_array() : json::array();
+}
 json::object bossRecords(Call& call) {
-    return withAlliance(call, [&](const Role&, json::object&, json::object&, json::object&) {
-        return done({{"recordList", json::array()}});
+    return withAlliance(call, [&](const Role&, json::object&, json::object& alliance, json::object&) {
+        return done({{"recordList", bossRecordsOf(alliance, call.number("bossLv"))}});
     });
 }
 
-// 11640 to 11642: the alliance's daily task (members' contributions), its stage claims and who did what.
+// 11640 to 11642: the alliance's daily task (the members who donated this server day), its stage claims and who did
+// what; both start again on the next server day.
 json::object tasks(Call& call) {
     return withAlliance(call, [&](const Role& role, json::object&, json::object& alliance, json::object&) {
         std::int64_t total = 0;
-        for (const auto& m : membersOf(alliance))
-            if (m.is_object()) total += numberIn(m.get_object(), "Donate") > 0 ? 1 : 0;
+        for (const auto& m : membersOf(alliance)) total += donatedToday(call, m);
         const auto share = roleShare(call, role);
         return done({{"AllianceTaskInfo",
                       json::array{json::object{
-                          {"TaskId", 5},
-                          {"TaskType", 5},
-                          {"Num", total},
-                          {"Claimed", share.contains("TaskClaimed") ? share.at("TaskClaimed") : json::array()}}}}});
+                          {"TaskId", 5}, {"TaskType", 5}, {"Num", total}, {"Claimed", share.at("TaskClaimed")}}}}});
     });
 }
 json::object taskClaim(Call& call) {
@@ -980,15 +1115,14 @@ json::object taskClaim(Call& call) {
                 row = &r.get_object();
         if (!row) return refused(call, "阶段不存在", "There is no such stage.");
         std::int64_t total = 0;
-        for (const auto& m : membersOf(alliance))
-            if (m.is_object()) total += numberIn(m.get_object(), "Donate") > 0 ? 1 : 0;
+        for (const auto& m : membersOf(alliance)) total += donatedToday(call, m);
         if (total < numberIn(*row, "RequireNum")) return refused(call, "任务尚未完成", "The stage is not reached yet.");
         auto share = roleShare(call, role);
-        if (!share.contains("TaskClaimed")) share["TaskClaimed"] = json::array();
         auto& claimed = share["TaskClaimed"].as_array();
         if (std::find(claimed.begin(), claimed.end(), json::value(stage)) != claimed.end())
             return refused(call, "奖励已领取", "You have claimed it.");
         claimed.push_back(stage);
+        share["TaskClaimTime"] = economy::serverDateText(call.now);
         saveRoleShare(call, role, share);
         json::array remain;
         economy::grant(call, role, economy::awardsOf(row->at("AwardItem")), remain);
@@ -1001,9 +1135,8 @@ json::object taskDetail(Call& call) {
         for (const auto& m : membersOf(alliance))
             if (m.is_object()) {
                 const auto rid = numberIn(m.get_object(), "RoleId");
-                out.push_back(json::object{{"RoleId", rid},
-                                           {"NickName", nickOf(call, rid, role.serverId)},
-                                           {"Num", numberIn(m.get_object(), "Donate") > 0 ? 1 : 0}});
+                out.push_back(json::object{
+                    {"RoleId", rid}, {"NickName", nickOf(call, rid, role.serverId)}, {"Num", donatedToday(call, m)}});
             }
         return done({{"TaskDetail", out}});
     });
@@ -1186,6 +1319,45 @@ json::object scriptedGift(Call& call) {
     return {{"ok", true}};
 }
 
+// Test control {toRole, bossLv, damage}: the first scripted member of the role's alliance, who joins for it, fights
+// the boss and leaves a record.
+json::object scriptedBossFight(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    if (!role) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    auto* alliance = allianceOfRole(state, role->roleId);
+    if (!alliance) return {{"ok", false}};
+    const auto& fighter = social::scriptedPlayers().front();
+    if (!memberOf(*alliance, fighter.rid)) addMember(*alliance, fighter.rid, 1);
+    const auto lv = call.number("bossLv", 1);
+    auto records = bossRecordsOf(*alliance, lv);
+    records.insert(records.begin(), json::object{{"RoleId", fighter.rid},
+                                                 {"NickName", call.say(fighter.zh, fighter.en)},
+                                                 {"Damage", call.number("damage", 1000)},
+                                                 {"Time", economy::serverDateText(call.now)}});
+    if (!alliance->contains("BossRecords") || !(*alliance)["BossRecords"].is_object())
+        (*alliance)["BossRecords"] = json::object();
+    (*alliance)["BossRecords"].as_object()[std::to_string(lv)] = records;
+    saveServerState(call, role->serverId, state);
+    return {{"ok", true}};
+}
+
+// Test control {toRole}: every voyage of the role's alliance sailed its whole time, so that its points are full.
+json::object voyagesInPort(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    if (!role) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    auto* alliance = allianceOfRole(state, role->roleId);
+    if (!alliance || (*alliance)["Trades"].as_object().empty()) return {{"ok", false}};
+    for (auto& t : (*alliance)["Trades"].as_object()) {
+        auto& trade = t.value().as_object();
+        const auto* row = rowOf(call, "TcAllianceTrade", "Lv", numberIn(trade, "TradeLv"));
+        trade["OpenAt"] = call.now - (row ? numberIn(*row, "Minutes") : 30) * 60;
+    }
+    saveServerState(call, role->serverId, state);
+    return {{"ok", true}};
+}
+
 void loginShare(Call& call, const Role& role, json::object& record) {
     auto state = serverState(call, role.serverId);
     const auto* alliance = allianceOfRole(state, role.roleId);
@@ -1238,6 +1410,8 @@ void alliance(Registry& registry) {
     registry.controlOp("allianceEvent", pushEvent);
     registry.controlOp("allianceLeaderActs", leaderActs);
     registry.controlOp("allianceGift", scriptedGift);
+    registry.controlOp("allianceBossFight", scriptedBossFight);
+    registry.controlOp("allianceVoyagesInPort", voyagesInPort);
     registry.actions(game::kService,
                      {{"11601", refresh},     {"11602", create},     {"11603", join},        {"11604", rename},
                       {"11605", notices},     {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
@@ -1247,7 +1421,8 @@ void alliance(Registry& registry) {
                       {"11622", board},       {"11624", bossState},  {"11625", bossRecords}, {"11626", transfer},
                       {"11627", acknowledge}, {"11628", password},   {"11631", flag},        {"11632", flag},
                       {"11640", tasks},       {"11641", taskClaim},  {"11642", taskDetail},  {"11645", claimPacks},
-                      {"11646", claimPack},   {"11647", buyPack},    {"11648", storePacks}});
+                      {"11646", claimPack},   {"11647", buyPack},    {"11648", storePacks},  {"11607", detail},
+                      {"11629", ranking},     {"11635", mailAll},    {"11623", collect},     {"11649", storeEntry}});
 }
 
 }  // namespace ost::standin::actions

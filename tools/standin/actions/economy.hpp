@@ -43,6 +43,9 @@ void countDone(const Call& call, const Role& role, const std::string& kind, std:
 std::int64_t doneToday(const Call& call, const Role& role, const std::string& kind);
 std::int64_t doneInAll(const Call& call, const Role& role, const std::string& kind);
 
+/// Puts a new unread mail without attachments, written now, in the role's mailbox.
+void deliverMail(const Call& call, const Role& role, const std::string& title, const std::string& content);
+
 /// The refusal of a request made before the login.
 json::object notLoggedIn(const Call& call);
 

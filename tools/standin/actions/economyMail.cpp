@@ -158,3 +158,23 @@ void economyMail(Registry& registry) {
 }
 
 }  // namespace ost::standin::actions
+
+namespace ost::standin::economy {
+
+void deliverMail(const Call& call, const Role& role, const std::string& title, const std::string& content) {
+    auto state = actions::mailbox(call, role);
+    std::int64_t last = 0;
+    for (const auto& m : actions::mailsOf(state))
+        if (m.is_object()) last = std::max(last, actions::numberIn(m.get_object(), "MailId"));
+    actions::mailsOf(state).push_back(json::object{{"MailId", last + 1},
+                                                   {"Title", title},
+                                                   {"Content", content},
+                                                   {"TimeUnix", call.now},
+                                                   {"IsRead", 0},
+                                                   {"HasAttachment", 0},
+                                                   {"IsReceive", 0},
+                                                   {"Attachment", json::array{}}});
+    call.store.setFeatureState(role.roleId, "mail", state);
+}
+
+}  // namespace ost::standin::economy

@@ -345,7 +345,9 @@ std::optional<json::object> needCounsellor(Call& call, const json::object& s) {
     return std::nullopt;
 }
 
-// 18213: one vitality; the explorations take turns: a guardian, a box, another hunter, the second guardian.
+// 18213: one vitality; the explorations take turns: a guardian, a box, another hunter, the second guardian. Whatever
+// is found waits on the grid: the answer's Status is 1 (an event pending) for a box as for an enemy, which the client
+// tells apart by its EnemyData (empty for a box); the kept event's Status 0 is what the grid detail shows as pending.
 json::object explore(Call& call) {
     std::optional<Role> role;
     if (auto no = openMap(call, role)) return *no;
@@ -363,16 +365,16 @@ json::object explore(Call& call) {
         case 3: {
             const std::int64_t id = turn % 4 == 0 ? 6 : 7;
             event = {
-                {"EventId", id}, {"Status", 1}, {"EnemyData", json::object{{"Hp", kGuardHp}, {"MaxHp", kGuardHp}}}};
+                {"EventId", id}, {"Status", 0}, {"EnemyData", json::object{{"Hp", kGuardHp}, {"MaxHp", kGuardHp}}}};
             break;
         }
         case 1:
-            event = {{"EventId", 0}, {"Status", 2}, {"EnemyData", json::object{}}};
+            event = {{"EventId", 0}, {"Status", 0}, {"EnemyData", json::object{}}};
             break;
         default: {
             const auto& h = kHunters[std::size_t(turn / 4) % 3];
             event = {{"EventId", 100},
-                     {"Status", 1},
+                     {"Status", 0},
                      {"EnemyData", json::object{{"NickName", h.name},
                                                 {"CounsellorId", h.counsellorId},
                                                 {"Hp", h.hp},
@@ -382,7 +384,7 @@ json::object explore(Call& call) {
     }
     s["Event"] = event;
     save(call, *role, s);
-    out["Status"] = event.at("Status");
+    out["Status"] = 1;
     if (num(event, "EventId") != 0) out["EventId"] = event.at("EventId");
     out["EnemyData"] = event.at("EnemyData");
     return done(std::move(out));
@@ -439,7 +441,7 @@ json::object takeBox(Call& call) {
     auto s = relicState(call, *role);
     if (auto no = needCounsellor(call, s)) return *no;
     const auto* e = s.if_contains("Event");
-    if (!e || num(e->get_object(), "Status") != 2) return done({{"Status", 2}});
+    if (!e || num(e->get_object(), "EventId") != 0) return done({{"Status", 2}});
     const std::int64_t grid = call.number("GridId");
     const std::int64_t quality = gridType(grid) >= 3 ? 4 : 3;
     s["Score"] = num(s, "Score") + kBoxScore[quality];
@@ -500,7 +502,7 @@ json::object fight(Call& call) {
     auto s = relicState(call, *role);
     if (auto no = needCounsellor(call, s)) return *no;
     const auto* e = s.if_contains("Event");
-    if (!e || num(e->get_object(), "Status") != 1) return done({{"Status", 5}});
+    if (!e || num(e->get_object(), "EventId") == 0) return done({{"Status", 5}});
     const auto event = e->get_object();
     auto& c = s["Counsellor"].as_object();
     const std::int64_t id = num(event, "EventId");

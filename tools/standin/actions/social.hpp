@@ -25,8 +25,14 @@ struct ScriptedPlayer {
     std::int64_t lv = 0;
     const char* chatAvatar = "";
     std::int64_t power = 0;
-    std::vector<std::pair<const char*, const char*>> lines;  ///< zh, en
-    std::pair<const char*, const char*> reply;               ///< the answer to a private message
+    /// A line in the three languages that the stand-in writes out.
+    struct Words {
+        const char* zh = "";
+        const char* en = "";
+        const char* ar = "";
+    };
+    std::vector<Words> lines;
+    Words reply;  ///< the answer to a private message
 };
 
 /// A number or a text field of a stored record, read leniently; 0 and "" when absent.

@@ -65,9 +65,10 @@ std::vector<json::object> visibleWorld(const Call& call, const Role& role, bool 
 }
 
 json::object systemInfo(const Call& call) {
-    return {{"Title", call.say("公告", "Notice")},
+    return {{"Title", call.say("公告", "Notice", "إشعار")},
             {"Content",
-             call.say("文明聊天，切勿轻信他人索要财物。", "Be courteous, and never hand your goods to strangers.")}};
+             call.say("文明聊天，切勿轻信他人索要财物。", "Be courteous, and never hand your goods to strangers.",
+                      "كن مهذبًا، ولا تسلّم أغراضك للغرباء.")}};
 }
 
 /// A scripted player writes a line on the world channel when the last one is a minute old.
@@ -84,8 +85,8 @@ void chatter(Call& call, const Role& role, json::object&) {
     const auto& players = scriptedPlayers();
     const auto& who = players[std::size_t(turn) % players.size()];
     const auto& line = who.lines[std::size_t(turn / std::int64_t(players.size())) % who.lines.size()];
-    const auto msg =
-        messageOf(call, nextMessageId(call, role.serverId), who.rid, role.serverId, call.say(line.first, line.second));
+    const auto msg = messageOf(call, nextMessageId(call, role.serverId), who.rid, role.serverId,
+                               call.say(line.zh, line.en, line.ar));
     postWorld(call, role.serverId, msg);
 }
 
@@ -215,7 +216,7 @@ json::object sendToAlliance(Call& call, const Role& role, const std::string& tex
         if (!who || rid == role.roleId) continue;
         postAlliance(call, role.serverId, *alliance,
                      messageOf(call, nextMessageId(call, role.serverId), rid, role.serverId,
-                               call.say(who->reply.first, who->reply.second)));
+                               call.say(who->reply.zh, who->reply.en, who->reply.ar)));
         break;
     }
     return done({{"Msg", msg}});
@@ -548,28 +549,31 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
          .lv = 12,
          .chatAvatar = "B3",
          .power = 48210,
-         .lines = {{"今日早朝可有大事？", "Any news from court this morning?"},
-                   {"谁家的大臣又升爵了？[3]", "Whose minister was knighted again? [3]"},
-                   {"收成不错，粮仓满了。", "Good harvest, the granary is full."}},
-         .reply = {"收到陛下来信，甚是欢喜。", "Your letter made my day, Majesty."}},
+         .lines = {{"今日早朝可有大事？", "Any news from court this morning?", "هل من أخبار في البلاط هذا الصباح؟"},
+                   {"谁家的大臣又升爵了？[3]", "Whose minister was knighted again? [3]",
+                    "وزير مَن نال لقبًا جديدًا هذه المرة؟ [3]"},
+                   {"收成不错，粮仓满了。", "Good harvest, the granary is full.", "حصاد طيب، والمخزن ممتلئ."}},
+         .reply = {"收到陛下来信，甚是欢喜。", "Your letter made my day, Majesty.", "أسعدتني رسالتك يا مولاي."}},
         {.rid = 880002,
          .zh = "李将军",
          .en = "General Li",
          .lv = 15,
          .chatAvatar = "C2",
          .power = 73540,
-         .lines = {{"边关无事，诸位安心。", "The border is quiet, rest easy."},
-                   {"有人一起打关卡吗？", "Anyone for the next campaign stage?"}},
-         .reply = {"军务在身，稍后再叙。", "Duty calls; we will talk later."}},
+         .lines = {{"边关无事，诸位安心。", "The border is quiet, rest easy.", "الحدود هادئة، فاطمئنوا."},
+                   {"有人一起打关卡吗？", "Anyone for the next campaign stage?",
+                    "من يرافقني إلى مرحلة الحملة التالية؟"}},
+         .reply = {"军务在身，稍后再叙。", "Duty calls; we will talk later.", "الواجب يناديني، نتحدث لاحقًا."}},
         {.rid = 880003,
          .zh = "赵掌柜",
          .en = "Merchant Zhao",
          .lv = 8,
          .chatAvatar = "2",
          .power = 21980,
-         .lines = {{"新货到了，欢迎光临！[12]", "New goods in stock, do drop by! [12]"},
-                   {"丝绸价格又涨了。", "Silk prices are up again."}},
-         .reply = {"多谢惠顾，改日再来。", "Thank you kindly, come again."}}};
+         .lines = {{"新货到了，欢迎光临！[12]", "New goods in stock, do drop by! [12]",
+                    "وصلت بضائع جديدة، تفضلوا بالزيارة! [12]"},
+                   {"丝绸价格又涨了。", "Silk prices are up again.", "ارتفعت أسعار الحرير مرة أخرى."}},
+         .reply = {"多谢惠顾，改日再来。", "Thank you kindly, come again.", "شكرًا جزيلًا، عودوا إلينا."}}};
     return players;
 }
 

@@ -377,7 +377,7 @@ json::object sendPrivate(Call& call) {
     if (!scriptedPlayer(rid) && holds(circleOf(call, rid)["Black"], role->roleId)) return done({{"Status", 3}});
     const auto msg = postPrivate(call, role->serverId, role->roleId, rid, call.text("Text"));
     if (const auto* p = scriptedPlayer(rid))
-        postPrivate(call, role->serverId, p->rid, role->roleId, call.say(p->reply.first, p->reply.second));
+        postPrivate(call, role->serverId, p->rid, role->roleId, call.say(p->reply.zh, p->reply.en, p->reply.ar));
     return done({{"Status", 1}, {"MsgList", json::array{msg}}});
 }
 

@@ -1,0 +1,73 @@
+// In Arabic a screen is mirrored as a whole and its texts are turned back, so that each reads as written. Every
+// screen of the catalogue is opened in Arabic and every text on show is checked for a mirrored face: one turned once
+// too often, or made for a mirrored screen that never mirrored, shows its glyphs reversed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "offscreenGame.hpp"
+#include "platform/text/text.hpp"
+
+namespace ost::drive {
+namespace {
+
+double shownXScale(const platform::Object& obj) {
+    double scale = obj.xScale;
+    for (const platform::Group* g = obj.parent(); g; g = g->parent()) scale *= g->xScale;
+    return scale;
+}
+
+bool shown(const platform::Object& obj) {
+    for (const platform::Object* o = &obj; o; o = o->parent())
+        if (!o->isVisible || o->alpha < 0.05) return false;
+    return true;
+}
+
+// A sign alone ("<", "+") may stand mirrored on purpose: a back arrow points the other way from right to left.
+bool hasWords(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80);
+    });
+}
+
+void mirroredTexts(const platform::Object& root, std::vector<std::string>& out) {
+    if (!root.isVisible) return;
+    if (const auto* t = dynamic_cast<const platform::Text*>(&root))
+        if (hasWords(t->text()) && shown(*t) && shownXScale(*t) < 0) out.push_back(t->text());
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children()) mirroredTexts(*c, out);
+}
+
+struct ArabicScreens : testing::Test, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(450, 800, "ar"));
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+};
+
+TEST_F(ArabicScreens, EveryTextOnEveryScreenReadsAsWritten) {
+    const auto names = catalogue.names();
+    ASSERT_GT(names.size(), 40u);
+    for (const auto& name : names) {
+        try {
+            driver.open(name);
+            driver.wait(600);
+        } catch (const CommandFailed& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+            continue;
+        }
+        std::vector<std::string> mirrored;
+        mirroredTexts(platform->stage().root(), mirrored);
+        const std::set<std::string> distinct(mirrored.begin(), mirrored.end());
+        std::string list;
+        for (const auto& t : distinct) list += "\n  \"" + t + "\"";
+        EXPECT_TRUE(distinct.empty()) << name << " shows texts mirrored:" << list;
+    }
+}
+
+}  // namespace
+}  // namespace ost::drive

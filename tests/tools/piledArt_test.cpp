@@ -1,0 +1,129 @@
+// Pictures of the new player's road that stand at given places do not pile on each other as drawn: each is drawn
+// alone and the pixels it covers are compared (drawnInk.hpp), in the places and sizes that the screens give them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "drawnInk.hpp"
+#include "offscreenGame.hpp"
+#include "platform/text/text.hpp"
+#include "scene/homeScene/newHomeScene.hpp"
+#include "support/named_object.hpp"
+
+namespace ost::drive {
+namespace {
+
+template <class T>
+T* findFirst(platform::Object& root) {
+    if (!root.isVisible) return nullptr;
+    if (auto* found = dynamic_cast<T*>(&root)) return found;
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (auto* found = findFirst<T>(*c)) return found;
+    return nullptr;
+}
+
+struct PiledArt : testing::Test, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(750, 1334, "en"));
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+};
+
+// The residence's levy view: each levy button's stock strip, its face and its bubble (the resource with its turning
+// light) stand clear of one another and of the other buttons' parts, with every levy ready, as a new player meets it.
+TEST_F(PiledArt, TheLevyStripsFacesAndBubblesStandClearOfEachOther) {
+    driver.open("scene.homeScene.newHomeScene");
+    driver.wait(1500);
+    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    ASSERT_TRUE(view);
+    struct Part {
+        std::string what;
+        std::vector<platform::Object*> objects;
+    };
+    std::vector<Part> parts;
+    for (auto& button : view->buttons) {
+        ASSERT_TRUE(button.exists());
+        ASSERT_TRUE(button->bubble->isVisible) << "levy " << button->kind << " is not ready";
+        const std::string kind = std::to_string(button->kind);
+        Part strip{"strip " + kind, {}}, face{"face " + kind, {button->face.get()}},
+            bubble{"bubble " + kind, {button->bubble.get()}};
+        for (const auto& child : button->children())
+            if (child.get() != button->face.get() && child.get() != button->bubble.get())
+                strip.objects.push_back(child.get());
+        parts.push_back(strip), parts.push_back(face), parts.push_back(bubble);
+    }
+    // Each part is drawn alone: all its objects shown together.
+    std::vector<platform::Object*> all;
+    for (const auto& p : parts) all.insert(all.end(), p.objects.begin(), p.objects.end());
+    const auto inks = drawnInk(*platform, all);
+    std::vector<InkMask> masks;
+    std::size_t at = 0;
+    for (const auto& p : parts) {
+        InkMask m;
+        m.covered.assign(inks[at].covered.size(), false);
+        for (std::size_t k = 0; k < p.objects.size(); ++k, ++at)
+            for (std::size_t i = 0; i < m.covered.size(); ++i) m.covered[i] = m.covered[i] || inks[at].covered[i];
+        ASSERT_GT(m.count(), 100u) << p.what << " draws nothing";
+        masks.push_back(std::move(m));
+    }
+    // A few pixels of soft edges may meet.
+    constexpr std::size_t kTouching = 12;
+    for (std::size_t a = 0; a < parts.size(); ++a)
+        for (std::size_t b = a + 1; b < parts.size(); ++b)
+            EXPECT_LE(masks[a].shared(masks[b]), kTouching) << parts[a].what << " is drawn over " << parts[b].what;
+}
+
+/// The box of the pixels a mask covers, in device pixels: {x0, y0, x1, y1}, or all 0 when it covers none.
+std::array<int, 4> boxOf(const InkMask& m, int width) {
+    std::array<int, 4> b{1 << 30, 1 << 30, -1, -1};
+    for (std::size_t i = 0; i < m.covered.size(); ++i)
+        if (m.covered[i]) {
+            const int x = int(i % std::size_t(width)), y = int(i / std::size_t(width));
+            b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x + 1), std::max(b[3], y + 1)};
+        }
+    return b[2] < 0 ? std::array<int, 4>{} : b;
+}
+
+struct NamePlates : testing::TestWithParam<const char*>, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+};
+
+// The campaign order's name tags: each caption, which shrinks to fit 126 wide, stands inside its plate clear of the
+// plate's rim, on the tabs of the pier, the campaign (a boss's name) and the alliance raid, at the window's size.
+TEST_P(NamePlates, EachCampaignOrderCaptionStandsInsideItsPlate) {
+    for (const char* sample : {"scene.placeMap.zhengZhanLingPop", "scene.placeMap.zhengZhanLingPop.campaign",
+                               "scene.placeMap.zhengZhanLingPop.alliance"}) {
+        SCOPED_TRACE(sample);
+        driver.open(sample);
+        driver.wait(1000);
+        auto* tag = dynamic_cast<platform::Group*>(ost::test::named(platform->stage().root(), "nameTag"));
+        ASSERT_TRUE(tag && tag->numChildren() == 2);
+        auto* plate = tag->children()[0].get();
+        auto* caption = dynamic_cast<platform::Text*>(tag->children()[1].get());
+        ASSERT_TRUE(caption);
+        const auto inks = drawnInk(*platform, {plate, caption});
+        const auto& box = platform->screen()->letterbox();
+        const auto p = boxOf(inks[0], box.drawableWidth), c = boxOf(inks[1], box.drawableWidth);
+        // The plate's rim and studs take its ends: a caption reaching them reads as cut.
+        const double rim = 16 * box.scale;
+        EXPECT_GE(c[0] - p[0], rim) << "\"" << caption->text() << "\" runs onto the plate's left end";
+        EXPECT_GE(p[2] - c[2], rim) << "\"" << caption->text() << "\" runs onto the plate's right end";
+        EXPECT_GT(c[1], p[1]);
+        EXPECT_LT(c[3], p[3]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& lang) {
+                             return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
+                         });
+
+}  // namespace
+}  // namespace ost::drive
