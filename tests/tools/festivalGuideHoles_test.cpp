@@ -41,18 +41,6 @@ struct FestivalGuideHoles : SessionTest, testing::WithParamInterface<const char*
         SessionTest::SetUp();
     }
 
-    /// Logs in and closes what the arrival lays over the map by the back key, in any language.
-    void arrive() {
-        driver.login();
-        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
-            driver.wait(1000);
-            settle();
-            const bool covered = backKeys().size() > 0 || !platform.scenes().overlayName().empty();
-            quiet = covered ? 0 : quiet + 1;
-            if (covered) driver.back();
-        }
-    }
-
     /// Waits until the guide shows record `step` of `chain`.
     void untilShown(const std::string& chain, std::int64_t step) {
         for (int i = 0; i < 40; ++i) {
@@ -118,7 +106,7 @@ TEST_P(FestivalGuideHoles, EveryHoleOfTheFestivalsGuidesFallsOnTheControlItsWord
             driver.seed({.feature = "activityWindows", .path = window, .value = "running"});
         driver.seed({.feature = "ramadan", .path = "Held", .value = R"({"20103":2,"20109":2})"});
         logOut();
-        arrive();
+        enter();
 
         // Every record that cuts a hole has its control listed, and every listed one cuts a hole.
         auto& table = client().mod<gameUI::guide::GuideTable>();

@@ -31,18 +31,6 @@ struct FestivalTabs : SessionTest, testing::WithParamInterface<const char*> {
         lang = GetParam();
         SessionTest::SetUp();
     }
-
-    /// Logs in and closes what the arrival lays over the map by the back key, in any language.
-    void arrive() {
-        driver.login();
-        for (int quiet = 0, i = 0; quiet < 3 && i < 4 * kMostBackPresses; ++i) {
-            driver.wait(1000);
-            settle();
-            const bool covered = backKeys().size() > 0 || !platform.scenes().overlayName().empty();
-            quiet = covered ? 0 : quiet + 1;
-            if (covered) driver.back();
-        }
-    }
 };
 
 TEST_P(FestivalTabs, EveryFestivalBoardsTabsReadAtALegibleSize) {
@@ -52,7 +40,7 @@ TEST_P(FestivalTabs, EveryFestivalBoardsTabsReadAtALegibleSize) {
         for (const char* window : {"MysteryActivity", "RamadanActivity", "ValentineActivity"})
             driver.seed({.feature = "activityWindows", .path = window, .value = "running"});
         logOut();
-        arrive();
+        enter();
         for (const char* screen : {"scene.exploreMysteryScene.exploreMysteryScene", "scene.ramadanScene.ramadanScene",
                                    "ramadanScene.tentDialog", "scene.valentineScene.valentineScene"}) {
             SCOPED_TRACE(screen);
