@@ -1,5 +1,5 @@
 // The alliance's own boards beside its scene: the trade voyages with the boats of one voyage, the store with its
-// cash pack's award dialog, and the boss instance with the daily tasks.
+// cash pack's award dialog, the boss instance with the daily tasks, and the ranking of the server's alliances.
 
 #include <memory>
 
@@ -344,6 +344,25 @@ std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>&
     return rows;
 }
 
+// The alliances' ranking (11629): every alliance of the server, and those under the player's own flag.
+
+std::vector<ListRow> rankRows(const json::array& ranked) {
+    std::vector<ListRow> rows;
+    std::int64_t place = 0;
+    for (const auto& e : ranked) {
+        const auto* o = e.if_object();
+        if (!o) continue;
+        rows.push_back({.picture = kFlagPicture,
+                        .title = langFill("AllianceScene_Row_Ranked", {{"rank", ++place},
+                                                                       {"name", fields::textOf(*o, "AllianceName")},
+                                                                       {"lv", fields::num(*o, "AllianceLv")}}),
+                        .text = langFill("AllianceScene_Row_RankedText", {{"power", fields::num(*o, "AlliancePower")},
+                                                                          {"num", fields::num(*o, "AllianceMemberNum")},
+                                                                          {"flag", fields::num(*o, "FlagId")}})});
+    }
+    return rows;
+}
+
 }  // namespace
 
 Ref<ListBoard> newTradeBoard(std::function<void()> onClose) {
@@ -390,6 +409,28 @@ Ref<ListBoard> newBossBoard(std::function<void()> onClose) {
          .emptyText = text("AllianceScene_Txt_Empty"),
          .onClose = std::move(onClose)});
     board->name = kBossName;
+    return board;
+}
+
+Ref<ListBoard> newRankBoard(std::function<void()> onClose) {
+    auto list = std::make_shared<json::array>();
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = text("AllianceScene_Row_Ranking"),
+         .tabs = {text("AllianceScene_Tab_AllAlliances"), text("AllianceScene_Tab_OurFlag")},
+         .rows =
+             [list](ListBoard&, int tab) {
+                 if (tab != 2) return rankRows(*list);
+                 return rankRows(AllianceMod::getAllianceRankByFlag(
+                     *list, alliance().getAllianceData().FlagId.value_or(AllianceMod::kDefaultFlag)));
+             },
+         .emptyText = text("AllianceScene_Txt_NoAlliances"),
+         .onClose = std::move(onClose)});
+    alliance().action11629({[list, self = board](const json::value& a) {
+                                const auto* l = a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
+                                *list = l && l->is_array() ? l->get_array() : json::array();
+                                refresh(self);
+                            },
+                            board->owner()});
     return board;
 }
 

@@ -2,8 +2,8 @@
 // The alliance's screens, plain list boards over the alliance module: without an alliance, the alliances to join
 // (with a search) and the founding of one; with one, the hall (notice, chat, leaving, the approval switch and the
 // doors to the voyages, the store and the boss), the members with their positions, the applications, the
-// contribution and the daily exchange. The trade voyages, the store and the boss instance with the daily tasks are
-// boards of their own. The alliance scene also shows the alliance's event tips while it stands.
+// contribution and the daily exchange. The trade voyages, the store, the boss instance with the daily tasks and the
+// alliances' ranking are boards of their own. The alliance scene also shows the alliance's event tips while it stands.
 
 #include <functional>
 #include <string>
@@ -26,6 +26,8 @@ platform::Ref<platform::Group> newAllianceView(std::function<void()> onClose = {
 platform::Ref<gameUI::gameUi::ListBoard> newTradeBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newStoreBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newBossBoard(std::function<void()> onClose = {});
+/// The alliances' ranking: every alliance of the server, and those under the player's own flag.
+platform::Ref<gameUI::gameUi::ListBoard> newRankBoard(std::function<void()> onClose = {});
 /// The alliance war's board, on its battlefield tab when `battlefield` (the field is read already then); a jump asks
 /// for that tab with `isBattlefield`.
 platform::Ref<gameUI::gameUi::ListBoard> newAllianceWarBoard(bool battlefield, std::function<void()> onClose = {});
