@@ -2,11 +2,15 @@
 // pictures' natural sizes, nine-patch insets and mask shapes.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include "paint/art.hpp"
 #include "paint/assemble.hpp"
@@ -742,6 +746,37 @@ TEST_F(PaintLooks, EachDigitSetFillsFramesAsWideAsItsAdvanceSoThatNumbersReadClo
             EXPECT_LT(last, r.x + r.w) << "whole, not cut by its frame";
         }
     }
+}
+
+// The font library starts fontconfig on a worker that holds the default font map until it is done, and under load that
+// outlasts a short drawing: the font caches are released only once the map has gone, never under its live fonts.
+TEST(FontCaches, TheReleaseWaitsForTheFontMapThatAnotherThreadStillHolds) {
+    std::atomic<bool> released = false;
+    std::thread holder;
+    {
+        const FontCaches fonts;
+        const Surface surface(64, 64);
+        const Pen pen(surface);
+        drawLabel(pen, "Ab", 0, 0, 64, 64, {1, 1, 1}, 30);
+        PangoFontMap* map = pango_cairo_font_map_get_default();
+        g_object_ref(map);
+        holder = std::thread([map, &released] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            released = true;
+            g_object_unref(map);
+        });
+    }
+    EXPECT_TRUE(released) << "the caches were released while the font map was alive";
+    holder.join();
+    // Drawing after the release loads the fonts again.
+    const FontCaches again;
+    const Surface surface(64, 64);
+    const Pen pen(surface);
+    drawLabel(pen, "Ab", 0, 0, 64, 64, {1, 1, 1}, 30);
+    bool inked = false;
+    for (int y = 0; y < 64 && !inked; ++y)
+        for (int x = 0; x < 64 && !inked; ++x) inked = surface.pixel(x, y) != 0;
+    EXPECT_TRUE(inked);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #include <fontconfig/fontconfig.h>
 #include <jpeglib.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace ost::paint {
@@ -21,6 +25,8 @@ namespace {
 constexpr const char* kEmojiFont = "Noto Color Emoji";
 constexpr const char* kLabelFont = "Noto Sans CJK SC Bold";
 constexpr int kJpegQuality = 92;
+/// How long the release of the font caches waits for the font map to go.
+constexpr auto kFontMapRelease = std::chrono::seconds(5);
 
 struct Layout {
     std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout;
@@ -55,7 +61,25 @@ std::uint32_t Surface::pixel(int x, int y) const {
 }
 
 FontCaches::~FontCaches() {
+    // The font library starts fontconfig on a worker of its own and sorts fonts on others, which hold the default font
+    // map (and with it the fonts) until they are done: under load that outlasts a short drawing. The caches are
+    // released once the start-up has ended and the map is finalized, wherever its last reference goes; resetting them
+    // under live fonts or a running start-up aborts in the drawing libraries. A map still held after a while keeps
+    // them instead.
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(map));  // waits for the start-up
+    auto gone = std::make_shared<std::atomic<bool>>(false);
+    g_object_set_qdata_full(G_OBJECT(map), g_quark_from_static_string("ost-paint-font-caches"),
+                            new std::shared_ptr<std::atomic<bool>>(gone), [](gpointer data) {
+                                auto* flag = static_cast<std::shared_ptr<std::atomic<bool>>*>(data);
+                                (*flag)->store(true);
+                                delete flag;
+                            });
     pango_cairo_font_map_set_default(nullptr);
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + kFontMapRelease;
+    while (!gone->load() && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!gone->load()) return;
     cairo_debug_reset_static_data();
     FcFini();
 }
