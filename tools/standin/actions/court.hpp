@@ -126,10 +126,6 @@ void saveFeature(Call& call, const std::string& feature, const FeatureContext<St
     call.store.setFeatureState(c.role.roleId, feature, toJson(c.state).as_object());
 }
 
-/// Takes the items of a cost list {item id, count}, adding each new total to `remain`; false, and nothing taken,
-/// when one is short.
-bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain);
-
 /// The whole number under `key`, 0 when absent or not a number.
 std::int64_t numberOf(const json::object& o, std::string_view key);
 /// A cool-down constant of the design tables in seconds, at least 1 so that nothing divides by 0.

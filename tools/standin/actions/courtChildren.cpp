@@ -6,6 +6,7 @@
 
 #include "base/utf8.hpp"
 #include "standin/actions/court.hpp"
+#include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
 
@@ -310,7 +311,7 @@ json::object educateAll(Call& call) {
 
 /// Restores a child's vitality in full for one restoring item.
 std::optional<json::object> restore(Call& call, const Role& role, ChildRecord& c, json::array& remain) {
-    if (!court::pay(call, role, {{kRestoreItem, 1}}, remain)) return refused(call, "道具不足", "Not enough items.");
+    if (!economy::pay(call, role, {{kRestoreItem, 1}}, remain)) return refused(call, "道具不足", "Not enough items.");
     c.LastRefreshTimeUnix = call.now - court::maxVitality(call, role) * court::vitalityCd(call);
     return std::nullopt;
 }
@@ -348,7 +349,8 @@ json::object buySeat(Call& call) {
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const SeatRow& r) { return r.SeatNum == next; });
     if (row == rows.end()) return refused(call, "席位已满", "There are no more seats.");
     json::array remain;
-    if (!court::pay(call, *f.role, {{kGold, row->Price}}, remain)) return refused(call, "元宝不足", "Not enough gold.");
+    if (!economy::pay(call, *f.role, {{kGold, row->Price}}, remain))
+        return refused(call, "元宝不足", "Not enough gold.");
     auto record = game::roleRecord(call, *f.role);
     record["RoleData"].as_object()["ChildrenCapacity"] = next;
     game::saveRoleRecord(call, *f.role, record);
@@ -428,7 +430,8 @@ json::object marry(Call& call) {
     const auto price = call.number("CostType") == 2
                            ? row->MarryNeedGoods
                            : std::vector<std::vector<std::int64_t>>{{kGold, row->MarryNeedGold}};
-    if (!court::pay(call, *f.role, price, remain)) return refused(call, "聘礼不足", "You cannot pay for the wedding.");
+    if (!economy::pay(call, *f.role, price, remain))
+        return refused(call, "聘礼不足", "You cannot pay for the wedding.");
     for (const auto& award : row->MarryAwards)
         if (award.size() >= 2)
             remain.push_back(
@@ -452,7 +455,7 @@ json::object marry(Call& call) {
 std::optional<json::object> propose(Call& call, Family& f, std::int64_t kind, json::array& remain) {
     if (auto no = marriageable(call, f)) return no;
     if (f.child->IsApplying != 0) return refused(call, "已在提亲中", "A proposal is already open.");
-    if (!court::pay(call, *f.role, {{kGold, kProposalGold}}, remain))
+    if (!economy::pay(call, *f.role, {{kGold, kProposalGold}}, remain))
         return refused(call, "元宝不足", "Not enough gold.");
     f.child->IsApplying = kind;
     f.child->Reject = 0;

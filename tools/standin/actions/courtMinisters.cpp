@@ -107,15 +107,6 @@ std::int64_t cooldownOf(const Call& call, std::string_view constant) {
 
 json::object notLoggedIn(const Call& call) { return game::refused(call, "请先登录", "Log in first."); }
 
-bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain) {
-    for (const auto& pair : items)
-        if (pair.size() >= 2 && game::itemCount(call, role, pair[0]) < pair[1]) return false;
-    for (const auto& pair : items)
-        if (pair.size() >= 2)
-            remain.push_back(game::setItemCount(call, role, pair[0], game::itemCount(call, role, pair[0]) - pair[1]));
-    return true;
-}
-
 }  // namespace court
 
 namespace actions {
@@ -286,7 +277,7 @@ json::object raiseBook(Call& call) {
         m.AptitudeExp -= star->ConsumeExp;
     } else {
         const std::int64_t item = kind == 3 ? 581 : book->TalentType + 500;
-        if (!court::pay(call, *t.role, {{item, star->ConsumeScroll}}, remain))
+        if (!economy::pay(call, *t.role, {{item, star->ConsumeScroll}}, remain))
             return refused(call, "道具不足", "Not enough items.");
         economy::countDone(call, *t.role, court::kScrollsUsed, star->ConsumeScroll);
     }
@@ -309,7 +300,7 @@ json::object promote(Call& call) {
         return refused(call, "尚不能晋升", "This minister cannot be promoted yet.");
     const auto& next = steps[*step + 1];
     json::array remain;
-    if (!court::pay(call, *t.role, next.ConsumeItem, remain)) return refused(call, "道具不足", "Not enough items.");
+    if (!economy::pay(call, *t.role, next.ConsumeItem, remain)) return refused(call, "道具不足", "Not enough items.");
     std::int64_t limit = 0;
     jsondetail::readInteger(call.tables.constant("MinisterPeerageLimit"), limit);
     m.Peerages = next.Peerages;
@@ -344,7 +335,7 @@ json::object useAttributeItems(Call& call) {
     if (attributes.empty()) return refused(call, "此道具不能给门客使用", "This item cannot be used on a minister.");
     if (count <= 0) return refused(call, "数量无效", "That is not a valid amount.");
     json::array remain;
-    if (!court::pay(call, *role, {{itemId, count}}, remain)) return refused(call, "道具不足", "Not enough items.");
+    if (!economy::pay(call, *role, {{itemId, count}}, remain)) return refused(call, "道具不足", "Not enough items.");
     std::int64_t addNum = 1;
     for (const auto& row : call.tables.rows("TcItem"))
         if (const auto* f = row.if_object(); f && fromJson<std::int64_t>(f->at("Id")) == itemId)
@@ -383,7 +374,7 @@ json::object raiseHalo(Call& call) {
     if (halo == halos.end()) return refused(call, "此门客没有光环", "This minister has no halo.");
     json::array remain;
     if (m.HaloLv < halo->MaxLv) {
-        if (!court::pay(call, *t.role, {{halo->ItemId, halo->UpgradeRequire}}, remain))
+        if (!economy::pay(call, *t.role, {{halo->ItemId, halo->UpgradeRequire}}, remain))
             return refused(call, "道具不足", "Not enough items.");
         m.HaloLv += 1;
     } else {
@@ -392,7 +383,7 @@ json::object raiseHalo(Call& call) {
             return r.CounsellorType == type && r.BreakLv == m.HaloBreakLv + 1;
         });
         if (next == breaks.end()) return refused(call, "光环已满", "The halo is at its top.");
-        if (!court::pay(call, *t.role, next->ConsumeItem, remain))
+        if (!economy::pay(call, *t.role, next->ConsumeItem, remain))
             return refused(call, "道具不足", "Not enough items.");
         m.HaloBreakLv += 1;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "standin/actions/court.hpp"
+#include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
 
@@ -33,7 +34,7 @@ json::object exchange(Call& call) {
     if (court.Counsellors.count(id)) return game::refused(call, "已拥有此门客", "You already have this minister.");
     const std::int64_t item = row->CounsellorType == 3 ? 534 : 533;
     json::array remain;
-    if (!court::pay(call, *role, {{item, kExchangeCount}}, remain))
+    if (!economy::pay(call, *role, {{item, kExchangeCount}}, remain))
         return game::refused(call, "道具不足", "Not enough items.");
     court.Counsellors[id] = *court::recruit(call, id);
     court::saveCourt(call, *role, court);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "standin/actions/court.hpp"
+#include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
 
@@ -205,14 +206,8 @@ json::object open(Call& call) {
     auto c = courtyardOf(call, *role);
     if (ownRoom(c, role->roleId)) return refused(call, "您已有一场宴会", "You already hold a gathering.");
     json::array remain;
-    for (const auto& cost : row->CostItem) {
-        if (cost.size() < 2) continue;
-        const auto have = game::itemCount(call, *role, cost[0]);
-        if (have < cost[1]) return refused(call, "请帖不足", "You have no invitation for it.");
-    }
-    for (const auto& cost : row->CostItem)
-        if (cost.size() >= 2)
-            remain.push_back(game::setItemCount(call, *role, cost[0], game::itemCount(call, *role, cost[0]) - cost[1]));
+    if (!economy::pay(call, *role, row->CostItem, remain))
+        return refused(call, "请帖不足", "You have no invitation for it.");
     Room room{
         .Id = c.NextRoomId++, .Type = type, .RoleId = role->roleId, .NickName = role->name, .CreateTime = call.now};
     room.Seats.push_back({.Pos = 1,

@@ -24,6 +24,9 @@ std::vector<Award> awardsOf(const json::value& list);
 void grant(const Call& call, const Role& role, const std::vector<Award>& awards, json::array& remain);
 /// Takes `num` of an item; false (and nothing taken) when the role holds fewer.
 bool spend(const Call& call, const Role& role, std::int64_t itemId, std::int64_t num, json::array& remain);
+/// Takes the items of a cost list {item id, count}, adding each new total to `remain`; false, and nothing taken,
+/// when one is short.
+bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain);
 
 /// The day number of the server's zone.
 std::int64_t serverDay(std::int64_t now);

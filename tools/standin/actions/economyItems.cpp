@@ -70,6 +70,15 @@ bool spend(const Call& call, const Role& role, std::int64_t itemId, std::int64_t
     return true;
 }
 
+bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::int64_t>>& items, json::array& remain) {
+    for (const auto& pair : items)
+        if (pair.size() >= 2 && game::itemCount(call, role, pair[0]) < pair[1]) return false;
+    for (const auto& pair : items)
+        if (pair.size() >= 2)
+            remain.push_back(game::setItemCount(call, role, pair[0], game::itemCount(call, role, pair[0]) - pair[1]));
+    return true;
+}
+
 std::int64_t serverDay(std::int64_t now) { return floorDiv(now + kTimeZoneHours * 3600, kDaySeconds); }
 
 std::string serverDateText(std::int64_t now) {

@@ -263,12 +263,9 @@ json::object host(Call& call) {
     const bool famous = call.number("IsWiseKing") == 1;
     if (famous && num(st, "FamousTimes") < 1)
         return refused(call, "名宴次数不足", "No famous feast is left.", "لم تبق وليمة شهيرة.");
-    for (const auto& cost : type->ConsumeItem)
-        if (cost.size() >= 2 && game::itemCount(call, *role, cost[0]) < cost[1])
-            return refused(call, "道具不足", "You lack what the feast costs.", "لا تملك ما تكلّفه الوليمة.");
     json::array remain;
-    for (const auto& cost : type->ConsumeItem)
-        if (cost.size() >= 2) economy::spend(call, *role, cost[0], cost[1], remain);
+    if (!economy::pay(call, *role, type->ConsumeItem, remain))
+        return refused(call, "道具不足", "You lack what the feast costs.", "لا تملك ما تكلّفه الوليمة.");
     const std::int64_t id = role->roleId * 1000 + num(st, "Hosted") + 1;
     st["Hosted"] = num(st, "Hosted") + 1;
     if (famous) st["FamousTimes"] = num(st, "FamousTimes") - 1;

@@ -199,12 +199,9 @@ json::object host(Call& call) {
         return refused(call, "宴会尚未结束", "Your feast is still running.", "وليمتك ما زالت قائمة.");
     const auto type = typeOf(call, call.number("DinnerType"));
     if (!type) return refused(call, "宴会类型不存在", "There is no such feast.", "لا توجد وليمة كهذه.");
-    for (const auto& cost : type->ConsumeItem)
-        if (cost.size() >= 2 && game::itemCount(call, *role, cost[0]) < cost[1])
-            return refused(call, "道具不足", "You lack what the feast costs.", "لا تملك ما تكلّفه الوليمة.");
     json::array remain;
-    for (const auto& cost : type->ConsumeItem)
-        if (cost.size() >= 2) economy::spend(call, *role, cost[0], cost[1], remain);
+    if (!economy::pay(call, *role, type->ConsumeItem, remain))
+        return refused(call, "道具不足", "You lack what the feast costs.", "لا تملك ما تكلّفه الوليمة.");
     const std::int64_t id = role->roleId * 1000 + num(st, "Hosted") + 1;
     st["Hosted"] = num(st, "Hosted") + 1;
     const auto [showId, nickname] = identity(call, *role);
@@ -254,12 +251,9 @@ json::object attend(Call& call) {
                                    [&](const json::value& g) { return num(g.as_object(), "Seat") == seat; });
     if (!type || seat < 1 || seat > type->HavingDinnerNum || taken)
         return refused(call, "座位已被占", "That seat is taken.", "هذا المقعد مشغول.");
-    for (const auto& cost : way->ItemCost)
-        if (cost.size() >= 2 && game::itemCount(call, *role, cost[0]) < cost[1])
-            return refused(call, "道具不足", "You lack what attending costs.", "لا تملك ما يكلّفه الحضور.");
     json::array remain;
-    for (const auto& cost : way->ItemCost)
-        if (cost.size() >= 2) economy::spend(call, *role, cost[0], cost[1], remain);
+    if (!economy::pay(call, *role, way->ItemCost, remain))
+        return refused(call, "道具不足", "You lack what attending costs.", "لا تملك ما يكلّفه الحضور.");
     auto guest = guestOf(call, 0, way->AttendDinnerType, seat, 1);
     const auto [showId, nickname] = identity(call, *role);
     guest["ShowId"] = showId;

@@ -50,6 +50,9 @@ inline std::string textIn(const json::object& o, std::string_view key) {
 const std::vector<ScriptedPlayer>& scriptedPlayers();
 const ScriptedPlayer* scriptedPlayer(std::int64_t rid);
 
+/// The servers that a test control speaks to: the one its "serverId" names, or every server without one.
+std::vector<std::int64_t> controlServers(const Call& call);
+
 /// The next message id of a server (unique, from 1000).
 std::int64_t nextMessageId(const Call& call, std::int64_t serverId);
 /// A message in the wire form, from a role or a scripted player.

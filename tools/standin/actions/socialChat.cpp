@@ -493,12 +493,7 @@ json::object say(Call& call) {
         const auto msg = postPrivate(call, call.number("serverId", 0), who->rid, to, text);
         return {{"ok", true}, {"Id", msg.at("Id")}};
     }
-    std::vector<std::int64_t> servers;
-    if (call.data.contains("serverId"))
-        servers.push_back(call.number("serverId"));
-    else
-        for (const auto& s : call.store.servers()) servers.push_back(s.id);
-    for (const auto serverId : servers) {
+    for (const auto serverId : controlServers(call)) {
         auto msg = messageOf(call, nextMessageId(call, serverId), who->rid, serverId, text);
         // A card of another feature: its kind in "ext", a fleet's aid in "TeamRecord".
         for (const char* key : {"ext", "TeamRecord"})
@@ -539,6 +534,13 @@ json::array teamChatRows(const Call& call, const Role& role) {
                          {"Time", lines.empty() ? economy::serverDateText(call.now) : textIn(lines.back(), "Time")}});
     }
     return rows;
+}
+
+std::vector<std::int64_t> controlServers(const Call& call) {
+    if (call.data.contains("serverId")) return {call.number("serverId")};
+    std::vector<std::int64_t> servers;
+    for (const auto& s : call.store.servers()) servers.push_back(s.id);
+    return servers;
 }
 
 const std::vector<ScriptedPlayer>& scriptedPlayers() {

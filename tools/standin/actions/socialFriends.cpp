@@ -190,12 +190,7 @@ json::object requests(Call& call) {
 json::object ask(Call& call) {
     const auto* who = scriptedPlayer(call.number("rid", scriptedPlayers().front().rid));
     if (!who) return {{"ok", false}, {"error", "no such scripted player"}};
-    std::vector<std::int64_t> servers;
-    if (call.data.contains("serverId"))
-        servers.push_back(call.number("serverId"));
-    else
-        for (const auto& s : call.store.servers()) servers.push_back(s.id);
-    for (const auto serverId : servers) {
+    for (const auto serverId : controlServers(call)) {
         json::value list = asksOf(call, serverId);
         addTo(list, who->rid);
         call.store.setFeatureState(-serverId, kAsksFeature, json::object{{"Askers", list}});
