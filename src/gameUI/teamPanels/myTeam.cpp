@@ -150,6 +150,67 @@ void setRecruit(const Ref<ListBoard>& self, const std::shared_ptr<MyTeamState>& 
 
 void openApplications(const Ref<ListBoard>& self, const std::shared_ptr<MyTeamState>& m);
 
+/// A seat taken by `member`: the leader leaves from the first seat and sends the others off, a member quits from its
+/// own.
+void fillMemberSeat(ListRow& row, const Ref<ListBoard>& self, const std::shared_ptr<MyTeamState>& m,
+                    const TeamActivityCfg& cfg, const json::object& member, std::int64_t slot, std::int64_t rid) {
+    const std::int64_t memberRid = num(member.if_contains("Rid"));
+    row.title = str(member.if_contains("Nickname")) + "  " + str(member.if_contains("Score"));
+    if (cfg.isNeedPower) row.title += "  " + abbreviation(double(num(member.if_contains("TotalPower"))));
+    if (slot == 1 && m->leader) {
+        row.buttonText = text("TeamPanels_Btn_Leave");
+        const bool warn = cfg.ignoreVoyageStatus || m->atSea;
+        row.onButton = [self, m, warn] {
+            const auto* entry = teams().entryAt(m->options.aIndex);
+            if (!entry) return;
+            gameUi::showConfirmBox({.text = warn ? tt(*entry, "tip12") : text("FightPirateScene_MyTeamDialog_Tip5"),
+                                    .confirmListener = [self, m] { leaveTeam(self, m, true); },
+                                    .parent = Ref<Group>(self)});
+        };
+    } else if (slot > 1 && m->leader) {
+        row.buttonText = text("TeamPanels_Btn_Kick");
+        row.onButton = [self, m, member] { kick(self, m, member); };
+    } else if (memberRid == rid) {
+        row.buttonText = text("TeamPanels_Btn_Quit");
+        const bool warn = cfg.ignoreVoyageStatus || m->atSea;
+        row.onButton = [self, m, warn] {
+            const auto* entry = teams().entryAt(m->options.aIndex);
+            if (!entry) return;
+            const auto tip = warn ? fill(tt(*entry, "tip15"), {{"num", rule(*entry).JoinCD / 3600}})
+                                  : text("FightPirateScene_MyTeamDialog_Tip10");
+            gameUi::showConfirmBox(
+                {.text = tip, .confirmListener = [self, m] { leaveTeam(self, m, false); }, .parent = Ref<Group>(self)});
+        };
+    }
+}
+
+/// An empty seat, from which the leader invites friends and allies.
+void fillEmptySeat(ListRow& row, const Ref<ListBoard>& self, const std::shared_ptr<MyTeamState>& m) {
+    row.title = text("TeamPanels_Txt_EmptySlot");
+    row.buttonText = text("TeamPanels_Btn_Invite");
+    row.onButton = [self, m] {
+        const auto* entry = teams().entryAt(m->options.aIndex);
+        if (!entry) return;
+        if (!m->leader) return toast(tt(*entry, "tip35"));
+        const auto current = teamRecord(*entry);
+        const json::value teamId = current.contains("TeamId") ? current.at("TeamId") : nullptr;
+        teams().teamCallActionFunc(
+            12813, request(*entry, {{"TeamId", teamId}, {"Type", 1}}),
+            answered(self, [self, m, teamId](const json::value& a) {
+                const auto* invited = teams().entryAt(m->options.aIndex);
+                if (!invited) return;
+                const auto invitedTeam = teamRecord(*invited);
+                const auto* list = teamField(&a, "List");
+                inviteFriendsAndAlliesDialog({.parent = Ref<Group>(self),
+                                              .teamId = teamId,
+                                              .aIndex = m->options.aIndex,
+                                              .memberCount = std::int64_t(membersOf(invitedTeam).size()),
+                                              .remainJoinCount = num(invitedTeam.if_contains("RemainJoinCount")),
+                                              .data = list && list->is_array() ? list->get_array() : json::array{}});
+            }));
+    };
+}
+
 std::vector<ListRow> myTeamRows(ListBoard& board, const std::shared_ptr<MyTeamState>& m) {
     auto self = board.self();
     const auto* cfg = teams().entryAt(m->options.aIndex);
@@ -174,62 +235,9 @@ std::vector<ListRow> myTeamRows(ListBoard& board, const std::shared_ptr<MyTeamSt
         if (slot == 1) row.text = tt(*cfg, "tip34");
         if (slot == 2) row.text = tt(*cfg, m->leader ? "tip32" : "tip31");
         if (std::size_t(slot) <= members.size()) {
-            const auto& member = members[std::size_t(slot - 1)].as_object();
-            const std::int64_t memberRid = num(member.if_contains("Rid"));
-            row.title = str(member.if_contains("Nickname")) + "  " + str(member.if_contains("Score"));
-            if (cfg->isNeedPower) row.title += "  " + abbreviation(double(num(member.if_contains("TotalPower"))));
-            if (slot == 1 && m->leader) {
-                row.buttonText = text("TeamPanels_Btn_Leave");
-                const bool warn = cfg->ignoreVoyageStatus || m->atSea;
-                row.onButton = [self, m, warn] {
-                    const auto* entry = teams().entryAt(m->options.aIndex);
-                    if (!entry) return;
-                    gameUi::showConfirmBox(
-                        {.text = warn ? tt(*entry, "tip12") : text("FightPirateScene_MyTeamDialog_Tip5"),
-                         .confirmListener = [self, m] { leaveTeam(self, m, true); },
-                         .parent = Ref<Group>(self)});
-                };
-            } else if (slot > 1 && m->leader) {
-                row.buttonText = text("TeamPanels_Btn_Kick");
-                row.onButton = [self, m, member] { kick(self, m, member); };
-            } else if (memberRid == rid) {
-                row.buttonText = text("TeamPanels_Btn_Quit");
-                const bool warn = cfg->ignoreVoyageStatus || m->atSea;
-                row.onButton = [self, m, warn] {
-                    const auto* entry = teams().entryAt(m->options.aIndex);
-                    if (!entry) return;
-                    const auto tip = warn ? fill(tt(*entry, "tip15"), {{"num", rule(*entry).JoinCD / 3600}})
-                                          : text("FightPirateScene_MyTeamDialog_Tip10");
-                    gameUi::showConfirmBox({.text = tip,
-                                            .confirmListener = [self, m] { leaveTeam(self, m, false); },
-                                            .parent = Ref<Group>(self)});
-                };
-            }
+            fillMemberSeat(row, self, m, *cfg, members[std::size_t(slot - 1)].as_object(), slot, rid);
         } else {
-            row.title = text("TeamPanels_Txt_EmptySlot");
-            row.buttonText = text("TeamPanels_Btn_Invite");
-            row.onButton = [self, m] {
-                const auto* entry = teams().entryAt(m->options.aIndex);
-                if (!entry) return;
-                if (!m->leader) return toast(tt(*entry, "tip35"));
-                const auto current = teamRecord(*entry);
-                const json::value teamId = current.contains("TeamId") ? current.at("TeamId") : nullptr;
-                teams().teamCallActionFunc(
-                    12813, request(*entry, {{"TeamId", teamId}, {"Type", 1}}),
-                    answered(self, [self, m, teamId](const json::value& a) {
-                        const auto* invited = teams().entryAt(m->options.aIndex);
-                        if (!invited) return;
-                        const auto invitedTeam = teamRecord(*invited);
-                        const auto* list = teamField(&a, "List");
-                        inviteFriendsAndAlliesDialog(
-                            {.parent = Ref<Group>(self),
-                             .teamId = teamId,
-                             .aIndex = m->options.aIndex,
-                             .memberCount = std::int64_t(membersOf(invitedTeam).size()),
-                             .remainJoinCount = num(invitedTeam.if_contains("RemainJoinCount")),
-                             .data = list && list->is_array() ? list->get_array() : json::array{}});
-                    }));
-            };
+            fillEmptySeat(row, self, m);
         }
         rows.push_back(std::move(row));
     }

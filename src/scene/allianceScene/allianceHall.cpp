@@ -153,33 +153,33 @@ ListRow passwordRow(const Ref<ListBoard>& hall) {
     return row;
 }
 
-}  // namespace
-
-std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
-    auto self = board.self();
+/// The alliance's own notice, which those who manage it edit.
+ListRow noticeRow(const Ref<ListBoard>& self) {
     const auto& r = alliance().getAllianceData();
-    std::vector<ListRow> rows;
     ListRow notice{
         .title = text("AllianceScene_Row_Notice"),
         .text = r.InsideNotice && !r.InsideNotice->empty() ? *r.InsideNotice : text("AllianceScene_Txt_NoNotice")};
-    if (manages()) {
-        notice.buttonText = text("AllianceScene_Btn_Edit");
-        notice.onButton = [self] {
-            openTextBoard({.host = hostOf(self),
-                           .title = text("AllianceScene_Row_Notice"),
-                           .prompt = text("AllianceScene_Input_Notice"),
-                           .button = text("AllianceScene_Btn_Save"),
-                           .onText = [self](const std::string& typed) {
-                               const auto& rec = alliance().getAllianceData();
-                               alliance().action11605({.faceBook = rec.FaceBook.value_or(""),
-                                                       .outsideNotice = rec.OutsideNotice.value_or(""),
-                                                       .insideNotice = typed,
-                                                       .isFree = alliance().getCanChangeFree() ? 1 : 0},
-                                                      {[self](const json::value&) { refresh(self); }, self->owner()});
-                           }});
-        };
-    }
-    rows.push_back(std::move(notice));
+    if (!manages()) return notice;
+    notice.buttonText = text("AllianceScene_Btn_Edit");
+    notice.onButton = [self] {
+        openTextBoard({.host = hostOf(self),
+                       .title = text("AllianceScene_Row_Notice"),
+                       .prompt = text("AllianceScene_Input_Notice"),
+                       .button = text("AllianceScene_Btn_Save"),
+                       .onText = [self](const std::string& typed) {
+                           const auto& rec = alliance().getAllianceData();
+                           alliance().action11605({.faceBook = rec.FaceBook.value_or(""),
+                                                   .outsideNotice = rec.OutsideNotice.value_or(""),
+                                                   .insideNotice = typed,
+                                                   .isFree = alliance().getCanChangeFree() ? 1 : 0},
+                                                  {[self](const json::value&) { refresh(self); }, self->owner()});
+                       }});
+    };
+    return notice;
+}
+
+/// The doors of the hall: the chat and the war leave the alliance view, the other boards go over the hall.
+void addDoorRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self, const std::shared_ptr<AllianceView>& view) {
     struct Door {
         const char* title;
         const char* button;
@@ -213,18 +213,66 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
                         .title = text(door.title),
                         .buttonText = text(door.button),
                         .onButton = door.open});
+}
+
+/// Whether applications wait for approval, switched by those who manage the alliance.
+ListRow approvalRow(const Ref<ListBoard>& self) {
+    ListRow check{
+        .title = text("AllianceScene_Row_NeedCheck"),
+        .text = text(alliance().getAllianceData().NeedCheck.value_or(1) == 1 ? "AllianceScene_Txt_NeedCheckOn"
+                                                                             : "AllianceScene_Txt_NeedCheckOff"),
+        .buttonText = text("AllianceScene_Btn_Switch")};
+    check.onButton = [self] {
+        const bool open = alliance().getAllianceData().NeedCheck.value_or(1) == 1;
+        alliance().action11608(open, {[self](const json::value&) { refresh(self); }, self->owner()});
+    };
+    return check;
+}
+
+/// The leader dissolves the alliance, confirmed by its password.
+ListRow dissolveRow(const std::shared_ptr<AllianceView>& view) {
+    ListRow dissolve{.title = text("AllianceScene_Row_Dissolve"),
+                     .text = text("AllianceScene_Row_DissolveText"),
+                     .buttonText = text("AllianceScene_Btn_Dissolve")};
+    dissolve.onButton = [view] {
+        openTextBoard({.host = view->root,
+                       .title = text("AllianceScene_Row_Dissolve"),
+                       .prompt = text("AllianceScene_Input_Password"),
+                       .button = text("AllianceScene_Btn_Dissolve"),
+                       .password = true,
+                       .onText = [view](const std::string& typed) {
+                           auto* root = view->root.get();
+                           if (!root) return;
+                           alliance().action11613(typed, {[view](const json::value&) { reload(view); }, root->owner()});
+                       }});
+    };
+    return dissolve;
+}
+
+/// Any other member leaves, at the cost and for the hours that the environment table gives.
+ListRow quitRow(const Ref<ListBoard>& self, const std::shared_ptr<AllianceView>& view) {
+    auto& data = frame::mod<session::DataMod>();
+    ListRow quit{.title = text("AllianceScene_Row_Quit"),
+                 .text = langFill("AllianceScene_AllianceJoin_Text_GuildQuit",
+                                  {{"num1", data.getEnvCfg<std::int64_t>("AllianceExitCost").value_or(0)},
+                                   {"num2", data.getEnvCfg<std::int64_t>("AllianceExitHour").value_or(0)}}),
+                 .buttonText = text("AllianceScene_Btn_Quit")};
+    quit.onButton = [view, self] {
+        alliance().action11612(alliance().getAllianceData().AllianceGuid.value_or(""),
+                               {[view](const json::value&) { reload(view); }, self->owner()});
+    };
+    return quit;
+}
+
+}  // namespace
+
+std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
+    auto self = board.self();
+    std::vector<ListRow> rows;
+    rows.push_back(noticeRow(self));
+    addDoorRows(rows, self, view);
     if (manages()) {
-        ListRow check{.title = text("AllianceScene_Row_NeedCheck"),
-                      .text = text(r.NeedCheck.value_or(1) == 1 ? "AllianceScene_Txt_NeedCheckOn"
-                                                                : "AllianceScene_Txt_NeedCheckOff"),
-                      .buttonText = text("AllianceScene_Btn_Switch")};
-        check.onButton = [self] {
-            const bool open = alliance().getAllianceData().NeedCheck.value_or(1) == 1;
-            alliance().action11608(open, {[self](const json::value&) { refresh(self); }, self->owner()});
-        };
-        rows.push_back(std::move(check));
-    }
-    if (manages()) {
+        rows.push_back(approvalRow(self));
         // The member list's answer says whether today's mail is sent.
         if (view->asked.insert("members").second)
             alliance().action11614({[self](const json::value&) { refresh(self); }, self->owner()});
@@ -234,36 +282,9 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
     if (position() == 4) {
         rows.push_back(renameRow(self));
         rows.push_back(passwordRow(self));
-        ListRow dissolve{.title = text("AllianceScene_Row_Dissolve"),
-                         .text = text("AllianceScene_Row_DissolveText"),
-                         .buttonText = text("AllianceScene_Btn_Dissolve")};
-        dissolve.onButton = [view] {
-            openTextBoard(
-                {.host = view->root,
-                 .title = text("AllianceScene_Row_Dissolve"),
-                 .prompt = text("AllianceScene_Input_Password"),
-                 .button = text("AllianceScene_Btn_Dissolve"),
-                 .password = true,
-                 .onText = [view](const std::string& typed) {
-                     auto* root = view->root.get();
-                     if (!root) return;
-                     alliance().action11613(typed, {[view](const json::value&) { reload(view); }, root->owner()});
-                 }});
-        };
-        rows.push_back(std::move(dissolve));
+        rows.push_back(dissolveRow(view));
     } else {
-        ListRow quit{
-            .title = text("AllianceScene_Row_Quit"),
-            .text = langFill(
-                "AllianceScene_AllianceJoin_Text_GuildQuit",
-                {{"num1", frame::mod<session::DataMod>().getEnvCfg<std::int64_t>("AllianceExitCost").value_or(0)},
-                 {"num2", frame::mod<session::DataMod>().getEnvCfg<std::int64_t>("AllianceExitHour").value_or(0)}}),
-            .buttonText = text("AllianceScene_Btn_Quit")};
-        quit.onButton = [view, self] {
-            alliance().action11612(alliance().getAllianceData().AllianceGuid.value_or(""),
-                                   {[view](const json::value&) { reload(view); }, self->owner()});
-        };
-        rows.push_back(std::move(quit));
+        rows.push_back(quitRow(self, view));
     }
     return rows;
 }

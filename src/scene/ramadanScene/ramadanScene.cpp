@@ -210,73 +210,74 @@ void askKitchen(const Ref<ListBoard>& self, const std::shared_ptr<RamadanView>& 
     if (ram().judgeCauldronOpen()) ram().action18714({again, self->owner()});
 }
 
-std::vector<ListRow> kitchenRows(ListBoard& board, const std::shared_ptr<RamadanView>& view) {
-    auto self = board.self();
-    if (!view->kitchenAsked && ram().hasRecord() && ram().isShowActivity()) askKitchen(self, view);
-    std::vector<ListRow> rows;
-    const std::int64_t menu = num(ram().getActServerData("MenuTyp"));
-    if (menu == 0) {
-        for (auto dish : ram().dealPreviewItemCfg().dishes) {
-            std::string needs[2];
-            for (const auto& r : frame::mod<session::DataMod>().getTcData<modules::RamadanMenu>("TcRamadanMenuCfg"))
-                if (r.Id == dish && r.FoodMaterial.size() >= 2)
-                    for (int k = 0; k < 2; ++k) {
-                        const auto kinds = ram().getItemListByTypTwo(r.FoodMaterial[std::size_t(k)]);
-                        needs[k] = kinds.empty() ? std::string() : nameOf(kinds.front());
-                    }
-            ListRow row{.item = IconItem::fromAward({.itemId = dish, .num = 1}),
-                        .title = langFill("RamadanScene_Txt_Menu", {{"name", nameOf(dish)}}),
-                        .text = langFill("RamadanScene_Txt_MenuNeeds", {{"meat", needs[0]}, {"vegetable", needs[1]}}),
-                        .buttonText = text("RamadanScene_Btn_Choose")};
-            row.onButton = [self, dish] {
+/// Before a menu is chosen: the dishes of the day's menu with the ingredients each needs.
+void addMenuRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self) {
+    for (auto dish : ram().dealPreviewItemCfg().dishes) {
+        std::string needs[2];
+        for (const auto& r : frame::mod<session::DataMod>().getTcData<modules::RamadanMenu>("TcRamadanMenuCfg"))
+            if (r.Id == dish && r.FoodMaterial.size() >= 2)
+                for (int k = 0; k < 2; ++k) {
+                    const auto kinds = ram().getItemListByTypTwo(r.FoodMaterial[std::size_t(k)]);
+                    needs[k] = kinds.empty() ? std::string() : nameOf(kinds.front());
+                }
+        ListRow row{.item = IconItem::fromAward({.itemId = dish, .num = 1}),
+                    .title = langFill("RamadanScene_Txt_Menu", {{"name", nameOf(dish)}}),
+                    .text = langFill("RamadanScene_Txt_MenuNeeds", {{"meat", needs[0]}, {"vegetable", needs[1]}}),
+                    .buttonText = text("RamadanScene_Btn_Choose")};
+        row.onButton = [self, dish] {
+            if (!running()) return toast(text("Public_EventEnd"));
+            ram().action18721(dish, {[self](const json::value&) {
+                                         refresh(self);
+                                         cookGuide(self, CookStep::cook);
+                                     },
+                                     self->owner()});
+        };
+        rows.push_back(std::move(row));
+    }
+}
+
+/// With a menu chosen: each pairing of its meats and vegetables, with its grade and scores, cooked once both are held.
+void addCookRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self, std::int64_t menu) {
+    const auto ids = ram().getDetailIngredientList(menu).first;
+    for (std::size_t m = 0; m < ids.size() && m < 2; ++m)
+        for (std::size_t v = 2; v < ids.size() && v < 4; ++v) {
+            const auto [meat, meatNeed] = ids[m];
+            const auto [vegetable, vegetableNeed] = ids[v];
+            const auto [grade, name] = ram().getQualityGradeAndName({meat, vegetable});
+            const auto [pop, hearty] = ram().getMakeScore(grade);
+            ListRow row{
+                .item = IconItem::fromAward({.itemId = menu, .num = 1}),
+                .title = langFill("RamadanScene_Txt_Dish", {{"meat", nameOf(meat)}, {"vegetable", nameOf(vegetable)}}),
+                .text = langFill("RamadanScene_Txt_DishScore", {{"grade", name}, {"pop", pop}, {"hearty", hearty}}),
+                .buttonText = text("RamadanScene_Btn_Cook")};
+            row.buttonGray =
+                ram().getIngredientNum(meat) < meatNeed || ram().getIngredientNum(vegetable) < vegetableNeed;
+            row.onButton = [self, meat, vegetable, gray = row.buttonGray] {
                 if (!running()) return toast(text("Public_EventEnd"));
-                ram().action18721(dish, {[self](const json::value&) {
-                                             refresh(self);
-                                             cookGuide(self, CookStep::cook);
-                                         },
-                                         self->owner()});
+                if (gray) return toast(text("RamadanScene_Txt_NotEnough"));
+                ram().action18722(meat, vegetable, 1,
+                                  {[self](const json::value&) {
+                                       toast(text("RamadanScene_Txt_Cooked"));
+                                       cookGuide(self, CookStep::done);
+                                       // The dishes and the popularity come back anew.
+                                       const auto again = [self](const json::value&) { refresh(self); };
+                                       ram().action18727({again, self->owner()});
+                                       if (ram().judgeCauldronOpen()) ram().action18714({again, self->owner()});
+                                   },
+                                   self->owner()});
             };
             rows.push_back(std::move(row));
         }
-    } else {
-        const auto ids = ram().getDetailIngredientList(menu).first;
-        for (std::size_t m = 0; m < ids.size() && m < 2; ++m)
-            for (std::size_t v = 2; v < ids.size() && v < 4; ++v) {
-                const auto [meat, meatNeed] = ids[m];
-                const auto [vegetable, vegetableNeed] = ids[v];
-                const auto [grade, name] = ram().getQualityGradeAndName({meat, vegetable});
-                const auto [pop, hearty] = ram().getMakeScore(grade);
-                ListRow row{
-                    .item = IconItem::fromAward({.itemId = menu, .num = 1}),
-                    .title =
-                        langFill("RamadanScene_Txt_Dish", {{"meat", nameOf(meat)}, {"vegetable", nameOf(vegetable)}}),
-                    .text = langFill("RamadanScene_Txt_DishScore", {{"grade", name}, {"pop", pop}, {"hearty", hearty}}),
-                    .buttonText = text("RamadanScene_Btn_Cook")};
-                row.buttonGray =
-                    ram().getIngredientNum(meat) < meatNeed || ram().getIngredientNum(vegetable) < vegetableNeed;
-                row.onButton = [self, meat, vegetable, gray = row.buttonGray] {
-                    if (!running()) return toast(text("Public_EventEnd"));
-                    if (gray) return toast(text("RamadanScene_Txt_NotEnough"));
-                    ram().action18722(meat, vegetable, 1,
-                                      {[self](const json::value&) {
-                                           toast(text("RamadanScene_Txt_Cooked"));
-                                           cookGuide(self, CookStep::done);
-                                           // The dishes and the popularity come back anew.
-                                           const auto again = [self](const json::value&) { refresh(self); };
-                                           ram().action18727({again, self->owner()});
-                                           if (ram().judgeCauldronOpen()) ram().action18714({again, self->owner()});
-                                       },
-                                       self->owner()});
-                };
-                rows.push_back(std::move(row));
-            }
-    }
+}
+
+/// The dishes made, and while the stew's cauldron is open its progress, its tasting and the held ingredients to put in.
+void addStewRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self) {
     std::int64_t dishes = 0;
     for (const auto& d : ram().dealDishList()) dishes += d.Num;
     rows.push_back({.picture = kIcon, .title = langFill("RamadanScene_Txt_MyDish", {{"num", dishes}})});
     if (!ram().judgeCauldronOpen()) {
         rows.push_back({.picture = kIcon, .title = text("RamadanScene_Txt_StewClosed")});
-        return rows;
+        return;
     }
     const std::int64_t eat = num(ram().getActServerData("RemainEatTimes"));
     ListRow stew{.picture = kIcon,
@@ -311,6 +312,18 @@ std::vector<ListRow> kitchenRows(ListBoard& board, const std::shared_ptr<Ramadan
         };
         rows.push_back(std::move(row));
     }
+}
+
+std::vector<ListRow> kitchenRows(ListBoard& board, const std::shared_ptr<RamadanView>& view) {
+    auto self = board.self();
+    if (!view->kitchenAsked && ram().hasRecord() && ram().isShowActivity()) askKitchen(self, view);
+    std::vector<ListRow> rows;
+    const std::int64_t menu = num(ram().getActServerData("MenuTyp"));
+    if (menu == 0)
+        addMenuRows(rows, self);
+    else
+        addCookRows(rows, self, menu);
+    addStewRows(rows, self);
     return rows;
 }
 

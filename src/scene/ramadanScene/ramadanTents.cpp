@@ -56,81 +56,69 @@ void askDishes(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view
                       {[self](const json::value&) { showPage(self); }, self->owner()});
 }
 
-std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>& view) {
-    auto self = board.self();
-    if (!view->asked && ram().hasRecord() && ram().isShowActivity()) {
-        askDishes(self, view, false);
-        tentGuide(self);
+/// A player's dish: tasting it, and catching the cat where it shows.
+ListRow dishRow(const Ref<ListBoard>& self, const json::object& e, bool cat) {
+    auto entry = std::make_shared<json::object>(e);
+    const std::int64_t remain = num(e, "RemainTimes");
+    const bool tasted = e.contains("isNotShowEmpty");
+    const auto* nick = e.if_contains("Nickname");
+    ListRow row{
+        .item = IconItem::fromAward({.itemId = num(e, "ItemId"), .num = 1}),
+        .title = langFill("RamadanTent_Txt_Dish",
+                          {{"name", nick && nick->is_string() ? std::string(nick->get_string()) : std::string()},
+                           {"dish", nameOf(num(e, "ItemId"))}}),
+        .text = tasted ? text("RamadanTent_Txt_Tasted") : langFill("RamadanTent_Txt_Left", {{"num", remain}}),
+        .buttonText = text("RamadanTent_Btn_Taste"),
+        .buttonGray = remain <= 0 || tasted};
+    const auto id = e.contains("DishId") ? e.at("DishId") : json::value(nullptr);
+    row.onButton = [self, entry, id, gray = row.buttonGray] {
+        if (!ram().judgeTentOpen()) return toast(text("RamadanTent_Txt_Closed"));
+        if (gray) return toast(text("RamadanTent_Txt_Empty"));
+        if (num(ram().getActServerData("RemainTentEatTimes")) <= 0) return toast(text("RamadanTent_Txt_NoTimes"));
+        ram().action18724(
+            entry, id,
+            {[self](const json::value& a) {
+                 const auto* o = a.if_object();
+                 toast(text(o && num(*o, "Status") == 0 ? "RamadanTent_Txt_TastedNow" : "RamadanTent_Txt_Empty"));
+                 refresh(self);
+             },
+             self->owner()});
+    };
+    if (cat && num(e, "IsCat") == 1 && !e.contains("isCatchCat")) {
+        row.button2Text = text("RamadanTent_Btn_Cat");
+        row.onButton2 = [self, entry, id] {
+            if (!ram().judgeTentOpen()) return toast(text("RamadanTent_Txt_Closed"));
+            if (num(ram().getActServerData("RemainTentEatTimes")) <= 0) return toast(text("RamadanTent_Txt_NoTimes"));
+            ram().action18725(entry, id,
+                              {[self](const json::value& a) {
+                                   const auto* o = a.if_object();
+                                   if (o && num(*o, "Status") == 0) {
+                                       const auto [pop, hearty] = ram().getCatchCatScore();
+                                       toast(langFill("RamadanTent_Txt_Caught", {{"pop", pop}, {"hearty", hearty}}));
+                                   }
+                                   refresh(self);
+                               },
+                               self->owner()});
+        };
     }
-    std::vector<ListRow> rows;
-    const auto pages = ram().pages();
-    if (view->page >= pages.size() && !pages.empty()) view->page = pages.size() - 1;
-    const bool cat = num(ram().getActServerData("IsHaveCat")) == 1;
-    if (!pages.empty())
-        for (const auto& e : pages[view->page]) {
-            auto entry = std::make_shared<json::object>(e);
-            const std::int64_t remain = num(e, "RemainTimes");
-            const bool tasted = e.contains("isNotShowEmpty");
-            const auto* nick = e.if_contains("Nickname");
-            ListRow row{
-                .item = IconItem::fromAward({.itemId = num(e, "ItemId"), .num = 1}),
-                .title =
-                    langFill("RamadanTent_Txt_Dish",
-                             {{"name", nick && nick->is_string() ? std::string(nick->get_string()) : std::string()},
-                              {"dish", nameOf(num(e, "ItemId"))}}),
-                .text = tasted ? text("RamadanTent_Txt_Tasted") : langFill("RamadanTent_Txt_Left", {{"num", remain}}),
-                .buttonText = text("RamadanTent_Btn_Taste"),
-                .buttonGray = remain <= 0 || tasted};
-            const auto id = e.contains("DishId") ? e.at("DishId") : json::value(nullptr);
-            row.onButton = [self, entry, id, gray = row.buttonGray] {
-                if (!ram().judgeTentOpen()) return toast(text("RamadanTent_Txt_Closed"));
-                if (gray) return toast(text("RamadanTent_Txt_Empty"));
-                if (num(ram().getActServerData("RemainTentEatTimes")) <= 0)
-                    return toast(text("RamadanTent_Txt_NoTimes"));
-                ram().action18724(entry, id,
-                                  {[self](const json::value& a) {
-                                       const auto* o = a.if_object();
-                                       toast(text(o && num(*o, "Status") == 0 ? "RamadanTent_Txt_TastedNow"
-                                                                              : "RamadanTent_Txt_Empty"));
-                                       refresh(self);
-                                   },
-                                   self->owner()});
-            };
-            if (cat && num(e, "IsCat") == 1 && !e.contains("isCatchCat")) {
-                row.button2Text = text("RamadanTent_Btn_Cat");
-                row.onButton2 = [self, entry, id] {
-                    if (!ram().judgeTentOpen()) return toast(text("RamadanTent_Txt_Closed"));
-                    if (num(ram().getActServerData("RemainTentEatTimes")) <= 0)
-                        return toast(text("RamadanTent_Txt_NoTimes"));
-                    ram().action18725(
-                        entry, id,
-                        {[self](const json::value& a) {
-                             const auto* o = a.if_object();
-                             if (o && num(*o, "Status") == 0) {
-                                 const auto [pop, hearty] = ram().getCatchCatScore();
-                                 toast(langFill("RamadanTent_Txt_Caught", {{"pop", pop}, {"hearty", hearty}}));
-                             }
-                             refresh(self);
-                         },
-                         self->owner()});
-                };
-            }
-            rows.push_back(std::move(row));
-        }
-    ListRow paging{.picture = kIcon,
-                   .title = langFill("RamadanTent_Txt_Page",
-                                     {{"page", pages.empty() ? 0 : view->page + 1}, {"total", pages.size()}}),
-                   .buttonText = text("RamadanTent_Btn_Next"),
-                   .button2Text = text("RamadanTent_Btn_Prev")};
-    paging.onButton = [self, view, count = pages.size()] {
+    return row;
+}
+
+/// The page of dishes on show, with the next (past the held pages, the next dishes asked for) and the previous.
+ListRow pagingRow(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view, std::size_t count) {
+    ListRow paging{
+        .picture = kIcon,
+        .title = langFill("RamadanTent_Txt_Page", {{"page", count == 0 ? 0 : view->page + 1}, {"total", count}}),
+        .buttonText = text("RamadanTent_Btn_Next"),
+        .button2Text = text("RamadanTent_Btn_Prev")};
+    paging.onButton = [self, view, count] {
         // Past the held pages the next dishes of the same view are asked for.
         if (view->page + 1 < count) {
             ++view->page;
             return showPage(self);
         }
-        const std::size_t before = count;
-        ram().action18723({.showId = view->showId, .isGetMore = true}, {[self, view, before](const json::value&) {
-                                                                            if (ram().pages().size() > before)
+        ram().action18723({.showId = view->showId, .isGetMore = true}, {[self, view, count](const json::value&) {
+                                                                            if (ram().pages().size() > count)
                                                                                 ++view->page;
                                                                             else
                                                                                 toast(text("RamadanTent_Txt_NoMore"));
@@ -143,7 +131,11 @@ std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>&
         --view->page;
         showPage(self);
     };
-    rows.push_back(std::move(paging));
+    return paging;
+}
+
+/// Another player's tent in place of this one.
+ListRow otherRow(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view) {
     ListRow other{
         .picture = kIcon, .title = text("RamadanTent_Txt_Other"), .buttonText = text("RamadanTent_Btn_Other")};
     other.onButton = [self, view] {
@@ -151,7 +143,11 @@ std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>&
         view->page = 0;
         askDishes(self, view, false);
     };
-    rows.push_back(std::move(other));
+    return other;
+}
+
+/// The tastings left to buy today.
+ListRow buyRow(const Ref<ListBoard>& self) {
     const std::int64_t canBuy = num(ram().getActServerData("RemainBuyEatTimes"));
     ListRow buy{.picture = kIcon,
                 .title = langFill("RamadanTent_Txt_Buy", {{"num", canBuy}}),
@@ -161,7 +157,24 @@ std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>&
         if (canBuy <= 0) return toast(text("RamadanTent_Txt_NoBuy"));
         ram().action18729(1, {[self](const json::value&) { refresh(self); }, self->owner()});
     };
-    rows.push_back(std::move(buy));
+    return buy;
+}
+
+std::vector<ListRow> dishRows(ListBoard& board, const std::shared_ptr<TentView>& view) {
+    auto self = board.self();
+    if (!view->asked && ram().hasRecord() && ram().isShowActivity()) {
+        askDishes(self, view, false);
+        tentGuide(self);
+    }
+    std::vector<ListRow> rows;
+    const auto pages = ram().pages();
+    if (view->page >= pages.size() && !pages.empty()) view->page = pages.size() - 1;
+    const bool cat = num(ram().getActServerData("IsHaveCat")) == 1;
+    if (!pages.empty())
+        for (const auto& e : pages[view->page]) rows.push_back(dishRow(self, e, cat));
+    rows.push_back(pagingRow(self, view, pages.size()));
+    rows.push_back(otherRow(self, view));
+    rows.push_back(buyRow(self));
     return rows;
 }
 
