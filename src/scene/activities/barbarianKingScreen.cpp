@@ -340,105 +340,96 @@ std::vector<gameUI::gameUi::RankRow> rankRows(const json::value& answer, std::st
     return rows;
 }
 
+using ActAnswer = modules::ActivityMod::Answer;
+
+/// The alliance's standing (17201) and its claim record (17204), for the rank award board's alliance tab.
+void askAllianceStanding(const modules::ActivityMod::ActRef& act, const Owner& owner, const json::value& lists,
+                         std::function<void(gameUI::activityUi::AllianceData)> done) {
+    frame::mod<modules::ActivityMod>().action17201(
+        act, 1,
+        ActAnswer(
+            [act, owner, lists, done](const json::value& mine) {
+                frame::mod<modules::ActivityMod>().action17204(
+                    act, 1,
+                    ActAnswer(
+                        [lists, done, mine](const json::value& taken) {
+                            const auto* a = mine.if_object();
+                            const std::int64_t r = a ? num(*a, "Ranking") : 0;
+                            std::string name;
+                            if (const auto* n = a ? a->if_contains("Name") : nullptr; n && n->is_string())
+                                name = std::string(n->get_string());
+                            const auto* t = taken.if_object();
+                            done({.allianceName = name,
+                                  .allianceRank = {.Ranking = r, .Score = a ? num(*a, "Score") : 0},
+                                  .allianceRankRows = rankRows(lists, "AllianceRankList"),
+                                  .isAchieveAllianceRank = barbarian().judgeCanGetAward(1, r),
+                                  .hasGetAllianceAward = t && num(*t, "HasGet") == 1});
+                        },
+                        owner));
+            },
+            owner));
+}
+
+/// The rank award board over `board`, from the lists, the personal standing and its claim record as answered.
+void showRankAwards(const Ref<ListBoard>& board, const modules::ActivityMod::ActRef& act, const Owner& owner,
+                    const json::value& lists, const json::value& me, const json::value& got) {
+    if (!board.get()) return;
+    const auto* m = me.if_object();
+    const std::int64_t rank = m ? num(*m, "Ranking") : 0;
+    const auto* g = got.if_object();
+    json::object personal{{"ActivityId", act.ActivityId}, {"AwardType", 0}};
+    json::object alliance{{"ActivityId", act.ActivityId}, {"AwardType", 1}};
+    gameUI::activityUi::drawAward(
+        {.singleAward = tiersOf(0),
+         .allianceAward = tiersOf(1),
+         .singleRank = rankRows(lists, "SingleRankList"),
+         .allianceRank = rankRows(lists, "AllianceRankList"),
+         .mySingleRank = std::make_shared<gameUI::gameUi::OwnRankRecord>(
+             gameUI::gameUi::OwnRankRecord{.Ranking = rank, .Score = m ? num(*m, "Score") : 0}),
+         .isInReceiveTime = barbarian().judgeActState() == modules::kActAward,
+         .ActionListener =
+             [act, owner](const json::object& v, std::function<void()> onClaimed) {
+                 frame::mod<modules::ActivityMod>().action17202(
+                     act, num(v, "AwardType"), ActAnswer([onClaimed](const json::value&) { onClaimed(); }, owner));
+             },
+         .tVariable = {personal, alliance},
+         .isAchieveSingleRank = barbarian().judgeCanGetAward(0, rank),
+         .hasGetSingleAward = g && num(*g, "HasGet") == 1,
+         .tRedKey = {modules::BarbarianKingMod::kHintKeys[2], modules::BarbarianKingMod::kHintKeys[3]},
+         .updateRankRedBall = [board](const platform::TouchEvent*) { refresh(board); },
+         .isNeedPullAllianceData = true,
+         .allianceDataAction =
+             [act, owner, lists](std::function<void(gameUI::activityUi::AllianceData)> done) {
+                 askAllianceStanding(act, owner, lists, std::move(done));
+             },
+         .gParent = Ref<platform::Group>(board)});
+}
+
 /// The rank award board: the lists (17203), the personal standing (17201) and its claim record (17204) first; the
 /// alliance's standing when its tab or the rankings first show. A claim sends 17202 with the tab's rank type.
 void openRankAwards(const Ref<ListBoard>& board) {
     auto* b = board.get();
     if (!b) return;
-    auto& hub = frame::mod<modules::ActivityMod>();
     const auto act = barbarianAct();
     const auto owner = b->owner();
-    using Answer = modules::ActivityMod::Answer;
-    hub.action17203(
-        act,
-        Answer(
-            [board, act, owner](const json::value& lists) {
-                frame::mod<modules::ActivityMod>().action17201(
-                    act, 0,
-                    Answer(
-                        [board, act, owner, lists](const json::value& me) {
-                            frame::mod<modules::ActivityMod>().action17204(
-                                act, 0,
-                                Answer(
-                                    [board, act, owner, lists, me](const json::value& got) {
-                                        auto* shown = board.get();
-                                        if (!shown) return;
-                                        const auto* m = me.if_object();
-                                        const std::int64_t rank = m ? num(*m, "Ranking") : 0;
-                                        const auto* g = got.if_object();
-                                        json::object personal{{"ActivityId", act.ActivityId}, {"AwardType", 0}};
-                                        json::object alliance{{"ActivityId", act.ActivityId}, {"AwardType", 1}};
-                                        auto award = gameUI::activityUi::drawAward(
-                                            {.singleAward = tiersOf(0),
-                                             .allianceAward = tiersOf(1),
-                                             .singleRank = rankRows(lists, "SingleRankList"),
-                                             .allianceRank = rankRows(lists, "AllianceRankList"),
-                                             .mySingleRank = std::make_shared<gameUI::gameUi::OwnRankRecord>(
-                                                 gameUI::gameUi::OwnRankRecord{.Ranking = rank,
-                                                                               .Score = m ? num(*m, "Score") : 0}),
-                                             .isInReceiveTime = barbarian().judgeActState() == modules::kActAward,
-                                             .ActionListener =
-                                                 [act, owner](const json::object& v, std::function<void()> onClaimed) {
-                                                     frame::mod<modules::ActivityMod>().action17202(
-                                                         act, num(v, "AwardType"),
-                                                         Answer([onClaimed](const json::value&) { onClaimed(); },
-                                                                owner));
-                                                 },
-                                             .tVariable = {personal, alliance},
-                                             .isAchieveSingleRank = barbarian().judgeCanGetAward(0, rank),
-                                             .hasGetSingleAward = g && num(*g, "HasGet") == 1,
-                                             .tRedKey = {modules::BarbarianKingMod::kHintKeys[2],
-                                                         modules::BarbarianKingMod::kHintKeys[3]},
-                                             .updateRankRedBall =
-                                                 [board](const platform::TouchEvent*) { refresh(board); },
-                                             .isNeedPullAllianceData = true,
-                                             .allianceDataAction =
-                                                 [act, owner,
-                                                  lists](std::function<void(gameUI::activityUi::AllianceData)> done) {
-                                                     frame::mod<modules::ActivityMod>().action17201(
-                                                         act, 1,
-                                                         Answer(
-                                                             [act, owner, lists, done](const json::value& mine) {
-                                                                 frame::mod<modules::ActivityMod>().action17204(
-                                                                     act, 1,
-                                                                     Answer(
-                                                                         [lists, done, mine](const json::value& taken) {
-                                                                             const auto* a = mine.if_object();
-                                                                             const std::int64_t r =
-                                                                                 a ? num(*a, "Ranking") : 0;
-                                                                             std::string name;
-                                                                             if (const auto* n =
-                                                                                     a ? a->if_contains("Name")
-                                                                                       : nullptr;
-                                                                                 n && n->is_string())
-                                                                                 name = std::string(n->get_string());
-                                                                             const auto* t = taken.if_object();
-                                                                             done({.allianceName = name,
-                                                                                   .allianceRank = {.Ranking = r,
-                                                                                                    .Score =
-                                                                                                        a ? num(*a,
-                                                                                                                "Score")
-                                                                                                          : 0},
-                                                                                   .allianceRankRows = rankRows(
-                                                                                       lists, "AllianceRankList"),
-                                                                                   .isAchieveAllianceRank =
-                                                                                       barbarian().judgeCanGetAward(1,
-                                                                                                                    r),
-                                                                                   .hasGetAllianceAward =
-                                                                                       t && num(*t, "HasGet") == 1});
-                                                                         },
-                                                                         owner));
-                                                             },
-                                                             owner));
-                                                 },
-                                             .gParent = Ref<platform::Group>(board)});
-                                        (void)award;
-                                    },
-                                    owner));
-                        },
-                        owner));
-            },
-            owner));
+    auto& hub = frame::mod<modules::ActivityMod>();
+    hub.action17203(act, ActAnswer(
+                             [board, act, owner](const json::value& lists) {
+                                 frame::mod<modules::ActivityMod>().action17201(
+                                     act, 0,
+                                     ActAnswer(
+                                         [board, act, owner, lists](const json::value& me) {
+                                             frame::mod<modules::ActivityMod>().action17204(
+                                                 act, 0,
+                                                 ActAnswer(
+                                                     [board, act, owner, lists, me](const json::value& got) {
+                                                         showRankAwards(board, act, owner, lists, me, got);
+                                                     },
+                                                     owner));
+                                         },
+                                         owner));
+                             },
+                             owner));
 }
 
 /// The poster: the introduction, the display dates and the preview's ordinary and rare items.

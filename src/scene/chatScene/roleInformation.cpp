@@ -317,28 +317,11 @@ void openReport(const std::shared_ptr<Card>& c) {
     if (!frame::reverseUI::mirroredAbove(*body)) frame::reverseUI::reverseUI(*body, true);
 }
 
-void buildCard(const std::shared_ptr<Card>& c) {
-    auto& r = *c->record;
-    if (c->o.respondListener) c->o.respondListener();
+/// The player's lines beside the figure: name, id with its copy button, title, alliance, campaign section, power and
+/// attributes.
+void addInfoLines(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
+    const auto& r = *c->record;
     const auto& l = ui().client().layout();
-    auto view = platform::create<Group>(Parent(c->o.parent ? c->o.parent : Ref<Group>()));
-    c->view = view;
-    auto board = gameUI::gameUi::createBoardBg(
-        {.title =
-             gameUI::gameUi::BoardTitle{.strs = ui().langFile("Ui_GameUi_ShowRoleInformation_TitleText_PlayerInfo")},
-         .closeListener = [c](const platform::TouchEvent*) { close(c); },
-         .notAutoDelete = true});
-    view->insert(board.lock());
-    auto body = platform::create<Group>(Parent(view));
-    auto figure = gameUI::gameUi::createRoleAndCloth({.lv = r.Lv,
-                                                      .avatar = r.Avatar,
-                                                      .figure = r.Figure,
-                                                      .fashionScale = 0.55,
-                                                      .figureScale = 0.55 * l.SCREEN_H / 1334});
-    if (figure) {
-        body->insert(figure.lock());
-        figure->x = l.SCREEN_W - 200, figure->y = kInfoTop + 420;
-    }
     double y = kInfoTop + l.TOP_MOVE_Y;
     const auto line = [&](const std::string& text, toolkit::Colour colour, double size = 28) {
         auto t = toolkit::common::newText({.parent = Parent(body), .text = text, .size = size});
@@ -377,14 +360,12 @@ void buildCard(const std::shared_ptr<Card>& c) {
     line(ui().langFile("Public_Intelligence_With_Comma") + attribute(r.Intelligence), 1001);
     line(ui().langFile("Public_Politic_WithComma") + attribute(r.Politics), 1001);
     line(ui().langFile("Public_Charm_With_Comma") + attribute(r.Charm), 1001);
+}
 
-    const auto ownShowId = frame::mod<session::RoleMod>().getRoleBase<std::string>("ShowId").value_or(
-        std::to_string(frame::mod<session::RoleMod>().getRid()));
-    // Inside the chat dialog the host mirrors the card already.
-    const auto mirror = [&view] {
-        if (!frame::reverseUI::mirroredAbove(*view)) frame::reverseUI::reverseUI(*view);
-    };
-    if (r.ShowId == ownShowId || c->o.isCustomerService) return mirror();
+/// Adding as a friend, the private chat and the report, for another player of the own server.
+void addActionButtons(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
+    const auto& r = *c->record;
+    const auto& l = ui().client().layout();
     const double bx = l.HALF_W - kButtonPitch;
     const std::function<void()> actions[] = {[c] { addFriend(c); }, [c] { privateChat(c); },
                                              [c] {
@@ -405,6 +386,39 @@ void buildCard(const std::shared_ptr<Card>& c) {
         if (i == 0) c->btnAdd = b;
     }
     refreshAdd(c);
+}
+
+void buildCard(const std::shared_ptr<Card>& c) {
+    auto& r = *c->record;
+    if (c->o.respondListener) c->o.respondListener();
+    const auto& l = ui().client().layout();
+    auto view = platform::create<Group>(Parent(c->o.parent ? c->o.parent : Ref<Group>()));
+    c->view = view;
+    auto board = gameUI::gameUi::createBoardBg(
+        {.title =
+             gameUI::gameUi::BoardTitle{.strs = ui().langFile("Ui_GameUi_ShowRoleInformation_TitleText_PlayerInfo")},
+         .closeListener = [c](const platform::TouchEvent*) { close(c); },
+         .notAutoDelete = true});
+    view->insert(board.lock());
+    auto body = platform::create<Group>(Parent(view));
+    auto figure = gameUI::gameUi::createRoleAndCloth({.lv = r.Lv,
+                                                      .avatar = r.Avatar,
+                                                      .figure = r.Figure,
+                                                      .fashionScale = 0.55,
+                                                      .figureScale = 0.55 * l.SCREEN_H / 1334});
+    if (figure) {
+        body->insert(figure.lock());
+        figure->x = l.SCREEN_W - 200, figure->y = kInfoTop + 420;
+    }
+    addInfoLines(body, c);
+    const auto ownShowId = frame::mod<session::RoleMod>().getRoleBase<std::string>("ShowId").value_or(
+        std::to_string(frame::mod<session::RoleMod>().getRid()));
+    // Inside the chat dialog the host mirrors the card already.
+    const auto mirror = [&view] {
+        if (!frame::reverseUI::mirroredAbove(*view)) frame::reverseUI::reverseUI(*view);
+    };
+    if (r.ShowId == ownShowId || c->o.isCustomerService) return mirror();
+    addActionButtons(body, c);
     mirror();
 }
 
