@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -315,6 +316,29 @@ TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) 
     }
 }
 
+// The first boss is one man: the guide's scripted boss, the story's speaker who taunts the player before the duel and
+// the boss of the campaign's first chapter carry one name in each language.
+TEST(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
+    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
+    const auto interface = mergeTexts(texts);
+    const auto tables = mergeTableTexts(texts / kTableTextsFolder);
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        const auto story =
+            json::parse(readFile(fs::path(OST_SOURCE_DIR) / "data/files/lang/story" / (std::string(lang) + ".json"))
+                            .value_or("{}"));
+        const auto* speaker = story.as_object().if_contains("Story_8_Role");
+        ASSERT_TRUE(speaker && speaker->is_string());
+        const auto& guide = interface.at(lang);
+        ASSERT_TRUE(guide.contains("Modules_StageMod_GuideData_BossName"));
+        const auto* chapter = tables.at(lang).if_contains("Chapter_001_BossName");
+        ASSERT_TRUE(chapter && chapter->is_string());
+        const std::string name(speaker->get_string());
+        EXPECT_EQ(guide.at("Modules_StageMod_GuideData_BossName"), name) << "the guide's boss";
+        EXPECT_EQ(std::string(chapter->get_string()), name) << "chapter 1's boss";
+    }
+}
+
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
     const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";
@@ -618,6 +642,26 @@ TEST_F(PaintLooks, AButtonShowsTheEmojiOfItsEntry) {
     EXPECT_GT(changed, 32 * 32 / 4) << "the face's middle shows the emoji";
     for (int y = 0; y < 64; y += 63)  // the picture stays within the face
         for (int x = 0; x < 64; ++x) ASSERT_EQ(plain.pixel(x, y), pictured.pixel(x, y)) << x << "," << y;
+}
+
+// The back button stands in a corner of nearly every screen. Its medallion is drawn in the game's palette: the emoji
+// font draws its arrows as blue key-cap tiles, which read as a foreign square over the button.
+TEST_F(PaintLooks, TheBackButtonIsNoBlueTile) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const auto back = std::ranges::find(art, "assets/unpack/button/combination/back.png", &ArtItem::path);
+    ASSERT_NE(back, art.end());
+    const auto pic = paintPicture(*back);
+    int inked = 0, blue = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) {
+            const auto p = pic.pixel(x, y);
+            const int a = int(p >> 24), r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+            if (a < 128) continue;
+            ++inked;
+            blue += b > r + 40 && b > g + 10;
+        }
+    EXPECT_GT(inked, 0) << "the button is drawn";
+    EXPECT_LT(blue, inked / 20) << "blue pixels of " << inked;
 }
 
 // Pips stand for a number on a picture that right-to-left screens mirror, so they must read the same mirrored.
