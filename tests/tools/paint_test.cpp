@@ -339,6 +339,25 @@ TEST(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
     }
 }
 
+// The minister lesson's words name each attribute as the attribute's label does, in every complete language: the
+// guide said "Wit" and "Rule" where the screen read Intelligence and Politics.
+TEST(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {
+    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+    const std::pair<const char*, const char*> steps[] = {
+        {"MinisterScene_MinisterInfo_Text_Guide1", "Public_Force"},
+        {"MinisterScene_MinisterInfo_Text_Guide2", "Public_Intelligence"},
+        {"MinisterScene_MinisterInfo_Text_Guide3", "Public_Politic"},
+        {"MinisterScene_MinisterInfo_Text_Guide4", "Public_Charm"}};
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        const auto& texts = interface.at(lang);
+        for (const auto& [step, label] : steps) {
+            SCOPED_TRACE(std::string(lang) + " " + step);
+            ASSERT_TRUE(texts.contains(step) && texts.contains(label));
+            EXPECT_NE(texts.at(step).find("&" + texts.at(label) + "&"), std::string::npos) << texts.at(step);
+        }
+    }
+}
+
 TEST_F(PaintFolder, TablesAndNameTablesAreCopiedAsWritten) {
     const std::string table = "[\n{\"Id\": 1, \"Name\": \"Tc_A\"},\n{\"Id\": 2, \"Name\": \"Tc_B\"}\n]\n";
     const std::string names = R"({"male": ["Ivan"], "female": ["Olga"]})";
