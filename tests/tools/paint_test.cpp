@@ -187,6 +187,25 @@ TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
     EXPECT_GE(files, 40);
 }
 
+// Nor does any text speak of the player as of a third person, the emperor who gives and welcomes ("His Majesty's
+// gifts", 陛下赐下薄礼): the stand-in's mail and notices speak to him, as the game's own texts do.
+TEST(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
+    const std::regex third(R"((His|Her) Majesty|陛下(赐|赏))");
+    int files = 0;
+    for (const char* folder : {"data/texts", "data/files/lang", "tools/standin"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
+            const auto ext = file.path().extension();
+            if (ext != ".json" && ext != ".cpp" && ext != ".hpp") continue;
+            ++files;
+            const auto text = readFile(file.path());
+            ASSERT_TRUE(text) << file.path();
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(*text, found, third)) << file.path().filename() << " says " << found.str();
+        }
+    }
+    EXPECT_GE(files, 60);
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
