@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -374,6 +375,26 @@ TEST(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {
             ASSERT_TRUE(texts.contains(step) && texts.contains(label));
             EXPECT_NE(texts.at(step).find("&" + texts.at(label) + "&"), std::string::npos) << texts.at(step);
         }
+    }
+}
+
+// The store's packs are named as tiers of their kind ("Fine Starter Pack"), each name its own: a pack numbered like a
+// copy ("Starter Pack 3") reads unfinished.
+TEST(ShippedTexts, EveryStorePackHasANameOfItsOwn) {
+    const auto tables = mergeTableTexts(fs::path(OST_SOURCE_DIR) / "data/texts" / kTableTextsFolder);
+    const std::regex pack("Gift_[0-9]+_Name");
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        std::set<std::string> names;
+        int packs = 0;
+        for (const auto& [key, value] : tables.at(lang)) {
+            if (!std::regex_match(std::string(key), pack) || !value.is_string()) continue;
+            ++packs;
+            const std::string name(value.get_string());
+            EXPECT_FALSE(!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) << key << ": " << name;
+            EXPECT_TRUE(names.insert(name).second) << key << " repeats " << name;
+        }
+        EXPECT_GE(packs, 20);
     }
 }
 
