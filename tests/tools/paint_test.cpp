@@ -148,6 +148,20 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     EXPECT_GE(login, 3);
 }
 
+// The ground beneath a screen that sets its own pictures on it (the campaign's castles on a chapter, the levy buttons
+// and their bars on the residence's ground) is bare: a tree or a house painted into it stands under a castle or a bar.
+TEST(ShippedArt, TheGroundsUnderPlacedPicturesAreBare) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const std::string grounds[] = {"assets/unpack/bg/stage/chapter/1.jpg", "assets/unpack/bg/stage/chapter/5.jpg",
+                                   "assets/unpack/bg/manageAssets.png"};
+    for (const auto& ground : grounds) {
+        const auto item = std::ranges::find(art, ground, &ArtItem::path);
+        ASSERT_NE(item, art.end()) << ground;
+        EXPECT_EQ(item->emoji(), "") << ground;
+        EXPECT_EQ(item->label(), "") << ground;
+    }
+}
+
 // The emoji font draws a few of its pictures with English words in them: the calendars read "July", the squared
 // signs "NEW", "FREE", "OK" and so on. A picture shows the same in every language, so our art uses none of them.
 TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {
