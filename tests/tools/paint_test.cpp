@@ -718,12 +718,12 @@ TEST_F(PaintLooks, AButtonShowsTheEmojiOfItsEntry) {
 }
 
 // The back button stands in a corner of nearly every screen. Its medallion is drawn in the game's palette: the emoji
-// font draws its arrows as blue key-cap tiles, which read as a foreign square over the button.
-TEST_F(PaintLooks, TheBackButtonIsNoBlueTile) {
-    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
-    const auto back = std::ranges::find(art, "assets/unpack/button/combination/back.png", &ArtItem::path);
-    ASSERT_NE(back, art.end());
-    const auto pic = paintPicture(*back);
+// font draws its arrows as blue key-cap tiles, which read as a foreign square over the button. The picture is read as
+// the build assembled it.
+TEST(ShippedArt, TheBackButtonIsNoBlueTile) {
+    const auto png = fs::path(OST_BUILD_DIR) / "resources/assets/unpack/button/combination/back.png";
+    const Surface pic(cairo_image_surface_create_from_png(png.c_str()));
+    ASSERT_EQ(cairo_surface_status(pic.get()), CAIRO_STATUS_SUCCESS) << png;
     int inked = 0, blue = 0;
     for (int y = 0; y < pic.height(); ++y)
         for (int x = 0; x < pic.width(); ++x) {
