@@ -69,6 +69,9 @@ TEST(SettingsTest, DemoSettingsChooseEnglishAndTheStandInOnLoopback) {
     auto s = readSettingsFile(std::string(OST_SOURCE_DIR) + "/config/demo.json", error);
     ASSERT_TRUE(s) << error;
     EXPECT_EQ(s->language, "en");
+    // `./play` opens its window at this size, as the README says.
+    EXPECT_EQ(s->window.width, 450);
+    EXPECT_EQ(s->window.height, 800);
     EXPECT_EQ(s->autoLogin, "device");
     EXPECT_EQ(s->appId, 1020);
     for (const auto* host : {&s->hosts.userCentre, &s->hosts.gameServer, &s->hosts.update, &s->hosts.content})

@@ -11,6 +11,7 @@
 #include "gameUI/guide/guideRunner.hpp"
 #include "gameUI/story/story.hpp"
 #include "platform/display/shapes.hpp"
+#include "platform/display/sprite.hpp"
 #include "scene/netScreensFixture.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -156,6 +157,42 @@ TEST_F(GuideTest, TheShippedTableHoldsEveryChainWithItsLayoutValues) {
     EXPECT_EQ(worldMap.rect->at(0), 100);
     EXPECT_DOUBLE_EQ(worldMap.rect->at(1), 1234.0 * 1334 / 1624);
     EXPECT_EQ((*table.chain(guide::kOtherGuide, "infiniteWarGuide"))[2].multiRect.size(), 3u);
+}
+
+// Every record of the novice road that waits for a control points at it with the finger, the animation "guide" of ten
+// frames, playing at the finger point moved by (10, 15); a tap record, which the whole screen takes, has none.
+TEST_F(GuideTest, EveryNoviceRecordThatWaitsForAControlPointsTheFingerAtIt) {
+    login("over-0");
+    int pointed = 0;
+    for (auto& [name, chain] : client->mod<guide::GuideTable>().groups().noviceGuide) {
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            const auto& record = chain[i];
+            if (record.over || (!record.rect && record.multiRect.empty())) continue;
+            SCOPED_TRACE(name + " " + std::to_string(i + 1));
+            auto layer = platform::create<platform::Group>(platform.stage());
+            auto step = guide::drawStep(*layer, record, [] {});
+            std::vector<const platform::Sprite*> fingers;
+            std::vector<const platform::Object*> walk{step.get()};
+            for (std::size_t k = 0; k < walk.size(); ++k) {
+                if (const auto* sprite = dynamic_cast<const platform::Sprite*>(walk[k])) fingers.push_back(sprite);
+                if (const auto* g = dynamic_cast<const platform::Group*>(walk[k]))
+                    for (const auto& c : g->children()) walk.push_back(c.get());
+            }
+            if (record.onlyTouch) {
+                EXPECT_TRUE(fingers.empty()) << "a tap record";
+            } else {
+                ASSERT_EQ(fingers.size(), 1u);
+                const Vec2 at = guide::fingerOf(record);
+                EXPECT_EQ(fingers[0]->x, at.x + 10);
+                EXPECT_EQ(fingers[0]->y, at.y + 15);
+                EXPECT_TRUE(fingers[0]->isPlaying());
+                EXPECT_EQ(fingers[0]->numFrames(), 10);
+                ++pointed;
+            }
+            layer->removeSelf();
+        }
+    }
+    EXPECT_GE(pointed, 10);
 }
 
 TEST_F(GuideTest, ALanguageChangeRebuildsTheTableAndForgetsWrittenHoles) {

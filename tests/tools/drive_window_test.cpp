@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 #include "frame/client.hpp"
@@ -83,8 +84,9 @@ struct WideWindow : testing::Test, OffscreenGame {
     }
 
     /// Taps a grid of points in both bands, each left a moment; counts the taps after which the map was not alone
-    /// (a building's screen, a pop-up, a panel), closing what they opened.
-    int tapsThatOpened() {
+    /// (a building's screen, a pop-up, a panel), or `alone` no longer held, closing what they opened.
+    int tapsThatOpened(const std::function<bool()>& alone = {}) {
+        const auto home = alone ? alone : [this] { return mapAlone(); };
         const Rect area = visibleArea(*platform);
         int opened = 0;
         for (double y = 150; y < 1300; y += 75)
@@ -92,9 +94,9 @@ struct WideWindow : testing::Test, OffscreenGame {
                  {area.xMin + 20, area.xMin / 2, -20.0, 770.0, 750 + (area.xMax - 750) / 2, area.xMax - 20}) {
                 driver.tap(Vec2{x, y});
                 driver.wait(600);
-                if (mapAlone()) continue;
+                if (home()) continue;
                 ++opened;
-                for (int i = 0; i < 6 && !mapAlone(); ++i) {
+                for (int i = 0; i < 6 && !home(); ++i) {
                     driver.back();
                     driver.wait(800);
                 }
@@ -130,6 +132,29 @@ TEST_F(WideWindow, ATapInTheBandsReachesNothingThatTheFillersHide) {
         EXPECT_EQ(tapsThatOpened(), 0) << "taps on the fillers opened something of the map";
         for (auto* filler : fillers()) filler->removeSelf();
         EXPECT_GT(tapsThatOpened(), 0) << "without the fillers the same taps reach the map's buildings";
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// A screen opened from the map comes onto the stage after the fillers; they still lie over it, so its picture stays
+// out of the bands and a tap there reaches none of its controls.
+TEST_F(WideWindow, TheFillersStayOverAScreenOpenedAfterThem) {
+    try {
+        enterTheMap();
+        const auto onTheMap = bandsAndContent();
+        driver.tap("Campaign");
+        driver.until("Outpost");
+        driver.wait(1500);
+        const std::string campaign = platform->scenes().currentName();
+        ASSERT_NE(campaign, kDriveWindowMap);
+        const auto there = bandsAndContent();
+        EXPECT_TRUE(there.second != onTheMap.second) << "the campaign shows in the content";
+        EXPECT_EQ(differing(there.first, onTheMap.first), "") << "nothing of the campaign shows in the bands";
+        const auto campaignAlone = [&] {
+            return platform->scenes().currentName() == campaign && platform->scenes().overlayName().empty();
+        };
+        EXPECT_EQ(tapsThatOpened(campaignAlone), 0) << "taps on the fillers reached the campaign";
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

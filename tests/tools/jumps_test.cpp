@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "drivenGameFixture.hpp"
 #include "gameUI/router/skipScene.hpp"
+#include "launcher/missingScreen.hpp"
 #include "platform/text/text.hpp"
 #include "scene/placeMap/mainScene.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -41,12 +43,25 @@ struct EveryJump : DrivenGameTest {
         return true;
     }
 
+    /// The screens that opened the board of a later release instead of a screen of their own, by the name asked for.
+    std::set<std::string> boards;
+
+    /// Notes the screen that the board of a later release stands for, when it shows as the scene or the overlay.
+    void noteBoard() {
+        auto& scenes = platform.scenes();
+        for (const auto& name : {scenes.currentName(), scenes.overlayName()})
+            if (name == launcher::MissingScreen::kName || name == launcher::MissingScreen::kOverlayName)
+                if (auto* board = dynamic_cast<launcher::MissingScreen*>(scenes.scene(name)))
+                    boards.insert(board->params().name);
+    }
+
     /// Lets what was just asked for open, then presses the back key until `home` holds again (or gives up). True
     /// when something other than `home` opened.
     bool visit(const std::function<bool()>& home) {
         settle();
         driver.wait(3000);
         settle();
+        noteBoard();
         const bool left = !home();
         for (int i = 0; i < kJumpsMostBackPresses && !home(); ++i) {
             driver.back();
@@ -54,6 +69,14 @@ struct EveryJump : DrivenGameTest {
             settle();
         }
         return left;
+    }
+
+    /// Only the features that come in a later release (the README names them) open the board that says so: every
+    /// other screen that a jump, a building or a button opens is built.
+    void expectOnlyLaterFeaturesOnTheBoard() const {
+        const std::set<std::string_view> later{"Launcher_Feature_Worship", "Launcher_Feature_InfiniteWar",
+                                               "Launcher_Feature_Harem", "Launcher_Feature_Instance"};
+        for (const auto& name : boards) EXPECT_TRUE(later.contains(launcher::featureKey(name))) << name;
     }
 
     /// Logs in and waits on the map until the entry queue is through.
@@ -86,6 +109,7 @@ TEST_F(EveryJump, OpensSomethingThatTheBackKeyLeaves) {
     }
     // The starting role is young: a dozen systems above its rank only prompt that they are locked.
     EXPECT_GE(leftTheMap, 15) << "jumps that opened a screen or its board";
+    expectOnlyLaterFeaturesOnTheBoard();
 }
 
 /// What the player can press on the hub: a button, a building's plate, the task strip.
@@ -202,6 +226,7 @@ TEST_F(EveryHubButton, OpensSomethingThatTheBackKeyLeaves) {
     // The feast building does nothing, and the relic building and the horse race without a race configuration only
     // prompt that their event has ended.
     EXPECT_GE(leftTheMap, int(names.size()) - 3) << "buttons that opened a screen, a board or a dialog";
+    expectOnlyLaterFeaturesOnTheBoard();
 }
 
 }  // namespace

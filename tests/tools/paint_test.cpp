@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -150,6 +152,20 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     EXPECT_GE(login, 3);
 }
 
+// The ground beneath a screen that sets its own pictures on it (the campaign's castles on a chapter, the levy buttons
+// and their bars on the residence's ground) is bare: a tree or a house painted into it stands under a castle or a bar.
+TEST(ShippedArt, TheGroundsUnderPlacedPicturesAreBare) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const std::string grounds[] = {"assets/unpack/bg/stage/chapter/1.jpg", "assets/unpack/bg/stage/chapter/5.jpg",
+                                   "assets/unpack/bg/manageAssets.png"};
+    for (const auto& ground : grounds) {
+        const auto item = std::ranges::find(art, ground, &ArtItem::path);
+        ASSERT_NE(item, art.end()) << ground;
+        EXPECT_EQ(item->emoji(), "") << ground;
+        EXPECT_EQ(item->label(), "") << ground;
+    }
+}
+
 // The emoji font draws a few of its pictures with English words in them: the calendars read "July", the squared
 // signs "NEW", "FREE", "OK" and so on. A picture shows the same in every language, so our art uses none of them.
 TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {
@@ -188,6 +204,25 @@ TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
         }
     }
     EXPECT_GE(files, 40);
+}
+
+// Nor does any text speak of the player as of a third person, the emperor who gives and welcomes ("His Majesty's
+// gifts", 陛下赐下薄礼): the stand-in's mail and notices speak to him, as the game's own texts do.
+TEST(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
+    const std::regex third(R"((His|Her) Majesty|陛下(赐|赏))");
+    int files = 0;
+    for (const char* folder : {"data/texts", "data/files/lang", "tools/standin"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
+            const auto ext = file.path().extension();
+            if (ext != ".json" && ext != ".cpp" && ext != ".hpp") continue;
+            ++files;
+            const auto text = readFile(file.path());
+            ASSERT_TRUE(text) << file.path();
+            std::smatch found;
+            EXPECT_FALSE(std::regex_search(*text, found, third)) << file.path().filename() << " says " << found.str();
+        }
+    }
+    EXPECT_GE(files, 60);
 }
 
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
@@ -316,6 +351,68 @@ TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) 
         const auto line = arabic.at(key).as_string();
         EXPECT_TRUE(hasArabicLetter(line)) << key << ": " << line;
         EXPECT_EQ(placeholders(line), placeholders(value.as_string())) << key;
+    }
+}
+
+// The first boss is one man: the guide's scripted boss, the story's speaker who taunts the player before the duel and
+// the boss of the campaign's first chapter carry one name in each language.
+TEST(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
+    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
+    const auto interface = mergeTexts(texts);
+    const auto tables = mergeTableTexts(texts / kTableTextsFolder);
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        const auto story =
+            json::parse(readFile(fs::path(OST_SOURCE_DIR) / "data/files/lang/story" / (std::string(lang) + ".json"))
+                            .value_or("{}"));
+        const auto* speaker = story.as_object().if_contains("Story_8_Role");
+        ASSERT_TRUE(speaker && speaker->is_string());
+        const auto& guide = interface.at(lang);
+        ASSERT_TRUE(guide.contains("Modules_StageMod_GuideData_BossName"));
+        const auto* chapter = tables.at(lang).if_contains("Chapter_001_BossName");
+        ASSERT_TRUE(chapter && chapter->is_string());
+        const std::string name(speaker->get_string());
+        EXPECT_EQ(guide.at("Modules_StageMod_GuideData_BossName"), name) << "the guide's boss";
+        EXPECT_EQ(std::string(chapter->get_string()), name) << "chapter 1's boss";
+    }
+}
+
+// The minister lesson's words name each attribute as the attribute's label does, in every complete language: the
+// guide said "Wit" and "Rule" where the screen read Intelligence and Politics.
+TEST(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {
+    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+    const std::pair<const char*, const char*> steps[] = {
+        {"MinisterScene_MinisterInfo_Text_Guide1", "Public_Force"},
+        {"MinisterScene_MinisterInfo_Text_Guide2", "Public_Intelligence"},
+        {"MinisterScene_MinisterInfo_Text_Guide3", "Public_Politic"},
+        {"MinisterScene_MinisterInfo_Text_Guide4", "Public_Charm"}};
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        const auto& texts = interface.at(lang);
+        for (const auto& [step, label] : steps) {
+            SCOPED_TRACE(std::string(lang) + " " + step);
+            ASSERT_TRUE(texts.contains(step) && texts.contains(label));
+            EXPECT_NE(texts.at(step).find("&" + texts.at(label) + "&"), std::string::npos) << texts.at(step);
+        }
+    }
+}
+
+// The store's packs are named as tiers of their kind ("Fine Starter Pack"), each name its own: a pack numbered like a
+// copy ("Starter Pack 3") reads unfinished.
+TEST(ShippedTexts, EveryStorePackHasANameOfItsOwn) {
+    const auto tables = mergeTableTexts(fs::path(OST_SOURCE_DIR) / "data/texts" / kTableTextsFolder);
+    const std::regex pack("Gift_[0-9]+_Name");
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        std::set<std::string> names;
+        int packs = 0;
+        for (const auto& [key, value] : tables.at(lang)) {
+            if (!std::regex_match(std::string(key), pack) || !value.is_string()) continue;
+            ++packs;
+            const std::string name(value.get_string());
+            EXPECT_FALSE(!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) << key << ": " << name;
+            EXPECT_TRUE(names.insert(name).second) << key << " repeats " << name;
+        }
+        EXPECT_GE(packs, 20);
     }
 }
 
@@ -622,6 +719,26 @@ TEST_F(PaintLooks, AButtonShowsTheEmojiOfItsEntry) {
     EXPECT_GT(changed, 32 * 32 / 4) << "the face's middle shows the emoji";
     for (int y = 0; y < 64; y += 63)  // the picture stays within the face
         for (int x = 0; x < 64; ++x) ASSERT_EQ(plain.pixel(x, y), pictured.pixel(x, y)) << x << "," << y;
+}
+
+// The back button stands in a corner of nearly every screen. Its medallion is drawn in the game's palette: the emoji
+// font draws its arrows as blue key-cap tiles, which read as a foreign square over the button. The picture is read as
+// the build assembled it.
+TEST(ShippedArt, TheBackButtonIsNoBlueTile) {
+    const auto png = fs::path(OST_BUILD_DIR) / "resources/assets/unpack/button/combination/back.png";
+    const Surface pic(cairo_image_surface_create_from_png(png.c_str()));
+    ASSERT_EQ(cairo_surface_status(pic.get()), CAIRO_STATUS_SUCCESS) << png;
+    int inked = 0, blue = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) {
+            const auto p = pic.pixel(x, y);
+            const int a = int(p >> 24), r = int(p >> 16 & 0xff), g = int(p >> 8 & 0xff), b = int(p & 0xff);
+            if (a < 128) continue;
+            ++inked;
+            blue += b > r + 40 && b > g + 10;
+        }
+    EXPECT_GT(inked, 0) << "the button is drawn";
+    EXPECT_LT(blue, inked / 20) << "blue pixels of " << inked;
 }
 
 // Pips stand for a number on a picture that right-to-left screens mirror, so they must read the same mirrored.

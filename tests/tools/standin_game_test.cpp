@@ -1113,6 +1113,41 @@ TEST_F(StandInGameTest, TheFeastsRankingsCompetitionsAndMarketingRefuseInTheClie
     }
 }
 
+// What a new role reads on arriving, the announcements and the mailbox with its welcome mail and gazettes, is written
+// in the client's language: in Arabic every title and text holds Arabic letters, in Chinese Chinese ones, in English
+// neither.
+TEST_F(StandInGameTest, TheArrivalsAnnouncementsAndMailSpeakTheClientsLanguage) {
+    const auto script = [](const std::string& t) {
+        bool arabic = false, chinese = false;
+        for (const char c : t) {
+            const auto lead = static_cast<unsigned char>(c);
+            arabic = arabic || (lead >= 0xD8 && lead <= 0xDB);    // U+0600 to U+06FF
+            chinese = chinese || (lead >= 0xE4 && lead <= 0xE9);  // U+4000 to U+9FFF
+        }
+        return arabic ? "ar" : chinese ? "zh-cn" : "en";
+    };
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        Session s = loggedOut("device-arrival-" + lang);
+        ASSERT_EQ(number(act(s, 10000, {{"Lang", lang}}).body, "Code"), 0);
+        act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}, {"Lang", lang}});
+        std::vector<std::string> texts;
+        const json::object notices = act(s, 12701, {{"Lang", lang}}).data();
+        for (const auto& a : notices.at("Announcements").as_array())
+            for (const char* key : {"Title", "Content"}) texts.push_back(text(a.as_object(), key));
+        const json::object page = act(s, 12111, {{"Lang", lang}, {"PageIndex", 0}}).data();
+        const auto& mails = page.at("MailList").as_array();
+        ASSERT_GE(mails.size(), 2u) << "the welcome mail and a gazette";
+        for (const auto& m : mails) {
+            texts.push_back(text(m.as_object(), "Title"));
+            const auto opened = act(s, 12112, {{"Lang", lang}, {"MailId", number(m.as_object(), "MailId")}});
+            texts.push_back(text(opened.data(), "Content"));
+        }
+        ASSERT_GE(texts.size(), 6u);
+        for (const auto& t : texts) EXPECT_EQ(script(t), lang) << t;
+    }
+}
+
 // The feast's guests beyond the first: an invited scripted player sits at once on the next ordinary seat, the poll's
 // "Dinner" stays lit until the host opens the feast, an announcement goes out once to each audience, and the famous
 // view holds the famous feasts left and the role's running famous feast.
