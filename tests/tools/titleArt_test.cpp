@@ -1,7 +1,8 @@
 // The art around the titles of the shared boards stands clear of its neighbours as drawn: on every screen of the
 // catalogue that shows a board, the back button and the two ornaments beside the title do not cover each other's
-// pixels, and the rank board's laurel rises no higher than its title plate, so that it keeps off the top bar of the
-// screen beneath. Measured on the drawn frame (drawnInk.hpp), in English, Chinese and Arabic.
+// pixels and the title keeps a readable size between the ornaments; the rank board's laurel rises no higher than its
+// title plate, so that it keeps off the top bar of the screen beneath. Measured on the drawn frame (drawnInk.hpp), in
+// English, Chinese and Arabic.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "offscreenGame.hpp"
 #include "platform/display/image.hpp"
 #include "toolkit/ui/mySprite.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
 namespace ost::drive {
@@ -28,6 +30,9 @@ void findAll(platform::Object& root, std::vector<T*>& out) {
     if (auto* g = dynamic_cast<platform::Group*>(&root))
         for (const auto& c : g->children()) findAll(*c, out);
 }
+
+// A board's title (30 px) may shrink a little to fit between its ornaments, not to a small print.
+constexpr double kLeastTitleSize = 24;
 
 struct TitleArt : testing::TestWithParam<const char*>, OffscreenGame {
     void SetUp() override {
@@ -62,6 +67,9 @@ TEST_P(TitleArt, TheBackButtonStandsClearOfTheOrnamentsBesideTheTitle) {
                 if (dynamic_cast<platform::Image*>(child.get()) && child->y == board->titleText->y && onShow(*child))
                     parts.push_back(child.get());
             ASSERT_EQ(parts.size(), 3u) << name << ": the title's two ornaments are not on show";
+            EXPECT_GE(board->titleText->fontSize(), kLeastTitleSize)
+                << GetParam() << ", " << name << ": the title \"" << board->titleText->text() << "\" shrinks to "
+                << board->titleText->fontSize() << " px to fit between the ornaments";
             const auto ink = drawnInk(*platform, parts);
             ++boards;
             EXPECT_GT(ink[0].count(), 0u) << name << ": the back button draws nothing";
