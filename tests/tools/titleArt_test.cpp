@@ -1,18 +1,20 @@
 // The art around the titles of the shared boards stands clear of its neighbours as drawn: on every screen of the
 // catalogue that shows a board, the back button and the two ornaments beside the title do not cover each other's
-// pixels and the title keeps a readable size between the ornaments; the rank board's laurel rises no higher than its
-// title plate, so that it keeps off the top bar of the screen beneath. Measured on the drawn frame (drawnInk.hpp), in
-// English, Chinese and Arabic.
+// pixels, the title keeps a readable size between the ornaments and the rule button stands whole on the screen; the
+// rank board's laurel rises no higher than its title plate, so that it keeps off the top bar of the screen beneath.
+// Measured on the drawn frame (drawnInk.hpp), in English, Chinese and Arabic.
 
 #include <gtest/gtest.h>
 
 #include "drawnInk.hpp"
 #include "gameUI/boards/board.hpp"
+#include "gameUI/icons/buttonImage.hpp"
 #include "offscreenGame.hpp"
 #include "platform/display/image.hpp"
 #include "toolkit/ui/mySprite.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive {
 namespace {
@@ -67,6 +69,16 @@ TEST_P(TitleArt, TheBackButtonStandsClearOfTheOrnamentsBesideTheTitle) {
                 if (dynamic_cast<platform::Image*>(child.get()) && child->y == board->titleText->y && onShow(*child))
                     parts.push_back(child.get());
             ASSERT_EQ(parts.size(), 3u) << name << ": the title's two ornaments are not on show";
+            // The rule button's face stands whole on the screen, in the corner that its touch area is given.
+            if (board->btnAsk && onShow(*board->btnAsk)) {
+                std::vector<gameUI::gameUi::ButtonFace*> faces;
+                findAll(*board->btnAsk, faces);
+                ASSERT_EQ(faces.size(), 1u) << name;
+                const Rect face = faces[0]->frame->contentBounds(), area = visibleArea(*platform);
+                EXPECT_TRUE(face.xMin >= area.xMin - 0.5 && face.xMax <= area.xMax + 0.5)
+                    << GetParam() << ", " << name << ": the rule button's face runs off the screen, " << face.xMin
+                    << " to " << face.xMax;
+            }
             EXPECT_GE(board->titleText->fontSize(), kLeastTitleSize)
                 << GetParam() << ", " << name << ": the title \"" << board->titleText->text() << "\" shrinks to "
                 << board->titleText->fontSize() << " px to fit between the ornaments";
