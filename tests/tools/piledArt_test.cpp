@@ -8,8 +8,10 @@
 #include "drawnInk.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
+#include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
+#include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive {
 namespace {
@@ -117,6 +119,27 @@ TEST_P(NamePlates, EachCampaignOrderCaptionStandsInsideItsPlate) {
         EXPECT_GE(p[2] - c[2], rim) << "\"" << caption->text() << "\" runs onto the plate's right end";
         EXPECT_GT(c[1], p[1]);
         EXPECT_LT(c[3], p[3]);
+    }
+}
+
+// The residence's two figures, the chamberlain and the bodyguard, carry 300-wide name plates: both stand whole on the
+// screen and clear of each other, as drawn.
+TEST_P(NamePlates, TheResidencesFigurePlatesStandApartOnTheScreen) {
+    driver.open("scene.homeScene.homeScene");
+    driver.wait(1000);
+    auto* home =
+        dynamic_cast<scene::homeScene::HomeScene*>(platform->scenes().scene(scene::homeScene::HomeScene::kName));
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(home->plates[0] && home->plates[1]);
+    const auto inks = drawnInk(*platform, {home->plates[0].get(), home->plates[1].get()});
+    ASSERT_GT(inks[0].count(), 0u);
+    ASSERT_GT(inks[1].count(), 0u);
+    EXPECT_EQ(inks[0].shared(inks[1]), 0u) << "the chamberlain's plate and the bodyguard's are drawn over each other";
+    const Rect area = visibleArea(*platform);
+    for (const auto& plate : home->plates) {
+        const Rect b = plate->contentBounds();
+        EXPECT_TRUE(b.xMin >= area.xMin && b.xMax <= area.xMax)
+            << "a plate runs off the screen: " << b.xMin << " to " << b.xMax;
     }
 }
 

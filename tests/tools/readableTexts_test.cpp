@@ -108,7 +108,8 @@ TEST_P(ReadableTexts, TitlesOnTheCrownedPlateRead) {
     expectReadable("the main task board's title", [&](const std::string& t) { return t == board; });
 }
 
-// The popup without a close button and the account's switch popup, on their cream panels: their words were white.
+// The popup without a close button and the account's switch popup, on their cream panels: their words were white,
+// the switch popup's warning light green.
 TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
     const std::string words = tr("GameUi_Sample_Popup_TapOutside");
     driver.open("gameUI.popupNotCloseBtn");
@@ -119,6 +120,8 @@ TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
     driver.open("scene.account.accountDialog.switchPopup");
     driver.wait(1500);
     expectReadable("the switch popup's tip", [&](const std::string& t) { return t == tip; });
+    const std::string warning = tr("Character_AccountDialog_Text_Warning");
+    expectReadable("the switch popup's warning", [&](const std::string& t) { return t == warning; });
 }
 
 // The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.

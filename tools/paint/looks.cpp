@@ -505,8 +505,63 @@ void paintShineFrame(cairo_t* cr, double t, double fw, double fh, double margin)
     cairo_restore(cr);
 }
 
+// A title's laurel: two sprigs of gold leaves rise from the middle of the frame's foot, one to each side, under a
+// pulsing light. All of it stays in the frame's lowest part, so that the title plate before it hides its middle and
+// nothing rises above the plate.
+void paintLaurelFrame(cairo_t* cr, const Variant& v, double t, double fw, double fh) {
+    constexpr double kBandTop = 0.7;
+    const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, fh * kBandTop, fw, fh * (1 - kBandTop));
+    cairo_clip(cr);
+    const double cx = fw / 2, leaf = fh * 0.075;
+    for (const double side : {-1.0, 1.0}) {
+        const double x0 = cx + side * fw * 0.1, y0 = fh * 0.95;
+        const double x1 = cx + side * fw * 0.36, y1 = fh * 0.97;
+        const double x2 = cx + side * fw * 0.46, y2 = fh * 0.78;
+        // The light is an ellipse that fades out within the band.
+        cairo_save(cr);
+        cairo_translate(cr, x1, fh * 0.86);
+        cairo_scale(cr, fw * 0.2, fh * 0.12);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.25 + 0.4 * pulse);
+        cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+        cairo_restore(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x1, y1, x1, y1, x2, y2);
+        setColor(cr, kGoldDark);
+        cairo_set_line_width(cr, std::max(1.0, fh * 0.02));
+        cairo_stroke(cr);
+        for (int k = 1; k <= 7; ++k) {
+            const double u = 0.12 * k, w = 1 - u;
+            // The point and the direction of the stem at u (its two inner control points are one).
+            const double bx = w * w * w * x0 + 3 * w * w * u * x1 + 3 * w * u * u * x1 + u * u * u * x2;
+            const double by = w * w * w * y0 + 3 * w * w * u * y1 + 3 * w * u * u * y1 + u * u * u * y2;
+            const double dx = 3 * w * w * (x1 - x0) + 3 * u * u * (x2 - x1),
+                         dy = 3 * w * w * (y1 - y0) + 3 * u * u * (y2 - y1);
+            const double along = std::atan2(dy, dx);
+            for (const double turn : {-0.6, 0.6}) {
+                cairo_save(cr);
+                cairo_translate(cr, bx, by);
+                cairo_rotate(cr, along + turn);
+                cairo_translate(cr, leaf * 0.55, 0);
+                cairo_scale(cr, leaf * 0.6, leaf * 0.24);
+                cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+                cairo_restore(cr);
+                fillVertical(cr, fh * kBandTop, fh, {kGoldLight, kGold});
+                cairo_new_path(cr);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
+    if (item.entry.laurel) return paintLaurelFrame(cr, v, t, fw, fh);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
@@ -615,6 +670,9 @@ void paintSheet(const Canvas& c) {
     }
 }
 
+// A picture that only holds its place, for touches and layout: a button's frame whose face is its icon alone.
+void paintClear(const Canvas&) {}
+
 struct LookRow {
     std::string_view look;
     std::string_view color;  // the look's default variant
@@ -625,7 +683,7 @@ constexpr LookRow kLookTable[] = {
     {"panel", "parchment", paintPanel}, {"frame", "gold", paintFrame},       {"button", "red", paintButton},
     {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
     {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
-    {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},
+    {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},     {"clear", "stone", paintClear},
 };
 
 const LookRow& lookRow(const ArtItem& item) {

@@ -255,9 +255,10 @@ SwitchPopup createSwitchPopup(const Ref<Group>& parent) {
     auto body = platform::create<Group>(platform::Parent(toolkit::ui().stage()));
     s.group = popup(parent, body, kBoxW, boxH);
     double y = -boxH / 2 + 90;
+    // The popup's panel is cream: its warning in dark red and its words in dark ink (light green and the light
+    // default did not read on it).
     toolkit::txtWgt::newText(
-        {.parent = body, .text = tr("Character_AccountDialog_Text_Warning"), .y = y, .fontSize = 34, .color = 1006});
-    // The popup's panel is cream: its words in dark ink (the light default did not read on it).
+        {.parent = body, .text = tr("Character_AccountDialog_Text_Warning"), .y = y, .fontSize = 34, .color = 1008});
     auto tips = toolkit::txtWgt::newText({.parent = body,
                                           .text = tr("Character_AccountDialog_Text_Tips1"),
                                           .y = y + 35,

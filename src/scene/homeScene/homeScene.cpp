@@ -47,6 +47,15 @@ constexpr FigureSpec kFigures[2] = {
 
 constexpr double kPlateWidth = 300, kPlateMargin = 10;
 
+/// Where a figure's plate stands: over the figure, moved in as far as it takes to keep it whole on the screen, and the
+/// bodyguard's moved on as far as it takes to stand clear of the chamberlain's.
+double plateCentre(int which, double screenWidth) {
+    const double x = std::clamp(kFigures[which].feet.x, kPlateWidth / 2 + kPlateMargin,
+                                screenWidth - kPlateWidth / 2 - kPlateMargin);
+    if (which == 0) return x;
+    return std::max(x, plateCentre(0, screenWidth) + kPlateWidth + kPlateMargin);
+}
+
 bool figureReady(int which) {
     if (which == 0) return frame::mod<modules::ManageAssetsMod>().getManageSingleCd().value_or(false);
     return frame::mod<modules::GovernmentMod>().getGovernmentSingleCd();
@@ -130,14 +139,10 @@ void HomeScene::addFigure(int which) {
     figure->x = spec.feet.x;
     figure->y = u.SCREEN_H() - spec.feet.y - figure->height() / 2;
     figures[which] = figure;
-    // The plate stands over the figure, moved in as far as it takes to keep it whole on the screen.
-    const double plateX =
-        std::clamp(spec.feet.x, kPlateWidth / 2 + kPlateMargin, u.SCREEN_W() - kPlateWidth / 2 - kPlateMargin);
-    auto plate = figure->createTouchBtn({.npcName = u.langFile(spec.nameKey),
-                                         .x = plateX,
-                                         .y = u.SCREEN_H() - spec.feet.y - 750 * s,
-                                         .width = kPlateWidth});
-    (void)plate;
+    plates[which] = figure->createTouchBtn({.npcName = u.langFile(spec.nameKey),
+                                            .x = plateCentre(which, u.SCREEN_W()),
+                                            .y = u.SCREEN_H() - spec.feet.y - 750 * s,
+                                            .width = kPlateWidth});
     const double head = u.SCREEN_H() - spec.feet.y - figure->height();
     bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey),
                                {spec.feet.x + (spec.mirrored ? -40 : 60), head - 30 - 68}, {306, 136}, spec.mirrored);

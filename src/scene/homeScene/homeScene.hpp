@@ -31,6 +31,8 @@ public:
     /// The figures' touch areas and bubbles, 0 the chamberlain, 1 the bodyguard.
     std::array<platform::Ref<platform::Object>, 2> figures;
     std::array<platform::Ref<platform::Group>, 2> bubbles;
+    /// The figures' name plates.
+    std::array<platform::Ref<platform::Group>, 2> plates;
     /// Shows each bubble as its feature's flag says now.
     void refreshBubbles();
 
