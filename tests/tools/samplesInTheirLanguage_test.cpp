@@ -1,9 +1,11 @@
-// The toolkit's samples in the screen catalogue speak the game's language: opened in Chinese and in Arabic, none
-// shows a text in English words. Numbers, sizes, the game's name and the network box's "code:" line (given as it
-// stands) may stand in Latin letters.
+// The catalogue's samples that bring words of their own (the toolkit's, and the notices' and the mail's sample
+// answers) speak the game's language: opened in Chinese and in Arabic, none shows a text in English words. Numbers,
+// sizes, the game's name and the network box's "code:" line (given as it stands) may stand in Latin letters.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -39,10 +41,15 @@ struct SamplesInTheirLanguage : testing::TestWithParam<const char*>, OffscreenGa
     void TearDown() override { game.reset(); }
 };
 
-TEST_P(SamplesInTheirLanguage, NoToolkitSampleShowsEnglishWords) {
+/// The samples whose words are their own, by the start of their names.
+constexpr const char* kOwnWords[] = {"toolkit.", "scene.placeMap.inAppNoticeDialog", "scene.placeMap.mailDialog"};
+
+TEST_P(SamplesInTheirLanguage, NoSampleShowsEnglishWords) {
     int opened = 0;
     for (const auto& name : catalogue.names()) {
-        if (name.rfind("toolkit.", 0) != 0) continue;
+        if (std::none_of(std::begin(kOwnWords), std::end(kOwnWords),
+                         [&](const char* start) { return name.rfind(start, 0) == 0; }))
+            continue;
         try {
             driver.open(name);
             driver.wait(600);
