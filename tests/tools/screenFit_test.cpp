@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "gameUI/boards/board.hpp"
 #include "offscreenGame.hpp"
 #include "platform/controls/scroll_view.hpp"
 #include "platform/display/container.hpp"
@@ -85,6 +86,36 @@ TEST_P(ScreenFit, EveryScreenKeepsItsTextsWithinTheScreensWidth) {
         std::string list;
         for (const auto& c : cut) list += "\n  " + c;
         EXPECT_TRUE(cut.empty()) << GetParam() << ": " << name << " cuts texts at the screen's edges:" << list;
+    }
+}
+
+/// The smallest size a board's title may shrink to: four fifths of its own size, 30.
+constexpr double kLeastTitle = 24;
+
+void boardTitles(const platform::Object& root, std::vector<const toolkit::myUi::OutlineText*>& out) {
+    if (!root.isVisible) return;
+    if (const auto* board = dynamic_cast<const gameUI::gameUi::BoardBg*>(&root))
+        if (const auto* title = board->titleText.get(); title && title->isVisible) out.push_back(title);
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children()) boardTitles(*c, out);
+}
+
+// A board fits its title to the room between its back button and its ornaments: a long title shrinks until it is
+// hard to read.
+TEST_P(ScreenFit, EveryBoardsTitleReadsAtALegibleSize) {
+    for (const auto& name : catalogue.names()) {
+        try {
+            driver.open(name);
+            driver.wait(300);
+        } catch (const CommandFailed& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+            continue;
+        }
+        std::vector<const toolkit::myUi::OutlineText*> titles;
+        boardTitles(platform->stage().root(), titles);
+        for (const auto* title : titles)
+            EXPECT_GE(title->fontSize(), kLeastTitle)
+                << GetParam() << ": " << name << "'s title \"" << title->text() << "\"";
     }
 }
 
