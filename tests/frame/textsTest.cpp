@@ -259,5 +259,23 @@ TEST(ShippedTexts, TheRoadsWordsFitThePlayerAndTheMap) {
     }
 }
 
+// A letter addresses the player once: the line under its salutation ("Your Majesty,") does not open by addressing
+// the player again.
+TEST(ShippedTexts, ALettersFirstLineDoesNotAddressThePlayerAgain) {
+    Dictionaries texts;
+    const std::pair<const char*, const char*> letters[] = {
+        {"PlaceMap_inAppNoticeDialog_CashGiftDialog_Text_Tarvek",
+         "PlaceMap_inAppNoticeDialog_CashGiftDialog_Text_Description"}};
+    const std::pair<const char*, std::string> addresses[] = {{"en", "Majesty"}, {"zh-cn", "陛下"}, {"ar", "مولاي"}};
+    for (const auto& [code, address] : addresses) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        for (const auto& [salutation, body] : letters) {
+            const std::string hello(texts.langFile(salutation)), first(texts.langFile(body));
+            ASSERT_NE(hello.find(address), std::string::npos) << code << ": " << hello;
+            EXPECT_NE(first.rfind(address, 0), 0u) << code << ": \"" << hello << "\" then \"" << first << "\"";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ost::frame

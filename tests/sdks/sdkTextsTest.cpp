@@ -76,5 +76,21 @@ TEST(SdkTextTables, TheArabicTableSpeaksArabicWhereverThePlayerMeetsIt) {
     EXPECT_EQ(welcomeAccountBack(texts, "abc"), "عزيزي abc، مرحبًا بعودتك!");
 }
 
+// The catalogue shows every SDK screen, the own-account forms and the question pages too: the Arabic table holds
+// every row of the English one in Arabic.
+TEST(SdkTextTables, TheArabicTableHoldsEveryEnglishRowInArabic) {
+    const auto english = parseJson(language::english());
+    const auto arabic = parseJson(language::arabic());
+    ASSERT_TRUE(english && arabic);
+    for (const auto& [key, value] : english->get_object()) {
+        if (key == "accountWarning") continue;  // read from the English table: nothing shows it
+        const auto* row = arabic->get_object().if_contains(key);
+        ASSERT_NE(row, nullptr) << key;
+        std::vector<std::string> texts;
+        collect(*row, texts);
+        for (const auto& t : texts) EXPECT_TRUE(holdsArabic(t)) << key << ": " << t;
+    }
+}
+
 }  // namespace
 }  // namespace ost::sdks::test

@@ -14,7 +14,7 @@ namespace {
 
 /// The smallest label a tab may have: two thirds of the bar's own starting size.
 constexpr double kLeastTabLabel = 21;
-/// The room a label leaves at each side of its tab, so that it does not touch the tab's rim.
+/// The room a label leaves at each side of its tab, so that it does not touch the tab's rim (about 6 wide).
 constexpr double kLabelMargin = 8;
 
 const toolkit::myWidget::TabBar* findTabBar(const platform::Object& root) {
@@ -54,8 +54,6 @@ TEST_P(FestivalTabs, EveryFestivalBoardsTabsReadAtALegibleSize) {
                 ASSERT_TRUE(label);
                 EXPECT_GE(label->fontSize(), kLeastTabLabel) << "the tab \"" << label->text() << "\"";
                 ASSERT_TRUE(tab.item);
-                // Ramadan's seven tabs share the bar's width and stand closer to their rims.
-                if (std::string(screen) != "scene.exploreMysteryScene.exploreMysteryScene") continue;
                 const Rect in = label->contentBounds(), around = tab.item->contentBounds();
                 EXPECT_LE(in.xMax - in.xMin, around.xMax - around.xMin - 2 * kLabelMargin)
                     << "the tab \"" << label->text() << "\" touches its edges";

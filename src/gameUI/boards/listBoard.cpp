@@ -1,6 +1,7 @@
 #include "gameUI/boards/listBoard.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* kRowPanel = "assets/unpack/image9/image159.png";
 constexpr double kRowPanelHeight = 160, kRowPanelCorner = 15;
 constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
+// A tab's label keeps this far from each side of its tab, clear of the tab's rim.
+constexpr double kTabLabelMargin = 9;
 constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
@@ -37,6 +40,8 @@ constexpr double kStateWidth = 192;
 // Two buttons stand one above the other, each this far from the row's middle.
 constexpr double kButtonPairGap = 38;
 constexpr double kListGap = 10, kBottomGap = 20, kEmptySize = 30;
+// The message of an empty list wraps this far from the screen's edges.
+constexpr double kEmptyMargin = 40;
 constexpr int kTitleColour = 1004, kTextColour = 22, kStateColour = 1007;
 
 Ref<platform::Text> leftText(Group& parent, const std::string& text, double size, int colour, double x, double y,
@@ -109,17 +114,34 @@ void ListBoard::build(ListBoardOptions options) {
                                             .labels = o_.tabs,
                                             .tabWidth = tabWidth,
                                             .selectFunc = [this](int i) { selectTab(i); }});
+        fitTabLabels(tabWidth);
         top = std::max(top, stripTop + kTabCentreInStrip + kTabStripHeight / 2);
     }
     header = platform::create<Group>(Parent(*this));
     header->y = top;
     listTop_ = top + o_.headerHeight + kListGap;
-    emptyMessage = toolkit::common::createText(Parent(*this), o_.emptyText, ui().HALF_W(),
-                                               (listTop_ + ui().SCREEN_H()) / 2, kEmptySize, 1010);
+    emptyMessage = toolkit::common::newText({.parent = Parent(*this),
+                                             .text = o_.emptyText,
+                                             .size = kEmptySize,
+                                             .width = ui().SCREEN_W() - 2 * kEmptyMargin,
+                                             .align = platform::TextAlign::Center});
+    emptyMessage->x = ui().HALF_W(), emptyMessage->y = (listTop_ + ui().SCREEN_H()) / 2;
+    toolkit::common::setNewFontColorId(*emptyMessage, 1010);
     tab_ = o_.tabs.empty() || o_.tabIndex < 1 || o_.tabIndex > int(o_.tabs.size()) ? 1 : o_.tabIndex;
     if (tabBar) tabBar->selectIndex(tab_);
     refresh();
     frame::reverseUI::reverseUI(*this);
+}
+
+void ListBoard::fitTabLabels(double tabWidth) {
+    // The bar fits its labels to the tab's width less 8, which leaves a long label on the rim of a narrow tab: the
+    // labels shrink together until the widest clears the rims.
+    const double room = tabWidth - 2 * kTabLabelMargin;
+    double size = tabBar->getLabelSize();
+    for (const auto& tab : tabBar->itemArr)
+        if (auto label = tab.txt_label.as<platform::Text>(); label && label->width() > room)
+            size = std::min(size, label->fontSize() * room / label->width());
+    if (size < tabBar->getLabelSize()) tabBar->setLabelSize(std::floor(size));
 }
 
 void ListBoard::selectTab(int index) {

@@ -92,6 +92,7 @@ public:
 
 private:
     platform::Ref<platform::Object> buildRow(int position, platform::ScrollView& view);
+    void fitTabLabels(double tabWidth);
     void reload(bool keepPosition);
     void redraw(bool keepPosition);
 

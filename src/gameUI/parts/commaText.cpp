@@ -29,7 +29,8 @@ void CommaText::build(CommaTextOptions options) {
         auto left = toolkit::common::newText(
             {.parent = Parent(*this), .text = label, .size = o_.leftText.fontSize, .font = o_.leftText.font});
         toolkit::common::setNewFontColorId(*left, o_.leftText.colorId.value_or(1001));
-        left->anchorX = 0, left->anchorY = 0.5;
+        // Anchored as every text is, so that a row under a mirrored host reads from the right.
+        toolkit::common::setTextAnchorX(*left, 0), left->anchorY = 0.5;
         left->x = at.x, left->y = at.y;
         txtLeft[row] = left;
         const auto found = o_.tRightText.find(row);
@@ -40,7 +41,7 @@ void CommaText::build(CommaTextOptions options) {
         toolkit::common::setNewFontColorId(
             *right, o_.rightText.colorId.value_or(rowColour != o_.rightText.rowColors.end() ? rowColour->second
                                                                                             : toolkit::Colour(1001)));
-        right->anchorX = o_.rightAnchorX, right->anchorY = 0.5;
+        toolkit::common::setTextAnchorX(*right, o_.rightAnchorX), right->anchorY = 0.5;
         right->x = at.x + o_.space, right->y = at.y;
         txtRight[row] = right;
         if (o_.isAdaptive) adapt(row);

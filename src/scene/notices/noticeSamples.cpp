@@ -15,19 +15,27 @@ namespace {
 
 namespace notice = inAppNoticeDialog;
 
-std::string say(const char* zh, const char* en) { return toolkit::ui().langCode() == "zh-cn" ? zh : en; }
+/// The sample's words in the game's language: Chinese, Arabic, and English for the others.
+std::string say(const char* zh, const char* en, const char* ar) {
+    const auto lang = toolkit::ui().langCode();
+    return lang == "zh-cn" ? zh : lang == "ar" ? ar : en;
+}
 
 notice::NoticeAnswer sampleAnswer() {
     return {.Announcements = std::vector<notice::Announcement>{
-                {say("新春庆典", "Spring festival"),
+                {say("新春庆典", "Spring festival", "مهرجان الربيع"),
                  say("春节期间每日登录即可领取红包，宫中设宴，百官同乐。\n活动时间：初一至十五。",
                      "Log in every day of the festival for a red envelope. The palace holds a banquet for the whole "
-                     "court.\nFrom the first to the fifteenth day.")},
-                {say("维护公告", "Maintenance"),
+                     "court.\nFrom the first to the fifteenth day.",
+                     "سجّل الدخول كل يوم من أيام المهرجان لتنال ظرفًا أحمر. يقيم القصر مأدبة للبلاط كله.\nمن اليوم "
+                     "الأول إلى الخامس عشر.")},
+                {say("维护公告", "Maintenance", "الصيانة"),
                  say("服务器将于周三凌晨维护两小时，维护后发放补偿。",
-                     "The servers rest for two hours early on Wednesday; everyone receives a gift afterwards.")},
-                {say("新功能：外交", "New: diplomacy"),
-                 say("达到相应官阶后即可结交同僚、互通书信。", "Reach the rank and make friends at court by letter.")},
+                     "The servers rest for two hours early on Wednesday; everyone receives a gift afterwards.",
+                     "تتوقف الخوادم ساعتين فجر الأربعاء، وينال الجميع هدية بعدها.")},
+                {say("新功能：外交", "New: diplomacy", "جديد: الدبلوماسية"),
+                 say("达到相应官阶后即可结交同僚、互通书信。", "Reach the rank and make friends at court by letter.",
+                     "بلغ الرتبة وكوّن صداقات في البلاط بالرسائل.")},
             }};
 }
 
@@ -48,9 +56,13 @@ void sampleCashGift(platform::Group& screen) {
 
 void sampleLeftovers(platform::Group& screen) {
     std::vector<notice::LeftoverEntry> data{
-        {.Name = say("元宵灯会", "Lantern Festival"), .RemainTime = 3 * 3600 + 25 * 60, .activity = "LampActivity"},
-        {.Name = say("寻宝", "Treasure Hunt"), .RemainTime = 86400 + 7200, .activity = "BoardActivity"},
-        {.Name = say("驿站来信", "Letters"), .RemainTime = 600, .activity = "MailActivity"},
+        {.Name = say("元宵灯会", "Lantern Festival", "مهرجان الفوانيس"),
+         .RemainTime = 3 * 3600 + 25 * 60,
+         .activity = "LampActivity"},
+        {.Name = say("寻宝", "Treasure Hunt", "البحث عن الكنز"),
+         .RemainTime = 86400 + 7200,
+         .activity = "BoardActivity"},
+        {.Name = say("驿站来信", "Letters", "الرسائل"), .RemainTime = 600, .activity = "MailActivity"},
     };
     data[0].AttackItems = {{.ItemId = 529, .Num = 3}, {.ItemId = 303, .Num = 1}};
     data[1].AttackItems = {{.ItemId = 508, .Num = 2}};
@@ -71,21 +83,27 @@ void sampleMailReader(platform::Group& screen) {
     auto& held = frame::mod<modules::MailMod>().getMailList();
     if (held.empty()) {
         const std::int64_t now = frame::mod<session::DataMod>().getNowTime();
-        held = {{.MailId = 1, .Title = say("欢迎入朝", "Welcome to court"), .TimeUnix = now, .HasAttachment = 1},
+        held = {{.MailId = 1,
+                 .Title = say("欢迎入朝", "Welcome to court", "مرحبًا بك في البلاط"),
+                 .TimeUnix = now,
+                 .HasAttachment = 1},
                 {.MailId = 2,
                  .Title = say("户部来函：本月俸禄已发放，请陛下查收",
                               "The treasury: your salary for this month "
-                              "has been paid, Majesty"),
+                              "has been paid, Majesty",
+                              "الخزانة: صُرف راتبك لهذا الشهر يا مولاي"),
                  .TimeUnix = now - 3600,
                  .IsRead = 1,
                  .HasAttachment = 1},
-                {.MailId = 3, .Title = say("维护补偿", "A gift after maintenance"), .TimeUnix = now - 86400},
+                {.MailId = 3,
+                 .Title = say("维护补偿", "A gift after maintenance", "هدية بعد الصيانة"),
+                 .TimeUnix = now - 86400},
                 {.MailId = 4,
-                 .Title = say("礼部通知", "From the ministry of rites"),
+                 .Title = say("礼部通知", "From the ministry of rites", "من وزارة الشعائر"),
                  .TimeUnix = now - 2 * 86400,
                  .IsRead = 1},
                 {.MailId = 5,
-                 .Title = say("旧日奖赏", "An old reward"),
+                 .Title = say("旧日奖赏", "An old reward", "مكافأة قديمة"),
                  .TimeUnix = now - 3 * 86400,
                  .IsRead = 1,
                  .HasAttachment = 1,

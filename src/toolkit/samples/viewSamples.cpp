@@ -129,7 +129,8 @@ void sampleInput(Group& screen) {
         {.parent = self(screen), .imgChat = bg, .align = "center", .defaultPrompt = tr("Toolkit_Sample_Input_Prompt")});
     auto bg2 = platform::create<platform::Image>(platform::Parent(screen), "assets/unpack/image9/inputBg.png");
     bg2->x = 375, bg2->y = 420;
-    myWidget::createCommonInputBox({.parent = self(screen), .imgChat = bg2, .defaultText = "Wen Qing"});
+    myWidget::createCommonInputBox(
+        {.parent = self(screen), .imgChat = bg2, .defaultText = tr("Toolkit_Sample_Input_Name")});
 }
 
 void sampleCarousels(Group& screen) {

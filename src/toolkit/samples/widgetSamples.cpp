@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/tools/reverseUI.hpp"
+#include "frame/tools/translate.hpp"
 #include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/loading.hpp"
@@ -47,9 +48,10 @@ void caption(Group& screen, const std::string& text, double y) {
         {.parent = self(screen), .text = text, .x = 40, .y = y, .fontSize = 24, .anchorX = 0, .color = 315});
 }
 
-const char* const kMinisters[] = {"Grand Secretary Wen", "Marshal Gao",    "Minister of Rites Lu",
-                                  "Censor Bai",          "Treasurer Qian", "Scholar Zhou",
-                                  "General Yue",         "Envoy Su",       "Chamberlain He"};
+std::string tr(std::string_view key) { return ui().langFile(key); }
+
+/// The name of sample minister `i` (from 1 to 9), in the game's language.
+std::string minister(int i) { return tr("Toolkit_Sample_Minister_" + std::to_string(i)); }
 
 struct Team {
     int rank = 0;
@@ -86,53 +88,52 @@ void samplePromptFrames(Group& screen) {
     ground(screen);
     auto frame = codePromptWgt::newPrompt({.code = "P302",
                                            .parent = self(screen),
-                                           .titleCfg = titleWgt::TitleCfg{.text = "Imperial Decree"},
+                                           .titleCfg = titleWgt::TitleCfg{.text = tr("Toolkit_Sample_Prompt_Title")},
                                            .btmStyle = "B1",
-                                           .btmCfg = {.text = "Accept"}});
-    auto body = txtWgt::newText({.text = "The Emperor summons all ministers to the Hall of Supreme Harmony at dawn.",
-                                 .width = 560,
-                                 .fontSize = 28,
-                                 .align = platform::TextAlign::Center});
+                                           .btmCfg = {.text = tr("Toolkit_Sample_Prompt_Accept")}});
+    auto body = txtWgt::newText(
+        {.text = tr("Toolkit_Sample_Prompt_Text"), .width = 560, .fontSize = 28, .align = platform::TextAlign::Center});
     frame->add(body.object());
 }
 
 void samplePopBox(Group& screen) {
     ground(screen);
-    auto box = popupWgt::newPopBox({.titleStr = "A new version is ready", .btnType = 2, .parent = self(screen)});
+    auto box =
+        popupWgt::newPopBox({.titleStr = tr("Toolkit_Sample_PopBox_Title"), .btnType = 2, .parent = self(screen)});
     box->x = ui().HALF_W(), box->y = ui().HALF_H();
     txtWgt::newText({.parent = box,
-                     .text = "Download 48 MB now to keep playing at court.",
+                     .text = tr("Toolkit_Sample_PopBox_Text"),
                      .y = box->getBound().contentTop + box->getBound().contentHeight / 2,
                      .width = 560,
                      .align = platform::TextAlign::Center});
     promptWgt::EmptyPromptOptions empty{.style = 2, .y = 200, .parent = self(screen)};
-    empty.textCfg.str = "No letters from the provinces yet";
+    empty.textCfg.str = tr("Toolkit_Sample_PopBox_Empty");
     promptWgt::newEmptyPrompt(std::move(empty));
 }
 
 void sampleScrollLists(Group& screen) {
     ground(screen);
     auto s = self(screen);
-    caption(screen, "Batched rows, and a recycling list of 200 teams", 60);
-    auto list = myWidget::drawScrollList(
-        {.top = 100,
-         .left = 25,
-         .width = 340,
-         .height = 1100,
-         .totalMember = 9,
-         .drawViewG =
-             [](int i, platform::ScrollView& v, auto) {
-                 auto row = platform::create<Group>(v.content());
-                 auto plate = platform::create<platform::RoundedRect>(row, 320, 110, 12);
-                 plate->x = 160, plate->y = 55;
-                 common::setNewFontColorId(*plate, 207);
-                 common::createText(platform::Parent(row), kMinisters[i - 1], 20, 55, 24, 1001, 1);
-                 return Ref<platform::Object>(row);
-             },
-         .delayRow = 3});
+    caption(screen, tr("Toolkit_Sample_Title_ScrollLists"), 60);
+    auto list =
+        myWidget::drawScrollList({.top = 100,
+                                  .left = 25,
+                                  .width = 340,
+                                  .height = 1100,
+                                  .totalMember = 9,
+                                  .drawViewG =
+                                      [](int i, platform::ScrollView& v, auto) {
+                                          auto row = platform::create<Group>(v.content());
+                                          auto plate = platform::create<platform::RoundedRect>(row, 320, 110, 12);
+                                          plate->x = 160, plate->y = 55;
+                                          common::setNewFontColorId(*plate, 207);
+                                          common::createText(platform::Parent(row), minister(i), 20, 55, 24, 1001, 1);
+                                          return Ref<platform::Object>(row);
+                                      },
+                                  .delayRow = 3});
     s->insert(list.lock());
     auto teams = std::make_shared<std::vector<Team>>();
-    for (int i = 1; i <= 200; ++i) teams->push_back({i, kMinisters[(i - 1) % 9]});
+    for (int i = 1; i <= 200; ++i) teams->push_back({i, minister((i - 1) % 9 + 1)});
     auto loop = myWidget::drawLoopScrollList<Team>(
         {.list = {.top = 100,
                   .left = 385,
@@ -161,13 +162,17 @@ constexpr double kTab2PageBelow = 200;
 void sampleTabs(Group& screen) {
     ground(screen);
     auto s = self(screen);
-    caption(screen, "Tab bars", 60);
-    auto tabs = myWidget::newTab(
-        {.parent = s, .y = 160, .labels = {"Ministers", "Consorts", "Heirs"}, .selectFunc = [](int) {}});
+    caption(screen, tr("Toolkit_Sample_Title_Tabs"), 60);
+    auto tabs = myWidget::newTab({.parent = s,
+                                  .y = 160,
+                                  .labels = {tr("Toolkit_Sample_Tab_Ministers"), tr("Toolkit_Sample_Tab_Consorts"),
+                                             tr("Toolkit_Sample_Tab_Heirs")},
+                                  .selectFunc = [](int) {}});
     tabs->selectIndex(1);
     tabs->showRedPoint({{2, 3}});
     auto bar = myWidget::newTab2({.parent = s,
-                                  .label = {"Grain", "Silver", "Troops", "Fame"},
+                                  .label = {tr("Toolkit_Sample_Tab_Grain"), tr("Toolkit_Sample_Tab_Silver"),
+                                            tr("Toolkit_Sample_Tab_Troops"), tr("Toolkit_Sample_Tab_Fame")},
                                   .labelSize = 24,
                                   .labelColor = 1001,
                                   .x = 180,
@@ -177,9 +182,10 @@ void sampleTabs(Group& screen) {
                                   .tabHeight = 66,
                                   // A tab's page goes into the bar: it stands centred under it.
                                   .selectFunc = [s](int i) {
-                                      auto text = common::createText(
-                                          platform::Parent(s), fmt::format("The {} ledger", i == 1 ? "grain" : "other"),
-                                          ui().HALF_W() - kTab2At.x, kTab2PageBelow, 30);
+                                      auto text = common::createText(platform::Parent(s),
+                                                                     tr(i == 1 ? "Toolkit_Sample_Tab_GrainLedger"
+                                                                               : "Toolkit_Sample_Tab_OtherLedger"),
+                                                                     ui().HALF_W() - kTab2At.x, kTab2PageBelow, 30);
                                       return Ref<platform::Object>(text);
                                   }});
     bar->x = kTab2At.x, bar->y = kTab2At.y;
@@ -189,7 +195,7 @@ void sampleTabs(Group& screen) {
 void sampleBars(Group& screen) {
     ground(screen);
     auto s = self(screen);
-    caption(screen, "Progress bars, a switch and a pull-down", 60);
+    caption(screen, tr("Toolkit_Sample_Title_Bars"), 60);
     auto exp =
         myWidget::newProgress({.parent = s, .barPath = "assets/unpack/progress/progress1_over.png", .barWidth = 460});
     exp->x = 120, exp->y = 180;
@@ -207,12 +213,13 @@ void sampleBars(Group& screen) {
                                         .open = true,
                                         .listener = [](bool) {}});
     sw->x = 375, sw->y = 380;
-    myWidget::pullDownButton({.parent = s,
-                              .btnX = 375,
-                              .btnY = 500,
-                              .strs = {"All ranks", "First rank", "Second rank"},
-                              .visiableFlag = true,
-                              .btn_color = 1001});
+    myWidget::pullDownButton(
+        {.parent = s,
+         .btnX = 375,
+         .btnY = 500,
+         .strs = {tr("Toolkit_Sample_Rank_All"), tr("Toolkit_Sample_Rank_First"), tr("Toolkit_Sample_Rank_Second")},
+         .visiableFlag = true,
+         .btn_color = 1001});
     auto icon = myWidget::newImage("assets/unpack/button/combination/reward.png");
     s->insert(icon.lock());
     icon->x = 600, icon->y = 380;
@@ -220,8 +227,11 @@ void sampleBars(Group& screen) {
 
 void sampleFilterBoard(Group& screen) {
     ground(screen);
-    auto board = filterBoardWgt::newFilterBoard(
-        {.parent = self(screen), .btnCfg = {{"Civil officials"}, {"Military officers"}, {"Scholars"}, {"Envoys"}}});
+    auto board = filterBoardWgt::newFilterBoard({.parent = self(screen),
+                                                 .btnCfg = {{tr("Toolkit_Sample_Filter_Civil")},
+                                                            {tr("Toolkit_Sample_Filter_Military")},
+                                                            {tr("Toolkit_Sample_Filter_Scholars")},
+                                                            {tr("Toolkit_Sample_Filter_Envoys")}}});
     board->y = 160;
     board->toggle();
 }
@@ -233,7 +243,8 @@ void samplePageSlide(Group& screen) {
         void update(int, const std::string& text) override { label->setText(text); }
         Ref<platform::Text> label;
     };
-    std::vector<std::string> seasons{"Spring audience", "Summer harvest", "Autumn examinations", "Winter rites"};
+    std::vector<std::string> seasons{tr("Toolkit_Sample_Season_Spring"), tr("Toolkit_Sample_Season_Summer"),
+                                     tr("Toolkit_Sample_Season_Autumn"), tr("Toolkit_Sample_Season_Winter")};
     // The page slide mirrors its own view in a right-to-left language, for a host that is not mirrored: it stands on
     // a layer that turns the mirrored screen back, or its pages would be turned twice.
     auto book = platform::create<Group>(platform::Parent(screen));
@@ -264,8 +275,11 @@ void sampleMapSlider(Group& screen) {
                                      auto plate = platform::create<platform::RoundedRect>(item, 560, 260, 20);
                                      plate->y = -130;
                                      common::setNewFontColorId(*plate, i % 2 ? 321 : 207);
-                                     common::createText(platform::Parent(item), fmt::format("Chapter {}", i), 0, -130,
-                                                        40);
+                                     common::createText(
+                                         platform::Parent(item),
+                                         frame::sharpReplace(tr("Toolkit_Sample_Chapter"),
+                                                             frame::TextArgMap{{"index", i}}, ui().langCode()),
+                                         0, -130, 40);
                                      return Ref<Group>(item);
                                  },
                              .itemNum = 6,
@@ -289,7 +303,7 @@ void sampleNetTestRetry(Group& screen) { uiManager::netTestRetryBox(platform::Pa
 
 void sampleLoading(Group& screen) {
     ground(screen);
-    caption(screen, "Waiting for the court's answer", 60);
+    caption(screen, tr("Toolkit_Sample_Title_Loading"), 60);
     auto& loading = ui().client().mod<uiManager::Loading>();
     loading.applyLoading({.markName = "sample"});
     screen.onFinalize([] { ui().client().mod<uiManager::Loading>().clean(); });
