@@ -186,6 +186,24 @@ TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
     EXPECT_GE(files, 40);
 }
 
+// In Chinese the player's ministers are his 门客 on every screen, in the guide and the tables, and on the stand-in's
+// scripted lines: never 大臣 beside them, so that the map's building, the guide's words and the ministers' own screens
+// name one thing.
+TEST(ShippedTexts, ChineseCallsTheMinistersByOneName) {
+    int files = 0;
+    for (const char* folder : {"data/texts", "data/tables", "data/files/lang", "tools/standin"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
+            const auto extension = file.path().extension();
+            if (extension != ".json" && extension != ".cpp") continue;
+            ++files;
+            const auto text = readFile(file.path());
+            ASSERT_TRUE(text) << file.path();
+            EXPECT_EQ(text->find("大臣"), std::string::npos) << file.path().filename() << " says 大臣";
+        }
+    }
+    EXPECT_GE(files, 100);
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
