@@ -186,10 +186,11 @@ TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
     EXPECT_GE(files, 40);
 }
 
-// In Chinese the player's ministers are his 门客 on every screen, in the guide and the tables, and on the stand-in's
-// scripted lines: never 大臣 beside them, so that the map's building, the guide's words and the ministers' own screens
-// name one thing.
-TEST(ShippedTexts, ChineseCallsTheMinistersByOneName) {
+// In Chinese each thing has one name on every screen, in the guide and the tables, and on the stand-in's scripted
+// lines: the player's ministers are his 门客, never 大臣 beside them, and the endless war is the 无尽战场 that its
+// building names, never 无尽征战, so that a building, the guide's words and the screens they open name one thing.
+TEST(ShippedTexts, ChineseCallsEachThingByOneName) {
+    const std::pair<const char*, const char*> names[] = {{"门客", "大臣"}, {"无尽战场", "无尽征战"}};
     int files = 0;
     for (const char* folder : {"data/texts", "data/tables", "data/files/lang", "tools/standin"}) {
         for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
@@ -198,7 +199,9 @@ TEST(ShippedTexts, ChineseCallsTheMinistersByOneName) {
             ++files;
             const auto text = readFile(file.path());
             ASSERT_TRUE(text) << file.path();
-            EXPECT_EQ(text->find("大臣"), std::string::npos) << file.path().filename() << " says 大臣";
+            for (const auto& [name, other] : names)
+                EXPECT_EQ(text->find(other), std::string::npos)
+                    << file.path().filename() << " says " << other << " where the game says " << name;
         }
     }
     EXPECT_GE(files, 100);
