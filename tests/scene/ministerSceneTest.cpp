@@ -25,6 +25,7 @@
 #include "session/role/roleMod.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "support/named_object.hpp"
+#include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -39,12 +40,12 @@ struct MinisterScreensTest : gameUI::test::GameUiFixture {
     MinisterScreensTest() = default;
     explicit MinisterScreensTest(std::unique_ptr<platform::Screen> s) : GameUiFixture(std::move(s)) {}
     /// Logs in with these minister records (JSON list entries) and `silver`.
-    void login(const std::string& counsellors, std::int64_t silver = 1000) {
+    void login(const std::string& counsellors, std::int64_t silver = 1000, const std::string& lang = "en") {
         client->mod<modules::MinisterMod>();
         auto record =
             parseJson(R"({"SysTime": )" + std::to_string(kNow) + R"(, "RoleData": {"Lv": 1, "Silver": )" +
                       std::to_string(silver) + R"(, "power": 0, "Exp": 0}, "RoleCounsellor": [)" + counsellors + "]}");
-        client->dictionaries().load(resources(), "en");
+        client->dictionaries().load(resources(), lang);
         client->mod<session::DataMod>().init(std::move(record->as_object()));
         client->events().dispatchEvent("__login");
     }
@@ -133,6 +134,32 @@ TEST_F(MinisterScreensTest, ANewMinistersBubbleCoversNoOtherCard) {
                 << bubble.yMin << ".." << bubble.yMax << ", card " << otherCard->btnMinister->contentBounds().yMin
                 << ".." << otherCard->btnMinister->contentBounds().yMax;
         }
+    }
+}
+
+// The bubble is as high as its whole text: once typed, every line of the words lies on the bubble, in each language
+// (the Chinese words take two lines at the bubble's width).
+TEST_F(MinisterScreensTest, ANewMinistersWordsStayInsideTheirBubble) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        login(unlocked(1, 9) + "," + unlocked(2, 1), 1000, lang);
+        ministers().newUnLock_add(2);
+        auto list = openList();
+        ms(1000);
+        const auto& bubble = *list->tMinisterBtn.at(2)->bubble;
+        ASSERT_TRUE(bubble.isVisible) << lang;
+        const platform::Object* words = nullptr;
+        const platform::Object* plate = nullptr;
+        for (const auto& child : bubble.children())
+            (dynamic_cast<const toolkit::myUi::TypewriterText*>(child.get()) ? words : plate) = child.get();
+        ASSERT_TRUE(words && plate) << lang;
+        const Rect w = words->contentBounds(), p = plate->contentBounds();
+        EXPECT_GE(w.yMin, p.yMin) << lang;
+        EXPECT_LE(w.yMax, p.yMax) << lang << ": the words end at " << w.yMax << ", the bubble at " << p.yMax;
+        EXPECT_GE(w.xMin, p.xMin) << lang;
+        EXPECT_LE(w.xMax, p.xMax) << lang;
+        list.remove();
+        frames(2);
     }
 }
 

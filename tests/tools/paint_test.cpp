@@ -225,6 +225,53 @@ TEST(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
     EXPECT_GE(files, 60);
 }
 
+// In Chinese each thing has one name on every screen, in the guide and the tables, and on the stand-in's scripted
+// lines: the player's ministers are his 门客, never 大臣 beside them, and the endless war is the 无尽战场 that its
+// building names, never 无尽征战, so that a building, the guide's words and the screens they open name one thing.
+TEST(ShippedTexts, ChineseCallsEachThingByOneName) {
+    const std::pair<const char*, const char*> names[] = {{"门客", "大臣"}, {"无尽战场", "无尽征战"}};
+    int files = 0;
+    for (const char* folder : {"data/texts", "data/tables", "data/files/lang", "tools/standin"}) {
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {
+            const auto extension = file.path().extension();
+            if (extension != ".json" && extension != ".cpp") continue;
+            ++files;
+            const auto text = readFile(file.path());
+            ASSERT_TRUE(text) << file.path();
+            for (const auto& [name, other] : names)
+                EXPECT_EQ(text->find(other), std::string::npos)
+                    << file.path().filename() << " says " << other << " where the game says " << name;
+        }
+    }
+    EXPECT_GE(files, 100);
+}
+
+// A Chinese name reads as a name: none is a stem with a bare number after it (宝箱3, 经验书1), and no description is
+// the placeholder that only says the thing belongs to the court.
+TEST(ShippedTexts, ChineseNamesAndDescriptionsReadFinished) {
+    int names = 0;
+    for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / "data/texts")) {
+        if (file.path().extension() != ".json") continue;
+        const auto text = readFile(file.path());
+        ASSERT_TRUE(text) << file.path();
+        const auto texts = parseJson(*text);
+        ASSERT_TRUE(texts && texts->is_object()) << file.path();
+        for (const auto& [key, entry] : texts->as_object()) {
+            const auto* zh = entry.is_object() ? entry.as_object().if_contains("zh-cn") : nullptr;
+            if (!zh || !zh->is_string()) continue;
+            const std::string_view value = zh->as_string();
+            EXPECT_EQ(value.find("宫廷之物"), std::string_view::npos) << key;
+            if (!key.ends_with("_Name")) continue;
+            ++names;
+            const auto digits = value.find_last_not_of("0123456789");
+            const bool numbered = digits != std::string_view::npos && digits + 1 < value.size() &&
+                                  static_cast<unsigned char>(value[digits]) >= 0x80;
+            EXPECT_FALSE(numbered) << file.path().filename() << " " << key << " = " << value;
+        }
+    }
+    EXPECT_GE(names, 300);
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {

@@ -324,7 +324,12 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
                                                .colorId = 1011},
                                               Parent(c->bubble));
     frame::reverseUI::setTextAnchorX(*words, 0.5);
+    // The bubble is as high as the whole text, not the part typed so far; the words are typed again below.
+    words->setShowTextAll();
     const double h = words->height() + 25;
+    // The words hang from their top line, which stays in place while they are typed: the whole text centres on the
+    // plate.
+    words->y = -words->height() / 2;
     auto plate = gameUI::gameUi::createNinePatchImgWithType(
         {.imgPath = kBubblePicture, .cornerWidth = 20, .cornerHeight = 20, .width = kBubbleWidth + 30, .height = h});
     c->bubble->insert(plate.lock());

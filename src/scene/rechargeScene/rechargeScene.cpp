@@ -76,7 +76,8 @@ ListRow vipRow() {
 }
 
 ListRow packRow(const Ref<ListBoard>& board, const Pack& pack) {
-    const auto name = toolkit::langFill("RechargeScene_Txt_Pack", {{"num", pack.row}});
+    // A pack is named by the gold it brings.
+    const auto name = toolkit::langFill("RechargeScene_Txt_Pack", {{"num", goldOf(pack.amount)}});
     ListRow row{.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = kGoldItem, .Num = goldOf(pack.amount)}),
                 .title = name,
                 .text = pack.priceText.empty() ? formatNumber(pack.amount) : pack.priceText,

@@ -68,12 +68,15 @@ json::object configOf(const Call& call, const Competition& c) {
 
 bool inBonus(const Competition& c) { return c.endFromNow < 0; }
 
-json::array rankList(const Competition& c) {
+json::array rankList(const Call& call, const Competition& c) {
     const char* names[] = {"Lady Wen", "Lord Qin", "Duke Zhao", "Lady Su", "Lord Han"};
+    const char* chinese[] = {"温婉儿", "秦侯", "赵国公", "苏夫人", "韩侯"};
     json::array out;
     for (std::int64_t r = 1; r <= 5; ++r)
         out.push_back(
-            json::object{{"Rank", r}, {"Name", r == c.rank ? "You" : names[r - 1]}, {"Score", 100000 - 10000 * r}});
+            json::object{{"Rank", r},
+                         {"Name", r == c.rank ? call.say("陛下", "You") : call.say(chinese[r - 1], names[r - 1])},
+                         {"Score", 100000 - 10000 * r}});
     return out;
 }
 
@@ -93,7 +96,7 @@ json::object rankData(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const auto* c = competitionOf(numberIn(call.data, "ActivityId"));
     if (!c) return refused(call, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه.");
-    return done({{"RankList", rankList(*c)}, {"SelfRank", c->rank}});
+    return done({{"RankList", rankList(call, *c)}, {"SelfRank", c->rank}});
 }
 
 // 11905: the rank award of a competition in its bonus window, once.

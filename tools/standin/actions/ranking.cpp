@@ -25,20 +25,23 @@ constexpr std::int64_t kWorshipSilver = 1000;
 
 struct Ranked {
     const char* name;
+    const char* zh;  ///< the name a Chinese client reads
     std::int64_t power, section, intimacy;
 };
-constexpr Ranked kPlayers[] = {
-    {"Lady Wen", 980000, 5300, 8800}, {"Lord Qin", 760000, 4205, 9100}, {"Duke Zhao", 540000, 3215, 4300}};
+constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", 980000, 5300, 8800},
+                               {"Lord Qin", "秦侯", 760000, 4205, 9100},
+                               {"Duke Zhao", "赵国公", 540000, 3215, 4300}};
 /// The scripted players of the cross ranks: their server and alliance.
 struct CrossRanked {
     Ranked who;
     std::int64_t serverId;
     const char* serverName;
     const char* alliance;
+    const char* allianceZh;
 };
-constexpr CrossRanked kCrossPlayers[] = {{{"Prince Li", 1450000, 0, 12000}, 7, "S7", "Jade Gate"},
-                                         {{"Lady Wen", 980000, 0, 8800}, 1, "S1", "Red Cliff"},
-                                         {{"Lord Qin", 760000, 0, 9100}, 1, "S1", "Red Cliff"}};
+constexpr CrossRanked kCrossPlayers[] = {{{"Prince Li", "李亲王", 1450000, 0, 12000}, 7, "S7", "Jade Gate", "玉门"},
+                                         {{"Lady Wen", "温婉儿", 980000, 0, 8800}, 1, "S1", "Red Cliff", "赤壁"},
+                                         {{"Lord Qin", "秦侯", 760000, 0, 9100}, 1, "S1", "Red Cliff", "赤壁"}};
 
 json::object worship(const Call& call, const Role& role) {
     const auto st = game::stateOf(call, role, "ranking");
@@ -66,12 +69,12 @@ std::int64_t rolePower(const Call& call, const Role& role) {
 
 void loginShare(Call& call, const Role& role, json::object& record) { record["RankWorshipTime"] = worship(call, role); }
 
-json::array listOf(std::size_t which) {
+json::array listOf(const Call& call, std::size_t which) {
     json::array out;
     std::int64_t rank = 0;
     for (const auto& p : kPlayers) {
         const std::int64_t value = which == 0 ? p.power : which == 1 ? p.section : p.intimacy;
-        out.push_back(json::object{{"Rank", ++rank}, {"NickName", p.name}, {"Value", value}});
+        out.push_back(json::object{{"Rank", ++rank}, {"NickName", call.say(p.zh, p.name)}, {"Value", value}});
     }
     return out;
 }
@@ -81,7 +84,7 @@ json::object ranks(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     json::object out;
-    for (std::size_t i = 0; i < std::size(kLists); ++i) out[kLists[i]] = listOf(i);
+    for (std::size_t i = 0; i < std::size(kLists); ++i) out[kLists[i]] = listOf(call, i);
     out["RankSelf"] = json::object{{"PowerRank", 0}, {"SectionRank", 0}, {"IntimacyRank", 0}};
     out["RankWorshipTime"] = worship(call, *role);
     return done(std::move(out));
@@ -113,8 +116,8 @@ json::object worshipRank(Call& call) {
 json::object crossEntrance(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
-    const auto top = [](const Ranked& p) {
-        return json::object{{"Name", p.name}, {"Power", p.power}, {"Lv", 20}, {"Avatar", 1}};
+    const auto top = [&call](const Ranked& p) {
+        return json::object{{"Name", call.say(p.zh, p.name)}, {"Power", p.power}, {"Lv", 20}, {"Avatar", 1}};
     };
     return done({{"IsCrossRankOpen", 1}, {"Top1", top(kPlayers[0])}, {"CrossTop1", top(kCrossPlayers[0].who)}});
 }
@@ -130,7 +133,8 @@ json::object crossRank(Call& call) {
     std::int64_t guid = 0;
     for (const auto& p : kCrossPlayers) {
         const bool alliance = k == 2;
-        rows.push_back(json::object{{"Name", alliance ? p.alliance : p.who.name},
+        const auto name = call.say(p.who.zh, p.who.name);
+        rows.push_back(json::object{{"Name", alliance ? call.say(p.allianceZh, p.alliance) : name},
                                     {"VIP", 3},
                                     {k == 3 ? "Intimacy" : "Power", k == 3 ? p.who.intimacy : p.who.power},
                                     {"ServerId", p.serverId},
@@ -138,7 +142,7 @@ json::object crossRank(Call& call) {
                                     {"RoleId", 880100 + ++guid},
                                     {"Lv", 20},
                                     {"FlagId", alliance ? 2 : 0},
-                                    {"Leader", alliance ? p.who.name : ""},
+                                    {"Leader", alliance ? name : ""},
                                     {"Guid", std::to_string(guid)}});
     }
     std::int64_t place = 0;

@@ -552,7 +552,7 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
          .chatAvatar = "B3",
          .power = 48210,
          .lines = {{"今日早朝可有大事？", "Any news from court this morning?", "هل من أخبار في البلاط هذا الصباح؟"},
-                   {"谁家的大臣又升爵了？[3]", "Whose minister was knighted again? [3]",
+                   {"谁家的门客又升爵了？[3]", "Whose minister was knighted again? [3]",
                     "وزير مَن نال لقبًا جديدًا هذه المرة؟ [3]"},
                    {"收成不错，粮仓满了。", "Good harvest, the granary is full.", "حصاد طيب، والمخزن ممتلئ."}},
          .reply = {"收到陛下来信，甚是欢喜。", "Your letter made my day, Majesty.", "أسعدتني رسالتك يا مولاي."}},
