@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "drawnInk.hpp"
+#include "frame/client.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
 #include "scene/homeScene/homeScene.hpp"
@@ -87,6 +89,42 @@ std::array<int, 4> boxOf(const InkMask& m, int width) {
             b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x + 1), std::max(b[3], y + 1)};
         }
     return b[2] < 0 ? std::array<int, 4>{} : b;
+}
+
+// The guide's last levy step lights the barracks' levy button by a hole of 220 x 260 around (HALF_W + 130, SCREEN_H -
+// 220 - BOTTOM_MOVE_Y). The button sits in that hole, and the steward and his words, which stand beside and above it,
+// never draw over it: every pixel of the button looks the same with and without them. Both are seen.
+TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole) {
+    driver.open("scene.homeScene.newHomeScene");
+    driver.wait(1500);
+    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    ASSERT_TRUE(view && view->steward.exists() && view->speech.exists() && view->buttons[2].exists());
+    auto* barracks = view->buttons[2].get();
+    const auto inks = drawnInk(*platform, {view->steward.get(), view->speech.get(), barracks});
+    EXPECT_GT(inks[0].count(), 5000u) << "the steward is hardly seen";
+    EXPECT_GT(inks[1].count(), 5000u) << "his words are hardly seen";
+    const auto& layout = frame::Client::current()->layout();
+    const double hx = layout.HALF_W + 130, hy = layout.SCREEN_H - 220 - layout.BOTTOM_MOVE_Y;
+    EXPECT_NEAR(barracks->x, hx, 10) << "the barracks' button is not in its hole";
+    EXPECT_NEAR(barracks->y, hy, 20) << "the barracks' button is not in its hole";
+    const auto frameWith = [&](bool shown) {
+        view->steward->isVisible = view->speech->isVisible = shown;
+        platform->drawNow();
+        return platform->screen()->readPixels();
+    };
+    const std::string without = frameWith(false), with = frameWith(true);
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < inks[2].covered.size(); ++i)
+        if (inks[2].covered[i])
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::abs(int(static_cast<unsigned char>(with[i * 4 + c])) -
+                             int(static_cast<unsigned char>(without[i * 4 + c]))) > 12) {
+                    ++changed;
+                    break;
+                }
+    // Where the button's soft edges and the strip's translucent ends lie over the steward, he shows through them.
+    EXPECT_LE(changed, inks[2].count() / 100) << "the steward or his words draw over the barracks' levy button ("
+                                              << changed << " of " << inks[2].count() << " pixels)";
 }
 
 struct NamePlates : testing::TestWithParam<const char*>, OffscreenGame {

@@ -200,11 +200,11 @@ platform::Ref<LevyView> new_() {
                                               }});
     view->insert(steward.lock());
     steward->x = u.HALF_W() + 200;
-    // The steward stands 200 below the screen's edge, but never so far that a short figure leaves the screen.
-    steward->y = std::min(u.SCREEN_H() - steward->height() / 2 + 200, u.SCREEN_H() - steward->height() / 2);
+    steward->y = u.SCREEN_H() - steward->height() / 2 + 200;
     view->steward = steward;
-    auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"),
-                            {steward->x + 30, std::max(steward->y - 570, u.SCREEN_H() - 100)}, {200, 140}, false);
+    auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"), {steward->x + 30, steward->y - 570},
+                            {200, 140}, false);
+    view->speech = speech;
     // The steward is the residence's bodyguard (the same figure), and his words ask the ruler to look at the matters
     // of state: a tap on them opens the government affairs, as the bodyguard does in the residence scene, so that the
     // daily task of an affair, whose Go leads here, can be done from here. A tap on the figure shows the levies' yield.
@@ -217,13 +217,14 @@ platform::Ref<LevyView> new_() {
     auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");
     area->x = u.HALF_W(), area->y = layoutBottom - area->height() / 2;
     toolkit::common::touchDelegate({.target = area, .musicName = ""});
+    // The steward and his words stand in front of the levy picture, which fills the bottom of the screen, but behind
+    // the levy buttons, which are made after them: where they meet, the barracks' button stays whole.
+    steward->toFront();
+    speech->toFront();
     for (int kind = 1; kind <= 3; ++kind) {
         const Vec2 off = kButtonOffsets[kind - 1];
         view->buttons[kind - 1] = createLevyButton(*view, kind, {area->x + off.x, area->y + off.y});
     }
-    // The steward and his words stay in front of the levy picture that fills the bottom of the screen.
-    steward->toFront();
-    speech->toFront();
     view->update();
     frame::reLib().delayedCall(1000, [raw = view.get()] { raw->update(); }, {.iterations = 0, .owner = view->owner()});
 

@@ -36,6 +36,8 @@ public:
     explicit LevyView(platform::Stage& stage) : Group(stage) {}
     std::array<platform::Ref<LevyButton>, 3> buttons;
     platform::Ref<platform::Object> steward;
+    /// The steward's words, which open the government affairs.
+    platform::Ref<platform::Group> speech;
     /// Refreshes the three levy buttons.
     void update();
     /// Presses the levy button of `kind` (1 to 3).

@@ -25,7 +25,11 @@ std::int64_t activity() { return store().getSingleDatas().ActivityId.value_or(0)
 
 std::string goodName(const modules::StoreItem& good) {
     if (good.ItemList.empty()) return {};
-    return frame::mod<modules::ItemMod>().getItemNameAndNum(good.ItemList);
+    const auto& items = frame::mod<modules::ItemMod>();
+    // The row's icon shows the good's count: a good of one item is titled by the item's name alone.
+    if (good.ItemList.size() == 1)
+        if (const auto* cfg = items.getItemCfg(good.ItemList.front().ItemId)) return cfg->Name;
+    return items.getItemNameAndNum(good.ItemList);
 }
 
 void showBought(const Ref<ListBoard>& board) {
