@@ -32,10 +32,11 @@ json::array welcomeAttachment() {
 json::object gazette(const Call& call, std::int64_t daysAgo) {
     const auto n = std::to_string(kGazettes + 1 - daysAgo);
     return {{"MailId", 1 + daysAgo},
-            {"Title", call.say("朝廷邸报 第" + n + "期", "Court Gazette No. " + n)},
+            {"Title", call.say("朝廷邸报 第" + n + "期", "Court Gazette No. " + n, "جريدة البلاط، العدد " + n)},
             {"Content", call.say("本期邸报：各地收成平稳，边关无事，百官照常上朝。",
                                  "In this issue: the harvest is steady, the borders are quiet and the court sits as "
-                                 "usual.")},
+                                 "usual.",
+                                 "في هذا العدد: الحصاد مستقر، والحدود هادئة، والبلاط ينعقد كالمعتاد.")},
             {"TimeUnix", call.now - daysAgo * kDay},
             {"IsRead", 1},
             {"HasAttachment", 0},
@@ -48,10 +49,11 @@ json::object mailbox(const Call& call, const Role& role) {
     auto state = game::stateOf(call, role, "mail");
     if (state.contains("Mails")) return state;
     json::object welcome{{"MailId", 1},
-                         {"Title", call.say("欢迎入朝", "Welcome to court")},
+                         {"Title", call.say("欢迎入朝", "Welcome to court", "أهلًا بك في البلاط")},
                          {"Content", call.say("陛下初登大宝，群臣恭献薄礼，愿陛下治国有道。",
                                               "Your court welcomes you to the throne with these gifts, Majesty. "
-                                              "May your reign be wise.")},
+                                              "May your reign be wise.",
+                                              "يرحّب بك بلاطك على العرش بهذه الهدايا يا مولاي. دام حكمك رشيدًا.")},
                          {"TimeUnix", call.now},
                          {"IsRead", 0},
                          {"HasAttachment", 1},
