@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <sstream>
 
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
@@ -67,6 +68,63 @@ TEST_F(ArabicScreens, EveryTextOnEveryScreenReadsAsWritten) {
         for (const auto& t : distinct) list += "\n  \"" + t + "\"";
         EXPECT_TRUE(distinct.empty()) << name << " shows texts mirrored:" << list;
     }
+}
+
+// The first promotion brings a new minister and opens the visits. Back on the mirrored map the minister's show comes
+// first, alone (the visits' story waited for its end only when the card's close was heard before its board's), then
+// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, and the spotlight
+// leads to the visits.
+TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialReadingAsWritten) {
+    std::istringstream script(R"(seed role RoleData.Exp 250
+login
+until "الإعلانات"
+back
+wait 800
+tap 690 110
+until "بطاقتي في البلاط"
+wait 600
+tap 80 984
+until "الترقية"
+wait 400
+tap 375 1127
+wait 3000
+until "معاون المقاطعة"
+back
+wait 1000
+back
+until "فِن رهن أمرك يا مولاي."
+absent "الوكيل لين"
+wait 1000
+tap "تخطَّ"
+until "رجوع"
+wait 800
+tap "رجوع"
+until "الوكيل لين"
+wait 1500
+tap 375 1200
+wait 1500
+tap 375 1200
+wait 1500
+tap 375 1200
+wait 1500
+tap 375 1200
+wait 1500
+tap 375 1200
+wait 1500
+tap 375 1200
+wait 1500
+tap 375 1200
+wait 1500
+until "فُتحت الزيارات! انقر هنا لتخرج متنكرًا وتلتقي أهل المدينة وحسناواتها."
+wait 800
+)");
+    std::ostringstream err;
+    ASSERT_EQ(driver.runScript(script, "promotion", err), 0) << err.str();
+    std::vector<std::string> mirrored;
+    mirroredTexts(platform->stage().root(), mirrored);
+    EXPECT_TRUE(mirrored.empty()) << "mirrored: \"" << (mirrored.empty() ? "" : mirrored.front()) << "\"";
+    driver.tap(Vec2{275, 847});
+    EXPECT_NO_THROW(driver.until("اخرج متنكرًا"));
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST_P(ChatBarPreviews, EveryCardKindPreviewsItsTextInItsColoursWithOrWithoutThe
         passUntil([&] { return game->server()->pushVerified(rid); }, 30);
         ASSERT_TRUE(game->server()->pushVerified(rid)) << "no push link";
         driver.run(Control{R"({"op": "chatQuiet", "quiet": true})"});
-        const std::string nickname = std::string(GetParam()) == "zh-cn" ? "温婉儿" : "Lady Wen";
+        const std::string lang = GetParam();
+        const std::string nickname = lang == "zh-cn" ? "温婉儿" : lang == "ar" ? "السيدة ون" : "Lady Wen";
 
         // A line of text: the name, the separator, the text in the bar's own colour. Where its name starts is where
         // a card that hides the name starts its text.

@@ -160,14 +160,16 @@ TEST_P(ChatCardRows, TheBarsPreviewReadsFromItsIconOnBothHosts) {
         };
         driver.run(Control{R"({"op": "chatSay", "pushed": true, "text": "Hail the victors"})"});
         driver.until("Hail the victors");
+        // The stand-in names its scripted player in the client's language.
+        const std::string wen = mirrored() ? "السيدة ون" : "Lady Wen";
         {
             SCOPED_TRACE("on the main map");
-            expectReading("Lady Wen", "Hail the victors");
+            expectReading(wen, "Hail the victors");
         }
         // The sample's bar previews the newest line once the stand-in has given it.
         openSample("chatScene.chatBar");
         SCOPED_TRACE("on the sample's screen");
-        expectReading("Lady Wen", "Hail the victors");
+        expectReading(wen, "Hail the victors");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

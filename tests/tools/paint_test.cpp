@@ -304,6 +304,25 @@ TEST(ShippedTexts, ArabicHasTheLabelsThatStandBeforeNumbers) {
     }
 }
 
+// A highlighted part of a guide's line ("&...&") is laid out as a piece of its own, and in a language written with
+// spaces every piece ends in one: punctuation right after the highlight then stands apart from it ("armies ,"), and a
+// piece of signs alone (": ") has no direction of its own, so that in Arabic the colon crossed to the next word.
+TEST(ShippedTexts, NoPunctuationFollowsAHighlightInALanguageWrittenWithSpaces) {
+    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+    const std::regex stuck("&[^&]+&(,|\\.|:|;|!|\\?|\u060C|\u061B|\u061F)");
+    int highlighted = 0;
+    for (const auto& [lang, texts] : interface) {
+        if (lang == "zh-cn" || lang == "zh-tw" || lang == "th" || lang == "ja") continue;  // a character at a time
+        for (const auto& [key, value] : texts) {
+            const std::string text = value;
+            if (text.find('&') == std::string::npos) continue;
+            ++highlighted;
+            EXPECT_FALSE(std::regex_search(text, stuck)) << lang << " " << key << ": " << text;
+        }
+    }
+    EXPECT_GT(highlighted, 20);
+}
+
 /// Whether `text` holds a letter of the Arabic block, a strong right-to-left character.
 bool hasArabicLetter(std::string_view text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {

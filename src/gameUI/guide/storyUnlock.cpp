@@ -29,9 +29,14 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
 
     auto layer = platform::create<Group>(Parent(*parent));
     layer->name = kName;
+    // Under a host that is mirrored already (the map) the layer turns the host's mirroring back, or the step's own
+    // would turn its line back to front; its x then counts from the other edge, so that nothing moves on the screen.
+    const bool hostMirrored = frame::reverseUI::mirroredAbove(*layer);
+    if (hostMirrored) frame::reverseUI::reverseUI(*layer);
+    const auto inLayer = [hostMirrored](double x) { return hostMirrored ? ui().SCREEN_W() - x : x; };
     // Beneath the step, the spotlight's own target: the tap that falls through the hole ends the tutorial.
     auto target = platform::create<platform::Rectangle>(Parent(*layer), o.width, o.height);
-    target->x = rtl ? ui().SCREEN_W() - cx : cx, target->y = cy;
+    target->x = inLayer(rtl ? ui().SCREEN_W() - cx : cx), target->y = cy;
     target->setFillColor({0, 0, 0, 0.01});
     const Ref<Group> self = layer;
     target->addTap([self, end = o.endListener](const platform::TapEvent&) {
@@ -42,11 +47,11 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
     target->addTouch([](const platform::TouchEvent&) { return true; });
 
     guide::GuideStep step{
-        .rect = std::vector<double>{cx, cy, o.width, o.height},
+        .rect = std::vector<double>{inLayer(cx), cy, o.width, o.height},
         .circle = true,
         .circleScale = o.circleScale,
         .txt = guide::GuideText{.text = std::string(ui().langFile(kLineKey)), .x = ui().HALF_W(), .y = cy - kLineAbove},
-        .fingerXY = Vec2{fingerX, o.fingerXY.y}};
+        .fingerXY = Vec2{inLayer(fingerX), o.fingerXY.y}};
     guide::drawStep(*layer, step, {});
     return layer;
 }

@@ -391,10 +391,13 @@ void UpOfficerScene::onHide(platform::ScenePhase phase) {
 }
 
 void UpOfficerScene::close() {
-    frame::reLib().hideOverlay();
+    // The map hears this first: hiding the overlay removes its board at once, and the last board's removal tells the
+    // map too, without isSkip. Heard first, that one would start the entry queue, and this one would then drop the
+    // step that holds it (the new minister's show stayed on screen under the visits' story).
     placeMap::BackToMainSceneEvent e;
     e.isSkip = true;
     ui().client().events().dispatchEvent("backToMainScene", e);
+    frame::reLib().hideOverlay();
 }
 
 void UpOfficerScene::Refresh() {

@@ -6,7 +6,8 @@
 // (action 10010) once the experience suffices. The novice guide's level-up chain runs through it.
 //
 // What callers may rely on:
-// - Closing hides the overlay and then tells the map "backToMainScene" with `isSkip`.
+// - Closing tells the map "backToMainScene" with `isSkip`, then hides the overlay (whose board then tells it again,
+//   without isSkip).
 // - A refused promotion changes nothing on the overlay.
 
 #include <cstdint>

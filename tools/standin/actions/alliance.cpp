@@ -1313,7 +1313,7 @@ json::object scriptedGift(Call& call) {
     (*alliance)["NextGiftId"] = next;
     giftsOf(*alliance).push_back(json::object{{"GiftId", next},
                                               {"TagId", kCashPacks[0].id},
-                                              {"Nickname", call.say(buyer->zh, buyer->en)},
+                                              {"Nickname", buyer->nickname(call)},
                                               {"Claimed", json::array()}});
     saveServerState(call, role->serverId, state);
     return {{"ok", true}};
@@ -1332,7 +1332,7 @@ json::object scriptedBossFight(Call& call) {
     const auto lv = call.number("bossLv", 1);
     auto records = bossRecordsOf(*alliance, lv);
     records.insert(records.begin(), json::object{{"RoleId", fighter.rid},
-                                                 {"NickName", call.say(fighter.zh, fighter.en)},
+                                                 {"NickName", fighter.nickname(call)},
                                                  {"Damage", call.number("damage", 1000)},
                                                  {"Time", economy::serverDateText(call.now)}});
     if (!alliance->contains("BossRecords") || !(*alliance)["BossRecords"].is_object())

@@ -276,10 +276,9 @@ void postChampion(const Call& call, const Role& role, const MyAlliance& mine, js
     json::object card{{"Position", mine.position},
                       {"AllianceFlagId", mine.flag},
                       {"AllianceName", mine.name},
-                      {"HighestDamageName",
-                       num(s, "Damage") > 0 || social::scriptedPlayers().empty()
-                           ? role.name
-                           : call.say(social::scriptedPlayers().front().zh, social::scriptedPlayers().front().en)}};
+                      {"HighestDamageName", num(s, "Damage") > 0 || social::scriptedPlayers().empty()
+                                                ? role.name
+                                                : social::scriptedPlayers().front().nickname(call)}};
     social::postWorld(call, role.serverId, cardMessage(call, role, mine, {{"Type", 18}, {"Msg", card}}));
 }
 

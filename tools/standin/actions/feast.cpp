@@ -164,13 +164,11 @@ bool seatScripted(const Call& call, json::object& own, const social::ScriptedPla
     const std::int64_t type = num(own, "DinnerWay");
     for (std::int64_t p = 1; p <= num(own, "MaxSeat"); ++p) {
         if (deskOf(call, type, p) != 2 || seatTaken(own, p)) continue;
-        seat(call, own,
-             json::object{{"Rid", who.rid},
-                          {"ShowId", who.rid},
-                          {"Nickname", call.say(who.zh, who.en)},
-                          {"Avatar", 1},
-                          {"Lv", who.lv}},
-             p, kGuestPoints);
+        seat(
+            call, own,
+            json::object{
+                {"Rid", who.rid}, {"ShowId", who.rid}, {"Nickname", who.nickname(call)}, {"Avatar", 1}, {"Lv", who.lv}},
+            p, kGuestPoints);
         own["Unseen"] = 1;
         return true;
     }
@@ -200,7 +198,7 @@ json::object scriptedFeast(const Call& call, const json::object& st) {
     const auto* host = scriptedPlayer(kScriptedHost);
     json::object feast{{"DinnerId", kScriptedFeast},
                        {"ShowId", kScriptedHost},
-                       {"NickName", host ? call.say(host->zh, host->en) : ""},
+                       {"NickName", host ? host->nickname(call) : ""},
                        {"DinnerWay", 1},
                        {"IsPublic", 1},
                        {"IsOpenPush", 1},
@@ -548,7 +546,7 @@ json::object invitationList(Call& call) {
     json::array list;
     for (const auto& p : scriptedPlayers())
         list.push_back(json::object{{"RoleId", p.rid},
-                                    {"Nickname", call.say(p.zh, p.en)},
+                                    {"Nickname", p.nickname(call)},
                                     {"Lv", p.lv},
                                     {"IsInvite", seatedAt(feast, p.rid) ? 1 : 0}});
     return done({{"FriendList", std::move(list)}});
@@ -607,8 +605,7 @@ json::object lookUp(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const auto* who = scriptedPlayer(call.number("ShowId"));
     if (!who) return refused(call, "玩家不存在", "There is no such player.", "لا يوجد لاعب كهذا.");
-    return done(
-        {{"RoleId", who->rid}, {"ShowId", who->rid}, {"Nickname", call.say(who->zh, who->en)}, {"Lv", who->lv}});
+    return done({{"RoleId", who->rid}, {"ShowId", who->rid}, {"Nickname", who->nickname(call)}, {"Lv", who->lv}});
 }
 
 // 12459: announces the role's running feast to its alliance and to the whole server; each once a feast.

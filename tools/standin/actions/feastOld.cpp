@@ -71,7 +71,7 @@ std::optional<WayRow> wayOf(const Call& call, std::int64_t way) {
 
 json::object guestOf(const Call& call, std::int64_t rid, std::int64_t way, std::int64_t seat, std::int64_t offLine) {
     const auto* who = scriptedPlayer(rid);
-    return {{"HavingDinnerWay", way}, {"OffLine", offLine}, {"GuestNickname", who ? call.say(who->zh, who->en) : ""},
+    return {{"HavingDinnerWay", way}, {"OffLine", offLine}, {"GuestNickname", who ? who->nickname(call) : ""},
             {"ShowId", rid},          {"Seat", seat},       {"Lv", who ? who->lv : 1}};
 }
 
@@ -140,7 +140,7 @@ json::object scriptedFeast(const Call& call, const json::object& st) {
     if (const auto* v = st.if_contains("Visit"); v && v->is_object()) guests.push_back(*v);
     return {{"DinnerId", kScriptedFeast},
             {"DinnerType", 1},
-            {"Nickname", host ? call.say(host->zh, host->en) : ""},
+            {"Nickname", host ? host->nickname(call) : ""},
             {"ShowId", kScriptedHost},
             {"StartTime", call.now - 600},
             {"Guests", std::move(guests)},
@@ -273,7 +273,7 @@ json::object lookUp(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     const auto* who = scriptedPlayer(call.number("ShowId"));
     if (!who) return refused(call, "玩家不存在", "There is no such player.", "لا يوجد لاعب كهذا.");
-    return done({{"ShowId", who->rid}, {"Nickname", call.say(who->zh, who->en)}, {"Lv", who->lv}});
+    return done({{"ShowId", who->rid}, {"Nickname", who->nickname(call)}, {"Lv", who->lv}});
 }
 
 // 12403 and 12406: their meaning is the server's; they answer plainly.

@@ -1,4 +1,5 @@
-// The in-game announcements (12701): the court's current notices, in the language of the request.
+// The in-game announcements (12701): the court's current notices, in the language of the request (Chinese, Arabic,
+// else English).
 
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"

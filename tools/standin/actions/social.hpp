@@ -20,8 +20,10 @@ namespace ost::standin::social {
 
 struct ScriptedPlayer {
     std::int64_t rid = 0;
+    /// The name, in the three languages that the stand-in writes out (`nickname` picks the client's).
     const char* zh = "";
     const char* en = "";
+    const char* ar = "";
     std::int64_t lv = 0;
     const char* chatAvatar = "";
     std::int64_t power = 0;
@@ -33,6 +35,8 @@ struct ScriptedPlayer {
     };
     std::vector<Words> lines;
     Words reply;  ///< the answer to a private message
+
+    std::string nickname(const Call& call) const { return call.say(zh, en, ar); }
 };
 
 /// A number or a text field of a stored record, read leniently; 0 and "" when absent.

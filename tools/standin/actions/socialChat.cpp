@@ -548,6 +548,7 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
         {.rid = 880001,
          .zh = "温婉儿",
          .en = "Lady Wen",
+         .ar = "السيدة ون",
          .lv = 12,
          .chatAvatar = "B3",
          .power = 48210,
@@ -559,6 +560,7 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
         {.rid = 880002,
          .zh = "李将军",
          .en = "General Li",
+         .ar = "القائد لي",
          .lv = 15,
          .chatAvatar = "C2",
          .power = 73540,
@@ -569,6 +571,7 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
         {.rid = 880003,
          .zh = "赵掌柜",
          .en = "Merchant Zhao",
+         .ar = "التاجر تشاو",
          .lv = 8,
          .chatAvatar = "2",
          .power = 21980,
@@ -596,7 +599,7 @@ std::int64_t nextMessageId(const Call& call, std::int64_t serverId) {
 json::object senderOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
     if (const auto* p = scriptedPlayer(rid))
         return {{"Rid", rid},
-                {"Nickname", call.say(p->zh, p->en)},
+                {"Nickname", p->nickname(call)},
                 {"Lv", p->lv},
                 {"ChatAvatar", p->chatAvatar},
                 {"AvatarList", json::array()},

@@ -534,7 +534,7 @@ json::object candidates(Call& call) {
             if (const auto* p = social::scriptedPlayer(rid)) {
                 card = scriptedMember(kScriptedRid);
                 card["Rid"] = rid;
-                card["Nickname"] = call.say(p->zh, p->en);
+                card["Nickname"] = p->nickname(call);
                 card["Lv"] = p->lv;
                 card["TotalPower"] = p->power;
             } else {
