@@ -786,6 +786,25 @@ TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeF
     EXPECT_TRUE(pixels == inParts);
     EXPECT_PX(at(4, 4), 0, 255, 0, 1);
     EXPECT_PX(at(96, 96), 0, 255, 0, 1);
+
+    // Two crossing bars change, with a speck far from them drawn between them: joined they would draw the whole
+    // square they span, apart they share their crossing, which is drawn once. Each bar is 42 x 6 pixels with its
+    // rim, the crossing 6 x 6 and the speck 4 x 4.
+    auto across = create<Quad>(*stage, 40, 4, Color{1, 0, 1, 0.6});
+    auto speck = create<Quad>(*stage, 2, 2, kRed);
+    auto down = create<Quad>(*stage, 4, 40, kRed);
+    across->x = across->y = down->x = down->y = 50;
+    speck->x = 90, speck->y = 10;
+    draw();
+    const auto crossedBefore = renderer().pixelsDrawn();
+    across->colors.fill(Color{0, 0, 1, 0.6}), speck->colors.fill(kGreen), down->colors.fill(kGreen);
+    draw();
+    EXPECT_EQ(renderer().pixelsDrawn() - crossedBefore, 2u * 42u * 6u - 6u * 6u + 4u * 4u);
+    const std::string crossed = pixels;
+    renderer().forgetFrame();
+    draw();
+    EXPECT_TRUE(pixels == crossed);
+    EXPECT_PX(at(50, 50), 0, 255, 0, 1);
 }
 
 TEST_F(RenderTest, AnEffectUnderSeveralPartsOfAFrameDrawsItsObjectOnce) {
