@@ -786,6 +786,25 @@ TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeF
     EXPECT_TRUE(pixels == inParts);
     EXPECT_PX(at(4, 4), 0, 255, 0, 1);
     EXPECT_PX(at(96, 96), 0, 255, 0, 1);
+
+    // Two crossing bars change, with a speck far from them drawn between them: joined they would draw the whole
+    // square they span, apart they share their crossing, which is drawn once. Each bar is 42 x 6 pixels with its
+    // rim, the crossing 6 x 6 and the speck 4 x 4.
+    auto across = create<Quad>(*stage, 40, 4, Color{1, 0, 1, 0.6});
+    auto speck = create<Quad>(*stage, 2, 2, kRed);
+    auto down = create<Quad>(*stage, 4, 40, kRed);
+    across->x = across->y = down->x = down->y = 50;
+    speck->x = 90, speck->y = 10;
+    draw();
+    const auto crossedBefore = renderer().pixelsDrawn();
+    across->colors.fill(Color{0, 0, 1, 0.6}), speck->colors.fill(kGreen), down->colors.fill(kGreen);
+    draw();
+    EXPECT_EQ(renderer().pixelsDrawn() - crossedBefore, 2u * 42u * 6u - 6u * 6u + 4u * 4u);
+    const std::string crossed = pixels;
+    renderer().forgetFrame();
+    draw();
+    EXPECT_TRUE(pixels == crossed);
+    EXPECT_PX(at(50, 50), 0, 255, 0, 1);
 }
 
 TEST_F(RenderTest, AnEffectUnderSeveralPartsOfAFrameDrawsItsObjectOnce) {
@@ -966,6 +985,70 @@ TEST_F(RenderTest, AGroupThatKeepsItsPictureDrawsEveryFrameAsThePlainGroupWould)
         draw();
         EXPECT_TRUE(pixels == inPart);
     }
+}
+
+// A kept picture over other drawing (the bars and buttons over a map) is mostly clear: its quads cover only the
+// squares of pixels that its drawing may reach, and the screen shows what the plain group would, frame after frame.
+TEST_F(RenderTest, AKeptPictureOverOtherDrawingCoversOnlyWhereItsDrawingReachesAndShowsThePlainGroupsFrame) {
+    open({100, 100}, 400, 400);
+    std::vector<std::uint32_t> colours;
+    for (std::uint32_t i = 0; i < 16; ++i) colours.push_back((i * 0x0F0000u) | ((15 - i) * 0x0F00u) | 0x80C0u);
+    const TexturePtr tiles = texture(4, 4, colours), half = halves(2);
+    Stage plainStage({100, 100});
+    plainStage.setTextures(&screen->textures());
+    plainStage.setContentSize(screen->letterbox().content);
+    const auto build = [&](Stage& on, bool kept) {
+        auto beneath = create<Quad>(on, 100, 100, kWhite);  // a picture beneath the group, not in it
+        beneath->texture = tiles;
+        beneath->x = beneath->y = 50;
+        Landscape l = buildLandscape(on, kept, tiles, half);
+        l.ground->removeSelf();  // the group's own drawing leaves most of the screen clear
+        l.flash->removeSelf();
+        if (kept) l.group.as<CachedGroup>()->opaque = false;
+        l.tiles->x = 25, l.tiles->y = 22;
+        l.tiles->setWidth(30);
+        return std::pair{beneath, l};
+    };
+    const auto [keptBeneath, kept] = build(*stage, true);
+    const auto [plainBeneath, plain] = build(plainStage, false);
+    const auto& layer = kept.group.as<CachedGroup>()->layer();
+
+    const auto compare = [&](const char* what) {
+        SCOPED_TRACE(what);
+        draw();
+        const std::string cached = pixels;
+        screen->draw(plainStage);
+        plainStage.endFrame();
+        pixels = screen->readPixels();
+        EXPECT_TRUE(pixels == cached) << "the kept picture shows another frame than the plain group's";
+    };
+    compare("the first frame");
+    EXPECT_EQ(layer.picturesDrawn(), 1u);
+    // The drawing's bounds hold some 300 x 350 of the 400 x 400 pixels, which its one quad covered; what it
+    // reaches, about half of that.
+    EXPECT_GT(layer.coveredPixels(), 0u);
+    EXPECT_LT(layer.coveredPixels(), 80000u);
+
+    const std::function<void(const Landscape&)> changes[] = {
+        [](const Landscape& l) { l.walker->x = 52.5, l.walker->y = 47.25; },  // by a fraction of a pixel
+        [](const Landscape& l) { l.walker->x = 25, l.walker->y = 72; },       // into the clip
+        [](const Landscape& l) { l.turned->rotation = 75; },
+        [](const Landscape& l) { l.blurred->x = 79.3, l.blurred->y = 12.1; },  // its blur reaches past its quad
+        [](const Landscape& l) { l.masked->mask->x = 3; },
+        [](const Landscape& l) {
+            l.tiles->colors.fill(Color{0.5f, 1, 1, 0.6f});
+        },
+        [](const Landscape& l) { l.walker->x = -2, l.walker->y = 99; },  // half out of the screen
+        [](const Landscape& l) { l.group->x = -7.25, l.group->y = 3.5; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i](kept), changes[i](plain);
+        compare(("change " + std::to_string(i + 1)).c_str());
+    }
+    // Something beneath the picture moved: the screen is drawn there again, over it the picture's quads.
+    keptBeneath->x = plainBeneath->x = 53;
+    compare("what lies beneath moved");
+    EXPECT_LT(layer.coveredPixels(), 80000u);
 }
 
 TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhenWhatItShowsChangesAndStandsAsideWhereItCannot) {

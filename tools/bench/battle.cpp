@@ -5,7 +5,8 @@
 // - battle.ratio: the median whole frame of the melee over the median frame of one full-screen picture on the same
 //   screen, the two kinds of frame alternating;
 // - battle.cpu: the 99th percentile of a frame's own work, that is the processor time of its step less the part
-//   spent inside GL.
+//   spent inside GL;
+// - battle.frame.p99 and battle.frame.worst: the 99th percentile and the longest whole frame of the melee.
 
 #include "platform/render/renderer.hpp"
 #include "tools/bench/bench.hpp"
@@ -30,6 +31,8 @@ std::vector<Line> battle() {
     const double median = percentile(frames.whole, 0.5), plain = percentile(frames.picture, 0.5);
     return {{"battle.frame", median, "ms"},
             {"battle.picture", plain, "ms"},
+            {"battle.frame.p99", percentile(frames.whole, 0.99), "ms"},
+            {"battle.frame.worst", percentile(frames.whole, 1), "ms"},
             {"battle.ratio", median / plain, "x"},
             {"battle.cpu", percentile(frames.own, 0.99), "ms"},
             {"battle.cpu.median", percentile(frames.own, 0.5), "ms"},

@@ -16,6 +16,7 @@
 #include "frame/commandLine.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
+#include "platform/display/gl_driver.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/texture_source.hpp"
@@ -89,7 +90,7 @@ double residentMb() {
 GameBench::GameBench(Pictures pictures) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    platform::loadGlDriver();
     std::string error;
     auto settings =
         frame::launchSettings({.settingsFile = OST_DEMO_SETTINGS, .size = frame::WindowSize{450, 800}}, error);

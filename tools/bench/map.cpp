@@ -12,13 +12,18 @@
 // - map.idleCpu: the processor time of the whole process (every thread, the renderer's included) per second of wall
 //   time while the map stands idle, its frames stepped at the window loop's pace: one frame a 60 Hz step, then a
 //   wait for the next step;
+// - map.idleFrame.p99 and map.idleFrame.worst: in that time, the 99th percentile and the longest wall time of a frame,
+//   from its step to the end of its drawing (glFinish, as a window's present waits for the frame), against the
+//   step of 16.7 ms;
 // - map.idleDrawn and map.idleRedrawn: in that time, the share of frames that drew anything, and the share of the
 //   screen's pixels that a frame drew again on average (a frame where only some things moved draws only over them).
 
+#include <GLES3/gl3.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/app/platform.hpp"
 #include "platform/render/renderer.hpp"
@@ -41,25 +46,35 @@ double processCpuSeconds() {
     return seconds(u.ru_utime) + seconds(u.ru_stime);
 }
 
+struct Idle {
+    double cores = 0;
+    std::vector<double> frames;  ///< each frame's wall time, in milliseconds
+};
+
 /// Cores in use while the map stands idle, paced as the window's loop paces its frames.
-double idleCores(GameBench& bench) {
+Idle standIdle(GameBench& bench) {
     using Clock = std::chrono::steady_clock;
     const auto step =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(platform::kFrameMs));
     const auto start = Clock::now();
     const double cpuStart = processCpuSeconds();
     auto next = start;
+    Idle result;
     while (Clock::now() - start < std::chrono::duration<double>(kIdleSeconds)) {
+        const auto frameStart = Clock::now();
         bench.driver().step();
-        next += step;
+        glFinish();
         const auto now = Clock::now();
+        result.frames.push_back(std::chrono::duration<double, std::milli>(now - frameStart).count());
+        next += step;
         if (now < next)
             std::this_thread::sleep_until(next);
         else
             next = now;  // behind: no burst of frames to catch up
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    return (processCpuSeconds() - cpuStart) / wall;
+    result.cores = (processCpuSeconds() - cpuStart) / wall;
+    return result;
 }
 
 }  // namespace
@@ -75,7 +90,7 @@ std::vector<Line> map() {
     const platform::Renderer& renderer = bench.renderer();
     const std::uint64_t drawnBefore = renderer.framesDrawn(), leftBefore = renderer.framesLeftOut();
     const std::uint64_t pixelsBefore = renderer.pixelsDrawn();
-    const double idle = idleCores(bench);
+    const Idle idled = standIdle(bench);
     const double drawn = double(renderer.framesDrawn() - drawnBefore);
     const double idleFrames = drawn + double(renderer.framesLeftOut() - leftBefore);
     const platform::Letterbox& lb = bench.platform().screen()->letterbox();
@@ -92,7 +107,9 @@ std::vector<Line> map() {
             {"map.allocations", percentile(frames.allocations, 0.5), "allocations a frame"},
             {"map.memory", memory, "MB"},
             {"map.textures", textures, "MB"},
-            {"map.idleCpu", idle, "cores"},
+            {"map.idleCpu", idled.cores, "cores"},
+            {"map.idleFrame.p99", percentile(idled.frames, 0.99), "ms"},
+            {"map.idleFrame.worst", percentile(idled.frames, 1), "ms"},
             {"map.idleDrawn", idleFrames > 0 ? drawn / idleFrames : 0, "of frames"},
             {"map.idleRedrawn", redrawn, "of the screen a frame"}};
 }

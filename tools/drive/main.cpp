@@ -10,6 +10,7 @@
 
 #include "frame/commandLine.hpp"
 #include "platform/app/open_platform.hpp"
+#include "platform/display/gl_driver.hpp"
 #include "standin/standin.hpp"
 #include "tools/drive/driver.hpp"
 #include "tools/drive/game.hpp"
@@ -107,7 +108,7 @@ private:
 
 int drive(const DriveOptions& o, const ost::frame::Settings& settings, std::istream& script) {
     // The GL driver stays loaded until the program ends, so that a leak checker sees what it keeps in a known module.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    ost::platform::loadGlDriver();
     auto roots = ost::platform::Folders::defaultRoots(resourceFolder(settings));
     // Against its own stand-in, whose store starts empty, the player's files start empty too: what an earlier run
     // left there (the sort flags, the transition flags) belongs to an account of another store.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/display/gl_driver.hpp"
 #include "platform/display/object.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/render/gl.hpp"
@@ -84,6 +85,7 @@ private:
 };
 
 SdlScreen::SdlScreen(const ScreenOptions& options) : options_(options) {
+    presetRasteriserThreads();  // the driver reads it when it opens, with the window's first GL
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -103,6 +105,8 @@ SdlScreen::SdlScreen(const ScreenOptions& options) : options_(options) {
         throw std::runtime_error("no GL ES 3 context: " + why);
     }
     SDL_GL_MakeCurrent(window_, context_);
+    if (const auto* renderer = glGetString(GL_RENDERER))
+        settleRasteriserThreads(reinterpret_cast<const char*>(renderer));
     if (!options_.offscreen) SDL_GL_SetSwapInterval(1);
     try {
         renderer_ = std::make_unique<Renderer>(Folders(options_.folders));

@@ -15,6 +15,9 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
 }
 
+/// The side of the squares of pixels that tell where a kept picture holds anything.
+constexpr int kLayerTile = 16;
+
 Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax + by, r.yMax + by}; }
 
 bool sameAffine(const Affine& a, const Affine& b) {
@@ -222,15 +225,18 @@ void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
 void FrameRecorder::replayLayer(const Call& c, DrawContext& to) const {
     const auto& layer = layers_[c.layer - 1];
     if (auto* recorder = dynamic_cast<FrameRecorder*>(&to)) return recorder->noteLayer(layer, c.rect, c.version);
-    // The picture's pixels show its content rectangle, rows top first.
+    // The picture's pixels show its content rectangle, rows top first. Its clear pixels would leave the target as it
+    // is: only where the drawing may have reached is the picture drawn, each pixel once.
     const Rect& p = layer->pictureContent_;
     const double w = std::max(p.width(), 1e-9), h = std::max(p.height(), 1e-9);
-    const Rect uv{(c.rect.xMin - p.xMin) / w, (c.rect.yMin - p.yMin) / h, (c.rect.xMax - p.xMin) / w,
-                  (c.rect.yMax - p.yMin) / h};
-    const Vec2 corners[4] = {
-        {c.rect.xMin, c.rect.yMin}, {c.rect.xMax, c.rect.yMin}, {c.rect.xMax, c.rect.yMax}, {c.rect.xMin, c.rect.yMax}};
     const Color white{1, 1, 1, 1};
-    to.drawQuad(layer->picture_.get(), corners, uv, {white, white, white, white}, BlendMode::Normal);
+    for (const Rect& covered : layer->covered_) {
+        const Rect q = intersect(covered, c.rect);
+        if (q.empty() || q.width() <= 0 || q.height() <= 0) continue;
+        const Rect uv{(q.xMin - p.xMin) / w, (q.yMin - p.yMin) / h, (q.xMax - p.xMin) / w, (q.yMax - p.yMin) / h};
+        const Vec2 corners[4] = {{q.xMin, q.yMin}, {q.xMax, q.yMin}, {q.xMax, q.yMax}, {q.xMin, q.yMax}};
+        to.drawQuad(layer->picture_.get(), corners, uv, {white, white, white, white}, BlendMode::Normal);
+    }
 }
 
 void FrameRecorder::noteLayer(const std::shared_ptr<KeptLayer>& layer, const Rect& area, std::uint64_t version) {
@@ -251,6 +257,65 @@ Rect FrameRecorder::drawnBounds() const {
         if (c.op == Op::PushEffect) r = r.unite(reached(c));
     }
     return r;
+}
+
+std::uint64_t FrameRecorder::coveredTiles(int tile, std::vector<Rect>& into) const {
+    into.clear();
+    const Rect& t = target_.content;
+    const int w = target_.width, h = target_.height;
+    const int cols = (w + tile - 1) / tile, rows = (h + tile - 1) / tile;
+    tiles_.assign(std::size_t(cols) * std::size_t(rows), 0);
+    const double sx = w / std::max(t.width(), 1e-9), sy = h / std::max(t.height(), 1e-9);
+    auto mark = [&](const Rect& r, double margin) {
+        if (r.empty()) return;
+        double x0 = std::floor((r.xMin - t.xMin) * sx) - margin, y0 = std::floor((r.yMin - t.yMin) * sy) - margin;
+        double x1 = std::ceil((r.xMax - t.xMin) * sx) + margin, y1 = std::ceil((r.yMax - t.yMin) * sy) + margin;
+        if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+            x0 = y0 = 0, x1 = w, y1 = h;
+        x0 = std::clamp(x0, 0.0, double(w)), x1 = std::clamp(x1, 0.0, double(w));
+        y0 = std::clamp(y0, 0.0, double(h)), y1 = std::clamp(y1, 0.0, double(h));
+        if (x1 <= x0 || y1 <= y0) return;
+        const int c0 = int(x0) / tile, c1 = (int(x1) - 1) / tile, r0 = int(y0) / tile, r1 = (int(y1) - 1) / tile;
+        for (int row = r0; row <= r1; ++row)
+            std::fill_n(tiles_.begin() + std::ptrdiff_t(row * cols + c0), c1 - c0 + 1, std::uint8_t(1));
+    };
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const Call& c = calls_[i];
+        if (c.op == Op::Triangles || c.op == Op::Layer) mark(c.rect, 1);  // an edge reaches into the pixels it touches
+        if (c.op != Op::PushEffect) continue;
+        // What the effect draws lands within its reach, snapped to the pixels beneath; a picture larger than the
+        // largest texture is drawn at a smaller scale, whose rounding may reach further.
+        const Rect reach = reached(c);
+        const bool scaled = reach.width() * sx > maxTextureSize_ || reach.height() * sy > maxTextureSize_;
+        mark(scaled ? t : reach, 2);
+        if (c.end > i) i = c.end;
+    }
+    // Each row's runs of marked tiles; a run that continues the same run of the row above lengthens its rectangle.
+    std::vector<TileRun>& open = tileRuns_;
+    open.clear();
+    std::uint64_t pixels = 0;
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols;) {
+            if (!tiles_[std::size_t(row * cols + col)]) {
+                ++col;
+                continue;
+            }
+            const int c0 = col;
+            while (col < cols && tiles_[std::size_t(row * cols + col)]) ++col;
+            pixels += std::uint64_t(std::min(col * tile, w) - c0 * tile) *
+                      std::uint64_t(std::min((row + 1) * tile, h) - row * tile);
+            auto above = std::find_if(open.begin(), open.end(),
+                                      [&](const TileRun& o) { return o.c0 == c0 && o.c1 == col && o.rowEnd == row; });
+            if (above != open.end()) {
+                above->rowEnd = row + 1;
+                into[std::size_t(above - open.begin())].yMax = t.yMin + std::min((row + 1) * tile, h) / sy;
+            } else {
+                open.push_back({c0, col, row + 1});
+                into.push_back({t.xMin + (c0 * tile) / sx, t.yMin + (row * tile) / sy,
+                                t.xMin + std::min(col * tile, w) / sx, t.yMin + std::min((row + 1) * tile, h) / sy});
+            }
+        }
+    return pixels;
 }
 
 bool FrameRecorder::blendsNormally() const {
@@ -281,7 +346,10 @@ void FrameRecorder::drawLayer(KeptLayer& layer, bool opaque, const std::function
     layer.staleAreas_.insert(layer.staleAreas_.end(), changes.areas.begin(), changes.areas.end());
 
     const FrameRecorder& drawn = *layer.latest_;
-    if (changes.any) layer.bounds_ = drawn.drawnBounds(), layer.blendsNormally_ = drawn.blendsNormally();
+    if (changes.any) {
+        layer.bounds_ = drawn.drawnBounds(), layer.blendsNormally_ = drawn.blendsNormally();
+        layer.coveredPixels_ = drawn.coveredTiles(kLayerTile, layer.covered_);
+    }
     const bool standsIn = drawn.balanced() && alpha_.back() == 1.f && masks_ == 0 && effects_.empty() &&
                           (opaque || layer.blendsNormally_);
     if (!standsIn) return drawn.replay(*this);

@@ -148,6 +148,10 @@ private:
     void noteLayer(const std::shared_ptr<KeptLayer>& layer, const Rect& area, std::uint64_t version);
     /// What the recorded calls cover, in content coordinates.
     Rect drawnBounds() const;
+    /// Where on the target the recorded calls may touch pixels: squares of `tile` pixels, joined into rectangles on
+    /// the target's pixel grid (content coordinates). A picture of this drawing stays clear outside them. Returns
+    /// the pixels that they cover.
+    std::uint64_t coveredTiles(int tile, std::vector<Rect>& into) const;
     /// Whether every triangle recorded blends normally.
     bool blendsNormally() const;
 
@@ -159,6 +163,12 @@ private:
     double timeMs_ = 0;
     mutable bool askedTime_ = false;
     int maxTextureSize_ = 4096;
+    /// `coveredTiles`' storage, kept between calls: the marked tiles, and the runs of them that rectangles end in.
+    struct TileRun {
+        int c0, c1, rowEnd;
+    };
+    mutable std::vector<std::uint8_t> tiles_;
+    mutable std::vector<TileRun> tileRuns_;
     Target target_;
     std::vector<float> alpha_{1.f};
     std::vector<Rect> clips_;  ///< the visible area within every clip so far
@@ -184,6 +194,8 @@ public:
     std::uint64_t picturesDrawnInPart() const { return picturesDrawnInPart_; }
     /// The pixels of the picture drawn again, added up.
     std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+    /// The pixels of the target that the picture's quads cover, where the latest drawing may have reached.
+    std::uint64_t coveredPixels() const { return coveredPixels_; }
 
 private:
     friend class FrameRecorder;
@@ -197,6 +209,10 @@ private:
     /// What the latest drawing covers and whether it blends normally throughout, found again only when it changed.
     Rect bounds_;
     bool blendsNormally_ = true;
+    /// Where the picture may hold anything but clear pixels (found again with the bounds): its quad is drawn only
+    /// there, since clear pixels of the picture leave the target beneath as it was.
+    std::vector<Rect> covered_;
+    std::uint64_t coveredPixels_ = 0;
     /// Where the picture differs from the latest drawing: everywhere, or within these content areas.
     bool stale_ = true;
     std::vector<Rect> staleAreas_;

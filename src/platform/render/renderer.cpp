@@ -290,6 +290,29 @@ void Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std:
         parts[bi] = united(parts[bi], parts[bj]);
         parts.erase(parts.begin() + std::ptrdiff_t(bj));
     }
+    // Parts that still overlap would draw the pixels they share twice: the later one gives them up, keeping the
+    // bands of it that lie around the earlier one, as long as the passes stay within twice the bound.
+    std::vector<PixelArea>& apart = disjointParts_;
+    apart.assign(parts.begin(), parts.end());
+    for (std::size_t i = 0; i < apart.size() && apart.size() <= 2 * kMaxParts; ++i)
+        for (std::size_t j = i + 1; j < apart.size();) {
+            const PixelArea a = apart[i], b = apart[j];
+            const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+            const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+            if (x1 <= x0 || y1 <= y0) {
+                ++j;
+                continue;
+            }
+            apart.erase(apart.begin() + std::ptrdiff_t(j));
+            const int bx1 = b.x + b.width, by1 = b.y + b.height;
+            const PixelArea bands[] = {{b.x, b.y, b.width, y0 - b.y},
+                                       {b.x, y1, b.width, by1 - y1},
+                                       {b.x, y0, x0 - b.x, y1 - y0},
+                                       {x1, y0, bx1 - x1, y1 - y0}};
+            for (const PixelArea& band : bands)
+                if (band.width > 0 && band.height > 0) apart.push_back(band);
+        }
+    if (apart.size() <= 2 * kMaxParts) parts.swap(apart);
 }
 
 Renderer::PixelArea Renderer::pixelsOf(const Rect& area, const Letterbox& lb) {

@@ -291,12 +291,12 @@ private:
     /// The pixels of the drawable that cover a content area, a pixel wider on every side; empty when none.
     static PixelArea pixelsOf(const Rect& area, const Letterbox& lb);
     /// The pixels to draw again for changed content areas, added to `parts` (empty): overlapping areas merged, at most
-    /// a few of them.
-    static void partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts);
+    /// a few of them, none of them overlapping another unless that would take too many.
+    void partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts);
     /// How a frame differs from the one before and the parts drawn again, of the screen and of a kept picture: kept
     /// between frames so that their storage is not made again each frame.
     FrameRecorder::Changes frameChanges_;
-    std::vector<PixelArea> frameParts_, layerParts_;
+    std::vector<PixelArea> frameParts_, layerParts_, disjointParts_;
     /// Draws the parts of `fbo` again from `recording`, each first cleared to `clear`.
     void drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
                    const Letterbox& lb, double timeMs, Color clear);
