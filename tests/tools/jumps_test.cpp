@@ -75,7 +75,7 @@ struct EveryJump : DrivenGameTest {
     /// other screen that a jump, a building or a button opens is built.
     void expectOnlyLaterFeaturesOnTheBoard() const {
         const std::set<std::string_view> later{"Launcher_Feature_Worship", "Launcher_Feature_InfiniteWar",
-                                               "Launcher_Feature_Harem", "Launcher_Feature_Instance"};
+                                               "Launcher_Feature_Instance"};
         for (const auto& name : boards) EXPECT_TRUE(later.contains(launcher::featureKey(name))) << name;
     }
 
