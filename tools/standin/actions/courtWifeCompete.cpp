@@ -297,9 +297,9 @@ json::object shield(Call& call) {
         return refused(call, "只能保护自己的宴会", "You can shield only your own gathering.");
     const std::int64_t count = call.number("ProCount");
     if (count < 1) return refused(call, "数量有误", "Choose how many to use.");
-    const auto have = game::itemCount(call, *role, kShieldItem);
-    if (have < count) return refused(call, "道具不足", "You have too few of them.");
-    json::array remain{game::setItemCount(call, *role, kShieldItem, have - count)};
+    json::array remain;
+    if (!economy::spend(call, *role, kShieldItem, count, remain))
+        return refused(call, "道具不足", "You have too few of them.");
     room->ProtectEndTime = std::max(room->ProtectEndTime, call.now) + shieldSeconds(call) * count;
     room->Logs.push_back(
         {.Id = c.NextLogId++, .Type = kLogShielded, .RoleId = role->roleId, .ProtectCount = count, .Time = call.now});
@@ -322,9 +322,8 @@ json::object clearSeat(Call& call) {
     json::array remain;
     if (seat->RoleId != role->roleId) {
         if (shielded(call, *room)) return refused(call, "宴会受保护中", "The gathering is shielded.");
-        const auto have = game::itemCount(call, *role, kUsherItem);
-        if (have < 1) return refused(call, "道具不足", "You have too few of them.");
-        remain.push_back(game::setItemCount(call, *role, kUsherItem, have - 1));
+        if (!economy::spend(call, *role, kUsherItem, 1, remain))
+            return refused(call, "道具不足", "You have too few of them.");
         room->Logs.push_back({.Id = c.NextLogId++,
                               .Type = kLogSeenOut,
                               .RoleId = role->roleId,
