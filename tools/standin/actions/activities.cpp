@@ -281,6 +281,15 @@ std::string phaseOf(const Call& call, const Role& role, std::string_view name) {
     return k ? k->defaultPhase : "hidden";
 }
 
+std::optional<json::object> openRole(Call& call, std::optional<Role>& role, std::string_view name, bool needRunning) {
+    role = game::roleOf(call);
+    if (!role) return economy::notLoggedIn(call);
+    const auto phase = phaseOf(call, *role, name);
+    if (phase == "hidden" || phase == "preview") return game::refused(call, "活动未开启", "The event is not open.");
+    if (needRunning && phase != "running") return game::refused(call, "活动已结束", "The event has ended.");
+    return std::nullopt;
+}
+
 std::optional<json::object> configOf(const Call& call, const Role& role, std::string_view name) {
     const auto* k = kindOf(name);
     if (!k) return std::nullopt;

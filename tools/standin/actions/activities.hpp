@@ -16,6 +16,9 @@ namespace ost::standin::actions::activityWindows {
 
 /// "preview", "running", "award" or "hidden": the role's window of an activity.
 std::string phaseOf(const Call& call, const Role& role, std::string_view name);
+/// Reads the request's role into `role`; the refusal when there is none, when the activity is hidden from it or only
+/// in preview, or, with `needRunning`, when its running window has passed.
+std::optional<json::object> openRole(Call& call, std::optional<Role>& role, std::string_view name, bool needRunning);
 /// The activity's configuration now; nullopt while it is hidden.
 std::optional<json::object> configOf(const Call& call, const Role& role, std::string_view name);
 /// The id of the activity's configuration.

@@ -98,12 +98,7 @@ json::object rankData(const json::object& state) {
 }
 
 std::optional<json::object> openRole(Call& call, std::optional<Role>& role, bool needRunning) {
-    role = game::roleOf(call);
-    if (!role) return refused(call, "请先登录", "Log in first.");
-    const auto phase = activityWindows::phaseOf(call, *role, kBarbarian);
-    if (phase == "hidden" || phase == "preview") return refused(call, "活动未开启", "The event is not open.");
-    if (needRunning && phase != "running") return refused(call, "活动已结束", "The event has ended.");
-    return std::nullopt;
+    return activityWindows::openRole(call, role, kBarbarian, needRunning);
 }
 
 // 17001

@@ -208,7 +208,7 @@ json::object exchange(Call& call) {
 }
 
 json::object box(Call& call) {
-    if (!game::roleOf(call)) return court::notLoggedIn(call);
+    if (!game::roleOf(call)) return economy::notLoggedIn(call);
     return done(
         {{"BoxId", call.number("BoxId")}, {"IsFinish", 2}, {"HasReceivedByOthers", 0}, {"ClaimRecord", json::array{}}});
 }

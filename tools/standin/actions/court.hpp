@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/registry.hpp"
 #include "standin/store.hpp"
@@ -69,9 +70,6 @@ bool unlockMinister(const Call& call, Court& court, std::int64_t id);
 /// the new office adds are ready at once, as the client reckons them.
 void promotedLevies(const Call& call, const Role& role, json::object& record);
 
-/// The refusal of a request made before the login.
-json::object notLoggedIn(const Call& call);
-
 /// A request's role with its court, and the record of the court that the request names.
 template <class Record>
 struct Target {
@@ -88,7 +86,7 @@ Target<Record> targetOf(Call& call, std::map<std::int64_t, Record> Court::*recor
     Target<Record> t;
     t.role = game::roleOf(call);
     if (!t.role) {
-        t.refusal = notLoggedIn(call);
+        t.refusal = economy::notLoggedIn(call);
         return t;
     }
     t.court = courtOf(call, *t.role);
@@ -114,7 +112,7 @@ template <class State>
 std::optional<FeatureContext<State>> featureOf(Call& call, const std::string& feature, json::object& refusal) {
     const auto role = game::roleOf(call);
     if (!role) {
-        refusal = notLoggedIn(call);
+        refusal = economy::notLoggedIn(call);
         return std::nullopt;
     }
     return FeatureContext<State>{*role, fromJson<State>(game::stateOf(call, *role, feature))};

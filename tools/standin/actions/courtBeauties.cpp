@@ -70,7 +70,7 @@ void bear(const Call& call, const Role& role, Beauty& b, json::object& answer) {
 // 10401: one vigor point calls a beauty, the one after the last called, who gains experience.
 json::object randomCall(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     Court court = court::courtOf(call, *role);
     if (court.Beauties.empty()) return refused(call, "尚未结识红颜", "You have met no beauty yet.");
     auto record = game::roleRecord(call, *role);
@@ -193,7 +193,7 @@ json::object reward(Call& call) {
 // 10406: one vigor point favours every beauty met, each gaining experience.
 json::object randomFavour(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     Court court = court::courtOf(call, *role);
     auto record = game::roleRecord(call, *role);
     auto& data = record["RoleData"].as_object();
@@ -257,7 +257,7 @@ json::object raiseStar(Call& call) {
 // 10408: the wives screen's data: the vigor clock.
 json::object wivesData(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     const auto record = game::roleRecord(call, *role);
     return done({{"VigorTimeUnix", numberOf(record.at("RoleData").as_object(), "VigorTimeUnix")}});
 }
@@ -265,7 +265,7 @@ json::object wivesData(Call& call) {
 // 10410: the harem's ranks: each rank's count, then its beauties.
 json::object positions(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     std::map<std::int64_t, json::array> ranks;
     for (const auto& [id, b] : court::courtOf(call, *role).Beauties) {
         auto& list = ranks[b.Position];

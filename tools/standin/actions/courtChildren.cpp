@@ -184,7 +184,7 @@ Family familyOf(Call& call, std::string_view key = "ChildId") {
     Family f;
     f.role = game::roleOf(call);
     if (!f.role) {
-        f.refusal = court::notLoggedIn(call);
+        f.refusal = economy::notLoggedIn(call);
         return f;
     }
     f.nursery = court::nurseryOf(call, *f.role);

@@ -105,8 +105,6 @@ std::int64_t cooldownOf(const Call& call, std::string_view constant) {
     return std::max<std::int64_t>(cd, 1);
 }
 
-json::object notLoggedIn(const Call& call) { return game::refused(call, "请先登录", "Log in first."); }
-
 }  // namespace court
 
 namespace actions {
@@ -326,7 +324,7 @@ std::vector<int> attributesOf(std::int64_t itemId) {
 // 10302: attribute items used on a minister; each adds its `AddNum` points to the attributes it raises.
 json::object useAttributeItems(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     Court court = court::courtOf(call, *role);
     const auto it = court.Counsellors.find(call.number("UseId"));
     if (it == court.Counsellors.end()) return refused(call, "尚未拥有此门客", "You have no such minister.");

@@ -24,7 +24,7 @@ JSON_FIELDS(TypeRow, CounsellorId, CounsellorType)
 // 11908: the exchange.
 json::object exchange(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     const std::int64_t id = call.number("CounsellorId");
     const auto rows = call.tables.read<TypeRow>("TcCounsellor");
     const auto row = std::find_if(rows.begin(), rows.end(), [&](const TypeRow& r) { return r.CounsellorId == id; });

@@ -52,7 +52,7 @@ struct Context {
 std::optional<Context> contextOf(Call& call, json::object& refusal) {
     const auto role = game::roleOf(call);
     if (!role) {
-        refusal = court::notLoggedIn(call);
+        refusal = economy::notLoggedIn(call);
         return std::nullopt;
     }
     return Context{*role, fromJson<School>(game::stateOf(call, *role, kFeature)), court::courtOf(call, *role)};
@@ -159,7 +159,7 @@ json::object seats(Call& call) {
 
 json::object saveStudyArray(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto record = game::roleRecord(call, *role);
     record["RoleData"].as_object()["StudyArray"] =
         call.data.contains("StudyArray") ? call.data.at("StudyArray") : json::value(json::array{});

@@ -160,7 +160,7 @@ json::object visitOnce(Call& call, Context& c, json::array& remain) {
 std::optional<Context> loggedIn(Call& call, json::object& refusal) {
     const auto role = game::roleOf(call);
     if (!role) {
-        refusal = court::notLoggedIn(call);
+        refusal = economy::notLoggedIn(call);
         return std::nullopt;
     }
     return contextOf(call, *role);
@@ -246,7 +246,7 @@ json::object raiseFate(Call& call) {
 }
 
 json::object praiseChoice(Call& call) {
-    if (!game::roleOf(call)) return court::notLoggedIn(call);
+    if (!game::roleOf(call)) return economy::notLoggedIn(call);
     const std::int64_t status = call.number("Status");
     if (status != 3 && status != 4) return refused(call, "参数错误", "Unknown choice");
     return done();
@@ -254,7 +254,7 @@ json::object praiseChoice(Call& call) {
 
 json::object impressions(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     const auto court = court::courtOf(call, *role);
     json::array list;
     if (const auto* ids = call.data.if_contains("WivesIdList"); ids && ids->is_array())

@@ -177,7 +177,7 @@ Seat* seatAt(Room& room, std::int64_t pos) {
 
 json::object enter(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto c = courtyardOf(call, *role);
     save(call, *role, c);
     json::array logs;
@@ -189,14 +189,14 @@ json::object enter(Call& call) {
 
 json::object load(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     const auto c = courtyardOf(call, *role);
     return done({{"RoomList", roomsFrom(c, call.number("StartIndex"), call.number("RoomCount", kBatch))}});
 }
 
 json::object open(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     const std::int64_t type = call.number("RoomType");
     const auto row = roomRow(call, type);
     if (!row) return refused(call, "没有这种宴会", "There is no such gathering.");
@@ -224,7 +224,7 @@ json::object open(Call& call) {
 
 json::object roomLog(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto c = courtyardOf(call, *role);
     auto* room = roomById(c, call.number("RoomId"));
     if (!room) return refused(call, "宴会已散", "That gathering is over.");
@@ -235,7 +235,7 @@ bool shielded(const Call& call, const Room& room) { return call.now < room.Prote
 
 json::object place(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto c = courtyardOf(call, *role);
     auto* room = roomById(c, call.number("RoomId"));
     if (!room) return refused(call, "宴会已散", "That gathering is over.");
@@ -289,7 +289,7 @@ std::int64_t shieldSeconds(const Call& call) {
 
 json::object shield(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto c = courtyardOf(call, *role);
     auto* room = roomById(c, call.number("RoomId"));
     if (!room) return refused(call, "宴会已散", "That gathering is over.");
@@ -297,9 +297,9 @@ json::object shield(Call& call) {
         return refused(call, "只能保护自己的宴会", "You can shield only your own gathering.");
     const std::int64_t count = call.number("ProCount");
     if (count < 1) return refused(call, "数量有误", "Choose how many to use.");
-    const auto have = game::itemCount(call, *role, kShieldItem);
-    if (have < count) return refused(call, "道具不足", "You have too few of them.");
-    json::array remain{game::setItemCount(call, *role, kShieldItem, have - count)};
+    json::array remain;
+    if (!economy::spend(call, *role, kShieldItem, count, remain))
+        return refused(call, "道具不足", "You have too few of them.");
     room->ProtectEndTime = std::max(room->ProtectEndTime, call.now) + shieldSeconds(call) * count;
     room->Logs.push_back(
         {.Id = c.NextLogId++, .Type = kLogShielded, .RoleId = role->roleId, .ProtectCount = count, .Time = call.now});
@@ -311,7 +311,7 @@ json::object shield(Call& call) {
 /// A seat cleared: the player's own seat is left freely, another's costs one usher (573). The owner's seat stays.
 json::object clearSeat(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto c = courtyardOf(call, *role);
     auto* room = roomById(c, call.number("RoomId"));
     if (!room) return refused(call, "宴会已散", "That gathering is over.");
@@ -322,9 +322,8 @@ json::object clearSeat(Call& call) {
     json::array remain;
     if (seat->RoleId != role->roleId) {
         if (shielded(call, *room)) return refused(call, "宴会受保护中", "The gathering is shielded.");
-        const auto have = game::itemCount(call, *role, kUsherItem);
-        if (have < 1) return refused(call, "道具不足", "You have too few of them.");
-        remain.push_back(game::setItemCount(call, *role, kUsherItem, have - 1));
+        if (!economy::spend(call, *role, kUsherItem, 1, remain))
+            return refused(call, "道具不足", "You have too few of them.");
         room->Logs.push_back({.Id = c.NextLogId++,
                               .Type = kLogSeenOut,
                               .RoleId = role->roleId,
@@ -339,7 +338,7 @@ json::object clearSeat(Call& call) {
 
 json::object lookUp(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     auto c = courtyardOf(call, *role);
     json::array list;
     if (auto* room = ownRoom(c, call.number("ShowId"))) list.push_back(shown(*room));

@@ -70,7 +70,7 @@ struct Context {
 std::optional<Context> contextOf(Call& call, json::object& refusal) {
     const auto role = game::roleOf(call);
     if (!role) {
-        refusal = court::notLoggedIn(call);
+        refusal = economy::notLoggedIn(call);
         return std::nullopt;
     }
     return Context{*role, fromJson<Duels>(game::stateOf(call, *role, kFeature))};
@@ -341,7 +341,7 @@ json::object settle(Call& call) {
 
 json::object search(Call& call) {
     const auto role = game::roleOf(call);
-    if (!role) return court::notLoggedIn(call);
+    if (!role) return economy::notLoggedIn(call);
     if (call.number("ShowId") != role->roleId) return done({{"Status", 1}});
     return done({{"RoleInfo", {{"Rid", role->roleId}, {"Nickname", role->name}}}});
 }

@@ -93,12 +93,7 @@ json::object activityCfg() {
 }
 
 std::optional<json::object> openRole(Call& call, std::optional<Role>& role, bool running) {
-    role = game::roleOf(call);
-    if (!role) return economy::notLoggedIn(call);
-    const auto phase = activityWindows::phaseOf(call, *role, kName);
-    if (phase == "hidden" || phase == "preview") return refused(call, "活动未开启", "The event is not open.");
-    if (running && phase != "running") return refused(call, "活动已结束", "The event has ended.");
-    return std::nullopt;
+    return activityWindows::openRole(call, role, kName, running);
 }
 
 std::optional<json::object> needTeam(Call& call, const Role& role) {

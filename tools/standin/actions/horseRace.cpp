@@ -66,11 +66,7 @@ void save(const Call& call, const Role& role, const json::object& s) {
 }
 
 std::optional<json::object> openRole(Call& call, std::optional<Role>& role, bool running) {
-    role = game::roleOf(call);
-    if (!role) return economy::notLoggedIn(call);
-    const auto phase = activityWindows::phaseOf(call, *role, kName);
-    if (phase == "hidden" || phase == "preview") return refused(call, "活动未开启", "The event is not open.");
-    if (running && phase != "running") return refused(call, "活动已结束", "The event has ended.");
+    if (auto no = activityWindows::openRole(call, role, kName, running)) return no;
     if (running && !teams::myTeamOf(call, *role, teams::kHorseRace))
         return refused(call, "请先加入队伍", "Join a team first.");
     return std::nullopt;

@@ -82,11 +82,7 @@ json::array heldList(const json::object& s) {
 }
 
 std::optional<json::object> openFestival(Call& call, std::optional<Role>& role) {
-    role = game::roleOf(call);
-    if (!role) return refused(call, "请先登录", "Log in first.");
-    const auto phase = activityWindows::phaseOf(call, *role, kName);
-    if (phase == "hidden" || phase == "preview") return refused(call, "活动未开启", "The event is not open.");
-    return std::nullopt;
+    return activityWindows::openRole(call, role, kName, false);
 }
 
 std::vector<Ingredient> ingredients(const Call& call) { return call.tables.read<Ingredient>("TcRamadanIngredientCfg"); }
