@@ -144,5 +144,21 @@ wait 600
                                   << (mirrored.empty() ? "" : mirrored.front()) << "\"";
 }
 
+// A locked building's dialog stands on the map, which is mirrored already: it reads as written, as it does alone.
+TEST_F(ArabicScreens, ALockedBuildingsDialogOnTheMirroredMapReadsAsWritten) {
+    std::istringstream script(R"(until "التحالف"
+wait 600
+tap "التحالف"
+until "قريبًا"
+wait 1500
+)");
+    std::ostringstream err;
+    ASSERT_EQ(driver.runScript(script, "locked", err), 0) << err.str();
+    std::vector<std::string> mirrored;
+    mirroredTexts(platform->stage().root(), mirrored);
+    EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts mirrored, the first \""
+                                  << (mirrored.empty() ? "" : mirrored.front()) << "\"";
+}
+
 }  // namespace
 }  // namespace ost::drive
