@@ -272,6 +272,28 @@ TEST(ShippedTexts, ChineseNamesAndDescriptionsReadFinished) {
     EXPECT_GE(names, 300);
 }
 
+// The player may be a queen: no Arabic line calls the player "the King" (يا جلالة الملك), in the texts or the story;
+// the court says "مولاي", as the other texts do.
+TEST(ShippedTexts, NoArabicLineCallsThePlayerTheKing) {
+    int files = 0;
+    for (const char* path : {"data/texts/ar", "data/files/lang/story/ar.json"}) {
+        const fs::path at = fs::path(OST_SOURCE_DIR) / path;
+        std::vector<fs::path> found;
+        if (fs::is_directory(at))
+            for (const auto& file : fs::recursive_directory_iterator(at)) found.push_back(file.path());
+        else
+            found.push_back(at);
+        for (const auto& file : found) {
+            if (file.extension() != ".json") continue;
+            ++files;
+            const auto text = readFile(file);
+            ASSERT_TRUE(text) << file;
+            EXPECT_EQ(text->find("يا جلالة الملك"), std::string::npos) << file.filename();
+        }
+    }
+    EXPECT_GE(files, 20);
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {

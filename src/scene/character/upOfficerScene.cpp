@@ -111,6 +111,14 @@ Ref<toolkit::myWidget::ProgressBar> expBar(Group& parent, double width) {
                                            .cornerWidth = 10});
 }
 
+// A view that mirrors itself as it is built (the shared list board) stands here inside the card, which is mirrored
+// already: turned twice, it would read back to front.
+void unmirrorInMirroredHost(platform::Object& view) {
+    if (!frame::reverseUI::mirroredAbove(view) || view.xScale >= 0) return;
+    view.xScale = 1;
+    view.x = 0;
+}
+
 double fraction(const ExpRule& r) { return r.need > 0 ? std::min(1.0, double(r.exp) / double(r.need)) : 1.0; }
 
 }  // namespace
@@ -344,7 +352,10 @@ void UpOfficerScene::buildButtons() {
                                           const auto* views = ui().client().provided<gameUI::skipScene::JumpViews>();
                                           const auto* build = views ? views->find(kSettings) : nullptr;
                                           if (build) {
-                                              if (auto view = (*build)({})) root->insert(view.lock());
+                                              if (auto view = (*build)({})) {
+                                                  root->insert(view.lock());
+                                                  unmirrorInMirroredHost(*view);
+                                              }
                                               return;
                                           }
                                           gameUI::openScreen({.name = kSettings, .mode = gameUI::ScreenMode::Overlay});

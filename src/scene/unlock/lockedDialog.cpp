@@ -200,7 +200,8 @@ Ref<Group> new_(Options o) {
     zoomMap(d->moveTarget, d->row, kZoomMs, [d] { d->zoomed = true; });
     fadeAll(d->hideObjects, 0, kZoomMs);
     addPanel(d, *board, o.buildingId);
-    frame::reverseUI::reverseUI(*group);
+    // On the map, which is mirrored already, a second turn would read back to front.
+    if (!frame::reverseUI::mirroredAbove(*group)) frame::reverseUI::reverseUI(*group);
     return group;
 }
 
