@@ -10,6 +10,7 @@
 #include "frame/client.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
+#include "scene/chapterScene/bossDuel.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
@@ -125,6 +126,36 @@ TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole)
     // Where the button's soft edges and the strip's translucent ends lie over the steward, he shows through them.
     EXPECT_LE(changed, inks[2].count() / 100) << "the steward or his words draw over the barracks' levy button ("
                                               << changed << " of " << inks[2].count() << " pixels)";
+}
+
+// The boss duel's chooser shows the minister's half portrait through a round mask 30 above the portrait's middle,
+// as the half form places it: the face is seen there, not only the hair above it.
+TEST_F(PiledArt, TheDuelsChooserShowsTheMinistersFaceInItsRing) {
+    driver.open("scene.chapterScene.bossBattleDialog");
+    driver.wait(2500);
+    auto* duel = findFirst<scene::chapterScene::BossDuel>(platform->stage().root());
+    ASSERT_TRUE(duel && duel->portrait.exists());
+    const auto inks = drawnInk(*platform, {duel->portrait.get()});
+    ASSERT_GT(inks[0].count(), 1000u) << "the chooser's portrait draws nothing";
+    platform->drawNow();
+    const std::string pixels = platform->screen()->readPixels();
+    // The faces are the emoji's skin yellow; the portraits' grounds and the ring are red, gold, green or blue. The
+    // face stands in the middle of what the ring shows, not at its lower edge.
+    const int width = platform->screen()->letterbox().drawableWidth;
+    double skin = 0, skinY = 0, inkY = 0;
+    for (std::size_t i = 0; i < inks[0].covered.size(); ++i) {
+        if (!inks[0].covered[i]) continue;
+        const double y = double(i / std::size_t(width));
+        inkY += y;
+        const int r = static_cast<unsigned char>(pixels[i * 4]), g = static_cast<unsigned char>(pixels[i * 4 + 1]),
+                  b = static_cast<unsigned char>(pixels[i * 4 + 2]);
+        if (r > 220 && g > 160 && b < 110) skin += 1, skinY += y;
+    }
+    const auto box = boxOf(inks[0], width);
+    ASSERT_GT(skin, inks[0].count() / 8.0) << "the ring shows hardly any face";
+    const double offset = skinY / skin - inkY / double(inks[0].count());
+    EXPECT_LT(std::abs(offset), 0.12 * (box[3] - box[1]))
+        << "the face stands " << offset << " below the middle of the ring's " << box[3] - box[1] << " pixels";
 }
 
 struct NamePlates : testing::TestWithParam<const char*>, OffscreenGame {

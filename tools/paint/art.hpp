@@ -36,6 +36,7 @@ struct ArtEntry {
     std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
     std::vector<double> box;  ///< icon: [x, y, w, h], the part of the picture that it is drawn in; the rest stays clear
+                              ///< portrait: the part that holds the head
     int frames = 0;           ///< sheet: number of frames
     std::vector<int> grid;    ///< sheet: [columns, rows]
     std::vector<int> frameSize;                   ///< sheet: [w, h] of one frame

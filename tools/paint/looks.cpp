@@ -277,9 +277,15 @@ void paintPortrait(const Canvas& c) {
     cairo_restore(cr);
     setColor(cr, kGoldLight, 0.22);
     cairo_fill(cr);
-    const double side = std::min(c.w, c.h);
     const std::string label = c.item.label();
-    drawEmoji(cr, c.item.emoji(), c.w / 2, c.h * (label.empty() ? 0.54 : 0.46), side * 0.72);
+    // A portrait whose `box` holds its head there (a half-length picture, whose screens show its top part through a
+    // round mask); the frame and ground still fill the whole picture.
+    const auto& box = c.item.entry.box;
+    if (box.size() == 4) {
+        drawEmoji(cr, c.item.emoji(), box[0] + box[2] / 2, box[1] + box[3] / 2, std::min(box[2], box[3]) * 0.72);
+    } else {
+        drawEmoji(cr, c.item.emoji(), c.w / 2, c.h * (label.empty() ? 0.54 : 0.46), std::min(c.w, c.h) * 0.72);
+    }
     if (!label.empty()) {
         const double bandH = std::max(14.0, c.h * 0.2);
         cairo_rectangle(cr, 0, c.h - bandH, c.w, bandH);
