@@ -31,6 +31,8 @@ using platform::Ref;
 using toolkit::ui;
 using namespace gameUi;
 
+using toolkit::samples::mirrored;
+
 namespace {
 
 Ref<Group> self(Group& g) { return Ref<Group>(std::static_pointer_cast<Group>(g.shared_from_this())); }
@@ -367,13 +369,6 @@ void samplePoster(Group& screen) {
                                              .startDate = "12/28",
                                              .endDate = "01/04"})
                       .lock());
-}
-
-/// The screens that open the panels mirror themselves as a whole in right-to-left languages; so do the samples.
-template <void (*build)(Group&)>
-void mirrored(Group& screen) {
-    build(screen);
-    frame::reverseUI::reverseUI(screen);
 }
 
 }  // namespace

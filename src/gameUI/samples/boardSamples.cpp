@@ -1,7 +1,6 @@
 #include "gameUI/samples/boardSamples.hpp"
 
 #include "frame/reLib.hpp"
-#include "frame/tools/reverseUI.hpp"
 #include "gameUI/boards/board.hpp"
 #include "gameUI/boards/shareDialog.hpp"
 #include "gameUI/icons/buttonImage.hpp"
@@ -19,6 +18,8 @@ using platform::Group;
 using platform::Ref;
 using toolkit::ui;
 using namespace gameUi;
+
+using toolkit::samples::mirrored;
 
 namespace {
 
@@ -213,13 +214,6 @@ void sampleFrames(Group& screen) {
 // A minister's page, shared as the Russian court shares one; its query string travels inside the share page's own.
 void sampleShareDialog(Group& screen) {
     screen.insert(shareDialog({.link = "https://court.example/?heroid=5&lang=0"}).lock());
-}
-
-/// A screen mirrors itself as a whole in right-to-left languages, as the screens that open these do.
-template <void (*build)(Group&)>
-void mirrored(Group& screen) {
-    build(screen);
-    frame::reverseUI::reverseUI(screen);
 }
 
 }  // namespace

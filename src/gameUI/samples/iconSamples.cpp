@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "frame/reLib.hpp"
-#include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/icons/itemImageValues.hpp"
@@ -23,6 +22,8 @@ using platform::Ref;
 using toolkit::ui;
 namespace common = toolkit::common;
 namespace gu = gameUi;
+
+using toolkit::samples::mirrored;
 
 namespace {
 
@@ -211,13 +212,6 @@ void npc(Group& screen) {
     cook->createTouchBtn({.npcName = ui().langFile("GameUiIcons_Sample_Npc"), .x = 250, .y = 480});
     auto guard = gu::createNPC({.nId = "3", .isFlip = true});
     place(screen, guard, 560, 700);
-}
-
-/// A screen mirrors itself as a whole in right-to-left languages.
-template <void (*build)(Group&)>
-void mirrored(Group& screen) {
-    build(screen);
-    frame::reverseUI::reverseUI(screen);
 }
 
 }  // namespace

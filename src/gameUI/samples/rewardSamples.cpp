@@ -4,7 +4,6 @@
 
 #include "frame/module.hpp"
 #include "frame/reLib.hpp"
-#include "frame/tools/reverseUI.hpp"
 #include "gameUI/figures/attributeDisplays.hpp"
 #include "gameUI/figures/ministerBadges.hpp"
 #include "gameUI/parts/commaText.hpp"
@@ -26,6 +25,8 @@ using platform::Parent;
 using platform::Ref;
 using toolkit::ui;
 using namespace gameUi;
+
+using toolkit::samples::mirrored;
 
 namespace {
 
@@ -268,13 +269,6 @@ void sampleBossPanel(Group& screen) {
 void sampleGuessFailure(Group& screen) {
     ground(screen);
     place(screen, drawGuessFailure({.sTxt = tr("GameUiRewards_Sample_Guess")}));
-}
-
-/// A screen mirrors itself as a whole in right-to-left languages, as the screens that open these do.
-template <void (*build)(Group&)>
-void mirrored(Group& screen) {
-    build(screen);
-    frame::reverseUI::reverseUI(screen);
 }
 
 }  // namespace

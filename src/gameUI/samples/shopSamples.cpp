@@ -1,6 +1,5 @@
 #include "gameUI/samples/shopSamples.hpp"
 
-#include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "gameUI/effects/battleEffects.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
@@ -20,6 +19,8 @@ using platform::Ref;
 using toolkit::ui;
 namespace gu = gameUi;
 namespace fx = effects;
+
+using toolkit::samples::mirrored;
 
 namespace {
 
@@ -144,13 +145,6 @@ void announcement(Group& screen) {
     ground(screen);
     auto a = fx::instanceGlobalEffect({.typ = 2});
     screen.insert(a.lock());
-}
-
-/// A screen mirrors itself as a whole in right-to-left languages, as the screens that open these do.
-template <void (*build)(Group&)>
-void mirrored(Group& screen) {
-    build(screen);
-    frame::reverseUI::reverseUI(screen);
 }
 
 }  // namespace

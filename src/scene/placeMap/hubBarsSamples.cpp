@@ -2,7 +2,6 @@
 
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
-#include "frame/tools/reverseUI.hpp"
 #include "scene/placeMap/bottomBar.hpp"
 #include "scene/placeMap/hubBars.hpp"
 #include "scene/placeMap/topBar.hpp"
@@ -10,6 +9,8 @@
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {
+
+using toolkit::samples::mirrored;
 
 namespace {
 
@@ -25,13 +26,6 @@ void sampleMailToDiplomacy(platform::Group& screen) {
     screen.insert(bar.lock());
     // As the mail tap does, the touch blocker goes once the change has played.
     bar->mailToDiplomacy([] { toolkit::ui().client().globalGroup().hide_mask(); });
-}
-
-/// The bars stand on the main map, which mirrors itself as a whole in right-to-left languages.
-template <void (*build)(platform::Group&)>
-void mirrored(platform::Group& screen) {
-    build(screen);
-    frame::reverseUI::reverseUI(screen);
 }
 
 void sampleForeshowDialog(platform::Group& screen) { screen.insert(foreshowDialog::new_(&screen).lock()); }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/tools/reverseUI.hpp"
 #include "platform/display/object.hpp"
 
 namespace ost::toolkit::samples {
@@ -13,6 +14,14 @@ struct Sample {
     std::string_view name;
     void (*build)(platform::Group& screen);
 };
+
+/// A sample built by `build` and then mirrored as a whole in right-to-left languages, as the screens that open what it
+/// shows mirror themselves.
+template <void (*build)(platform::Group&)>
+void mirrored(platform::Group& screen) {
+    build(screen);
+    frame::reverseUI::reverseUI(screen);
+}
 
 /// Every sample of the toolkit, in catalogue order.
 const std::vector<Sample>& all();
