@@ -121,6 +121,15 @@ TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
     expectReadable("the switch popup's tip", [&](const std::string& t) { return t == tip; });
 }
 
+// The network retry box's white message (and its white button labels) on the shared cream popup frame.
+TEST_P(ReadableTexts, TheNetworkRetryBoxsMessageReadsOnItsFrame) {
+    const std::string message = tr("NetTest_Reconnect"), confirm = tr("Updater_Scene_Btn_Comfirm");
+    driver.open("toolkit.netTestRetry");
+    driver.wait(1500);
+    expectReadable("the retry box's message", [&](const std::string& t) { return t == message; });
+    expectReadable("the retry box's confirm label", [&](const std::string& t) { return t == confirm; });
+}
+
 // The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.
 TEST_P(ReadableTexts, TheBossIntrosTapTipReadsOnItsStrip) {
     const std::string tip = tr("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip");
