@@ -33,7 +33,7 @@ double widestPicture(const platform::Object& root) {
     double widest = 0;
     if (const auto* i = dynamic_cast<const platform::Image*>(&root); i && i->texture()) {
         const std::string& key = i->texture()->key();
-        if (!key.ends_with("image9/image159.png") && key.find("/btn") == std::string::npos)
+        if (!key.ends_with("image9/listRow.png") && key.find("/btn") == std::string::npos)
             widest = i->contentBounds().width();
     }
     if (const auto* g = dynamic_cast<const platform::Group*>(&root))

@@ -166,6 +166,24 @@ TEST(ShippedArt, TheGroundsUnderPlacedPicturesAreBare) {
     }
 }
 
+// The toolkit views' sample pictures (the pager's banners, the cards, the input box) show the same in every
+// language and are not mirrored back in Arabic: they carry no lettering; the sample writes the banners' names as texts.
+TEST(ShippedArt, TheToolkitViewsPicturesCarryNoWords) {
+    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/toolkitViews.json");
+    ASSERT_TRUE(art);
+    const auto entries = parseJson(*art);
+    ASSERT_TRUE(entries && entries->is_array());
+    int banners = 0;
+    for (const auto& entry : entries->as_array()) {
+        const auto& o = entry.as_object();
+        const auto* path = o.if_contains("path");
+        const std::string name = path ? std::string(path->as_string()) : std::string(o.at("pattern").as_string());
+        if (name.find("/banner") != std::string::npos) ++banners;
+        EXPECT_FALSE(o.if_contains("label")) << name << " is lettered";
+    }
+    EXPECT_EQ(banners, 3);
+}
+
 // The emoji font draws a few of its pictures with English words in them: the calendars read "July", the squared
 // signs "NEW", "FREE", "OK" and so on. A picture shows the same in every language, so our art uses none of them.
 TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {

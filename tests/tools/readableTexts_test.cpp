@@ -124,6 +124,24 @@ TEST_P(ReadableTexts, ThePopupsOnCreamPanelsRead) {
     expectReadable("the switch popup's warning", [&](const std::string& t) { return t == warning; });
 }
 
+// The network retry box's white message (and its white button labels) on the shared cream popup frame.
+TEST_P(ReadableTexts, TheNetworkRetryBoxsMessageReadsOnItsFrame) {
+    const std::string message = tr("NetTest_Reconnect"), confirm = tr("Updater_Scene_Btn_Comfirm");
+    driver.open("toolkit.netTestRetry");
+    driver.wait(1500);
+    expectReadable("the retry box's message", [&](const std::string& t) { return t == message; });
+    expectReadable("the retry box's confirm label", [&](const std::string& t) { return t == confirm; });
+}
+
+// The anti-addiction panel's light words and its red figures, on the panel's own frame.
+TEST_P(ReadableTexts, TheAntiAddictionPanelsWordsAndFiguresRead) {
+    driver.open("scene.placeMap.antiAddiction.panel");
+    driver.wait(1500);
+    expectReadable("the panel's allowance line", [](const std::string& t) { return t == "今日可游戏时间为"; });
+    static const std::regex clock(R"(\d\d:\d\d:\d\d)");
+    expectReadable("the panel's time left", [](const std::string& t) { return std::regex_match(t, clock); });
+}
+
 // The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.
 TEST_P(ReadableTexts, TheBossIntrosTapTipReadsOnItsStrip) {
     const std::string tip = tr("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip");

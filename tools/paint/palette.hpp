@@ -26,6 +26,7 @@ inline constexpr Variant kVariants[] = {
     {"blue", hex(0x5a86bf), hex(0x2b4f80), hex(0x142a4a), hex(0xfbf0d2)},
     {"plum", hex(0xa4629a), hex(0x6e2f66), hex(0x3a1436), hex(0xfbf0d2)},
     {"stone", hex(0xb9b2a6), hex(0x857d72), hex(0x4d473f), hex(0xfbf6ea)},
+    {"night", hex(0x1c1915), hex(0x110f0c), hex(0x060504), hex(0xfbf6ea)},  // under light and red texts
 };
 
 inline constexpr Rgb kGoldLight = hex(0xfbe7a1);

@@ -151,7 +151,7 @@ Ref<Object> drawRow(const std::shared_ptr<Shared>& s, int tab, int p, platform::
     if (p < 1 || std::size_t(p) > rows.size()) return g;
     const ActivityAchievement row = rows[std::size_t(p - 1)];
     g->name = "achievementRow";
-    auto bg = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/image159.png",
+    auto bg = toolkit::myUi::createRegularNinePatchImage({.imgPath = "assets/unpack/image9/listRow.png",
                                                           .cornerWidth = 15,
                                                           .cornerHeight = 15,
                                                           .width = kRowWidth,

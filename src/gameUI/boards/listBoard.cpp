@@ -21,7 +21,7 @@ using toolkit::ui;
 
 namespace {
 
-constexpr const char* kRowPanel = "assets/unpack/image9/image159.png";
+constexpr const char* kRowPanel = "assets/unpack/image9/listRow.png";
 constexpr double kRowPanelHeight = 160, kRowPanelCorner = 15;
 constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
 // A tab's label keeps this far from each side of its tab, clear of the tab's rim.

@@ -1,5 +1,7 @@
 #include "toolkit/samples/viewSamples.hpp"
 
+#include <string>
+
 #include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "platform/display/image.hpp"
@@ -162,14 +164,23 @@ void sampleCarousels(Group& screen) {
 void sampleEffects(Group& screen) {
     ground(screen);
     caption(self(screen), tr("Toolkit_Sample_Title_Effects"), 40, 80);
-    myWidget::createPictureScrollView({.parent = self(screen),
-                                       .imgInfo = {{"assets/unpack/other/banner1.png", {}},
-                                                   {"assets/unpack/other/banner2.png", {}},
-                                                   {"assets/unpack/other/banner3.png", {}}},
-                                       .scX = 75,
-                                       .scY = 130,
-                                       .scWidth = 600,
-                                       .scHeight = 280});
+    auto banners = myWidget::createPictureScrollView({.parent = self(screen),
+                                                      .imgInfo = {{"assets/unpack/other/banner1.png", {}},
+                                                                  {"assets/unpack/other/banner2.png", {}},
+                                                                  {"assets/unpack/other/banner3.png", {}}},
+                                                      .scX = 75,
+                                                      .scY = 130,
+                                                      .scWidth = 600,
+                                                      .scHeight = 280});
+    // The banners' pictures carry no words: each name is a text on a plaque, read in the player's language.
+    for (int i = 0; i < 3; ++i) {
+        const double x = i * 600 + 300;
+        auto plaque = platform::create<platform::Rectangle>(platform::Parent(banners->scrollView->content()), 420, 56);
+        plaque->x = x, plaque->y = 48;
+        common::setNewFontColorId(*plaque, 310);
+        caption(banners->scrollView->content(), tr("Toolkit_Sample_Banner_" + std::to_string(i + 1)), x, 48, 28, 315,
+                0.5);
+    }
     auto list = myWidget::customScrollView(
         {.left = 25, .top = 450, .width = 700, .height = 800, .hideBackground = true}, self(screen));
     for (int i = 0; i < 8; ++i) {

@@ -2,6 +2,7 @@
 
 #include "frame/tools/reverseUI.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myWidget.hpp"
@@ -24,6 +25,9 @@ constexpr double kFrameAboveCentre = 50;
 constexpr double kMessageWidth = 400, kMessageHeight = 80, kMessageSize = 22, kMessageAbove = 40;
 constexpr double kButtonsApart = 140, kButtonsBelow = 90, kLabelSize = 30;
 constexpr Rgb kWhite{255, 255, 255};
+// The frame is the shared cream popup frame; the white message reads on a brown plaque laid on it.
+constexpr Rgb kPlaque{92, 58, 30};
+constexpr double kPlaqueMargin = 20, kPlaqueRadius = 12;
 
 }  // namespace
 
@@ -47,6 +51,10 @@ Ref<Group> netTestRetryBox(platform::Parent parent, NetTestRetryOptions o) {
     myUi::createMaskLayer({.alpha = kVeilAlpha, .color = kVeil, .parent = platform::Parent(box)});
     auto frame = platform::create<platform::Image>(box, kFrame);
     frame->x = u.HALF_W(), frame->y = u.HALF_H() - kFrameAboveCentre;
+    auto plaque = platform::create<platform::RoundedRect>(platform::Parent(box), kMessageWidth + 2 * kPlaqueMargin,
+                                                          kMessageHeight + 2 * kPlaqueMargin, kPlaqueRadius);
+    plaque->x = u.HALF_W(), plaque->y = frame->y - kMessageAbove;
+    common::setNewFontColorId(*plaque, kPlaque);
     auto message = common::newText({.parent = platform::Parent(box),
                                     .text = u.langFile("NetTest_Reconnect"),
                                     .size = kMessageSize,
