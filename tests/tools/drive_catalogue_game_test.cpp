@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "drivenGameFixture.hpp"
+#include "modules/campaign/stageMod.hpp"
 
 namespace ost::drive::test {
 namespace {
@@ -53,6 +56,28 @@ TEST_F(DrivenCatalogue, ScreensThatHoldThePlayerByDesignAreNoFailureAndTheMailLe
         EXPECT_TRUE(platform.quitting()) << "the storage box's button was pressed";
         EXPECT_THAT(out.str(), ::testing::HasSubstr("the client quit from updater.storagePopup, whose buttons end it "
                                                     "by design; the moves end here\n"));
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// The boss intro's sample shows the boss of the player's chapter. Opened before a login, it waits for the stage data
+// instead of asking for the picture of no boss; after the login it shows the chapter's boss by name.
+TEST_F(DrivenCatalogue, TheBossIntrosSampleShowsTheBossOfTheChapterAndNoPictureOfNone) {
+    constexpr const char* kIntro = "scene.chapterScene.chapterScene.bossIntro";
+    try {
+        driver.open(kIntro);
+        driver.wait(2000);
+        driver.login();
+        driver.open(kIntro);
+        driver.wait(3000);
+        auto& stages = client().mod<modules::StageMod>();
+        const auto* chapter = stages.getChapterData(stages.getSectionRecord().first);
+        ASSERT_TRUE(chapter) << "the player stands in a chapter";
+        const auto texts = driver.texts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == chapter->BossName; }))
+            << chapter->BossName << " is not on show\n"
+            << formatTexts(texts);
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

@@ -74,8 +74,7 @@ struct EveryJump : DrivenGameTest {
     /// Only the features that come in a later release (the README names them) open the board that says so: every
     /// other screen that a jump, a building or a button opens is built.
     void expectOnlyLaterFeaturesOnTheBoard() const {
-        const std::set<std::string_view> later{"Launcher_Feature_Worship", "Launcher_Feature_InfiniteWar",
-                                               "Launcher_Feature_Instance"};
+        const std::set<std::string_view> later{"Launcher_Feature_Worship", "Launcher_Feature_InfiniteWar"};
         for (const auto& name : boards) EXPECT_TRUE(later.contains(launcher::featureKey(name))) << name;
     }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/text_field.hpp"
+#include "scene/chapterScene/bossDuel.hpp"
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
@@ -238,6 +240,31 @@ TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     driver.wait(1500);
     const std::regex figures(R"(^\s*[\d,.]+\s*/\s*[\d,.]+\s*$)");
     expectReadable("the experience", [&](const std::string& t) { return std::regex_match(t, figures); });
+}
+
+// The boss's blood on the duel's bar: the figures stand across the bar's fill and, once the boss is hurt, across
+// the spent part of the bar as well; they read on both.
+TEST_P(ReadableTexts, TheBossesBloodReadsOnItsBarFullAndSpent) {
+    driver.open(scene::chapterScene::BossDuel::kName);
+    driver.wait(3000);
+    const std::regex figures(R"(^\s*[\d,.]+\s*/\s*[\d,.]+\s*$)");
+    const auto isFigures = [&](const std::string& t) { return std::regex_match(t, figures); };
+    expectReadable("the boss's full blood", isFigures);
+    std::vector<scene::chapterScene::BossDuel*> duels;
+    std::function<void(platform::Object&)> find = [&](platform::Object& o) {
+        if (auto* d = dynamic_cast<scene::chapterScene::BossDuel*>(&o)) duels.push_back(d);
+        if (auto* g = dynamic_cast<platform::Group*>(&o))
+            for (const auto& c : g->children()) find(*c);
+    };
+    find(platform->stage().root());
+    ASSERT_EQ(duels.size(), 1u);
+    // Half the blood spent puts the figures' middle on the edge of the fill; three quarters, on the spent part.
+    duels.front()->changeHP(duels.front()->curBlood / 2);
+    driver.wait(600);
+    expectReadable("the boss's blood, half spent", isFigures);
+    duels.front()->changeHP(duels.front()->curBlood / 2);
+    driver.wait(600);
+    expectReadable("the boss's blood, three quarters spent", isFigures);
 }
 
 // The rank award boards end with the player's own strip: his name and score, in dark ink, read on it.

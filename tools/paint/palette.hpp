@@ -19,6 +19,7 @@ struct Variant {
 
 inline constexpr Variant kVariants[] = {
     {"red", hex(0xd2423a), hex(0x9e1f1f), hex(0x5c0d0d), hex(0xfbf0d2)},
+    {"blood", hex(0x8e1a1a), hex(0x6e1010), hex(0x3e0606), hex(0xfbf0d2)},  // a deep red that light figures read on
     {"gold", hex(0xf8dd86), hex(0xd4a23a), hex(0x8a5f14), hex(0x4a2a0c)},
     {"parchment", hex(0xfbf3dc), hex(0xeedcb3), hex(0xcdb282), hex(0x4a2e1b)},
     {"wood", hex(0x8a5a34), hex(0x5a3720), hex(0x2e1b0f), hex(0xf5e6c4)},

@@ -82,7 +82,9 @@ void buildPushFailure(Group& screen) { screen.insert(battleEndDialog::showOnePus
 void buildDuel(Group& screen) {
     withStage(screen, [](Group& g) { g.insert(bossBattleDialog::new_({}).lock()); });
 }
-void buildIntro(Group& screen) { screen.insert(createBossIntro({}).lock()); }
+void buildIntro(Group& screen) {
+    withStage(screen, [](Group& g) { g.insert(createBossIntro({}).lock()); });
+}
 void buildWorldMap(Group& screen) {
     withStage(screen, [](Group& g) { g.insert(mapDialog::new_({}).lock()); });
 }
