@@ -207,30 +207,46 @@ TEST(ShippedTexts, ChineseCallsEachThingByOneName) {
     EXPECT_GE(files, 100);
 }
 
-// A Chinese name reads as a name: none is a stem with a bare number after it (宝箱3, 经验书1), and no description is
-// the placeholder that only says the thing belongs to the court.
-TEST(ShippedTexts, ChineseNamesAndDescriptionsReadFinished) {
-    int names = 0;
-    for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / "data/texts")) {
-        if (file.path().extension() != ".json") continue;
-        const auto text = readFile(file.path());
-        ASSERT_TRUE(text) << file.path();
-        const auto texts = parseJson(*text);
-        ASSERT_TRUE(texts && texts->is_object()) << file.path();
-        for (const auto& [key, entry] : texts->as_object()) {
-            const auto* zh = entry.is_object() ? entry.as_object().if_contains("zh-cn") : nullptr;
-            if (!zh || !zh->is_string()) continue;
-            const std::string_view value = zh->as_string();
-            EXPECT_EQ(value.find("宫廷之物"), std::string_view::npos) << key;
+/// Whether a name of `language` is a stem with a bare number after it (宝箱3, 经验书1, "Treasure Chest 3",
+/// "صندوق الكنز 3"). A number that a word such as "stage" or "Vol." introduces is a label, not a placeholder.
+bool isNumberedName(std::string_view language, std::string_view value) {
+    const auto digits = value.find_last_not_of("0123456789");
+    if (digits == std::string_view::npos || digits + 1 == value.size()) return false;
+    if (language == "zh-cn") return static_cast<unsigned char>(value[digits]) >= 0x80;
+    if (value[digits] != ' ') return false;
+    const auto stem = value.substr(0, digits);
+    for (const std::string_view word : {"stage", "Vol.", "المرحلة", "الجزء"})
+        if (stem.ends_with(word)) return false;
+    return true;
+}
+
+// A name reads as a name in every language: none is a stem with a bare number after it (宝箱3, "Treasure Chest 3",
+// "صندوق الكنز 3"), and no Chinese description is the placeholder that only says the thing belongs to the court.
+TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
+    EXPECT_TRUE(isNumberedName("zh-cn", "宝箱3"));
+    EXPECT_FALSE(isNumberedName("zh-cn", "野鸭·第1关"));
+    EXPECT_TRUE(isNumberedName("en", "Treasure Chest 3"));
+    EXPECT_FALSE(isNumberedName("en", "Wild Duck, stage 3"));
+    EXPECT_TRUE(isNumberedName("ar", "صندوق الكنز 3"));
+    EXPECT_FALSE(isNumberedName("ar", "فن الحرب، الجزء 3"));
+    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data/texts";
+    const auto interface = mergeTexts(folder);
+    const auto tables = mergeTableTexts(folder / kTableTextsFolder);
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::pair<std::string, std::string>> texts(interface.at(language).begin(),
+                                                               interface.at(language).end());
+        for (const auto& [key, value] : tables.at(language))
+            if (value.is_string()) texts.emplace_back(std::string(key), std::string(value.get_string()));
+        int names = 0;
+        for (const auto& [key, value] : texts) {
+            EXPECT_EQ(value.find("宫廷之物"), std::string::npos) << key;
             if (!key.ends_with("_Name")) continue;
             ++names;
-            const auto digits = value.find_last_not_of("0123456789");
-            const bool numbered = digits != std::string_view::npos && digits + 1 < value.size() &&
-                                  static_cast<unsigned char>(value[digits]) >= 0x80;
-            EXPECT_FALSE(numbered) << file.path().filename() << " " << key << " = " << value;
+            EXPECT_FALSE(isNumberedName(language, value)) << key << " = " << value;
         }
+        EXPECT_GE(names, 300);
     }
-    EXPECT_GE(names, 300);
 }
 
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
