@@ -249,6 +249,49 @@ TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
     }
 }
 
+/// `text` in lower case, as far as ASCII goes.
+std::string asciiLower(std::string text) {
+    for (auto& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// A visit that meets one of the city's people says whom and in what office: "陛下遇见了#post##name#。". For every
+// person of the visits table, in every language, the name is the person's own and the post the office, so that
+// neither holds the other and the line never says the office twice (茶客老茶客).
+TEST(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
+    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data";
+    const auto interface = mergeTexts(folder / "texts");
+    const auto tables = mergeTableTexts(folder / "texts" / kTableTextsFolder);
+    const auto rows = parseJson(readFile(folder / "tables/TcVisitPeople.json").value_or(""));
+    ASSERT_TRUE(rows && rows->is_array());
+    ASSERT_EQ(rows->as_array().size(), 15u);
+    const std::map<std::string, std::string> first = {{"zh-cn", "陛下遇见了老茶客王老伯。"},
+                                                      {"en", "You met Old Wang, the old tea drinker."},
+                                                      {"ar", "التقيت العم وانغ، شيخ الشاي."}};
+    for (const auto& [language, expected] : first) {
+        SCOPED_TRACE(language);
+        const auto& texts = tables.at(language);
+        for (const auto& row : rows->as_array()) {
+            const auto text = [&](const char* column) {
+                const auto& key = row.as_object().at(column).as_string();
+                return texts.contains(key) ? std::string(texts.at(key).as_string()) : std::string(key);
+            };
+            const auto name = text("Name"), post = text("Post");
+            auto line = interface.at(language).at("FindScene_Txt_MetPerson");
+            line.replace(line.find("#name#"), 6, name);
+            line.replace(line.find("#post#"), 6, post);
+            const auto id = row.as_object().at("Id").as_int64();
+            if (id == 1) {
+                EXPECT_EQ(line, expected);
+            }
+            EXPECT_FALSE(name.empty() || post.empty()) << id;
+            EXPECT_EQ(asciiLower(name).find(asciiLower(post)), std::string::npos) << id << ": " << line;
+            EXPECT_EQ(asciiLower(post).find(asciiLower(name)), std::string::npos) << id << ": " << line;
+        }
+    }
+}
+
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the
 // face picked is the face the figure wears.
 TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
