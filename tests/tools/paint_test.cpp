@@ -692,6 +692,33 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
     return gap;
 }
 
+// The map lays its shore over the sea: the water along the coast, translucent everywhere so that the sea shows
+// through, drawn along the edges and clear in the middle. A picture frame there (an opaque rail with knobs at its
+// corners) reads as a rectangle drawn across the sea.
+TEST_F(PaintLooks, TheMapsShoreIsWaterAlongTheCoastNotARail) {
+    const auto art = parseJson(readFile(fs::path(OST_SOURCE_DIR) / "data/art/placeMap.json").value_or(""));
+    ASSERT_TRUE(art && art->is_array());
+    int shores = 0;
+    for (const auto& entry : art->as_array()) {
+        const auto* path = entry.as_object().if_contains("path");
+        if (!path || !path->as_string().ends_with("sea_shore.png")) continue;
+        ++shores;
+        SCOPED_TRACE(std::string(path->as_string()));
+        const auto shore = paintPicture(itemOf(json::serialize(entry)));
+        int opaque = 0, edge = 0;
+        for (int y = 0; y < shore.height(); ++y)
+            for (int x = 0; x < shore.width(); ++x) {
+                const auto alpha = shore.pixel(x, y) >> 24;
+                opaque += alpha == 0xff;
+                edge += alpha > 0 && (y < 30 || x < 30);
+            }
+        EXPECT_EQ(opaque, 0) << "the sea shows through the shore";
+        EXPECT_GT(edge, 0) << "the shore is drawn along its edges";
+        EXPECT_EQ(shore.pixel(shore.width() / 2, shore.height() / 2) >> 24, 0u) << "the middle is open water";
+    }
+    EXPECT_EQ(shores, 2);
+}
+
 // A nine-patch keeps its corners whatever its size, and everything between them repeats evenly.
 TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
     const auto small =

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array kLooks{"panel",    "button", "frame",  "bar",   "mask",     "icon", "portrait",
-                            "backdrop", "map",    "ground", "sheet", "skeleton", "tone"};
+                            "backdrop", "map",    "ground", "sheet", "skeleton", "tone", "shore"};
 constexpr int kMaxSide = 8192;
 
 bool knownLook(const std::string& look) { return std::find(kLooks.begin(), kLooks.end(), look) != kLooks.end(); }
