@@ -163,7 +163,8 @@ TEST_F(VisitsTest, SeveralVisitsGiveTheFlyListAndADialogueForEachMeeting) {
 TEST_F(VisitsTest, ThePersonCardsComeFromTheirTables) {
     const auto person = visits().get_data(2, 8);
     ASSERT_TRUE(person);
-    EXPECT_EQ(person->name, "Young Scholar");
+    EXPECT_EQ(person->name, "Lin Ziqing");
+    EXPECT_EQ(person->post, "young scholar");
     EXPECT_FALSE(person->isbeauty);
     const auto beauty = visits().get_data(1, 1);
     ASSERT_TRUE(beauty);

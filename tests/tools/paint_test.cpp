@@ -264,30 +264,89 @@ TEST(ShippedTexts, ChineseCallsEachThingByOneName) {
     EXPECT_GE(files, 100);
 }
 
-// A Chinese name reads as a name: none is a stem with a bare number after it (宝箱3, 经验书1), and no description is
-// the placeholder that only says the thing belongs to the court.
-TEST(ShippedTexts, ChineseNamesAndDescriptionsReadFinished) {
-    int names = 0;
-    for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / "data/texts")) {
-        if (file.path().extension() != ".json") continue;
-        const auto text = readFile(file.path());
-        ASSERT_TRUE(text) << file.path();
-        const auto texts = parseJson(*text);
-        ASSERT_TRUE(texts && texts->is_object()) << file.path();
-        for (const auto& [key, entry] : texts->as_object()) {
-            const auto* zh = entry.is_object() ? entry.as_object().if_contains("zh-cn") : nullptr;
-            if (!zh || !zh->is_string()) continue;
-            const std::string_view value = zh->as_string();
-            EXPECT_EQ(value.find("宫廷之物"), std::string_view::npos) << key;
+/// Whether a name of `language` is a stem with a bare number after it (宝箱3, 经验书1, "Treasure Chest 3",
+/// "صندوق الكنز 3"). A number that a word such as "stage" or "Vol." introduces is a label, not a placeholder.
+bool isNumberedName(std::string_view language, std::string_view value) {
+    const auto digits = value.find_last_not_of("0123456789");
+    if (digits == std::string_view::npos || digits + 1 == value.size()) return false;
+    if (language == "zh-cn") return static_cast<unsigned char>(value[digits]) >= 0x80;
+    if (value[digits] != ' ') return false;
+    const auto stem = value.substr(0, digits);
+    for (const std::string_view word : {"stage", "Vol.", "المرحلة", "الجزء"})
+        if (stem.ends_with(word)) return false;
+    return true;
+}
+
+// A name reads as a name in every language: none is a stem with a bare number after it (宝箱3, "Treasure Chest 3",
+// "صندوق الكنز 3"), and no Chinese description is the placeholder that only says the thing belongs to the court.
+TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
+    EXPECT_TRUE(isNumberedName("zh-cn", "宝箱3"));
+    EXPECT_FALSE(isNumberedName("zh-cn", "野鸭·第1关"));
+    EXPECT_TRUE(isNumberedName("en", "Treasure Chest 3"));
+    EXPECT_FALSE(isNumberedName("en", "Wild Duck, stage 3"));
+    EXPECT_TRUE(isNumberedName("ar", "صندوق الكنز 3"));
+    EXPECT_FALSE(isNumberedName("ar", "فن الحرب، الجزء 3"));
+    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data/texts";
+    const auto interface = mergeTexts(folder);
+    const auto tables = mergeTableTexts(folder / kTableTextsFolder);
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        std::vector<std::pair<std::string, std::string>> texts(interface.at(language).begin(),
+                                                               interface.at(language).end());
+        for (const auto& [key, value] : tables.at(language))
+            if (value.is_string()) texts.emplace_back(std::string(key), std::string(value.get_string()));
+        int names = 0;
+        for (const auto& [key, value] : texts) {
+            EXPECT_EQ(value.find("宫廷之物"), std::string::npos) << key;
             if (!key.ends_with("_Name")) continue;
             ++names;
-            const auto digits = value.find_last_not_of("0123456789");
-            const bool numbered = digits != std::string_view::npos && digits + 1 < value.size() &&
-                                  static_cast<unsigned char>(value[digits]) >= 0x80;
-            EXPECT_FALSE(numbered) << file.path().filename() << " " << key << " = " << value;
+            EXPECT_FALSE(isNumberedName(language, value)) << key << " = " << value;
+        }
+        EXPECT_GE(names, 300);
+    }
+}
+
+/// `text` in lower case, as far as ASCII goes.
+std::string asciiLower(std::string text) {
+    for (auto& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// A visit that meets one of the city's people says whom and in what office: "陛下遇见了#post##name#。". For every
+// person of the visits table, in every language, the name is the person's own and the post the office, so that
+// neither holds the other and the line never says the office twice (茶客老茶客).
+TEST(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
+    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data";
+    const auto interface = mergeTexts(folder / "texts");
+    const auto tables = mergeTableTexts(folder / "texts" / kTableTextsFolder);
+    const auto rows = parseJson(readFile(folder / "tables/TcVisitPeople.json").value_or(""));
+    ASSERT_TRUE(rows && rows->is_array());
+    ASSERT_EQ(rows->as_array().size(), 15u);
+    const std::map<std::string, std::string> first = {{"zh-cn", "陛下遇见了老茶客王老伯。"},
+                                                      {"en", "You met Old Wang, the old tea drinker."},
+                                                      {"ar", "التقيت العم وانغ، شيخ الشاي."}};
+    for (const auto& [language, expected] : first) {
+        SCOPED_TRACE(language);
+        const auto& texts = tables.at(language);
+        for (const auto& row : rows->as_array()) {
+            const auto text = [&](const char* column) {
+                const auto& key = row.as_object().at(column).as_string();
+                return texts.contains(key) ? std::string(texts.at(key).as_string()) : std::string(key);
+            };
+            const auto name = text("Name"), post = text("Post");
+            auto line = interface.at(language).at("FindScene_Txt_MetPerson");
+            line.replace(line.find("#name#"), 6, name);
+            line.replace(line.find("#post#"), 6, post);
+            const auto id = row.as_object().at("Id").as_int64();
+            if (id == 1) {
+                EXPECT_EQ(line, expected);
+            }
+            EXPECT_FALSE(name.empty() || post.empty()) << id;
+            EXPECT_EQ(asciiLower(name).find(asciiLower(post)), std::string::npos) << id << ": " << line;
+            EXPECT_EQ(asciiLower(post).find(asciiLower(name)), std::string::npos) << id << ": " << line;
         }
     }
-    EXPECT_GE(names, 300);
 }
 
 // The player may be a queen: no Arabic line calls the player "the King" (يا جلالة الملك), in the texts or the story;
@@ -791,6 +850,33 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
     for (int shift = 0; shift < 32; shift += 8)
         gap = std::max(gap, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
     return gap;
+}
+
+// The map lays its shore over the sea: the water along the coast, translucent everywhere so that the sea shows
+// through, drawn along the edges and clear in the middle. A picture frame there (an opaque rail with knobs at its
+// corners) reads as a rectangle drawn across the sea.
+TEST_F(PaintLooks, TheMapsShoreIsWaterAlongTheCoastNotARail) {
+    const auto art = parseJson(readFile(fs::path(OST_SOURCE_DIR) / "data/art/placeMap.json").value_or(""));
+    ASSERT_TRUE(art && art->is_array());
+    int shores = 0;
+    for (const auto& entry : art->as_array()) {
+        const auto* path = entry.as_object().if_contains("path");
+        if (!path || !path->as_string().ends_with("sea_shore.png")) continue;
+        ++shores;
+        SCOPED_TRACE(std::string(path->as_string()));
+        const auto shore = paintPicture(itemOf(json::serialize(entry)));
+        int opaque = 0, edge = 0;
+        for (int y = 0; y < shore.height(); ++y)
+            for (int x = 0; x < shore.width(); ++x) {
+                const auto alpha = shore.pixel(x, y) >> 24;
+                opaque += alpha == 0xff;
+                edge += alpha > 0 && (y < 30 || x < 30);
+            }
+        EXPECT_EQ(opaque, 0) << "the sea shows through the shore";
+        EXPECT_GT(edge, 0) << "the shore is drawn along its edges";
+        EXPECT_EQ(shore.pixel(shore.width() / 2, shore.height() / 2) >> 24, 0u) << "the middle is open water";
+    }
+    EXPECT_EQ(shores, 2);
 }
 
 // A nine-patch keeps its corners whatever its size, and everything between them repeats evenly.

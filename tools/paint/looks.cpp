@@ -437,6 +437,29 @@ void paintMap(const Canvas& c) {
     }
 }
 
+// The water along a shore, seen from above: shallows that pale towards the picture's edge and a broken line of
+// foam where the waves break. Inside the shallows the sea beneath shows through; there is no frame and no rail.
+void paintShore(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double band = std::min(28.0, c.corner * 0.7), r = radiusFor(c, 40);
+    const Rgb shallows{0.62, 0.86, 0.90}, foam{0.96, 0.99, 1.0};
+    for (int i = 0; i < 7; ++i) {  // the shallows, each ring fainter towards the deep water
+        const double at = band * i / 7.0;
+        roundedRect(cr, at, at, c.w - 2 * at, c.h - 2 * at, std::max(1.0, r - at));
+        setColor(cr, shallows, 0.30 * (1 - i / 7.0));
+        cairo_set_line_width(cr, band / 7.0 + 0.5);
+        cairo_stroke(cr);
+    }
+    const double dashes[] = {26, 14, 9, 14};
+    cairo_set_dash(cr, dashes, 4, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    roundedRect(cr, 5, 5, c.w - 10, c.h - 10, std::max(1.0, r - 5));
+    setColor(cr, foam, 0.75);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 // A field that rolls without end. Every picture of a ground is a window, at its `offset`, onto one pattern that
 // repeats along `tile`: pictures laid side by side at their offsets, and copies laid a tile apart, meet without a
 // seam. Furrows run along the tile and plants stand on a lattice of it, so each tile holds the same field.
@@ -690,6 +713,7 @@ constexpr LookRow kLookTable[] = {
     {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
     {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
     {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},     {"clear", "stone", paintClear},
+    {"shore", "blue", paintShore},
 };
 
 const LookRow& lookRow(const ArtItem& item) {
