@@ -92,9 +92,12 @@ TEST_F(PaintFolder, ALanguageWithSomeTableTextsGetsTheEnglishOfTheRest) {
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
 }
 
-// A translation must fill the same #name# placeholders as the English text, or the code's values go missing.
+// A translation must fill the same #name# placeholders as the English text, or the code's values go missing. A plural
+// marker (#replace_name["form", ...]#) counts as its last form, the one for most numbers.
 TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
-    const auto placeholders = [](const std::string& text) {
+    const auto placeholders = [](std::string text) {
+        static const std::regex marker(R"re(#replace_[A-Za-z0-9]+\[(?:"[^"]*",)*"([^"]*)"\]#)re");
+        text = std::regex_replace(text, marker, "$1");
         std::multiset<std::string> names;
         static const std::regex sharp("#([A-Za-z0-9_]+)#");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), sharp); it != std::sregex_iterator(); ++it)
