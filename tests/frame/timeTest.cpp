@@ -204,5 +204,42 @@ TEST_F(TimeTest, RussianAgoTextsTakeThePluralOfTheirCount) {
     EXPECT_EQ(dates.formatTime(50 * 3600), "2 д. 2 ч.");
 }
 
+TEST_F(TimeTest, ArabicCountsTakeTheNounsFormForTheirNumber) {
+    FixedZone moscow(10800);
+    TimeUtils time(clock, moscow, server);
+    texts.load(test::mergedTexts(dir.path()), "ar");
+    DateFormats dates(time, texts, log);
+    const std::pair<std::int64_t, const char*> ago[] = {{60, "منذ دقيقة"},
+                                                        {2 * 60, "منذ دقيقتين"},
+                                                        {3 * 60, "منذ 3 دقائق"},
+                                                        {10 * 60, "منذ 10 دقائق"},
+                                                        {11 * 60, "منذ 11 دقيقة"},
+                                                        {3600, "منذ ساعة"},
+                                                        {2 * 3600, "منذ ساعتين"},
+                                                        {5 * 3600, "منذ 5 ساعات"},
+                                                        {23 * 3600, "منذ 23 ساعة"},
+                                                        {86400, "منذ يوم"},
+                                                        {2 * 86400, "منذ يومين"},
+                                                        {6 * 86400, "منذ 6 أيام"},
+                                                        {7 * 86400, "منذ أسبوع"},
+                                                        {21 * 86400, "منذ 3 أسابيع"},
+                                                        {60 * 86400, "منذ شهرين"},
+                                                        {330 * 86400, "منذ 11 شهرًا"},
+                                                        {365 * 86400, "منذ سنة"},
+                                                        {3 * 365 * 86400, "منذ 3 سنوات"},
+                                                        {100LL * 365 * 86400, "منذ 100 سنة"}};
+    for (const auto& [d, text] : ago) EXPECT_EQ(dates.showOnlineTime(1000, 1000 + d), text) << d;
+    const std::pair<std::int64_t, const char*> countdowns[] = {{(6 * 24 + 23) * 3600, "6 أيام 23 ساعة"},
+                                                               {(2 * 24 + 1) * 3600, "2 يومان 1 ساعة"},
+                                                               {(2 * 24 + 2) * 3600, "2 يومان 2 ساعتان"},
+                                                               {(12 * 24 + 10) * 3600, "12 يومًا 10 ساعات"},
+                                                               {(100 * 24) * 3600, "100 يوم 0 ساعة"}};
+    for (const auto& [s, text] : countdowns) EXPECT_EQ(dates.formatTime(s), text) << s;
+    const std::pair<const char*, int> forms[] = {{"0", 5},   {"1", 1},   {"2", 2},   {"3", 3},   {"10", 3},
+                                                 {"11", 4},  {"99", 4},  {"100", 5}, {"101", 5}, {"102", 5},
+                                                 {"103", 3}, {"111", 4}, {"x", 5},   {"", 5}};
+    for (const auto& [value, form] : forms) EXPECT_EQ(arabicPluralForm(value), form) << value;
+}
+
 }  // namespace
 }  // namespace ost::frame

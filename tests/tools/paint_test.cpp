@@ -98,9 +98,12 @@ TEST_F(PaintFolder, ALanguageWithSomeTableTextsGetsTheEnglishOfTheRest) {
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
 }
 
-// A translation must fill the same #name# placeholders as the English text, or the code's values go missing.
+// A translation must fill the same #name# placeholders as the English text, or the code's values go missing. A plural
+// marker (#replace_name["form", ...]#) counts as its last form, the one for most numbers.
 TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
-    const auto placeholders = [](const std::string& text) {
+    const auto placeholders = [](std::string text) {
+        static const std::regex marker(R"re(#replace_[A-Za-z0-9]+\[(?:"[^"]*",)*"([^"]*)"\]#)re");
+        text = std::regex_replace(text, marker, "$1");
         std::multiset<std::string> names;
         static const std::regex sharp("#([A-Za-z0-9_]+)#");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), sharp); it != std::sregex_iterator(); ++it)
@@ -387,6 +390,24 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
     ASSERT_EQ(faces->size(), 5u);
     for (std::size_t n = 1; n <= 5; ++n)
         EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
+}
+
+// The boss intro slides the boss's picture and the player's figure onto its backdrop, to places of their own: a
+// backdrop that paints its own pictures on plots would stand the figure in them.
+TEST(ShippedArt, TheBossIntrosBackdropPaintsNoPicturesUnderItsFigures) {
+    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/chapter.json");
+    ASSERT_TRUE(art);
+    const auto entries = parseJson(*art);
+    ASSERT_TRUE(entries && entries->is_array());
+    const json::object* backdrop = nullptr;
+    for (const auto& entry : entries->as_array())
+        if (const auto* p = entry.as_object().if_contains("path");
+            p && p->as_string() == "assets/unpack/bg/stage/11.jpg")
+            backdrop = &entry.as_object();
+    ASSERT_NE(backdrop, nullptr);
+    const auto* emoji = backdrop->if_contains("emoji");
+    EXPECT_TRUE(!emoji || (emoji->is_array() && emoji->as_array().empty()) ||
+                (emoji->is_string() && emoji->as_string().empty()));
 }
 
 // In a right-to-left line a label stands before its number only when the label is written in that language: an

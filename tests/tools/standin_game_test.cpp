@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "base/codings.hpp"
 #include "base/rc4.hpp"
@@ -1469,6 +1470,31 @@ TEST_F(StandInGameTest, TheCourtyardsGatheringsAreOpenedJoinedWonShieldedAndClea
     now_ += 7200 - 1800;
     EXPECT_NE(code(act(guest.s, 18107, {{"RoomId", room}, {"LogId", 0}})), 0) << "the gathering is over";
     EXPECT_TRUE(act(guest.s, 18104).data().at("RoomList").as_array().empty()) << "every gathering has ended";
+}
+
+// The courtyard's two scripted gatherings are stored once, in the language of their first visitor; each client still
+// reads their hosts' names in its own language.
+TEST_F(StandInGameTest, TheCourtyardsScriptedHostsGoByTheClientsLanguage) {
+    Session s = loggedIn("device-courtyard-names");
+    act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"en", {"General Li", "Merchant Zhao"}},
+        {"ar", {"القائد لي", "التاجر تشاو"}},
+        {"zh-cn", {"李将军", "赵掌柜"}},
+        {"en", {"General Li", "Merchant Zhao"}},
+    };
+    for (const auto& [lang, names] : cases) {
+        SCOPED_TRACE(lang);
+        const auto rooms = act(s, 18104, {{"StartIndex", 0}, {"RoomCount", 18}, {"Lang", lang}}).data();
+        std::set<std::string> hosts, seated;
+        for (const auto& r : rooms.at("RoomList").as_array()) {
+            hosts.insert(text(r.as_object(), "NickName"));
+            for (const auto& seat : r.as_object().at("Seats").as_array())
+                seated.insert(text(seat.as_object(), "NickName"));
+        }
+        EXPECT_EQ(hosts, names);
+        EXPECT_EQ(seated, names);
+    }
 }
 
 // The relic hunt's day laid around the moment of the request, at moments early and late in the server day: as the

@@ -43,11 +43,11 @@ std::optional<Marker> findMarker(const std::string& text, std::size_t from) {
     return std::nullopt;
 }
 
-std::string formFor(const Marker& marker, std::string_view value) {
+std::string formFor(const Marker& marker, std::string_view value, std::string_view langCode) {
     boost::system::error_code ec;
     const auto forms = json::parse(marker.forms, ec);
     if (ec || !forms.is_array()) throw Failure("plural forms are not a JSON array: " + marker.forms);
-    const auto index = std::size_t(pluralForm(value));
+    const auto index = std::size_t(langCode == "ar" ? arabicPluralForm(value) : pluralForm(value));
     const auto& list = forms.get_array();
     if (index > list.size() || !list[index - 1].is_string())
         throw Failure("plural forms lack entry " + std::to_string(index) + ": " + marker.forms);
@@ -86,7 +86,7 @@ std::string valueText(const TextArg& arg, std::string_view langCode) {
 }
 
 /// Fills the plural markers. True when a single value filled them, so that the filled text counts as the given one.
-bool fillPlurals(std::string& working, const TextArgs& args, Logger* log) {
+bool fillPlurals(std::string& working, const TextArgs& args, Logger* log, std::string_view langCode = "ru") {
     if (const auto* map = std::get_if<TextArgMap>(&args)) {
         for (std::size_t pos = 0; auto marker = findMarker(working, pos);) {
             const auto it = map->find(marker->key);
@@ -94,7 +94,7 @@ bool fillPlurals(std::string& working, const TextArgs& args, Logger* log) {
                 pos = marker->end;
                 continue;
             }
-            const std::string form = formFor(*marker, it->second.text);
+            const std::string form = formFor(*marker, it->second.text, langCode);
             working.replace(marker->begin, marker->end - marker->begin, form);
             pos = marker->begin + form.size();
         }
@@ -108,7 +108,7 @@ bool fillPlurals(std::string& working, const TextArgs& args, Logger* log) {
                 pos = marker->end;
                 continue;
             }
-            const std::string form = formFor(*marker, one->text);
+            const std::string form = formFor(*marker, one->text, langCode);
             working.replace(marker->begin, marker->end - marker->begin, form);
             pos = marker->begin + form.size();
         }
@@ -171,11 +171,24 @@ int pluralForm(std::string_view value) {
     return last == '1' ? 1 : (last == '2' || last == '3' || last == '4') ? 2 : 3;
 }
 
+int arabicPluralForm(std::string_view value) {
+    if (value.empty() || !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 5;
+    const auto lastTwo = value.substr(value.size() >= 2 ? value.size() - 2 : 0);
+    const int n = std::stoi(std::string(lastTwo)), whole = value.size() <= 2 ? n : -1;
+    if (whole == 1) return 1;
+    if (whole == 2) return 2;
+    if (n >= 3 && n <= 10) return 3;
+    if (n >= 11 && n <= 99) return 4;
+    return 5;
+}
+
 std::string sharpReplace(std::string_view text, const TextArgs& args, std::string_view langCode, Logger* log,
                          bool pluralOnly) {
     std::string working(text);
     try {
-        const bool filledAsGiven = langCode == "ru" && fillPlurals(working, args, log);
+        const bool counted = langCode == "ru" || langCode == "ar";
+        const bool filledAsGiven = counted && fillPlurals(working, args, log, langCode);
         if (pluralOnly) return working;
         const std::string given = filledAsGiven ? working : std::string(text);
         if (given.find('#') == std::string::npos) return working;

@@ -38,7 +38,12 @@ using TextArgs = std::variant<std::monostate, TextArg, TextArgList, TextArgMap>;
 /// Plural form (1, 2 or 3) that the Russian rule gives for a value's text.
 int pluralForm(std::string_view value);
 
-/// Fills plural markers (only in "ru") and placeholders. With `pluralOnly` it stops after the plural markers.
+/// Plural form (1 to 5) that Arabic gives a counted noun: one, two, three to ten, eleven to ninety-nine (by the last
+/// two digits), and the rest (0, 100, 101...). A value that is not a whole number takes the last.
+int arabicPluralForm(std::string_view value);
+
+/// Fills plural markers (in "ru" and "ar", each by its own rule) and placeholders. With `pluralOnly` it stops after the
+/// plural markers.
 std::string sharpReplace(std::string_view text, const TextArgs& args, std::string_view langCode, Logger* log = nullptr,
                          bool pluralOnly = false);
 

@@ -9,6 +9,7 @@
 
 #include "standin/actions/court.hpp"
 #include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
 
@@ -120,9 +121,27 @@ void seed(const Call& call, Courtyard& c) {
     c.Seeded = true;
 }
 
+/// The scripted players' names in the client's language: the courtyard was stored once, in whichever language its
+/// first visitor spoke.
+void nameScripted(const Call& call, Courtyard& c) {
+    const auto byRole = [&](std::int64_t roleId, std::string& name) {
+        if (const auto* p = social::scriptedPlayer(roleId)) name = p->nickname(call);
+    };
+    const auto byName = [&](std::string& name) {  // a log keeps the beaten holder's name only
+        for (const auto& p : social::scriptedPlayers())
+            if (name == p.zh || name == p.en || name == p.ar) name = p.nickname(call);
+    };
+    for (auto& room : c.Rooms) {
+        byRole(room.RoleId, room.NickName);
+        for (auto& seat : room.Seats) byRole(seat.RoleId, seat.NickName);
+        for (auto& entry : room.Logs) byName(entry.BeNickName);
+    }
+}
+
 Courtyard courtyardOf(const Call& call, const Role& role) {
     auto c = fromJson<Courtyard>(call.store.featureState(serverKey(role.serverId), kFeature).value_or(json::object{}));
     if (!c.Seeded) seed(call, c);
+    nameScripted(call, c);
     std::erase_if(c.Rooms, [&](const Room& r) { return !live(call, r); });
     return c;
 }
