@@ -310,6 +310,20 @@ TEST_P(ReadableTexts, TheChatCardsRead) {
         EXPECT_GE(contrastOf(f, *name), kLeastContrast) << GetParam() << ": the strip's name does not read clearly";
 }
 
+// The catalogue's sample of the minister badges: the member lines' labels and values on the sample's green ground.
+TEST_P(ReadableTexts, TheBadgeSamplesMemberLinesRead) {
+    driver.open("gameUI.ministerBadges");
+    driver.wait(1500);
+    for (const char* key : {"GameUiRewards_Sample_Label_Level", "GameUiRewards_Sample_Label_Power",
+                            "GameUiRewards_Sample_Label_Alliance"}) {
+        const std::string label = tr(key);
+        expectReadable(std::string("the label ") + key, [&](const std::string& t) { return t.starts_with(label); });
+    }
+    for (const std::string& value :
+         {std::string("7"), std::string("1,268,400"), tr("GameUiRewards_Sample_Stage_First")})
+        expectReadable("the value " + value, [&](const std::string& t) { return t == value; });
+}
+
 TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
     driver.open("scene.login.createRoleDialog");
     driver.wait(1000);
