@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "base/codings.hpp"
 #include "frame/globalGroup.hpp"
 #include "gameUI/boards/shareDialog.hpp"
@@ -24,9 +27,11 @@ struct Share : IconFixture {
     std::vector<platform::AlertOptions> alerts;
     Ref<platform::Group> parent;
 
+    virtual std::string language() const { return "en"; }
+
     void SetUp() override {
         baseSettings.hosts.socialShare = server->url();
-        start("en");
+        start(language());
         client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));  // the board counts in it
         toolkit->setRoot(client->globalGroup().group());
         hooks.webView = [this](platform::Parent where, platform::WebViewOptions options) {
@@ -128,6 +133,44 @@ TEST_F(Share, RemovedWithItsParentItLeavesNothingBehind) {
     frames(30);
     EXPECT_TRUE(alerts.empty());
 }
+
+/// The page reads in the player's language: the dialog asks for it as a browser does, and in a right-to-left language
+/// the lines stand against the right margin.
+struct SharePageIn : Share, testing::WithParamInterface<std::array<const char*, 3>> {
+    std::string language() const override { return GetParam()[0]; }
+};
+
+TEST_P(SharePageIn, TheLanguageOfThePlayer) {
+    const auto [lang, heading, post] = GetParam();
+    auto dialog = loaded();
+    const std::string page = dialog->webView->pageText();
+    EXPECT_NE(page.find(heading), std::string::npos) << lang << ": " << page;
+    EXPECT_NE(page.find(post), std::string::npos) << lang << ": " << page;
+    EXPECT_NE(page.find(kLink), std::string::npos) << lang << ": the link stays as given";
+    if (std::string_view(lang) != "en") {
+        EXPECT_EQ(page.find("Share on your page"), std::string::npos) << lang;
+    }
+    const platform::Text* shown = nullptr;
+    std::function<void(const platform::Object&)> find = [&](const platform::Object& o) {
+        if (auto* t = dynamic_cast<const platform::Text*>(&o); t && t->text() == page) shown = t;
+        if (auto* g = dynamic_cast<const platform::Group*>(&o))
+            for (const auto& c : g->children()) find(*c);
+    };
+    find(*dialog->webView);
+    ASSERT_NE(shown, nullptr) << lang;
+    EXPECT_EQ(shown->align(), std::string_view(lang) == "ar" ? platform::TextAlign::Right : platform::TextAlign::Left)
+        << lang;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SharePageIn,
+                         testing::Values(std::array<const char*, 3>{"en", "Share on your page",
+                                                                    "Post it to your page for your friends"},
+                                         std::array<const char*, 3>{"zh-cn", "分享到你的主页", "让好友都能看到"},
+                                         std::array<const char*, 3>{"ar", "شارك على صفحتك", "ليراه أصدقاؤك"}),
+                         [](const testing::TestParamInfo<std::array<const char*, 3>>& param) {
+                             return std::string(param.param[0]) == "zh-cn" ? std::string("zh")
+                                                                           : std::string(param.param[0]);
+                         });
 
 }  // namespace
 }  // namespace ost::gameUI::test

@@ -1,5 +1,10 @@
 // The lantern's lamp tab, in English, Chinese and Arabic: its period strip, whose Arabic line is the longest, ends
 // well before the credit store's button that shares its row, and its line stays on its bar.
+// The barbarian king's header buttons keep their labels' size.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "drivenGameFixture.hpp"
 #include "frame/client.hpp"
@@ -147,6 +152,46 @@ TEST_P(LanternHeader, TheFirstLineEndsShortOfTheButtonOnItsRow) {
         }
         EXPECT_GE(beside, 1) << "the header's line stands on the button's row";
     }
+}
+
+// The barbarian king's header buttons keep their labels near the size that they are written at: a long label
+// ("Achievements", "Rank rewards") widens its face rather than shrinking to a scrawl.
+TEST_P(LanternHeader, TheBarbarianKingsHeaderButtonsKeepTheirLabelsSize) {
+    try {
+        driver.login();
+        driver.open("scene.barbarianKingScene.barbarianKingScene");
+        driver.wait(1500);
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+    auto& root = platform.stage().root();
+    const auto shownScale = [](const platform::Object& o) {
+        double scale = std::abs(o.yScale);
+        for (const platform::Group* g = o.parent(); g; g = g->parent()) scale *= std::abs(g->yScale);
+        return scale;
+    };
+    std::vector<double> sizes;
+    for (const char* name : {"achievementButton", "rankAwardButton", "posterButton"}) {
+        auto* button = dynamic_cast<toolkit::myWidget::Button*>(named(root, name));
+        ASSERT_TRUE(button && button->_default) << name << "\n" << formatTexts(driver.texts());
+        const platform::Text* label = nullptr;
+        const std::function<void(const platform::Object&)> find = [&](const platform::Object& o) {
+            if (const auto* t = dynamic_cast<const platform::Text*>(&o); t && !t->text().empty()) label = t;
+            if (const auto* g = dynamic_cast<const platform::Group*>(&o))
+                for (const auto& c : g->children()) find(*c);
+        };
+        find(*button);
+        ASSERT_NE(label, nullptr) << name;
+        sizes.push_back(label->fontSize() * shownScale(*label));
+        const Rect face = button->_default->contentBounds(), r = label->contentBounds();
+        EXPECT_TRUE(r.xMin >= face.xMin && r.xMax <= face.xMax)
+            << name << ": \"" << label->text() << "\" leaves its face";
+    }
+    // Each label is at least nine tenths of the largest: none is set much smaller than its neighbours.
+    const double largest = *std::max_element(sizes.begin(), sizes.end());
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        EXPECT_GE(sizes[i], 0.9 * largest)
+            << GetParam() << ": label " << i << " is set at " << sizes[i] << " of " << largest;
 }
 
 // The running period's line: the dates, then the countdown in parentheses after a blank. The blank stands between

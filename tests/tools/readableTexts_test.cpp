@@ -319,6 +319,56 @@ TEST_P(ReadableTexts, TheFeastStoresOpenedOnTheirOwnReadAsWritten) {
     }
 }
 
+// The chat's cards: the pirate aid's line and link on the chat's dark ground, and the cross feast's title, words,
+// countdown and link on the leader's card.
+TEST_P(ReadableTexts, TheChatCardsRead) {
+    // A template's words up to its first placeholder, or between its first two.
+    const auto piece = [&](std::string_view key, std::size_t at) {
+        std::vector<std::string> parts;
+        std::stringstream in(tr(key));
+        for (std::string part; std::getline(in, part, '#');) parts.push_back(part);
+        return at < parts.size() ? parts[at] : std::string();
+    };
+    const auto startsWith = [](std::string prefix) {
+        return [prefix](const std::string& t) { return !prefix.empty() && t.starts_with(prefix); };
+    };
+    driver.open("chatScene.chatCards");
+    driver.wait(1500);
+    expectReadable("the aid card's line", startsWith(tr("ChatScene_ChatDialog_Text_AidFleet")));
+    expectReadable("the aid card's link", startsWith(tr("ChatScene_ChatDialog_Text_ClickToAid")));
+
+    driver.open("crossWarScene.chatCards");
+    driver.wait(1500);
+    expectReadable("the feast card's title", startsWith(tr("ChatScene_ChatDialog_Txt_Msg17_Text1")));
+    const std::string between = piece("ChatScene_ChatDialog_Txt_Msg17_Text3", 2);
+    expectReadable("the feast card's words",
+                   [&](const std::string& t) { return t.find(between) != std::string::npos; });
+    expectReadable("the feast card's countdown",
+                   startsWith(piece("CrossServiceActivityScene_ActivityInformation_DrawAcitivityTime_TxtTimeOver", 0)));
+    const std::string go = tr("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Btn_Go");
+    expectReadable("the feast card's link", [&](const std::string& t) { return t == go; });
+    // The sender's name on the strip under the figure, on the feast's pale card and on the champion's red one.
+    const auto names = texts([](const std::string& t) { return t == "General Li" || t == "李将军"; });
+    EXPECT_GE(names.size(), 2u) << formatTexts(driver.texts());
+    const auto f = frame();
+    for (const auto* name : names)
+        EXPECT_GE(contrastOf(f, *name), kLeastContrast) << GetParam() << ": the strip's name does not read clearly";
+}
+
+// The catalogue's sample of the minister badges: the member lines' labels and values on the sample's green ground.
+TEST_P(ReadableTexts, TheBadgeSamplesMemberLinesRead) {
+    driver.open("gameUI.ministerBadges");
+    driver.wait(1500);
+    for (const char* key : {"GameUiRewards_Sample_Label_Level", "GameUiRewards_Sample_Label_Power",
+                            "GameUiRewards_Sample_Label_Alliance"}) {
+        const std::string label = tr(key);
+        expectReadable(std::string("the label ") + key, [&](const std::string& t) { return t.starts_with(label); });
+    }
+    for (const std::string& value :
+         {std::string("7"), std::string("1,268,400"), tr("GameUiRewards_Sample_Stage_First")})
+        expectReadable("the value " + value, [&](const std::string& t) { return t == value; });
+}
+
 TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
     driver.open("scene.login.createRoleDialog");
     driver.wait(1000);

@@ -28,6 +28,8 @@ inline constexpr Variant kVariants[] = {
     {"plum", hex(0xa4629a), hex(0x6e2f66), hex(0x3a1436), hex(0xfbf0d2)},
     {"stone", hex(0xb9b2a6), hex(0x857d72), hex(0x4d473f), hex(0xfbf6ea)},
     {"night", hex(0x1c1915), hex(0x110f0c), hex(0x060504), hex(0xfbf6ea)},  // under light and red texts
+    {"paleGold", hex(0xfffbea), hex(0xf9efc8), hex(0xc9a24e), hex(0x4a2a0c)},
+    {"paleJade", hex(0xf4fbf4), hex(0xe3f3e6), hex(0x7fb592), hex(0x14432a)},
 };
 
 inline constexpr Rgb kGoldLight = hex(0xfbe7a1);

@@ -142,7 +142,7 @@ HttpAnswer Gateway::handle(const HttpRequest& request) {
             if (const Page* page = registry_.findPage(request.path))
                 return {.status = 200,
                         .contentType = page->contentType,
-                        .body = page->render ? page->render(request.query) : page->body};
+                        .body = page->render ? page->render(request.query, request.language) : page->body};
         }
         return {.status = 404, .contentType = "text/plain", .body = "not found\n"};
     } catch (const std::exception& error) {

@@ -28,7 +28,8 @@ struct HttpRequest {
     std::string body;
     std::string host;  ///< the Host header, "127.0.0.1:PORT"
     std::string scheme = "http";
-    PageQuery query;  ///< the query's values, decoded
+    PageQuery query;       ///< the query's values, decoded
+    std::string language;  ///< the Accept-Language header, as sent
 };
 
 struct HttpAnswer {

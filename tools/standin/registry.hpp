@@ -89,11 +89,12 @@ using AnswerShare = std::function<void(Call&, const Role&, json::object& data)>;
 /// The decoded values of a GET request's query, by key.
 using PageQuery = std::multimap<std::string, std::string>;
 
-/// A page served with GET, such as the terms of service: a fixed body, or one made from the request's query.
+/// A page served with GET, such as the terms of service: a fixed body, or one made from the request's query and the
+/// language it is asked in (its Accept-Language header, empty when none).
 struct Page {
     std::string contentType;
     std::string body;
-    std::function<std::string(const PageQuery& query)> render;
+    std::function<std::string(const PageQuery& query, std::string_view language)> render;
 };
 
 class Registry {

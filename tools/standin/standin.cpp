@@ -57,7 +57,8 @@ struct StandIn::Impl {
                                                   .body = req.body,
                                                   .host = req.get_header_value("Host"),
                                                   .scheme = secure ? "https" : "http",
-                                                  .query = {req.params.begin(), req.params.end()}});
+                                                  .query = {req.params.begin(), req.params.end()},
+                                                  .language = req.get_header_value("Accept-Language")});
         res.status = answer.status;
         if (answer.drop) {
             answerDropped(res, answer.body);

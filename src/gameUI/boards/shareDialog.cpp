@@ -49,13 +49,16 @@ void ShareDialog::addWebView(const std::string& url) {
     if (!make) return;
     const double top = board->gTop->y + board->gTop->height();
     const Ref<ShareDialog> self(std::static_pointer_cast<ShareDialog>(shared_from_this()));
-    webView = make(platform::Parent(*this), {.left = 0,
-                                             .top = top,
-                                             .width = ui().SCREEN_W(),
-                                             .height = ui().SCREEN_H() - top,
-                                             .listener = [self](const platform::WebViewEvent& e) {
-                                                 if (auto* dialog = self.get()) dialog->heard(e);
-                                             }});
+    webView = make(platform::Parent(*this),
+                   {.left = 0,
+                    .top = top,
+                    .width = ui().SCREEN_W(),
+                    .height = ui().SCREEN_H() - top,
+                    .align = frame::reverseUI::getIsReverse() ? platform::TextAlign::Right : platform::TextAlign::Left,
+                    .language = ui().client().langCode(),
+                    .listener = [self](const platform::WebViewEvent& e) {
+                        if (auto* dialog = self.get()) dialog->heard(e);
+                    }});
     // The mark behind shows until the page is there to cover it.
     webView->isVisible = false;
     webView->request(url);

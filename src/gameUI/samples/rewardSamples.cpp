@@ -214,8 +214,8 @@ void sampleMinisterBadges(Group& screen) {
                                  {{1, tr("GameUiRewards_Sample_Label_Level")},
                                   {2, tr("GameUiRewards_Sample_Label_Power")},
                                   {3, tr("GameUiRewards_Sample_Label_Alliance")}},
-                                 360, 1001, 1004, 26);
-    info->x = u.HALF_W() - 180, info->y = 1040;
+                                 360, 1001, 1010, 26);
+    info->x = u.HALF_W() - 180, info->y = 1190;
     info->updateMemberInfo({{1, "7"}, {2, "1,268,400"}, {3, tr("GameUiRewards_Sample_Stage_First")}});
 }
 

@@ -187,6 +187,7 @@ void WebView::request(std::string url) {
     url_ = std::move(url);
     if (!visiting(url_) || http_ == nullptr) return;
     HttpRequest req{.url = url_, .timeoutMs = std::int64_t(options_.timeoutMs)};
+    if (!options_.language.empty()) req.headers.emplace_back("Accept-Language", options_.language);
     pending_ = http_->request(
         std::move(req),
         Callback<const HttpResponse&>([this, asked = url_](const HttpResponse& r) { answered(r, asked); }, owner()));

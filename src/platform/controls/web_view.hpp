@@ -43,6 +43,9 @@ struct WebViewOptions {
     double timeoutMs = 20000;
     /// Right: the page's lines stand against the right margin, as a right-to-left language reads them.
     TextAlign align = TextAlign::Left;
+    /// The language the pages are asked in (the request's Accept-Language), as a browser set to it asks; none when
+    /// empty.
+    std::string language;
     std::function<void(const WebViewEvent&)> listener;
 };
 

@@ -1,6 +1,8 @@
 #include "scene/activities/activityScreenParts.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
@@ -82,13 +84,24 @@ void periodStrip(platform::Group& header, std::string_view key, bool running, st
 
 void headerButton(platform::Group& header, const std::string& name, const std::string& label, double x, double y,
                   double scale, std::function<void()> onRelease) {
+    // The face widens for a label longer than it holds ("Achievements", "Rank rewards"), so that the label keeps its
+    // size instead of shrinking to a scrawl: up to half again the picture's width.
+    constexpr double kFaceWidth = 192, kFaceCornerWidth = 40, kFaceCornerHeight = 24, kLabelMargin = 30,
+                     kLabelSize = 28, kMostWider = 1.5;
+    const double needed = (toolkit::measureText(label, kLabelSize).width + kLabelMargin) / scale;
+    std::optional<double> width;
+    if (needed > kFaceWidth) width = std::min(needed, kFaceWidth * kMostWider);
     auto button = toolkit::myWidget::newButton(
         {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
          .default_ = "assets/unpack/button/btn2.png",
+         .width = width,
+         .cornerWidth = kFaceCornerWidth,
+         .cornerHeight = kFaceCornerHeight,
          .x = x,
          .y = y,
          .defaultScale = scale,
          .text = label,
+         .fontSize = kLabelSize,
          .onRelease = std::move(onRelease)});
     button->name = name;
     // A line centred on the header that shares the button's row ends short of it: a longer line (Arabic's) is set

@@ -55,7 +55,9 @@ constexpr double kFeastTextW = 444, kChampionTextW = 344;
 constexpr int kFeastRows = 2, kChampionRows = 4;
 constexpr double kTitleSize = 32, kFeastTitleSize = 28, kFlagScale = 0.5, kFlagRtlShift = 80;
 constexpr int kTitleRows = 2;
-constexpr int kTitleColour = 1001, kCountdownColour = 1008, kLinkColour = 1015, kInkColour = 1004;
+constexpr int kTitleColour = 1001, kCountdownColour = 1008, kInkColour = 1004;
+// The feast's cards are pale, so that its countdown's dark red reads on them: its title and link are dark too.
+constexpr int kFeastTitleColour = 1003, kFeastLinkColour = 1008;
 
 const char* kFigureMask = "assets/unpack/chat/card_figure_mask.jpg";
 const char* kPlainBg = "assets/unpack/chat/card_cross_plain.png";
@@ -103,14 +105,14 @@ Ref<platform::Text> line(Group& card, const std::string& s, double x, double y, 
 /// The card's title: outlined text, as the toolkit outlines its titles, with its left edge at `x`, wrapping at
 /// `width`. With `fitFrom`, the size falls from there until the title fits two rows; without, it is `size`.
 Ref<toolkit::myUi::OutlineText> title(Group& card, const std::string& s, double x, double y, double size, double width,
-                                      bool fit) {
+                                      bool fit, int colour = kTitleColour) {
     const double fitted =
         fit ? toolkit::common::reduceFontSize(
                   {.label = s, .size = size, .limitWidth = width, .limitRow = kTitleRows, .reduceNum = 2})
             : size;
     auto t = toolkit::myUi::strokeText({.str = s,
                                         .size = fitted,
-                                        .color1 = kTitleColour,
+                                        .color1 = colour,
                                         .width = width,
                                         .align = platform::TextAlign::Left,
                                         .anchorX = 0,
@@ -185,7 +187,7 @@ void figureAndStrip(Group& card, const ChatMsg& msg, std::int64_t position) {
     auto self = Ref<Group>(std::static_pointer_cast<Group>(card.shared_from_this()));
     touchArea(card, kPad, kPad, kFigureW, kFigureH, [self, msg] { openPlayerCard(self, msg); });
     auto strip = platform::create<platform::Rectangle>(Parent(card), kFigureW, kStripH);
-    strip->anchorX = strip->anchorY = 0, strip->x = kPad, strip->y = kStripY, strip->alpha = 0.55;
+    strip->anchorX = strip->anchorY = 0, strip->x = kPad, strip->y = kStripY, strip->alpha = 0.9;
     toolkit::common::setNewFontColorId(*strip, 1003);
     auto icon =
         frame::newImage(Parent(card), "assets/unpack/chat/position_" +
@@ -256,7 +258,7 @@ Ref<Group> buildFeast(Group& parent, const ChatMsg& msg) {
         title(
             *card,
             text(position == kLeader ? "ChatScene_ChatDialog_Txt_Msg17_Text1" : "ChatScene_ChatDialog_Txt_Msg17_Text2"),
-            kBesideX, kPad + 20, kFeastTitleSize, kBesideW, true);
+            kBesideX, kPad + 20, kFeastTitleSize, kBesideW, true, kFeastTitleColour);
         y = kLinesY;
         if (position == kLeader)
             description = langFill("ChatScene_ChatDialog_Txt_Msg17_Text3",
@@ -272,7 +274,7 @@ Ref<Group> buildFeast(Group& parent, const ChatMsg& msg) {
     auto link = toolkit::myUi::createTextLine(
         {.str = text("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Btn_Go"),
          .fontSize = kLinkSize,
-         .colorId = kLinkColour,
+         .colorId = kFeastLinkColour,
          .listener = [end] { openFeast(end); }},
         Parent(card));
     if (link) {

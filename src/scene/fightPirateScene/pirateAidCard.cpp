@@ -29,6 +29,8 @@ using platform::Ref;
 namespace {
 
 constexpr double kTextSize = 22, kTextWidth = 430, kLinkSize = 24, kLinkGap = 12;
+// The card stands on the chat's dark ground, without a bubble: its line and link are light.
+constexpr int kLineColour = 211, kLinkColour = 115;
 
 /// The aids found over during this run, by message id.
 class AidState : public frame::Module {
@@ -83,7 +85,7 @@ Ref<Group> build(Group& parent, const ChatMsg& msg) {
     if (line) {
         // Texts are flipped back as they are made in a right-to-left client, and their anchor with them.
         line->anchorX = frame::reverseUI::getIsReverse() ? 1 : 0, line->anchorY = 0;
-        toolkit::common::setNewFontColorId(*line, 210);
+        toolkit::common::setNewFontColorId(*line, kLineColour);
         y = line->height() + kLinkGap;
     }
     const bool over = isOver(msg);
@@ -91,7 +93,7 @@ Ref<Group> build(Group& parent, const ChatMsg& msg) {
         toolkit::myUi::createTextLine({.str = toolkit::ui().langFile(over ? "ChatScene_ChatDialog_Text_AidInvalid"
                                                                           : "ChatScene_ChatDialog_Text_ClickToAid"),
                                        .fontSize = kLinkSize,
-                                       .colorId = 1015},
+                                       .colorId = kLinkColour},
                                       Parent(card));
     if (link) {
         link->x = link->width() / 2, link->y = y + kLinkSize / 2;
