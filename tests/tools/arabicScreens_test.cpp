@@ -54,13 +54,7 @@ TEST_F(ArabicScreens, EveryTextOnEveryScreenReadsAsWritten) {
     const auto names = catalogue.names();
     ASSERT_GT(names.size(), 40u);
     for (const auto& name : names) {
-        try {
-            driver.open(name);
-            driver.wait(600);
-        } catch (const CommandFailed& e) {
-            ADD_FAILURE() << name << ": " << e.what();
-            continue;
-        }
+        if (!openEntry(name)) continue;
         std::vector<std::string> mirrored;
         mirroredTexts(platform->stage().root(), mirrored);
         const std::set<std::string> distinct(mirrored.begin(), mirrored.end());

@@ -56,6 +56,19 @@ struct OffscreenGame {
         };
         game = std::make_unique<DrivenGame>(make, driver, catalogue, *settings, roots, true);
     }
+
+    /// Opens the catalogue's entry `name` and lets it stand for `settleMs` of the virtual clock. An entry that does not
+    /// open fails the test, and the answer is false, so that a walk over the catalogue goes on to the next entry.
+    bool openEntry(const std::string& name, int settleMs = 600) {
+        try {
+            driver.open(name);
+            driver.wait(settleMs);
+        } catch (const CommandFailed& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+            return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace ost::drive

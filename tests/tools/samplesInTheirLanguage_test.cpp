@@ -50,13 +50,7 @@ TEST_P(SamplesInTheirLanguage, NoSampleShowsEnglishWords) {
         if (std::none_of(std::begin(kOwnWords), std::end(kOwnWords),
                          [&](const char* start) { return name.rfind(start, 0) == 0; }))
             continue;
-        try {
-            driver.open(name);
-            driver.wait(600);
-        } catch (const CommandFailed& e) {
-            ADD_FAILURE() << name << ": " << e.what();
-            continue;
-        }
+        if (!openEntry(name)) continue;
         ++opened;
         std::set<std::string> english;
         englishTexts(platform->stage().root(), english);

@@ -63,13 +63,7 @@ TEST_P(ScreenFit, EveryScreenKeepsItsTextsWithinTheScreensWidth) {
     ASSERT_GT(names.size(), 40u);
     const double width = toolkit::ui().SCREEN_W();
     for (const auto& name : names) {
-        try {
-            driver.open(name);
-            driver.wait(600);
-        } catch (const CommandFailed& e) {
-            ADD_FAILURE() << name << ": " << e.what();
-            continue;
-        }
+        if (!openEntry(name)) continue;
         if (kBeyondTheEdges.contains(name)) continue;
         std::map<const platform::Text*, Rect> before, after;
         standingTexts(platform->stage().root(), before);
@@ -104,13 +98,7 @@ void boardTitles(const platform::Object& root, std::vector<const toolkit::myUi::
 // hard to read.
 TEST_P(ScreenFit, EveryBoardsTitleReadsAtALegibleSize) {
     for (const auto& name : catalogue.names()) {
-        try {
-            driver.open(name);
-            driver.wait(300);
-        } catch (const CommandFailed& e) {
-            ADD_FAILURE() << name << ": " << e.what();
-            continue;
-        }
+        if (!openEntry(name, 300)) continue;
         std::vector<const toolkit::myUi::OutlineText*> titles;
         boardTitles(platform->stage().root(), titles);
         for (const auto* title : titles)

@@ -48,13 +48,7 @@ TEST_P(TitleArt, TheBackButtonStandsClearOfTheOrnamentsBesideTheTitle) {
     const auto names = catalogue.names();
     int boards = 0;
     for (const auto& name : names) {
-        try {
-            driver.open(name);
-            driver.wait(600);
-        } catch (const CommandFailed& e) {
-            ADD_FAILURE() << name << ": " << e.what();
-            continue;
-        }
+        if (!openEntry(name)) continue;
         std::vector<gameUI::gameUi::BoardBg*> found;
         findAll(platform->stage().root(), found);
         // The frontmost board: the boards beneath it are hidden behind it.
