@@ -127,8 +127,8 @@ json::object ranks(Call& call) {
     if (!a) return refused(call, "活动不存在", "There is no such event.", "لا توجد فعالية كهذه.");
     const std::int64_t mine = progressOf(state(call, *role), a->id);
     json::array list;
-    list.push_back(json::object{{"Rank", 1}, {"Name", call.say("温婉儿", "Lady Wen")}, {"Score", 150000}});
-    list.push_back(json::object{{"Rank", 2}, {"Name", call.say("秦侯", "Lord Qin")}, {"Score", 90000}});
+    list.push_back(json::object{{"Rank", 1}, {"Name", call.say("温婉儿", "Lady Wen", "السيدة ون")}, {"Score", 150000}});
+    list.push_back(json::object{{"Rank", 2}, {"Name", call.say("秦侯", "Lord Qin", "اللورد تشين")}, {"Score", 90000}});
     return done({{"RankList", std::move(list)}, {"SelfScore", mine}, {"SelfRank", mine > 90000 ? 2 : 0}});
 }
 

@@ -71,12 +71,13 @@ bool inBonus(const Competition& c) { return c.endFromNow < 0; }
 json::array rankList(const Call& call, const Competition& c) {
     const char* names[] = {"Lady Wen", "Lord Qin", "Duke Zhao", "Lady Su", "Lord Han"};
     const char* chinese[] = {"温婉儿", "秦侯", "赵国公", "苏夫人", "韩侯"};
+    const char* arabic[] = {"السيدة ون", "اللورد تشين", "الدوق تشاو", "السيدة سو", "اللورد هان"};
     json::array out;
     for (std::int64_t r = 1; r <= 5; ++r)
-        out.push_back(
-            json::object{{"Rank", r},
-                         {"Name", r == c.rank ? call.say("陛下", "You") : call.say(chinese[r - 1], names[r - 1])},
-                         {"Score", 100000 - 10000 * r}});
+        out.push_back(json::object{{"Rank", r},
+                                   {"Name", r == c.rank ? call.say("陛下", "You", "أنت")
+                                                        : call.say(chinese[r - 1], names[r - 1], arabic[r - 1])},
+                                   {"Score", 100000 - 10000 * r}});
     return out;
 }
 

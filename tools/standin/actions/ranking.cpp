@@ -26,11 +26,12 @@ constexpr std::int64_t kWorshipSilver = 1000;
 struct Ranked {
     const char* name;
     const char* zh;  ///< the name a Chinese client reads
+    const char* ar;  ///< the name an Arabic client reads
     std::int64_t power, section, intimacy;
 };
-constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", 980000, 5300, 8800},
-                               {"Lord Qin", "秦侯", 760000, 4205, 9100},
-                               {"Duke Zhao", "赵国公", 540000, 3215, 4300}};
+constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 5300, 8800},
+                               {"Lord Qin", "秦侯", "اللورد تشين", 760000, 4205, 9100},
+                               {"Duke Zhao", "赵国公", "الدوق تشاو", 540000, 3215, 4300}};
 /// The scripted players of the cross ranks: their server and alliance.
 struct CrossRanked {
     Ranked who;
@@ -38,10 +39,12 @@ struct CrossRanked {
     const char* serverName;
     const char* alliance;
     const char* allianceZh;
+    const char* allianceAr;
 };
-constexpr CrossRanked kCrossPlayers[] = {{{"Prince Li", "李亲王", 1450000, 0, 12000}, 7, "S7", "Jade Gate", "玉门"},
-                                         {{"Lady Wen", "温婉儿", 980000, 0, 8800}, 1, "S1", "Red Cliff", "赤壁"},
-                                         {{"Lord Qin", "秦侯", 760000, 0, 9100}, 1, "S1", "Red Cliff", "赤壁"}};
+constexpr CrossRanked kCrossPlayers[] = {
+    {{"Prince Li", "李亲王", "الأمير لي", 1450000, 0, 12000}, 7, "S7", "Jade Gate", "玉门", "بوابة اليشم"},
+    {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 0, 8800}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"},
+    {{"Lord Qin", "秦侯", "اللورد تشين", 760000, 0, 9100}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"}};
 
 json::object worship(const Call& call, const Role& role) {
     const auto st = game::stateOf(call, role, "ranking");
@@ -74,7 +77,7 @@ json::array listOf(const Call& call, std::size_t which) {
     std::int64_t rank = 0;
     for (const auto& p : kPlayers) {
         const std::int64_t value = which == 0 ? p.power : which == 1 ? p.section : p.intimacy;
-        out.push_back(json::object{{"Rank", ++rank}, {"NickName", call.say(p.zh, p.name)}, {"Value", value}});
+        out.push_back(json::object{{"Rank", ++rank}, {"NickName", call.say(p.zh, p.name, p.ar)}, {"Value", value}});
     }
     return out;
 }
@@ -117,7 +120,7 @@ json::object crossEntrance(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto top = [&call](const Ranked& p) {
-        return json::object{{"Name", call.say(p.zh, p.name)}, {"Power", p.power}, {"Lv", 20}, {"Avatar", 1}};
+        return json::object{{"Name", call.say(p.zh, p.name, p.ar)}, {"Power", p.power}, {"Lv", 20}, {"Avatar", 1}};
     };
     return done({{"IsCrossRankOpen", 1}, {"Top1", top(kPlayers[0])}, {"CrossTop1", top(kCrossPlayers[0].who)}});
 }
@@ -133,8 +136,8 @@ json::object crossRank(Call& call) {
     std::int64_t guid = 0;
     for (const auto& p : kCrossPlayers) {
         const bool alliance = k == 2;
-        const auto name = call.say(p.who.zh, p.who.name);
-        rows.push_back(json::object{{"Name", alliance ? call.say(p.allianceZh, p.alliance) : name},
+        const auto name = call.say(p.who.zh, p.who.name, p.who.ar);
+        rows.push_back(json::object{{"Name", alliance ? call.say(p.allianceZh, p.alliance, p.allianceAr) : name},
                                     {"VIP", 3},
                                     {k == 3 ? "Intimacy" : "Power", k == 3 ? p.who.intimacy : p.who.power},
                                     {"ServerId", p.serverId},
