@@ -108,6 +108,17 @@ protected:
         pixels = screen->readPixels();
         return renderer().lastFrame();
     }
+    /// Draws the stage, then `plain` (the same drawing built of plain groups) on the same screen, and expects the
+    /// two frames to be the same, pixel for pixel.
+    void expectSameFrameAs(Stage& plain, const char* what) {
+        SCOPED_TRACE(what);
+        draw();
+        const std::string kept = pixels;
+        screen->draw(plain);
+        plain.endFrame();
+        pixels = screen->readPixels();
+        EXPECT_TRUE(pixels == kept) << "the kept picture shows another frame than the plain group's";
+    }
     Px at(int x, int y) const {
         const std::size_t i = (std::size_t(y) * std::size_t(screen->letterbox().drawableWidth) + std::size_t(x)) * 4;
         return {std::uint8_t(pixels[i]), std::uint8_t(pixels[i + 1]), std::uint8_t(pixels[i + 2])};
@@ -928,15 +939,7 @@ TEST_F(RenderTest, AGroupThatKeepsItsPictureDrawsEveryFrameAsThePlainGroupWould)
     const Landscape plain = buildLandscape(plainStage, false, tiles, half);
     const auto& layer = kept.group.as<CachedGroup>()->layer();
 
-    const auto compare = [&](const char* what) {
-        SCOPED_TRACE(what);
-        draw();
-        const std::string cached = pixels;
-        screen->draw(plainStage);
-        plainStage.endFrame();
-        pixels = screen->readPixels();
-        EXPECT_TRUE(pixels == cached) << "the kept picture shows another frame than the plain group's";
-    };
+    const auto compare = [&](const char* what) { expectSameFrameAs(plainStage, what); };
     compare("the first frame");
     EXPECT_EQ(layer.picturesDrawn(), 1u);
 
@@ -1013,15 +1016,7 @@ TEST_F(RenderTest, AKeptPictureOverOtherDrawingCoversOnlyWhereItsDrawingReachesA
     const auto [plainBeneath, plain] = build(plainStage, false);
     const auto& layer = kept.group.as<CachedGroup>()->layer();
 
-    const auto compare = [&](const char* what) {
-        SCOPED_TRACE(what);
-        draw();
-        const std::string cached = pixels;
-        screen->draw(plainStage);
-        plainStage.endFrame();
-        pixels = screen->readPixels();
-        EXPECT_TRUE(pixels == cached) << "the kept picture shows another frame than the plain group's";
-    };
+    const auto compare = [&](const char* what) { expectSameFrameAs(plainStage, what); };
     compare("the first frame");
     EXPECT_EQ(layer.picturesDrawn(), 1u);
     // The drawing's bounds hold some 300 x 350 of the 400 x 400 pixels, which its one quad covered; what it

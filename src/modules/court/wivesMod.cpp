@@ -74,6 +74,11 @@ const TcBeautyRow* WivesMod::get_wives_setting(std::int64_t beautyId) const {
     return it == settings_.end() ? nullptr : &it->second;
 }
 
+std::string WivesMod::wivesName(std::int64_t beautyId) const {
+    const auto* row = get_wives_setting(beautyId);
+    return row ? row->Name : std::string();
+}
+
 const TcBeautySkillsRow* WivesMod::get_skill_setting(std::int64_t skillId) const {
     auto it = skills_.find(skillId);
     return it == skills_.end() ? nullptr : &it->second;

@@ -85,6 +85,8 @@ public:
     // --- Getters.
     const RoleBeauty* get_wives_info(std::int64_t beautyId) const;
     const TcBeautyRow* get_wives_setting(std::int64_t beautyId) const;
+    /// The beauty's name from her design row; empty for an id the table does not hold.
+    std::string wivesName(std::int64_t beautyId) const;
     const TcBeautySkillsRow* get_skill_setting(std::int64_t skillId) const;
     /// The unlocked records: the main consort, the side consorts (higher intimacy, then higher id, first), then the
     /// rest by id.

@@ -22,11 +22,6 @@ constexpr std::int64_t kRankUp = 1;
 
 modules::WivesMod& wives() { return frame::mod<modules::WivesMod>(); }
 
-std::string nameOf(std::int64_t beautyId) {
-    const auto* row = wives().get_wives_setting(beautyId);
-    return row ? row->Name : std::string();
-}
-
 void promote(const Ref<ListBoard>& board, std::int64_t beautyId, std::int64_t level) {
     wives().action10409(beautyId, kRankUp,
                         {[board, beautyId, level](const json::value&) {
@@ -41,7 +36,7 @@ void promote(const Ref<ListBoard>& board, std::int64_t beautyId, std::int64_t le
 ListRow rowOf(const Ref<ListBoard>& board, const modules::RoleBeauty& beauty) {
     const auto rank = wives().getWivesPositionName(beauty.BeautyId);
     ListRow row{.picture = fmt::format("assets/unpack/character/wives/head/{}.png", beauty.BeautyId),
-                .title = nameOf(beauty.BeautyId),
+                .title = wives().wivesName(beauty.BeautyId),
                 .text = rank ? *rank : ui().langFile("HaremScene_Txt_NoRank")};
     const auto* next = wives().get_wives_position(beauty.position() + 1);
     if (wives().canUpPos(beauty.BeautyId)) {

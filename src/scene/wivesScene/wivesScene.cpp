@@ -23,15 +23,10 @@ constexpr std::int64_t kNoItem = 0;
 
 modules::WivesMod& wives() { return frame::mod<modules::WivesMod>(); }
 
-std::string nameOf(std::int64_t beautyId) {
-    const auto* row = wives().get_wives_setting(beautyId);
-    return row ? row->Name : std::string();
-}
-
 void favour(const Ref<ListBoard>& board, std::int64_t beautyId) {
     auto shown = [board, beautyId](std::int64_t exp, std::int64_t intimacy, const json::value&, bool) {
-        toolkit::common::prompt(toolkit::langFill("WivesScene_Txt_Favoured",
-                                                  {{"name", nameOf(beautyId)}, {"intimacy", intimacy}, {"exp", exp}}));
+        toolkit::common::prompt(toolkit::langFill(
+            "WivesScene_Txt_Favoured", {{"name", wives().wivesName(beautyId)}, {"intimacy", intimacy}, {"exp", exp}}));
         if (auto* b = board.get()) b->refresh();
     };
     wives().action10402(beautyId, kNoItem, {std::move(shown), board->owner()});
@@ -39,7 +34,7 @@ void favour(const Ref<ListBoard>& board, std::int64_t beautyId) {
 
 ListRow rowOf(const Ref<ListBoard>& board, const modules::RoleBeauty& beauty) {
     ListRow row{.picture = fmt::format("assets/unpack/character/wives/head/{}.png", beauty.BeautyId),
-                .title = nameOf(beauty.BeautyId),
+                .title = wives().wivesName(beauty.BeautyId),
                 .text = toolkit::langFill("WivesScene_Txt_Stats",
                                           {{"intimacy", beauty.intimacy()}, {"charm", beauty.charm()}})};
     if (const auto position = wives().getWivesPositionName(beauty.BeautyId)) row.text += "  " + *position;
