@@ -48,6 +48,17 @@ struct ArabicScreens : testing::Test, OffscreenGame {
         driver.login();
     }
     void TearDown() override { game.reset(); }
+
+    /// Plays `lines` (script lines) and expects no text on show to be mirrored at its end.
+    void expectNothingMirroredAfter(const char* name, const char* lines) {
+        std::istringstream script(lines);
+        std::ostringstream err;
+        ASSERT_EQ(driver.runScript(script, name, err), 0) << err.str();
+        std::vector<std::string> mirrored;
+        mirroredTexts(platform->stage().root(), mirrored);
+        EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts mirrored, the first \""
+                                      << (mirrored.empty() ? "" : mirrored.front()) << "\"";
+    }
 };
 
 TEST_F(ArabicScreens, EveryTextOnEveryScreenReadsAsWritten) {
@@ -123,35 +134,23 @@ wait 800
 
 // The rank card's settings stand inside the card, which is mirrored already: they read as written, as they do alone.
 TEST_F(ArabicScreens, TheSettingsOpenedFromTheRankCardReadAsWritten) {
-    std::istringstream script(R"(tap 690 110
+    expectNothingMirroredAfter("settings", R"(tap 690 110
 until "بطاقتي في البلاط"
 wait 600
 tap "الإعدادات"
 until "الموسيقى والأصوات"
 wait 600
 )");
-    std::ostringstream err;
-    ASSERT_EQ(driver.runScript(script, "settings", err), 0) << err.str();
-    std::vector<std::string> mirrored;
-    mirroredTexts(platform->stage().root(), mirrored);
-    EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts mirrored, the first \""
-                                  << (mirrored.empty() ? "" : mirrored.front()) << "\"";
 }
 
 // A locked building's dialog stands on the map, which is mirrored already: it reads as written, as it does alone.
 TEST_F(ArabicScreens, ALockedBuildingsDialogOnTheMirroredMapReadsAsWritten) {
-    std::istringstream script(R"(until "التحالف"
+    expectNothingMirroredAfter("locked", R"(until "التحالف"
 wait 600
 tap "التحالف"
 until "قريبًا"
 wait 1500
 )");
-    std::ostringstream err;
-    ASSERT_EQ(driver.runScript(script, "locked", err), 0) << err.str();
-    std::vector<std::string> mirrored;
-    mirroredTexts(platform->stage().root(), mirrored);
-    EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts mirrored, the first \""
-                                  << (mirrored.empty() ? "" : mirrored.front()) << "\"";
 }
 
 }  // namespace
