@@ -6,11 +6,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "platform/app/platform.hpp"
 #include "platform/display/cached_group.hpp"
@@ -323,6 +326,97 @@ TEST_F(RenderTest, IrisOpensASoftHoleAtItsCentre) {
     const Px edge = at(50, 25 + 22);  // within the soft rim
     EXPECT_GT(edge.b, 10);
     EXPECT_LT(edge.b, 245);
+}
+
+TEST_F(RenderTest, TurnedAndMirroredObjectsAreFilteredAsTheirPictureTurns) {
+    // A fade from the top edge, as the bottom shades use it, and one that also darkens towards the left edge; the
+    // iris's hole lies a quarter below the top. A picture turned or mirrored, by itself or by a mirrored parent, is
+    // the picture drawn the right way with its pixels turned.
+    auto fade = std::make_shared<CustomEffectDefinition>();
+    fade->name = "fadeFromTop";
+    fade->body = "return max(source(uv) - vec4(sin((uv.y + 1.0) * 1.5707963)), 0.0);";
+    auto corner = std::make_shared<CustomEffectDefinition>();
+    corner->name = "fadeFromTopLeft";
+    corner->body = "return source(uv) * (uv.x * uv.y);";
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<Effect>()>>> effects{
+        {"fade from the top", [&] { return Effect::custom(fade); }},
+        {"fade from the top left", [&] { return Effect::custom(corner); }},
+        {"iris", [] { return Effect::iris(0.3, 0.5, 1, 0.5, 0.75); }},
+    };
+    struct Turn {
+        const char* what;
+        double xScale, yScale, rotation;
+        bool mirroredParent;
+        std::function<std::pair<int, int>(int, int)> from;  // where a pixel of the turned frame lies unturned
+    };
+    const std::vector<Turn> turns{
+        {"upside down", 1, -1, 0, false,
+         [](int x, int y) {
+             return std::pair{x, 99 - y};
+         }},
+        {"mirrored", -1, 1, 0, false,
+         [](int x, int y) {
+             return std::pair{99 - x, y};
+         }},
+        {"both", -1, -1, 0, false,
+         [](int x, int y) {
+             return std::pair{99 - x, 99 - y};
+         }},
+        {"half a turn", 1, 1, 180, false,
+         [](int x, int y) {
+             return std::pair{99 - x, 99 - y};
+         }},
+        {"a quarter turn", 1, 1, 90, false,
+         [](int x, int y) {
+             return std::pair{y, 99 - x};
+         }},
+        {"under a mirrored parent", 1, 1, 0, true,
+         [](int x, int y) {
+             return std::pair{99 - x, y};
+         }},
+        {"upside down under a mirrored parent", 1, -1, 0, true,
+         [](int x, int y) {
+             return std::pair{99 - x, 99 - y};
+         }},
+    };
+    // Four quarters of different colours, so that every turn of the picture shows.
+    const TexturePtr quarters = texture(2, 2, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF});
+    background(Color{0, 0, 0, 1});
+    auto parent = create<Group>(*stage);
+    parent->x = 50;
+    auto q = create<Quad>(parent, 60, 60, kWhite);
+    q->texture = quarters;
+    q->y = 50;
+    for (const auto& [name, make] : effects) {
+        SCOPED_TRACE(name);
+        q->effect = make();
+        q->xScale = q->yScale = parent->xScale = 1;
+        q->rotation = 0;
+        draw();
+        const std::string right = pixels;
+        if (std::string_view(name) == "fade from the top") {
+            EXPECT_PX(at(50, 22), 0, 0, 0, 2);  // clear at the top edge
+            EXPECT_GT(at(25, 75).b, 200);       // the bottom left quarter, nearly whole near the bottom edge
+        }
+        for (const Turn& t : turns) {
+            SCOPED_TRACE(t.what);
+            q->xScale = t.xScale, q->yScale = t.yScale, q->rotation = t.rotation;
+            parent->xScale = t.mirroredParent ? -1 : 1;
+            draw();
+            int worst = 0, wx = 0, wy = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const auto [ux, uy] = t.from(x, y);
+                    const Px got = at(x, y);
+                    const std::size_t i = (std::size_t(uy) * 100 + std::size_t(ux)) * 4;
+                    const int d = std::max({std::abs(got.r - std::uint8_t(right[i])),
+                                            std::abs(got.g - std::uint8_t(right[i + 1])),
+                                            std::abs(got.b - std::uint8_t(right[i + 2]))});
+                    if (d > worst) worst = d, wx = x, wy = y;
+                }
+            EXPECT_LE(worst, 3) << "the turned picture differs most at " << wx << ", " << wy;
+        }
+    }
 }
 
 TEST_F(RenderTest, CustomEffectsReadParametersTimeAndTexelSize) {

@@ -54,7 +54,7 @@ public:
     void popClip() override {}
     void pushMask(const platform::Texture&, const Affine&, Size) override {}
     void popMask() override {}
-    void pushEffect(const platform::Effect&, const Rect&) override {}
+    void pushEffect(const platform::Effect&, const Rect&, const Affine&) override {}
     void popEffect() override {}
     Rect visibleContentRect() const override { return visible; }
     double timeMs() const override { return now; }

@@ -150,7 +150,14 @@ void Object::renderAt(DrawContext& ctx, const Affine& toContent) const {
                               Affine::scale(mask->xScale, mask->yScale);
         ctx.pushMask(*mask->texture, maskAt, mask->size);
     }
-    if (effect) ctx.pushEffect(*effect, contentBounds());
+    if (effect) {
+        // The effect reads the object's own coordinates, so that a turned or mirrored picture is filtered with it.
+        const Rect local = localBounds();
+        const Affine toBox = contentTransform();
+        const Affine unitFrame =
+            toBox * Affine::translate({local.xMin, local.yMin}) * Affine::scale(local.width(), local.height());
+        ctx.pushEffect(*effect, toBox.apply(local), unitFrame);
+    }
     drawSelf(ctx, toContent);
     if (effect) ctx.popEffect();
     if (mask && mask->texture) ctx.popMask();

@@ -54,8 +54,10 @@ public:
     virtual void popMask() = 0;
 
     /// Draws what is drawn until the matching pop into an offscreen target, then through `effect` onto the target
-    /// beneath, within `contentBounds`.
-    virtual void pushEffect(const Effect& effect, const Rect& contentBounds) = 0;
+    /// beneath, within `contentBounds`. `unitFrame` places the object's own unit square (u and v from 0 to 1 across
+    /// its picture, from its left and top edges) in content coordinates: the effect reads those coordinates, so a
+    /// turned or mirrored object is filtered as its picture turns.
+    virtual void pushEffect(const Effect& effect, const Rect& contentBounds, const Affine& unitFrame) = 0;
     virtual void popEffect() = 0;
 
     /// The area of the window that is visible, in content coordinates (objects fully outside it are skipped).

@@ -6,14 +6,17 @@ namespace ost::platform {
 
 namespace {
 
-// Shared by every effect: where a unit coordinate falls in the offscreen picture, clamped inside its used part.
+// Shared by every effect: where a unit coordinate of the object's own picture falls in the offscreen picture (turned
+// and mirrored with the object), clamped inside its used part.
 constexpr const char* kSourceHeader = R"(uniform sampler2D u_source;
-uniform vec4 u_srcMap;
+uniform vec2 u_srcAt;
+uniform vec2 u_srcU;
+uniform vec2 u_srcV;
 uniform vec4 u_srcClamp;
 uniform vec2 u_texelSize;
 uniform float u_time;
 vec4 source(vec2 uv) {
-  return texture2D(u_source, clamp(u_srcMap.xy + uv * u_srcMap.zw, u_srcClamp.xy, u_srcClamp.zw));
+  return texture2D(u_source, clamp(u_srcAt + uv.x * u_srcU + uv.y * u_srcV, u_srcClamp.xy, u_srcClamp.zw));
 }
 )";
 

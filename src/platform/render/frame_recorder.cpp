@@ -137,9 +137,11 @@ bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) c
         const bool same = sameCall(now, before, then);
         if (now.op != Op::Triangles || then.op != Op::Triangles) {
             if (!same && now.op == Op::PushEffect && then.op == Op::PushEffect) {
-                // An object with an effect that only moved changes the pixels of its picture, there and here.
+                // An object with an effect that only moved (or turned) changes the pixels of its picture, there and
+                // here.
                 Call moved = then;
                 moved.rect = now.rect;
+                moved.transform = now.transform;
                 if (!sameCall(now, before, moved)) return false;
                 changes.any = true;
                 changes.add(reached(now));
@@ -210,7 +212,7 @@ void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
                 to.popMask();
                 break;
             case Op::PushEffect:
-                to.pushEffect(*c.effect, c.rect);
+                to.pushEffect(*c.effect, c.rect, c.transform);
                 break;
             case Op::PopEffect:
                 to.popEffect();
@@ -461,11 +463,12 @@ void FrameRecorder::popMask() {
     --masks_;
 }
 
-void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds) {
+void FrameRecorder::pushEffect(const Effect& effect, const Rect& contentBounds, const Affine& unitFrame) {
     Call c;
     c.op = Op::PushEffect;
     c.effect = &effect;
     c.definition = effect.definition();
+    c.transform = unitFrame;
     c.rect = contentBounds;
     c.reach = effect.margin();
     c.effectState = std::uint32_t(effectValues_.size());

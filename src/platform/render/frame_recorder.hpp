@@ -67,7 +67,7 @@ public:
     void popClip() override;
     void pushMask(const Texture& mask, const Affine& toContent, Size maskSize) override;
     void popMask() override;
-    void pushEffect(const Effect& effect, const Rect& contentBounds) override;
+    void pushEffect(const Effect& effect, const Rect& contentBounds, const Affine& unitFrame) override;
     void popEffect() override;
     Rect visibleContentRect() const override;
     double timeMs() const override;

@@ -99,7 +99,7 @@ public:
     void popClip() override;
     void pushMask(const Texture& mask, const Affine& toContent, Size maskSize) override;
     void popMask() override;
-    void pushEffect(const Effect& effect, const Rect& contentBounds) override;
+    void pushEffect(const Effect& effect, const Rect& contentBounds, const Affine& unitFrame) override;
     void popEffect() override;
     Rect visibleContentRect() const override;
     double timeMs() const override { return timeMs_; }
@@ -137,7 +137,8 @@ private:
     /// What drawing inside an effect replaced, and where it went.
     struct EffectFrame {
         const Effect* effect;
-        Rect objectBounds;     ///< unit coordinates span this
+        Rect objectBounds;     ///< the object's box on the target
+        Affine unitFrame;      ///< the object's own unit square on the target
         RenderTarget* target;  ///< null: nothing of the object is visible
         Target drawn;          ///< the part of `target` drawn into
         Target saved;

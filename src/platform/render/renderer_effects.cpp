@@ -20,16 +20,18 @@ Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax
 
 // The plain copy that stands in for a custom effect whose shader does not compile.
 constexpr const char* kCopyShade = R"(uniform sampler2D u_source;
-uniform vec4 u_srcMap;
+uniform vec2 u_srcAt;
+uniform vec2 u_srcU;
+uniform vec2 u_srcV;
 uniform vec4 u_srcClamp;
 vec4 shade() {
-  return texture2D(u_source, clamp(u_srcMap.xy + v_uv * u_srcMap.zw, u_srcClamp.xy, u_srcClamp.zw));
+  return texture2D(u_source, clamp(u_srcAt + v_uv.x * u_srcU + v_uv.y * u_srcV, u_srcClamp.xy, u_srcClamp.zw));
 }
 )";
 
 }  // namespace
 
-void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
+void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds, const Affine& unitFrame) {
     if (skipping_ > 0) {
         ++skipping_;
         return;
@@ -45,7 +47,8 @@ void Renderer::pushEffect(const Effect& effect, const Rect& contentBounds) {
         for (const KeptSource& k : keptSources_)
             if (k.effect == &effect && k.bounds == contentBounds && k.occurrence == occurrence) kept = &k;
     }
-    EffectFrame frame{&effect, contentBounds, nullptr, {}, target_, clipDepth_, std::move(masks_), std::move(clips_)};
+    EffectFrame frame{&effect, contentBounds, unitFrame,         nullptr,          {},
+                      target_, clipDepth_,    std::move(masks_), std::move(clips_)};
     masks_.clear();
     clips_.clear();
     const double margin = effect.margin();
@@ -196,19 +199,24 @@ void Renderer::runEffect(const EffectFrame& frame) {
 void Renderer::effectPass(const EffectFrame& frame, GlProgram& program, int pass, const RenderTarget& source,
                           const Target& drawnSource) {
     const Effect& effect = *frame.effect;
-    const Rect& b = frame.objectBounds;
+    const Affine& unit = frame.unitFrame;
     const Rect& area = drawnSource.content;
     setProjection(program);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, source.texture);
-    // Unit coordinates of the object to texture coordinates of the source, within the part that was drawn.
+    // The object's own unit coordinates to texture coordinates of the source, within the part that was drawn: a
+    // turned or mirrored object's u and v run across its picture as it lies on the target.
     const double ppu = drawnSource.width / area.width();
     const double tw = source.width, th = source.height;
-    glUniform4f(program.uniform("u_srcMap"), float((b.xMin - area.xMin) * ppu / tw),
-                float((b.yMin - area.yMin) * ppu / th), float(b.width() * ppu / tw), float(b.height() * ppu / th));
+    glUniform2f(program.uniform("u_srcAt"), float((unit.tx - area.xMin) * ppu / tw),
+                float((unit.ty - area.yMin) * ppu / th));
+    glUniform2f(program.uniform("u_srcU"), float(unit.a * ppu / tw), float(unit.b * ppu / th));
+    glUniform2f(program.uniform("u_srcV"), float(unit.c * ppu / tw), float(unit.d * ppu / th));
     glUniform4f(program.uniform("u_srcClamp"), float(0.5 / tw), float(0.5 / th), float((drawnSource.width - 0.5) / tw),
                 float((drawnSource.height - 0.5) / th));
-    glUniform2f(program.uniform("u_texelSize"), float(1 / b.width()), float(1 / b.height()));
+    // One pixel of the object's picture, in its unit coordinates.
+    glUniform2f(program.uniform("u_texelSize"), float(1 / std::hypot(unit.a, unit.b)),
+                float(1 / std::hypot(unit.c, unit.d)));
     glUniform1f(program.uniform("u_time"), float(timeMs_ / 1000));
     const bool down = effect.kind() == EffectKind::GaussianBlur && pass == 1;
     glUniform2f(program.uniform("u_dir"), down ? 0.f : 1.f, down ? 1.f : 0.f);
@@ -216,9 +224,10 @@ void Renderer::effectPass(const EffectFrame& frame, GlProgram& program, int pass
     for (std::size_t i = 0; i < params.size(); ++i)
         glUniform1f(program.uniform(effectUniform(effect, i)), float(params[i].value));
 
+    const Affine toUnit = unit.inverse();
     const auto corner = [&](double x, double y) {
-        return GpuVertex{
-            float(x), float(y), float((x - b.xMin) / b.width()), float((y - b.yMin) / b.height()), 255, 255, 255, 255};
+        const Vec2 uv = toUnit.apply(Vec2{x, y});
+        return GpuVertex{float(x), float(y), float(uv.x), float(uv.y), 255, 255, 255, 255};
     };
     const GpuVertex quad[4] = {corner(area.xMin, area.yMin), corner(area.xMax, area.yMin), corner(area.xMax, area.yMax),
                                corner(area.xMin, area.yMax)};
