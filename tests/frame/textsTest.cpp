@@ -259,6 +259,25 @@ TEST(ShippedTexts, TheRoadsWordsFitThePlayerAndTheMap) {
     }
 }
 
+// The player picks a young or an old face for the ruler: the opening story says nothing of the ruler's age, whichever
+// face stands beside its words.
+TEST(ShippedTexts, TheOpeningStoryFitsEveryFace) {
+    Dictionaries texts;
+    const std::pair<const char*, std::vector<std::string>> ages[] = {
+        {"en", {"young", "Young", "old age", "aged"}},
+        {"zh-cn", {"年轻", "年少", "年幼", "年迈", "老朽"}},
+        {"ar", {"صغير", "شاب", "فتي"}}};
+    for (const auto& [code, words] : ages) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        for (int line = 1; line <= 15; ++line) {
+            const std::string key = "BeginningStory_" + std::to_string(line) + "_Dialog";
+            const std::string text(texts.storyFile(key));
+            for (const auto& w : words)
+                EXPECT_EQ(text.find(w), std::string::npos) << code << " " << key << ": " << text;
+        }
+    }
+}
+
 // A letter addresses the player once: the line under its salutation ("Your Majesty,") does not open by addressing
 // the player again.
 TEST(ShippedTexts, ALettersFirstLineDoesNotAddressThePlayerAgain) {
