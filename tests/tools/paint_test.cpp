@@ -309,6 +309,33 @@ TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
     }
 }
 
+// Every kind of item in the item table says what it is in its own words, in every language: no two kinds share one
+// description, and none is the placeholder that only says the thing is of use at court.
+TEST(ShippedTexts, EveryKindOfItemHasItsOwnDescription) {
+    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data";
+    const auto tables = mergeTableTexts(folder / "texts" / kTableTextsFolder);
+    const auto rows = parseJson(readFile(folder / "tables/TcItem.json").value_or(""));
+    ASSERT_TRUE(rows && rows->is_array());
+    ASSERT_GE(rows->as_array().size(), 200u);
+    const std::map<std::string, std::string> placeholders = {{"zh-cn", "宫中常用之物，各有妙用。"},
+                                                             {"en", "A useful item of the court."},
+                                                             {"ar", "غرض نافع من أغراض البلاط."}};
+    for (const auto& [language, placeholder] : placeholders) {
+        SCOPED_TRACE(language);
+        const auto& texts = tables.at(language);
+        std::map<std::string, std::string> kindOf;  // description -> the first item that says it
+        for (const auto& row : rows->as_array()) {
+            const auto& key = row.as_object().at("Describe").as_string();
+            const auto id = std::string(row.as_object().at("Name").as_string());
+            ASSERT_TRUE(texts.contains(key)) << key;
+            const std::string text(texts.at(key).as_string());
+            EXPECT_NE(text, placeholder) << key;
+            const auto [first, fresh] = kindOf.emplace(text, id);
+            EXPECT_TRUE(fresh) << key << " says what " << first->second << " says: " << text;
+        }
+    }
+}
+
 /// `text` in lower case, as far as ASCII goes.
 std::string asciiLower(std::string text) {
     for (auto& c : text)
