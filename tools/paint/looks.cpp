@@ -534,6 +534,24 @@ void paintShineFrame(cairo_t* cr, double t, double fw, double fh, double margin)
     cairo_restore(cr);
 }
 
+// A plate's rim light: a glow that swells and fades about a rounded plate standing in front of it, in the entry's
+// colour, and clear where the plate lies, so that the plate's words stay as they are.
+void paintRimFrame(cairo_t* cr, const Variant& v, double t, double fw, double fh) {
+    constexpr double kMargin = 10;
+    const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
+    for (int ring = 4; ring >= 1; --ring) {
+        const double grow = kMargin * ring / 4.0;
+        roundedRect(cr, kMargin - grow, kMargin - grow, fw - 2 * (kMargin - grow), fh - 2 * (kMargin - grow),
+                    (fh - 2 * kMargin) * 0.3 + grow);
+        cairo_set_source_rgba(cr, v.light.r, v.light.g, v.light.b, (0.45 + 0.45 * pulse) / ring);
+        cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    roundedRect(cr, kMargin, kMargin, fw - 2 * kMargin, fh - 2 * kMargin, (fh - 2 * kMargin) * 0.3);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 // A title's laurel: two sprigs of gold leaves rise from the middle of the frame's foot, one to each side, under a
 // pulsing light. All of it stays in the frame's lowest part, so that the title plate before it hides its middle and
 // nothing rises above the plate.
@@ -591,6 +609,7 @@ void paintLaurelFrame(cairo_t* cr, const Variant& v, double t, double fw, double
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     if (item.entry.laurel) return paintLaurelFrame(cr, v, t, fw, fh);
+    if (item.entry.rim) return paintRimFrame(cr, v, t, fw, fh);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
