@@ -927,6 +927,44 @@ TEST_F(PaintLooks, TheMapsShoreIsWaterAlongTheCoastNotARail) {
     EXPECT_EQ(shores, 2);
 }
 
+/// The shipped art entry whose path ends in `suffix`, from the art file `file` of data/art.
+json::value shippedEntry(const std::string& file, std::string_view suffix) {
+    const auto art = parseJson(readFile(fs::path(OST_SOURCE_DIR) / "data/art" / file).value_or(""));
+    if (art && art->is_array())
+        for (const auto& entry : art->as_array())
+            if (const auto* path = entry.as_object().if_contains("path"); path && path->as_string().ends_with(suffix))
+                return entry;
+    return nullptr;
+}
+
+// The main task strip stands its two glows behind its plate, centred on it: the gold one says that the task can be
+// claimed, the blue one that it is under way. Each must show about the plate's edge, leave the plate's words alone,
+// and the two must differ, so that the strip tells a done task from one under way.
+TEST_F(PaintLooks, TheMainTaskStripsGlowsShowAboutItsPlateInTwoColours) {
+    const auto plate = shippedEntry("hubTasks.json", "main_task/bg1.png");
+    ASSERT_FALSE(plate.is_null());
+    const int plateW = plate.at("size").at(0).to_number<int>(), plateH = plate.at("size").at(1).to_number<int>();
+    std::vector<std::uint32_t> rims;
+    for (const char* name : {"task_yellow.png", "task_blue.png"}) {
+        SCOPED_TRACE(name);
+        const auto entry = shippedEntry("sprites.json", name);
+        ASSERT_FALSE(entry.is_null());
+        const int fw = entry.at("frameSize").at(0).to_number<int>(), fh = entry.at("frameSize").at(1).to_number<int>();
+        ASSERT_GT(fw, plateW) << "the glow reaches past the plate's ends";
+        ASSERT_GT(fh, plateH) << "and past its top and foot";
+        const auto sheet = paintPicture(itemOf(json::serialize(entry)));
+        // The first frame: clear where the plate lies, lit in the band between the plate's edge and the frame's.
+        EXPECT_EQ(sheet.pixel(fw / 2, fh / 2) >> 24, 0u) << "the plate's words are not covered";
+        const int bandY = (fh - plateH) / 4;
+        const auto rim = sheet.pixel(fw / 2, bandY);
+        EXPECT_GT(rim >> 24, 0u) << "the glow shows above the plate";
+        rims.push_back(rim);
+    }
+    const auto channel = [](std::uint32_t argb, int shift) { return int((argb >> shift) & 0xff); };
+    EXPECT_GT(channel(rims[0], 16) - channel(rims[0], 0), 0) << "gold: more red than blue";
+    EXPECT_GT(channel(rims[1], 0) - channel(rims[1], 16), 0) << "blue: more blue than red";
+}
+
 // A nine-patch keeps its corners whatever its size, and everything between them repeats evenly.
 TEST_F(PaintLooks, NinePatchCornersAreTheSameAtEverySize) {
     const auto small =
