@@ -324,6 +324,28 @@ TEST_P(ReadableTexts, TheLevyCountsReadOnTheirStrips) {
     EXPECT_GE(ready, 1) << "a levy is ready";
 }
 
+// The residence's asset cards and the foot line under them: every text of the screen reads, the cards' light titles
+// and figures on their pictures and the grey line on the foot panel.
+TEST_P(ReadableTexts, TheAssetCardsAndTheirFootLineRead) {
+    driver.open("scene.homeScene.manageAssetsDialog");
+    driver.wait(2500);
+    std::vector<const platform::Text*> all;
+    collectTexts(platform->stage().root(), all);
+    const auto f = frame();
+    const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
+    int measured = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto* t = all[i];
+        // An outlined text's copies stand before its face, under the same parent.
+        if (i + 1 < all.size() && all[i + 1]->text() == t->text() && all[i + 1]->parent() == t->parent()) continue;
+        const Rect b = t->contentBounds();
+        if (b.xMin < screen.xMin || b.yMin < screen.yMin || b.xMax > screen.xMax || b.yMax > screen.yMax) continue;
+        ++measured;
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast) << GetParam() << ": \"" << t->text() << "\" does not read clearly";
+    }
+    EXPECT_GE(measured, 15) << formatTexts(driver.texts());
+}
+
 // The rank card's power: light figures on the pale band across the card.
 TEST_P(ReadableTexts, TheRankCardsPowerReadsOnItsBand) {
     const std::string power = std::to_string(frame::Client::current()->mod<session::RoleMod>().getRolePower());
