@@ -178,12 +178,20 @@ TEST_P(ReadableTexts, TheAntiAddictionPanelsWordsAndFiguresRead) {
     expectReadable("the panel's time left", [](const std::string& t) { return std::regex_match(t, clock); });
 }
 
-// The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.
+// The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it; so do the two sides' names,
+// powers and the player's count of ministers on the intro's ground.
 TEST_P(ReadableTexts, TheBossIntrosTapTipReadsOnItsStrip) {
     const std::string tip = tr("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip");
     driver.open("scene.chapterScene.chapterScene.bossIntro");
     driver.wait(4000);
     expectReadable("the boss intro's tip", [&](const std::string& t) { return t == tip; });
+    static const std::regex power(R"(^[\d.,]+[A-Za-z\x80-\xff]*$)");
+    const auto powers = texts([](const std::string& t) { return std::regex_match(t, power); });
+    EXPECT_GE(powers.size(), 2u) << formatTexts(driver.texts());
+    const auto f = frame();
+    for (const auto* t : powers)
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast)
+            << GetParam() << ": the power \"" << t->text() << "\" does not read clearly";
 }
 
 // The minister lesson's step that shows the attribute pop-up as its picture: the pop-up's shade must not dim the line.
@@ -324,26 +332,29 @@ TEST_P(ReadableTexts, TheLevyCountsReadOnTheirStrips) {
     EXPECT_GE(ready, 1) << "a levy is ready";
 }
 
-// The residence's asset cards and the foot line under them: every text of the screen reads, the cards' light titles
-// and figures on their pictures and the grey line on the foot panel.
-TEST_P(ReadableTexts, TheAssetCardsAndTheirFootLineRead) {
-    driver.open("scene.homeScene.manageAssetsDialog");
-    driver.wait(2500);
-    std::vector<const platform::Text*> all;
-    collectTexts(platform->stage().root(), all);
-    const auto f = frame();
-    const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
-    int measured = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const auto* t = all[i];
-        // An outlined text's copies stand before its face, under the same parent.
-        if (i + 1 < all.size() && all[i + 1]->text() == t->text() && all[i + 1]->parent() == t->parent()) continue;
-        const Rect b = t->contentBounds();
-        if (b.xMin < screen.xMin || b.yMin < screen.yMin || b.xMax > screen.xMax || b.yMax > screen.yMax) continue;
-        ++measured;
-        EXPECT_GE(contrastOf(f, *t), kLeastContrast) << GetParam() << ": \"" << t->text() << "\" does not read clearly";
+// The residence's asset cards and the foot line under them: the cards' light titles and figures on their pictures and
+// the grey line on the foot panel; the minister's attribute pop-up: its green figures on the rows' wood.
+TEST_P(ReadableTexts, EveryTextOfTheAssetCardsAndTheAttributePopUpReads) {
+    for (const char* name : {"scene.homeScene.manageAssetsDialog", "scene.ministerScene.ministerDialog.attrDetail"}) {
+        driver.open(name);
+        driver.wait(2500);
+        std::vector<const platform::Text*> all;
+        collectTexts(platform->stage().root(), all);
+        const auto f = frame();
+        const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
+        int measured = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto* t = all[i];
+            // An outlined text's copies stand before its face, under the same parent.
+            if (i + 1 < all.size() && all[i + 1]->text() == t->text() && all[i + 1]->parent() == t->parent()) continue;
+            const Rect b = t->contentBounds();
+            if (b.xMin < screen.xMin || b.yMin < screen.yMin || b.xMax > screen.xMax || b.yMax > screen.yMax) continue;
+            ++measured;
+            EXPECT_GE(contrastOf(f, *t), kLeastContrast)
+                << GetParam() << ": " << name << ": \"" << t->text() << "\" does not read clearly";
+        }
+        EXPECT_GE(measured, 15) << name << "\n" << formatTexts(driver.texts());
     }
-    EXPECT_GE(measured, 15) << formatTexts(driver.texts());
 }
 
 // The rank card's power: light figures on the pale band across the card.
