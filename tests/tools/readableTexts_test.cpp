@@ -401,6 +401,9 @@ TEST_P(ReadableTexts, TheBossesBloodReadsOnItsBarFullAndSpent) {
     const std::regex figures(R"(^\s*[\d,.]+\s*/\s*[\d,.]+\s*$)");
     const auto isFigures = [&](const std::string& t) { return std::regex_match(t, figures); };
     expectReadable("the boss's full blood", isFigures);
+    // The chosen minister's power in gold on the command bar.
+    const std::regex power(R"(^\d+$)");
+    expectReadable("the minister's power", [&](const std::string& t) { return std::regex_match(t, power); });
     std::vector<scene::chapterScene::BossDuel*> duels;
     std::function<void(platform::Object&)> find = [&](platform::Object& o) {
         if (auto* d = dynamic_cast<scene::chapterScene::BossDuel*>(&o)) duels.push_back(d);
