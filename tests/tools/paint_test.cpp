@@ -830,15 +830,16 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
-// A thing (the login's candles, which stand at the screen's very edges) is its emoji alone, narrow in the body's cell,
-// with no robe and nothing where a head would be; a person fills the cell with the robe.
+// A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,
+// with no robe and nothing where a head would be: the candle no wider than 20, so that it stays whole there; a person
+// fills the cell with the robe.
 TEST_F(PaintLooks, APropSkeletonIsItsEmojiAloneAndNarrow) {
     const auto prop = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
                                             "emoji": "🕯️", "prop": true})"));
     ASSERT_EQ(prop.size(), 3u);
     const auto [from, to] = inkedColumns(prop[2].bytes, 0, 64);
     EXPECT_GT(to, from) << "the candle is drawn";
-    EXPECT_LE(to - from, 40) << "a candle centred on a screen's edge keeps more than half of itself in view";
+    EXPECT_LE(to - from, 20) << "a candle 10 from a screen's edge is cut by it";
     EXPECT_EQ(inkedColumns(prop[2].bytes, 64, 448), std::make_pair(0, 0)) << "no head";
     const auto person = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
                                               "emoji": "🕯️"})"));

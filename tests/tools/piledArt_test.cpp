@@ -8,7 +8,9 @@
 
 #include "drawnInk.hpp"
 #include "frame/client.hpp"
+#include "frame/dictionaries.hpp"
 #include "offscreenGame.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/homeScene/homeScene.hpp"
@@ -211,6 +213,97 @@ TEST_P(NamePlates, TheResidencesFigurePlatesStandApartOnTheScreen) {
             << "a plate runs off the screen: " << b.xMin << " to " << b.xMax;
     }
 }
+
+struct StartScreen : testing::TestWithParam<const char*>, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
+        driver.wait(9000);  // the preload ends and the start prompt fades in
+    }
+    void TearDown() override { game.reset(); }
+
+    /// The visible objects under `root` for which `pick` holds, in drawing order; a pick does not descend.
+    template <class Pick>
+    static void collect(platform::Object& root, Pick pick, std::vector<platform::Object*>& out) {
+        if (!root.isVisible) return;
+        if (pick(root)) {
+            out.push_back(&root);
+            return;
+        }
+        if (auto* g = dynamic_cast<platform::Group*>(&root))
+            for (const auto& c : g->children()) collect(*c, pick, out);
+    }
+};
+
+// The login background and the start prompt, at their given places: the candles 365 to either side of the middle
+// stand whole on the screen; the start prompt's light, 190 above the foot, leaves the figure's face clear and hides
+// no more than a third of the figure; the glow's sparks at the foot never cross the prompt's caption or the health
+// notice under it, through a whole loop of their motion.
+TEST_P(StartScreen, TheLoginBackgroundsFigureCandlesAndSparksLeaveEachOtherAndTheTextsClear) {
+    auto& root = platform->stage().root();
+    auto* bg = dynamic_cast<platform::Group*>(ost::test::named(root, "gSkeleton"));
+    ASSERT_TRUE(bg);
+    const auto& l = frame::Client::current()->layout();
+    platform::Object *figure = nullptr, *glow = nullptr;
+    std::vector<platform::Object*> candles;
+    for (const auto& c : bg->children()) {
+        if (std::abs(c->x - (l.HALF_W - 12)) < 0.5 && std::abs(c->y - (l.SCREEN_H - 100)) < 0.5) figure = c.get();
+        if (std::abs(std::abs(c->x - l.HALF_W) - 365) < 0.5 && std::abs(c->y - (l.SCREEN_H - 625)) < 0.5)
+            candles.push_back(c.get());
+        if (std::abs(c->x - l.HALF_W) < 0.5 && std::abs(c->y - l.SCREEN_H) < 0.5) glow = c.get();
+    }
+    ASSERT_TRUE(figure && glow);
+    ASSERT_EQ(candles.size(), 2u);
+    std::vector<platform::Object*> sprites, texts;
+    collect(
+        root, [](platform::Object& o) { return dynamic_cast<platform::Sprite*>(&o) != nullptr; }, sprites);
+    ASSERT_EQ(sprites.size(), 1u) << "the start prompt's light";
+    const auto& dict = frame::Client::current()->dictionaries();
+    const std::string caption(dict.langFile("Login_LoginScene_Txt_TxtStar")),
+        tips(dict.langFile("Login_LoginScene_Txt_Tips"));
+    collect(
+        root,
+        [&](platform::Object& o) {
+            auto* t = dynamic_cast<platform::Text*>(&o);
+            return t && (t->text() == caption || t->text() == tips);
+        },
+        texts);
+    ASSERT_GE(texts.size(), 2u);
+
+    const int width = platform->screen()->letterbox().drawableWidth;
+    auto inks = drawnInk(*platform, {candles[0], candles[1], figure, sprites[0]});
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GT(inks[i].count(), 50u) << "a candle draws nothing";
+        const auto box = boxOf(inks[i], width);
+        EXPECT_GT(box[0], 0) << "a candle is cut by the screen's left edge";
+        EXPECT_LT(box[2], width) << "a candle is cut by the screen's right edge";
+    }
+    const auto body = boxOf(inks[2], width);
+    ASSERT_GT(inks[2].count(), 300u) << "the figure is hardly seen";
+    std::size_t faceShared = 0;
+    const int faceEnd = body[1] + (body[3] - body[1]) * 3 / 10;
+    for (std::size_t i = 0; i < inks[2].covered.size(); ++i)
+        if (inks[2].covered[i] && inks[3].covered[i] && int(i / std::size_t(width)) < faceEnd) ++faceShared;
+    EXPECT_EQ(faceShared, 0u) << "the start prompt's light is drawn over the figure's face";
+    EXPECT_LE(inks[2].shared(inks[3]), inks[2].count() / 3) << "the start prompt's light hides the figure";
+
+    std::size_t sparks = 0;
+    for (int step = 0; step < 8; ++step) {  // the glow loops every two seconds
+        std::vector<platform::Object*> objects{glow};
+        objects.insert(objects.end(), texts.begin(), texts.end());
+        inks = drawnInk(*platform, objects);
+        sparks += inks[0].count();
+        for (std::size_t t = 1; t < inks.size(); ++t)
+            EXPECT_EQ(inks[0].shared(inks[t]), 0u)
+                << "a spark is drawn over \"" << static_cast<platform::Text*>(objects[t])->text() << "\"";
+        driver.wait(250);
+    }
+    EXPECT_GT(sparks, 400u) << "the glow's sparks are hardly seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartScreen, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& lang) {
+                             return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),
                          [](const testing::TestParamInfo<const char*>& lang) {
