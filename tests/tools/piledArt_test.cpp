@@ -9,6 +9,9 @@
 #include "drawnInk.hpp"
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideTable.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "offscreenGame.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
@@ -16,6 +19,7 @@
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive {
@@ -304,6 +308,31 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartScreen, testing::Values("en", "zh-cn", 
                          [](const testing::TestParamInfo<const char*>& lang) {
                              return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
                          });
+
+// The minister lesson's step that shows the compact attribute pop-up as its picture: the pop-up's box and the
+// guide's bubble under it, both at their given places, stand apart; the bubble's height is its words' height.
+TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows) {
+    auto* chain = frame::Client::current()->mod<gameUI::guide::GuideTable>().chain("noviceGuide", "minister");
+    ASSERT_TRUE(chain);
+    const auto step = std::find_if(chain->begin(), chain->end(),
+                                   [](const gameUI::guide::GuideStep& s) { return s.img && s.img->id == 5 && s.txt; });
+    ASSERT_NE(step, chain->end());
+    auto layer = platform::create<platform::Group>(platform::Parent(platform->stage().root()));
+    auto drawn = gameUI::guide::drawStep(*layer, *step, {});
+    driver.wait(800);
+    auto* popup = findFirst<gameUI::gameUi::PopupNotCloseBtn>(*layer);
+    ASSERT_TRUE(popup && popup->bgBox.exists());
+    platform::Object* bubble = nullptr;  // the stretched board under the words, among the step's own parts
+    for (const auto& c : drawn->children())
+        if (dynamic_cast<toolkit::myUi::NinePatch*>(c.get()) && (!bubble || c->width() > bubble->width()))
+            bubble = c.get();
+    ASSERT_TRUE(bubble);
+    const auto inks = drawnInk(*platform, {popup->bgBox.get(), bubble});
+    ASSERT_GT(inks[0].count(), 1000u);
+    ASSERT_GT(inks[1].count(), 1000u);
+    EXPECT_LE(inks[0].shared(inks[1]), 12u) << "the guide's bubble is drawn over the attribute pop-up";
+    layer.remove();
+}
 
 INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),
                          [](const testing::TestParamInfo<const char*>& lang) {
