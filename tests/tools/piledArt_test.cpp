@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "drawnInk.hpp"
 #include "frame/client.hpp"
@@ -16,6 +17,10 @@
 #include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
+#include "scene/chapterScene/castle.hpp"
+#include "scene/chapterScene/castleGroup.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/worldMap.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
@@ -332,6 +337,63 @@ TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows
     ASSERT_GT(inks[1].count(), 1000u);
     EXPECT_LE(inks[0].shared(inks[1]), 12u) << "the guide's bubble is drawn over the attribute pop-up";
     layer.remove();
+}
+
+bool meet(const Rect& a, const Rect& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// The campaign's castles stand at their sections' places with their name plates under them: no plate runs under the
+// bottom bar's Map and Cannon buttons or their labels.
+TEST_P(NamePlates, TheCampaignsCastlePlatesStandClearOfTheBottomButtons) {
+    driver.open("scene.chapterScene.chapterScene");
+    driver.wait(1500);
+    auto* chapter = dynamic_cast<scene::chapterScene::ChapterScene*>(
+        platform->scenes().scene(scene::chapterScene::ChapterScene::kName));
+    ASSERT_TRUE(chapter && chapter->gCastle.exists() && chapter->mapBadge.exists());
+    auto* bar = chapter->mapBadge->parent();
+    ASSERT_TRUE(bar);
+    const double screenW = frame::Client::current()->layout().SCREEN_W;
+    std::vector<Rect> buttons;
+    for (const auto& c : bar->children())
+        if (c->isVisible && c->contentBounds().xMax - c->contentBounds().xMin < screenW / 2)  // not the shade
+            buttons.push_back(c->contentBounds());
+    ASSERT_GE(buttons.size(), 4u) << "the two buttons and their labels";
+    ASSERT_FALSE(chapter->gCastle->castle.empty());
+    for (const auto& castle : chapter->gCastle->castle) {
+        ASSERT_TRUE(castle.exists() && castle->castleName.exists());
+        const Rect plate = castle->castleName->contentBounds();
+        for (const auto& b : buttons)
+            EXPECT_FALSE(meet(plate, b)) << "the name plate of castle " << castle->cfg.name << " (" << plate.yMin
+                                         << ".." << plate.yMax << ") meets a bottom button (" << b.yMin << ".."
+                                         << b.yMax << ")";
+    }
+}
+
+// The world map's cities stand at their places with their name plates under them, apart from each other.
+TEST_P(NamePlates, TheWorldMapsCityPlatesStandApart) {
+    driver.open("scene.chapterScene.mapDialog");
+    driver.wait(1500);
+    auto* map = findFirst<scene::chapterScene::WorldMap>(platform->stage().root());
+    ASSERT_TRUE(map);
+    std::vector<Rect> plates;  // the plates' group holds nothing but the plates, one a city
+    const std::function<void(platform::Group&)> walk = [&](platform::Group& g) {
+        std::size_t nine = 0;
+        for (const auto& c : g.children()) nine += dynamic_cast<toolkit::myUi::NinePatch*>(c.get()) != nullptr;
+        if (nine >= 5 && nine == g.children().size()) {
+            for (const auto& c : g.children()) plates.push_back(c->contentBounds());
+            return;
+        }
+        for (const auto& c : g.children())
+            if (auto* sub = dynamic_cast<platform::Group*>(c.get())) walk(*sub);
+    };
+    walk(*map);
+    ASSERT_GE(plates.size(), 5u);
+    for (std::size_t a = 0; a < plates.size(); ++a)
+        for (std::size_t b = a + 1; b < plates.size(); ++b)
+            EXPECT_FALSE(meet(plates[a], plates[b]))
+                << "the plates of cities " << a + 1 << " and " << b + 1 << " meet: " << plates[a].xMin << ","
+                << plates[a].yMin << " and " << plates[b].xMin << "," << plates[b].yMin;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),
