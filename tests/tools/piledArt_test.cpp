@@ -314,6 +314,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartScreen, testing::Values("en", "zh-cn", 
                              return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
                          });
 
+// The residence's two figures stand on their feet at their given places, behind the foreground's floor (its top edge
+// 230 above the screen's bottom): each figure's drawing reaches down to the floor, none floats above it, and the
+// chamberlain is drawn at a size that shows him (more than 300 high above the floor).
+TEST_P(NamePlates, TheResidencesFiguresStandOnTheFloor) {
+    driver.open("scene.homeScene.homeScene");
+    driver.wait(1000);
+    auto* home =
+        dynamic_cast<scene::homeScene::HomeScene*>(platform->scenes().scene(scene::homeScene::HomeScene::kName));
+    ASSERT_TRUE(home && home->figures[0] && home->figures[1]);
+    const auto inks = drawnInk(*platform, {home->figures[0].get(), home->figures[1].get()});
+    const auto& box = platform->screen()->letterbox();
+    const double floor = (frame::Client::current()->layout().SCREEN_H - 230) * box.scale;
+    const char* names[2] = {"the chamberlain", "the bodyguard"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GT(inks[std::size_t(i)].count(), 0u) << names[i] << " is not seen";
+        const auto b = boxOf(inks[std::size_t(i)], box.drawableWidth);
+        EXPECT_GE(b[3], floor - 2) << names[i] << " floats above the floor: his drawing ends at " << b[3] / box.scale;
+        if (i == 0) {
+            EXPECT_GT(b[3] - b[1], 300 * box.scale) << names[i] << " is drawn too small";
+        }
+    }
+}
+
 // The minister lesson's step that shows the compact attribute pop-up as its picture: the pop-up's box and the
 // guide's bubble under it, both at their given places, stand apart; the bubble's height is its words' height.
 TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows) {
