@@ -826,9 +826,8 @@ TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
     EXPECT_THROW(itemOf(R"({"path": "figures/lazhu.json", "look": "skeleton"})"), ContentError);
 }
 
-/// The columns of a PNG page, within [x0, x1), that hold a visible pixel: the first and one past the last, or
-/// {0, 0} when none does.
-std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 = 0, int y1 = 1 << 30) {
+/// A PNG picture read back into a surface.
+Surface decodePng(const std::string& png) {
     struct Reader {
         const std::string& bytes;
         std::size_t at = 0;
@@ -842,8 +841,15 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
             return CAIRO_STATUS_SUCCESS;
         },
         &reader);
-    const Surface page(s);
     cairo_surface_flush(s);
+    return Surface(s);
+}
+
+/// The columns of a PNG page, within [x0, x1), that hold a visible pixel: the first and one past the last, or
+/// {0, 0} when none does.
+std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 = 0, int y1 = 1 << 30) {
+    const Surface page = decodePng(png);
+    cairo_surface_t* s = page.get();
     const int stride = cairo_image_surface_get_stride(s), h = page.height();
     const unsigned char* data = cairo_image_surface_get_data(s);
     int first = 0, last = 0;
@@ -857,15 +863,44 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
-// A thing (the login's candles, which stand at the screen's very edges) is its emoji alone, narrow in the body's cell,
-// with no robe and nothing where a head would be; a person fills the cell with the robe.
+// A backdrop's emoji stand, each on its plot, in the squares that `plots` gives them, so that a screen which covers
+// most of its backdrop shows them whole: beyond a square (and its plot's shadow under it) the picture is the plain
+// backdrop.
+TEST_F(PaintLooks, ABackdropStandsItsEmojiInTheSquaresItsPlotsGive) {
+    const auto plain = renderItem(itemOf(R"({"path": "p.png", "size": [300, 400], "look": "backdrop"})"));
+    const auto placed = renderItem(itemOf(R"({"path": "p.png", "size": [300, 400], "look": "backdrop",
+                                              "emoji": ["🏯", "🌸"], "plots": [[20, 30, 100, 100], [180, 30, 100, 100]]})"));
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(placed.size(), 1u);
+    const Surface a = decodePng(plain[0].bytes), b = decodePng(placed[0].bytes);
+    const int stride = cairo_image_surface_get_stride(a.get());
+    const unsigned char *pa = cairo_image_surface_get_data(a.get()), *pb = cairo_image_surface_get_data(b.get());
+    std::size_t inside = 0, outside = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 300; ++x) {
+            bool differs = false;
+            for (int c = 0; c < 3; ++c)
+                differs = differs || std::abs(pa[y * stride + x * 4 + c] - pb[y * stride + x * 4 + c]) > 8;
+            if (!differs) continue;
+            const bool inSquare =
+                y >= 30 && y < 30 + 100 + 100 * 0.42 + 100 * 0.24 &&
+                ((x >= 20 - 100 * 0.25 && x < 120 + 100 * 0.25) || (x >= 180 - 100 * 0.25 && x < 280 + 100 * 0.25));
+            (inSquare ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 2000u) << "the emoji are drawn in their squares";
+    EXPECT_EQ(outside, 0u) << "an emoji or its plot is drawn beyond its square";
+}
+
+// A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,
+// with no robe and nothing where a head would be: the candle no wider than 20, so that it stays whole there; a person
+// fills the cell with the robe.
 TEST_F(PaintLooks, APropSkeletonIsItsEmojiAloneAndNarrow) {
     const auto prop = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
                                             "emoji": "🕯️", "prop": true})"));
     ASSERT_EQ(prop.size(), 3u);
     const auto [from, to] = inkedColumns(prop[2].bytes, 0, 64);
     EXPECT_GT(to, from) << "the candle is drawn";
-    EXPECT_LE(to - from, 40) << "a candle centred on a screen's edge keeps more than half of itself in view";
+    EXPECT_LE(to - from, 20) << "a candle 10 from a screen's edge is cut by it";
     EXPECT_EQ(inkedColumns(prop[2].bytes, 64, 448), std::make_pair(0, 0)) << "no head";
     const auto person = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
                                               "emoji": "🕯️"})"));

@@ -58,7 +58,8 @@ struct ArtEntry {
     double duration = 0.3;                   ///< tone: seconds
     std::string waveform = "sine";           ///< tone: sine, square, triangle, saw, noise
     double volume = 0.6;                     ///< tone: 0..1
-    std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position
+    std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position;
+                                             ///< backdrop: the square that each emoji stands in
     std::vector<double> sea;                 ///< map: [x, y, w, h] of the sea
     std::vector<double> tile;                ///< ground: [dx, dy], the step after which the field repeats
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field

@@ -362,12 +362,18 @@ void paintBackdrop(const Canvas& c) {
     const int cols = n ? std::max(1, static_cast<int>(std::ceil(std::sqrt(n * c.w / c.h)))) : 1;
     const int rows = n ? (n + cols - 1) / cols : 1;
     const double cw = c.w / cols, ch = c.h / rows, side = std::min(cw, ch) * 0.5;
+    // Where a screen covers most of its backdrop, `plots` ([x, y, w, h] by emoji) keep them in the part it shows.
+    const auto& plots = c.item.entry.plots;
     for (int i = 0; i < n; ++i) {
         const double shift = (i / cols) % 2 ? cw * 0.12 : -cw * 0.12;
-        const double cx = std::clamp(cw * (i % cols + 0.5) + shift, side * 0.7, c.w - side * 0.7);
-        const double cy = ch * (i / cols + 0.58);
-        plot(cr, cx, cy + side * 0.42, side);
-        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, side);
+        double cx = std::clamp(cw * (i % cols + 0.5) + shift, side * 0.7, c.w - side * 0.7);
+        double cy = ch * (i / cols + 0.58), s = side;
+        if (const auto k = static_cast<std::size_t>(i); k < plots.size() && plots[k].size() == 4) {
+            s = std::min(plots[k][2], plots[k][3]);
+            cx = plots[k][0] + plots[k][2] / 2, cy = plots[k][1] + plots[k][3] / 2;
+        }
+        plot(cr, cx, cy + s * 0.42, s);
+        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, s);
     }
     const std::string label = c.item.label();
     if (!label.empty()) {
