@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <random>
@@ -293,6 +294,60 @@ TEST(ShippedTexts, ArabicCountsGiveTheirNounEveryForm) {
     const int counts[] = {1, 2, 7, 25, 300};
     for (const auto& c : cases)
         for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(sharpReplace(c.text, c.args(counts[i]), "ar"), c.forms[i]);
+}
+
+// The Arabic letters of `text` without their vowel marks, one word an entry.
+std::vector<std::string> bareArabicWords(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool arabic = lead >= 0xD8 && lead <= 0xDB && i + 1 < text.size();
+        if (!arabic) {
+            if (!words.back().empty()) words.emplace_back();
+            ++i;
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        const bool mark = lead == 0xD9 && ((next >= 0x8B && next <= 0x92) || next == 0xB0);
+        if (!mark) words.back() += text.substr(i, 2);
+        i += 2;
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// Each minister is spelled one way in Arabic: his short name, as written, in his full name, his lines and his
+// introduction, and no text writes his name with other vowel marks or none. The book titles' "فن" ("art of war") is
+// a word of its own.
+TEST(ShippedTexts, ArabicSpellsEachMinistersNameOneWay) {
+    const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
+    const auto tc = test::readJsonFile(lang / "tc/ar.json");
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const char* file : {"ar.json", "tc/ar.json", "story/ar.json"})
+        eachText(test::readJsonFile(lang / file), "", all);
+    const std::regex books(R"((Talent|Item)_\d+_Name)");
+    int ministers = 0;
+    for (const auto& kv : tc.as_object()) {
+        const std::string key(kv.key());
+        if (!key.starts_with("Counsellor_") || !key.ends_with("_ShortName") || !kv.value().is_string()) continue;
+        ++ministers;
+        const std::string id = key.substr(0, key.size() - std::string_view("_ShortName").size());
+        const std::string name(kv.value().get_string());
+        const auto bare = bareArabicWords(name);
+        ASSERT_EQ(bare.size(), 1u) << key;
+        for (const auto& [textKey, text] : all) {
+            if (std::regex_match(textKey, books)) continue;
+            const auto words = bareArabicWords(text);
+            const bool names = std::find(words.begin(), words.end(), bare.front()) != words.end();
+            if (names) {
+                EXPECT_NE(text.find(name), std::string::npos) << textKey << " spells " << name << ": " << text;
+            }
+            if (textKey == id + "_Name" || textKey == id + "_Introduction") {
+                EXPECT_TRUE(names) << textKey << " does not name " << name << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(ministers, 20);
 }
 
 // The player may be a king or a queen: the first boss's taunt names neither. The guide's lesson names the building
