@@ -151,7 +151,8 @@ Ref<gameUI::gameUi::RoleFigure> UpOfficerScene::newFigure() {
     // Anchored at its top right: the figure's right edge 10 in from the screen's, its top under the title strip.
     const auto fashion = figure->getFasionId();
     const double offsetX = fashion == 414 ? ui().HALF_W() - 140 : 0;
-    const Rect bounds = figure->contentBounds();
+    // Measured in the card's own coordinates: a promotion draws the figure again once the card is mirrored.
+    const Rect bounds = cardLayer->contentTransform().inverse().apply(figure->contentBounds());
     figure->x += ui().SCREEN_W() - 10 + offsetX - bounds.xMax;
     figure->y += topBottom_ - bounds.yMin;
     return figure;

@@ -323,6 +323,8 @@ void TypewriterText::setup(TxtShowOptions options) {
     options_ = std::move(options);
     anchorX = 0, anchorY = 0;
     setFontSize(options_.size);
+    // Its lines are broken by hand: from right to left each must end at the right, as a wrapped new text's do.
+    if (ui().isReverse()) setAlign(platform::TextAlign::Right);
     common::setNewFontColorId(*this, options_.colorId);
     lastEnd_ = deviceSeconds();
 }
