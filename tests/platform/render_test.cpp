@@ -201,6 +201,44 @@ TEST_F(RenderTest, BlendModesComposeOverWhatIsBeneath) {
     }
 }
 
+TEST_F(RenderTest, DrawingWithoutAPictureGivesThePixelsOfAWhitePicture) {
+    // The same shapes drawn without a picture and with a picture of one white texel: faint and strong colours,
+    // gradients, every blend mode, rotated, masked, clipped and inside an effect, over a gradient.
+    auto white = texture(1, 1, {0xFFFFFFFF});
+    auto mask = halves(16);
+    auto build = [&](Stage& s, const TexturePtr& picture) {
+        auto back = create<Quad>(s, 100, 100, kRed);
+        back->x = back->y = 50, back->texture = picture;
+        back->colors = {Color{0.9f, 0.2f, 0.1f, 1}, kGreen, Color{0.1f, 0.3f, 0.8f, 1}, Color{0.5f, 0.5f, 0.5f, 1}};
+        const Color tints[] = {
+            {1, 1, 1, 0.01f}, {0.3f, 0.6f, 0.9f, 0.5f}, {0.8f, 0.1f, 0.4f, 1}, {0.2f, 0.9f, 0.7f, 0.33f}};
+        const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
+        for (int i = 0; i < 16; ++i) {
+            auto q = create<Quad>(s, 30, 14, tints[i % 4]);
+            q->x = 15 + 23 * (i % 4), q->y = 12 + 23 * (i / 4), q->rotation = 7 * i;
+            q->texture = picture, q->blendMode = modes[i / 4];
+            q->colors[2] = Color{0.5f, 0.5f, 1, tints[i % 4].a * 0.5f};
+        }
+        auto masked = create<Quad>(s, 40, 40, Color{1, 1, 0, 0.7f});
+        masked->x = masked->y = 70, masked->texture = picture;
+        masked->mask = Mask{mask, {40, 40}, 0, 0, 1, 1, 30};
+        auto box = create<Container>(s, 30, 30);
+        box->x = 30, box->y = 70, box->rotation = 20;
+        auto clipped = create<Quad>(box, 60, 60, Color{0, 0.5f, 1, 0.6f});
+        clipped->texture = picture;
+        auto grey = create<Quad>(s, 20, 20, Color{0.2f, 0.8f, 0.4f, 0.9f});
+        grey->x = grey->y = 88, grey->texture = picture;
+        grey->effect = Effect::grey();
+    };
+    build(*stage, white);
+    draw();
+    const std::string withPicture = pixels;
+    stage = std::make_unique<Stage>(Size{100, 100});
+    build(*stage, nullptr);
+    EXPECT_GT(draw().drawCalls, 1);
+    EXPECT_TRUE(pixels == withPicture) << "drawing without a picture changed pixels";
+}
+
 TEST_F(RenderTest, ContainersClipTheirChildrenAlsoRotatedAndNested) {
     background(kBlue);
     auto box = create<Container>(*stage, 40, 40);

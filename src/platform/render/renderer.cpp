@@ -39,6 +39,7 @@ Renderer::Renderer(Folders folders)
     : folders_(std::move(folders)),
       programs_(std::make_unique<ProgramCache>()),
       spritePrograms_(kMaxMasks + 1, nullptr),
+      colourPrograms_(kMaxMasks + 1, nullptr),
       pool_(std::make_unique<TargetPool>()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -460,7 +461,7 @@ void Renderer::flush() {
     uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, queuedIndices_.size() * sizeof(std::uint32_t), queuedIndices_.data(),
                  iboBytes_);
     GlProgram* program = nullptr;
-    bool projected[kMaxMasks + 1] = {};
+    bool projected[2][kMaxMasks + 1] = {};
     std::int64_t maskSet = -1, boundTexture = -1, stencil = -1;
     std::optional<BlendMode> blend;
     bool colour = true;
@@ -468,21 +469,23 @@ void Renderer::flush() {
     for (const Command& c : commands_) {
         const bool clip = c.kind != Command::Kind::Colour;
         const int masks = clip ? 0 : c.masks;
-        GlProgram& wanted = spriteProgram(masks);
+        // Without a picture (and for a clip's stencil quad) the white texel would be read for every pixel only to
+        // multiply by one: the colour program draws the same pixels without reading it.
+        const bool plain = clip || c.texture == white_->glName();
+        GlProgram& wanted = plain ? colourProgram(masks) : spriteProgram(masks);
         if (&wanted != program) {
             program = &wanted;
             glUseProgram(program->id());
-            if (!std::exchange(projected[masks], true)) setProjection(*program);
+            if (!std::exchange(projected[plain][masks], true)) setProjection(*program);
             maskSet = -1;
         }
         if (masks > 0 && maskSet != std::int64_t(c.maskSet)) {
             setMasks(*program, &queuedMasks_[c.maskSet]);
             maskSet = c.maskSet;
         }
-        const std::uint32_t texture = clip ? white_->glName() : c.texture;
-        if (boundTexture != std::int64_t(texture)) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture = texture;
+        if (!plain && boundTexture != std::int64_t(c.texture)) {
+            glBindTexture(GL_TEXTURE_2D, c.texture);
+            boundTexture = c.texture;
         }
         if (clip) {
             // Raising: where the stencil is at this depth. Lowering: where it was raised to the depth above.
@@ -543,6 +546,12 @@ void Renderer::applyStencil(int depth) {
 GlProgram& Renderer::spriteProgram(int masks) {
     GlProgram*& program = spritePrograms_.at(std::size_t(masks));
     if (!program) program = &programs_->get("sprite", spriteShade(), masks);
+    return *program;
+}
+
+GlProgram& Renderer::colourProgram(int masks) {
+    GlProgram*& program = colourPrograms_.at(std::size_t(masks));
+    if (!program) program = &programs_->get("colour", colourShade(), masks);
     return *program;
 }
 

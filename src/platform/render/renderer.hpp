@@ -215,6 +215,8 @@ private:
     std::vector<KnownProgram> knownPrograms_;
     GlProgram& findEffectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
+    /// The program of drawing without a picture (the white texture stands for none), by mask count.
+    GlProgram& colourProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
     TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);
     /// Sends premultiplied pixels to a new GL texture; gives its name.
@@ -236,6 +238,7 @@ private:
     Folders folders_;
     std::unique_ptr<ProgramCache> programs_;
     std::vector<GlProgram*> spritePrograms_;  ///< by mask count, made on first use: every batch asks for one
+    std::vector<GlProgram*> colourPrograms_;  ///< the same, for batches without a picture
     std::unique_ptr<TargetPool> pool_;
     std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
