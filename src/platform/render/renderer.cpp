@@ -369,6 +369,26 @@ void Renderer::bindTarget() const {
     }
 }
 
+void Renderer::applyScissor(const Command* trimmed) const {
+    const bool inPart = scissor_ && target_.fbo == scissorFbo_;
+    if (!trimmed) {
+        if (inPart)
+            glScissor(scissor_->x, scissor_->y, scissor_->width, scissor_->height);
+        else
+            glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    PixelArea a = trimmed->trim;
+    if (inPart) {
+        const int x0 = std::max(a.x, scissor_->x), y0 = std::max(a.y, scissor_->y);
+        const int x1 = std::min(a.x + a.width, scissor_->x + scissor_->width);
+        const int y1 = std::min(a.y + a.height, scissor_->y + scissor_->height);
+        a = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(a.x, a.y, a.width, a.height);
+}
+
 void Renderer::clearTarget(Color c) const {
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
     glClearStencil(0);
@@ -405,11 +425,40 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     for (std::size_t i = 0; i < whole; ++i) highest = std::max(highest, indices[i]);
     if (highest >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
 
+    // A picture with clear edges is drawn only over the pixels where it shows: the rest would stay as they are. A
+    // batch draws within the pixels of all its draws, so that trimming one keeps the batch whole.
+    Rect shows{x0, y0, x1, y1};
+    if (texture && whole == 6 && vertices.size() == 4) {
+        shows = drawnArea(texture, vertices, indices.first(whole));
+        if (shows.empty()) return;
+    }
+    const bool trimmed = shows.xMin > x0 || shows.yMin > y0 || shows.xMax < x1 || shows.yMax < y1;
+    const Rect& t = target_.content;
+    const double sx = target_.width / std::max(t.width(), 1e-9), sy = target_.height / std::max(t.height(), 1e-9);
+    const auto column = [&](double x, double by) {
+        return int(std::clamp(std::floor((x - t.xMin) * sx) + by, 0.0, double(target_.width)));
+    };
+    const auto row = [&](double y, double by) {
+        return int(std::clamp(std::floor((y - t.yMin) * sy) + by, 0.0, double(target_.height)));
+    };
+    // A pixel more on each side, as a changed area has.
+    const int px0 = column(shows.xMin, -1), py0 = row(shows.yMin, -1);
+    const int px1 = column(shows.xMax, 2), py1 = row(shows.yMax, 2);
+    if (trimmed && (px1 <= px0 || py1 <= py0)) return;
+    const PixelArea reach{px0, py0, px1 - px0, py1 - py0};
+
     const std::uint32_t name = texture && texture->glName() ? texture->glName() : white_->glName();
     if (!batchOpen_ || commands_.back().texture != name || commands_.back().blend != blend) {
-        queue(Command::Kind::Colour, name, blend);
+        queue(Command::Kind::Colour, name, blend).trim = reach;
         batchOpen_ = true;
+    } else {
+        PixelArea& a = commands_.back().trim;
+        const int ax1 = std::max(a.x + a.width, reach.x + reach.width),
+                  ay1 = std::max(a.y + a.height, reach.y + reach.height);
+        a.x = std::min(a.x, reach.x), a.y = std::min(a.y, reach.y);
+        a.width = ax1 - a.x, a.height = ay1 - a.y;
     }
+    if (trimmed) commands_.back().trimmed = true;
     const auto base = std::uint32_t(queuedVertices_.size());
     append(queuedVertices_, vertices);
     for (std::size_t i = 0; i < whole; ++i) queuedIndices_.push_back(base + indices[i]);
@@ -465,8 +514,11 @@ void Renderer::flush() {
     std::int64_t maskSet = -1, boundTexture = -1, stencil = -1;
     std::optional<BlendMode> blend;
     bool colour = true;
+    const Command* scissored = nullptr;  ///< the trimmed draw whose pixels the scissor holds, if any
     glActiveTexture(GL_TEXTURE0);
     for (const Command& c : commands_) {
+        if (c.trimmed || scissored) applyScissor(c.trimmed ? &c : nullptr);
+        scissored = c.trimmed ? &c : nullptr;
         const bool clip = c.kind != Command::Kind::Colour;
         const int masks = clip ? 0 : c.masks;
         // Without a picture (and for a clip's stencil quad) the white texel would be read for every pixel only to
@@ -504,6 +556,7 @@ void Renderer::flush() {
         if (!clip) ++stats_.drawCalls;
     }
     if (!colour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (scissored) applyScissor(nullptr);
     queuedVertices_.clear();
     queuedIndices_.clear();
     commands_.clear();
