@@ -256,7 +256,7 @@ TEST_F(ArabicScreens, ALockedBuildingsDialogOnTheMirroredMapReadsAsWritten) {
     expectNothingMirroredAfter("locked", R"(until "التحالف"
 wait 600
 tap "التحالف"
-until "قريبًا"
+until "معاينة الميزة"
 wait 1500
 )");
 }
