@@ -419,22 +419,29 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
         EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
 }
 
-// The boss intro slides the boss's picture and the player's figure onto its backdrop, to places of their own: a
-// backdrop that paints its own pictures on plots would stand the figure in them.
-TEST(ShippedArt, TheBossIntrosBackdropPaintsNoPicturesUnderItsFigures) {
-    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/chapter.json");
-    ASSERT_TRUE(art);
-    const auto entries = parseJson(*art);
-    ASSERT_TRUE(entries && entries->is_array());
-    const json::object* backdrop = nullptr;
-    for (const auto& entry : entries->as_array())
-        if (const auto* p = entry.as_object().if_contains("path");
-            p && p->as_string() == "assets/unpack/bg/stage/11.jpg")
-            backdrop = &entry.as_object();
-    ASSERT_NE(backdrop, nullptr);
-    const auto* emoji = backdrop->if_contains("emoji");
-    EXPECT_TRUE(!emoji || (emoji->is_array() && emoji->as_array().empty()) ||
-                (emoji->is_string() && emoji->as_string().empty()));
+// Backdrops that screens stand figures on, at places of their own: a backdrop that paints its own pictures on plots
+// would stand a figure in them. The boss intro slides the boss's picture and the player's figure onto its backdrop;
+// role creation, the residence, the levy view and the court card stand their figures and plates on theirs.
+TEST(ShippedArt, BackdropsUnderPlacedFiguresPaintNoPicturesOfTheirOwn) {
+    const std::pair<const char*, const char*> backdrops[] = {
+        {"data/art/chapter.json", "assets/unpack/bg/stage/11.jpg"},
+        {"data/art/gameUiBoards.json", "assets/unpack/bg/bg256.jpg"},
+    };
+    for (const auto& [file, path] : backdrops) {
+        SCOPED_TRACE(path);
+        const auto art = readFile(fs::path(OST_SOURCE_DIR) / file);
+        ASSERT_TRUE(art);
+        const auto entries = parseJson(*art);
+        ASSERT_TRUE(entries && entries->is_array());
+        const json::object* backdrop = nullptr;
+        for (const auto& entry : entries->as_array())
+            if (const auto* p = entry.as_object().if_contains("path"); p && p->as_string() == path)
+                backdrop = &entry.as_object();
+        ASSERT_NE(backdrop, nullptr);
+        const auto* emoji = backdrop->if_contains("emoji");
+        EXPECT_TRUE(!emoji || (emoji->is_array() && emoji->as_array().empty()) ||
+                    (emoji->is_string() && emoji->as_string().empty()));
+    }
 }
 
 // In a right-to-left line a label stands before its number only when the label is written in that language: an
