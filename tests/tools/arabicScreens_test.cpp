@@ -81,9 +81,7 @@ struct ArabicScreens : testing::Test, OffscreenGame {
 
     /// Plays `lines` (script lines) and expects no text on show to be mirrored at its end.
     void expectNothingMirroredAfter(const char* name, const char* lines) {
-        std::istringstream script(lines);
-        std::ostringstream err;
-        ASSERT_EQ(driver.runScript(script, name, err), 0) << err.str();
+        ASSERT_NO_FATAL_FAILURE(play(lines)) << name;
         std::vector<std::string> mirrored;
         mirroredTexts(platform->stage().root(), mirrored);
         EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts mirrored, the first \""
@@ -126,24 +124,18 @@ struct ArabicStory : testing::Test, OffscreenGame {
 };
 
 TEST_F(ArabicStory, TheTypedLinesStandAtTheRightOfTheBox) {
-    std::istringstream script(R"(login new
+    ASSERT_NO_FATAL_FAILURE(play(R"(login new
 until "في ليلة عاصفة مات الإمبراطور العجوز، وأُغلقت أبواب\nالقصر."
 wait 2000
-)");
-    std::ostringstream err;
-    ASSERT_EQ(driver.runScript(script, "story", err), 0) << err.str();
+)"));
     std::vector<std::string> leftAligned;
     leftAlignedParagraphs(platform->stage().root(), leftAligned);
     EXPECT_TRUE(leftAligned.empty()) << "lines at the left: \"" << (leftAligned.empty() ? "" : leftAligned.front())
                                      << "\"";
 }
 
-// The first promotion brings a new minister and opens the visits. Back on the mirrored map the minister's show comes
-// first, alone (the visits' story waited for its end only when the card's close was heard before its board's), then
-// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, and the spotlight
-// leads to the visits.
-TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialReadingAsWritten) {
-    std::istringstream script(R"(seed role RoleData.Exp 250
+// A player with the experience for the first promotion, on the court card; then the promotion, up to its new rank.
+constexpr const char* kToTheCourtCard = R"(seed role RoleData.Exp 250
 login
 until "الإعلانات"
 back
@@ -151,13 +143,21 @@ wait 800
 tap 690 110
 until "بطاقتي في البلاط"
 wait 600
-tap 80 984
+)";
+constexpr const char* kPromote = R"(tap 80 984
 until "الترقية"
 wait 400
 tap 375 1127
 wait 3000
 until "معاون المقاطعة"
-back
+)";
+
+// The first promotion brings a new minister and opens the visits. Back on the mirrored map the minister's show comes
+// first, alone (the visits' story waited for its end only when the card's close was heard before its board's), then
+// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, and the spotlight
+// leads to the visits.
+TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialReadingAsWritten) {
+    ASSERT_NO_FATAL_FAILURE(play(std::string(kToTheCourtCard) + kPromote + R"(back
 wait 1000
 back
 until "فِن رهن أمرك يا مولاي."
@@ -185,9 +185,7 @@ tap 375 1200
 wait 1500
 until "فُتحت الزيارات! انقر هنا لتخرج متنكرًا وتلتقي أهل المدينة وحسناواتها."
 wait 800
-)");
-    std::ostringstream err;
-    ASSERT_EQ(driver.runScript(script, "promotion", err), 0) << err.str();
+)"));
     std::vector<std::string> mirrored;
     mirroredTexts(platform->stage().root(), mirrored);
     EXPECT_TRUE(mirrored.empty()) << "mirrored: \"" << (mirrored.empty() ? "" : mirrored.front()) << "\"";
@@ -207,28 +205,11 @@ void figureBounds(const platform::Object& root, std::vector<Rect>& out) {
 // A promotion draws the ruler's figure on the court card again, which is mirrored by then: the figure stands at the
 // edge where it stood before, on the screen.
 TEST_F(ArabicScreens, TheCourtCardKeepsTheRulersFigureInPlaceAfterAPromotion) {
-    std::istringstream script(R"(seed role RoleData.Exp 250
-login
-until "الإعلانات"
-back
-wait 800
-tap 690 110
-until "بطاقتي في البلاط"
-wait 600
-)");
-    std::ostringstream err;
-    ASSERT_EQ(driver.runScript(script, "card", err), 0) << err.str();
+    ASSERT_NO_FATAL_FAILURE(play(kToTheCourtCard));
     std::vector<Rect> before;
     figureBounds(platform->stage().root(), before);
     ASSERT_EQ(before.size(), 1u);
-    std::istringstream promote(R"(tap 80 984
-until "الترقية"
-wait 400
-tap 375 1127
-wait 3000
-until "معاون المقاطعة"
-)");
-    ASSERT_EQ(driver.runScript(promote, "promote", err), 0) << err.str();
+    ASSERT_NO_FATAL_FAILURE(play(kPromote));
     std::vector<Rect> after;
     figureBounds(platform->stage().root(), after);
     // A new rank may dress the ruler anew, so the figure's size may change; the edge it stands at stays.

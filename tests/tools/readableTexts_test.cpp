@@ -72,8 +72,6 @@ struct ReadableTexts : testing::TestWithParam<const char*>, OffscreenGame {
     }
     void TearDown() override { game.reset(); }
 
-    std::string tr(std::string_view key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); }
-
     ost::test::DrawnFrame frame() {
         EXPECT_TRUE(platform->drawNow());
         return {platform->screen()->readPixels(), platform->screen()->letterbox()};

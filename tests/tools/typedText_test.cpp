@@ -34,14 +34,6 @@ struct TypedText : testing::TestWithParam<const char*>, OffscreenGame {
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(open(750, 1334, GetParam())); }
     void TearDown() override { game.reset(); }
 
-    std::string tr(std::string_view key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); }
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream err;
-        ASSERT_EQ(driver.runScript(script, "play", err), 0) << err.str();
-    }
-
     /// A word in the test's language, as a keyboard or an input method commits it.
     std::string word() const {
         const std::string lang = GetParam();

@@ -32,14 +32,6 @@ struct VisitResult : testing::TestWithParam<const char*>, OffscreenGame {
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(open(750, 1334, GetParam())); }
     void TearDown() override { game.reset(); }
 
-    std::string tr(std::string_view key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); }
-
-    void play(const std::string& lines) {
-        std::istringstream script(lines);
-        std::ostringstream err;
-        ASSERT_EQ(driver.runScript(script, "play", err), 0) << err.str();
-    }
-
     ost::test::DrawnFrame frame() {
         EXPECT_TRUE(platform->drawNow());
         return {platform->screen()->readPixels(), platform->screen()->letterbox()};
