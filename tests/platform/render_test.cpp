@@ -119,16 +119,6 @@ protected:
         pixels = screen->readPixels();
         EXPECT_TRUE(pixels == kept) << "the kept picture shows another frame than the plain group's";
     }
-    /// Draws `other` whole on the same screen; gives its pixels and its draws. The stage's next frame draws whole.
-    std::pair<std::string, int> drawWhole(Stage& other) {
-        renderer().forgetFrame();
-        screen->draw(other);
-        other.endFrame();
-        const int calls = renderer().lastFrame().drawCalls;
-        std::string p = screen->readPixels();
-        renderer().forgetFrame();
-        return {std::move(p), calls};
-    }
     Px at(int x, int y) const {
         const std::size_t i = (std::size_t(y) * std::size_t(screen->letterbox().drawableWidth) + std::size_t(x)) * 4;
         return {std::uint8_t(pixels[i]), std::uint8_t(pixels[i + 1]), std::uint8_t(pixels[i + 2])};
@@ -874,8 +864,7 @@ public:
     TexturePtr picture;
     bool asMesh = false;
     Color color{1, 1, 1, 1};
-    bool flipped = false;   ///< the picture upside down by its texture coordinates
-    bool halfOnly = false;  ///< one triangle of the quad, twice: the corner below the diagonal stays bare
+    bool flipped = false;  ///< the picture upside down by its texture coordinates
 
 protected:
     void drawSelf(DrawContext& ctx, const Affine& toContent) const override {
@@ -888,8 +877,8 @@ protected:
                              {float(q[2].x), float(q[2].y), 1, v1, c},
                              {float(q[3].x), float(q[3].y), 0, v1, c},
                              {float(q[0].x), float(q[0].y), 0, v0, c}};
-        static constexpr std::uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3}, kHalf[6] = {0, 1, 2, 2, 1, 0};
-        ctx.drawTriangles(picture.get(), std::span(v, asMesh ? 5 : 4), halfOnly ? kHalf : kIndices, blendMode);
+        static constexpr std::uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+        ctx.drawTriangles(picture.get(), std::span(v, asMesh ? 5 : 4), kIndices, blendMode);
     }
 };
 
@@ -939,7 +928,14 @@ TEST_F(RenderTest, APicturesClearEdgesAreLeftOutOfItsDrawingAndOfWhatAFrameDraws
     reference.setTextures(&screen->textures());
     build(*stage, 0);
     build(reference, 1);
-    auto drawReference = [&] { return drawWhole(reference).first; };
+    auto drawReference = [&] {
+        renderer().forgetFrame();
+        screen->draw(reference);
+        reference.endFrame();
+        const std::string p = screen->readPixels();
+        renderer().forgetFrame();
+        return p;
+    };
     draw();
     EXPECT_TRUE(pixels == drawReference()) << "the quads drawn where their pictures show differ from the whole quads";
 
@@ -962,117 +958,6 @@ TEST_F(RenderTest, APicturesClearEdgesAreLeftOutOfItsDrawingAndOfWhatAFrameDraws
         EXPECT_EQ(renderer().framesDrawnInPart(), inParts + 1);
         const std::string inPart = pixels;
         EXPECT_TRUE(inPart == drawReference()) << "drawn in part, the frame differs from the whole quads' frame";
-    }
-}
-
-TEST_F(RenderTest, DrawingsThatALaterOpaquePlateCoversWhollyAreLeftOutAndTheFrameStaysTheSame) {
-    // A plate of 40 x 30 texels in shades of brown, wholly opaque; the same with one texel clear or nearly opaque.
-    std::vector<std::uint32_t> shades(1200);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            shades[std::size_t(y * 40 + x)] =
-                std::uint32_t(120 + 3 * x) << 24 | std::uint32_t(60 + 2 * y) << 16 | 0x2000u | 0xFFu;
-    const auto plate = texture(40, 30, shades);
-    auto holed = shades, nearly = shades;
-    holed[12 * 40 + 14] &= 0xFFFFFF00u;  // over the patch's shown texels beneath
-    nearly[12 * 40 + 14] = (nearly[12 * 40 + 14] & 0xFFFFFF00u) | 0xFEu;
-    const auto holedPlate = texture(40, 30, holed), nearlyPlate = texture(40, 30, nearly);
-    // The patch of the test above: shows only in its middle.
-    std::vector<std::uint32_t> patchTexels(200, 0);
-    for (int y = 3; y < 7; ++y)
-        for (int x = 6; x < 14; ++x) patchTexels[std::size_t(y * 20 + x)] = 0x30C0F0FFu;
-    const auto patch = texture(20, 10, patchTexels);
-    const auto dark = texture(1, 1, {0x202080FFu}), halfMask = halves(8);
-
-    struct Case {
-        const char* what;
-        TexturePtr picture;  ///< none: a plate of one colour
-        float alpha;
-        BlendMode mode;
-        double rotation;
-        bool masked, clipped, grey, half;
-        int hidden;  ///< draws left out of the whole frame
-    };
-    const Case cases[] = {
-        {"an opaque picture", plate, 1, BlendMode::Normal, 0, false, false, false, false, 3},
-        {"an opaque colour", nullptr, 1, BlendMode::Normal, 0, false, false, false, false, 3},
-        {"a picture with one clear texel", holedPlate, 1, BlendMode::Normal, 0, false, false, false, false, 0},
-        {"a picture with one texel nearly opaque", nearlyPlate, 1, BlendMode::Normal, 0, false, false, false, false, 0},
-        {"a faded picture", plate, 0.99f, BlendMode::Normal, 0, false, false, false, false, 0},
-        {"a faded colour", nullptr, 0.99f, BlendMode::Normal, 0, false, false, false, false, 0},
-        {"a picture added", plate, 1, BlendMode::Add, 0, false, false, false, false, 0},
-        {"a picture multiplied", plate, 1, BlendMode::Multiply, 0, false, false, false, false, 0},
-        {"a picture screened", plate, 1, BlendMode::Screen, 0, false, false, false, false, 0},
-        {"a picture turned", plate, 1, BlendMode::Normal, 8, false, false, false, false, 0},
-        {"a masked picture", plate, 1, BlendMode::Normal, 0, true, false, false, false, 0},
-        {"a clipped picture", plate, 1, BlendMode::Normal, 0, false, true, false, false, 0},
-        {"a picture through an effect", plate, 1, BlendMode::Normal, 0, false, false, true, false, 0},
-        {"half a picture's quad", plate, 1, BlendMode::Normal, 0, false, false, false, true, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        stage = std::make_unique<Stage>(Size{100, 100});
-        stage->setTextures(&screen->textures());
-        Stage reference(Size{100, 100});
-        reference.setTextures(&screen->textures());
-        Ref<PictureQuad> patches[2];
-        // The reference draws its plate as an unrecognised mesh of the same triangles: nothing is left out there.
-        auto build = [&](Stage& s, int asMesh) {
-            auto back = create<Quad>(s, 100, 100, kRed);
-            back->x = back->y = 50;
-            back->colors = {kRed, kGreen, kBlue, kWhite};
-            auto greyed = create<Quad>(s, 10, 10, kGreen);  // drawn through an effect, before the rest
-            greyed->x = 62, greyed->y = 42, greyed->effect = Effect::grey();
-            auto p = create<PictureQuad>(s, 20, 10);
-            p->picture = patch, p->x = 45, p->y = 48;
-            patches[asMesh] = p;
-            auto added = create<Quad>(s, 10, 10, Color{0.3f, 0.2f, 0.6f, 1});
-            added->x = 60, added->y = 55, added->blendMode = BlendMode::Add;
-            auto masked = create<Quad>(s, 12, 12, kBlue);
-            masked->x = 40, masked->y = 56, masked->mask = Mask{halfMask, {12, 12}, 0, 0, 1, 1, 0};
-            auto across = create<Quad>(s, 20, 10, kWhite);  // half outside the plate: stays
-            across->texture = dark, across->x = 70, across->y = 40;
-            Ref<PictureQuad> plateQuad;
-            if (c.clipped) {
-                auto box = create<Container>(s, 24, 20);  // the plate's middle: what lies beneath sticks out
-                box->x = box->y = 50;
-                plateQuad = create<PictureQuad>(box, 40, 30);
-                plateQuad->x = 12, plateQuad->y = 10;
-            } else {
-                plateQuad = create<PictureQuad>(s, 40, 30);
-                plateQuad->x = plateQuad->y = 50;
-            }
-            plateQuad->picture = c.picture, plateQuad->asMesh = asMesh != 0;
-            plateQuad->color = c.picture ? Color{1, 1, 1, c.alpha} : Color{0.2f, 0.5f, 0.4f, c.alpha};
-            plateQuad->blendMode = c.mode, plateQuad->rotation = c.rotation;
-            if (c.masked) plateQuad->mask = Mask{halfMask, {40, 30}, 0, 0, 1, 1, 0};
-            if (c.grey) plateQuad->effect = Effect::grey();
-            plateQuad->halfOnly = c.half;
-        };
-        build(*stage, 0);
-        build(reference, 1);
-        auto drawReference = [&] { return drawWhole(reference); };
-        renderer().forgetFrame();
-        const int calls = draw().drawCalls;
-        const auto [whole, referenceCalls] = drawReference();
-        EXPECT_TRUE(pixels == whole) << "the frame differs from the one that draws everything";
-        EXPECT_EQ(calls, referenceCalls - c.hidden);
-
-        // The patch moves under the plate: the part drawn again lies within the plate, and the background beneath it,
-        // though larger than the plate, is left out there too where the plate is opaque.
-        draw();
-        draw();
-        for (auto& p : patches) p->x += 0.5, p->y -= 0.25;
-        const auto inParts = renderer().framesDrawnInPart();
-        const int partCalls = draw().drawCalls;
-        EXPECT_EQ(renderer().framesDrawnInPart(), inParts + 1);
-        const std::string moved = drawReference().first;
-        EXPECT_TRUE(pixels == moved) << "drawn in part, the frame differs from the one that draws everything";
-        if (c.hidden > 0) {
-            EXPECT_EQ(partCalls, 1) << "only the plate is drawn in the part";
-        } else {
-            EXPECT_GT(partCalls, 1) << "what lies under the plate is drawn too";
-        }
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/render/renderer.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -130,7 +129,6 @@ void Renderer::endFrame() {
     resetStacks();
     inFrame_ = false;
     std::erase_if(cache_, [](const auto& entry) { return entry.second.expired(); });
-    std::erase_if(opaque_, [](const auto& entry) { return entry.second.expired(); });
     pool_->endFrame();
     last_ = stats_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -341,7 +339,6 @@ void Renderer::resetStacks() {
     queuedVertices_.clear();
     queuedIndices_.clear();
     commands_.clear();
-    pieces_.clear();
     queuedMasks_.clear();
     masksQueued_ = false;
     batchOpen_ = false;
@@ -462,31 +459,10 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
         a.width = ax1 - a.x, a.height = ay1 - a.y;
     }
     if (trimmed) commands_.back().trimmed = true;
-
-    // An opaque rectangle, drawn normally outside every mask and clip, paints each pixel wholly inside it with its
-    // own colour, whatever lay beneath.
-    PixelArea cover;
-    const bool opaqueColour =
-        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a >= 1.f; });
-    if (blend == BlendMode::Normal && masks_.empty() && clipDepth_ == 0 && opaqueColour &&
-        (!texture || isOpaque(texture)) && fillsBounds(vertices, indices.first(whole))) {
-        const auto inside = [](double from, double to, double origin, double scale, int size) {
-            const double a = std::clamp(std::ceil((from - origin) * scale), 0.0, double(size));
-            const double b = std::clamp(std::floor((to - origin) * scale), 0.0, double(size));
-            return std::pair{int(a), int(std::max(a, b))};
-        };
-        const auto [cx0, cx1] = inside(x0, x1, t.xMin, sx, target_.width);
-        const auto [cy0, cy1] = inside(y0, y1, t.yMin, sy, target_.height);
-        cover = {cx0, cy0, cx1 - cx0, cy1 - cy0};
-    }
-
     const auto base = std::uint32_t(queuedVertices_.size());
     append(queuedVertices_, vertices);
-    Command& batch = commands_.back();
-    if (batch.pieceCount == 0) batch.firstPiece = std::uint32_t(pieces_.size());
-    ++batch.pieceCount;
-    pieces_.push_back({std::uint32_t(queuedIndices_.size()), std::uint32_t(whole), reach, cover});
     for (std::size_t i = 0; i < whole; ++i) queuedIndices_.push_back(base + indices[i]);
+    Command& batch = commands_.back();
     batch.indexCount += std::uint32_t(whole);
     batch.highest = std::uint32_t(queuedVertices_.size() - 1);
     stats_.triangles += int(whole / 3);
@@ -524,68 +500,9 @@ void Renderer::append(std::vector<GpuVertex>& to, std::span<const Vertex> vertic
     }
 }
 
-namespace {
-
-bool holds(const auto& outer, const auto& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-template <class Area>
-Area overlap(const Area& a, const Area& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-}
-
-}  // namespace
-
-bool Renderer::fillsBounds(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
-    if (vertices.size() != 4 || indices.size() != 6) return false;
-    float x0 = vertices[0].x, y0 = vertices[0].y, x1 = x0, y1 = y0;
-    for (const auto& v : vertices)
-        x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
-    // Each vertex on its own corner: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
-    int corner[4] = {};
-    bool seen[4] = {};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vertex& v = vertices[i];
-        if ((v.x != x0 && v.x != x1) || (v.y != y0 && v.y != y1)) return false;
-        corner[i] = (v.x == x1 ? 1 : 0) + (v.y == y1 ? 2 : 0);
-        if (std::exchange(seen[corner[i]], true)) return false;
-    }
-    // Two triangles of three corners each, the corner that each leaves out opposite the other's: they meet along a
-    // diagonal and fill the rectangle.
-    int missing[2] = {};
-    for (int t = 0; t < 2; ++t) {
-        int used = 0;
-        for (int k = 0; k < 3; ++k) used |= 1 << corner[indices[std::size_t(t * 3 + k)]];
-        if (std::popcount(unsigned(used)) != 3) return false;
-        missing[t] = std::countr_zero(unsigned(~used & 0xF));
-    }
-    return missing[0] + missing[1] == 3;
-}
-
-void Renderer::hideCovered() {
-    const bool inPart = scissor_ && target_.fbo == scissorFbo_;
-    const PixelArea drawn = inPart ? *scissor_ : PixelArea{0, 0, target_.width, target_.height};
-    constexpr std::size_t kMostCovers = 16;  // enough for the plates of a screen; the rest are only drawn
-    covers_.clear();
-    for (std::size_t i = pieces_.size(); i-- > 0;) {
-        Piece& p = pieces_[i];
-        const PixelArea shows = overlap(p.reach, drawn);
-        p.hidden = shows.width == 0 || shows.height == 0 ||
-                   std::any_of(covers_.begin(), covers_.end(), [&](const PixelArea& c) { return holds(c, shows); });
-        if (p.hidden || p.cover.width == 0 || p.cover.height == 0 || covers_.size() >= kMostCovers) continue;
-        const PixelArea c = overlap(p.cover, drawn);
-        if (c.width > 0 && c.height > 0) covers_.push_back(c);
-    }
-}
-
 void Renderer::flush() {
     batchOpen_ = false;
     if (commands_.empty()) return;
-    hideCovered();
     // One stretch of GL for the whole queue: its vertices and indices go over once, and each command sets only the
     // state that differs from the command before it.
     const GlClock::Span gl(glClock_);
@@ -600,9 +517,6 @@ void Renderer::flush() {
     const Command* scissored = nullptr;  ///< the trimmed draw whose pixels the scissor holds, if any
     glActiveTexture(GL_TEXTURE0);
     for (const Command& c : commands_) {
-        const auto piecesOf = std::span(pieces_).subspan(c.firstPiece, c.pieceCount);
-        if (c.pieceCount > 0 && std::all_of(piecesOf.begin(), piecesOf.end(), [](const Piece& p) { return p.hidden; }))
-            continue;
         if (c.trimmed || scissored) applyScissor(c.trimmed ? &c : nullptr);
         scissored = c.trimmed ? &c : nullptr;
         const bool clip = c.kind != Command::Kind::Colour;
@@ -637,25 +551,8 @@ void Renderer::flush() {
             if (blend != c.blend) setBlend(*(blend = c.blend));
             if (stencil != c.clipDepth) applyStencil(int(stencil = c.clipDepth));
         }
-        const auto draw = [&](std::uint32_t first, std::uint32_t count) {
-            glDrawRangeElements(GL_TRIANGLES, c.lowest, c.highest, GLsizei(count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(std::uintptr_t(first) * sizeof(std::uint32_t)));
-        };
-        if (c.pieceCount == 0) {
-            draw(c.firstIndex, c.indexCount);
-        } else {
-            // The runs of draws that something still shows of, each in one call.
-            for (std::size_t i = 0; i < piecesOf.size();) {
-                if (piecesOf[i].hidden) {
-                    ++i;
-                    continue;
-                }
-                const std::uint32_t first = piecesOf[i].firstIndex;
-                std::uint32_t count = 0;
-                for (; i < piecesOf.size() && !piecesOf[i].hidden; ++i) count += piecesOf[i].indexCount;
-                draw(first, count);
-            }
-        }
+        glDrawRangeElements(GL_TRIANGLES, c.lowest, c.highest, GLsizei(c.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(std::uintptr_t(c.firstIndex) * sizeof(std::uint32_t)));
         if (!clip) ++stats_.drawCalls;
     }
     if (!colour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -663,7 +560,6 @@ void Renderer::flush() {
     queuedVertices_.clear();
     queuedIndices_.clear();
     commands_.clear();
-    pieces_.clear();
     queuedMasks_.clear();
     masksQueued_ = false;
 }

@@ -190,20 +190,7 @@ private:
         /// leave the pixels beneath as they are (see `drawnArea`), it is drawn only there, within the part drawn.
         bool trimmed = false;
         PixelArea trim;
-        std::uint32_t firstPiece = 0, pieceCount = 0;  ///< its draws in `pieces_`, for a colour batch
     };
-    /// One draw of a colour batch: its indices, the pixels that it may change and those that it paints wholly
-    /// opaque, whatever lay beneath (empty unless it is an unturned rectangle of an opaque picture or colour, drawn
-    /// normally without a mask or clip). A draw that later ones paint over wholly, within the part drawn, is left out.
-    struct Piece {
-        std::uint32_t firstIndex = 0, indexCount = 0;
-        PixelArea reach, cover;
-        bool hidden = false;
-    };
-    /// Whether a quad's two triangles fill the rectangle of its four corners, each vertex on a corner of its own.
-    static bool fillsBounds(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
-    /// Marks the queued draws that a later opaque draw of the queue hides wholly, or that lie outside the part drawn.
-    void hideCovered();
     /// Starts a command at the end of the queue, in the masks and clips in force; the batch stays open for more
     /// triangles of its texture and blend mode when it is a colour batch.
     Command& queue(Command::Kind kind, std::uint32_t texture, BlendMode blend);
@@ -249,11 +236,7 @@ private:
     std::uint32_t uploadFile(std::string_view path, BaseDir dir);
     /// Premultiplies a decoded picture where it lies and sends it to a new GL texture; gives its name, and in
     /// `shown` the texels that are not wholly transparent.
-    /// `opaque` is cleared when any texel is not wholly opaque.
-    std::uint32_t uploadSurface(SDL_Surface& surface, Texture::Texels& shown, bool& opaque);
-    /// Notes whether every texel of a texture is wholly opaque, as its pixels were sent.
-    void noteOpaque(const TexturePtr& texture, bool opaque);
-    bool isOpaque(const Texture* texture) const;
+    std::uint32_t uploadSurface(SDL_Surface& surface, Texture::Texels& shown);
     /// A texture of straight pixels, packed rows; null when they are none or too large for GL.
     TexturePtr uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key);
     bool fits(int width, int height) const;
@@ -293,10 +276,6 @@ private:
     std::vector<GpuVertex> queuedVertices_;
     std::vector<std::uint32_t> queuedIndices_;
     std::vector<Command> commands_;
-    std::vector<Piece> pieces_;
-    std::vector<PixelArea> covers_;  ///< while the queue is sent: the opaque areas of the draws after the one looked at
-    /// The textures whose texels were all wholly opaque when they were sent.
-    std::unordered_map<const Texture*, std::weak_ptr<const Texture>> opaque_;
     std::vector<MaskState> queuedMasks_;  ///< each set of masks that a queued command draws in
     bool masksQueued_ = false;            ///< the masks in force are the last set in `queuedMasks_`
     bool batchOpen_ = false;              ///< the last command takes more triangles of its texture and blend mode

@@ -36,20 +36,15 @@ Surface decodeFile(const Folders& folders, std::string_view path, BaseDir dir) {
 }
 
 /// Premultiplies `width` pixels of straight RGBA from `in` to `out`, which may be the same row: filtering straight
-/// colour would darken every soft edge. Row `row`'s pixels that are not wholly transparent widen `shown`; one that is
-/// not wholly opaque clears `opaque`.
-void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width, int row, Texture::Texels& shown,
-                    bool& opaque) {
+/// colour would darken every soft edge. Row `row`'s pixels that are not wholly transparent widen `shown`.
+void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width, int row, Texture::Texels& shown) {
     int first = width, last = -1;
-    unsigned lowest = 255;
     for (std::size_t i = 0, n = std::size_t(width) * 4; i < n; i += 4) {
         const unsigned a = in[i + 3];
         for (std::size_t c = 0; c < 3; ++c) out[i + c] = std::uint8_t((in[i + c] * a + 127) / 255);
         out[i + 3] = std::uint8_t(a);
-        lowest = std::min(lowest, a);
         if (a != 0) first = std::min(first, int(i / 4)), last = int(i / 4);
     }
-    if (lowest < 255) opaque = false;
     if (last < 0) return;
     if (shown.x1 <= shown.x0) {
         shown = {first, row, last + 1, row + 1};
@@ -89,14 +84,12 @@ TexturePtr Renderer::uploadStraight(const std::uint8_t* rgba, int width, int hei
     if (!rgba || !fits(width, height)) return nullptr;
     std::vector<std::uint8_t> premultiplied(std::size_t(width) * std::size_t(height) * 4);
     Texture::Texels shown;
-    bool opaque = true;
     for (int row = 0; row < height; ++row) {
         const std::size_t at = std::size_t(row) * std::size_t(width) * 4;
-        premultiplyRow(rgba + at, premultiplied.data() + at, width, row, shown, opaque);
+        premultiplyRow(rgba + at, premultiplied.data() + at, width, row, shown);
     }
     auto texture = upload(premultiplied.data(), width, height, width, std::move(key));
     texture->setShown(shown);
-    noteOpaque(texture, opaque);
     return texture;
 }
 
@@ -128,10 +121,8 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
                        : nullptr;
     if (!texture) {
         Texture::Texels shown;
-        bool opaque = true;
-        texture = std::make_shared<Texture>(uploadSurface(*surface, shown, opaque), surface->w, surface->h, key);
+        texture = std::make_shared<Texture>(uploadSurface(*surface, shown), surface->w, surface->h, key);
         texture->setShown(shown);
-        noteOpaque(texture, opaque);
     }
     cache_[key] = texture;
     return texture;
@@ -140,17 +131,16 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
 std::uint32_t Renderer::uploadFile(std::string_view path, BaseDir dir) {
     const Surface surface = decodeFile(folders_, path, dir);
     Texture::Texels shown;
-    bool opaque = true;
-    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface, shown, opaque) : 0;
+    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface, shown) : 0;
 }
 
-std::uint32_t Renderer::uploadSurface(SDL_Surface& surface, Texture::Texels& shown, bool& opaque) {
+std::uint32_t Renderer::uploadSurface(SDL_Surface& surface, Texture::Texels& shown) {
     // The decoded pixels are premultiplied where they lie and handed to GL as they are: a large picture is not
     // copied again on its way, and nothing of it stays behind once GL has it.
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int row = 0; row < surface.h; ++row) {
         std::uint8_t* line = pixels + std::ptrdiff_t(row) * surface.pitch;
-        premultiplyRow(line, line, surface.w, row, shown, opaque);
+        premultiplyRow(line, line, surface.w, row, shown);
     }
     return uploadName(pixels, surface.w, surface.h, surface.pitch / 4);
 }
@@ -218,19 +208,6 @@ TexturePtr Renderer::capture(const Object& target, const Rect& contentArea) {
     restoreState(std::move(saved));
     const GLuint name = picture->releaseTexture();
     return std::make_shared<Texture>(name, w, h, "snapshot:" + std::to_string(nextKey_++));
-}
-
-void Renderer::noteOpaque(const TexturePtr& texture, bool opaque) {
-    if (!texture) return;
-    if (opaque)
-        opaque_[texture.get()] = texture;
-    else
-        opaque_.erase(texture.get());
-}
-
-bool Renderer::isOpaque(const Texture* texture) const {
-    const auto it = opaque_.find(texture);
-    return it != opaque_.end() && !it->second.expired();
 }
 
 }  // namespace ost::platform
