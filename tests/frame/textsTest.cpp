@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <random>
 #include <regex>
 #include <set>
@@ -239,6 +242,114 @@ TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
     }
 }
 
+// Arabic gives a counted noun its form by the number: one, two, three to ten, eleven to ninety-nine, and the rest. A
+// text that sets a count before a noun gives the noun's forms in a plural marker, as the countdowns do; a count after
+// a "-" or "/" (a range, a fraction) counts nothing by itself.
+TEST(ShippedTexts, ArabicCountsGiveTheirNounEveryForm) {
+    const std::regex markers(R"(#replace_[A-Za-z0-9_]+\[[^\]]*\]#)");
+    const std::regex countThenNoun(
+        R"((^|[^-/])#[A-Za-z0-9_]+# (ساعات|ساعة|أيام|يومًا|يوم|قراصنة|سفن|فرسان|بحّارة|أعضاء|تحالفات|وزراء|تخمينات|نقاط|نقطة|زيجات|ولائم|مقاعد|مبادلات|دقائق|دقيقة|ثانية|ثوانٍ)(?=\s|$|[.,:;!?)]|،|؛|؟))");
+    const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
+    for (const char* file : {"ar.json", "tc/ar.json", "story/ar.json"}) {
+        std::vector<std::pair<std::string, std::string>> all;
+        eachText(test::readJsonFile(lang / file), "", all);
+        EXPECT_GT(all.size(), 100u) << file;
+        for (const auto& [key, text] : all)
+            EXPECT_FALSE(std::regex_search(std::regex_replace(text, markers, ""), countThenNoun))
+                << file << ": " << key << " \"" << text << "\"";
+    }
+
+    Dictionaries texts;
+    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), "ar");
+    const auto tc = [&](const char* key) {
+        const auto* t = texts.tcText(key);
+        return t && std::holds_alternative<std::string>(*t) ? std::get<std::string>(*t) : std::string("noLanguage");
+    };
+    struct Case {
+        std::string text;
+        std::function<TextArgs(int)> args;
+        std::array<const char*, 5> forms;  // for 1, 2, 7, 25 and 300
+    };
+    const Case cases[] = {
+        {std::string(texts.langFile("AllianceScene_Event_Text")),
+         [](int n) {
+             return TextArgMap{{"lv", 3}, {"num", n}};
+         },
+         {"مستوى التحالف 3، 1 عضو", "مستوى التحالف 3، 2 عضوان", "مستوى التحالف 3، 7 أعضاء", "مستوى التحالف 3، 25 عضوًا",
+          "مستوى التحالف 3، 300 عضو"}},
+        {std::string(texts.langFile("FightPirateScene_PersonalAchievement1")),
+         [](int n) { return TextArg(n); },
+         {"اهزم 1 قرصان", "اهزم 2 قرصانين", "اهزم 7 قراصنة", "اهزم 25 قرصانًا", "اهزم 300 قرصان"}},
+        {std::string(texts.langFile("Public_Team_Tip12")),
+         [](int n) {
+             return TextArgMap{{"num", n}};
+         },
+         {"مغادرة الفريق؟ لن تنضم لفريق آخر لمدة 1 ساعة", "مغادرة الفريق؟ لن تنضم لفريق آخر لمدة 2 ساعتين",
+          "مغادرة الفريق؟ لن تنضم لفريق آخر لمدة 7 ساعات", "مغادرة الفريق؟ لن تنضم لفريق آخر لمدة 25 ساعة",
+          "مغادرة الفريق؟ لن تنضم لفريق آخر لمدة 300 ساعة"}},
+        {tc("MainTaskTypeName_050_Describe"),
+         [](int n) { return TextArg(n); },
+         {"احضر 1 وليمة", "احضر 2 وليمتين", "احضر 7 ولائم", "احضر 25 وليمة", "احضر 300 وليمة"}},
+    };
+    const int counts[] = {1, 2, 7, 25, 300};
+    for (const auto& c : cases)
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(sharpReplace(c.text, c.args(counts[i]), "ar"), c.forms[i]);
+}
+
+// The Arabic letters of `text` without their vowel marks, one word an entry.
+std::vector<std::string> bareArabicWords(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool arabic = lead >= 0xD8 && lead <= 0xDB && i + 1 < text.size();
+        if (!arabic) {
+            if (!words.back().empty()) words.emplace_back();
+            ++i;
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        const bool mark = lead == 0xD9 && ((next >= 0x8B && next <= 0x92) || next == 0xB0);
+        if (!mark) words.back() += text.substr(i, 2);
+        i += 2;
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// Each minister is spelled one way in Arabic: his short name, as written, in his full name, his lines and his
+// introduction, and no text writes his name with other vowel marks or none. The book titles' "فن" ("art of war") is
+// a word of its own.
+TEST(ShippedTexts, ArabicSpellsEachMinistersNameOneWay) {
+    const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
+    const auto tc = test::readJsonFile(lang / "tc/ar.json");
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const char* file : {"ar.json", "tc/ar.json", "story/ar.json"})
+        eachText(test::readJsonFile(lang / file), "", all);
+    const std::regex books(R"((Talent|Item)_\d+_Name)");
+    int ministers = 0;
+    for (const auto& kv : tc.as_object()) {
+        const std::string key(kv.key());
+        if (!key.starts_with("Counsellor_") || !key.ends_with("_ShortName") || !kv.value().is_string()) continue;
+        ++ministers;
+        const std::string id = key.substr(0, key.size() - std::string_view("_ShortName").size());
+        const std::string name(kv.value().get_string());
+        const auto bare = bareArabicWords(name);
+        ASSERT_EQ(bare.size(), 1u) << key;
+        for (const auto& [textKey, text] : all) {
+            if (std::regex_match(textKey, books)) continue;
+            const auto words = bareArabicWords(text);
+            const bool names = std::find(words.begin(), words.end(), bare.front()) != words.end();
+            if (names) {
+                EXPECT_NE(text.find(name), std::string::npos) << textKey << " spells " << name << ": " << text;
+            }
+            if (textKey == id + "_Name" || textKey == id + "_Introduction") {
+                EXPECT_TRUE(names) << textKey << " does not name " << name << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(ministers, 20);
+}
+
 // The player may be a king or a queen: the first boss's taunt names neither. The guide's lesson names the building
 // the player must tap as the map names it.
 TEST(ShippedTexts, TheRoadsWordsFitThePlayerAndTheMap) {
@@ -256,6 +367,25 @@ TEST(ShippedTexts, TheRoadsWordsFitThePlayerAndTheMap) {
         const std::string lesson(texts.langFile("HomeScene_HomeScene_Text_Guide2"));
         EXPECT_NE(lesson.find("&" + building + "&"), std::string::npos)
             << code << ": the lesson \"" << lesson << "\" does not name \"" << building << "\"";
+    }
+}
+
+// The player picks a young or an old face for the ruler: the opening story says nothing of the ruler's age, whichever
+// face stands beside its words.
+TEST(ShippedTexts, TheOpeningStoryFitsEveryFace) {
+    Dictionaries texts;
+    const std::pair<const char*, std::vector<std::string>> ages[] = {
+        {"en", {"young", "Young", "old age", "aged"}},
+        {"zh-cn", {"年轻", "年少", "年幼", "年迈", "老朽"}},
+        {"ar", {"صغير", "شاب", "فتي"}}};
+    for (const auto& [code, words] : ages) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        for (int line = 1; line <= 15; ++line) {
+            const std::string key = "BeginningStory_" + std::to_string(line) + "_Dialog";
+            const std::string text(texts.storyFile(key));
+            for (const auto& w : words)
+                EXPECT_EQ(text.find(w), std::string::npos) << code << " " << key << ": " << text;
+        }
     }
 }
 

@@ -204,6 +204,44 @@ TEST_F(RenderTest, BlendModesComposeOverWhatIsBeneath) {
     }
 }
 
+TEST_F(RenderTest, DrawingWithoutAPictureGivesThePixelsOfAWhitePicture) {
+    // The same shapes drawn without a picture and with a picture of one white texel: faint and strong colours,
+    // gradients, every blend mode, rotated, masked, clipped and inside an effect, over a gradient.
+    auto white = texture(1, 1, {0xFFFFFFFF});
+    auto mask = halves(16);
+    auto build = [&](Stage& s, const TexturePtr& picture) {
+        auto back = create<Quad>(s, 100, 100, kRed);
+        back->x = back->y = 50, back->texture = picture;
+        back->colors = {Color{0.9f, 0.2f, 0.1f, 1}, kGreen, Color{0.1f, 0.3f, 0.8f, 1}, Color{0.5f, 0.5f, 0.5f, 1}};
+        const Color tints[] = {
+            {1, 1, 1, 0.01f}, {0.3f, 0.6f, 0.9f, 0.5f}, {0.8f, 0.1f, 0.4f, 1}, {0.2f, 0.9f, 0.7f, 0.33f}};
+        const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
+        for (int i = 0; i < 16; ++i) {
+            auto q = create<Quad>(s, 30, 14, tints[i % 4]);
+            q->x = 15 + 23 * (i % 4), q->y = 12 + 23 * (i / 4), q->rotation = 7 * i;
+            q->texture = picture, q->blendMode = modes[i / 4];
+            q->colors[2] = Color{0.5f, 0.5f, 1, tints[i % 4].a * 0.5f};
+        }
+        auto masked = create<Quad>(s, 40, 40, Color{1, 1, 0, 0.7f});
+        masked->x = masked->y = 70, masked->texture = picture;
+        masked->mask = Mask{mask, {40, 40}, 0, 0, 1, 1, 30};
+        auto box = create<Container>(s, 30, 30);
+        box->x = 30, box->y = 70, box->rotation = 20;
+        auto clipped = create<Quad>(box, 60, 60, Color{0, 0.5f, 1, 0.6f});
+        clipped->texture = picture;
+        auto grey = create<Quad>(s, 20, 20, Color{0.2f, 0.8f, 0.4f, 0.9f});
+        grey->x = grey->y = 88, grey->texture = picture;
+        grey->effect = Effect::grey();
+    };
+    build(*stage, white);
+    draw();
+    const std::string withPicture = pixels;
+    stage = std::make_unique<Stage>(Size{100, 100});
+    build(*stage, nullptr);
+    EXPECT_GT(draw().drawCalls, 1);
+    EXPECT_TRUE(pixels == withPicture) << "drawing without a picture changed pixels";
+}
+
 TEST_F(RenderTest, ContainersClipTheirChildrenAlsoRotatedAndNested) {
     background(kBlue);
     auto box = create<Container>(*stage, 40, 40);
@@ -910,6 +948,111 @@ TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeF
     draw();
     EXPECT_TRUE(pixels == crossed);
     EXPECT_PX(at(50, 50), 0, 255, 0, 1);
+}
+
+/// A picture's quad, drawn as a quad or, for comparison, as the same two triangles with a fifth vertex nothing uses
+/// (which draws the same pixels without being known for a quad).
+class PictureQuad : public Object {
+public:
+    explicit PictureQuad(Stage& stage, double w = 0, double h = 0) : Object(stage) { size_ = {w, h}; }
+    TexturePtr picture;
+    bool asMesh = false;
+    Color color{1, 1, 1, 1};
+    bool flipped = false;  ///< the picture upside down by its texture coordinates
+
+protected:
+    void drawSelf(DrawContext& ctx, const Affine& toContent) const override {
+        Vec2 q[4];
+        contentQuad(toContent, q);
+        const Color c = color * Color{1, 1, 1, ctx.alpha()};
+        const float v0 = flipped ? 1.f : 0.f, v1 = flipped ? 0.f : 1.f;
+        const Vertex v[5] = {{float(q[0].x), float(q[0].y), 0, v0, c},
+                             {float(q[1].x), float(q[1].y), 1, v0, c},
+                             {float(q[2].x), float(q[2].y), 1, v1, c},
+                             {float(q[3].x), float(q[3].y), 0, v1, c},
+                             {float(q[0].x), float(q[0].y), 0, v0, c}};
+        static constexpr std::uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+        ctx.drawTriangles(picture.get(), std::span(v, asMesh ? 5 : 4), kIndices, blendMode);
+    }
+};
+
+TEST_F(RenderTest, APicturesClearEdgesAreLeftOutOfItsDrawingAndOfWhatAFrameDrawsAgain) {
+    // 20 x 10 texels, of which only x 6..13 and y 3..6 show anything (a soft patch); the rest is clear.
+    std::vector<std::uint32_t> texels(200, 0x40C08000);  // colour without alpha: clear once premultiplied
+    for (int y = 3; y < 7; ++y)
+        for (int x = 6; x < 14; ++x)
+            texels[std::size_t(y * 20 + x)] =
+                (std::uint32_t(40 * (x - 5)) << 24) | 0x3000u | std::uint32_t(60 * (y - 2));
+    const auto patch = texture(20, 10, texels);
+    ASSERT_EQ(patch->shown().x0, 6);
+    ASSERT_EQ(patch->shown().y1, 7);
+    struct Placed {
+        double x, y, xScale, yScale, rotation;
+        BlendMode mode;
+        bool flipped, grey, masked;
+    };
+    const Placed placed[] = {
+        {20.3, 15.6, 1, 1, 0, BlendMode::Normal, false, false, false},
+        {55.5, 20.25, 2.5, 1.5, 0, BlendMode::Add, false, false, false},
+        {30, 45.7, -1.5, 1, 0, BlendMode::Multiply, false, false, false},
+        {70.1, 60, 1, -2, 0, BlendMode::Screen, true, false, false},
+        {40.4, 80.2, 1.2, 1.2, 0, BlendMode::Normal, true, true, false},
+        {80.6, 85.5, 1, 1, 0, BlendMode::Normal, false, false, true},
+        {50, 50, 1.3, 1.3, 25, BlendMode::Normal, false, false, false},
+        {97, 3, 3, 3, 0, BlendMode::Normal, false, false, false},
+    };
+    const auto mask = halves(8);
+    std::vector<Ref<PictureQuad>> quads[2];
+    auto build = [&](Stage& s, int asMesh) {
+        auto back = create<Quad>(s, 100, 100, kRed);
+        back->x = back->y = 50;
+        back->colors = {Color{0.9f, 0.2f, 0.1f, 1}, kGreen, Color{0.1f, 0.3f, 0.8f, 1}, Color{0.5f, 0.5f, 0.5f, 1}};
+        for (const Placed& p : placed) {
+            auto q = create<PictureQuad>(s, 20, 10);
+            q->picture = patch, q->asMesh = asMesh != 0;
+            q->x = p.x, q->y = p.y, q->xScale = p.xScale, q->yScale = p.yScale, q->rotation = p.rotation;
+            q->blendMode = p.mode, q->flipped = p.flipped;
+            q->color = Color{1, 0.9f, 0.8f, 0.9f};
+            if (p.grey) q->effect = Effect::grey();
+            if (p.masked) q->mask = Mask{mask, {20, 20}, 0, 0, 1, 1, 0};
+            quads[asMesh].push_back(q);
+        }
+    };
+    Stage reference(Size{100, 100});
+    reference.setTextures(&screen->textures());
+    build(*stage, 0);
+    build(reference, 1);
+    auto drawReference = [&] {
+        renderer().forgetFrame();
+        screen->draw(reference);
+        reference.endFrame();
+        const std::string p = screen->readPixels();
+        renderer().forgetFrame();
+        return p;
+    };
+    draw();
+    EXPECT_TRUE(pixels == drawReference()) << "the quads drawn where their pictures show differ from the whole quads";
+
+    // Moved by fractions of a pixel, each frame is drawn in part and equals the whole quads' frame.
+    for (int step = 1; step <= 4; ++step) {
+        SCOPED_TRACE(step);
+        for (int m = 0; m < 2; ++m)
+            for (std::size_t i = 0; i < quads[m].size(); ++i) {
+                quads[m][i]->x = placed[i].x + 0.37 * step;
+                quads[m][i]->y = placed[i].y - 0.21 * step * double(i % 3);
+            }
+        draw();  // after a frame of the reference: drawn whole
+        draw();
+        const auto before = renderer().pixelsDrawn(), inParts = renderer().framesDrawnInPart();
+        for (int m = 0; m < 2; ++m) quads[m][0]->x += 0.5;
+        draw();
+        // The first quad covers 20 x 10 pixels, before and now 23 x 12 with a pixel's rim: only its patch and a
+        // texel and a half around it are drawn again (16 x 10 at most).
+        EXPECT_LE(renderer().pixelsDrawn() - before, 160u);
+        EXPECT_EQ(renderer().framesDrawnInPart(), inParts + 1);
+        const std::string inPart = pixels;
+        EXPECT_TRUE(inPart == drawReference()) << "drawn in part, the frame differs from the whole quads' frame";
+    }
 }
 
 TEST_F(RenderTest, AnEffectUnderSeveralPartsOfAFrameDrawsItsObjectOnce) {

@@ -147,6 +147,35 @@ TEST_F(TextTest, AlignmentPlacesLinesOnThePhysicalSideInBothDirections) {
     EXPECT_NEAR(line.xMin, 300 - line.xMax, 0.5);
 }
 
+// Paragraphs of one text stand on its side whatever their own direction: a link between two Arabic lines too.
+TEST_F(TextTest, EveryParagraphOfATextStandsOnItsSide) {
+    struct Case {
+        const char* text;
+        TextAlign align;
+    };
+    const Case cases[] = {
+        {"شارك على صفحتك\n\nhttps://court.example/?heroid=5\n\nانشره.", TextAlign::Right},
+        {"شارك على صفحتك\nSilver 12\nانشره.", TextAlign::Left},
+        {"Silver\nGold 5", TextAlign::Right},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto t = text(c.text, 24, 400, 0, c.align);
+        for (const Rect& l : t->metrics().lines) {
+            if (l.width() <= 0) continue;
+            if (c.align == TextAlign::Right)
+                EXPECT_NEAR(l.xMax, 400, 0.5);
+            else
+                EXPECT_NEAR(l.xMin, 0, 0.5);
+        }
+    }
+    // The link still reads from the left inside its paragraph.
+    TextEngine& engine = textEngine(stage);
+    const TextStyle shared{"شارك\nhttps://court.example", {}, 24, 400, TextAlign::Right};
+    const std::size_t link = shared.text.find("https");
+    EXPECT_LT(engine.caretAt(shared, link + 1).xMin, engine.caretAt(shared, link + 6).xMin);
+}
+
 TEST_F(TextTest, RightToLeftTextRunsFromTheRight) {
     TextEngine& engine = textEngine(stage);
     const TextStyle arabic{"مرحبا بكم", {}, 24, 0, TextAlign::Left};

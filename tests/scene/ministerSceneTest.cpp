@@ -113,7 +113,8 @@ TEST_F(MinisterScreensTest, NewMinistersSpeakOnceAndTheirBubblesGoTogether) {
     EXPECT_FALSE(list->tMinisterBtn.at(2)->bubble->isVisible);  // a later list has no bubbles
 }
 
-// A new minister's bubble speaks over its own card only: it covers no other card of the list, in any row.
+// A new minister's bubble speaks over its own card only: it covers no other card of the list, in any row, nor its own
+// card's level and name.
 TEST_F(MinisterScreensTest, ANewMinistersBubbleCoversNoOtherCard) {
     std::string all = unlocked(1, 9);
     for (std::int64_t id = 2; id <= 6; ++id) all += "," + unlocked(id, 1);
@@ -133,6 +134,11 @@ TEST_F(MinisterScreensTest, ANewMinistersBubbleCoversNoOtherCard) {
                 << "the bubble of minister " << id << " covers the card of minister " << other << ": bubble "
                 << bubble.yMin << ".." << bubble.yMax << ", card " << otherCard->btnMinister->contentBounds().yMin
                 << ".." << otherCard->btnMinister->contentBounds().yMax;
+        }
+        for (const auto* own : {card.lvText.get(), card.nameText.get()}) {
+            ASSERT_TRUE(own);
+            EXPECT_FALSE(overlap(bubble, own->contentBounds()))
+                << "the bubble of minister " << id << " covers its own card's \"" << own->text() << "\"";
         }
     }
 }

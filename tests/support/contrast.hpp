@@ -68,12 +68,31 @@ inline double contrastOf(const DrawnFrame& f, const Rect& bounds, const Color& i
     return shade < 0 ? 0 : contrastRatio(luminance(ink), shade);
 }
 
+/// The contrast of `text` within `bounds` on the frame; 0 when they hold no pixel.
+inline double contrastOf(const DrawnFrame& f, const platform::Text& text, const Rect& bounds) {
+    const auto& fill = text.fill();
+    if (!fill.gradient) return contrastOf(f, bounds, fill.color);
+    return std::min(contrastOf(f, bounds, fill.gradient->from), contrastOf(f, bounds, fill.gradient->to));
+}
+
 /// The contrast of `text` on the frame; 0 when its bounds hold no pixel.
 inline double contrastOf(const DrawnFrame& f, const platform::Text& text) {
-    const auto& fill = text.fill();
-    if (!fill.gradient) return contrastOf(f, text.contentBounds(), fill.color);
-    return std::min(contrastOf(f, text.contentBounds(), fill.gradient->from),
-                    contrastOf(f, text.contentBounds(), fill.gradient->to));
+    return contrastOf(f, text, text.contentBounds());
+}
+
+/// The weakest contrast along `text`, measured in slices about a glyph wide: a text that lies partly on a dark and
+/// partly on a light picture reads only as well as its worst part.
+inline double leastContrastAlong(const DrawnFrame& f, const platform::Text& text) {
+    const Rect b = text.contentBounds();
+    const double width = b.xMax - b.xMin, height = b.yMax - b.yMin;
+    if (width <= 0 || height <= 0) return 0;
+    const int slices = std::max(1, int(std::lround(width / (0.6 * height))));
+    double least = contrastOf(f, text, b);
+    for (int i = 0; i < slices; ++i)
+        least = std::min(
+            least,
+            contrastOf(f, text, {b.xMin + width * i / slices, b.yMin, b.xMin + width * (i + 1) / slices, b.yMax}));
+    return least;
 }
 
 /// The contrast within `bounds` as drawn, knowing nothing of the text's colour: the median shade of the box against

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "gameUI/figures/figures.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
 
@@ -42,6 +43,35 @@ void mirroredTexts(const platform::Object& root, std::vector<std::string>& out) 
         for (const auto& c : g->children()) mirroredTexts(*c, out);
 }
 
+bool hasArabicLetter(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xD8 && lead <= 0xDB) return true;  // U+0600 to U+06FF
+    }
+    return false;
+}
+
+// A paragraph of Arabic reads from the right: each of its lines, as laid out and seen, ends at its right edge. A text
+// seen turned (the check above) or centred is not judged here.
+void leftAlignedParagraphs(const platform::Object& root, std::vector<std::string>& out) {
+    if (!root.isVisible) return;
+    if (const auto* t = dynamic_cast<const platform::Text*>(&root)) {
+        const auto& lines = t->metrics().lines;
+        if (lines.size() > 1 && t->align() != platform::TextAlign::Center && hasArabicLetter(t->text()) && shown(*t) &&
+            shownXScale(*t) > 0) {
+            double right = 0;
+            for (const auto& l : lines) right = std::max(right, l.xMax);
+            for (const auto& l : lines)
+                if (l.width() > 0 && l.xMax < right - 1) {
+                    out.push_back(t->text());
+                    break;
+                }
+        }
+    }
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children()) leftAlignedParagraphs(*c, out);
+}
+
 struct ArabicScreens : testing::Test, OffscreenGame {
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(open(450, 800, "ar"));
@@ -51,9 +81,7 @@ struct ArabicScreens : testing::Test, OffscreenGame {
 
     /// Plays `lines` (script lines) and expects no text on show to be mirrored at its end.
     void expectNothingMirroredAfter(const char* name, const char* lines) {
-        std::istringstream script(lines);
-        std::ostringstream err;
-        ASSERT_EQ(driver.runScript(script, name, err), 0) << err.str();
+        ASSERT_NO_FATAL_FAILURE(play(lines)) << name;
         std::vector<std::string> mirrored;
         mirroredTexts(platform->stage().root(), mirrored);
         EXPECT_TRUE(mirrored.empty()) << mirrored.size() << " texts mirrored, the first \""
@@ -75,12 +103,39 @@ TEST_F(ArabicScreens, EveryTextOnEveryScreenReadsAsWritten) {
     }
 }
 
-// The first promotion brings a new minister and opens the visits. Back on the mirrored map the minister's show comes
-// first, alone (the visits' story waited for its end only when the card's close was heard before its board's), then
-// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, and the spotlight
-// leads to the visits.
-TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialReadingAsWritten) {
-    std::istringstream script(R"(seed role RoleData.Exp 250
+TEST_F(ArabicScreens, EveryWrappedParagraphOnEveryScreenAlignsItsLinesRight) {
+    const auto names = catalogue.names();
+    ASSERT_GT(names.size(), 40u);
+    for (const auto& name : names) {
+        if (!openEntry(name, 3000)) continue;
+        std::vector<std::string> leftAligned;
+        leftAlignedParagraphs(platform->stage().root(), leftAligned);
+        const std::set<std::string> distinct(leftAligned.begin(), leftAligned.end());
+        std::string list;
+        for (const auto& t : distinct) list += "\n  \"" + t + "\"";
+        EXPECT_TRUE(distinct.empty()) << name << " shows paragraphs with lines at the left:" << list;
+    }
+}
+
+// The opening story types its lines; a line wrapped in two keeps both at the right of the dialogue box.
+struct ArabicStory : testing::Test, OffscreenGame {
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(open(450, 800, "ar")); }
+    void TearDown() override { game.reset(); }
+};
+
+TEST_F(ArabicStory, TheTypedLinesStandAtTheRightOfTheBox) {
+    ASSERT_NO_FATAL_FAILURE(play(R"(login new
+until "في ليلة عاصفة مات الإمبراطور العجوز، وأُغلقت أبواب\nالقصر."
+wait 2000
+)"));
+    std::vector<std::string> leftAligned;
+    leftAlignedParagraphs(platform->stage().root(), leftAligned);
+    EXPECT_TRUE(leftAligned.empty()) << "lines at the left: \"" << (leftAligned.empty() ? "" : leftAligned.front())
+                                     << "\"";
+}
+
+// A player with the experience for the first promotion, on the court card; then the promotion, up to its new rank.
+constexpr const char* kToTheCourtCard = R"(seed role RoleData.Exp 250
 login
 until "الإعلانات"
 back
@@ -88,13 +143,21 @@ wait 800
 tap 690 110
 until "بطاقتي في البلاط"
 wait 600
-tap 80 984
+)";
+constexpr const char* kPromote = R"(tap 80 984
 until "الترقية"
 wait 400
 tap 375 1127
 wait 3000
 until "معاون المقاطعة"
-back
+)";
+
+// The first promotion brings a new minister and opens the visits. Back on the mirrored map the minister's show comes
+// first, alone (the visits' story waited for its end only when the card's close was heard before its board's), then
+// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, and the spotlight
+// leads to the visits.
+TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialReadingAsWritten) {
+    ASSERT_NO_FATAL_FAILURE(play(std::string(kToTheCourtCard) + kPromote + R"(back
 wait 1000
 back
 until "فِن رهن أمرك يا مولاي."
@@ -122,14 +185,40 @@ tap 375 1200
 wait 1500
 until "فُتحت الزيارات! انقر هنا لتخرج متنكرًا وتلتقي أهل المدينة وحسناواتها."
 wait 800
-)");
-    std::ostringstream err;
-    ASSERT_EQ(driver.runScript(script, "promotion", err), 0) << err.str();
+)"));
     std::vector<std::string> mirrored;
     mirroredTexts(platform->stage().root(), mirrored);
     EXPECT_TRUE(mirrored.empty()) << "mirrored: \"" << (mirrored.empty() ? "" : mirrored.front()) << "\"";
     driver.tap(Vec2{275, 847});
     EXPECT_NO_THROW(driver.until("اخرج متنكرًا"));
+}
+
+// The ruler's figures on show, in content coordinates.
+void figureBounds(const platform::Object& root, std::vector<Rect>& out) {
+    if (!root.isVisible) return;
+    if (const auto* f = dynamic_cast<const gameUI::gameUi::RoleFigure*>(&root); f && shown(*f))
+        out.push_back(f->contentBounds());
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children()) figureBounds(*c, out);
+}
+
+// A promotion draws the ruler's figure on the court card again, which is mirrored by then: the figure stands at the
+// edge where it stood before, on the screen.
+TEST_F(ArabicScreens, TheCourtCardKeepsTheRulersFigureInPlaceAfterAPromotion) {
+    ASSERT_NO_FATAL_FAILURE(play(kToTheCourtCard));
+    std::vector<Rect> before;
+    figureBounds(platform->stage().root(), before);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(play(kPromote));
+    std::vector<Rect> after;
+    figureBounds(platform->stage().root(), after);
+    // A new rank may dress the ruler anew, so the figure's size may change; the edge it stands at stays.
+    const auto inPlace = [&](const Rect& r) {
+        return std::abs(r.xMin - before[0].xMin) < 5 && r.xMax <= 750 && r.yMin > 0;
+    };
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), inPlace));
+    for (const auto& r : after)
+        EXPECT_TRUE(r.xMax > 0 && r.xMin < 750) << "a figure off the screen, x " << r.xMin << " to " << r.xMax;
 }
 
 // The rank card's settings stand inside the card, which is mirrored already: they read as written, as they do alone.

@@ -5,6 +5,7 @@
 // with emoji 3 drawn; pulling the list down past its top puts the older page above, the former first row where the
 // dialog places it.
 
+#include <set>
 #include <sstream>
 
 #include "base/jsonFields.hpp"
@@ -184,7 +185,7 @@ wait 1000
 )");
     ASSERT_TRUE(rowsOf("Old line 3").empty()) << "the newest page alone at first";
     ASSERT_EQ(rowsOf("New line 1").size(), 1u);
-    play("drag 375 300 375 800 1200\nwait 1500\n");
+    play("drag 375 300 375 1000 1200\nwait 1500\n");
     ASSERT_EQ(rowsOf("Old line 3").size(), 1u) << "the older page came: " << dialog().messages().size() << " messages\n"
                                                << formatTexts(driver.texts());
     const auto first = rowsOf("New line 1").front()->contentBounds();
@@ -192,9 +193,69 @@ wait 1000
     EXPECT_LT(older.yMax, first.yMin + 1) << "the older rows stand above the former first row";
     // The former first row stays where the dialog puts it: 70 below the list's top, on screen.
     const auto& l = client().layout();
-    const double listTop =
-        scene::chatScene::ChatDialog::kListTop + l.TOP_MOVE_Y + scene::chatScene::dialogParts::kNoticeH + 8;
+    const double listTop = scene::chatScene::dialogParts::kListUnderStrip + l.TOP_MOVE_Y;
     EXPECT_NEAR(rowsOf("New line 1").front()->localToContent({0, 0}).y, listTop + 70, 2);
+}
+
+// The list scrolls under nothing: at every place of a drag through a full world list, no text of a row stands on the
+// notice strip's band, and each head's "Profile" badge lies under its ring.
+TEST_F(ChatGuards, TheNoticeStripAndTheProfileBadgesLeaveEveryRowsTextsClear) {
+    enterAtChatLevel();
+    for (int i = 1; i <= 9; ++i)
+        driver.run(Control{R"({"op": "chatSay", "rid": 880002, "text": "Court line )" + std::to_string(i) + "\"}"});
+    play(R"(tap 375 1180
+until "World"
+until "Court line 9"
+wait 1500
+)");
+    const auto& l = client().layout();
+    const double stripTop =
+        scene::chatScene::dialogParts::kNoticeY - scene::chatScene::dialogParts::kNoticeH / 2 + l.TOP_MOVE_Y;
+    const double stripBottom = stripTop + scene::chatScene::dialogParts::kNoticeH;
+    const std::string badge = toolkit::langText("ChatScene_ChatDialog_Text_PlayerInfo");
+    ASSERT_FALSE(badge.empty());
+    int checked = 0, badges = 0;
+    for (int step = 0; step < 24; ++step) {
+        std::set<std::string> rowTexts{badge};
+        for (const auto& m : dialog().messages()) {
+            if (m.Text) rowTexts.insert(*m.Text);
+            rowTexts.insert(m.Nickname);
+        }
+        for (const auto& t : driver.texts()) {
+            if (!rowTexts.contains(t.text)) continue;
+            const double y = t.bounds.center().y;
+            EXPECT_FALSE(y > stripTop && y < stripBottom)
+                << "\"" << t.text << "\" at y " << y << " on the strip's band, after " << step << " drags";
+            ++checked;
+        }
+        for (const auto& m : dialog().messages()) {
+            const auto row = dialog().rowOf(m.Id);
+            if (!row) continue;
+            std::vector<const platform::Object*> stack{row.get()};
+            while (!stack.empty()) {
+                const auto* o = stack.back();
+                stack.pop_back();
+                const auto* g = dynamic_cast<const platform::Group*>(o);
+                if (!g) continue;
+                for (const auto& c : g->children()) stack.push_back(c.get());
+                const platform::Object* ring = nullptr;
+                const platform::Text* label = nullptr;
+                for (const auto& c : g->children()) {
+                    if (const auto* t = dynamic_cast<const platform::Text*>(c.get()); t && t->text() == badge)
+                        label = t;
+                    else if (dynamic_cast<const platform::Group*>(c.get()))
+                        ring = c.get();
+                }
+                if (!label || !ring) continue;
+                EXPECT_GE(label->contentBounds().yMin, ring->contentBounds().yMax - 0.5)
+                    << "the badge of \"" << m.Text.value_or("") << "\" lies on its head's ring";
+                ++badges;
+            }
+        }
+        play("drag 375 700 375 713 300\nwait 400\n");
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(badges, 24);
 }
 
 // Once the push link has given up, the bar polls: a line written as "pushConnectErr" comes is on the bar within

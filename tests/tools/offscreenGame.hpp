@@ -11,7 +11,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "frame/client.hpp"
 #include "frame/commandLine.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
@@ -55,6 +57,19 @@ struct OffscreenGame {
             return made;
         };
         game = std::make_unique<DrivenGame>(make, driver, catalogue, *settings, roots, true);
+    }
+
+    /// The dictionary's text for `key` in the running client's language.
+    static std::string tr(std::string_view key) {
+        return std::string(frame::Client::current()->dictionaries().langFile(key));
+    }
+
+    /// Plays script lines as a journey does; a failing line fails the test with the texts on show. Call it under
+    /// ASSERT_NO_FATAL_FAILURE.
+    void play(const std::string& lines) {
+        std::istringstream script(lines);
+        std::ostringstream err;
+        ASSERT_EQ(driver.runScript(script, "play", err), 0) << err.str();
     }
 
     /// Opens the catalogue's entry `name` and lets it stand for `settleMs` of the virtual clock. An entry that does not

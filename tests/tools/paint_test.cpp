@@ -309,6 +309,33 @@ TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
     }
 }
 
+// Every kind of item in the item table says what it is in its own words, in every language: no two kinds share one
+// description, and none is the placeholder that only says the thing is of use at court.
+TEST(ShippedTexts, EveryKindOfItemHasItsOwnDescription) {
+    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data";
+    const auto tables = mergeTableTexts(folder / "texts" / kTableTextsFolder);
+    const auto rows = parseJson(readFile(folder / "tables/TcItem.json").value_or(""));
+    ASSERT_TRUE(rows && rows->is_array());
+    ASSERT_GE(rows->as_array().size(), 200u);
+    const std::map<std::string, std::string> placeholders = {{"zh-cn", "宫中常用之物，各有妙用。"},
+                                                             {"en", "A useful item of the court."},
+                                                             {"ar", "غرض نافع من أغراض البلاط."}};
+    for (const auto& [language, placeholder] : placeholders) {
+        SCOPED_TRACE(language);
+        const auto& texts = tables.at(language);
+        std::map<std::string, std::string> kindOf;  // description -> the first item that says it
+        for (const auto& row : rows->as_array()) {
+            const auto& key = row.as_object().at("Describe").as_string();
+            const auto id = std::string(row.as_object().at("Name").as_string());
+            ASSERT_TRUE(texts.contains(key)) << key;
+            const std::string text(texts.at(key).as_string());
+            EXPECT_NE(text, placeholder) << key;
+            const auto [first, fresh] = kindOf.emplace(text, id);
+            EXPECT_TRUE(fresh) << key << " says what " << first->second << " says: " << text;
+        }
+    }
+}
+
 /// `text` in lower case, as far as ASCII goes.
 std::string asciiLower(std::string text) {
     for (auto& c : text)
@@ -392,22 +419,29 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
         EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
 }
 
-// The boss intro slides the boss's picture and the player's figure onto its backdrop, to places of their own: a
-// backdrop that paints its own pictures on plots would stand the figure in them.
-TEST(ShippedArt, TheBossIntrosBackdropPaintsNoPicturesUnderItsFigures) {
-    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/chapter.json");
-    ASSERT_TRUE(art);
-    const auto entries = parseJson(*art);
-    ASSERT_TRUE(entries && entries->is_array());
-    const json::object* backdrop = nullptr;
-    for (const auto& entry : entries->as_array())
-        if (const auto* p = entry.as_object().if_contains("path");
-            p && p->as_string() == "assets/unpack/bg/stage/11.jpg")
-            backdrop = &entry.as_object();
-    ASSERT_NE(backdrop, nullptr);
-    const auto* emoji = backdrop->if_contains("emoji");
-    EXPECT_TRUE(!emoji || (emoji->is_array() && emoji->as_array().empty()) ||
-                (emoji->is_string() && emoji->as_string().empty()));
+// Backdrops that screens stand figures on, at places of their own: a backdrop that paints its own pictures on plots
+// would stand a figure in them. The boss intro slides the boss's picture and the player's figure onto its backdrop;
+// role creation, the residence, the levy view and the court card stand their figures and plates on theirs.
+TEST(ShippedArt, BackdropsUnderPlacedFiguresPaintNoPicturesOfTheirOwn) {
+    const std::pair<const char*, const char*> backdrops[] = {
+        {"data/art/chapter.json", "assets/unpack/bg/stage/11.jpg"},
+        {"data/art/gameUiBoards.json", "assets/unpack/bg/bg256.jpg"},
+    };
+    for (const auto& [file, path] : backdrops) {
+        SCOPED_TRACE(path);
+        const auto art = readFile(fs::path(OST_SOURCE_DIR) / file);
+        ASSERT_TRUE(art);
+        const auto entries = parseJson(*art);
+        ASSERT_TRUE(entries && entries->is_array());
+        const json::object* backdrop = nullptr;
+        for (const auto& entry : entries->as_array())
+            if (const auto* p = entry.as_object().if_contains("path"); p && p->as_string() == path)
+                backdrop = &entry.as_object();
+        ASSERT_NE(backdrop, nullptr);
+        const auto* emoji = backdrop->if_contains("emoji");
+        EXPECT_TRUE(!emoji || (emoji->is_array() && emoji->as_array().empty()) ||
+                    (emoji->is_string() && emoji->as_string().empty()));
+    }
 }
 
 // In a right-to-left line a label stands before its number only when the label is written in that language: an
@@ -799,9 +833,8 @@ TEST_F(PaintLooks, ASkeletonWritesItsFigureAtlasAndPage) {
     EXPECT_THROW(itemOf(R"({"path": "figures/lazhu.json", "look": "skeleton"})"), ContentError);
 }
 
-/// The columns of a PNG page, within [x0, x1), that hold a visible pixel: the first and one past the last, or
-/// {0, 0} when none does.
-std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 = 0, int y1 = 1 << 30) {
+/// A PNG picture read back into a surface.
+Surface decodePng(const std::string& png) {
     struct Reader {
         const std::string& bytes;
         std::size_t at = 0;
@@ -815,8 +848,15 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
             return CAIRO_STATUS_SUCCESS;
         },
         &reader);
-    const Surface page(s);
     cairo_surface_flush(s);
+    return Surface(s);
+}
+
+/// The columns of a PNG page, within [x0, x1), that hold a visible pixel: the first and one past the last, or
+/// {0, 0} when none does.
+std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 = 0, int y1 = 1 << 30) {
+    const Surface page = decodePng(png);
+    cairo_surface_t* s = page.get();
     const int stride = cairo_image_surface_get_stride(s), h = page.height();
     const unsigned char* data = cairo_image_surface_get_data(s);
     int first = 0, last = 0;
@@ -830,15 +870,44 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
-// A thing (the login's candles, which stand at the screen's very edges) is its emoji alone, narrow in the body's cell,
-// with no robe and nothing where a head would be; a person fills the cell with the robe.
+// A backdrop's emoji stand, each on its plot, in the squares that `plots` gives them, so that a screen which covers
+// most of its backdrop shows them whole: beyond a square (and its plot's shadow under it) the picture is the plain
+// backdrop.
+TEST_F(PaintLooks, ABackdropStandsItsEmojiInTheSquaresItsPlotsGive) {
+    const auto plain = renderItem(itemOf(R"({"path": "p.png", "size": [300, 400], "look": "backdrop"})"));
+    const auto placed = renderItem(itemOf(R"({"path": "p.png", "size": [300, 400], "look": "backdrop",
+                                              "emoji": ["🏯", "🌸"], "plots": [[20, 30, 100, 100], [180, 30, 100, 100]]})"));
+    ASSERT_EQ(plain.size(), 1u);
+    ASSERT_EQ(placed.size(), 1u);
+    const Surface a = decodePng(plain[0].bytes), b = decodePng(placed[0].bytes);
+    const int stride = cairo_image_surface_get_stride(a.get());
+    const unsigned char *pa = cairo_image_surface_get_data(a.get()), *pb = cairo_image_surface_get_data(b.get());
+    std::size_t inside = 0, outside = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 300; ++x) {
+            bool differs = false;
+            for (int c = 0; c < 3; ++c)
+                differs = differs || std::abs(pa[y * stride + x * 4 + c] - pb[y * stride + x * 4 + c]) > 8;
+            if (!differs) continue;
+            const bool inSquare =
+                y >= 30 && y < 30 + 100 + 100 * 0.42 + 100 * 0.24 &&
+                ((x >= 20 - 100 * 0.25 && x < 120 + 100 * 0.25) || (x >= 180 - 100 * 0.25 && x < 280 + 100 * 0.25));
+            (inSquare ? inside : outside) += 1;
+        }
+    EXPECT_GT(inside, 2000u) << "the emoji are drawn in their squares";
+    EXPECT_EQ(outside, 0u) << "an emoji or its plot is drawn beyond its square";
+}
+
+// A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,
+// with no robe and nothing where a head would be: the candle no wider than 20, so that it stays whole there; a person
+// fills the cell with the robe.
 TEST_F(PaintLooks, APropSkeletonIsItsEmojiAloneAndNarrow) {
     const auto prop = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
                                             "emoji": "🕯️", "prop": true})"));
     ASSERT_EQ(prop.size(), 3u);
     const auto [from, to] = inkedColumns(prop[2].bytes, 0, 64);
     EXPECT_GT(to, from) << "the candle is drawn";
-    EXPECT_LE(to - from, 40) << "a candle centred on a screen's edge keeps more than half of itself in view";
+    EXPECT_LE(to - from, 20) << "a candle 10 from a screen's edge is cut by it";
     EXPECT_EQ(inkedColumns(prop[2].bytes, 64, 448), std::make_pair(0, 0)) << "no head";
     const auto person = renderItem(itemOf(R"({"path": "configs/skeleton/lazhu.json", "look": "skeleton",
                                               "emoji": "🕯️"})"));
@@ -898,6 +967,44 @@ TEST_F(PaintLooks, TheMapsShoreIsWaterAlongTheCoastNotARail) {
         EXPECT_EQ(shore.pixel(shore.width() / 2, shore.height() / 2) >> 24, 0u) << "the middle is open water";
     }
     EXPECT_EQ(shores, 2);
+}
+
+/// The shipped art entry whose path ends in `suffix`, from the art file `file` of data/art.
+json::value shippedEntry(const std::string& file, std::string_view suffix) {
+    const auto art = parseJson(readFile(fs::path(OST_SOURCE_DIR) / "data/art" / file).value_or(""));
+    if (art && art->is_array())
+        for (const auto& entry : art->as_array())
+            if (const auto* path = entry.as_object().if_contains("path"); path && path->as_string().ends_with(suffix))
+                return entry;
+    return nullptr;
+}
+
+// The main task strip stands its two glows behind its plate, centred on it: the gold one says that the task can be
+// claimed, the blue one that it is under way. Each must show about the plate's edge, leave the plate's words alone,
+// and the two must differ, so that the strip tells a done task from one under way.
+TEST_F(PaintLooks, TheMainTaskStripsGlowsShowAboutItsPlateInTwoColours) {
+    const auto plate = shippedEntry("hubTasks.json", "main_task/bg1.png");
+    ASSERT_FALSE(plate.is_null());
+    const int plateW = plate.at("size").at(0).to_number<int>(), plateH = plate.at("size").at(1).to_number<int>();
+    std::vector<std::uint32_t> rims;
+    for (const char* name : {"task_yellow.png", "task_blue.png"}) {
+        SCOPED_TRACE(name);
+        const auto entry = shippedEntry("sprites.json", name);
+        ASSERT_FALSE(entry.is_null());
+        const int fw = entry.at("frameSize").at(0).to_number<int>(), fh = entry.at("frameSize").at(1).to_number<int>();
+        ASSERT_GT(fw, plateW) << "the glow reaches past the plate's ends";
+        ASSERT_GT(fh, plateH) << "and past its top and foot";
+        const auto sheet = paintPicture(itemOf(json::serialize(entry)));
+        // The first frame: clear where the plate lies, lit in the band between the plate's edge and the frame's.
+        EXPECT_EQ(sheet.pixel(fw / 2, fh / 2) >> 24, 0u) << "the plate's words are not covered";
+        const int bandY = (fh - plateH) / 4;
+        const auto rim = sheet.pixel(fw / 2, bandY);
+        EXPECT_GT(rim >> 24, 0u) << "the glow shows above the plate";
+        rims.push_back(rim);
+    }
+    const auto channel = [](std::uint32_t argb, int shift) { return int((argb >> shift) & 0xff); };
+    EXPECT_GT(channel(rims[0], 16) - channel(rims[0], 0), 0) << "gold: more red than blue";
+    EXPECT_GT(channel(rims[1], 0) - channel(rims[1], 16), 0) << "blue: more blue than red";
 }
 
 // A nine-patch keeps its corners whatever its size, and everything between them repeats evenly.

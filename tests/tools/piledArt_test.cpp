@@ -5,15 +5,26 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "drawnInk.hpp"
 #include "frame/client.hpp"
+#include "frame/dictionaries.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideTable.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "offscreenGame.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
+#include "scene/chapterScene/castle.hpp"
+#include "scene/chapterScene/castleGroup.hpp"
+#include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/worldMap.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive {
@@ -210,6 +221,202 @@ TEST_P(NamePlates, TheResidencesFigurePlatesStandApartOnTheScreen) {
         EXPECT_TRUE(b.xMin >= area.xMin && b.xMax <= area.xMax)
             << "a plate runs off the screen: " << b.xMin << " to " << b.xMax;
     }
+}
+
+struct StartScreen : testing::TestWithParam<const char*>, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
+        driver.wait(9000);  // the preload ends and the start prompt fades in
+    }
+    void TearDown() override { game.reset(); }
+
+    /// The visible objects under `root` for which `pick` holds, in drawing order; a pick does not descend.
+    template <class Pick>
+    static void collect(platform::Object& root, Pick pick, std::vector<platform::Object*>& out) {
+        if (!root.isVisible) return;
+        if (pick(root)) {
+            out.push_back(&root);
+            return;
+        }
+        if (auto* g = dynamic_cast<platform::Group*>(&root))
+            for (const auto& c : g->children()) collect(*c, pick, out);
+    }
+};
+
+// The login background and the start prompt, at their given places: the candles 365 to either side of the middle
+// stand whole on the screen; the start prompt's light, 190 above the foot, leaves the figure's face clear and hides
+// no more than a third of the figure; the glow's sparks at the foot never cross the prompt's caption or the health
+// notice under it, through a whole loop of their motion.
+TEST_P(StartScreen, TheLoginBackgroundsFigureCandlesAndSparksLeaveEachOtherAndTheTextsClear) {
+    auto& root = platform->stage().root();
+    auto* bg = dynamic_cast<platform::Group*>(ost::test::named(root, "gSkeleton"));
+    ASSERT_TRUE(bg);
+    const auto& l = frame::Client::current()->layout();
+    platform::Object *figure = nullptr, *glow = nullptr;
+    std::vector<platform::Object*> candles;
+    for (const auto& c : bg->children()) {
+        if (std::abs(c->x - (l.HALF_W - 12)) < 0.5 && std::abs(c->y - (l.SCREEN_H - 100)) < 0.5) figure = c.get();
+        if (std::abs(std::abs(c->x - l.HALF_W) - 365) < 0.5 && std::abs(c->y - (l.SCREEN_H - 625)) < 0.5)
+            candles.push_back(c.get());
+        if (std::abs(c->x - l.HALF_W) < 0.5 && std::abs(c->y - l.SCREEN_H) < 0.5) glow = c.get();
+    }
+    ASSERT_TRUE(figure && glow);
+    ASSERT_EQ(candles.size(), 2u);
+    std::vector<platform::Object*> sprites, texts;
+    collect(
+        root, [](platform::Object& o) { return dynamic_cast<platform::Sprite*>(&o) != nullptr; }, sprites);
+    ASSERT_EQ(sprites.size(), 1u) << "the start prompt's light";
+    const auto& dict = frame::Client::current()->dictionaries();
+    const std::string caption(dict.langFile("Login_LoginScene_Txt_TxtStar")),
+        tips(dict.langFile("Login_LoginScene_Txt_Tips"));
+    collect(
+        root,
+        [&](platform::Object& o) {
+            auto* t = dynamic_cast<platform::Text*>(&o);
+            return t && (t->text() == caption || t->text() == tips);
+        },
+        texts);
+    ASSERT_GE(texts.size(), 2u);
+
+    const int width = platform->screen()->letterbox().drawableWidth;
+    auto inks = drawnInk(*platform, {candles[0], candles[1], figure, sprites[0]});
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GT(inks[i].count(), 50u) << "a candle draws nothing";
+        const auto box = boxOf(inks[i], width);
+        EXPECT_GT(box[0], 0) << "a candle is cut by the screen's left edge";
+        EXPECT_LT(box[2], width) << "a candle is cut by the screen's right edge";
+    }
+    const auto body = boxOf(inks[2], width);
+    ASSERT_GT(inks[2].count(), 300u) << "the figure is hardly seen";
+    std::size_t faceShared = 0;
+    const int faceEnd = body[1] + (body[3] - body[1]) * 3 / 10;
+    for (std::size_t i = 0; i < inks[2].covered.size(); ++i)
+        if (inks[2].covered[i] && inks[3].covered[i] && int(i / std::size_t(width)) < faceEnd) ++faceShared;
+    EXPECT_EQ(faceShared, 0u) << "the start prompt's light is drawn over the figure's face";
+    EXPECT_LE(inks[2].shared(inks[3]), inks[2].count() / 3) << "the start prompt's light hides the figure";
+
+    std::size_t sparks = 0;
+    for (int step = 0; step < 8; ++step) {  // the glow loops every two seconds
+        std::vector<platform::Object*> objects{glow};
+        objects.insert(objects.end(), texts.begin(), texts.end());
+        inks = drawnInk(*platform, objects);
+        sparks += inks[0].count();
+        for (std::size_t t = 1; t < inks.size(); ++t)
+            EXPECT_EQ(inks[0].shared(inks[t]), 0u)
+                << "a spark is drawn over \"" << static_cast<platform::Text*>(objects[t])->text() << "\"";
+        driver.wait(250);
+    }
+    EXPECT_GT(sparks, 400u) << "the glow's sparks are hardly seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartScreen, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& lang) {
+                             return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
+                         });
+
+// The residence's two figures stand on their feet at their given places, behind the foreground's floor (its top edge
+// 230 above the screen's bottom): each figure's drawing reaches down to the floor, none floats above it, and the
+// chamberlain is drawn at a size that shows him (more than 300 high above the floor).
+TEST_P(NamePlates, TheResidencesFiguresStandOnTheFloor) {
+    driver.open("scene.homeScene.homeScene");
+    driver.wait(1000);
+    auto* home =
+        dynamic_cast<scene::homeScene::HomeScene*>(platform->scenes().scene(scene::homeScene::HomeScene::kName));
+    ASSERT_TRUE(home && home->figures[0] && home->figures[1]);
+    const auto inks = drawnInk(*platform, {home->figures[0].get(), home->figures[1].get()});
+    const auto& box = platform->screen()->letterbox();
+    const double floor = (frame::Client::current()->layout().SCREEN_H - 230) * box.scale;
+    const char* names[2] = {"the chamberlain", "the bodyguard"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GT(inks[std::size_t(i)].count(), 0u) << names[i] << " is not seen";
+        const auto b = boxOf(inks[std::size_t(i)], box.drawableWidth);
+        EXPECT_GE(b[3], floor - 2) << names[i] << " floats above the floor: his drawing ends at " << b[3] / box.scale;
+        if (i == 0) {
+            EXPECT_GT(b[3] - b[1], 300 * box.scale) << names[i] << " is drawn too small";
+        }
+    }
+}
+
+// The minister lesson's step that shows the compact attribute pop-up as its picture: the pop-up's box and the
+// guide's bubble under it, both at their given places, stand apart; the bubble's height is its words' height.
+TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows) {
+    auto* chain = frame::Client::current()->mod<gameUI::guide::GuideTable>().chain("noviceGuide", "minister");
+    ASSERT_TRUE(chain);
+    const auto step = std::find_if(chain->begin(), chain->end(),
+                                   [](const gameUI::guide::GuideStep& s) { return s.img && s.img->id == 5 && s.txt; });
+    ASSERT_NE(step, chain->end());
+    auto layer = platform::create<platform::Group>(platform::Parent(platform->stage().root()));
+    auto drawn = gameUI::guide::drawStep(*layer, *step, {});
+    driver.wait(800);
+    auto* popup = findFirst<gameUI::gameUi::PopupNotCloseBtn>(*layer);
+    ASSERT_TRUE(popup && popup->bgBox.exists());
+    platform::Object* bubble = nullptr;  // the stretched board under the words, among the step's own parts
+    for (const auto& c : drawn->children())
+        if (dynamic_cast<toolkit::myUi::NinePatch*>(c.get()) && (!bubble || c->width() > bubble->width()))
+            bubble = c.get();
+    ASSERT_TRUE(bubble);
+    const auto inks = drawnInk(*platform, {popup->bgBox.get(), bubble});
+    ASSERT_GT(inks[0].count(), 1000u);
+    ASSERT_GT(inks[1].count(), 1000u);
+    EXPECT_LE(inks[0].shared(inks[1]), 12u) << "the guide's bubble is drawn over the attribute pop-up";
+    layer.remove();
+}
+
+bool meet(const Rect& a, const Rect& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// The campaign's castles stand at their sections' places with their name plates under them: no plate runs under the
+// bottom bar's Map and Cannon buttons or their labels.
+TEST_P(NamePlates, TheCampaignsCastlePlatesStandClearOfTheBottomButtons) {
+    driver.open("scene.chapterScene.chapterScene");
+    driver.wait(1500);
+    auto* chapter = dynamic_cast<scene::chapterScene::ChapterScene*>(
+        platform->scenes().scene(scene::chapterScene::ChapterScene::kName));
+    ASSERT_TRUE(chapter && chapter->gCastle.exists() && chapter->mapBadge.exists());
+    auto* bar = chapter->mapBadge->parent();
+    ASSERT_TRUE(bar);
+    const double screenW = frame::Client::current()->layout().SCREEN_W;
+    std::vector<Rect> buttons;
+    for (const auto& c : bar->children())
+        if (c->isVisible && c->contentBounds().xMax - c->contentBounds().xMin < screenW / 2)  // not the shade
+            buttons.push_back(c->contentBounds());
+    ASSERT_GE(buttons.size(), 4u) << "the two buttons and their labels";
+    ASSERT_FALSE(chapter->gCastle->castle.empty());
+    for (const auto& castle : chapter->gCastle->castle) {
+        ASSERT_TRUE(castle.exists() && castle->castleName.exists());
+        const Rect plate = castle->castleName->contentBounds();
+        for (const auto& b : buttons)
+            EXPECT_FALSE(meet(plate, b)) << "the name plate of castle " << castle->cfg.name << " (" << plate.yMin
+                                         << ".." << plate.yMax << ") meets a bottom button (" << b.yMin << ".."
+                                         << b.yMax << ")";
+    }
+}
+
+// The world map's cities stand at their places with their name plates under them, apart from each other.
+TEST_P(NamePlates, TheWorldMapsCityPlatesStandApart) {
+    driver.open("scene.chapterScene.mapDialog");
+    driver.wait(1500);
+    auto* map = findFirst<scene::chapterScene::WorldMap>(platform->stage().root());
+    ASSERT_TRUE(map);
+    std::vector<Rect> plates;  // the plates' group holds nothing but the plates, one a city
+    const std::function<void(platform::Group&)> walk = [&](platform::Group& g) {
+        std::size_t nine = 0;
+        for (const auto& c : g.children()) nine += dynamic_cast<toolkit::myUi::NinePatch*>(c.get()) != nullptr;
+        if (nine >= 5 && nine == g.children().size()) {
+            for (const auto& c : g.children()) plates.push_back(c->contentBounds());
+            return;
+        }
+        for (const auto& c : g.children())
+            if (auto* sub = dynamic_cast<platform::Group*>(c.get())) walk(*sub);
+    };
+    walk(*map);
+    ASSERT_GE(plates.size(), 5u);
+    for (std::size_t a = 0; a < plates.size(); ++a)
+        for (std::size_t b = a + 1; b < plates.size(); ++b)
+            EXPECT_FALSE(meet(plates[a], plates[b]))
+                << "the plates of cities " << a + 1 << " and " << b + 1 << " meet: " << plates[a].xMin << ","
+                << plates[a].yMin << " and " << plates[b].xMin << "," << plates[b].yMin;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <regex>
@@ -15,11 +17,14 @@
 #include "frame/commandLine.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
+#include "gameUI/icons/itemImage.hpp"
+#include "modules/economy/itemMod.hpp"
 #include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/text_field.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
+#include "scene/homeScene/newHomeScene.hpp"
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
@@ -42,6 +47,15 @@ void collectTexts(const platform::Object& root, std::vector<const platform::Text
         for (const auto& c : g->children()) collectTexts(*c, out);
 }
 
+/// The visible objects of type `T` under `root`, in drawing order.
+template <class T>
+void collectShown(const platform::Object& root, std::vector<const T*>& out) {
+    if (!root.isVisible || root.alpha < 0.05) return;
+    if (const auto* t = dynamic_cast<const T*>(&root)) out.push_back(t);
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children()) collectShown(*c, out);
+}
+
 const toolkit::myWidget::InputBox* findInputBox(const platform::Object& root) {
     if (!root.isVisible) return nullptr;
     if (const auto* box = dynamic_cast<const toolkit::myWidget::InputBox*>(&root)) return box;
@@ -57,8 +71,6 @@ struct ReadableTexts : testing::TestWithParam<const char*>, OffscreenGame {
         driver.login();
     }
     void TearDown() override { game.reset(); }
-
-    std::string tr(std::string_view key) { return std::string(frame::Client::current()->dictionaries().langFile(key)); }
 
     ost::test::DrawnFrame frame() {
         EXPECT_TRUE(platform->drawNow());
@@ -87,6 +99,26 @@ struct ReadableTexts : testing::TestWithParam<const char*>, OffscreenGame {
             << GetParam() << ": " << what << " \"" << face->text() << "\" does not read clearly";
     }
 };
+
+/// Each item icon's count on show, whole within the screen, reads on the icon's picture; returns how many were
+/// measured.
+int expectCountsRead(const ost::test::DrawnFrame& f, const platform::Object& root, const std::string& where) {
+    std::vector<const gameUI::gameUi::ItemIcon*> icons;
+    collectShown(root, icons);
+    const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
+    int measured = 0;
+    for (const auto* icon : icons) {
+        const auto* count = icon->txt_num.get();
+        if (!count || !count->isVisible || count->text().empty()) continue;
+        const Rect b = count->contentBounds();
+        if (b.xMin < screen.xMin || b.yMin < screen.yMin || b.xMax > screen.xMax || b.yMax > screen.yMax) continue;
+        ++measured;
+        const std::int64_t id = icon->record ? icon->record->ItemId : 0;
+        EXPECT_GE(ost::test::leastContrastAlong(f, *count), kLeastContrast)
+            << where << ": the count \"" << count->text() << "\" on item " << id << " does not read clearly";
+    }
+    return measured;
+}
 
 TEST_P(ReadableTexts, TheRewardAndVictoryTitlesReadOnTheirPanels) {
     const std::string reward = tr("MainTaskScene_MainTaskDialog_Title_Reward");
@@ -144,12 +176,20 @@ TEST_P(ReadableTexts, TheAntiAddictionPanelsWordsAndFiguresRead) {
     expectReadable("the panel's time left", [](const std::string& t) { return std::regex_match(t, clock); });
 }
 
-// The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it.
+// The boss intro's strip at the foot of the screen: "tap anywhere to fight" reads on it; so do the two sides' names,
+// powers and the player's count of ministers on the intro's ground.
 TEST_P(ReadableTexts, TheBossIntrosTapTipReadsOnItsStrip) {
     const std::string tip = tr("ChapterScene_ChapterScene_CreateAttackTransitions_Txt_TapTip");
     driver.open("scene.chapterScene.chapterScene.bossIntro");
     driver.wait(4000);
     expectReadable("the boss intro's tip", [&](const std::string& t) { return t == tip; });
+    static const std::regex power(R"(^[\d.,]+[A-Za-z\x80-\xff]*$)");
+    const auto powers = texts([](const std::string& t) { return std::regex_match(t, power); });
+    EXPECT_GE(powers.size(), 2u) << formatTexts(driver.texts());
+    const auto f = frame();
+    for (const auto* t : powers)
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast)
+            << GetParam() << ": the power \"" << t->text() << "\" does not read clearly";
 }
 
 // The minister lesson's step that shows the attribute pop-up as its picture: the pop-up's shade must not dim the line.
@@ -230,6 +270,115 @@ TEST_P(ReadableTexts, TheClaimButtonsLightStaysOnTheButton) {
     EXPECT_EQ(lit, 0) << GetParam() << ": the light shows beside the button";
 }
 
+// The rewards pop-up: its white title on the plate above the panel, and the light counts on the rewards' pictures.
+TEST_P(ReadableTexts, TheRewardsPopUpsTitleAndCountsRead) {
+    const std::string title = tr("Public_Rewards");
+    for (const char* name : {"gameUI.rewardPrompt", "gameUI.rewardPromptMany"}) {
+        driver.open(name);
+        driver.wait(1500);
+        expectReadable(std::string(name) + "'s title", [&](const std::string& t) { return t == title; });
+        EXPECT_GE(expectCountsRead(frame(), platform->stage().root(), GetParam() + std::string(": ") + name), 3)
+            << formatTexts(driver.texts());
+    }
+}
+
+// An item's count stands over its picture's lower edge: it reads on the picture of every item of the table, laid
+// out a screenful at a time on their own frames.
+TEST_P(ReadableTexts, TheCountReadsOnEveryItemsPicture) {
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, cfg] : frame::Client::current()->mod<modules::ItemMod>().getTcItem())
+        if (id <= 10000 || id >= 20000) ids.push_back(id);  // the universal items' pictures are downloaded
+    ASSERT_GT(ids.size(), 100u);
+    constexpr int kColumns = 5, kRows = 8;
+    constexpr double kPitch = 140, kScale = 0.8;
+    int measured = 0;
+    for (std::size_t first = 0; first < ids.size(); first += kColumns * kRows) {
+        auto layer = platform::create<platform::Group>(platform::Parent(toolkit::ui().stage()));
+        for (std::size_t i = first; i < std::min(ids.size(), first + kColumns * kRows); ++i) {
+            gameUI::gameUi::IconItem item;
+            item.ItemId = ids[i], item.Num = 3000;
+            auto icon = gameUI::gameUi::getItemImage({.item = item, .isShowNum = true});
+            layer->insert(icon.lock());
+            icon->xScale = icon->yScale = kScale;
+            const std::size_t at = i - first;
+            icon->x = 95 + double(at % kColumns) * kPitch, icon->y = 120 + double(at / kColumns) * kPitch;
+        }
+        driver.wait(200);
+        measured += expectCountsRead(frame(), *layer, GetParam());
+        layer->removeSelf();
+    }
+    EXPECT_GE(measured, int(ids.size()) - 10) << "nearly every item shows its count";
+}
+
+// The residence's levies: the count of levies left ("3/3"), in light figures while a levy is ready, on its strip.
+TEST_P(ReadableTexts, TheLevyCountsReadOnTheirStrips) {
+    driver.open("scene.homeScene.newHomeScene");
+    driver.wait(2500);
+    std::vector<const scene::homeScene::LevyButton*> levies;
+    collectShown(platform->stage().root(), levies);
+    ASSERT_EQ(levies.size(), 3u) << formatTexts(driver.texts());
+    const auto f = frame();
+    int ready = 0;
+    for (const auto* levy : levies) {
+        const auto* count = levy->countText.get();
+        ASSERT_TRUE(count && !count->text().empty());
+        if (count->fill().color.g < 0.9f) continue;  // a spent levy's count is the Part's red
+        ++ready;
+        EXPECT_GE(contrastOf(f, *count), kLeastContrast)
+            << GetParam() << ": the levy count \"" << count->text() << "\" does not read clearly";
+    }
+    EXPECT_GE(ready, 1) << "a levy is ready";
+}
+
+// The residence's asset cards and the foot line under them: the cards' light titles and figures on their pictures and
+// the grey line on the foot panel; the minister's attribute pop-up: its green figures on the rows' wood.
+TEST_P(ReadableTexts, EveryTextOfTheAssetCardsAndTheAttributePopUpReads) {
+    for (const char* name : {"scene.homeScene.manageAssetsDialog", "scene.ministerScene.ministerDialog.attrDetail"}) {
+        driver.open(name);
+        driver.wait(2500);
+        std::vector<const platform::Text*> all;
+        collectTexts(platform->stage().root(), all);
+        const auto f = frame();
+        const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
+        int measured = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto* t = all[i];
+            // An outlined text's copies stand before its face, under the same parent.
+            if (i + 1 < all.size() && all[i + 1]->text() == t->text() && all[i + 1]->parent() == t->parent()) continue;
+            const Rect b = t->contentBounds();
+            if (b.xMin < screen.xMin || b.yMin < screen.yMin || b.xMax > screen.xMax || b.yMax > screen.yMax) continue;
+            ++measured;
+            EXPECT_GE(contrastOf(f, *t), kLeastContrast)
+                << GetParam() << ": " << name << ": \"" << t->text() << "\" does not read clearly";
+        }
+        EXPECT_GE(measured, 15) << name << "\n" << formatTexts(driver.texts());
+    }
+}
+
+// The rank card's power: light figures on the pale band across the card.
+TEST_P(ReadableTexts, TheRankCardsPowerReadsOnItsBand) {
+    const std::string power = std::to_string(frame::Client::current()->mod<session::RoleMod>().getRolePower());
+    driver.open("scene.character.upOfficerScene");
+    driver.wait(1500);
+    expectReadable("the power", [&](const std::string& t) { return t == power; });
+}
+
+// The welfare board's rewards: the counts and the heroes' names prefixed to them, on each reward's picture.
+TEST_P(ReadableTexts, TheWelfareBoardsRewardNamesAndCountsRead) {
+    driver.open("scene.welfareScene.welfareScene");
+    driver.wait(2000);
+    std::vector<const gameUI::gameUi::ItemIcon*> icons;
+    collectShown(platform->stage().root(), icons);
+    const bool named = std::any_of(icons.begin(), icons.end(), [](const auto* icon) {
+        const auto* count = icon->txt_num.get();
+        return count && std::any_of(count->text().begin(), count->text().end(),
+                                    [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+    });
+    EXPECT_TRUE(named) << "a hero's name stands on a reward";
+    EXPECT_GE(expectCountsRead(frame(), platform->stage().root(), GetParam() + std::string(": welfare")), 10)
+        << formatTexts(driver.texts());
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
@@ -250,6 +399,9 @@ TEST_P(ReadableTexts, TheBossesBloodReadsOnItsBarFullAndSpent) {
     const std::regex figures(R"(^\s*[\d,.]+\s*/\s*[\d,.]+\s*$)");
     const auto isFigures = [&](const std::string& t) { return std::regex_match(t, figures); };
     expectReadable("the boss's full blood", isFigures);
+    // The chosen minister's power in gold on the command bar.
+    const std::regex power(R"(^\d+$)");
+    expectReadable("the minister's power", [&](const std::string& t) { return std::regex_match(t, power); });
     std::vector<scene::chapterScene::BossDuel*> duels;
     std::function<void(platform::Object&)> find = [&](platform::Object& o) {
         if (auto* d = dynamic_cast<scene::chapterScene::BossDuel*>(&o)) duels.push_back(d);
@@ -394,6 +546,11 @@ TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
     driver.type("Bao");
     driver.wait(500);
     const auto f = frame();
+    // Lifted over the court's green ground, the field's label still reads.
+    const auto labels = texts([&](const std::string& t) { return t == labelText; });
+    ASSERT_FALSE(labels.empty());
+    EXPECT_GE(contrastOf(f, *labels.back()), kLeastContrast)
+        << GetParam() << ": the lifted label \"" << labelText << "\" does not read clearly";
     const Rect now = box->inputField->contentBounds();
     EXPECT_GE(ost::test::drawnContrastIn(f, now), kLeastContrast)
         << GetParam() << ": the typed name as drawn does not read clearly";

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "base/codings.hpp"
@@ -195,10 +196,12 @@ protected:
         return text ? parseObject(*text) : json::object{};
     }
 
-    json::object distribute(int actionId, json::object data = {}) {
+    /// A distribution request; the client names its language (`lang`, when given) on the envelope.
+    json::object distribute(int actionId, json::object data = {}, std::string_view lang = {}) {
         data["ActionId"] = actionId;
-        const json::object envelope{
+        json::object envelope{
             {"version", "1.8"}, {"app_id", 1024}, {"data", dumpJson(data)}, {"act_id", "qorn_route_1024"}};
+        if (!lang.empty()) envelope["Lang"] = lang;
         return parseObject(text(parseObject(post("/frontend/distribute", dumpJson(envelope)).body), "data"));
     }
 
@@ -1079,6 +1082,31 @@ TEST_F(StandInGameTest, AFeastIsHostedGuestedEndedAndItsShopSellsEachGoodOnce) {
     EXPECT_EQ(number(bought.data(), "RemainScore"), 230 - price);
     EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 0}}).body, "Code"), 0) << "sold out";
     EXPECT_NE(number(act(s, 12466, {{"ItemIndex", 6}}).body, "Code"), 0) << "no seventh good";
+}
+
+// The server list and the next-server query name each server in the client's language, which the distribution
+// requests give on their envelope: "S2 Luoyang" is "S2 洛阳" to a Chinese player.
+TEST_F(StandInGameTest, TheServersAreNamedInTheClientsLanguage) {
+    struct Case {
+        const char* lang;
+        const char *second, *first;
+    };
+    const Case cases[] = {
+        {"en", "S2 Luoyang", "S1 Chang'an"},
+        {"zh-cn", "S2 洛阳", "S1 长安"},
+        {"ar", "S2 لويانغ", "S1 تشانغآن"},
+    };
+    const Session fresh = account("device-server-names");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const auto list = objectAt(distribute(9004, {{"UId", fresh.uid}}, c.lang), "Data");
+        std::map<std::int64_t, std::string> names;
+        for (const auto& server : list.at("Root").at("servers").as_array())
+            names[number(server.as_object(), "id")] = text(server.as_object(), "name");
+        EXPECT_EQ(names, (std::map<std::int64_t, std::string>{{1, c.first}, {2, c.second}}));
+        const auto next = objectAt(distribute(9005, {{"NextServerId", 2}}, c.lang), "Data");
+        EXPECT_EQ(text(objectAt(next, "Server"), "name"), c.second);
+    }
 }
 
 // The refusals of the feasts, the rankings, the competitions and the marketing speak the client's language, Arabic

@@ -46,6 +46,7 @@ struct ArtEntry {
     bool shine = false;              ///< sheet: a band of light sweeping across each frame (a button's light), no burst
     int shineMargin = 0;             ///< shine: the clear edge on each side, where the light overhangs its button
     bool laurel = false;             ///< sheet: two sprigs of leaves rising to either side (a title's laurel)
+    bool rim = false;                ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
@@ -57,15 +58,16 @@ struct ArtEntry {
     double duration = 0.3;                   ///< tone: seconds
     std::string waveform = "sine";           ///< tone: sine, square, triangle, saw, noise
     double volume = 0.6;                     ///< tone: 0..1
-    std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position
+    std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position;
+                                             ///< backdrop: the square that each emoji stands in
     std::vector<double> sea;                 ///< map: [x, y, w, h] of the sea
     std::vector<double> tile;                ///< ground: [dx, dy], the step after which the field repeats
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             badge, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
-            laurel, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume, plots, sea,
-            tile, offset)
+            laurel, rim, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume, plots,
+            sea, tile, offset)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

@@ -362,12 +362,18 @@ void paintBackdrop(const Canvas& c) {
     const int cols = n ? std::max(1, static_cast<int>(std::ceil(std::sqrt(n * c.w / c.h)))) : 1;
     const int rows = n ? (n + cols - 1) / cols : 1;
     const double cw = c.w / cols, ch = c.h / rows, side = std::min(cw, ch) * 0.5;
+    // Where a screen covers most of its backdrop, `plots` ([x, y, w, h] by emoji) keep them in the part it shows.
+    const auto& plots = c.item.entry.plots;
     for (int i = 0; i < n; ++i) {
         const double shift = (i / cols) % 2 ? cw * 0.12 : -cw * 0.12;
-        const double cx = std::clamp(cw * (i % cols + 0.5) + shift, side * 0.7, c.w - side * 0.7);
-        const double cy = ch * (i / cols + 0.58);
-        plot(cr, cx, cy + side * 0.42, side);
-        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, side);
+        double cx = std::clamp(cw * (i % cols + 0.5) + shift, side * 0.7, c.w - side * 0.7);
+        double cy = ch * (i / cols + 0.58), s = side;
+        if (const auto k = static_cast<std::size_t>(i); k < plots.size() && plots[k].size() == 4) {
+            s = std::min(plots[k][2], plots[k][3]);
+            cx = plots[k][0] + plots[k][2] / 2, cy = plots[k][1] + plots[k][3] / 2;
+        }
+        plot(cr, cx, cy + s * 0.42, s);
+        drawEmoji(cr, emoji[static_cast<std::size_t>(i)], cx, cy, s);
     }
     const std::string label = c.item.label();
     if (!label.empty()) {
@@ -534,6 +540,24 @@ void paintShineFrame(cairo_t* cr, double t, double fw, double fh, double margin)
     cairo_restore(cr);
 }
 
+// A plate's rim light: a glow that swells and fades about a rounded plate standing in front of it, in the entry's
+// colour, and clear where the plate lies, so that the plate's words stay as they are.
+void paintRimFrame(cairo_t* cr, const Variant& v, double t, double fw, double fh) {
+    constexpr double kMargin = 10;
+    const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
+    for (int ring = 4; ring >= 1; --ring) {
+        const double grow = kMargin * ring / 4.0;
+        roundedRect(cr, kMargin - grow, kMargin - grow, fw - 2 * (kMargin - grow), fh - 2 * (kMargin - grow),
+                    (fh - 2 * kMargin) * 0.3 + grow);
+        cairo_set_source_rgba(cr, v.light.r, v.light.g, v.light.b, (0.45 + 0.45 * pulse) / ring);
+        cairo_fill(cr);
+    }
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    roundedRect(cr, kMargin, kMargin, fw - 2 * kMargin, fh - 2 * kMargin, (fh - 2 * kMargin) * 0.3);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 // A title's laurel: two sprigs of gold leaves rise from the middle of the frame's foot, one to each side, under a
 // pulsing light. All of it stays in the frame's lowest part, so that the title plate before it hides its middle and
 // nothing rises above the plate.
@@ -591,6 +615,7 @@ void paintLaurelFrame(cairo_t* cr, const Variant& v, double t, double fw, double
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     if (item.entry.laurel) return paintLaurelFrame(cr, v, t, fw, fh);
+    if (item.entry.rim) return paintRimFrame(cr, v, t, fw, fh);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);

@@ -17,6 +17,7 @@ constexpr int kHeadY = 14;  // the head's centre above the neck: it overlaps the
 constexpr int kPieces = 5;
 constexpr double kLoopSeconds = 2;
 constexpr double kPropShare = 0.6;  // a thing's emoji, as a share of the cell
+constexpr double kCandleHalfWidth = 7;
 
 std::string nameOf(const ArtItem& item) { return std::filesystem::path(item.path).stem().string(); }
 
@@ -38,14 +39,41 @@ std::string face(const ArtItem& item) {
 int cell(const ArtItem& item) { return int(std::lround(kCell * item.entry.scale)); }
 double k(const ArtItem& item) { return double(cell(item)) / kCell; }
 
+// A candle is drawn as a tall, narrow stick: the login background stands its two candles 10 from the screen's edges,
+// where anything wider than 20 is cut. Another thing stands as its emoji in the body's cell.
+void drawProp(cairo_t* pen, const ArtItem& item) {
+    if (face(item) != "🕯️") {
+        drawEmoji(pen, face(item), kCell / 2.0, 1.5 * kCell, kCell * kPropShare);
+        return;
+    }
+    const double cx = kCell / 2.0, foot = 2.0 * kCell;
+    roundedRect(pen, cx - kCandleHalfWidth, foot - 8, 2 * kCandleHalfWidth, 7, 3);  // the holder
+    fillVertical(pen, foot - 8, foot - 1, {kGold, kGoldDark});
+    cairo_new_path(pen);
+    roundedRect(pen, cx - kCandleHalfWidth + 2, foot - 70, 2 * kCandleHalfWidth - 4, 63, 2);  // the wax
+    fillVertical(pen, foot - 70, foot - 7, {kParchmentLight, findVariant("parchment")->base});
+    cairo_new_path(pen);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, foot - 80, 0, cx, foot - 80, kCandleHalfWidth);
+    cairo_pattern_add_color_stop_rgba(glow, 0, kGoldLight.r, kGoldLight.g, kGoldLight.b, 0.8);
+    cairo_pattern_add_color_stop_rgba(glow, 1, kGold.r, kGold.g, kGold.b, 0);
+    cairo_set_source(pen, glow);
+    cairo_arc(pen, cx, foot - 80, kCandleHalfWidth, 0, 2 * M_PI);
+    cairo_fill(pen);
+    cairo_pattern_destroy(glow);
+    cairo_move_to(pen, cx, foot - 94);  // the flame
+    cairo_curve_to(pen, cx + 6, foot - 84, cx + 5, foot - 73, cx, foot - 72);
+    cairo_curve_to(pen, cx - 5, foot - 73, cx - 6, foot - 84, cx, foot - 94);
+    fillVertical(pen, foot - 94, foot - 72, {kGoldLight, hex(0xf08a24)});
+    cairo_new_path(pen);
+}
+
 Surface paintFigurePage(const ArtItem& item) {
     const Variant& robe = *findVariant(item.entry.color.empty() ? "red" : item.entry.color);
     Surface page((2 + kSkins) * cell(item), 2 * cell(item));
     Pen pen(page);
     cairo_scale(pen, k(item), k(item));
     if (item.entry.prop) {
-        // A thing stands in the body's cell, as narrow as its emoji is: placed at a screen's edge, it stays whole.
-        drawEmoji(pen, face(item), kCell / 2.0, 1.5 * kCell, kCell * kPropShare);
+        drawProp(pen, item);
         return page;
     }
     roundedRect(pen, 6, 8, kCell - 12, 2 * kCell - 10, 14);
@@ -118,19 +146,33 @@ json::object figureSkeleton(const ArtItem& item) {
         {"animations", json::object{{item.entry.animation, json::object{{"bones", bones}}}}}};
 }
 
+// Weather falls across the whole screen. The login's glow stands at the screen's foot, where its lines of text are:
+// its sparks rise at the two sides, from above the foot's line, clear of the texts in the middle.
+struct Piece {
+    double x, y, fromY, toY, driftX;
+};
+Piece weatherPiece(const std::string& name, int i) {
+    if (name == "loading_effect") {
+        const double side = i % 2 ? 1 : -1, x = side * (200 + 30 * (i / 2));
+        return {x, 0, 70.0 + 15 * i, 180.0 + 15 * i, -side * 20};
+    }
+    const double fall = 300 + 40 * i;
+    return {-240.0 + 120 * i, (i % 2) * 150.0, fall, -fall, 30};
+}
+
 json::object weatherSkeleton(const ArtItem& item) {
     json::array bones{json::object{{"name", "root"}}}, slots;
     json::object pieces, moves;
     for (int i = 0; i < kPieces; ++i) {
         const std::string n = "piece" + std::to_string(i + 1);
-        bones.push_back(json::object{{"name", n}, {"parent", "root"}, {"x", -240 + 120 * i}, {"y", (i % 2) * 150}});
+        const Piece p = weatherPiece(nameOf(item), i);
+        bones.push_back(json::object{{"name", n}, {"parent", "root"}, {"x", p.x}, {"y", p.y}});
         slots.push_back(json::object{{"name", n}, {"bone", n}, {"attachment", "piece"}});
         pieces[n] = json::object{{"piece", json::object{{"width", 40}, {"height", 40}}}};
-        const double fall = 300 + 40 * i;
-        moves[n] =
-            json::object{{"translate", json::array{json::object{{"time", 0}, {"x", 0}, {"y", fall}},
-                                                   json::object{{"time", kLoopSeconds}, {"x", 30}, {"y", -fall}}}},
-                         {"rotate", keys({{0, 0}, {kLoopSeconds, i % 2 ? 180 : -180}})}};
+        moves[n] = json::object{
+            {"translate", json::array{json::object{{"time", 0}, {"x", 0}, {"y", p.fromY}},
+                                      json::object{{"time", kLoopSeconds}, {"x", p.driftX}, {"y", p.toY}}}},
+            {"rotate", keys({{0, 0}, {kLoopSeconds, i % 2 ? 180 : -180}})}};
     }
     return json::object{{"bones", bones},
                         {"slots", slots},

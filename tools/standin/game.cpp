@@ -61,6 +61,19 @@ json::object refused(const Call& call, std::string_view zh, std::string_view en,
 
 json::object maintenance() { return {{"Code", 2}}; }
 
+std::string serverName(const Call& call, const Server& server) {
+    struct Names {
+        std::string_view stored, zh, ar;
+    };
+    static constexpr Names kNames[] = {
+        {"S2 Luoyang", "S2 洛阳", "S2 لويانغ"},
+        {"S1 Chang'an", "S1 长安", "S1 تشانغآن"},
+    };
+    for (const auto& n : kNames)
+        if (n.stored == server.name) return call.say(n.zh, n.stored, n.ar);
+    return server.name;
+}
+
 std::optional<Role> roleOf(const Call& call) {
     if (!call.session || call.session->roleId == 0) return std::nullopt;
     return call.store.roleOf(call.session->uid, call.session->serverId);

@@ -72,6 +72,9 @@ json::object refused(const Call& call, std::string_view zh, std::string_view en)
 json::object refused(const Call& call, std::string_view zh, std::string_view en, std::string_view ar);
 /// A Code 2 answer: the server is under maintenance.
 json::object maintenance();
+/// A server's name as the client reads it: the servers of a fresh store are named in the client's language; any
+/// other server keeps the name it was given.
+std::string serverName(const Call& call, const Server& server);
 
 /// The role that the request's session logged into; nullopt before the login.
 std::optional<Role> roleOf(const Call& call);

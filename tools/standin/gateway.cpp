@@ -166,7 +166,10 @@ HttpAnswer Gateway::envelope(const HttpRequest& request) {
     if (!service) return jsonAnswer(json::object{{"stat", 0}, {"data", ""}, {"info", "unknown act_id " + actName}});
 
     const auto decoded = parseJson(rawData);
-    const json::object data = decoded && decoded->is_object() ? decoded->get_object() : json::object{};
+    json::object data = decoded && decoded->is_object() ? decoded->get_object() : json::object{};
+    // The region's distribution requests name the client's language on the envelope rather than in their data.
+    if (const auto* lang = outer->if_contains("Lang"); lang && !data.contains("lang") && !data.contains("Lang"))
+        data["Lang"] = *lang;
     Call call = callFor(request, data);
     call.rawData = rawData;
     call.actName = actName;

@@ -33,6 +33,10 @@ constexpr double kHeroScale = 11.0 / 6;
 constexpr double kCountSize = 30, kCountWidthShare = 0.8;
 constexpr Vec2 kCountAt{60, 52};
 constexpr int kCountColour = 18;
+// The count's light figures stand on a dark plate over the picture's lower edge, where gold coins and light
+// pictures would swallow them.
+constexpr Color kNumPlate = Color::rgb255(41, 23, 10, 200);
+constexpr double kNumPlatePadX = 5, kNumPlatePadY = 1, kNumPlateRadius = 6;
 constexpr std::string_view kLight = "box_light_effect";
 
 bool isUniversal(std::int64_t id) { return id > 10000 && id < 20000; }
@@ -151,6 +155,7 @@ void ItemIcon::pictureArrived(const std::string& fileName) {
         pic->setSize({kBareSize, kBareSize});
     }
     img = pic;
+    ownImageToFront(numPlate);
     ownImageToFront(txt_num);
     loadingGroup.remove();
     if (itemGrayFlag) setGray(true);
@@ -166,7 +171,21 @@ void ItemIcon::drawCount(const modules::ItemCfg* cfg) {
     if (isHeroKind(cfg) && item.awardHeroId) text = heroPrefix(item) + text;
     const double limit = kCountWidthShare * kFrameSize;
     const double size = common::reduceFontSize({.label = text, .size = kCountSize, .limitWidth = limit});
+    numPlate = platform::create<platform::RoundedRect>(platform::Parent(*this), 0, 0, kNumPlateRadius);
+    numPlate->setFillColor(kNumPlate);
     txt_num = common::createText(*this, text, kCountAt.x, kCountAt.y, size, kCountColour, 2);
+    fitNumPlate();
+}
+
+void ItemIcon::fitNumPlate() {
+    auto* plate = numPlate.get();
+    const auto* num = txt_num.get();
+    if (!plate || !num) return;
+    plate->isVisible = !num->text().empty();
+    plate->setSize({num->width() + 2 * kNumPlatePadX, num->height() + 2 * kNumPlatePadY});
+    // A text turned for a mirrored screen (a negative scale) reaches from its anchor the other way.
+    plate->x = num->x + (0.5 - num->anchorX) * num->width() * num->xScale;
+    plate->y = num->y + (0.5 - num->anchorY) * num->height() * num->yScale;
 }
 
 void ItemIcon::finishPicture() {
@@ -180,6 +199,7 @@ void ItemIcon::finishPicture() {
         pic->setSize({kBareSize, kBareSize});
     }
     ownImageToFront(iconBox);
+    ownImageToFront(numPlate);
     ownImageToFront(txt_num);
 }
 
@@ -212,6 +232,7 @@ void ItemIcon::setGray(bool flag) {
 void ItemIcon::setItemNum(std::int64_t n) {
     if (record) record->Num = n;
     if (txt_num) txt_num->setText(std::to_string(n));
+    fitNumPlate();
 }
 
 Ref<ItemIcon> getItemImage(ItemImageOptions options) {

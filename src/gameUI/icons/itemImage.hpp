@@ -19,6 +19,7 @@
 #include "modules/economy/itemRecords.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/object.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/text/text.hpp"
 
 namespace ost::gameUI::gameUi {
@@ -58,6 +59,8 @@ public:
     platform::Ref<platform::Object> img;  ///< absent while the picture downloads, or when there is none
     platform::Ref<platform::Image> iconBg, iconBox;
     platform::Ref<platform::Text> txt_num;
+    /// The dark plate under the count, so that the light figures read on any item's picture.
+    platform::Ref<platform::RoundedRect> numPlate;
     platform::Ref<platform::Object> loadingGroup;
     bool unlisted = false;  ///< the item has no row in the item table, so no picture exists for it
     platform::Ref<platform::Object> lightSprite;
@@ -76,6 +79,8 @@ public:
     void setGray(bool flag);
     /// Stores `n` as the count and shows it unchanged.
     void setItemNum(std::int64_t n);
+    /// Fits the count's plate to the count as it reads now (after its text was changed).
+    void fitNumPlate();
 
     void build(ItemImageOptions options);
     /// A downloaded picture has arrived in the documents folder.

@@ -22,6 +22,13 @@ struct Vertex {
     Color color;         ///< straight alpha; multiplied with the texture
 };
 
+/// Where a triangle list may change the pixels beneath, in content coordinates: the bounds of its vertices, and for
+/// a quad of a picture whose edges are wholly transparent (an axis-aligned rectangle whose texture coordinates run
+/// along its sides, as a picture drawn unturned has) only the part over which the filtered picture is not wholly
+/// transparent, a texel wider on each side. Elsewhere the quad's pixels are clear and leave what lies beneath as it
+/// was, in every blend mode. Empty when nothing of the picture shows.
+Rect drawnArea(const Texture* texture, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+
 class Effect;     // a fragment effect with its parameters (render/effects.hpp)
 struct MaskSpec;  // a brightness mask with its transform (render/mask.hpp)
 

@@ -404,7 +404,7 @@ void FrameRecorder::drawTriangles(const Texture* texture, std::span<const Vertex
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     c.textureId = noteTexture(texture);
-    for (const Vertex& v : vertices) c.rect.include({v.x, v.y});
+    c.rect = drawnArea(texture, vertices, indices);  // what lies outside stays as it is, drawn or not
     calls_.push_back(c);
 }
 

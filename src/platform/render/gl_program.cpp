@@ -129,4 +129,6 @@ std::string spriteShade() {
            "vec4 shade() {\n  return texture2D(u_tex, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);\n}\n";
 }
 
+std::string colourShade() { return "vec4 shade() {\n  return vec4(v_color.rgb * v_color.a, v_color.a);\n}\n"; }
+
 }  // namespace ost::platform

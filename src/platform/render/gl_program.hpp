@@ -45,5 +45,8 @@ private:
 
 /// The colour function of plain drawing: texture times vertex colour, premultiplied.
 std::string spriteShade();
+/// The same for drawing without a picture: the vertex colour alone, premultiplied, which is what the texture of one
+/// white texel times that colour gives, without reading the texel for every pixel.
+std::string colourShade();
 
 }  // namespace ost::platform

@@ -39,6 +39,7 @@ Renderer::Renderer(Folders folders)
     : folders_(std::move(folders)),
       programs_(std::make_unique<ProgramCache>()),
       spritePrograms_(kMaxMasks + 1, nullptr),
+      colourPrograms_(kMaxMasks + 1, nullptr),
       pool_(std::make_unique<TargetPool>()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -368,6 +369,26 @@ void Renderer::bindTarget() const {
     }
 }
 
+void Renderer::applyScissor(const Command* trimmed) const {
+    const bool inPart = scissor_ && target_.fbo == scissorFbo_;
+    if (!trimmed) {
+        if (inPart)
+            glScissor(scissor_->x, scissor_->y, scissor_->width, scissor_->height);
+        else
+            glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    PixelArea a = trimmed->trim;
+    if (inPart) {
+        const int x0 = std::max(a.x, scissor_->x), y0 = std::max(a.y, scissor_->y);
+        const int x1 = std::min(a.x + a.width, scissor_->x + scissor_->width);
+        const int y1 = std::min(a.y + a.height, scissor_->y + scissor_->height);
+        a = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(a.x, a.y, a.width, a.height);
+}
+
 void Renderer::clearTarget(Color c) const {
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
     glClearStencil(0);
@@ -404,11 +425,40 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     for (std::size_t i = 0; i < whole; ++i) highest = std::max(highest, indices[i]);
     if (highest >= vertices.size()) return;  // a malformed mesh draws nothing rather than reading past its vertices
 
+    // A picture with clear edges is drawn only over the pixels where it shows: the rest would stay as they are. A
+    // batch draws within the pixels of all its draws, so that trimming one keeps the batch whole.
+    Rect shows{x0, y0, x1, y1};
+    if (texture && whole == 6 && vertices.size() == 4) {
+        shows = drawnArea(texture, vertices, indices.first(whole));
+        if (shows.empty()) return;
+    }
+    const bool trimmed = shows.xMin > x0 || shows.yMin > y0 || shows.xMax < x1 || shows.yMax < y1;
+    const Rect& t = target_.content;
+    const double sx = target_.width / std::max(t.width(), 1e-9), sy = target_.height / std::max(t.height(), 1e-9);
+    const auto column = [&](double x, double by) {
+        return int(std::clamp(std::floor((x - t.xMin) * sx) + by, 0.0, double(target_.width)));
+    };
+    const auto row = [&](double y, double by) {
+        return int(std::clamp(std::floor((y - t.yMin) * sy) + by, 0.0, double(target_.height)));
+    };
+    // A pixel more on each side, as a changed area has.
+    const int px0 = column(shows.xMin, -1), py0 = row(shows.yMin, -1);
+    const int px1 = column(shows.xMax, 2), py1 = row(shows.yMax, 2);
+    if (trimmed && (px1 <= px0 || py1 <= py0)) return;
+    const PixelArea reach{px0, py0, px1 - px0, py1 - py0};
+
     const std::uint32_t name = texture && texture->glName() ? texture->glName() : white_->glName();
     if (!batchOpen_ || commands_.back().texture != name || commands_.back().blend != blend) {
-        queue(Command::Kind::Colour, name, blend);
+        queue(Command::Kind::Colour, name, blend).trim = reach;
         batchOpen_ = true;
+    } else {
+        PixelArea& a = commands_.back().trim;
+        const int ax1 = std::max(a.x + a.width, reach.x + reach.width),
+                  ay1 = std::max(a.y + a.height, reach.y + reach.height);
+        a.x = std::min(a.x, reach.x), a.y = std::min(a.y, reach.y);
+        a.width = ax1 - a.x, a.height = ay1 - a.y;
     }
+    if (trimmed) commands_.back().trimmed = true;
     const auto base = std::uint32_t(queuedVertices_.size());
     append(queuedVertices_, vertices);
     for (std::size_t i = 0; i < whole; ++i) queuedIndices_.push_back(base + indices[i]);
@@ -460,29 +510,34 @@ void Renderer::flush() {
     uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, queuedIndices_.size() * sizeof(std::uint32_t), queuedIndices_.data(),
                  iboBytes_);
     GlProgram* program = nullptr;
-    bool projected[kMaxMasks + 1] = {};
+    bool projected[2][kMaxMasks + 1] = {};
     std::int64_t maskSet = -1, boundTexture = -1, stencil = -1;
     std::optional<BlendMode> blend;
     bool colour = true;
+    const Command* scissored = nullptr;  ///< the trimmed draw whose pixels the scissor holds, if any
     glActiveTexture(GL_TEXTURE0);
     for (const Command& c : commands_) {
+        if (c.trimmed || scissored) applyScissor(c.trimmed ? &c : nullptr);
+        scissored = c.trimmed ? &c : nullptr;
         const bool clip = c.kind != Command::Kind::Colour;
         const int masks = clip ? 0 : c.masks;
-        GlProgram& wanted = spriteProgram(masks);
+        // Without a picture (and for a clip's stencil quad) the white texel would be read for every pixel only to
+        // multiply by one: the colour program draws the same pixels without reading it.
+        const bool plain = clip || c.texture == white_->glName();
+        GlProgram& wanted = plain ? colourProgram(masks) : spriteProgram(masks);
         if (&wanted != program) {
             program = &wanted;
             glUseProgram(program->id());
-            if (!std::exchange(projected[masks], true)) setProjection(*program);
+            if (!std::exchange(projected[plain][masks], true)) setProjection(*program);
             maskSet = -1;
         }
         if (masks > 0 && maskSet != std::int64_t(c.maskSet)) {
             setMasks(*program, &queuedMasks_[c.maskSet]);
             maskSet = c.maskSet;
         }
-        const std::uint32_t texture = clip ? white_->glName() : c.texture;
-        if (boundTexture != std::int64_t(texture)) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            boundTexture = texture;
+        if (!plain && boundTexture != std::int64_t(c.texture)) {
+            glBindTexture(GL_TEXTURE_2D, c.texture);
+            boundTexture = c.texture;
         }
         if (clip) {
             // Raising: where the stencil is at this depth. Lowering: where it was raised to the depth above.
@@ -501,6 +556,7 @@ void Renderer::flush() {
         if (!clip) ++stats_.drawCalls;
     }
     if (!colour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (scissored) applyScissor(nullptr);
     queuedVertices_.clear();
     queuedIndices_.clear();
     commands_.clear();
@@ -543,6 +599,12 @@ void Renderer::applyStencil(int depth) {
 GlProgram& Renderer::spriteProgram(int masks) {
     GlProgram*& program = spritePrograms_.at(std::size_t(masks));
     if (!program) program = &programs_->get("sprite", spriteShade(), masks);
+    return *program;
+}
+
+GlProgram& Renderer::colourProgram(int masks) {
+    GlProgram*& program = colourPrograms_.at(std::size_t(masks));
+    if (!program) program = &programs_->get("colour", colourShade(), masks);
     return *program;
 }
 

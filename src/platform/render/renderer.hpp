@@ -172,6 +172,10 @@ private:
     void prepareGl();
     void flush();
     static void append(std::vector<GpuVertex>& to, std::span<const Vertex> vertices);
+    /// Pixels of a target: x, y, width, height, rows top first.
+    struct PixelArea {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
     /// A draw waiting in the frame's queue: a batch of colour, or the stencil quad of a clip raised or lowered.
     struct Command {
         enum class Kind : std::uint8_t { Colour, ClipRaise, ClipLower };
@@ -183,6 +187,10 @@ private:
         std::uint32_t maskSet = 0;
         std::uint32_t firstIndex = 0, indexCount = 0;
         std::uint32_t lowest = 0, highest = 0;  ///< the queued vertices that it reads
+        /// The pixels of the target that its draws may change; when it holds a picture's quad whose clear edges
+        /// leave the pixels beneath as they are (see `drawnArea`), it is drawn only there, within the part drawn.
+        bool trimmed = false;
+        PixelArea trim;
     };
     /// Starts a command at the end of the queue, in the masks and clips in force; the batch stays open for more
     /// triangles of its texture and blend mode when it is a colour batch.
@@ -190,6 +198,8 @@ private:
     /// Ends the batch being gathered: the next triangles start a command of their own.
     void closeBatch() { batchOpen_ = false; }
     void bindTarget() const;
+    /// Sets the scissor for a queued draw: the part being drawn, narrowed to a trimmed quad's pixels.
+    void applyScissor(const Command* trimmed) const;
     void clearTarget(Color c) const;
     void setProjection(GlProgram& program) const;
     void setMasks(GlProgram& program) const;
@@ -216,6 +226,8 @@ private:
     std::vector<KnownProgram> knownPrograms_;
     GlProgram& findEffectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
+    /// The program of drawing without a picture (the white texture stands for none), by mask count.
+    GlProgram& colourProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
     TexturePtr upload(const std::uint8_t* premultiplied, int width, int height, int rowPixels, std::string key);
     /// Sends premultiplied pixels to a new GL texture; gives its name.
@@ -223,8 +235,9 @@ private:
     /// Decodes a picture file, premultiplies it and sends it to a new GL texture; gives its name, 0 when the file
     /// cannot be decoded or does not fit.
     std::uint32_t uploadFile(std::string_view path, BaseDir dir);
-    /// Premultiplies a decoded picture where it lies and sends it to a new GL texture; gives its name.
-    std::uint32_t uploadSurface(SDL_Surface& surface);
+    /// Premultiplies a decoded picture where it lies and sends it to a new GL texture; gives its name, and in
+    /// `shown` the texels that are not wholly transparent.
+    std::uint32_t uploadSurface(SDL_Surface& surface, Texture::Texels& shown);
     /// A texture of straight pixels, packed rows; null when they are none or too large for GL.
     TexturePtr uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key);
     bool fits(int width, int height) const;
@@ -237,6 +250,7 @@ private:
     Folders folders_;
     std::unique_ptr<ProgramCache> programs_;
     std::vector<GlProgram*> spritePrograms_;  ///< by mask count, made on first use: every batch asks for one
+    std::vector<GlProgram*> colourPrograms_;  ///< the same, for batches without a picture
     std::unique_ptr<TargetPool> pool_;
     std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
@@ -276,9 +290,6 @@ private:
     std::uint32_t lastFbo_ = 0;
     std::uint64_t framesDrawn_ = 0, framesDrawnInPart_ = 0, framesLeftOut_ = 0, pixelsDrawn_ = 0;
     /// While a frame is drawn in part: the pixels of `scissorFbo_` that it may change (x, y, width, height).
-    struct PixelArea {
-        int x = 0, y = 0, width = 0, height = 0;
-    };
     std::optional<PixelArea> scissor_;
     std::uint32_t scissorFbo_ = 0;
     /// While a frame is drawn in parts: the effects' drawings kept (see `KeptSource`), how often each effect of a

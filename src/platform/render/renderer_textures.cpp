@@ -36,13 +36,21 @@ Surface decodeFile(const Folders& folders, std::string_view path, BaseDir dir) {
 }
 
 /// Premultiplies `width` pixels of straight RGBA from `in` to `out`, which may be the same row: filtering straight
-/// colour would darken every soft edge.
-void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width) {
+/// colour would darken every soft edge. Row `row`'s pixels that are not wholly transparent widen `shown`.
+void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width, int row, Texture::Texels& shown) {
+    int first = width, last = -1;
     for (std::size_t i = 0, n = std::size_t(width) * 4; i < n; i += 4) {
         const unsigned a = in[i + 3];
         for (std::size_t c = 0; c < 3; ++c) out[i + c] = std::uint8_t((in[i + c] * a + 127) / 255);
         out[i + 3] = std::uint8_t(a);
+        if (a != 0) first = std::min(first, int(i / 4)), last = int(i / 4);
     }
+    if (last < 0) return;
+    if (shown.x1 <= shown.x0) {
+        shown = {first, row, last + 1, row + 1};
+        return;
+    }
+    shown.x0 = std::min(shown.x0, first), shown.x1 = std::max(shown.x1, last + 1), shown.y1 = row + 1;
 }
 
 }  // namespace
@@ -75,11 +83,14 @@ bool Renderer::fits(int width, int height) const {
 TexturePtr Renderer::uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key) {
     if (!rgba || !fits(width, height)) return nullptr;
     std::vector<std::uint8_t> premultiplied(std::size_t(width) * std::size_t(height) * 4);
+    Texture::Texels shown;
     for (int row = 0; row < height; ++row) {
         const std::size_t at = std::size_t(row) * std::size_t(width) * 4;
-        premultiplyRow(rgba + at, premultiplied.data() + at, width);
+        premultiplyRow(rgba + at, premultiplied.data() + at, width, row, shown);
     }
-    return upload(premultiplied.data(), width, height, width, std::move(key));
+    auto texture = upload(premultiplied.data(), width, height, width, std::move(key));
+    texture->setShown(shown);
+    return texture;
 }
 
 bool Renderer::decode(std::string_view path, BaseDir dir, std::string& rgba, int& width, int& height) const {
@@ -107,23 +118,29 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
                        ? std::make_shared<Texture>(
                              Texture::Upload([this, file = std::string(path), dir] { return uploadFile(file, dir); }),
                              surface->w, surface->h, key)
-                       : std::make_shared<Texture>(uploadSurface(*surface), surface->w, surface->h, key);
+                       : nullptr;
+    if (!texture) {
+        Texture::Texels shown;
+        texture = std::make_shared<Texture>(uploadSurface(*surface, shown), surface->w, surface->h, key);
+        texture->setShown(shown);
+    }
     cache_[key] = texture;
     return texture;
 }
 
 std::uint32_t Renderer::uploadFile(std::string_view path, BaseDir dir) {
     const Surface surface = decodeFile(folders_, path, dir);
-    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface) : 0;
+    Texture::Texels shown;
+    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface, shown) : 0;
 }
 
-std::uint32_t Renderer::uploadSurface(SDL_Surface& surface) {
+std::uint32_t Renderer::uploadSurface(SDL_Surface& surface, Texture::Texels& shown) {
     // The decoded pixels are premultiplied where they lie and handed to GL as they are: a large picture is not
     // copied again on its way, and nothing of it stays behind once GL has it.
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int row = 0; row < surface.h; ++row) {
         std::uint8_t* line = pixels + std::ptrdiff_t(row) * surface.pitch;
-        premultiplyRow(line, line, surface.w);
+        premultiplyRow(line, line, surface.w, row, shown);
     }
     return uploadName(pixels, surface.w, surface.h, surface.pitch / 4);
 }

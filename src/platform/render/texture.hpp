@@ -35,6 +35,13 @@ public:
     int pixelHeight() const { return pixelHeight_; }
     /// The cache key: the resolved file path, or a generated name for text, snapshots and masks.
     const std::string& key() const { return key_; }
+    /// The texels that are not wholly transparent lie in x0 <= x < x1, y0 <= y < y1; every texel counts unless the
+    /// pixels were seen when they were sent.
+    struct Texels {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Texels shown() const { return shown_.x1 > shown_.x0 ? shown_ : Texels{0, 0, pixelWidth_, pixelHeight_}; }
+    void setShown(Texels texels) { shown_ = texels; }
 
 private:
     mutable std::uint32_t glName_ = 0;
@@ -42,6 +49,7 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     std::string key_;
+    Texels shown_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -86,7 +86,8 @@ std::size_t joinerAt(std::string_view text, std::size_t at) {
     return 0;
 }
 
-constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069";
+constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069", kRightToLeftMark = "\u200F";
+static_assert(kRightToLeftMark.size() == kIsolateLeftToRight.size());
 
 // A text as Pango lays it out, with the byte offsets of the original text at which a mark was inserted.
 struct LaidText {
@@ -104,6 +105,33 @@ struct LaidText {
         return offset;
     }
 };
+
+// The direction of a paragraph's first strong letter: 'R' for right to left, 'L' for a Latin letter, 0 for none.
+char firstStrong(std::string_view paragraph) {
+    for (std::size_t at = 0; at < paragraph.size();) {
+        const auto c = static_cast<unsigned char>(paragraph[at]);
+        if (c < 0x80 && std::isalpha(c)) return 'L';
+        if (isRightToLeftLetter(codePoint(paragraph.substr(at)))) return 'R';
+        at += std::max<std::size_t>(1, utf8CharLength(paragraph.substr(at)));
+    }
+    return 0;
+}
+
+// Pango gives each paragraph the direction of its first strong letter and aligns each by its own direction, while a
+// text has one alignment: in a text that opens right to left, a paragraph of Latin letters alone (a link between two
+// Arabic lines) would stand at the other side. The offsets of such paragraphs, where a right-to-left mark opens them.
+std::vector<std::size_t> paragraphsToTurn(std::string_view text) {
+    std::vector<std::size_t> out;
+    std::size_t end = text.find('\n');
+    if (firstStrong(text.substr(0, end)) != 'R') return out;
+    while (end != std::string_view::npos) {
+        const std::size_t start = end + 1;
+        end = text.find('\n', start);
+        if (firstStrong(text.substr(start, end == std::string_view::npos ? end : end - start)) == 'L')
+            out.push_back(start);
+    }
+    return out;
+}
 
 // Numbers in right-to-left text read as written. Under the bidirectional rules European digits after an Arabic
 // letter count as Arabic numbers, between which only a comma, colon, stop or slash joins: a '-' stays neutral and
@@ -125,6 +153,16 @@ LaidText isolateNumbers(std::string_view text) {
     }
     laid.text.reserve(text.size() + 16);
     std::size_t copied = 0;
+    const auto turns = paragraphsToTurn(text);
+    std::size_t nextTurn = 0;
+    const auto turnUpTo = [&](std::size_t offset) {
+        for (; nextTurn < turns.size() && turns[nextTurn] <= offset; ++nextTurn) {
+            laid.text.append(text.substr(copied, turns[nextTurn] - copied));
+            laid.text.append(kRightToLeftMark);
+            laid.marks.push_back(turns[nextTurn]);
+            copied = turns[nextTurn];
+        }
+    };
     for (std::size_t at = 0; at < text.size();) {
         if (!isDigit(text[at])) {
             ++at;
@@ -149,6 +187,7 @@ LaidText isolateNumbers(std::string_view text) {
             joined = true;
         }
         if (joined) {
+            turnUpTo(start);
             laid.text.append(text.substr(copied, start - copied));
             laid.text.append(kIsolateLeftToRight);
             laid.text.append(text.substr(start, end - start));
@@ -159,6 +198,7 @@ LaidText isolateNumbers(std::string_view text) {
         }
         at = end;
     }
+    turnUpTo(text.size());
     laid.text.append(text.substr(copied));
     return laid;
 }

@@ -1,6 +1,8 @@
 // The duel's two bars: the boss's blood at the top, and the command bar with its sliding buttons, the shown minister
 // and the chooser behind its head.
 
+#include <algorithm>
+
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "gameUI/figures/attributeDisplays.hpp"
@@ -24,6 +26,14 @@ using platform::Parent;
 using platform::Ref;
 using toolkit::ui;
 using namespace duel;
+
+namespace {
+
+// The chosen minister's gold power stands on a dark plate of its own over the command bar's wood.
+constexpr Color kPowerPlate = Color::rgb255(36, 22, 12, 235);
+constexpr double kPowerPlatePad = 8, kPowerPlateHeight = 34, kPowerPlateRadius = 10;
+
+}  // namespace
 
 void BossDuel::buildBossBar() {
     auto& u = ui();
@@ -184,6 +194,16 @@ void BossDuel::updataMinister(const modules::BattleMinister& record) {
     powerLine->insert(icon.lock());
     icon->xScale = icon->yScale = 0.6, icon->x = -10;
     powerLine->x = u.HALF_W() - value->width() / 2;
+    // A text turned for a mirrored screen (a negative scale) reaches from its anchor the other way.
+    const double valueFrom = value->x - value->anchorX * value->width() * value->xScale,
+                 valueTo = valueFrom + value->width() * value->xScale;
+    const double left = std::min({icon->x - icon->width() * icon->xScale / 2, valueFrom, valueTo}) - kPowerPlatePad,
+                 right = std::max({icon->x + icon->width() * icon->xScale / 2, valueFrom, valueTo}) + kPowerPlatePad;
+    auto plate =
+        platform::create<platform::RoundedRect>(Parent(powerLine), right - left, kPowerPlateHeight, kPowerPlateRadius);
+    plate->setFillColor(kPowerPlate);
+    plate->x = (left + right) / 2;
+    plate->toBack();
 }
 
 void BossDuel::btnAppear() {

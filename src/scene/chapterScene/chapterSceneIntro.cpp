@@ -33,6 +33,8 @@ using toolkit::ui;
 namespace {
 
 constexpr double kSlideMs = 500, kFlowDelayMs = 550;
+/// The backdrop is dimmed a little, so that the gold powers over it read.
+constexpr toolkit::Rgb kBackdropTint{205, 205, 205};
 
 struct IntroState {
     int arrived = 0;
@@ -116,6 +118,7 @@ Ref<Group> createBossIntro(std::function<void()> done) {
     u.back().holdBack(st->hold, *st->intro);
     auto bg = frame::newImage(Parent(st->intro), "assets/unpack/bg/stage/11.jpg");
     bg->x = u.HALF_W(), bg->y = u.HALF_H();
+    toolkit::common::setFillColor(*bg, kBackdropTint);
     // The backdrop takes the tap that starts the fight, so on a tall screen it covers the tip at the bottom too.
     if (bg->width() > 0 && bg->height() > 0)
         bg->xScale = bg->yScale = std::max(1.0, std::max(u.SCREEN_W() / bg->width(), u.SCREEN_H() / bg->height()));

@@ -43,6 +43,8 @@ namespace {
 
 constexpr double kPanel = 525, kStrip = 90, kShade = 40, kBand = 100, kBandWidth = 700, kBarWidth = 550;
 constexpr double kExpBandBottom = 295, kPowerBandCentre = 262.5, kPowerBand = 54, kButtonBandBottom = 10;
+constexpr double kPowerPlatePadX = 24, kPowerPlatePadY = 5, kPowerPlateRadius = 20;
+constexpr Color kPowerPlate = Color::rgb255(52, 32, 18, 235);
 constexpr double kBlockerMs = 500;
 constexpr Size kBlocker{256, 130};
 constexpr Vec2 kBlockerAt{128, 85};
@@ -149,7 +151,8 @@ Ref<gameUI::gameUi::RoleFigure> UpOfficerScene::newFigure() {
     // Anchored at its top right: the figure's right edge 10 in from the screen's, its top under the title strip.
     const auto fashion = figure->getFasionId();
     const double offsetX = fashion == 414 ? ui().HALF_W() - 140 : 0;
-    const Rect bounds = figure->contentBounds();
+    // Measured in the card's own coordinates: a promotion draws the figure again once the card is mirrored.
+    const Rect bounds = cardLayer->contentTransform().inverse().apply(figure->contentBounds());
     figure->x += ui().SCREEN_W() - 10 + offsetX - bounds.xMax;
     figure->y += topBottom_ - bounds.yMin;
     return figure;
@@ -303,6 +306,13 @@ void UpOfficerScene::buildAttributes() {
     txtPower = power.group();
     const double width = icon->width() / 2 + 30 + (power.group() ? power.group()->width() : 0);
     group->x = u.HALF_W() - width / 2 + icon->width() / 2, group->y = centre;
+    // The light power reads on a dark plate of its own across the pale band, as wide as the icon and the figures.
+    auto plate =
+        platform::create<platform::RoundedRect>(Parent(attributeLayer), width + icon->width() / 2 + 2 * kPowerPlatePadX,
+                                                kPowerBand - 2 * kPowerPlatePadY, kPowerPlateRadius);
+    plate->setFillColor(kPowerPlate);
+    plate->x = group->x - icon->width() / 2 + (width + icon->width() / 2) / 2, plate->y = centre;
+    group->toFront();
     std::map<int, std::string> values;
     for (int i = 1; i <= 4; ++i) values[i] = abbreviated(role().getRolePower(i));
     txtAttri = gameUI::gameUi::createCommaText({.tLeftText = {{1, u.langFile("Public_Force_With_Comma")},

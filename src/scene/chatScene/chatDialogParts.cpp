@@ -57,6 +57,11 @@ std::int64_t unlockLevel() {
 
 std::string levelName(std::int64_t level) { return frame::mod<session::RoleMod>().getOffice(level); }
 
+void promptLock() {
+    if (const auto& p = session::sessionHooks(ui().client()).prompt)
+        p(fill("ChatScene_ChatDialog_TipsText_ChatLv", frame::TextArg(levelName(unlockLevel()))));
+}
+
 Ref<ChatDialog> selfOf(ChatDialog& d) {
     return Ref<ChatDialog>(std::static_pointer_cast<ChatDialog>(d.shared_from_this()));
 }

@@ -35,6 +35,9 @@ using toolkit::ui;
 
 inline constexpr double kTabsY = 160, kTabWidth = 200;
 inline constexpr double kNoticeY = 245, kNoticeH = 37, kNoticeSize = 25;
+/// The top of the open list: the notice strip's lower edge (the strip is centred on its line), so that no row passes
+/// under the strip or over it.
+inline constexpr double kListUnderStrip = kNoticeY + kNoticeH / 2;
 inline constexpr double kBarH = 120, kInputW = 387, kInputH = 74, kSendW = 192, kSendH = 66;
 inline constexpr double kHeadSide = 70, kNameAbove = 40, kNameBeside = 80, kHeadBelowTop = 85, kRowGap = 30;
 inline constexpr double kBubbleWidth = 450, kBubbleLine = 40, kTextSize = 28, kNameSize = 24, kStampSize = 24;
@@ -57,6 +60,8 @@ std::size_t utf8Length(const std::string& s);
 /// The role level from which the player may chat.
 std::int64_t unlockLevel();
 std::string levelName(std::int64_t level);
+/// Tells the player from which rank chatting opens (the dialog's lock text, its rank named).
+void promptLock();
 platform::Ref<ChatDialog> selfOf(ChatDialog& d);
 /// The stamp above a row: the time of day for today's messages, else the date and time.
 std::string stampOf(const std::string& time);

@@ -50,6 +50,12 @@ void ChatDialog::buildInput() {
         {.imgPath = kInputFrame, .cornerWidth = 20, .cornerHeight = 20, .width = kInputW, .height = kInputH},
         Parent(box));
     if (frameImg) frameImg->x = kInputLeft + kInputW / 2;
+    const Ref<ChatDialog> self = selfOf(*this);
+    // While the player may not chat the field is hidden, and a touch on its frame says from which rank chat opens.
+    if (frameImg)
+        toolkit::common::touchDelegate({.target = frameImg, .onRelease = [self](const platform::TouchEvent&) {
+                                            if (auto* d = self.get(); d && !d->chatAllowed_) promptLock();
+                                        }});
     input_ =
         toolkit::myWidget::createCommonInputBox({.parent = Ref<Group>(box),
                                                  .imgChat = frameImg,
@@ -63,7 +69,6 @@ void ChatDialog::buildInput() {
                                                  .inputFontSize = 30,
                                                  .isMask = toolkit::myWidget::InputMask::parent,
                                                  .expandTouch = true});
-    const Ref<ChatDialog> self = selfOf(*this);
     toolkit::myWidget::newButton({.parent = box, .default_ = kShareButton, .x = kShareX, .onRelease = [self] {
                                       if (auto* d = self.get()) d->openShare();
                                   }});
@@ -96,7 +101,9 @@ void ChatDialog::updateInputStatus() {
         countdown(*left);
     else if (btnSend_) {
         btnSend_->setText(ui().langFile("ChatScene_ChatDialog_ButtonText_Send"));
-        btnSend_->setEnabled(chatAllowed_);
+        // A locked chat greys the button, which still answers with the lock text.
+        btnSend_->setEnabled(true);
+        btnSend_->setGray(!chatAllowed_);
     }
     if (input_) input_->isVisible = chatAllowed_;
 }
@@ -129,8 +136,8 @@ void ChatDialog::countdown(std::int64_t seconds) {
 
 void ChatDialog::send() {
     if (!chatAllowed_) {
-        if (btnSend_) btnSend_->setEnabled(false);
-        return promptKey("ChatScene_ChatDialog_TipsText_ChatLv");
+        if (btnSend_) btnSend_->setGray(true);
+        return promptLock();
     }
     auto& diplomacy = frame::mod<DiplomacyMod>();
     if (privateView_ && diplomacy.getPrePlayer().empty())
@@ -176,7 +183,7 @@ void ChatDialog::send() {
 }
 
 void ChatDialog::openShare() {
-    if (!chatAllowed_) return promptKey("ChatScene_ChatDialog_TipsText_ChatLv");
+    if (!chatAllowed_) return promptLock();
     const bool conversation = privateView_ && channel_ == "p";
     if (conversation && frame::mod<DiplomacyMod>().getPrePlayer().empty())
         return promptKey("DiplomacyScene_DiplomacyScene_Prompt_NoOne");
@@ -203,7 +210,7 @@ void ChatDialog::openShare() {
 }
 
 void ChatDialog::toggleEmoji() {
-    if (!chatAllowed_) return promptKey("ChatScene_ChatDialog_TipsText_ChatLv");
+    if (!chatAllowed_) return promptLock();
     if (input_) input_->afterUserInput();
     // Ending the input lowers the panel; the emoji panel's own place wins.
     if (panel_) ui().scheduler().cancelTransitionsOf(*panel_);

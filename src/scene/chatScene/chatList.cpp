@@ -48,7 +48,7 @@ void ChatDialog::newList() {
     autoScroll_ = true;
     listView_.remove();
     const auto& l = ui().client().layout();
-    const double top = kListTop + l.TOP_MOVE_Y + kNoticeH + 8;
+    const double top = kListUnderStrip + l.TOP_MOVE_Y;
     const double bottom = l.SCREEN_H - kBarH + l.BOTTOM_MOVE_Y;
     const Ref<ChatDialog> self = selfOf(*this);
     listView_ = platform::create<platform::ScrollView>(
@@ -380,7 +380,11 @@ void ChatDialog::refreshChat(const ChatRecord& record, bool fromSend) {
 }
 
 void ChatDialog::refreshSendAnswer(const std::vector<ChatMsg>& messages, bool clearInput) {
-    if (clearInput && input_ && input_->inputField) input_->inputField->setText("");
+    if (clearInput && input_ && input_->inputField) {
+        input_->inputField->setText("");
+        // The emptied field shows its prompt again unless the player is already typing the next line.
+        if (input_->txtDefaultPrompt && !input_->inputField->hasFocus()) input_->txtDefaultPrompt->isVisible = true;
+    }
     if (clearInput && panel_) toolkit::myWidget::inputParent(*panel_).tInputText.text.clear();
     const auto from = list_.size();
     for (const auto& m : messages)

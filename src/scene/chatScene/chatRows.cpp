@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kEmojiScale = 0.5, kEmojiGap = 5;
 constexpr double kHeadScale = 0.9;
-constexpr double kBadgeBelow = 52, kBadgeSize = 18;
+constexpr double kBadgeBelow = 52, kBadgeSize = 18, kBadgeGap = 2;
 
 /// The length of the UTF-8 character that starts with `c`.
 std::size_t charLength(unsigned char c) {
@@ -233,17 +233,19 @@ Ref<Group> playerHead(const json::value& chatAvatar, std::int64_t lv, const json
 Ref<Group> createAvatar(Group& parent, const modules::social::ChatMsg& msg, std::function<void()> onTap) {
     auto head = platform::create<Group>(Parent(parent));
     auto face = playerHead(msg.ChatAvatar, msg.Lv, msg.AvatarList);
+    Ref<toolkit::myWidget::Button> button;
     if (face) {
         face->xScale = face->yScale = kHeadScale;
-        auto button = toolkit::myWidget::newButton({.parent = head, .default_ = face, .onRelease = [onTap] {
-                                                        if (onTap) onTap();
-                                                    }});
-        (void)button;
+        button = toolkit::myWidget::newButton({.parent = head, .default_ = face, .onRelease = [onTap] {
+                                                   if (onTap) onTap();
+                                               }});
     }
     auto badge = toolkit::common::newText(
         {.parent = Parent(head), .text = ui().langFile("ChatScene_ChatDialog_Text_PlayerInfo"), .size = kBadgeSize});
     if (badge) {
-        badge->y = kBadgeBelow;
+        // Under the head: clear of its frame's ring, whatever the frame's size.
+        const double ringBottom = button ? button->localBounds().yMax : 0;
+        badge->y = std::max(kBadgeBelow, ringBottom + badge->height() / 2 + kBadgeGap);
         toolkit::common::setNewFontColorId(*badge, 1006);
     }
     return head;

@@ -119,6 +119,14 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
     board->name = kName;
     // Opened without the query having answered (from the catalogue): ask now and show the answer.
     if (tasks().getDailyTaskServerData().empty()) tasks().action11301(board->refresher());
+    // A board closed over this screen (the one a Go led to) says that the day's counts may have moved: ask again, so
+    // that the open board shows what the server counts now.
+    ui().client().events().addEventListener(
+        "updateDailyTask",
+        [self = board] {
+            if (auto* b = self.get()) tasks().action11301(b->refresher());
+        },
+        board->owner());
     return board;
 }
 

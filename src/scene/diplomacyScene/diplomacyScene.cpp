@@ -106,14 +106,18 @@ void showTab(Group& content, int index) {
 
 void buildDiplomacy(Group& view, const DiplomacyParams& params, std::function<void()> close) {
     auto& u = ui();
-    auto board =
-        gameUI::gameUi::createBoardBg({.title = gameUI::gameUi::BoardTitle{.strs = u.langFile("DiplomacyScene_Title")},
-                                       .isShadow = true,
-                                       .closeListener =
-                                           [close](const platform::TouchEvent*) {
-                                               if (close) close();
-                                           },
-                                       .notAutoDelete = true});
+    // The friends' tabs need the friend feature: closed on the server or not yet unlocked, the mail stands alone, and
+    // the screen is called what the bottom bar's button calls it then.
+    const auto& friends = frame::mod<modules::social::DiplomacyMod>();
+    const bool friendsOpen = !params.isFriendClose && !friends.isFriendClose() && friends.getIsFriendUnlock();
+    const std::string title = u.langFile(friendsOpen ? "DiplomacyScene_Title" : "DiplomacyScene_Tab_Mail");
+    auto board = gameUI::gameUi::createBoardBg({.title = gameUI::gameUi::BoardTitle{.strs = title},
+                                                .isShadow = true,
+                                                .closeListener =
+                                                    [close](const platform::TouchEvent*) {
+                                                        if (close) close();
+                                                    },
+                                                .notAutoDelete = true});
     view.insert(board.lock());
     auto content = platform::create<Group>(Parent(view));
     auto& state = content->state<DiplomacyView>();
@@ -125,9 +129,6 @@ void buildDiplomacy(Group& view, const DiplomacyParams& params, std::function<vo
     auto topPart = platform::create<Group>(Parent(content));
     topPart->y = state.pagesTop - kMailListBelowTop;
     state.gTop = topPart;
-    // The friends' tabs need the friend feature: closed on the server or not yet unlocked, the mail stands alone.
-    const auto& friends = frame::mod<modules::social::DiplomacyMod>();
-    const bool friendsOpen = !params.isFriendClose && !friends.isFriendClose() && friends.getIsFriendUnlock();
     std::vector<std::string> labels{u.langFile("DiplomacyScene_Tab_Mail")};
     if (friendsOpen) {
         labels.push_back(u.langFile("DiplomacyScene_Tab_Friends"));

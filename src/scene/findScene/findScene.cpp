@@ -31,6 +31,12 @@ constexpr std::int64_t kOneKeyVip = 2;
 
 FindMod& find() { return frame::mod<FindMod>(); }
 
+/// What the board's last single visit found: shown at the top of its list until the next visit, since the toast that
+/// announces it is gone after a second.
+struct LastVisit {
+    std::string text;
+};
+
 std::string clock(std::int64_t seconds) {
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);  // seconds are never negative here
 }
@@ -62,8 +68,12 @@ std::vector<gameUI::effects::FlyItem> flyList(const modules::VisitAnswer& answer
 
 void visit(const Ref<ListBoard>& board) {
     find().action10601({[board](const modules::VisitAnswer& answer, std::optional<std::int64_t>, std::int64_t person) {
-                            toolkit::common::prompt(visitText(answer, person));
-                            if (auto* b = board.get()) b->refresh();
+                            const std::string found = visitText(answer, person);
+                            toolkit::common::prompt(found);
+                            if (auto* b = board.get()) {
+                                b->state<LastVisit>().text = found;
+                                b->refresh();
+                            }
                         },
                         board->owner()});
 }
@@ -93,6 +103,8 @@ std::vector<ListRow> rowsOf(ListBoard& board, int) {
     const auto& record = find().getFindData();
     auto action = [self](void (*f)(const Ref<ListBoard>&)) { return [self, f] { f(self); }; };
     std::vector<ListRow> rows;
+    if (const auto& last = board.state<LastVisit>().text; !last.empty())
+        rows.push_back({.title = ui().langFile("FindScene_Row_LastVisit"), .text = last});
     rows.push_back({.title = ui().langFile("FindScene_Row_Visit"),
                     .text = ui().langFile("FindScene_Row_VisitText"),
                     .buttonText = ui().langFile("FindScene_Btn_Visit"),

@@ -137,13 +137,17 @@ void HomeScene::addFigure(int which) {
                                              .listener = [which] { figureTapped(which); }});
     group_->insert(figure.lock());
     figure->x = spec.feet.x;
-    figure->y = u.SCREEN_H() - spec.feet.y - figure->height() / 2;
+    // The figure stands on its feet where they are given: its drawing reaches down to its bottom edge, wherever the
+    // figure's own origin lies (a skeleton stands on its root).
+    const double feet = u.SCREEN_H() - spec.feet.y;
+    figure->y = 0;
+    figure->y = feet - figure->contentBounds().yMax;
     figures[which] = figure;
     plates[which] = figure->createTouchBtn({.npcName = u.langFile(spec.nameKey),
                                             .x = plateCentre(which, u.SCREEN_W()),
                                             .y = u.SCREEN_H() - spec.feet.y - 750 * s,
                                             .width = kPlateWidth});
-    const double head = u.SCREEN_H() - spec.feet.y - figure->height();
+    const double head = feet - figure->height();
     bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey),
                                {spec.feet.x + (spec.mirrored ? -40 : 60), head - 30 - 68}, {306, 136}, spec.mirrored);
     gameUI::gameUi::changeImageState({.target = bubbles[which], .yOffSet = 10});

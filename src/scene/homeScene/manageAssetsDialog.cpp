@@ -36,6 +36,8 @@ namespace logic = homeSceneLogic;
 namespace {
 
 constexpr double kCardHeight = 352;
+/// The foot panel is darkened from our wood, so that the grey line on it ("unlocks at the rank ...") reads.
+constexpr toolkit::Rgb kFootTint{120, 120, 120};
 
 modules::ManageAssetsMod& levies() { return frame::mod<modules::ManageAssetsMod>(); }
 
@@ -330,6 +332,7 @@ Ref<ManageAssetsDialog> new_(ManageAssetsOptions options) {
                                                              .height = bottomH},
                                                             Parent(dialog));
     panel->x = u.HALF_W(), panel->y = u.SCREEN_H() - bottomH / 2;
+    toolkit::common::setFillColor(*panel, kFootTint);
     frame::mod<session::RoleMod>().setRolePower(true);
     double y = 170;
     for (int k = 1; k <= 3; ++k) {

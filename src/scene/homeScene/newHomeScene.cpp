@@ -39,6 +39,8 @@ namespace {
 constexpr Vec2 kButtonOffsets[3] = {{-100, -130}, {100, -200}, {130, 60}};
 /// The record of the residence's guide chain that explains the view once it opens.
 constexpr std::int64_t kGuideOpened = 2;
+/// The strip under a levy's count is darkened to a deep brown, so that its light figures read on the gold strip.
+constexpr toolkit::Rgb kStripTint{60, 38, 20};
 
 template <class T>
 Ref<T> self(T& object) {
@@ -72,6 +74,7 @@ Ref<LevyButton> createLevyButton(LevyView& view, int kind, Vec2 at) {
                                                              .height = 34},
                                                             Parent(button));
     strip->y = 50;
+    toolkit::common::setFillColor(*strip, kStripTint);
     button->countText = toolkit::common::createText(Parent(button), "", 0, 50, 28);
     button->bubble = platform::create<Group>(Parent(button));
     button->bubble->y = -100;

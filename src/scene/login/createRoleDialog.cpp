@@ -55,6 +55,10 @@ constexpr double kButtonUp = 60;
 constexpr double kFacesCaptionAbove = 20, kFacesCaptionSize = 24, kNameLabelGap = 12, kNameLabelSize = 22;
 constexpr double kNameLabelRoom = 120;
 constexpr int kCaptionColour = 1010;
+// The name's caption keeps a dark plate under it: lifted with the field for the keyboard, it stands on the green
+// court ground, where the light ink alone does not read.
+constexpr Color kLabelPlate = Color::rgb255(52, 32, 18, 225);
+constexpr double kLabelPlatePadX = 8, kLabelPlatePadY = 4, kLabelPlateRadius = 8;
 constexpr double kSlideMargin = 50;
 // The card's icon stands this far out at the button's reading start, so that the count beside it stays readable.
 constexpr double kCardIconOffset = 80;
@@ -311,6 +315,11 @@ void CreateRoleDialog::addNameBox() {
     auto label = caption(nameBox_, "Login_CreateRoleDialog_Text_NameLabel", kNameLabelSize, kNameLabelRoom);
     toolkit::common::setAnchor(*label, 1, 0.5);
     label->x = -kNameW / 2 - kNameLabelGap;
+    auto plate = platform::create<platform::RoundedRect>(Parent(nameBox_), label->width() + 2 * kLabelPlatePadX,
+                                                         label->height() + 2 * kLabelPlatePadY, kLabelPlateRadius);
+    plate->setFillColor(kLabelPlate);
+    plate->x = label->x - label->width() / 2, plate->y = label->y;
+    label->toFront();
     frame::reverseUI::reverseUI(*nameBox_, true);
 }
 

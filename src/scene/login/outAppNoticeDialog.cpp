@@ -122,7 +122,12 @@ void addTexts(Dialog& d, const Content& c) {
     double y = kParagraphTop;
     for (const auto& text : c.paragraphs) {
         auto line = platform::create<platform::Text>(
-            scroll->content(), platform::TextOptions{.text = text, .size = c.contentSize, .width = kParagraphW});
+            scroll->content(),
+            platform::TextOptions{
+                .text = text,
+                .size = c.contentSize,
+                .width = kParagraphW,
+                .align = frame::reverseUI::getIsReverse() ? platform::TextAlign::Right : platform::TextAlign::Left});
         line->anchorX = 0, line->anchorY = 0, line->x = kParagraphLeft, line->y = y;
         line->setFillColor(toolkit::toColor(toolkit::Colour(c.contentColor)));
         frame::reverseUI::setTextAnchorX(*line, 0);

@@ -266,9 +266,11 @@ void buildAwordPage(MinisterInfo& info) {
                      auto* panel = self.get();
                      if (!panel || panel->ministerId != id) return;
                      if (*held <= 0 && tile) toolkit::common::setFillColor(*tile);
-                     if (icon && icon->txt_num)
+                     if (icon && icon->txt_num) {
                          icon->txt_num->setText(
                              frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(*held)));
+                         icon->fitNumPlate();
+                     }
                      flyGains(*panel);
                      if (heading)
                          heading->setText(trFill("MinisterScene_MiniSterInfo_CharacterAword_TxtPropsNum",

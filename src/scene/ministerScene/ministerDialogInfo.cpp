@@ -41,6 +41,8 @@ namespace {
 constexpr const char* kBoxPicture = "assets/unpack/image9/image6.png";
 constexpr const char* kPanelPicture = "assets/unpack/image9/image26.png";
 constexpr const char* kLinePicture = "assets/unpack/other/line/line2.png";
+/// The attribute rows' wood is dimmed, so that the green figures on it read.
+constexpr toolkit::Rgb kPanelTint{200, 200, 200};
 constexpr double kPairInset = 12;  ///< a label-and-value pair keeps clear of its panel's edge and of each other
 constexpr const char* kAttrLabels[4] = {
     "MinisterScene_MiniSterDialog_MilitaryAttributes", "MinisterScene_MiniSterDialog_BusinessAttributes",
@@ -129,6 +131,7 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
             {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = 46});
         box->insert(panel.lock());
         panel->x = 40, panel->y = by + 48;
+        toolkit::common::setFillColor(*panel, kPanelTint);
         const double left = -w / 2 + 110 + kPairInset, right = w / 2 - 40;
         auto label = line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 48, small);
         auto value = line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 48,

@@ -47,9 +47,9 @@ constexpr double kCardDrop = 22;
 constexpr double kLevelY = -146, kNameY = 138, kValueY = 110;
 constexpr Vec2 kRedDot{95, -140};
 constexpr double kBubbleWidth = 215, kBubbleTextSize = 20, kBubbleTypeMs = 800, kBubbleHideMs = 3000;
-// The bubble hangs from the top of its own card, over it: standing on the card's top edge it would cover the card of
-// the row above, or be cut off by the list's top.
-constexpr double kBubbleBelowTop = 6;
+// The bubble stands on its own card, just above the name strip: standing on the card's top edge it would cover the card
+// of the row above, or be cut off by the list's top, and at the top of the card it would hide the level.
+constexpr double kBubbleAboveName = 20;
 constexpr const char* kBubbleTag = "ministerRedFlash";
 constexpr const char* kRedDotPicture = "assets/unpack/other/red.png";
 constexpr const char* kBubblePicture = "assets/unpack/image9/bubble1.png";
@@ -334,7 +334,7 @@ Ref<MinisterCard> MinisterScreen::card(const modules::RoleCounsellor& m, std::si
         {.imgPath = kBubblePicture, .cornerWidth = 20, .cornerHeight = 20, .width = kBubbleWidth + 30, .height = h});
     c->bubble->insert(plate.lock());
     plate->toBack();
-    c->bubble->y = -kCellH / 2 + kBubbleBelowTop + h / 2;
+    c->bubble->y = kNameY - kNameSize / 2 - kBubbleAboveName - h / 2;
     c->redPoint = frame::newImage(Parent(face), kRedDotPicture);
     c->redPoint->x = kRedDot.x, c->redPoint->y = kRedDot.y;
     c->redPoint->isVisible = ministers().checkMinisterRed(id);

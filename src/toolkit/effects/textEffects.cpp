@@ -98,6 +98,8 @@ platform::Ref<TypewriterLabel> Animations::txtShowEffect(TxtShowEffectOptions o)
             if (sum > *o.width) text += "\n", sum = 0;
         }
     }
+    // Lines broken by hand end at the right from right to left, as a wrapped text's do.
+    if (services_.isReverse && services_.isReverse()) label->setAlign(platform::TextAlign::Right);
     label->setText(text);
     label->markPlayed();
     return label;

@@ -72,10 +72,27 @@ Ref<OutlineText> strokeText(const StrokeTextOptions& options, platform::Parent p
 
 namespace {
 
-std::vector<std::string> wrapLines(const std::string& text, double width, double size) {
+std::vector<std::string> wrapParagraph(const std::string& text, double width, double size) {
     if (ui().perCharacter()) return txtWgtUtils::cutEnOrZh(frame::stringUtils::cut(text, 1), width, size);
     if (measureText(text, size).width > width) return txtWgtUtils::cutEnOrZh(text, width, size);
     return {text};
+}
+
+// The lines of a text cut to `width`. A line feed always ends a line: cutting at white space alone would join the
+// paragraphs that it separates (a visit's finding and the description of the person met), so each paragraph is cut
+// on its own.
+std::vector<std::string> wrapLines(const std::string& text, double width, double size) {
+    if (text.find('\n') == std::string::npos) return wrapParagraph(text, width, size);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find('\n', from);
+        auto part =
+            wrapParagraph(text.substr(from, end == std::string::npos ? std::string::npos : end - from), width, size);
+        if (part.empty()) part.emplace_back();  // an empty paragraph keeps its blank line
+        lines.insert(lines.end(), part.begin(), part.end());
+        if (end == std::string::npos) return lines;
+        from = end + 1;
+    }
 }
 
 }  // namespace
@@ -323,6 +340,8 @@ void TypewriterText::setup(TxtShowOptions options) {
     options_ = std::move(options);
     anchorX = 0, anchorY = 0;
     setFontSize(options_.size);
+    // Its lines are broken by hand: from right to left each must end at the right, as a wrapped new text's do.
+    if (ui().isReverse()) setAlign(platform::TextAlign::Right);
     common::setNewFontColorId(*this, options_.colorId);
     lastEnd_ = deviceSeconds();
 }

@@ -19,6 +19,9 @@ using platform::Ref;
 
 namespace {
 
+// The plank's rims above and below the text, at its height of 150; and the smallest size a toast's text is set in.
+constexpr double kToastRim = 25, kToastLeastSize = 18;
+
 // Takes the slot: removes the open message and puts a new group, above everything, in its place.
 Ref<Group> takeSlot(bool mirrored) {
     Ui& u = ui();
@@ -49,14 +52,22 @@ Ref<Group> prompt(const std::string& text, PromptOptions o) {
     auto group = takeSlot(true);
     auto inner = centred(group, u.HALF_H());
     auto bg = platform::create<platform::Image>(inner, kToastBg, Size{u.SCREEN_W(), o.bgHeight});
-    const double size = reduceFontSize({.label = text, .size = o.txtSize, .limitWidth = o.limitWidth});
-    auto lines = myUi::rowDistanceText({.parent = platform::Parent(inner),
-                                        .text = text,
-                                        .rowDistance = 20,
-                                        .color = o.fontColorID,
-                                        .width = 650,
-                                        .fontSize = size,
-                                        .align = platform::TextAlign::Center});
+    double size = reduceFontSize({.label = text, .size = o.txtSize, .limitWidth = o.limitWidth});
+    Ref<myUi::RowDistanceText> lines;
+    // A text whose line breaks or words need more rows than the plank holds is set smaller until it fits inside the
+    // plank's rims.
+    for (;;) {
+        lines = myUi::rowDistanceText({.parent = platform::Parent(inner),
+                                       .text = text,
+                                       .rowDistance = 20,
+                                       .color = o.fontColorID,
+                                       .width = 650,
+                                       .fontSize = size,
+                                       .align = platform::TextAlign::Center});
+        if (!lines || lines->height() <= o.bgHeight - 2 * kToastRim || size <= kToastLeastSize) break;
+        lines.remove();
+        size -= 1;
+    }
     lines->x = bg->x, lines->y = bg->y - lines->disY;
     effects::applyShowPopup(inner);
     if (!o.notAutoDelete) frame::delayedCall(kToastMs, [group] { closeOwn(group); }, {.owner = group->owner()});

@@ -13,7 +13,7 @@ constexpr const char* kAcceptedVersions = "[10086]";
 
 json::object serverEntry(const Call& call, const Server& server) {
     json::object entry{{"id", server.id},
-                       {"name", server.name},
+                       {"name", game::serverName(call, server)},
                        {"state", server.state},
                        {"socket", json::object{{"server", "127.0.0.1"}, {"port", call.pushPort}}}};
     return entry;

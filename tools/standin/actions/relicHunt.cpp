@@ -229,7 +229,7 @@ json::object hunterOf(const Call& call, const Role& role) {
     const auto sender = social::senderOf(call, role.roleId, role.serverId);
     std::string server;
     for (const auto& s : call.store.servers())
-        if (s.id == role.serverId) server = s.name;
+        if (s.id == role.serverId) server = game::serverName(call, s);
     return {{"ServerName", server},
             {"Nickname", social::textIn(sender, "Nickname")},
             {"AllianceName", ""},

@@ -1,6 +1,7 @@
 // The route of an application: its game servers with their states, the switches that steer the SDK, the accepted
 // client versions and the default addresses, which all name this server. Also the servers' state query.
 
+#include "standin/game.hpp"
 #include "standin/userCentre.hpp"
 
 namespace ost::standin::actions {
@@ -17,7 +18,7 @@ constexpr const char* kAcceptedVersions = "[10086]";
 json::object serverEntry(const Call& call, const Server& server) {
     // Empty addresses take the route's defaults; the push port is the game server's.
     return {{"id", server.id},
-            {"name", server.name},
+            {"name", game::serverName(call, server)},
             {"state", server.state},
             {"priority", server.priority},
             {"random", server.random},
