@@ -31,8 +31,17 @@ void Wiring::lendGameUi() {
         return client_.mod<modules::RankUpActivityMod>().isRankUpItem(itemId);
     };
     gameUi_.previousScene = [this] { return app_.platform().scenes().previousName(); };
+    // The recharge screen takes the place of the overlay it was opened from (the welfare board, a prompt's board);
+    // leaving it brings that overlay back, then runs the opener's back listener.
     gameUi_.openRecharge = [this](std::function<void()> back) {
-        screens_.showOverlay(kRechargeScene, {}, std::move(back));
+        const auto& scenes = app_.platform().scenes();
+        std::string from = scenes.overlayName() == kRechargeScene ? std::string() : scenes.overlayName();
+        const bool modal = scenes.overlayIsModal();
+        auto leave = [this, from = std::move(from), modal, back = std::move(back)] {
+            if (!from.empty()) screens_.showOverlay(from, {.isModal = modal});
+            if (back) back();
+        };
+        screens_.showOverlay(kRechargeScene, {.params = gameUI::skipScene::JumpParams{.callBackFunc = leave}}, leave);
     };
     gameUi_.ministerUnlockAnimation = [this](const std::vector<std::int64_t>& ministerIds) {
         return platform::Ref<platform::Object>(

@@ -63,6 +63,10 @@ std::vector<ListRow> kingBossRows(ListBoard& board) {
                          {[self](const json::value& answer) {
                               const auto* a = answer.if_object();
                               toast(langFill("KingBossScene_Txt_Damage", {{"damage", a ? num(*a, "TotalDamage") : 0}}));
+                              // The attack's answer keeps the dialog's state only; the armies' blood comes anew
+                              // from the scene data.
+                              kingBoss().action18501(false,
+                                                     {[self](const json::value&) { refresh(self); }, self->owner()});
                               refresh(self);
                           },
                           self->owner()});

@@ -408,12 +408,57 @@ void barbarianPoll(Call& call, const Role& role, json::object& keys) {
     if (achievementCounts::claimable(call, role, kBarbarian, true)) keys["BarbarianKingAchievementServer"] = 1;
 }
 
-// The king boss's canned answers.
-json::array kingBossArmy(const Call& call) {
+// The king boss: eight armies, each led by a boss of 100 blood that stands at 50 when the role first comes. An attack
+// deals 30 a blow to the boss it names and adds the damage to the role's score; a boss brought to 0 falls, and a
+// fresh one stands at full blood in its place.
+constexpr std::int64_t kKingArmies = 8;
+constexpr std::int64_t kKingBossMaxBlood = 100;
+constexpr std::int64_t kKingBossFirstBlood = 50;
+constexpr std::int64_t kKingBossBlowDamage = 30;
+
+json::object kingBossState(const Call& call, const Role& role) {
+    auto state = game::stateOf(call, role, "kingBoss");
+    const auto* blood = state.if_contains("Blood");
+    const auto whole = [](const json::array& list) {
+        return std::int64_t(list.size()) == kKingArmies &&
+               std::all_of(list.begin(), list.end(), [](const json::value& v) { return v.is_int64(); });
+    };
+    if (!blood || !blood->is_array() || !whole(blood->get_array())) {
+        json::array fresh;
+        for (std::int64_t i = 0; i < kKingArmies; ++i) fresh.push_back(kKingBossFirstBlood);
+        state["Blood"] = std::move(fresh);
+    }
+    if (!state.contains("Score")) state["Score"] = 1;
+    return state;
+}
+
+/// The blood of army `pos` (from 1, checked by the caller) in a state of kingBossState.
+std::int64_t& kingBossBlood(json::object& state, std::int64_t pos) {
+    return state["Blood"].as_array()[std::size_t(pos - 1)].as_int64();
+}
+
+json::array kingBossArmy(const Call& call, json::object& state) {
     json::array army;
-    for (int i = 0; i < 8; ++i)
-        army.push_back(json::object{{"BossId", 1}, {"CurBlood", 50}, {"MaxBlood", 100}, {"DieTime", call.now + 3600}});
+    for (std::int64_t pos = 1; pos <= kKingArmies; ++pos)
+        army.push_back(json::object{{"BossId", 1},
+                                    {"CurBlood", kingBossBlood(state, pos)},
+                                    {"MaxBlood", kKingBossMaxBlood},
+                                    {"DieTime", call.now + 3600}});
     return army;
+}
+
+/// The army that a boss guid "boss-N" names; 0 when it names none.
+std::int64_t kingBossPosOf(const json::value* guid) {
+    if (!guid || !guid->is_string()) return 0;
+    const std::string text(guid->get_string());
+    constexpr std::string_view prefix = "boss-";
+    if (text.rfind(prefix, 0) != 0 || text.size() == prefix.size() || text.size() > prefix.size() + 3) return 0;
+    std::int64_t pos = 0;
+    for (char c : text.substr(prefix.size())) {
+        if (c < '0' || c > '9') return 0;
+        pos = pos * 10 + (c - '0');
+    }
+    return pos >= 1 && pos <= kKingArmies ? pos : 0;
 }
 
 json::array kingBossNotices() {
@@ -454,10 +499,11 @@ json::object kingBossScene(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return refused(call, "请先登录", "Log in first.");
     if (!kingBossOpen(call, *role)) return refused(call, "活动未开启", "The event is not open.");
+    auto state = kingBossState(call, *role);
     return done({{"ActivityCfg", json::object{}},
                  {"Rank", 1},
-                 {"Score", 1},
-                 {"ArmyList", kingBossArmy(call)},
+                 {"Score", state["Score"]},
+                 {"ArmyList", kingBossArmy(call, state)},
                  {"AnnouncementList", kingBossNotices()}});
 }
 
@@ -466,15 +512,18 @@ json::object kingBossDialog(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return refused(call, "请先登录", "Log in first.");
     if (!kingBossOpen(call, *role)) return refused(call, "活动未开启", "The event is not open.");
+    const std::int64_t pos = call.number("PosId");
+    if (pos < 1 || pos > kKingArmies) return refused(call, "没有这支军队", "There is no such army.");
+    auto state = kingBossState(call, *role);
     return done({{"BuffType", 1},
                  {"BuffEndTime", call.now + 420},
                  {"BossId", 1},
-                 {"BossGuid", "boss-" + std::to_string(call.number("PosId"))},
-                 {"CurBlood", 50},
-                 {"MaxBlood", 100},
+                 {"BossGuid", "boss-" + std::to_string(pos)},
+                 {"CurBlood", kingBossBlood(state, pos)},
+                 {"MaxBlood", kKingBossMaxBlood},
                  {"DieTime", call.now + 3600},
                  {"Rank", 1},
-                 {"Score", 1},
+                 {"Score", state["Score"]},
                  {"AnnouncementList", kingBossNotices()},
                  {"LastRecoveryTime", call.now},
                  {"Vitality", 150},
@@ -493,17 +542,26 @@ json::object kingBossAttack(Call& call) {
     if (!role) return refused(call, "请先登录", "Log in first.");
     if (activityWindows::phaseOf(call, *role, "KingBossActivity") != "running")
         return refused(call, "活动已结束", "The event has ended.");
+    const std::int64_t pos = kingBossPosOf(call.data.if_contains("BossGuid"));
+    if (pos == 0) return refused(call, "没有这个首领", "There is no such boss.");
+    auto state = kingBossState(call, *role);
+    const std::int64_t damage = kKingBossBlowDamage * std::clamp<std::int64_t>(call.number("AttackCount", 1), 1, 100);
+    auto& blood = kingBossBlood(state, pos);
+    const std::int64_t left = std::max<std::int64_t>(0, blood - damage);
+    blood = left == 0 ? kKingBossMaxBlood : left;
+    state["Score"] = numberIn(state, "Score") + damage;
+    call.store.setFeatureState(role->roleId, "kingBoss", state);
     return done({{"BuffType", 3},
                  {"BuffEndTime", call.now + 420},
-                 {"CurBlood", 20},
+                 {"CurBlood", left},
                  {"DieTime", call.now + 3600},
                  {"Rank", 1},
-                 {"Score", 31},
+                 {"Score", state["Score"]},
                  {"Vitality", 10},
                  {"KillRoleId", std::to_string(role->roleId) + "a"},
                  {"KillNickname", "Hero"},
                  {"KillAward", json::array{json::object{{"ItemId", 1}, {"Num", 20}}}},
-                 {"TotalDamage", 30 * std::max<std::int64_t>(1, call.number("AttackCount", 1))},
+                 {"TotalDamage", damage},
                  {"ExtraAward", json::array{json::object{{"ItemId", 2}, {"Num", 100}}}},
                  {"SameBuffList", players(4)},
                  {"SameBuffNum", 3},

@@ -40,6 +40,7 @@ inline constexpr const char* kAffairSettled = "affair";
 inline constexpr const char* kSignedIn = "signIn";
 inline constexpr const char* kTaskClaimed = "task";
 inline constexpr const char* kMailClaimed = "mail";
+inline constexpr const char* kRankWorshipped = "rankWorship";  ///< ranks worshipped, own server or cross
 
 void countDone(const Call& call, const Role& role, const std::string& kind, std::int64_t n = 1);
 /// Today's count of a kind.

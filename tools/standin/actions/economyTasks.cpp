@@ -18,13 +18,13 @@ namespace {
 using game::done;
 using game::refused;
 
-// What each task of the table counts today; the worship (8) and the alliance (14) are features that this server does
-// not play, so their tasks stay at 0.
+// What each task of the table counts today; the worship (8) counts the ranks worshipped. The alliance (14) is a
+// feature that this server does not play, so its task stays at 0.
 const std::map<std::int64_t, const char*>& taskKinds() {
     static const std::map<std::int64_t, const char*> kKinds{
-        {1, court::kMinisterLevels},  {2, court::kLevySilver},      {3, court::kLevyFood},
-        {4, court::kLevySoldiers},    {6, campaign::kPhasesFought}, {7, economy::kAffairSettled},
-        {15, campaign::kBossStrikes},
+        {1, court::kMinisterLevels},   {2, court::kLevySilver},      {3, court::kLevyFood},
+        {4, court::kLevySoldiers},     {6, campaign::kPhasesFought}, {7, economy::kAffairSettled},
+        {8, economy::kRankWorshipped}, {15, campaign::kBossStrikes},
     };
     return kKinds;
 }

@@ -110,6 +110,7 @@ json::object worshipRank(Call& call) {
     auto st = game::stateOf(call, *role, "ranking");
     st["Worship"] = times;
     call.store.setFeatureState(role->roleId, "ranking", st);
+    economy::countDone(call, *role, economy::kRankWorshipped);
     json::array remain;
     economy::grant(call, *role, {{.itemId = 2, .num = kWorshipSilver}}, remain);
     return done({{"RemainList", std::move(remain)}});
