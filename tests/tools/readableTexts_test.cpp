@@ -379,6 +379,43 @@ TEST_P(ReadableTexts, TheWelfareBoardsRewardNamesAndCountsRead) {
         << formatTexts(driver.texts());
 }
 
+// The small awards under a list row's texts (gift packs, achievements, seven days, sign-in): each count reads, at a
+// legible size, on a plate inside its icon, and each icon stands inside its row's panel.
+TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
+    constexpr double kPanelRim = 4;
+    for (const char* name : {"storeScene.cashGift", "scene.achieveScene.achieveScene", "sevenDaysScene.sevenDaysView",
+                             "signScene.signScene"}) {
+        driver.open(name);
+        driver.wait(2000);
+        const std::string where = GetParam() + std::string(": ") + name;
+        std::vector<const gameUI::gameUi::ItemIcon*> icons;
+        collectShown(platform->stage().root(), icons);
+        const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
+        int small = 0;
+        for (const auto* icon : icons) {
+            const auto* count = icon->txt_num.get();
+            const auto* box = icon->iconBox.get();
+            const auto* row = icon->parent();
+            if (icon->xScale >= 0.5 || !count || !box || !row || row->children().empty()) continue;
+            const Rect frameBox = box->contentBounds(), panel = row->children().front()->contentBounds();
+            if (frameBox.yMin < screen.yMin || frameBox.yMax > screen.yMax) continue;
+            ++small;
+            const std::string id = where + ", item " + std::to_string(icon->record ? icon->record->ItemId : 0);
+            const Rect c = count->contentBounds(), plate = icon->numPlate->contentBounds();
+            EXPECT_GE(c.yMax - c.yMin, 0.9 * gameUI::gameUi::ItemIcon::kLeastDrawnCount)
+                << id << ": the count \"" << count->text() << "\" is too small to read";
+            EXPECT_TRUE(plate.xMin >= frameBox.xMin && plate.xMax <= frameBox.xMax && plate.yMin >= frameBox.yMin &&
+                        plate.yMax <= frameBox.yMax)
+                << id << ": the count's plate leaves the icon";
+            EXPECT_TRUE(frameBox.xMin >= panel.xMin + kPanelRim && frameBox.xMax <= panel.xMax - kPanelRim &&
+                        frameBox.yMin >= panel.yMin + kPanelRim && frameBox.yMax <= panel.yMax - kPanelRim)
+                << id << ": the icon is cut by its row's edge";
+        }
+        EXPECT_GT(small, 0) << where << " shows no small award\n" << formatTexts(driver.texts());
+        EXPECT_GE(expectCountsRead(frame(), platform->stage().root(), where), small);
+    }
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();

@@ -33,7 +33,9 @@ constexpr double kTextLeftWithoutIcon = 40;
 // Beside a button, a text wraps 10 or more short of the button's box (its face is 230.4 wide, its middle 115 from
 // the row's right end); the one-line title stands above the button's top and may run on to it.
 constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextWidthAlone = 480;
-constexpr double kAwardTop = 141, kAwardScale = 0.27, kAwardPitch = 50;
+// The awards under the texts stand inside the panel's rim (the panel reaches 80 below the row's middle), each at a
+// size whose count reads; many awards stand closer and smaller, so that they keep within the row.
+constexpr double kAwardTop = 132, kAwardScale = 0.34, kAwardPitch = 62, kAwardGap = 8, kAwardsEndMargin = 20;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // A state stands where the button would, within the button's width.
 constexpr double kStateWidth = 192;
@@ -207,14 +209,17 @@ void addRowText(Group& row, const ListRow& data, double left) {
         {.label = data.title, .size = kTitleSize, .limitWidth = titleWidth, .limitRow = 1, .reduceNum = 2});
     leftText(row, data.title, titleSize, kTitleColour, left + inset, kTitleTop, 0);
     const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
-    double x = left + inset + kAwardPitch / 2, awardsTop = kRowPanelHeight;
+    const double room = ListBoard::kRowWidth - inset - kAwardsEndMargin;
+    const double pitch = data.awards.empty() ? kAwardPitch : std::min(kAwardPitch, room / double(data.awards.size()));
+    const double scale = std::min(kAwardScale, (pitch - kAwardGap) / ItemIcon::kFrameSize);
+    double x = left + inset + pitch / 2, awardsTop = kRowPanelHeight;
     for (const auto& award : data.awards) {
         auto icon = getItemImage({.item = award, .isShowNum = true, .isShowDetail = true});
         row.insert(icon.lock());
-        icon->xScale = icon->yScale = kAwardScale;
+        icon->scaleKeepingCountReadable(scale);
         icon->x = x, icon->y = kAwardTop;
         awardsTop = std::min(awardsTop, icon->contentBounds().yMin - row.contentBounds().yMin);
-        x += kAwardPitch;
+        x += pitch;
     }
     // Two rows at most; over award icons, only as high as the room above them (a script with taller lines shrinks).
     toolkit::common::ReduceFontSizeOptions fit{.label = data.text, .size = kTextSize, .limitWidth = width};

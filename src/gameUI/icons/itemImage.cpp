@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "frame/reLib.hpp"
 #include "frame/tools/number.hpp"
 #include "gameUI/effects/motion.hpp"
@@ -37,6 +39,8 @@ constexpr int kCountColour = 18;
 // pictures would swallow them.
 constexpr Color kNumPlate = Color::rgb255(41, 23, 10, 200);
 constexpr double kNumPlatePadX = 5, kNumPlatePadY = 1, kNumPlateRadius = 6;
+// A count grown for a small icon keeps its plate this far inside the frame's edge.
+constexpr double kNumPlateMargin = 8;
 constexpr std::string_view kLight = "box_light_effect";
 
 bool isUniversal(std::int64_t id) { return id > 10000 && id < 20000; }
@@ -167,7 +171,7 @@ void ItemIcon::pictureFailed() { loadingGroup.remove(); }
 
 void ItemIcon::drawCount(const modules::ItemCfg* cfg) {
     auto& item = *record;
-    std::string text = frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(item.Num));
+    std::string text = countText();
     if (isHeroKind(cfg) && item.awardHeroId) text = heroPrefix(item) + text;
     const double limit = kCountWidthShare * kFrameSize;
     const double size = common::reduceFontSize({.label = text, .size = kCountSize, .limitWidth = limit});
@@ -175,6 +179,10 @@ void ItemIcon::drawCount(const modules::ItemCfg* cfg) {
     numPlate->setFillColor(kNumPlate);
     txt_num = common::createText(*this, text, kCountAt.x, kCountAt.y, size, kCountColour, 2);
     fitNumPlate();
+}
+
+std::string ItemIcon::countText() const {
+    return record ? frame::number::getAbbreviationNumber(ui().client().dictionaries(), double(record->Num)) : "";
 }
 
 void ItemIcon::fitNumPlate() {
@@ -186,6 +194,26 @@ void ItemIcon::fitNumPlate() {
     // A text turned for a mirrored screen (a negative scale) reaches from its anchor the other way.
     plate->x = num->x + (0.5 - num->anchorX) * num->width() * num->xScale;
     plate->y = num->y + (0.5 - num->anchorY) * num->height() * num->yScale;
+}
+
+void ItemIcon::scaleKeepingCountReadable(double scale) {
+    xScale = yScale = scale;
+    auto* num = txt_num.get();
+    if (!num || scale <= 0 || num->fontSize() * scale >= kLeastDrawnCount) return;
+    const double limit = kCountWidthShare * kFrameSize, wanted = kLeastDrawnCount / scale;
+    double size = common::reduceFontSize({.label = num->text(), .size = wanted, .limitWidth = limit});
+    // A hero's name before the count cannot be read on so small an icon: the count stands alone there, and the
+    // details tip held on the icon names the hero.
+    if (size < wanted && record && num->text() != countText()) {
+        num->setText(countText());
+        size = common::reduceFontSize({.label = num->text(), .size = wanted, .limitWidth = limit});
+    }
+    num->setFontSize(size);
+    // The plate keeps a margin inside the frame's lower right corner, where the count stands at its own size.
+    const double edge = kFrameSize / 2 - kNumPlateMargin;
+    num->x = std::min(kCountAt.x, edge - kNumPlatePadX);
+    num->y = std::min(kCountAt.y, edge - kNumPlatePadY - num->height() / 2);
+    fitNumPlate();
 }
 
 void ItemIcon::finishPicture() {

@@ -81,6 +81,11 @@ public:
     void setItemNum(std::int64_t n);
     /// Fits the count's plate to the count as it reads now (after its text was changed).
     void fitNumPlate();
+    /// Shows the icon at `scale` and keeps its count legible there: a count that would be drawn smaller than
+    /// `kLeastDrawnCount` grows to that size, as far as the frame's width allows, and moves up and in so that its
+    /// plate stays inside the frame.
+    void scaleKeepingCountReadable(double scale);
+    static constexpr double kLeastDrawnCount = 20;
 
     void build(ItemImageOptions options);
     /// A downloaded picture has arrived in the documents folder.
@@ -92,6 +97,8 @@ private:
     void drawFrame();
     void drawPicture(const modules::ItemCfg* cfg);
     void drawCount(const modules::ItemCfg* cfg);
+    /// The count as shown, shortened, without a hero's name.
+    std::string countText() const;
     void finishPicture();
     void universalPicture();
     void installTouch();
