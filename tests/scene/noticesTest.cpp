@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "modules/economy/mailMod.hpp"
@@ -348,6 +349,16 @@ TEST_F(MailReaderTest, RowsShowTheUnreadDotByTheRuleAndTheClaimedBadge) {
         EXPECT_DOUBLE_EQ(row->y, (c.index - 1) * mailDialog::kRowPitch) << c.index;
     }
     EXPECT_DOUBLE_EQ(r->oHeight, 4 * 158);
+}
+
+// The signature's centre stands 50 below the letter's last line: its ring (around the head, which is masked to a
+// smaller round) must be at most 100 high, or it covers the foot of that line.
+TEST_F(MailReaderTest, TheSignaturesRingFitsInTheGapUnderTheLetter) {
+    auto ring = frame::newImage(platform::Parent(screen()), "assets/unpack/other/head_bg/head_bg_1.png");
+    ASSERT_TRUE(ring && ring->hasPicture());
+    EXPECT_GT(ring->height(), 0);
+    EXPECT_LE(ring->height() / 2, 50) << "the ring reaches over the letter's last line";
+    EXPECT_LE(ring->width(), ring->height()) << "a round ring";
 }
 
 TEST_F(MailReaderTest, WithoutMailOnlyTheEmptyNoticeShows) {

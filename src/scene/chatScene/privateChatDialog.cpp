@@ -31,6 +31,7 @@
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
+#include "toolkit/widgets/promptWgt.hpp"
 #include "toolkit/widgets/tabs.hpp"
 
 namespace ost::scene::chatScene {
@@ -177,7 +178,17 @@ void ChatDialog::showContacts() {
                                       .text = e.name,
                                       .onRelease = std::move(open)});
     }
-    if (recent.empty()) promptKey("DiplomacyScene_DiplomacyScene_Prompt_NoRecent");
+    // Without a contact the list says so for as long as it stands, not in a passing toast.
+    if (recent.empty()) {
+        const auto& l = ui().client().layout();
+        toolkit::promptWgt::EmptyPromptOptions empty;
+        empty.style = 2;
+        empty.textCfg.str = ui().langFile("DiplomacyScene_DiplomacyScene_Prompt_NoRecent");
+        empty.x = l.HALF_W;
+        empty.y = (l.SCREEN_H - kBarH + l.BOTTOM_MOVE_Y - kListUnderStrip - l.TOP_MOVE_Y) / 2;
+        empty.parent = listView_->content();
+        toolkit::promptWgt::newEmptyPrompt(std::move(empty));
+    }
     updateInputStatus();
 }
 
