@@ -544,6 +544,35 @@ TEST_F(UnlockShowTest, TheNewMinisterStandsAboveHisNamePlate) {
         << "the figure spans " << body.yMin << " to " << body.yMax << ", the plate starts at " << strip.yMin;
 }
 
+TEST_F(UnlockShowTest, TheCongratulationsBookStarsStayInsideTheirFrames) {
+    login(unlocked(1, 1));
+    // Minister 4's books are of star levels 1, 6, 4 and 6.
+    auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{4});
+    ASSERT_TRUE(overlay);
+    frames(60);
+    show().skip();
+    show().skip();
+    ASSERT_EQ(show().stage(), 2);
+    frames(120);
+    std::vector<const platform::Object*> walk{overlay.get()}, rows;
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
+            if (g->name == "bookStars") rows.push_back(g);
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+    ASSERT_EQ(rows.size(), 4u);
+    constexpr double kBorder = 5;  // the frame's gold line, at the cell's scale
+    for (const auto* row : rows) {
+        const auto* cell = row->parent();
+        ASSERT_TRUE(cell && cell->children().size() > 1);
+        const Rect frame = cell->children()[1]->contentBounds(), stars = row->contentBounds();
+        const auto count = static_cast<const platform::Group*>(row)->children().size();
+        EXPECT_GE(stars.xMin, frame.xMin + kBorder) << count << " stars";
+        EXPECT_LE(stars.xMax, frame.xMax - kBorder) << count << " stars";
+        EXPECT_LE(stars.yMax, frame.yMax - kBorder) << count << " stars";
+    }
+}
+
 TEST_F(UnlockShowTest, TheFirstTapCompletesTheLineAndSkipThenEndsTheWords) {
     login(unlocked(1, 1));
     show().unLockMinisterAnimation(std::vector<std::int64_t>{2});
