@@ -415,6 +415,32 @@ TEST_F(MinisterScreensTest, ABookAtTheCapNamesItsOwnAttributeInThePlayersLanguag
     for (const auto& t : texts) EXPECT_EQ(t.find("武力"), std::string::npos);
 }
 
+TEST_F(MinisterScreensTest, EveryBooksStarRowStaysInsideItsTileFrame) {
+    // Books of one to six stars (talents 1, 2, 3, 12 and 13 are of star levels 1, 2, 3, 5 and 6).
+    login(unlocked(1, 1, R"(, "Talent": [[13, 1], [12, 1], [3, 1], [2, 1], [1, 1]])"));
+    auto panel = newInfo({.counsellorId = 1, .defaultTab = 2});
+    screen->insert(panel.lock());
+    frames(3);
+    std::vector<const platform::Object*> walk{panel.get()}, rows;
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
+            if (g->name == "bookStars") rows.push_back(g);
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+    ASSERT_EQ(rows.size(), 5u);
+    constexpr double kFrame = 10;  // the tile's drawn border
+    for (const auto* row : rows) {
+        const auto* tile = row->parent();
+        ASSERT_TRUE(tile && !tile->children().empty());
+        const Rect frame = tile->children().front()->contentBounds(), stars = row->contentBounds();
+        const auto count = static_cast<const platform::Group*>(row)->children().size();
+        EXPECT_GE(stars.xMin, frame.xMin + kFrame) << count << " stars";
+        EXPECT_LE(stars.xMax, frame.xMax - kFrame) << count << " stars";
+        EXPECT_GE(stars.yMin, frame.yMin + kFrame) << count << " stars";
+        EXPECT_LE(stars.yMax, frame.yMax - kFrame) << count << " stars";
+    }
+}
+
 TEST_F(MinisterScreensTest, TheSpecialHaloOpensItsSkillsByHaloLevelAndLocksTheFigureSwitchBelowTheFirst) {
     const auto named = [](const platform::Object& root, const std::string& name) -> const platform::Object* {
         std::vector<const platform::Object*> walk{&root};
@@ -516,6 +542,35 @@ TEST_F(UnlockShowTest, TheNewMinisterStandsAboveHisNamePlate) {
     ASSERT_GT(body.yMax, body.yMin);
     EXPECT_GE((strip.yMin - body.yMin) / (body.yMax - body.yMin), 0.7)
         << "the figure spans " << body.yMin << " to " << body.yMax << ", the plate starts at " << strip.yMin;
+}
+
+TEST_F(UnlockShowTest, TheCongratulationsBookStarsStayInsideTheirFrames) {
+    login(unlocked(1, 1));
+    // Minister 4's books are of star levels 1, 6, 4 and 6.
+    auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{4});
+    ASSERT_TRUE(overlay);
+    frames(60);
+    show().skip();
+    show().skip();
+    ASSERT_EQ(show().stage(), 2);
+    frames(120);
+    std::vector<const platform::Object*> walk{overlay.get()}, rows;
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
+            if (g->name == "bookStars") rows.push_back(g);
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+    ASSERT_EQ(rows.size(), 4u);
+    constexpr double kBorder = 5;  // the frame's gold line, at the cell's scale
+    for (const auto* row : rows) {
+        const auto* cell = row->parent();
+        ASSERT_TRUE(cell && cell->children().size() > 1);
+        const Rect frame = cell->children()[1]->contentBounds(), stars = row->contentBounds();
+        const auto count = static_cast<const platform::Group*>(row)->children().size();
+        EXPECT_GE(stars.xMin, frame.xMin + kBorder) << count << " stars";
+        EXPECT_LE(stars.xMax, frame.xMax - kBorder) << count << " stars";
+        EXPECT_LE(stars.yMax, frame.yMax - kBorder) << count << " stars";
+    }
 }
 
 TEST_F(UnlockShowTest, TheFirstTapCompletesTheLineAndSkipThenEndsTheWords) {

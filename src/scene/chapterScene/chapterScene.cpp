@@ -93,6 +93,7 @@ void ChapterScene::onCreate(Group& view) {
          .isSource = gameUI::gameUi::IsSource::bar,
          .isLine = gameUI::gameUi::IsLine::rule,
          .ruleId = std::int64_t(4),
+         .rulePopParent = mainGroup,  // over the bottom bar, whose buttons the rules' mask must cover
          .isMask = false,
          .isShadow = true,
          .isYellowShadow = false,

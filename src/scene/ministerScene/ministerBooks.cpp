@@ -87,6 +87,16 @@ Ref<Group> addTile(const PageGrid& g, std::size_t index) {
 
 // ---- Culture
 
+/// The star row under a tile's book picture: half-size stars side by side, drawn smaller when there are more than
+/// fit between the tile's left frame and the texts (six stars would cross the frame).
+Ref<Group> bookStars(int num) {
+    constexpr double kStarScale = 0.5, kStarPitch = 20, kRowMaxWidth = 100;
+    const double fit = num * kStarPitch > kRowMaxWidth ? kRowMaxWidth / (num * kStarPitch) : 1.0;
+    auto stars = createStar({.num = num, .scale = kStarScale * fit, .dis = kStarPitch * fit, .x = -105, .y = 55});
+    stars->name = "bookStars";
+    return stars;
+}
+
 struct BookTileView {
     Ref<platform::Text> lvText, aptText;
 };
@@ -152,8 +162,7 @@ void buildCulturePage(MinisterInfo& info) {
         auto pic = frame::newImage(Parent(tile), fmt::format("assets/unpack/icon/book/{}.png", book->ImgId));
         pic->xScale = pic->yScale = 0.8;
         pic->x = -105, pic->y = -15;
-        auto stars = createStar({.num = int(book->StarLevel), .scale = 0.5, .dis = 20, .x = -105, .y = 55});
-        tile->insert(stars.lock());
+        tile->insert(bookStars(int(book->StarLevel)).lock());
         auto name = toolkit::common::createText(Parent(tile), book->Name, -40, -50, 24, 1010, 1);
         name->setFontSize(toolkit::common::reduceFontSize({.textObj = name.get(), .size = 24, .limitWidth = 200}));
         auto view = std::make_shared<BookTileView>();

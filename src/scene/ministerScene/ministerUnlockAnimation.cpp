@@ -317,7 +317,10 @@ void MinisterUnlockShow::secondStage() {
         }
         auto icon = frame::newImage(Parent(cell), fmt::format("assets/unpack/icon/book/{}.png", book.ImgId));
         icon->xScale = icon->yScale = 1.15 * 0.5;
-        cell->insert(createStar({.num = int(book.StarLevel), .scale = 0.5, .dis = 20, .y = 40}).lock());
+        // Six stars 20 apart fill 120 of the frame's 140: small enough to keep off its border.
+        auto stars = createStar({.num = int(book.StarLevel), .scale = 0.4, .dis = 20, .y = 38});
+        stars->name = "bookStars";
+        cell->insert(stars.lock());
         toolkit::common::createText(Parent(cell), book.Name, 0, 62, 18, 1001);
         bookView_->insert(cell.lock());
         auto view = bookView_;
