@@ -242,5 +242,20 @@ wait 1500
 )");
 }
 
+// The ministers list mirrors its content, not itself: its rules, opened by its "?", still read as written, as they do
+// from a minister's own page.
+TEST_F(ArabicScreens, TheMinistersListsRulesReadAsWritten) {
+    expectNothingMirroredAfter("ministers' rules", R"(until "الحملة"
+drag 60 400 600 400 300
+wait 1500
+tap "الوزراء"
+until "المستوى"
+wait 600
+tap 42 83
+until "القواعد"
+wait 600
+)");
+}
+
 }  // namespace
 }  // namespace ost::drive
