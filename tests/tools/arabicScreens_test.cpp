@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -240,6 +241,75 @@ tap "التحالف"
 until "معاينة الميزة"
 wait 1500
 )");
+}
+
+// The ministers list mirrors its content, not itself: its rules, opened by its "?", still read as written, as they do
+// from a minister's own page.
+TEST_F(ArabicScreens, TheMinistersListsRulesReadAsWritten) {
+    expectNothingMirroredAfter("ministers' rules", R"(until "الحملة"
+drag 60 400 600 400 300
+wait 1500
+tap "الوزراء"
+until "المستوى"
+wait 600
+tap 42 83
+until "القواعد"
+wait 600
+)");
+}
+
+// Government affairs with every affair settled: the count of restoring items stands beside its icon, mirrored as the
+// screen is, and the icon covers none of its letters.
+TEST_F(ArabicScreens, TheHeldCountOfGovernmentAffairsClearsItsIcon) {
+    ASSERT_NO_FATAL_FAILURE(play(R"(until "الحملة"
+seed role RoleData.GovTimeUTC 0
+restart
+login
+wait 3000
+back
+wait 800
+until "الحملة"
+tap "اليومية"
+wait 1500
+tap 150 1208
+until "مولاي، تفضّل بالنظر"
+wait 1500
+tap "مولاي، تفضّل بالنظر"
+until "شؤون الحكم"
+wait 800
+tap "وافق"
+wait 1500
+tap "وافق"
+wait 1500
+tap "وافق"
+until "لديك: 0"
+wait 1000
+)"));
+    const platform::Text* held = nullptr;
+    const std::function<void(const platform::Object&)> find = [&](const platform::Object& o) {
+        if (const auto* t = dynamic_cast<const platform::Text*>(&o); t && t->text() == "لديك: 0" && shown(*t)) held = t;
+        if (const auto* g = dynamic_cast<const platform::Group*>(&o))
+            for (const auto& c : g->children()) find(*c);
+    };
+    find(platform->stage().root());
+    ASSERT_NE(held, nullptr);
+    const Rect text = held->contentBounds();
+    constexpr double kGap = 8;
+    int icons = 0;
+    for (const auto& c : held->parent()->children()) {
+        const auto* icon = dynamic_cast<const platform::Image*>(c.get());
+        if (!icon || !shown(*icon)) continue;
+        const Rect r = icon->contentBounds();
+        // The strip under the count holds it whole; an icon beside it stands on the same row.
+        const bool holdsIt = r.xMin <= text.xMin && r.xMax >= text.xMax;
+        if (holdsIt || r.yMax < text.yMin || r.yMin > text.yMax) continue;
+        ++icons;
+        // Apart by a clear gap: a letter's stroke runs a little past the text's box.
+        const Rect clear{text.xMin - kGap, text.yMin, text.xMax + kGap, text.yMax};
+        EXPECT_FALSE(r.intersects(clear))
+            << "icon x " << r.xMin << " to " << r.xMax << ", text x " << text.xMin << " to " << text.xMax;
+    }
+    EXPECT_EQ(icons, 1);
 }
 
 }  // namespace

@@ -246,11 +246,13 @@ TEST(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
     EXPECT_GE(files, 60);
 }
 
-// In Chinese each thing has one name on every screen, in the guide and the tables, and on the stand-in's scripted
-// lines: the player's ministers are his 门客, never 大臣 beside them, and the endless war is the 无尽战场 that its
-// building names, never 无尽征战, so that a building, the guide's words and the screens they open name one thing.
-TEST(ShippedTexts, ChineseCallsEachThingByOneName) {
-    const std::pair<const char*, const char*> names[] = {{"门客", "大臣"}, {"无尽战场", "无尽征战"}};
+// In Chinese and Arabic each thing has one name on every screen, in the guide and the tables, and on the stand-in's
+// scripted lines: the player's ministers are his 门客, never 大臣 beside them, and the endless war is the 无尽战场 that
+// its building names, never 无尽征战, and "الحرب التي لا تنتهي" on its map plate as on its board and its items, never
+// "الحرب اللانهائية", so that a building, the guide's words and the screens they open name one thing.
+TEST(ShippedTexts, ChineseAndArabicCallEachThingByOneName) {
+    const std::pair<const char*, const char*> names[] = {
+        {"门客", "大臣"}, {"无尽战场", "无尽征战"}, {"الحرب التي لا تنتهي", "الحرب اللانهائية"}};
     int files = 0;
     for (const char* folder : {"data/texts", "data/tables", "data/files/lang", "tools/standin"}) {
         for (const auto& file : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / folder)) {

@@ -5,6 +5,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
+#include "frame/tools/reverseUI.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/icons/buttonImage.hpp"
 #include "gameUI/parts/frames.hpp"
@@ -166,10 +167,16 @@ void BoardBg::addRuleButton() {
              if (!board || !board->o_.ruleId) return;
              auto rules = showRuleTypeTip({.id = *board->o_.ruleId, .ruleCloseListener = board->o_.ruleCloseListener});
              auto parent = board->o_.rulePopParent ? board->o_.rulePopParent : Ref<Group>(self);
-             if (auto* into = parent.get())
-                 into->insert(rules.lock());
-             else
+             auto* into = parent.get();
+             if (!into) {
                  rules.remove();
+                 return;
+             }
+             into->insert(rules.lock());
+             // The rules' texts are made for a mirrored screen. A host that mirrors only a group of its own (the
+             // ministers list mirrors its content, not itself) leaves them back to front: the pop-up turns itself.
+             if (auto* r = rules.get(); r && ui().isReverse() && !frame::reverseUI::mirroredAbove(*r))
+                 frame::reverseUI::reverseUI(*r);
          }});
 }
 

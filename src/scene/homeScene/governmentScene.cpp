@@ -408,7 +408,7 @@ void GovernmentScene::createNoAffairView() {
     const std::int64_t held = frame::mod<modules::ItemMod>().getItemCount(modules::GovernmentMod::kRestoreItem);
     toolkit::common::createText(Parent(view),
                                 fill("GovernmentScene_GovernmentScene_Txt_ReaminItemNum", frame::TextArg(held)),
-                                strip->x - 30, strip->y, 28, 1004, 1);
+                                strip->x - 20, strip->y, 28, 1004, 1);  // clear of the icon, mirrored too
     view->useButton = toolkit::myWidget::newButton({.parent = view,
                                                     .default_ = "assets/unpack/button/btn2.png",
                                                     .width = 192.0,
