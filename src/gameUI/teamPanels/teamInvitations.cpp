@@ -198,9 +198,9 @@ std::vector<ListRow> invitationRows(ListBoard& board, const std::shared_ptr<Invi
                                                                    .parent = Ref<Group>(self)});
                                        }));
         };
-        rows.push_back(std::move(accept));
-        ListRow reject{.title = str(o.if_contains("TeamName")), .buttonText = text("TeamPanels_Btn_Reject")};
-        reject.onButton = [self, s, teamId] {
+        // One row for each invitation, with both its answers: accept first, reject under it.
+        accept.button2Text = text("TeamPanels_Btn_Reject");
+        accept.onButton2 = [self, s, teamId] {
             const auto* entry = teams().entryAt(s->aIndex);
             if (!entry) return;
             teams().teamCallActionFunc(
@@ -213,7 +213,7 @@ std::vector<ListRow> invitationRows(ListBoard& board, const std::shared_ptr<Invi
                     if (auto* b = self.get()) b->refresh();
                 }));
         };
-        rows.push_back(std::move(reject));
+        rows.push_back(std::move(accept));
     }
     return rows;
 }
