@@ -216,7 +216,7 @@ void sampleMinisterBadges(Group& screen) {
                                   {3, tr("GameUiRewards_Sample_Label_Alliance")}},
                                  360, 1001, 1010, 26);
     info->x = u.HALF_W() - 180, info->y = 1190;
-    info->updateMemberInfo({{1, "7"}, {2, "1,268,400"}, {3, tr("GameUiRewards_Sample_Stage_First")}});
+    info->updateMemberInfo({{1, "7"}, {2, "1,268,400"}, {3, tr("GameUiRewards_Sample_AllianceName")}});
 }
 
 void sampleFightMinisters(Group& screen) {
