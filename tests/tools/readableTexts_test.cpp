@@ -355,6 +355,18 @@ TEST_P(ReadableTexts, EveryTextOfTheAssetCardsAndTheAttributePopUpReads) {
     }
 }
 
+// The four-attribute panel's values, dark figures on faint bars, read on the page their sample stands them on.
+TEST_P(ReadableTexts, TheFourAttributesValuesReadOnTheirPanel) {
+    driver.open("gameUI.ministerBadges");
+    driver.wait(1500);
+    for (const char* value : {"1520", "980", "1204", "760"}) {
+        const auto found = texts([&](const std::string& t) { return t == value; });
+        ASSERT_EQ(found.size(), 1u) << value << "\n" << formatTexts(driver.texts());
+        EXPECT_GE(ost::test::leastContrastAlong(frame(), *found.front()), kLeastContrast)
+            << GetParam() << ": the attribute value " << value << " does not read clearly";
+    }
+}
+
 // The rank card's power: light figures on the pale band across the card.
 TEST_P(ReadableTexts, TheRankCardsPowerReadsOnItsBand) {
     const std::string power = std::to_string(frame::Client::current()->mod<session::RoleMod>().getRolePower());

@@ -203,6 +203,15 @@ void sampleMinisterBadges(Group& screen) {
         auto badge = ministerUI::getPeerageIcon({.parent = badges, .x = 120.0 * (p - 1), .scale = 0.8});
         badge->update(modules::RoleCounsellor{.CounsellorId = 1, .Lv = 60 * p, .Peerages = p});
     }
+    // The four-attribute panel writes its values dark on faint bars: the screens that show it stand it on a light
+    // page, as the sample does.
+    auto page = createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image150.png",
+                                            .cornerWidth = 80,
+                                            .cornerHeight = 80,
+                                            .width = 620,
+                                            .height = 170},
+                                           Parent(screen));
+    page->x = u.HALF_W() - 40, page->y = 795;
     auto attributes = getMinisterAttribute({1520, 980, 1204, 760}, std::nullopt, false);
     screen.insert(attributes.lock());
     attributes->x = u.HALF_W() - 190, attributes->y = 760;
