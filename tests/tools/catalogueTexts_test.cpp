@@ -12,6 +12,7 @@
 
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
+#include "toolkit/ui/langFill.hpp"
 
 namespace ost::drive::catalogueTexts {
 namespace {
@@ -123,6 +124,24 @@ TEST_P(CatalogueTexts, TheUpdateDialogsSayNothingOfTheTermsOrThePrivacyPolicy) {
                 EXPECT_EQ(t->text().find(word), std::string::npos)
                     << GetParam() << ": " << name << " shows \"" << t->text() << "\"";
     }
+}
+
+// The fleet's founding form: each field's title stands nearer the field it names than the field above it, and the
+// name's length tip stands with the name.
+TEST_P(CatalogueTexts, TheFleetFormsTitlesStandWithTheirOwnFields) {
+    ASSERT_TRUE(openEntry("gameUI.teamCreate"));
+    const auto shownAt = [this](const std::string& text) {
+        for (const auto& t : driver.texts())
+            if (t.text == text) return (t.bounds.yMin + t.bounds.yMax) / 2;
+        ADD_FAILURE() << GetParam() << ": \"" << text << "\" is not on show\n" << formatTexts(driver.texts());
+        return 0.0;
+    };
+    const double name = shownAt(tr("FightPirateScene_CreateTeamDialog_Tip1")), power = shownAt("0"),
+                 powerTitle = shownAt(tr("FightPirateScene_TeamListDialog_Btn2")),
+                 tip = shownAt(toolkit::langFill("Tools_Common_Prompt_Length", {{"num", std::int64_t(16)}}));
+    EXPECT_LT(power - powerTitle, powerTitle - name)
+        << GetParam() << ": the power's title stands with the name's field";
+    EXPECT_LT(tip - name, power - tip) << GetParam() << ": the name's length tip stands away from the name";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CatalogueTexts, testing::Values("en", "zh-cn", "ar"));

@@ -35,6 +35,9 @@ namespace {
 constexpr std::int64_t kGold = 1;
 constexpr std::size_t kNameTip = 16, kPowerMax = 12, kDeclarationMax = 60;
 constexpr double kFieldWidth = 520, kFieldHeight = 56, kDeclarationHeight = 104;
+// Each field's title stands just above its own plate, and the next field's title well below it, so that a title
+// reads with the field it names; the name's length tip stands under the name's plate.
+constexpr double kPlateBelowTitle = 24, kFieldStep = 120, kNameTipBelowPlate = 14, kNameStep = 140;
 
 // ---- Creation
 
@@ -51,7 +54,7 @@ void addField(ListBoard& board, Group& header, const std::string& title, double 
               const std::string& initial, std::function<void(const std::string&)> edit) {
     board.addHeaderLine(header, title, y, 22, 1001);
     auto plate = platform::create<platform::Rectangle>(platform::Parent(header), kFieldWidth, height);
-    plate->x = ListBoard::kRowWidth / 2, plate->y = y + 30 + height / 2;
+    plate->x = ListBoard::kRowWidth / 2, plate->y = y + kPlateBelowTitle + height / 2;
     toolkit::common::setNewFontColorId(*plate, toolkit::Rgb{245, 232, 200});
     toolkit::myWidget::createCommonInputBox(
         {.parent = Ref<Group>(board.header),
@@ -153,7 +156,9 @@ Ref<ListBoard> teamCreate(TeamCreateOptions o) {
                               s->nameOk = frame::mod<frame::Nicknames>().checkNickname(t, frame::kRoleName, true).ok;
                               recheck(before);
                           });
-                 y += 100;
+                 b.addHeaderLine(header, langFill("Tools_Common_Prompt_Length", {{"num", std::int64_t(kNameTip)}}),
+                                 y + kPlateBelowTitle + kFieldHeight + kNameTipBelowPlate, 18, 1012);
+                 y += kNameStep;
                  if (power) {
                      addField(b, header, text("FightPirateScene_TeamListDialog_Btn2"), y, kFieldHeight, s->power,
                               [s, recheck](const std::string& t) {
@@ -162,7 +167,7 @@ Ref<ListBoard> teamCreate(TeamCreateOptions o) {
                                   s->powerOk = frame::stringUtils::wlen(t) <= kPowerMax;
                                   recheck(before);
                               });
-                     y += 100;
+                     y += kFieldStep;
                  }
                  addField(b, header, tt(*entry, "declaration"), y, kDeclarationHeight, s->declaration,
                           [s, recheck](const std::string& t) {
@@ -171,10 +176,8 @@ Ref<ListBoard> teamCreate(TeamCreateOptions o) {
                               s->declarationOk = frame::stringUtils::wlen(t) <= kDeclarationMax;
                               recheck(before);
                           });
-                 b.addHeaderLine(header, langFill("Tools_Common_Prompt_Length", {{"num", std::int64_t(kNameTip)}}),
-                                 y + 150, 18, 1012);
              },
-         .headerHeight = power ? 400.0 : 300.0});
+         .headerHeight = power ? 420.0 : 300.0});
     board->name = "teamCreate";
     return board;
 }
