@@ -355,6 +355,41 @@ TEST_P(ReadableTexts, EveryTextOfTheAssetCardsAndTheAttributePopUpReads) {
     }
 }
 
+// The light words written on the deep ribbon and name plate read on it: the rank awards' ranks, the award history's
+// days, the award preview's stage captions and the minister's name on his panel.
+TEST_P(ReadableTexts, TheWordsOnTheRibbonsAndNamePlatesRead) {
+    const auto named = [this](const std::string& objectName) {
+        std::vector<const platform::Text*> all, out;
+        collectTexts(platform->stage().root(), all);
+        for (const auto* t : all)
+            if (t->name == objectName) out.push_back(t);
+        return out;
+    };
+    const struct {
+        const char* entry;
+        std::function<std::vector<const platform::Text*>()> find;
+    } cases[] = {
+        {"gameUI.drawAward", [this] { return texts([](const std::string& t) { return t == "2 - 3"; }); }},
+        {"gameUI.drawHistoryAward", [&] { return named("dayTime"); }},
+        {"gameUI.drawAwardPreviewPop", [&] { return named("caption"); }},
+        {"scene.ministerScene.ministerInfo",
+         [this] {
+             return texts(
+                 [](const std::string& t) { return t == "Aldo Stonewell" || t == "顾文远" || t == "ألدو ستونويل"; });
+         }},
+    };
+    for (const auto& c : cases) {
+        driver.open(c.entry);
+        driver.wait(1500);
+        const auto found = c.find();
+        ASSERT_FALSE(found.empty()) << c.entry << "\n" << formatTexts(driver.texts());
+        const auto f = frame();
+        for (const auto* t : found)
+            EXPECT_GE(contrastOf(f, *t), kLeastContrast)
+                << GetParam() << ": " << c.entry << ": \"" << t->text() << "\" does not read clearly";
+    }
+}
+
 // The four-attribute panel's values, dark figures on faint bars, read on the page their sample stands them on.
 TEST_P(ReadableTexts, TheFourAttributesValuesReadOnTheirPanel) {
     driver.open("gameUI.ministerBadges");

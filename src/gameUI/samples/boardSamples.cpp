@@ -54,8 +54,7 @@ void sampleBoard(Group& screen) {
                                 .ruleId = RuleId(std::int64_t(1)),
                                 .isTabBg = true});
     const double top = board->gTop->y + board->gTop->height();
-    auto plate =
-        createNameHaveBg({.text = tr("GameUi_Sample_Board_Steward"), .colorId = 1011}, platform::Parent(board));
+    auto plate = createNameHaveBg({.text = tr("GameUi_Sample_Board_Steward")}, platform::Parent(board));
     plate->x = ui().HALF_W(), plate->y = top + 520;
 }
 

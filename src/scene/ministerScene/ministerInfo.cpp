@@ -160,9 +160,8 @@ void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {
                                     }});
     gameUI::gameUi::newButtomShade(Parent(gCharacter), {.height = kPanelHeight + 60, .colorId = toolkit::Colour(1011)});
     const auto* row = ministers().get_minister_setting(ministerId);
-    auto plate = gameUI::gameUi::createNameHaveBg(
-        {.text = row ? row->Name : "", .size = 30, .gradient = true, .color1 = 1004, .color2 = 1003},
-        Parent(gCharacter));
+    auto plate = gameUI::gameUi::createNameHaveBg({.text = row ? row->Name : "", .size = 30, .gradient = true},
+                                                  Parent(gCharacter));
     plate->x = u.HALF_W(), plate->y = u.SCREEN_H() - kNamePlateFromBottom;
     knightIcon = gameUI::ministerUI::getPeerageIcon(
         {.parent = gCharacter, .x = u.HALF_W() - 230, .y = u.SCREEN_H() - kNamePlateFromBottom - 40, .scale = 0.8});
