@@ -601,7 +601,7 @@ TEST_P(ReadableTexts, TheBadgeSamplesMemberLinesRead) {
         expectReadable(std::string("the label ") + key, [&](const std::string& t) { return t.starts_with(label); });
     }
     for (const std::string& value :
-         {std::string("7"), std::string("1,268,400"), tr("GameUiRewards_Sample_Stage_First")})
+         {std::string("7"), std::string("1,268,400"), tr("GameUiRewards_Sample_AllianceName")})
         expectReadable("the value " + value, [&](const std::string& t) { return t == value; });
 }
 
