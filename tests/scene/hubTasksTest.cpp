@@ -250,6 +250,30 @@ TEST_F(HubTasksTest, TheBoardShowsGoOrClaimByProgressAndIgnoresAnUpdateWithoutAT
     EXPECT_FALSE(second.exists());
 }
 
+TEST_F(HubTasksTest, TheProgressLineStandsCentredOnTheBoardForEveryOfficeOfTheRankTasks) {
+    // A rank task counts in office titles, the longest lines of the board: each pair of the shipped rank tasks,
+    // at every office that the rank table holds, stays on the board's inner width, centred under it.
+    std::vector<std::pair<std::int64_t, std::int64_t>> rankTasks;  // a login builds the table anew: copy first
+    for (const auto& [id, task] : tasks().getMainTaskData())
+        if (task.MainTaskType == modules::MainTaskMod::kRoleLevel) rankTasks.emplace_back(id, task.RequireNum);
+    ASSERT_FALSE(rankTasks.empty());
+    for (const auto& [id, need] : rankTasks) {
+        for (std::int64_t office = 1; office <= std::int64_t(role().getLvCfgNum()); ++office) {
+            login(3, 0, id, office);
+            auto box = mainTaskDialog::createTaskBoard(*screen);
+            auto* board = mainTaskDialog::boardOf(*box);
+            ASSERT_TRUE(board);
+            ms(600);  // the popup has grown to its size
+            const Rect inner = board->inner->contentBounds(), line = board->process->contentBounds();
+            const std::string at = fmt::format("task {} at office {}", id, office);
+            EXPECT_GE(line.xMin, inner.xMin) << at;
+            EXPECT_LE(line.xMax, inner.xMax) << at;
+            EXPECT_NEAR(line.center().x, inner.center().x, 2) << at;
+            box.remove();
+        }
+    }
+}
+
 TEST_F(HubTasksTest, AtTheEndOfTheChainTheBoardOffersOnlyAConfirmThatClosesItForGood) {
     login(3, 0, 99999, 0);
     bool closed = false;
