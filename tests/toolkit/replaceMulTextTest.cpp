@@ -83,6 +83,33 @@ TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {
     }
 }
 
+// A sign that follows its word at once (a slash between two counts, a closing mark, a percent sign) stands right
+// after a run, with no space between: "10/10", not "10 /10". Before a word the space stays.
+TEST_F(ReplaceMulTextTest, ASignThatFollowsItsWordStandsRightAfterTheRun) {
+    const std::map<std::string, translate::MulValue, std::less<>> values{
+        {"now", {.str = "10", .fontFamily = MulStyle{.color = 1007}}},
+        {"need", {.str = "County Aide", .fontFamily = MulStyle{.color = 1001}}},
+        {"name", {.str = "Lin", .fontFamily = MulStyle{.color = 1007}}}};
+    struct Case {
+        const char* text;
+        std::size_t run;  // the run before the sign
+        bool spaced;
+    };
+    const Case cases[] = {
+        {"Progress: #now#/#need#", 1, false},   {"Progress: #need#/#now#", 1, false},
+        {"Attack up #now#% today", 1, false},   {"Well done, #name#!", 1, false},
+        {"Well done, #name#, again", 1, false}, {"Gain #now# silver", 1, true},
+    };
+    for (const auto& c : cases) {
+        auto g = createReplaceMulText({.text = c.text, .tValue = values}, platform.stage());
+        ASSERT_GT(g->tText.size(), c.run + 1) << c.text;
+        const auto* before = dynamic_cast<const platform::Text*>(g->tText[c.run].get());
+        ASSERT_NE(before, nullptr) << c.text;
+        EXPECT_EQ(before->text().ends_with(' '), c.spaced) << c.text << ": \"" << before->text() << "\"";
+        EXPECT_NEAR(g->tText[c.run + 1]->x, before->x + before->width(), 0.5) << c.text;
+    }
+}
+
 // A line ends where its last word ends: the space that parts runs is not added after the last one, so a centred
 // line stands in the middle. Runs before the last keep it.
 TEST_F(ReplaceMulTextTest, ALineEndsWithItsLastWord) {
