@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -240,6 +241,25 @@ TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
         for (const auto& [key, text] : all)
             EXPECT_FALSE(std::regex_search(text, countThenTimes)) << file << ": " << key << " \"" << text << "\"";
     }
+}
+
+// A main task's count comes from its row and may be 1: in English, with no plural rule, a description sets the count
+// after its words, in brackets, and never before a plural noun ("Handle 1 government affairs").
+TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
+    const std::regex oneThenPlural(
+        R"(\b1 ([a-z-]+ ){0,2}(affairs|ministers|days|marriages|seats|missions|children|feasts|strongholds|chests|pirates|wreaths|bouquets|flowers)\b)");
+    Dictionaries texts;
+    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), "en");
+    int described = 0;
+    for (int type = 1; type <= 60; ++type) {
+        const std::string key = fmt::format("MainTaskTypeName_{:03}_Describe", type);
+        const auto* text = texts.tcText(key);
+        if (!text || !std::holds_alternative<std::string>(*text)) continue;
+        ++described;
+        const std::string one = sharpReplace(std::get<std::string>(*text), TextArg(1), "en");
+        EXPECT_FALSE(std::regex_search(one, oneThenPlural)) << key << ": \"" << one << "\"";
+    }
+    EXPECT_GT(described, 50);
 }
 
 // Arabic gives a counted noun its form by the number: one, two, three to ten, eleven to ninety-nine, and the rest. A
