@@ -119,6 +119,21 @@ TEST_F(HubTasksTest, DescriptionsFillTheRequirementAndTheSubjectByTaskType) {
     EXPECT_NE(stage.find("1. "), std::string::npos) << stage;
 }
 
+// Each task of the shipped chain asks for its own goal: no two read alike, so no stage victory task asks again for a
+// section that an earlier one named.
+TEST_F(HubTasksTest, EveryTaskOfTheChainReadsAsItsOwnGoal) {
+    const auto& types = tasks().getMainTaskTypeData();
+    std::map<std::string, std::int64_t> seen;
+    for (const auto& [id, task] : tasks().getMainTaskData()) {
+        const auto type = types.find(task.MainTaskType);
+        ASSERT_NE(type, types.end()) << "task " << id;
+        const std::string text = mainTaskDialog::replaceDesc(type->second, task);
+        const auto [at, fresh] = seen.emplace(text, id);
+        EXPECT_TRUE(fresh) << "tasks " << at->second << " and " << id << " both read \"" << text << "\"";
+    }
+    EXPECT_GT(seen.size(), 50u);
+}
+
 // ---- The strip
 
 TEST_F(HubTasksTest, TheStripShowsTheTaskAndGlowsExactlyWhenItCanBeClaimed) {
