@@ -262,6 +262,30 @@ TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
     EXPECT_GT(described, 50);
 }
 
+// A visit that meets one of the city's people names him and his trade ("You met Old Wang, the old tea drinker."),
+// then his description: the description tells something of him and does not name the trade again.
+TEST(ShippedTexts, AVisitorsDescriptionDoesNotRepeatHisTrade) {
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const auto tc = [&](const std::string& key) {
+            const auto* t = texts.tcText(key);
+            return t && std::holds_alternative<std::string>(*t) ? std::get<std::string>(*t) : std::string();
+        };
+        int people = 0;
+        std::set<std::string> descriptions;
+        for (int id = 1; !tc(fmt::format("VisitPeople_{:03}_Post", id)).empty(); ++id, ++people) {
+            const std::string post = tc(fmt::format("VisitPeople_{:03}_Post", id));
+            const std::string describe = tc(fmt::format("VisitPeople_{:03}_Describe", id));
+            EXPECT_FALSE(describe.empty()) << code << " " << id;
+            EXPECT_EQ(describe.find(post), std::string::npos) << code << " " << id << ": \"" << describe << "\"";
+            descriptions.insert(describe);
+        }
+        EXPECT_GE(people, 15) << code;
+        EXPECT_EQ(int(descriptions.size()), people) << code << ": each person has his own description";
+    }
+}
+
 // Arabic gives a counted noun its form by the number: one, two, three to ten, eleven to ninety-nine, and the rest. A
 // text that sets a count before a noun gives the noun's forms in a plural marker, as the countdowns do; a count after
 // a "-" or "/" (a range, a fraction) counts nothing by itself.
