@@ -286,6 +286,34 @@ TEST(ShippedTexts, AVisitorsDescriptionDoesNotRepeatHisTrade) {
     }
 }
 
+// A chapter's boss has one name: the enemy who speaks in the chapter's story is called as the chapter's boss card
+// calls him, in every language.
+TEST(ShippedTexts, AChaptersStoryNamesItsBossAsItsCardDoes) {
+    const auto tables = std::filesystem::path(OST_BUILD_DIR) / "resources/tables";
+    const auto chapters = test::readJsonFile(tables / "TcChapterCfg.json");
+    const auto stories = test::readJsonFile(tables / "TcSectionInterlude.json");
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        int spoken = 0;
+        for (const auto& chapter : chapters.as_array()) {
+            const auto story = chapter.at("Story").to_number<std::int64_t>();
+            if (story < 1 || std::size_t(story) > stories.as_array().size()) continue;
+            const auto* boss = texts.tcText(std::string(chapter.at("BossName").as_string()));
+            ASSERT_TRUE(boss && std::holds_alternative<std::string>(*boss)) << code;
+            for (const auto& line : stories.as_array()[std::size_t(story - 1)].at("dialog").as_array()) {
+                const auto* name = line.as_object().if_contains("name");
+                const auto* role = line.as_object().if_contains("roleType");
+                if (!name || !role || role->to_number<int>() != 4) continue;  // an enemy's line
+                ++spoken;
+                EXPECT_EQ(texts.storyFile(name->as_string()), std::get<std::string>(*boss))
+                    << code << ": chapter " << chapter.at("ChapterId").to_number<int>();
+            }
+        }
+        EXPECT_GT(spoken, 0) << code;
+    }
+}
+
 // Arabic gives a counted noun its form by the number: one, two, three to ten, eleven to ninety-nine, and the rest. A
 // text that sets a count before a noun gives the noun's forms in a plural marker, as the countdowns do; a count after
 // a "-" or "/" (a range, a fraction) counts nothing by itself.
