@@ -314,6 +314,27 @@ TEST(ShippedTexts, AChaptersStoryNamesItsBossAsItsCardDoes) {
     }
 }
 
+// An achievement's row shows its name as the title and its description under it: the description says what to do
+// and does not begin by naming the achievement again.
+TEST(ShippedTexts, AnAchievementsDescriptionDoesNotRepeatItsName) {
+    const auto rows =
+        test::readJsonFile(std::filesystem::path(OST_BUILD_DIR) / "resources/tables/TcAchievementName.json");
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const auto tc = [&](const boost::json::value& key) {
+            const auto* t = texts.tcText(std::string(key.as_string()));
+            return t && std::holds_alternative<std::string>(*t) ? std::get<std::string>(*t) : std::string();
+        };
+        for (const auto& row : rows.as_array()) {
+            const std::string name = tc(row.at("AchievementName")), describe = tc(row.at("AchievementDescribe"));
+            ASSERT_FALSE(name.empty() || describe.empty()) << code << ": " << row.at("AchievementId");
+            EXPECT_EQ(describe.find(name), std::string::npos)
+                << code << ": \"" << name << "\" then \"" << describe << "\"";
+        }
+    }
+}
+
 // Arabic gives a counted noun its form by the number: one, two, three to ten, eleven to ninety-nine, and the rest. A
 // text that sets a count before a noun gives the noun's forms in a plural marker, as the countdowns do; a count after
 // a "-" or "/" (a range, a fraction) counts nothing by itself.
