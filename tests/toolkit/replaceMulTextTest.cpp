@@ -48,6 +48,22 @@ TEST_F(ReplaceMulTextTest, InArabicNumbersBetweenRunsReadAsWritten) {
     EXPECT_LT(left(2), left(3)) << "the count, the slash and the need read left to right";
 }
 
+// On a mirrored line a left-to-right name stands right of the Arabic words that follow it: the space that parts
+// them lies between the two, on the name's left, and not at the line's outer edge.
+TEST_F(ReplaceMulTextTest, InArabicANamesSpaceFacesTheWordsAfterIt) {
+    start("ar");
+    auto mirrored = platform::create<platform::Group>(platform.stage());
+    mirrored->xScale = -1, mirrored->x = 750;
+    auto g = createReplaceMulText({.text = "#name# \u0643\u0644 \u0634\u064a\u0621",
+                                   .tValue = {{"name", {.str = "Lady Mei", .fontFamily = MulStyle{.color = 1007}}}}},
+                                  platform::Parent(*mirrored));
+    ASSERT_EQ(g->tText.size(), 2u);
+    const auto* name = dynamic_cast<const platform::Text*>(g->tText[0].get());
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(g->tText[0]->contentBounds().xMin, g->tText[1]->contentBounds().xMin) << "the name stands right";
+    EXPECT_EQ(name->text(), " Lady Mei") << "its space faces the words on its left";
+}
+
 // In English each run starts one space after the word before it, on one line as on several: a space at a run's
 // boundary shows as it does inside a run.
 TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {

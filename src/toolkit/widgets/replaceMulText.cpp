@@ -300,6 +300,12 @@ platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& 
             if (!run.text.ends_with(' ') && text.ends_with(' ') &&
                 (k + 1 == line.size() || takesNoSpaceBefore(spaced(line[k + 1].text))))
                 text.pop_back();
+            // On a mirrored line the next run stands to the left, where a left-to-right run begins: its parting
+            // space goes there, or a name would touch the words after it.
+            if (ui().isReverse() && text.size() > 1 && text.ends_with(' ') && !hasRightToLeftLetter(run.text)) {
+                text.pop_back();
+                text.insert(text.begin(), ' ');
+            }
             auto obj = draw(*group, o, run, text, layout.size);
             if (run.text.find('\n') != std::string::npos) x = 0;
             obj->x = x, obj->y = y;
