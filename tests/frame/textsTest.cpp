@@ -335,6 +335,53 @@ TEST(ShippedTexts, AnAchievementsDescriptionDoesNotRepeatItsName) {
     }
 }
 
+// A player's own achievement of an activity counts from a first stage of 1: in English its description sets the
+// count after its words ("Kicks (1)"), never before a plural noun ("Kick 1 times", "Place 1 flowers").
+TEST(ShippedTexts, APersonalAchievementReadsRightForACountOfOne) {
+    const std::regex oneThenPlural(
+        R"(\b1 ([A-Za-z-]+ ){0,2}(times|combos|hits|flowers|wreaths|bouquets|boxes|pirates|chests|points|bosses|troops)\b)");
+    const auto tables = std::filesystem::path(OST_BUILD_DIR) / "resources/tables";
+    Dictionaries texts;
+    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), "en");
+    std::vector<std::pair<std::string, std::string>> descriptions;  // where, text
+    // Tables that hold each language's finished text.
+    for (const char* table :
+         {"TcLampActivityAchievement", "TcBarbarianKingActivityAchievement", "TcBoardActivityAchievementCfg"}) {
+        const auto rows = test::readJsonFile(tables / (std::string(table) + ".json"));
+        for (const auto& row : rows.as_array()) {
+            const auto& r = row.as_object();
+            const auto* server = r.if_contains("IsSrvAchievement");
+            const bool personal =
+                server ? server->to_number<int>() == 0 : r.at("AchievementType").to_number<int>() == 0;
+            if (personal && r.at("Lang").as_string() == "en")
+                descriptions.emplace_back(table, std::string(r.at("Desc").as_string()));
+        }
+    }
+    // Tables that name a text of the dictionary.
+    for (const char* table : {"TcSeaKingAchievementCfg", "TcValentineAchievementCfg", "TcKingBossAchievement",
+                              "TcRelicAchievementCfg", "TcHorseRaceAchievement", "TcRamadanAchievementCfg"}) {
+        const auto rows = test::readJsonFile(tables / (std::string(table) + ".json"));
+        for (const auto& row : rows.as_array()) {
+            const auto& r = row.as_object();
+            if (r.at("IsServerAchievement").to_number<int>() == 0)
+                descriptions.emplace_back(table, std::string(texts.langFile(r.at("Desc").as_string())));
+        }
+    }
+    // The cross-server war's own achievements (not the alliance's), whose texts are design-table texts.
+    const auto crossWar = test::readJsonFile(tables / "TcCrossWarAchievement.json");
+    for (const auto& row : crossWar.as_array()) {
+        const auto& r = row.as_object();
+        const auto* text = texts.tcText(std::string(r.at("Desc").as_string()));
+        if (r.at("IsAlliance").to_number<int>() == 0 && text && std::holds_alternative<std::string>(*text))
+            descriptions.emplace_back("TcCrossWarAchievement", std::get<std::string>(*text));
+    }
+    EXPECT_GT(descriptions.size(), 30u);
+    for (const auto& [table, text] : descriptions) {
+        const std::string one = sharpReplace(text, TextArg(1), "en");
+        EXPECT_FALSE(std::regex_search(one, oneThenPlural)) << table << ": \"" << one << "\"";
+    }
+}
+
 // Arabic gives a counted noun its form by the number: one, two, three to ten, eleven to ninety-nine, and the rest. A
 // text that sets a count before a noun gives the noun's forms in a plural marker, as the countdowns do; a count after
 // a "-" or "/" (a range, a fraction) counts nothing by itself.
