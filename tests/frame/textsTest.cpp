@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,6 +240,145 @@ TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
         EXPECT_GT(all.size(), 100u) << file;
         for (const auto& [key, text] : all)
             EXPECT_FALSE(std::regex_search(text, countThenTimes)) << file << ": " << key << " \"" << text << "\"";
+    }
+}
+
+// A main task's count comes from its row and may be 1: in English, with no plural rule, a description sets the count
+// after its words, in brackets, and never before a plural noun ("Handle 1 government affairs").
+TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
+    const std::regex oneThenPlural(
+        R"(\b1 ([a-z-]+ ){0,2}(affairs|ministers|days|marriages|seats|missions|children|feasts|strongholds|chests|pirates|wreaths|bouquets|flowers)\b)");
+    Dictionaries texts;
+    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), "en");
+    int described = 0;
+    for (int type = 1; type <= 60; ++type) {
+        const std::string key = fmt::format("MainTaskTypeName_{:03}_Describe", type);
+        const auto* text = texts.tcText(key);
+        if (!text || !std::holds_alternative<std::string>(*text)) continue;
+        ++described;
+        const std::string one = sharpReplace(std::get<std::string>(*text), TextArg(1), "en");
+        EXPECT_FALSE(std::regex_search(one, oneThenPlural)) << key << ": \"" << one << "\"";
+    }
+    EXPECT_GT(described, 50);
+}
+
+// A visit that meets one of the city's people names him and his trade ("You met Old Wang, the old tea drinker."),
+// then his description: the description tells something of him and does not name the trade again.
+TEST(ShippedTexts, AVisitorsDescriptionDoesNotRepeatHisTrade) {
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const auto tc = [&](const std::string& key) {
+            const auto* t = texts.tcText(key);
+            return t && std::holds_alternative<std::string>(*t) ? std::get<std::string>(*t) : std::string();
+        };
+        int people = 0;
+        std::set<std::string> descriptions;
+        for (int id = 1; !tc(fmt::format("VisitPeople_{:03}_Post", id)).empty(); ++id, ++people) {
+            const std::string post = tc(fmt::format("VisitPeople_{:03}_Post", id));
+            const std::string describe = tc(fmt::format("VisitPeople_{:03}_Describe", id));
+            EXPECT_FALSE(describe.empty()) << code << " " << id;
+            EXPECT_EQ(describe.find(post), std::string::npos) << code << " " << id << ": \"" << describe << "\"";
+            descriptions.insert(describe);
+        }
+        EXPECT_GE(people, 15) << code;
+        EXPECT_EQ(int(descriptions.size()), people) << code << ": each person has his own description";
+    }
+}
+
+// A chapter's boss has one name: the enemy who speaks in the chapter's story is called as the chapter's boss card
+// calls him, in every language.
+TEST(ShippedTexts, AChaptersStoryNamesItsBossAsItsCardDoes) {
+    const auto tables = std::filesystem::path(OST_BUILD_DIR) / "resources/tables";
+    const auto chapters = test::readJsonFile(tables / "TcChapterCfg.json");
+    const auto stories = test::readJsonFile(tables / "TcSectionInterlude.json");
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        int spoken = 0;
+        for (const auto& chapter : chapters.as_array()) {
+            const auto story = chapter.at("Story").to_number<std::int64_t>();
+            if (story < 1 || std::size_t(story) > stories.as_array().size()) continue;
+            const auto* boss = texts.tcText(std::string(chapter.at("BossName").as_string()));
+            ASSERT_TRUE(boss && std::holds_alternative<std::string>(*boss)) << code;
+            for (const auto& line : stories.as_array()[std::size_t(story - 1)].at("dialog").as_array()) {
+                const auto* name = line.as_object().if_contains("name");
+                const auto* role = line.as_object().if_contains("roleType");
+                if (!name || !role || role->to_number<int>() != 4) continue;  // an enemy's line
+                ++spoken;
+                EXPECT_EQ(texts.storyFile(name->as_string()), std::get<std::string>(*boss))
+                    << code << ": chapter " << chapter.at("ChapterId").to_number<int>();
+            }
+        }
+        EXPECT_GT(spoken, 0) << code;
+    }
+}
+
+// An achievement's row shows its name as the title and its description under it: the description says what to do
+// and does not begin by naming the achievement again.
+TEST(ShippedTexts, AnAchievementsDescriptionDoesNotRepeatItsName) {
+    const auto rows =
+        test::readJsonFile(std::filesystem::path(OST_BUILD_DIR) / "resources/tables/TcAchievementName.json");
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const auto tc = [&](const boost::json::value& key) {
+            const auto* t = texts.tcText(std::string(key.as_string()));
+            return t && std::holds_alternative<std::string>(*t) ? std::get<std::string>(*t) : std::string();
+        };
+        for (const auto& row : rows.as_array()) {
+            const std::string name = tc(row.at("AchievementName")), describe = tc(row.at("AchievementDescribe"));
+            ASSERT_FALSE(name.empty() || describe.empty()) << code << ": " << row.at("AchievementId");
+            EXPECT_EQ(describe.find(name), std::string::npos)
+                << code << ": \"" << name << "\" then \"" << describe << "\"";
+        }
+    }
+}
+
+// A player's own achievement of an activity counts from a first stage of 1: in English its description sets the
+// count after its words ("Kicks (1)"), never before a plural noun ("Kick 1 times", "Place 1 flowers").
+TEST(ShippedTexts, APersonalAchievementReadsRightForACountOfOne) {
+    const std::regex oneThenPlural(
+        R"(\b1 ([A-Za-z-]+ ){0,2}(times|combos|hits|flowers|wreaths|bouquets|boxes|pirates|chests|points|bosses|troops)\b)");
+    const auto tables = std::filesystem::path(OST_BUILD_DIR) / "resources/tables";
+    Dictionaries texts;
+    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), "en");
+    std::vector<std::pair<std::string, std::string>> descriptions;  // where, text
+    // Tables that hold each language's finished text.
+    for (const char* table :
+         {"TcLampActivityAchievement", "TcBarbarianKingActivityAchievement", "TcBoardActivityAchievementCfg"}) {
+        const auto rows = test::readJsonFile(tables / (std::string(table) + ".json"));
+        for (const auto& row : rows.as_array()) {
+            const auto& r = row.as_object();
+            const auto* server = r.if_contains("IsSrvAchievement");
+            const bool personal =
+                server ? server->to_number<int>() == 0 : r.at("AchievementType").to_number<int>() == 0;
+            if (personal && r.at("Lang").as_string() == "en")
+                descriptions.emplace_back(table, std::string(r.at("Desc").as_string()));
+        }
+    }
+    // Tables that name a text of the dictionary.
+    for (const char* table : {"TcSeaKingAchievementCfg", "TcValentineAchievementCfg", "TcKingBossAchievement",
+                              "TcRelicAchievementCfg", "TcHorseRaceAchievement", "TcRamadanAchievementCfg"}) {
+        const auto rows = test::readJsonFile(tables / (std::string(table) + ".json"));
+        for (const auto& row : rows.as_array()) {
+            const auto& r = row.as_object();
+            if (r.at("IsServerAchievement").to_number<int>() == 0)
+                descriptions.emplace_back(table, std::string(texts.langFile(r.at("Desc").as_string())));
+        }
+    }
+    // The cross-server war's own achievements (not the alliance's), whose texts are design-table texts.
+    const auto crossWar = test::readJsonFile(tables / "TcCrossWarAchievement.json");
+    for (const auto& row : crossWar.as_array()) {
+        const auto& r = row.as_object();
+        const auto* text = texts.tcText(std::string(r.at("Desc").as_string()));
+        if (r.at("IsAlliance").to_number<int>() == 0 && text && std::holds_alternative<std::string>(*text))
+            descriptions.emplace_back("TcCrossWarAchievement", std::get<std::string>(*text));
+    }
+    EXPECT_GT(descriptions.size(), 30u);
+    for (const auto& [table, text] : descriptions) {
+        const std::string one = sharpReplace(text, TextArg(1), "en");
+        EXPECT_FALSE(std::regex_search(one, oneThenPlural)) << table << ": \"" << one << "\"";
     }
 }
 

@@ -119,6 +119,21 @@ TEST_F(HubTasksTest, DescriptionsFillTheRequirementAndTheSubjectByTaskType) {
     EXPECT_NE(stage.find("1. "), std::string::npos) << stage;
 }
 
+// Each task of the shipped chain asks for its own goal: no two read alike, so no stage victory task asks again for a
+// section that an earlier one named.
+TEST_F(HubTasksTest, EveryTaskOfTheChainReadsAsItsOwnGoal) {
+    const auto& types = tasks().getMainTaskTypeData();
+    std::map<std::string, std::int64_t> seen;
+    for (const auto& [id, task] : tasks().getMainTaskData()) {
+        const auto type = types.find(task.MainTaskType);
+        ASSERT_NE(type, types.end()) << "task " << id;
+        const std::string text = mainTaskDialog::replaceDesc(type->second, task);
+        const auto [at, fresh] = seen.emplace(text, id);
+        EXPECT_TRUE(fresh) << "tasks " << at->second << " and " << id << " both read \"" << text << "\"";
+    }
+    EXPECT_GT(seen.size(), 50u);
+}
+
 // ---- The strip
 
 TEST_F(HubTasksTest, TheStripShowsTheTaskAndGlowsExactlyWhenItCanBeClaimed) {
@@ -248,6 +263,30 @@ TEST_F(HubTasksTest, TheBoardShowsGoOrClaimByProgressAndIgnoresAnUpdateWithoutAT
     EXPECT_TRUE(closed);
     EXPECT_FALSE(tasks().getIsDialogCreate());
     EXPECT_FALSE(second.exists());
+}
+
+TEST_F(HubTasksTest, TheProgressLineStandsCentredOnTheBoardForEveryOfficeOfTheRankTasks) {
+    // A rank task counts in office titles, the longest lines of the board: each pair of the shipped rank tasks,
+    // at every office that the rank table holds, stays on the board's inner width, centred under it.
+    std::vector<std::pair<std::int64_t, std::int64_t>> rankTasks;  // a login builds the table anew: copy first
+    for (const auto& [id, task] : tasks().getMainTaskData())
+        if (task.MainTaskType == modules::MainTaskMod::kRoleLevel) rankTasks.emplace_back(id, task.RequireNum);
+    ASSERT_FALSE(rankTasks.empty());
+    for (const auto& [id, need] : rankTasks) {
+        for (std::int64_t office = 1; office <= std::int64_t(role().getLvCfgNum()); ++office) {
+            login(3, 0, id, office);
+            auto box = mainTaskDialog::createTaskBoard(*screen);
+            auto* board = mainTaskDialog::boardOf(*box);
+            ASSERT_TRUE(board);
+            ms(600);  // the popup has grown to its size
+            const Rect inner = board->inner->contentBounds(), line = board->process->contentBounds();
+            const std::string at = fmt::format("task {} at office {}", id, office);
+            EXPECT_GE(line.xMin, inner.xMin) << at;
+            EXPECT_LE(line.xMax, inner.xMax) << at;
+            EXPECT_NEAR(line.center().x, inner.center().x, 2) << at;
+            box.remove();
+        }
+    }
 }
 
 TEST_F(HubTasksTest, AtTheEndOfTheChainTheBoardOffersOnlyAConfirmThatClosesItForGood) {

@@ -48,6 +48,22 @@ TEST_F(ReplaceMulTextTest, InArabicNumbersBetweenRunsReadAsWritten) {
     EXPECT_LT(left(2), left(3)) << "the count, the slash and the need read left to right";
 }
 
+// On a mirrored line a left-to-right name stands right of the Arabic words that follow it: the space that parts
+// them lies between the two, on the name's left, and not at the line's outer edge.
+TEST_F(ReplaceMulTextTest, InArabicANamesSpaceFacesTheWordsAfterIt) {
+    start("ar");
+    auto mirrored = platform::create<platform::Group>(platform.stage());
+    mirrored->xScale = -1, mirrored->x = 750;
+    auto g = createReplaceMulText({.text = "#name# \u0643\u0644 \u0634\u064a\u0621",
+                                   .tValue = {{"name", {.str = "Lady Mei", .fontFamily = MulStyle{.color = 1007}}}}},
+                                  platform::Parent(*mirrored));
+    ASSERT_EQ(g->tText.size(), 2u);
+    const auto* name = dynamic_cast<const platform::Text*>(g->tText[0].get());
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(g->tText[0]->contentBounds().xMin, g->tText[1]->contentBounds().xMin) << "the name stands right";
+    EXPECT_EQ(name->text(), " Lady Mei") << "its space faces the words on its left";
+}
+
 // In English each run starts one space after the word before it, on one line as on several: a space at a run's
 // boundary shows as it does inside a run.
 TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {
@@ -80,6 +96,33 @@ TEST_F(ReplaceMulTextTest, TheSpaceAtEachRunBoundaryShows) {
             EXPECT_NEAR(run->x - before->x, measureText(word, kSize).width + space, 1)
                 << c.text << ": after \"" << text->text() << "\"";
         }
+    }
+}
+
+// A sign that follows its word at once (a slash between two counts, a closing mark, a percent sign) stands right
+// after a run, with no space between: "10/10", not "10 /10". Before a word the space stays.
+TEST_F(ReplaceMulTextTest, ASignThatFollowsItsWordStandsRightAfterTheRun) {
+    const std::map<std::string, translate::MulValue, std::less<>> values{
+        {"now", {.str = "10", .fontFamily = MulStyle{.color = 1007}}},
+        {"need", {.str = "County Aide", .fontFamily = MulStyle{.color = 1001}}},
+        {"name", {.str = "Lin", .fontFamily = MulStyle{.color = 1007}}}};
+    struct Case {
+        const char* text;
+        std::size_t run;  // the run before the sign
+        bool spaced;
+    };
+    const Case cases[] = {
+        {"Progress: #now#/#need#", 1, false},   {"Progress: #need#/#now#", 1, false},
+        {"Attack up #now#% today", 1, false},   {"Well done, #name#!", 1, false},
+        {"Well done, #name#, again", 1, false}, {"Gain #now# silver", 1, true},
+    };
+    for (const auto& c : cases) {
+        auto g = createReplaceMulText({.text = c.text, .tValue = values}, platform.stage());
+        ASSERT_GT(g->tText.size(), c.run + 1) << c.text;
+        const auto* before = dynamic_cast<const platform::Text*>(g->tText[c.run].get());
+        ASSERT_NE(before, nullptr) << c.text;
+        EXPECT_EQ(before->text().ends_with(' '), c.spaced) << c.text << ": \"" << before->text() << "\"";
+        EXPECT_NEAR(g->tText[c.run + 1]->x, before->x + before->width(), 0.5) << c.text;
     }
 }
 

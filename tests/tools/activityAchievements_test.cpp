@@ -40,7 +40,7 @@ TEST_F(DrivenGameTest, ClaimingAnAchievementSendsItsFirstStageFliesTheItemsAndMo
         driver.tap("Strike");
         driver.until("Blood 88%  Vitality 144  Score 12  Rank 1");
         driver.tap("Achievements");
-        driver.until("Kick 1 times");
+        driver.until("Kicks (1)");
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }
@@ -51,8 +51,8 @@ TEST_F(DrivenGameTest, ClaimingAnAchievementSendsItsFirstStageFliesTheItemsAndMo
     ASSERT_NE(list, nullptr);
     const auto before = rowNames(*list);
     ASSERT_GE(before.size(), 2u);
-    EXPECT_EQ(before[0], "Kick 1 times") << "claimable rows first, by id";
-    EXPECT_EQ(before[1], "1 critical hits");
+    EXPECT_EQ(before[0], "Kicks (1)") << "claimable rows first, by id";
+    EXPECT_EQ(before[1], "Critical hits (1)");
     const auto claims = allNamed(*list, "achievementClaim");
     ASSERT_EQ(claims.size(), 2u);
 
@@ -71,8 +71,8 @@ TEST_F(DrivenGameTest, ClaimingAnAchievementSendsItsFirstStageFliesTheItemsAndMo
     list = named(*board, "achievementList");
     ASSERT_NE(list, nullptr);
     const auto after = rowNames(*list);
-    EXPECT_EQ(after[0], "1 critical hits") << "the other claimable row now leads";
-    EXPECT_NE(std::find(after.begin(), after.end(), "Kick 10 times"), after.end()) << "the kick's next stage";
+    EXPECT_EQ(after[0], "Critical hits (1)") << "the other claimable row now leads";
+    EXPECT_NE(std::find(after.begin(), after.end(), "Kicks (10)"), after.end()) << "the kick's next stage";
     EXPECT_EQ(allNamed(*list, "achievementClaim").size(), 1u);
 }
 

@@ -109,7 +109,9 @@ void TaskBoard::updateProcess(const BoardRecord& record) {
          .color = 1001,
          .fontSize = 30},
         Parent(popup->otherBox));
-    toolkit::common::setAnchor(*line, 0.5, 0);
+    // A group anchors by its children only when told to: without it the line would start at the centre and run
+    // off the board's right edge.
+    toolkit::common::setAnchor(*line, 0.5, 0, true);
     line->y = inner->y + inner->height() / 2 + kProcessGap;
     process = line;
 }

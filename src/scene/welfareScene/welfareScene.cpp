@@ -6,6 +6,7 @@
 #include "gameUI/gameUiHooks.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
+#include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -22,6 +23,8 @@ namespace {
 
 modules::WelfareMod& ladder() { return frame::mod<modules::WelfareMod>(); }
 WelfCardMod& cards() { return frame::mod<WelfCardMod>(); }
+
+constexpr std::int64_t kGoldItem = 1;
 
 void showClaimed(const Ref<ListBoard>& board) {
     if (auto* b = board.get()) b->showClaimed();
@@ -59,18 +62,51 @@ ListRow stageRow(const Ref<ListBoard>& board, const modules::VipStep& step) {
     return row;
 }
 
+/// What a card's order brings: its gold at once, and the words for what it pays every day after.
+struct CardOrder {
+    std::int64_t ProductId = 0;
+    std::int64_t Gold = 0;
+    std::string Extra;
+};
+JSON_FIELDS(CardOrder, ProductId, Gold, Extra)
+
+/// The order row of a card by its number (the month card's, the super-month card's bought on its own, the year
+/// card's); none when the table lacks it.
+std::optional<CardOrder> cardOrder(int card) {
+    const std::int64_t product = card == WelfCardMod::kMonth ? 1 : card == WelfCardMod::kSuperMonth ? 3 : 4;
+    for (const auto& row : frame::mod<session::DataMod>().getTcData<CardOrder>("TcOrderMessageCfg"))
+        if (row.ProductId == product) return row;
+    return std::nullopt;
+}
+
+/// A card row says what the card gives: the gold of its order as the row's icon, and its daily award in words.
+void describeCard(ListRow& row, int card) {
+    const auto order = cardOrder(card);
+    if (!order) return;
+    if (order->Gold > 0)
+        row.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = kGoldItem, .Num = order->Gold});
+    row.text = order->Extra;
+}
+
+void addLine(std::string& text, const std::string& line) {
+    if (line.empty()) return;
+    text += (text.empty() ? "" : "\n") + line;
+}
+
 ListRow cardRow(const Ref<ListBoard>& board, int card) {
     const auto kind = cardKind(card);
     ListRow row{.title = ui().langFile("WelfareScene_Txt_Card" + std::to_string(card))};
+    describeCard(row, card);
     const auto stage = cards().stage(card);
     if (stage == modules::cardStage::kNotOwned) {
         const auto price = cards().getCardPrice(kind);
         // The price is known once the store's product list has come.
         const bool known = price && (price->amount > 0 || !price->priceText.empty());
-        row.text = known ? toolkit::langFill("WelfareScene_Txt_CardPrice",
-                                             {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
-                                                                                 : frame::TextArg(price->priceText)}})
-                         : "";
+        if (known)
+            addLine(row.text,
+                    toolkit::langFill("WelfareScene_Txt_CardPrice",
+                                      {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
+                                                                          : frame::TextArg(price->priceText)}}));
         row.buttonText = ui().langFile("WelfareScene_Btn_Buy");
         row.onButton = [board, kind] {
             cards().rechargeCard(kind, {[board] {
@@ -80,7 +116,7 @@ ListRow cardRow(const Ref<ListBoard>& board, int card) {
         };
         return row;
     }
-    row.text = toolkit::langFill("WelfareScene_Txt_CardUntil", {{"date", cards().showDeadLineTime(card)}});
+    addLine(row.text, toolkit::langFill("WelfareScene_Txt_CardUntil", {{"date", cards().showDeadLineTime(card)}}));
     if (stage == modules::cardStage::kClaimable) {
         row.buttonText = ui().langFile("WelfareScene_Btn_Claim");
         row.onButton = [board, card] {

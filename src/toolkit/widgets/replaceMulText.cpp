@@ -272,6 +272,11 @@ void keepLeftToRightRuns(std::vector<std::pair<platform::Object*, bool>>& line) 
     }
 }
 
+// A sign that stands right after the word before it: a slash between two counts, a closing mark, a percent sign.
+bool takesNoSpaceBefore(std::string_view text) {
+    return !text.empty() && std::string_view("/,.;:!?)]}%").find(text.front()) != std::string_view::npos;
+}
+
 }  // namespace
 
 platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& o, platform::Parent parent) {
@@ -290,8 +295,17 @@ platform::Ref<ReplaceMulText> createReplaceMulText(const ReplaceMulTextOptions& 
             if (run.text.empty()) continue;
             std::string text = spaced(run.text);
             // The space that spacing adds parts a run from the next; at the end of a line it would only push a
-            // centred or right-aligned line off its place.
-            if (k + 1 == line.size() && !run.text.ends_with(' ') && text.ends_with(' ')) text.pop_back();
+            // centred or right-aligned line off its place, and before a sign that follows its word at once it
+            // would read as a slip ("10 /10").
+            if (!run.text.ends_with(' ') && text.ends_with(' ') &&
+                (k + 1 == line.size() || takesNoSpaceBefore(spaced(line[k + 1].text))))
+                text.pop_back();
+            // On a mirrored line the next run stands to the left, where a left-to-right run begins: its parting
+            // space goes there, or a name would touch the words after it.
+            if (ui().isReverse() && text.size() > 1 && text.ends_with(' ') && !hasRightToLeftLetter(run.text)) {
+                text.pop_back();
+                text.insert(text.begin(), ' ');
+            }
             auto obj = draw(*group, o, run, text, layout.size);
             if (run.text.find('\n') != std::string::npos) x = 0;
             obj->x = x, obj->y = y;
