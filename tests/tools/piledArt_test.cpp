@@ -25,6 +25,7 @@
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
 #include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/widgets/promptWgt.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive {
@@ -360,6 +361,27 @@ TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows
     ASSERT_GT(inks[1].count(), 1000u);
     EXPECT_LE(inks[0].shared(inks[1]), 12u) << "the guide's bubble is drawn over the attribute pop-up";
     layer.remove();
+}
+
+// An empty list's notice: its picture stands behind the strip with the words, and none of its ink meets the words,
+// in either style, with the private chat's words that a player without contacts meets.
+TEST_P(NamePlates, TheEmptyNoticesPictureLeavesItsWordsClear) {
+    const auto& l = frame::Client::current()->layout();
+    for (int style : {1, 2}) {
+        SCOPED_TRACE(style);
+        toolkit::promptWgt::EmptyPromptOptions o;
+        o.style = style;
+        o.textCfg.str =
+            frame::Client::current()->dictionaries().langFile("DiplomacyScene_DiplomacyScene_Prompt_NoRecent");
+        o.x = l.HALF_W, o.y = l.HALF_H;
+        auto notice = toolkit::promptWgt::newEmptyPrompt(std::move(o));
+        driver.wait(100);
+        const auto inks = drawnInk(*platform, {notice->picture.get(), notice->text.get()});
+        ASSERT_GT(inks[0].count(), 200u) << "the notice's picture draws nothing";
+        ASSERT_GT(inks[1].count(), 200u) << "the notice's words draw nothing";
+        EXPECT_EQ(inks[0].shared(inks[1]), 0u) << "the notice's picture is drawn across its words";
+        notice.remove();
+    }
 }
 
 bool meet(const Rect& a, const Rect& b) {

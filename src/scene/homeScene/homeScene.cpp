@@ -9,6 +9,7 @@
 #include "gameUI/boards/board.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/parts/displayParts.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/governmentMod.hpp"
@@ -46,6 +47,8 @@ constexpr FigureSpec kFigures[2] = {
 };
 
 constexpr double kPlateWidth = 300, kPlateMargin = 10;
+/// The residence's light turns behind the figures, this far above the screen's bottom.
+constexpr double kLightScale = 2.23, kLightAboveBottom = 610;
 
 /// Where a figure's plate stands: over the figure, moved in as far as it takes to keep it whole on the screen, and the
 /// bodyguard's moved on as far as it takes to stand clear of the chamberlain's.
@@ -116,6 +119,9 @@ void HomeScene::build() {
     auto bg = frame::reLib().newImageRect(Parent(group_), "assets/unpack/bg/bg256.jpg", {750, 1624});
     bg->x = u.HALF_W(), bg->y = u.SCREEN_H() + 200 - 812;
     if (rtl) bg->xScale = -1;
+    auto light = gameUI::gameUi::playSprite(*group_, "light11", kLightScale, {}, false);
+    light->x = u.HALF_W(), light->y = u.SCREEN_H() - kLightAboveBottom;
+    light->toBack();
     bg->toBack();
     for (int which = 0; which < 2; ++which) addFigure(which);
     auto front = frame::newImage(Parent(group_), "assets/unpack/system/home/bg1.png");
