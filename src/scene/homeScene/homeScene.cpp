@@ -40,10 +40,20 @@ struct FigureSpec {
     const char* bubbleKey;
     Vec2 feet;  ///< y counts up from the screen's bottom
     bool mirrored;
+    /// How far right of the feet the figure's words hang: the two figures stand about as tall, so their words stand
+    /// side by side, clear of each other and of the bodyguard's plate.
+    double bubbleRight;
 };
 constexpr FigureSpec kFigures[2] = {
-    {"3", 0.71, 0.46, "HomeScene_HomeScene_Role_name_1", "HomeScene_HomeScene_Dialog_Chamberlain", {130, 135}, false},
-    {"4", 0.67, 0.65, "HomeScene_HomeScene_Role_name_2", "HomeScene_HomeScene_Dialog_BodyGuard", {440, 110}, true},
+    {"3",
+     0.71,
+     0.46,
+     "HomeScene_HomeScene_Role_name_1",
+     "HomeScene_HomeScene_Dialog_Chamberlain",
+     {130, 135},
+     false,
+     30},
+    {"4", 0.67, 0.65, "HomeScene_HomeScene_Role_name_2", "HomeScene_HomeScene_Dialog_BodyGuard", {440, 110}, true, 60},
 };
 
 constexpr double kPlateWidth = 300, kPlateMargin = 10;
@@ -154,8 +164,8 @@ void HomeScene::addFigure(int which) {
                                             .y = u.SCREEN_H() - spec.feet.y - 750 * s,
                                             .width = kPlateWidth});
     const double head = feet - figure->height();
-    bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey),
-                               {spec.feet.x + (spec.mirrored ? -40 : 60), head - 30 - 68}, {306, 136}, spec.mirrored);
+    bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey), {spec.feet.x + spec.bubbleRight, head - 30 - 68},
+                               {306, 136}, spec.mirrored);
     gameUI::gameUi::changeImageState({.target = bubbles[which], .yOffSet = 10});
     bubbles[which]->isVisible = figureReady(which);
 }
