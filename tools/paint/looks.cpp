@@ -472,6 +472,56 @@ void paintShore(const Canvas& c) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A title's flourish: a slim gold line along the middle that swells towards its centre, with a lozenge there and a
+// bead at each end, on a clear ground. It reads the same mirrored, as the titles stand it on both sides.
+void paintFlourish(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double mid = c.h / 2, end = std::min(6.0, c.w / 10), swell = std::max(1.5, c.h * 0.09);
+    cairo_move_to(cr, end, mid);
+    cairo_curve_to(cr, c.w * 0.3, mid - swell, c.w * 0.4, mid - swell, c.w / 2, mid - swell);
+    cairo_curve_to(cr, c.w * 0.6, mid - swell, c.w * 0.7, mid - swell, c.w - end, mid);
+    cairo_curve_to(cr, c.w * 0.7, mid + swell, c.w * 0.6, mid + swell, c.w / 2, mid + swell);
+    cairo_curve_to(cr, c.w * 0.4, mid + swell, c.w * 0.3, mid + swell, end, mid);
+    cairo_close_path(cr);
+    const double lozenge = c.h * 0.32;
+    cairo_move_to(cr, c.w / 2 - lozenge * 1.4, mid);
+    cairo_line_to(cr, c.w / 2, mid - lozenge);
+    cairo_line_to(cr, c.w / 2 + lozenge * 1.4, mid);
+    cairo_line_to(cr, c.w / 2, mid + lozenge);
+    cairo_close_path(cr);
+    for (double x : {end, c.w - end}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, mid, swell * 1.6, 0, 2 * M_PI);
+    }
+    fillVertical(cr, mid - lozenge, mid + lozenge, {kGoldLight, kGold, kGoldDark});
+    cairo_new_path(cr);
+}
+
+// A drifting cloud: soft white puffs that fade out at their rims and never cover fully, so that what lies beneath it
+// (the map's plates and banners) still reads through the thickest of it.
+void paintCloud(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    constexpr double kThickest = 0.5;
+    struct Puff {
+        double x, y, r;  // as shares of the picture's width and height, and of its height
+    };
+    constexpr Puff kPuffs[] = {{0.30, 0.60, 0.30}, {0.50, 0.45, 0.38}, {0.70, 0.60, 0.30}, {0.50, 0.66, 0.30}};
+    cairo_push_group(cr);
+    for (const auto& p : kPuffs) {
+        const double x = p.x * c.w, y = p.y * c.h, r = p.r * c.h;
+        cairo_pattern_t* puff = cairo_pattern_create_radial(x, y, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(puff, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(puff, 0.6, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(puff, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, puff);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(puff);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, kThickest);
+}
+
 // Open water seen from above, laid over the map's own sea under a rippling filter: deep blue that pales a little
 // towards the top and fades out over a wide margin at every edge, with faint crests, so that the sea's picture has
 // no edge of its own wherever it ends.
@@ -813,7 +863,8 @@ constexpr LookRow kLookTable[] = {
     {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
     {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
     {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},     {"clear", "stone", paintClear},
-    {"shore", "blue", paintShore},      {"water", "blue", paintWater},
+    {"shore", "blue", paintShore},      {"water", "blue", paintWater},       {"flourish", "gold", paintFlourish},
+    {"cloud", "stone", paintCloud},
 };
 
 const LookRow& lookRow(const ArtItem& item) {
