@@ -10,6 +10,7 @@
 #include "drawnInk.hpp"
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
+#include "gameUI/boards/board.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/popups/popups.hpp"
@@ -465,6 +466,31 @@ TEST_P(NamePlates, TheEmptyNoticesPictureLeavesItsWordsClear) {
         ASSERT_GT(inks[1].count(), 200u) << "the notice's words draw nothing";
         EXPECT_EQ(inks[0].shared(inks[1]), 0u) << "the notice's picture is drawn across its words";
         notice.remove();
+    }
+}
+
+// A board's title stands between its two ornaments: a long title, shrunk to the strip's widest, leaves both clear,
+// on the court card, the ministers' board and the residence's levy view.
+TEST_P(NamePlates, ABoardsTitleStandsClearOfItsOrnaments) {
+    for (const char* screen :
+         {"scene.character.upOfficerScene", "scene.ministerScene.ministerScene", "scene.homeScene.newHomeScene"}) {
+        SCOPED_TRACE(screen);
+        driver.open(screen);
+        driver.wait(1500);
+        auto* board = findFirst<gameUI::gameUi::BoardBg>(platform->stage().root());
+        ASSERT_TRUE(board && board->gTop.exists() && board->titleText.exists());
+        std::vector<platform::Object*> ornaments;
+        for (const auto& c : board->gTop->children())
+            if (dynamic_cast<platform::Image*>(c.get()) && std::abs(c->y - board->titleText->y) < 1 &&
+                std::abs(c->x - board->titleText->x) > 1)
+                ornaments.push_back(c.get());
+        ASSERT_EQ(ornaments.size(), 2u);
+        const auto inks = drawnInk(*platform, {board->titleText.get(), ornaments[0], ornaments[1]});
+        ASSERT_GT(inks[0].count(), 100u);
+        for (int o = 1; o <= 2; ++o) {
+            ASSERT_GT(inks[std::size_t(o)].count(), 50u) << "an ornament draws nothing";
+            EXPECT_EQ(inks[0].shared(inks[std::size_t(o)]), 0u) << "the title runs onto an ornament";
+        }
     }
 }
 
