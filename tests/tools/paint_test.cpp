@@ -1218,5 +1218,69 @@ TEST(FontCaches, TheReleaseWaitsForTheFontMapThatAnotherThreadStillHolds) {
     EXPECT_TRUE(inked);
 }
 
+// The sea on the main map and the shallows along its shore lie over the map's own painted sea: neither picture may
+// end in an edge of its own. Read as the build assembled them, along the middle row and the middle column, the
+// cover fades in from the picture's border in small steps and no neighbouring pixels differ by a hard step.
+TEST(ShippedArt, TheSeaAndItsShoreFadeInFromTheirEdges) {
+    for (const char* path : {"assets/unpack/bg/place_map/map/sea.png", "assets/unpack/bg/place_map/map/sea_shore.png",
+                             "assets/unpack/bg/place_map/skin_2/sea.png"}) {
+        SCOPED_TRACE(path);
+        const auto png = fs::path(OST_BUILD_DIR) / "resources" / path;
+        const Surface pic(cairo_image_surface_create_from_png(png.c_str()));
+        ASSERT_EQ(cairo_surface_status(pic.get()), CAIRO_STATUS_SUCCESS) << png;
+        const int w = pic.width(), h = pic.height();
+        const auto alpha = [&](int x, int y) { return int(pic.pixel(x, y) >> 24); };
+        EXPECT_LT(alpha(0, h / 2), 40);
+        EXPECT_LT(alpha(w - 1, h / 2), 40);
+        EXPECT_LT(alpha(w / 2, 0), 40);
+        EXPECT_LT(alpha(w / 2, h - 1), 40);
+        int step = 0;
+        for (int x = 1; x < w; ++x) step = std::max(step, std::abs(alpha(x, h / 2) - alpha(x - 1, h / 2)));
+        for (int y = 1; y < h; ++y) step = std::max(step, std::abs(alpha(w / 2, y) - alpha(w / 2, y - 1)));
+        EXPECT_LE(step, 40) << "a hard edge: the cover jumps by " << step << " of 255 between two pixels";
+    }
+}
+
+// The clouds drift over the main map's upper part, where its name plates and banners stand, and fade in to their
+// whole alpha while they drift: at their thickest they veil what lies under them and never hide it, and their rims
+// fade out softly.
+TEST(ShippedArt, TheMapsCloudsVeilWhatLiesUnderThem) {
+    const auto png = fs::path(OST_BUILD_DIR) / "resources/assets/unpack/other/cloud.png";
+    const Surface pic(cairo_image_surface_create_from_png(png.c_str()));
+    ASSERT_EQ(cairo_surface_status(pic.get()), CAIRO_STATUS_SUCCESS) << png;
+    int thickest = 0, step = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) {
+            const int a = int(pic.pixel(x, y) >> 24);
+            thickest = std::max(thickest, a);
+            if (x > 0) step = std::max(step, std::abs(a - int(pic.pixel(x - 1, y) >> 24)));
+        }
+    EXPECT_GT(thickest, 60) << "the cloud is hardly seen";
+    EXPECT_LE(thickest, 150) << "the cloud hides what lies under it";
+    EXPECT_LE(step, 24) << "the cloud has a hard rim";
+}
+
+// The name plate of a new minister stands on the figure's robe, between two ornaments 48 above and below it at 0.6
+// of their size: they are the slim title flourish of 144 x 33 that the title lines use, a line along the middle on a
+// clear ground, not a square picture, so they frame the plate instead of lying on the robe as pictures of their own.
+TEST(ShippedArt, TheTitleOrnamentIsASlimFlourish) {
+    const auto png = fs::path(OST_BUILD_DIR) / "resources/assets/unpack/other/other95.png";
+    const Surface pic(cairo_image_surface_create_from_png(png.c_str()));
+    ASSERT_EQ(cairo_surface_status(pic.get()), CAIRO_STATUS_SUCCESS) << png;
+    EXPECT_EQ(pic.width(), 144);
+    EXPECT_EQ(pic.height(), 33);
+    int inked = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x) {
+            const int a = int(pic.pixel(x, y) >> 24);
+            inked += a > 0;
+            if (y < 4 || y >= pic.height() - 4) {
+                EXPECT_EQ(a, 0) << "ink at the flourish's edge " << x << "," << y;
+            }
+        }
+    EXPECT_GT(inked, 144 * 3) << "the flourish is hardly drawn";
+    EXPECT_LT(inked, 144 * 33 / 3) << "the flourish is a block, not a line";
+}
+
 }  // namespace
 }  // namespace ost::paint

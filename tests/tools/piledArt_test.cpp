@@ -10,6 +10,7 @@
 #include "drawnInk.hpp"
 #include "frame/client.hpp"
 #include "frame/dictionaries.hpp"
+#include "gameUI/boards/board.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/popups/popups.hpp"
@@ -25,6 +26,7 @@
 #include "scene/homeScene/newHomeScene.hpp"
 #include "support/named_object.hpp"
 #include "toolkit/ui/myUiImage.hpp"
+#include "toolkit/widgets/promptWgt.hpp"
 #include "tools/drive/screen_reader.hpp"
 
 namespace ost::drive {
@@ -103,18 +105,39 @@ std::array<int, 4> boxOf(const InkMask& m, int width) {
     return b[2] < 0 ? std::array<int, 4>{} : b;
 }
 
+// The pixels of a mask that lie at least `margin` device pixels inside it: its soft rim left out.
+InkMask inside(const InkMask& m, int width, int margin) {
+    InkMask in;
+    in.covered.assign(m.covered.size(), false);
+    const int height = int(m.covered.size()) / width;
+    for (int y = margin; y < height - margin; ++y)
+        for (int x = margin; x < width - margin; ++x) {
+            bool all = true;
+            for (int dy = -margin; dy <= margin && all; ++dy)
+                for (int dx = -margin; dx <= margin && all; ++dx)
+                    all = m.covered[std::size_t((y + dy) * width + x + dx)];
+            in.covered[std::size_t(y * width + x)] = all;
+        }
+    return in;
+}
+
 // The guide's last levy step lights the barracks' levy button by a hole of 220 x 260 around (HALF_W + 130, SCREEN_H -
-// 220 - BOTTOM_MOVE_Y). The button sits in that hole, and the steward and his words, which stand beside and above it,
-// never draw over it: every pixel of the button looks the same with and without them. Both are seen.
+// 220 - BOTTOM_MOVE_Y). The button sits in that hole, and the steward and his words, which stand beside, above and
+// behind it, never draw over its face: every pixel inside the face looks the same with and without them. Both are
+// seen. (Through the face's soft rim, the count strip's translucent ends and the open middle of the ready bubble's
+// ring, a figure behind the button shows, as it should.)
 TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole) {
     driver.open("scene.homeScene.newHomeScene");
     driver.wait(1500);
     auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
     ASSERT_TRUE(view && view->steward.exists() && view->speech.exists() && view->buttons[2].exists());
     auto* barracks = view->buttons[2].get();
-    const auto inks = drawnInk(*platform, {view->steward.get(), view->speech.get(), barracks});
+    const auto inks = drawnInk(*platform, {view->steward.get(), view->speech.get(), barracks->face.get()});
     EXPECT_GT(inks[0].count(), 5000u) << "the steward is hardly seen";
     EXPECT_GT(inks[1].count(), 5000u) << "his words are hardly seen";
+    const int width = platform->screen()->letterbox().drawableWidth;
+    const InkMask face = inside(inks[2], width, 2);
+    ASSERT_GT(face.count(), 1000u) << "the barracks' face is hardly seen";
     const auto& layout = frame::Client::current()->layout();
     const double hx = layout.HALF_W + 130, hy = layout.SCREEN_H - 220 - layout.BOTTOM_MOVE_Y;
     EXPECT_NEAR(barracks->x, hx, 10) << "the barracks' button is not in its hole";
@@ -126,17 +149,50 @@ TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole)
     };
     const std::string without = frameWith(false), with = frameWith(true);
     std::size_t changed = 0;
-    for (std::size_t i = 0; i < inks[2].covered.size(); ++i)
-        if (inks[2].covered[i])
+    for (std::size_t i = 0; i < face.covered.size(); ++i)
+        if (face.covered[i])
             for (std::size_t c = 0; c < 3; ++c)
                 if (std::abs(int(static_cast<unsigned char>(with[i * 4 + c])) -
                              int(static_cast<unsigned char>(without[i * 4 + c]))) > 12) {
                     ++changed;
                     break;
                 }
-    // Where the button's soft edges and the strip's translucent ends lie over the steward, he shows through them.
-    EXPECT_LE(changed, inks[2].count() / 100) << "the steward or his words draw over the barracks' levy button ("
-                                              << changed << " of " << inks[2].count() << " pixels)";
+    EXPECT_LE(changed, face.count() / 100) << "the steward or his words draw over the barracks' levy button ("
+                                           << changed << " of " << face.count() << " pixels)";
+}
+
+// The levy view as a new player meets it: the residence's light turns behind it; the steward stands whole on the
+// screen, his feet above its bottom edge; his words stand clear of the farm's stock strip, over his head and not on
+// his face. Steward and levies stand where the view places them; the figure's drawn height decides the rest.
+TEST_F(PiledArt, TheStewardStandsWholeUnderHisWordsClearOfTheFarmsStrip) {
+    driver.open("scene.homeScene.newHomeScene");
+    driver.wait(1500);
+    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    ASSERT_TRUE(view && view->steward.exists() && view->speech.exists() && view->buttons[1].exists());
+    std::vector<platform::Object*> sprites;
+    const std::function<void(platform::Object&)> walk = [&](platform::Object& o) {
+        if (dynamic_cast<platform::Sprite*>(&o)) sprites.push_back(&o);
+        if (auto* g = dynamic_cast<platform::Group*>(&o))
+            for (const auto& c : g->children()) walk(*c);
+    };
+    walk(*view);
+    ASSERT_FALSE(sprites.empty()) << "the residence's light is missing";
+    platform::Object* farmStrip = nullptr;
+    for (const auto& c : view->buttons[1]->children())
+        if (c.get() != view->buttons[1]->face.get() && c.get() != view->buttons[1]->bubble.get() &&
+            !dynamic_cast<platform::Text*>(c.get()))
+            farmStrip = c.get();
+    ASSERT_TRUE(farmStrip);
+    const auto inks = drawnInk(*platform, {view->steward.get(), view->speech.get(), farmStrip, sprites[0]});
+    const int width = platform->screen()->letterbox().drawableWidth;
+    const auto steward = boxOf(inks[0], width), words = boxOf(inks[1], width);
+    const int height = int(inks[0].covered.size()) / width;
+    ASSERT_GT(inks[0].count(), 5000u) << "the steward is hardly seen";
+    EXPECT_GT(inks[3].count(), 20000u) << "the residence's light is hardly seen";
+    EXPECT_LT(steward[3], height - 4) << "the steward is cut by the screen's bottom edge";
+    EXPECT_LE(inks[1].shared(inks[2]), 12u) << "the steward's words are drawn on the farm's strip";
+    EXPECT_LE(words[3], steward[1] + 12) << "the steward's words stand on him, not over his head";
+    EXPECT_GT(steward[3] - steward[1], (words[3] - words[1]) * 3) << "the steward is drawn small beside his words";
 }
 
 // The boss duel's chooser shows the minister's half portrait through a round mask 30 above the portrait's middle,
@@ -314,6 +370,36 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartScreen, testing::Values("en", "zh-cn", 
                              return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
                          });
 
+// The residence's two figures, as tall as each other, each with his words over his head: with both words shown (a
+// levy and an affair ready), the two bubbles stand apart, clear of the name plates and whole on the screen.
+TEST_P(NamePlates, TheResidencesTwoBubblesStandApart) {
+    driver.open("scene.homeScene.homeScene");
+    driver.wait(1000);
+    auto* home =
+        dynamic_cast<scene::homeScene::HomeScene*>(platform->scenes().scene(scene::homeScene::HomeScene::kName));
+    ASSERT_TRUE(home && home->bubbles[0] && home->bubbles[1] && home->plates[0] && home->plates[1]);
+    home->bubbles[0]->isVisible = home->bubbles[1]->isVisible = true;
+    const auto inks = drawnInk(*platform, {home->bubbles[0].get(), home->bubbles[1].get(), home->plates[0].get(),
+                                           home->plates[1].get(), home->figures[1].get()});
+    ASSERT_GT(inks[0].count(), 1000u);
+    ASSERT_GT(inks[1].count(), 1000u);
+    EXPECT_LE(inks[0].shared(inks[1]), 12u) << "the chamberlain's words and the bodyguard's are drawn over each other";
+    for (int b = 0; b < 2; ++b)
+        for (int p = 2; p < 4; ++p)
+            EXPECT_EQ(inks[std::size_t(b)].shared(inks[std::size_t(p)]), 0u)
+                << "bubble " << b << " meets plate " << p - 2;
+    const int width = platform->screen()->letterbox().drawableWidth;
+    const auto guard = boxOf(inks[4], width), words = boxOf(inks[1], width);
+    const auto& box = platform->screen()->letterbox();
+    EXPECT_GT(guard[3] - guard[1], 330 * box.scale) << "the bodyguard is drawn small above the floor";
+    EXPECT_LE(words[3], guard[1] + 4 * box.scale) << "the bodyguard's words stand on him";
+    for (int b = 0; b < 2; ++b) {
+        const auto w = boxOf(inks[std::size_t(b)], width);
+        EXPECT_GT(w[0], 0);
+        EXPECT_LT(w[2], width);
+    }
+}
+
 // The residence's two figures stand on their feet at their given places, behind the foreground's floor (its top edge
 // 230 above the screen's bottom): each figure's drawing reaches down to the floor, none floats above it, and the
 // chamberlain is drawn at a size that shows him (more than 300 high above the floor).
@@ -360,6 +446,52 @@ TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows
     ASSERT_GT(inks[1].count(), 1000u);
     EXPECT_LE(inks[0].shared(inks[1]), 12u) << "the guide's bubble is drawn over the attribute pop-up";
     layer.remove();
+}
+
+// An empty list's notice: its picture stands behind the strip with the words, and none of its ink meets the words,
+// in either style, with the private chat's words that a player without contacts meets.
+TEST_P(NamePlates, TheEmptyNoticesPictureLeavesItsWordsClear) {
+    const auto& l = frame::Client::current()->layout();
+    for (int style : {1, 2}) {
+        SCOPED_TRACE(style);
+        toolkit::promptWgt::EmptyPromptOptions o;
+        o.style = style;
+        o.textCfg.str =
+            frame::Client::current()->dictionaries().langFile("DiplomacyScene_DiplomacyScene_Prompt_NoRecent");
+        o.x = l.HALF_W, o.y = l.HALF_H;
+        auto notice = toolkit::promptWgt::newEmptyPrompt(std::move(o));
+        driver.wait(100);
+        const auto inks = drawnInk(*platform, {notice->picture.get(), notice->text.get()});
+        ASSERT_GT(inks[0].count(), 200u) << "the notice's picture draws nothing";
+        ASSERT_GT(inks[1].count(), 200u) << "the notice's words draw nothing";
+        EXPECT_EQ(inks[0].shared(inks[1]), 0u) << "the notice's picture is drawn across its words";
+        notice.remove();
+    }
+}
+
+// A board's title stands between its two ornaments: a long title, shrunk to the strip's widest, leaves both clear,
+// on the court card, the ministers' board and the residence's levy view.
+TEST_P(NamePlates, ABoardsTitleStandsClearOfItsOrnaments) {
+    for (const char* screen :
+         {"scene.character.upOfficerScene", "scene.ministerScene.ministerScene", "scene.homeScene.newHomeScene"}) {
+        SCOPED_TRACE(screen);
+        driver.open(screen);
+        driver.wait(1500);
+        auto* board = findFirst<gameUI::gameUi::BoardBg>(platform->stage().root());
+        ASSERT_TRUE(board && board->gTop.exists() && board->titleText.exists());
+        std::vector<platform::Object*> ornaments;
+        for (const auto& c : board->gTop->children())
+            if (dynamic_cast<platform::Image*>(c.get()) && std::abs(c->y - board->titleText->y) < 1 &&
+                std::abs(c->x - board->titleText->x) > 1)
+                ornaments.push_back(c.get());
+        ASSERT_EQ(ornaments.size(), 2u);
+        const auto inks = drawnInk(*platform, {board->titleText.get(), ornaments[0], ornaments[1]});
+        ASSERT_GT(inks[0].count(), 100u);
+        for (int o = 1; o <= 2; ++o) {
+            ASSERT_GT(inks[std::size_t(o)].count(), 50u) << "an ornament draws nothing";
+            EXPECT_EQ(inks[0].shared(inks[std::size_t(o)]), 0u) << "the title runs onto an ornament";
+        }
+    }
 }
 
 bool meet(const Rect& a, const Rect& b) {

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kLooks{"panel", "button", "frame", "bar",      "mask", "icon",  "portrait", "backdrop",
-                            "map",   "ground", "sheet", "skeleton", "tone", "clear", "shore"};
+constexpr std::array kLooks{"panel",  "button", "frame",    "bar",  "mask",  "icon",  "portrait", "backdrop", "map",
+                            "ground", "sheet",  "skeleton", "tone", "clear", "shore", "water",    "flourish", "cloud"};
 constexpr int kMaxSide = 8192;
 
 bool knownLook(const std::string& look) { return std::find(kLooks.begin(), kLooks.end(), look) != kLooks.end(); }

@@ -47,6 +47,7 @@ struct ArtEntry {
     int shineMargin = 0;             ///< shine: the clear edge on each side, where the light overhangs its button
     bool laurel = false;             ///< sheet: two sprigs of leaves rising to either side (a title's laurel)
     bool rim = false;                ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside
+    bool halo = false;               ///< sheet: a wide soft light with pale turning rays (a room's light)
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
@@ -66,8 +67,8 @@ struct ArtEntry {
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             badge, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
-            laurel, rim, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume, plots,
-            sea, tile, offset)
+            laurel, rim, halo, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume,
+            plots, sea, tile, offset)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

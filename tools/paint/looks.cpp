@@ -444,26 +444,119 @@ void paintMap(const Canvas& c) {
 }
 
 // The water along a shore, seen from above: shallows that pale towards the picture's edge and a broken line of
-// foam where the waves break. Inside the shallows the sea beneath shows through; there is no frame and no rail.
+// foam where the waves break. Inside the shallows the sea beneath shows through; there is no frame and no rail. The
+// shallows fade out on both sides of their brightest ring, and the foam is a soft glow about a thin line, so that
+// no ring ends in a hard edge.
 void paintShore(const Canvas& c) {
     cairo_t* cr = c.cr;
     const double band = std::min(28.0, c.corner * 0.7), r = radiusFor(c, 40);
     const Rgb shallows{0.62, 0.86, 0.90}, foam{0.96, 0.99, 1.0};
-    for (int i = 0; i < 7; ++i) {  // the shallows, each ring fainter towards the deep water
-        const double at = band * i / 7.0;
+    constexpr int kRings = 14;
+    for (int i = 0; i < kRings; ++i) {  // faint at the picture's edge, brightest a quarter in, faint at the deep water
+        const double at = band * i / kRings, t = double(i) / (kRings - 1);
+        const double strength = t < 0.25 ? t / 0.25 : (1 - t) / 0.75;
         roundedRect(cr, at, at, c.w - 2 * at, c.h - 2 * at, std::max(1.0, r - at));
-        setColor(cr, shallows, 0.30 * (1 - i / 7.0));
-        cairo_set_line_width(cr, band / 7.0 + 0.5);
+        setColor(cr, shallows, 0.22 * strength);
+        cairo_set_line_width(cr, band / kRings + 0.5);
         cairo_stroke(cr);
     }
     const double dashes[] = {26, 14, 9, 14};
     cairo_set_dash(cr, dashes, 4, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    roundedRect(cr, 5, 5, c.w - 10, c.h - 10, std::max(1.0, r - 5));
-    setColor(cr, foam, 0.75);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    for (const auto& [width, alpha] : {std::pair{12.0, 0.07}, {8.0, 0.09}, {4.5, 0.12}, {2.0, 0.14}}) {
+        roundedRect(cr, 7, 7, c.w - 14, c.h - 14, std::max(1.0, r - 7));
+        setColor(cr, foam, alpha);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
     cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A title's flourish: a slim gold line along the middle that swells towards its centre, with a lozenge there and a
+// bead at each end, on a clear ground. It reads the same mirrored, as the titles stand it on both sides.
+void paintFlourish(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double mid = c.h / 2, end = std::min(6.0, c.w / 10), swell = std::max(1.5, c.h * 0.09);
+    cairo_move_to(cr, end, mid);
+    cairo_curve_to(cr, c.w * 0.3, mid - swell, c.w * 0.4, mid - swell, c.w / 2, mid - swell);
+    cairo_curve_to(cr, c.w * 0.6, mid - swell, c.w * 0.7, mid - swell, c.w - end, mid);
+    cairo_curve_to(cr, c.w * 0.7, mid + swell, c.w * 0.6, mid + swell, c.w / 2, mid + swell);
+    cairo_curve_to(cr, c.w * 0.4, mid + swell, c.w * 0.3, mid + swell, end, mid);
+    cairo_close_path(cr);
+    const double lozenge = c.h * 0.32;
+    cairo_move_to(cr, c.w / 2 - lozenge * 1.4, mid);
+    cairo_line_to(cr, c.w / 2, mid - lozenge);
+    cairo_line_to(cr, c.w / 2 + lozenge * 1.4, mid);
+    cairo_line_to(cr, c.w / 2, mid + lozenge);
+    cairo_close_path(cr);
+    for (double x : {end, c.w - end}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, mid, swell * 1.6, 0, 2 * M_PI);
+    }
+    fillVertical(cr, mid - lozenge, mid + lozenge, {kGoldLight, kGold, kGoldDark});
+    cairo_new_path(cr);
+}
+
+// A drifting cloud: soft white puffs that fade out at their rims and never cover fully, so that what lies beneath it
+// (the map's plates and banners) still reads through the thickest of it.
+void paintCloud(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    constexpr double kThickest = 0.5;
+    struct Puff {
+        double x, y, r;  // as shares of the picture's width and height, and of its height
+    };
+    constexpr Puff kPuffs[] = {{0.30, 0.60, 0.30}, {0.50, 0.45, 0.38}, {0.70, 0.60, 0.30}, {0.50, 0.66, 0.30}};
+    cairo_push_group(cr);
+    for (const auto& p : kPuffs) {
+        const double x = p.x * c.w, y = p.y * c.h, r = p.r * c.h;
+        cairo_pattern_t* puff = cairo_pattern_create_radial(x, y, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(puff, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(puff, 0.6, 1, 1, 1, 0.85);
+        cairo_pattern_add_color_stop_rgba(puff, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, puff);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(puff);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, kThickest);
+}
+
+// Open water seen from above, laid over the map's own sea under a rippling filter: deep blue that pales a little
+// towards the top and fades out over a wide margin at every edge, with faint crests, so that the sea's picture has
+// no edge of its own wherever it ends.
+void paintWater(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const Variant& v = c.v;
+    const double margin = std::min({c.w, c.h}) * 0.16;
+    cairo_push_group(cr);
+    cairo_rectangle(cr, 0, 0, c.w, c.h);
+    fillVertical(cr, 0, c.h, {v.base, v.dark});
+    cairo_new_path(cr);
+    setColor(cr, kWhite, 0.16);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (double wy = margin; wy < c.h - margin; wy += 48)
+        for (double wx = margin + std::fmod(wy * 1.7, 90); wx < c.w - margin - 40; wx += 130) {
+            cairo_move_to(cr, wx, wy);
+            cairo_curve_to(cr, wx + 13, wy - 8, wx + 27, wy - 8, wx + 40, wy);
+            cairo_stroke(cr);
+        }
+    cairo_pattern_t* water = cairo_pop_group(cr);
+    // The water shows through a mask that rises from clear at the edge to whole past the margin, in many small steps.
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    constexpr int kSteps = 24;
+    for (int i = 0; i < kSteps; ++i) {
+        const double at = margin * i / kSteps;
+        roundedRect(cr, at, at, c.w - 2 * at, c.h - 2 * at, std::max(1.0, margin - at));
+        cairo_set_source_rgba(cr, 0, 0, 0, 1.0 / kSteps);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_set_source(cr, water);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_pattern_destroy(water);
 }
 
 // A field that rolls without end. Every picture of a ground is a window, at its `offset`, onto one pattern that
@@ -612,7 +705,39 @@ void paintLaurelFrame(cairo_t* cr, const Variant& v, double t, double fw, double
     cairo_restore(cr);
 }
 
+// A room's light: a wide, soft glow whose pale rays turn slowly about its middle and fade out well inside the frame,
+// so that the figures and pictures in front of it stay as they are drawn.
+void paintHaloFrame(cairo_t* cr, const Variant& v, double t, double fw, double fh) {
+    const double side = std::min(fw, fh), reach = side * 0.48;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, reach);
+    cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.32);
+    cairo_pattern_add_color_stop_rgba(glow, 0.5, v.base.r, v.base.g, v.base.b, 0.12);
+    cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_save(cr);
+    cairo_translate(cr, fw / 2, fh / 2);
+    cairo_rotate(cr, 2 * M_PI * t / 12);  // a twelfth of a turn a loop: the rays meet their own places again
+    constexpr int kRays = 12;
+    for (int ray = 0; ray < kRays; ++ray) {
+        cairo_rotate(cr, 2 * M_PI / kRays);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, reach * 0.09, -reach);
+        cairo_line_to(cr, -reach * 0.09, -reach);
+        cairo_close_path(cr);
+    }
+    cairo_pattern_t* rays = cairo_pattern_create_radial(0, 0, 0, 0, 0, reach);
+    cairo_pattern_add_color_stop_rgba(rays, 0, v.light.r, v.light.g, v.light.b, 0.30);
+    cairo_pattern_add_color_stop_rgba(rays, 1, v.light.r, v.light.g, v.light.b, 0);
+    cairo_set_source(cr, rays);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rays);
+    cairo_restore(cr);
+    cairo_pattern_destroy(glow);
+}
+
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
+    if (item.entry.halo) return paintHaloFrame(cr, v, t, fw, fh);
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     if (item.entry.laurel) return paintLaurelFrame(cr, v, t, fw, fh);
     if (item.entry.rim) return paintRimFrame(cr, v, t, fw, fh);
@@ -738,7 +863,8 @@ constexpr LookRow kLookTable[] = {
     {"bar", "wood", paintBar},          {"mask", "stone", paintMask},        {"icon", "gold", paintIcon},
     {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
     {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},     {"clear", "stone", paintClear},
-    {"shore", "blue", paintShore},
+    {"shore", "blue", paintShore},      {"water", "blue", paintWater},       {"flourish", "gold", paintFlourish},
+    {"cloud", "stone", paintCloud},
 };
 
 const LookRow& lookRow(const ArtItem& item) {

@@ -28,7 +28,7 @@ constexpr double kGoldShadeTop = 121, kGoldShadeLess = 19;
 constexpr double kBgPictureOffset = 32.5;
 constexpr double kShadeHangAbove = 5, kShadowHeight = 150, kYellowShadowHeight = 50;
 constexpr std::string_view kOrnament = "assets/unpack/other/other95.png";
-constexpr double kTitleY = 42, kOrnamentApart = 150;
+constexpr double kTitleY = 42, kOrnamentGap = 8;
 constexpr double kTitleSize = 30, kTitleMaxWidth = 230;
 constexpr std::string_view kGoldLine = "assets/unpack/other/line/line8.png";
 constexpr double kGoldLineY = 79, kTabY = 117;
@@ -95,10 +95,12 @@ void BoardBg::addTitleStrip() {
     if (o_.isShadow) hangingShade(platform::Parent(gTop), -kShadeHangAbove, kShadowHeight, std::nullopt);
     if (o_.isYellowShadow)
         hangingShade(platform::Parent(gTop), -kShadeHangAbove, kYellowShadowHeight, toolkit::Colour(kYellowShadow));
+    // The ornaments stand just outside the widest title that the strip fits, so that no title reaches them.
     auto left = frame::newImage(platform::Parent(gTop), kOrnament);
-    left->x = l.HALF_W - kOrnamentApart, left->y = kTitleY;
+    const double apart = kTitleMaxWidth / 2 + kOrnamentGap + left->width() / 2;
+    left->x = l.HALF_W - apart, left->y = kTitleY;
     auto right = frame::newImage(platform::Parent(gTop), kOrnament);
-    right->x = l.HALF_W + kOrnamentApart, right->y = kTitleY, right->xScale = -1;
+    right->x = l.HALF_W + apart, right->y = kTitleY, right->xScale = -1;
     if (o_.isGoldLine) {
         imgLine = frame::newImage(platform::Parent(gTop), kGoldLine);
         imgLine->x = l.HALF_W, imgLine->y = kGoldLineY;

@@ -9,6 +9,7 @@
 #include "gameUI/boards/board.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/parts/displayParts.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/court/manageAssetsMod.hpp"
 #include "modules/economy/governmentMod.hpp"
@@ -39,13 +40,25 @@ struct FigureSpec {
     const char* bubbleKey;
     Vec2 feet;  ///< y counts up from the screen's bottom
     bool mirrored;
+    /// How far right of the feet the figure's words hang: the two figures stand about as tall, so their words stand
+    /// side by side, clear of each other and of the bodyguard's plate.
+    double bubbleRight;
 };
 constexpr FigureSpec kFigures[2] = {
-    {"3", 0.71, 0.46, "HomeScene_HomeScene_Role_name_1", "HomeScene_HomeScene_Dialog_Chamberlain", {130, 135}, false},
-    {"4", 0.67, 0.65, "HomeScene_HomeScene_Role_name_2", "HomeScene_HomeScene_Dialog_BodyGuard", {440, 110}, true},
+    {"3",
+     0.71,
+     0.46,
+     "HomeScene_HomeScene_Role_name_1",
+     "HomeScene_HomeScene_Dialog_Chamberlain",
+     {130, 135},
+     false,
+     30},
+    {"4", 0.67, 0.65, "HomeScene_HomeScene_Role_name_2", "HomeScene_HomeScene_Dialog_BodyGuard", {440, 110}, true, 60},
 };
 
 constexpr double kPlateWidth = 300, kPlateMargin = 10;
+/// The residence's light turns behind the figures, this far above the screen's bottom.
+constexpr double kLightScale = 2.23, kLightAboveBottom = 610;
 
 /// Where a figure's plate stands: over the figure, moved in as far as it takes to keep it whole on the screen, and the
 /// bodyguard's moved on as far as it takes to stand clear of the chamberlain's.
@@ -116,6 +129,9 @@ void HomeScene::build() {
     auto bg = frame::reLib().newImageRect(Parent(group_), "assets/unpack/bg/bg256.jpg", {750, 1624});
     bg->x = u.HALF_W(), bg->y = u.SCREEN_H() + 200 - 812;
     if (rtl) bg->xScale = -1;
+    auto light = gameUI::gameUi::playSprite(*group_, "light11", kLightScale, {}, false);
+    light->x = u.HALF_W(), light->y = u.SCREEN_H() - kLightAboveBottom;
+    light->toBack();
     bg->toBack();
     for (int which = 0; which < 2; ++which) addFigure(which);
     auto front = frame::newImage(Parent(group_), "assets/unpack/system/home/bg1.png");
@@ -148,8 +164,8 @@ void HomeScene::addFigure(int which) {
                                             .y = u.SCREEN_H() - spec.feet.y - 750 * s,
                                             .width = kPlateWidth});
     const double head = feet - figure->height();
-    bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey),
-                               {spec.feet.x + (spec.mirrored ? -40 : 60), head - 30 - 68}, {306, 136}, spec.mirrored);
+    bubbles[which] = addSpeech(*group_, u.langFile(spec.bubbleKey), {spec.feet.x + spec.bubbleRight, head - 30 - 68},
+                               {306, 136}, spec.mirrored);
     gameUI::gameUi::changeImageState({.target = bubbles[which], .yOffSet = 10});
     bubbles[which]->isVisible = figureReady(which);
 }

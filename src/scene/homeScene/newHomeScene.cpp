@@ -10,6 +10,7 @@
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guide.hpp"
+#include "gameUI/parts/displayParts.hpp"
 #include "gameUI/parts/frames.hpp"
 #include "gameUI/popups/popups.hpp"
 #include "modules/court/homeSceneLogic.hpp"
@@ -41,6 +42,8 @@ constexpr Vec2 kButtonOffsets[3] = {{-100, -130}, {100, -200}, {130, 60}};
 constexpr std::int64_t kGuideOpened = 2;
 /// The strip under a levy's count is darkened to a deep brown, so that its light figures read on the gold strip.
 constexpr toolkit::Rgb kStripTint{60, 38, 20};
+/// The residence's light, which turns behind the steward and the levies.
+constexpr double kLightScale = 2.23;
 
 template <class T>
 Ref<T> self(T& object) {
@@ -191,6 +194,8 @@ platform::Ref<LevyView> new_() {
     auto view = platform::create<LevyView>(Parent(u.stage()));
     auto bg = frame::reLib().newImageRect(Parent(view), "assets/unpack/bg/bg256.jpg", {750, 1670});
     bg->x = u.HALF_W(), bg->y = u.HALF_H();
+    auto light = gameUI::gameUi::playSprite(*view, "light11", kLightScale, {}, false);
+    light->x = u.HALF_W(), light->y = u.HALF_H();
     toolkit::myUi::createMaskLayer({.alpha = 0.01, .parent = Parent(view)});
 
     auto steward = gameUI::gameUi::createNPC({.nId = "4",
