@@ -13,6 +13,7 @@
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/popups/popups.hpp"
+#include "modules/campaign/stageMod.hpp"
 #include "offscreenGame.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
@@ -367,29 +368,37 @@ bool meet(const Rect& a, const Rect& b) {
 }
 
 // The campaign's castles stand at their sections' places with their name plates under them: no plate runs under the
-// bottom bar's Map and Cannon buttons or their labels.
+// bottom bar's Map and Cannon buttons or their labels, in the first chapter, the second (whose sections repeat the
+// first's places) and the last.
 TEST_P(NamePlates, TheCampaignsCastlePlatesStandClearOfTheBottomButtons) {
-    driver.open("scene.chapterScene.chapterScene");
-    driver.wait(1500);
-    auto* chapter = dynamic_cast<scene::chapterScene::ChapterScene*>(
-        platform->scenes().scene(scene::chapterScene::ChapterScene::kName));
-    ASSERT_TRUE(chapter && chapter->gCastle.exists() && chapter->mapBadge.exists());
-    auto* bar = chapter->mapBadge->parent();
-    ASSERT_TRUE(bar);
-    const double screenW = frame::Client::current()->layout().SCREEN_W;
-    std::vector<Rect> buttons;
-    for (const auto& c : bar->children())
-        if (c->isVisible && c->contentBounds().xMax - c->contentBounds().xMin < screenW / 2)  // not the shade
-            buttons.push_back(c->contentBounds());
-    ASSERT_GE(buttons.size(), 4u) << "the two buttons and their labels";
-    ASSERT_FALSE(chapter->gCastle->castle.empty());
-    for (const auto& castle : chapter->gCastle->castle) {
-        ASSERT_TRUE(castle.exists() && castle->castleName.exists());
-        const Rect plate = castle->castleName->contentBounds();
-        for (const auto& b : buttons)
-            EXPECT_FALSE(meet(plate, b)) << "the name plate of castle " << castle->cfg.name << " (" << plate.yMin
-                                         << ".." << plate.yMax << ") meets a bottom button (" << b.yMin << ".."
-                                         << b.yMax << ")";
+    for (const char* chapterId : {"1", "2", "30"}) {
+        SCOPED_TRACE(std::string("chapter ") + chapterId);
+        driver.seed({.feature = "campaign", .path = "Chapter", .value = chapterId});
+        driver.login();
+        driver.open("scene.chapterScene.chapterScene");
+        driver.wait(1500);
+        auto* chapter = dynamic_cast<scene::chapterScene::ChapterScene*>(
+            platform->scenes().scene(scene::chapterScene::ChapterScene::kName));
+        ASSERT_TRUE(chapter && chapter->gCastle.exists() && chapter->mapBadge.exists());
+        ASSERT_EQ(std::to_string(frame::Client::current()->mod<modules::StageMod>().getStageData().Chapter),
+                  chapterId);
+        auto* bar = chapter->mapBadge->parent();
+        ASSERT_TRUE(bar);
+        const double screenW = frame::Client::current()->layout().SCREEN_W;
+        std::vector<Rect> buttons;
+        for (const auto& c : bar->children())
+            if (c->isVisible && c->contentBounds().xMax - c->contentBounds().xMin < screenW / 2)  // not the shade
+                buttons.push_back(c->contentBounds());
+        ASSERT_GE(buttons.size(), 4u) << "the two buttons and their labels";
+        ASSERT_FALSE(chapter->gCastle->castle.empty());
+        for (const auto& castle : chapter->gCastle->castle) {
+            ASSERT_TRUE(castle.exists() && castle->castleName.exists());
+            const Rect plate = castle->castleName->contentBounds();
+            for (const auto& b : buttons)
+                EXPECT_FALSE(meet(plate, b)) << "the name plate of castle " << castle->cfg.name << " (" << plate.yMin
+                                             << ".." << plate.yMax << ") meets a bottom button (" << b.yMin << ".."
+                                             << b.yMax << ")";
+        }
     }
 }
 
