@@ -14,13 +14,16 @@
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/popups/popups.hpp"
+#include "modules/campaign/stageMod.hpp"
 #include "offscreenGame.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
+#include "scene/chapterScene/battleDialog.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/chapterScene/castle.hpp"
 #include "scene/chapterScene/castleGroup.hpp"
 #include "scene/chapterScene/chapterScene.hpp"
+#include "scene/chapterScene/phaseBattle.hpp"
 #include "scene/chapterScene/worldMap.hpp"
 #include "scene/homeScene/homeScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
@@ -499,29 +502,71 @@ bool meet(const Rect& a, const Rect& b) {
 }
 
 // The campaign's castles stand at their sections' places with their name plates under them: no plate runs under the
-// bottom bar's Map and Cannon buttons or their labels.
+// bottom bar's Map and Cannon buttons or their labels, in the first chapter, the second (whose sections repeat the
+// first's places) and the last.
 TEST_P(NamePlates, TheCampaignsCastlePlatesStandClearOfTheBottomButtons) {
-    driver.open("scene.chapterScene.chapterScene");
+    for (const char* chapterId : {"1", "2", "30"}) {
+        SCOPED_TRACE(std::string("chapter ") + chapterId);
+        driver.seed({.feature = "campaign", .path = "Chapter", .value = chapterId});
+        driver.login();
+        driver.open("scene.chapterScene.chapterScene");
+        driver.wait(1500);
+        auto* chapter = dynamic_cast<scene::chapterScene::ChapterScene*>(
+            platform->scenes().scene(scene::chapterScene::ChapterScene::kName));
+        ASSERT_TRUE(chapter && chapter->gCastle.exists() && chapter->mapBadge.exists());
+        ASSERT_EQ(std::to_string(frame::Client::current()->mod<modules::StageMod>().getStageData().Chapter), chapterId);
+        auto* bar = chapter->mapBadge->parent();
+        ASSERT_TRUE(bar);
+        const double screenW = frame::Client::current()->layout().SCREEN_W;
+        std::vector<Rect> buttons;
+        for (const auto& c : bar->children())
+            if (c->isVisible && c->contentBounds().xMax - c->contentBounds().xMin < screenW / 2)  // not the shade
+                buttons.push_back(c->contentBounds());
+        ASSERT_GE(buttons.size(), 4u) << "the two buttons and their labels";
+        ASSERT_FALSE(chapter->gCastle->castle.empty());
+        for (const auto& castle : chapter->gCastle->castle) {
+            ASSERT_TRUE(castle.exists() && castle->castleName.exists());
+            const Rect plate = castle->castleName->contentBounds();
+            for (const auto& b : buttons)
+                EXPECT_FALSE(meet(plate, b))
+                    << "the name plate of castle " << castle->cfg.name << " (" << plate.yMin << ".." << plate.yMax
+                    << ") meets a bottom button (" << b.yMin << ".." << b.yMax << ")";
+        }
+    }
+}
+
+// The guided battle's first hole shows both armies' panels at the top (its rectangle stands in the guide table, 120
+// high from the top of the screen): every line of the panels is drawn inside it, clear of its frame, in every
+// language, the Arabic letters that reach below the line included.
+TEST_P(NamePlates, TheGuidedBattlesPanelLinesStandInsideTheFirstHole) {
+    auto* steps = frame::Client::current()->mod<gameUI::guide::GuideTable>().chain("noviceGuide", "stage");
+    ASSERT_TRUE(steps);
+    ASSERT_GE(steps->size(), 4u);
+    const auto& rect = (*steps)[3].rect;  // the table's index 4: the panels' hole
+    ASSERT_TRUE(rect && rect->size() == 4);
+    driver.open("scene.chapterScene.battleDialog.guide");
     driver.wait(1500);
-    auto* chapter = dynamic_cast<scene::chapterScene::ChapterScene*>(
-        platform->scenes().scene(scene::chapterScene::ChapterScene::kName));
-    ASSERT_TRUE(chapter && chapter->gCastle.exists() && chapter->mapBadge.exists());
-    auto* bar = chapter->mapBadge->parent();
-    ASSERT_TRUE(bar);
-    const double screenW = frame::Client::current()->layout().SCREEN_W;
-    std::vector<Rect> buttons;
-    for (const auto& c : bar->children())
-        if (c->isVisible && c->contentBounds().xMax - c->contentBounds().xMin < screenW / 2)  // not the shade
-            buttons.push_back(c->contentBounds());
-    ASSERT_GE(buttons.size(), 4u) << "the two buttons and their labels";
-    ASSERT_FALSE(chapter->gCastle->castle.empty());
-    for (const auto& castle : chapter->gCastle->castle) {
-        ASSERT_TRUE(castle.exists() && castle->castleName.exists());
-        const Rect plate = castle->castleName->contentBounds();
-        for (const auto& b : buttons)
-            EXPECT_FALSE(meet(plate, b)) << "the name plate of castle " << castle->cfg.name << " (" << plate.yMin
-                                         << ".." << plate.yMax << ") meets a bottom button (" << b.yMin << ".."
-                                         << b.yMax << ")";
+    auto* dialog = findFirst<scene::chapterScene::BattleDialog>(platform->stage().root());
+    ASSERT_TRUE(dialog && dialog->battle());
+    const auto& top = dialog->battle()->gTopHead;
+    std::vector<platform::Object*> lines;
+    std::vector<std::string> words;
+    for (const auto* side : {&top.own, &top.enemy})
+        for (const auto& line : {side->name, side->force, side->soldiers}) {
+            ASSERT_TRUE(line.exists());
+            lines.push_back(line.get());
+            words.push_back(line->text());
+        }
+    const auto inks = drawnInk(*platform, lines);
+    const auto& box = platform->screen()->letterbox();
+    // The hole's bottom edge, less the width of the frame drawn along it.
+    const double frameWidth = 6;
+    const double bottom = ((*rect)[1] + (*rect)[3] / 2 - frameWidth) * box.scale;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_GT(inks[i].count(), 0u);
+        const auto b = boxOf(inks[i], box.drawableWidth);
+        EXPECT_LT(b[3], bottom) << "\"" << words[i] << "\" reaches the hole's frame: its drawing ends at "
+                                << b[3] / box.scale;
     }
 }
 

@@ -642,6 +642,45 @@ TEST_P(ReadableTexts, TheNameTypedIntoRoleCreationReadsInItsField) {
         << GetParam() << ": the typed name \"" << box->inputField->text() << "\" does not read clearly";
 }
 
+// A beauty's skills on the minister's Beauty tab: the locked ones are grey, and read on the panel all the same.
+TEST_P(ReadableTexts, ABeautysLockedSkillsRead) {
+    driver.open("scene.ministerScene.ministerInfo.beauty");
+    driver.wait(2500);
+    const std::string locked = tr("MinisterScene_MiniSterInfo_Beauty_TxtLocked");
+    const auto cut = locked.find('#');
+    ASSERT_NE(cut, std::string::npos);
+    const std::string head = locked.substr(0, cut);
+    const auto shown = texts([&](const std::string& t) { return t.rfind(head, 0) == 0 && t != locked; });
+    ASSERT_GE(shown.size(), 2u) << formatTexts(driver.texts());
+    const auto f = frame();
+    for (const auto* t : shown) {
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast) << GetParam() << ": \"" << t->text() << "\" does not read clearly";
+        EXPECT_GE(ost::test::drawnContrastIn(f, t->contentBounds()), kLeastContrast)
+            << GetParam() << ": \"" << t->text() << "\" as drawn does not read clearly";
+    }
+}
+
+// The barbarian king's vitality bar: its light figures read on the bar's fill.
+TEST_P(ReadableTexts, TheBarbarianKingsVitalityFiguresReadOnTheirBar) {
+    driver.open("scene.barbarianKingScene.barbarianKingScene");
+    driver.wait(2500);
+    static const std::regex figures(R"(^\d+/\d+$)");
+    expectReadable("the vitality bar's figures", [](const std::string& t) { return std::regex_match(t, figures); });
+}
+
+// The chapter boss's blood bar at the top of the duel: its light figures read on the bar's red.
+TEST_P(ReadableTexts, TheBossBarsFiguresRead) {
+    driver.open("scene.chapterScene.bossBattleDialog");
+    driver.wait(3000);
+    static const std::regex figures(R"(^\d+/\d+$)");
+    expectReadable("the boss bar's figures", [](const std::string& t) { return std::regex_match(t, figures); });
+    // As drawn, too: the small figures' ink against the bar beneath them.
+    const auto shown = texts([](const std::string& t) { return std::regex_match(t, figures); });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GE(ost::test::drawnContrastIn(frame(), shown.back()->contentBounds()), kLeastContrast)
+        << GetParam() << ": the boss bar's figures as drawn do not read clearly";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableTexts, testing::Values("en", "zh-cn", "ar"),
                          [](const testing::TestParamInfo<const char*>& lang) {
                              return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);

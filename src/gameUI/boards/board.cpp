@@ -10,6 +10,7 @@
 #include "gameUI/icons/buttonImage.hpp"
 #include "gameUI/parts/frames.hpp"
 #include "gameUI/popups/popups.hpp"
+#include "platform/scenes/scene_manager.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -205,9 +206,17 @@ void BoardBg::backPressed(const platform::TouchEvent* touch) {
     if (o_.closeListener) o_.closeListener(touch);
     const auto& hooks = gameUiHooks();
     const std::string current = sceneName(hooks.currentScene), previous = sceneName(hooks.previousScene);
-    if ((current == kDailyTaskScene && previous == kMainScene) || previous == kChapterScene)
+    if ((current == kDailyTaskScene && previous == kMainScene) || previous == kChapterScene || overDailyTasks())
         ui().client().events().dispatchEvent("updateDailyTask");
     if (!o_.notAutoDelete) toolkit::common::cleanGroups(Ref<platform::Object>(shared_from_this()));
+}
+
+bool BoardBg::overDailyTasks() const {
+    // The daily tasks open as an overlay by their jump, over the map: a board that a Go led to closes inside it, and
+    // neither scene name tells the board underneath that the day's counts may have moved. The board itself is no
+    // board over it.
+    const auto* scenes = ui().client().reLib().scenes();
+    return scenes && scenes->overlayName() == kDailyTaskScene && name != kDailyTaskScene;
 }
 
 void BoardBg::addBackButton() {

@@ -110,6 +110,8 @@ private:
     void addTitle();
     void addRuleButton();
     void addBackButton();
+    /// Whether the daily tasks are the shown overlay and this board is another one, over or inside them.
+    bool overDailyTasks() const;
     void addExitButton();
     void countIn();
     void backPressed(const platform::TouchEvent* touch);

@@ -245,7 +245,7 @@ void addButton(Group& row, const std::string& text, const std::function<void()>&
                                               if (action) action();
                                           },
                                       .view = Ref<platform::Object>(view.shared_from_this())});
-    if (gray) toolkit::common::fillGrey(*button);
+    if (auto* b = button.get(); b && gray) b->setGray(true);  // a pressed grey button stays grey
 }
 
 void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view) {

@@ -24,7 +24,8 @@ namespace {
 constexpr double kTopY = 24;
 constexpr Vec2 kHead{62, kTopY + 58};
 constexpr double kTextX = 118;
-constexpr double kNameY = kTopY + 22, kForceY = kTopY + 56, kSoldiersY = kTopY + 88;
+// The three lines stand inside the guide's first hole of the battle (120 high from the top), low letters included.
+constexpr double kNameY = kTopY + 18, kForceY = kTopY + 48, kSoldiersY = kTopY + 76;
 constexpr double kHealthX = 16, kHealthY = kTopY + 122, kHealthW = 330, kHealthH = 14;
 constexpr Color kHealthTrack = Color::rgb255(40, 24, 16, 220);
 constexpr Color kOwnHealth = Color::rgb255(60, 120, 230);

@@ -2,6 +2,8 @@
 
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "scene/unlock/lockedDialogParts.hpp"
+#include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
@@ -31,6 +33,16 @@ std::vector<gameUI::gameUi::IconItem> awardsOf(const json::value& pairs) {
     return out;
 }
 
+/// The words that say how the system behind a jump opens, while its unlock rule does not hold; none when the jump
+/// opens (or has no rule of its own).
+std::optional<std::string> lockedRule(int jump) {
+    const auto* entry = gameUI::skipScene::entryOf(jump);
+    if (!entry || !entry->sys_id || frame::mod<session::RoleMod>().unlockRule(*entry->sys_id).first)
+        return std::nullopt;
+    const auto* sys = placeMap::lockedDialog::previewRow(*entry->sys_id);
+    return sys && !sys->UnlockRule.empty() ? sys->UnlockRule : ui().langFile("Public_Locked");
+}
+
 ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
     ListRow row{
         .title = task.Instruction,
@@ -51,6 +63,11 @@ ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
             if (task.Redirect == 0) break;
             row.buttonText = ui().langFile("DailyTaskScene_Btn_Go");
             row.onButton = [jump = task.Redirect] { gameUI::skipScene::show(int(jump)); };
+            if (const auto rule = lockedRule(int(task.Redirect))) {
+                // The router would only flash its short "Locked": the row says what opens the system instead.
+                row.buttonGray = true;
+                row.onButton = [rule = *rule] { toolkit::common::prompt(rule); };
+            }
             break;
         case TaskState::Claimed:
             row.state = ui().langFile("DailyTaskScene_Txt_Claimed");
