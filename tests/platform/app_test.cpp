@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -393,30 +395,60 @@ TEST(AppWindow, FingersLandInContentThroughTheWindowsLetterbox) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// Opens the platform after a picture was decoded and freed with the library's own bounds, then frees a heap's worth of
+// blocks under the large size; then checks that large blocks each get a mapping of their own and give it back. Returns
+// what it found otherwise.
+std::string openThePlatformAndFreeLargeBlocks() {
+    auto mapped = [] { return mallinfo2().hblkhd; };
+    auto touched = [](std::size_t bytes) {
+        auto* block = static_cast<volatile char*>(std::malloc(bytes));
+        if (block) {
+            block[0] = 1;
+            block[bytes - 1] = 1;
+        }
+        return const_cast<char*>(block);
+    };
+    const std::size_t picture = std::size_t(2260) * 1624 * 4;
+    // This free raises the library's bounds, the trim bound to twice the picture: that much free memory may then stay
+    // at the heap's end, and a large block would be served from it.
+    std::free(touched(picture));
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
+    auto platform = openPlatform({.content = {750, 1334}, .pixelWidth = 90, .pixelHeight = 160, .offscreen = true});
+    std::array<char*, 64> blocks{};
+    for (auto& block : blocks) block = touched(kLargeBlockBytes - 4096);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) std::free(*block);
+    // A decoded 2260 x 1624 picture, then a smaller large block after it.
+    std::string faults;
+    for (const std::size_t bytes : {picture, std::size_t(400) * 400 * 4, std::size_t(kLargeBlockBytes)}) {
+        const std::size_t before = mapped();
+        char* block = touched(bytes);
+        if (!block || mapped() < before + bytes) faults += std::to_string(bytes) + " bytes came from the heap\n";
+        std::free(block);
+        if (mapped() != before) faults += std::to_string(bytes) + " bytes stayed with the process\n";
+    }
+    platform.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return faults;
+}
+
 // After the platform opens, freeing a picture-sized block does not make later large blocks land in the heap, where
-// their memory would stay resident once freed: each still gets a mapping of its own, and frees it.
+// their memory would stay resident once freed: each still gets a mapping of its own, and frees it, even when large
+// blocks were freed before it opened. The library serves a large block from any free stretch of the heap that fits
+// before it maps one, and a process that has run other tests holds such stretches of their making: the check runs in
+// a fresh process, whose heap is as the game's is when its platform opens.
 TEST(AppHeap, LargeBlocksFreedAfterTheFirstPictureGoBackToTheSystem) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's heap, which this measures";
 #endif
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-    auto platform = openPlatform({.content = {750, 1334}, .pixelWidth = 90, .pixelHeight = 160, .offscreen = true});
-    auto mapped = [] { return mallinfo2().hblkhd; };
-    // A decoded 2260 x 1624 picture, then a smaller large block after it.
-    for (const std::size_t bytes :
-         {std::size_t(2260) * 1624 * 4, std::size_t(400) * 400 * 4, std::size_t(kLargeBlockBytes)}) {
-        const std::size_t before = mapped();
-        auto* block = static_cast<volatile char*>(std::malloc(bytes));
-        ASSERT_NE(block, nullptr);
-        block[0] = 1;
-        block[bytes - 1] = 1;
-        EXPECT_GE(mapped(), before + bytes) << bytes << " bytes came from the heap";
-        std::free(const_cast<char*>(block));
-        EXPECT_EQ(mapped(), before) << bytes << " bytes stayed with the process";
-    }
-    platform.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string faults = openThePlatformAndFreeLargeBlocks();
+            std::fputs(faults.c_str(), stderr);
+            std::exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

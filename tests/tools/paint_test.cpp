@@ -98,9 +98,34 @@ TEST_F(PaintFolder, ALanguageWithSomeTableTextsGetsTheEnglishOfTheRest) {
     EXPECT_THAT(errorOf([&] { run(); }), HasSubstr("must be a text or a list of texts"));
 }
 
+/// The texts and tables that the game ships, merged once for every test that reads them.
+class ShippedTexts : public ::testing::Test {
+protected:
+    static fs::path data() { return fs::path(OST_SOURCE_DIR) / "data"; }
+    static const std::map<std::string, Dictionary>& interface() {
+        static const auto merged = mergeTexts(data() / "texts");
+        return merged;
+    }
+    static const std::map<std::string, json::object>& tables() {
+        static const auto merged = mergeTableTexts(data() / "texts" / kTableTextsFolder);
+        return merged;
+    }
+    /// The rows of the design table `name` (tables/NAME.json); none when it cannot be read.
+    static json::array tableRows(const std::string& name) {
+        const auto rows = parseJson(readFile(data() / "tables" / (name + ".json")).value_or(""));
+        return rows && rows->is_array() ? rows->as_array() : json::array{};
+    }
+    /// The text in `language` of the key that `row` holds in `column`, or the key itself when no table text has it.
+    static std::string tableText(const std::string& language, const json::value& row, const char* column) {
+        const auto& key = row.as_object().at(column).as_string();
+        const auto& texts = tables().at(language);
+        return texts.contains(key) ? std::string(texts.at(key).as_string()) : std::string(key);
+    }
+};
+
 // A translation must fill the same #name# placeholders as the English text, or the code's values go missing. A plural
 // marker (#replace_name["form", ...]#) counts as its last form, the one for most numbers.
-TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
+TEST_F(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
     const auto placeholders = [](std::string text) {
         static const std::regex marker(R"re(#replace_[A-Za-z0-9]+\[(?:"[^"]*",)*"([^"]*)"\]#)re");
         text = std::regex_replace(text, marker, "$1");
@@ -116,8 +141,7 @@ TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
         for (const auto& line : v.as_array()) all += std::string(line.as_string()) + "\n";
         return all;
     };
-    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
-    const auto interface = mergeTexts(texts);
+    const auto& interface = ShippedTexts::interface();
     const auto& english = interface.at("en");
     for (const auto& [lang, dictionary] : interface) {
         for (const auto& [key, text] : dictionary) {
@@ -126,7 +150,7 @@ TEST(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
             EXPECT_EQ(placeholders(text), placeholders(en->second)) << lang << " " << key;
         }
     }
-    const auto tables = mergeTableTexts(texts / kTableTextsFolder);
+    const auto& tables = ShippedTexts::tables();
     for (const auto& [lang, entries] : tables) {
         for (const auto& [key, text] : entries) {
             const auto* en = tables.at("en").if_contains(key);
@@ -207,7 +231,7 @@ TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {
 // The player is the emperor: every text that speaks to him calls him "Majesty" (陛下, مولاي, Ваше Величество), never
 // "my lord" (大人, سيدي, господин), which is how one speaks to an official. A father-in-law (岳父大人) is still called
 // so.
-TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
+TEST_F(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
     const std::regex lord(R"((^|[^a-z])(my |esteemed )?lord[,:;.?!])", std::regex::icase);
     int files = 0;
     // The story's flower girl, who meets him in plain clothes, does not know him: the story is not among these texts.
@@ -229,7 +253,7 @@ TEST(ShippedTexts, EveryTextAddressesThePlayerAsMajesty) {
 
 // Nor does any text speak of the player as of a third person, the emperor who gives and welcomes ("His Majesty's
 // gifts", 陛下赐下薄礼): the stand-in's mail and notices speak to him, as the game's own texts do.
-TEST(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
+TEST_F(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
     const std::regex third(R"((His|Her) Majesty|陛下(赐|赏))");
     int files = 0;
     for (const char* folder : {"data/texts", "data/files/lang", "tools/standin"}) {
@@ -250,7 +274,7 @@ TEST(ShippedTexts, NoTextSpeaksOfThePlayerAsOfAnotherRuler) {
 // scripted lines: the player's ministers are his 门客, never 大臣 beside them, and the endless war is the 无尽战场 that
 // its building names, never 无尽征战, and "الحرب التي لا تنتهي" on its map plate as on its board and its items, never
 // "الحرب اللانهائية", so that a building, the guide's words and the screens they open name one thing.
-TEST(ShippedTexts, ChineseAndArabicCallEachThingByOneName) {
+TEST_F(ShippedTexts, ChineseAndArabicCallEachThingByOneName) {
     const std::pair<const char*, const char*> names[] = {
         {"门客", "大臣"}, {"无尽战场", "无尽征战"}, {"الحرب التي لا تنتهي", "الحرب اللانهائية"}};
     int files = 0;
@@ -284,16 +308,15 @@ bool isNumberedName(std::string_view language, std::string_view value) {
 
 // A name reads as a name in every language: none is a stem with a bare number after it (宝箱3, "Treasure Chest 3",
 // "صندوق الكنز 3"), and no Chinese description is the placeholder that only says the thing belongs to the court.
-TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
+TEST_F(ShippedTexts, NamesAndDescriptionsReadFinished) {
     EXPECT_TRUE(isNumberedName("zh-cn", "宝箱3"));
     EXPECT_FALSE(isNumberedName("zh-cn", "野鸭·第1关"));
     EXPECT_TRUE(isNumberedName("en", "Treasure Chest 3"));
     EXPECT_FALSE(isNumberedName("en", "Wild Duck, stage 3"));
     EXPECT_TRUE(isNumberedName("ar", "صندوق الكنز 3"));
     EXPECT_FALSE(isNumberedName("ar", "فن الحرب، الجزء 3"));
-    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data/texts";
-    const auto interface = mergeTexts(folder);
-    const auto tables = mergeTableTexts(folder / kTableTextsFolder);
+    const auto& interface = ShippedTexts::interface();
+    const auto& tables = ShippedTexts::tables();
     for (const char* language : {"zh-cn", "en", "ar"}) {
         SCOPED_TRACE(language);
         std::vector<std::pair<std::string, std::string>> texts(interface.at(language).begin(),
@@ -313,24 +336,20 @@ TEST(ShippedTexts, NamesAndDescriptionsReadFinished) {
 
 // Every kind of item in the item table says what it is in its own words, in every language: no two kinds share one
 // description, and none is the placeholder that only says the thing is of use at court.
-TEST(ShippedTexts, EveryKindOfItemHasItsOwnDescription) {
-    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data";
-    const auto tables = mergeTableTexts(folder / "texts" / kTableTextsFolder);
-    const auto rows = parseJson(readFile(folder / "tables/TcItem.json").value_or(""));
-    ASSERT_TRUE(rows && rows->is_array());
-    ASSERT_GE(rows->as_array().size(), 200u);
+TEST_F(ShippedTexts, EveryKindOfItemHasItsOwnDescription) {
+    const auto rows = tableRows("TcItem");
+    ASSERT_GE(rows.size(), 200u);
     const std::map<std::string, std::string> placeholders = {{"zh-cn", "宫中常用之物，各有妙用。"},
                                                              {"en", "A useful item of the court."},
                                                              {"ar", "غرض نافع من أغراض البلاط."}};
     for (const auto& [language, placeholder] : placeholders) {
         SCOPED_TRACE(language);
-        const auto& texts = tables.at(language);
         std::map<std::string, std::string> kindOf;  // description -> the first item that says it
-        for (const auto& row : rows->as_array()) {
+        for (const auto& row : rows) {
             const auto& key = row.as_object().at("Describe").as_string();
             const auto id = std::string(row.as_object().at("Name").as_string());
-            ASSERT_TRUE(texts.contains(key)) << key;
-            const std::string text(texts.at(key).as_string());
+            ASSERT_TRUE(tables().at(language).contains(key)) << key;
+            const std::string text = tableText(language, row, "Describe");
             EXPECT_NE(text, placeholder) << key;
             const auto [first, fresh] = kindOf.emplace(text, id);
             EXPECT_TRUE(fresh) << key << " says what " << first->second << " says: " << text;
@@ -348,26 +367,17 @@ std::string asciiLower(std::string text) {
 // A visit that meets one of the city's people says whom and in what office: "陛下遇见了#post##name#。". For every
 // person of the visits table, in every language, the name is the person's own and the post the office, so that
 // neither holds the other and the line never says the office twice (茶客老茶客).
-TEST(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
-    const fs::path folder = fs::path(OST_SOURCE_DIR) / "data";
-    const auto interface = mergeTexts(folder / "texts");
-    const auto tables = mergeTableTexts(folder / "texts" / kTableTextsFolder);
-    const auto rows = parseJson(readFile(folder / "tables/TcVisitPeople.json").value_or(""));
-    ASSERT_TRUE(rows && rows->is_array());
-    ASSERT_EQ(rows->as_array().size(), 15u);
+TEST_F(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
+    const auto rows = tableRows("TcVisitPeople");
+    ASSERT_EQ(rows.size(), 15u);
     const std::map<std::string, std::string> first = {{"zh-cn", "陛下遇见了老茶客王老伯。"},
                                                       {"en", "You met Old Wang, the old tea drinker."},
                                                       {"ar", "التقيت العم وانغ، شيخ الشاي."}};
     for (const auto& [language, expected] : first) {
         SCOPED_TRACE(language);
-        const auto& texts = tables.at(language);
-        for (const auto& row : rows->as_array()) {
-            const auto text = [&](const char* column) {
-                const auto& key = row.as_object().at(column).as_string();
-                return texts.contains(key) ? std::string(texts.at(key).as_string()) : std::string(key);
-            };
-            const auto name = text("Name"), post = text("Post");
-            auto line = interface.at(language).at("FindScene_Txt_MetPerson");
+        for (const auto& row : rows) {
+            const auto name = tableText(language, row, "Name"), post = tableText(language, row, "Post");
+            auto line = interface().at(language).at("FindScene_Txt_MetPerson");
             line.replace(line.find("#name#"), 6, name);
             line.replace(line.find("#post#"), 6, post);
             const auto id = row.as_object().at("Id").as_int64();
@@ -383,7 +393,7 @@ TEST(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
 
 // The player may be a queen: no Arabic line calls the player "the King" (يا جلالة الملك), in the texts or the story;
 // the court says "مولاي", as the other texts do.
-TEST(ShippedTexts, NoArabicLineCallsThePlayerTheKing) {
+TEST_F(ShippedTexts, NoArabicLineCallsThePlayerTheKing) {
     int files = 0;
     for (const char* path : {"data/texts/ar", "data/files/lang/story/ar.json"}) {
         const fs::path at = fs::path(OST_SOURCE_DIR) / path;
@@ -448,8 +458,8 @@ TEST(ShippedArt, BackdropsUnderPlacedFiguresPaintNoPicturesOfTheirOwn) {
 
 // In a right-to-left line a label stands before its number only when the label is written in that language: an
 // English label there reads "202 Politics:".
-TEST(ShippedTexts, ArabicHasTheLabelsThatStandBeforeNumbers) {
-    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+TEST_F(ShippedTexts, ArabicHasTheLabelsThatStandBeforeNumbers) {
+    const auto& interface = ShippedTexts::interface();
     const auto& arabic = interface.at("ar");
     const auto& english = interface.at("en");
     for (const char* key :
@@ -463,8 +473,8 @@ TEST(ShippedTexts, ArabicHasTheLabelsThatStandBeforeNumbers) {
 // A highlighted part of a guide's line ("&...&") is laid out as a piece of its own, and in a language written with
 // spaces every piece ends in one: punctuation right after the highlight then stands apart from it ("armies ,"), and a
 // piece of signs alone (": ") has no direction of its own, so that in Arabic the colon crossed to the next word.
-TEST(ShippedTexts, NoPunctuationFollowsAHighlightInALanguageWrittenWithSpaces) {
-    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+TEST_F(ShippedTexts, NoPunctuationFollowsAHighlightInALanguageWrittenWithSpaces) {
+    const auto& interface = ShippedTexts::interface();
     const std::regex stuck("&[^&]+&(,|\\.|:|;|!|\\?|\u060C|\u061B|\u061F)");
     int highlighted = 0;
     for (const auto& [lang, texts] : interface) {
@@ -488,10 +498,10 @@ bool hasArabicLetter(std::string_view text) {
     return false;
 }
 
-TEST(ShippedTexts, InArabicTwoDatesStandApartByAWordSoThatTheyReadFromRightToLeft) {
+TEST_F(ShippedTexts, InArabicTwoDatesStandApartByAWordSoThatTheyReadFromRightToLeft) {
     // Two dates joined by a bare hyphen make one left-to-right run, whose start date then stands on the left.
     EXPECT_FALSE(hasArabicLetter("-"));
-    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+    const auto& interface = ShippedTexts::interface();
     int ranges = 0;
     for (const auto& [key, value] : interface.at("ar")) {
         const std::string text = value;
@@ -505,8 +515,8 @@ TEST(ShippedTexts, InArabicTwoDatesStandApartByAWordSoThatTheyReadFromRightToLef
     EXPECT_GT(ranges, 0);
 }
 
-TEST(ShippedTexts, ArabicNamesAndDescribesEveryItem) {
-    const auto tc = mergeTableTexts(fs::path(OST_SOURCE_DIR) / "data/texts" / kTableTextsFolder);
+TEST_F(ShippedTexts, ArabicNamesAndDescribesEveryItem) {
+    const auto& tc = tables();
     const auto& arabic = tc.at("ar");
     const auto& english = tc.at("en");
     const std::regex itemText("Item_[0-9]+_(Name|Describe|Output)");
@@ -542,7 +552,7 @@ std::map<std::string, std::vector<std::string>> keysWithoutArabic(const fs::path
 }
 
 // Every interface and table text is written in Arabic: an Arabic player never reads English on the road.
-TEST(ShippedTexts, ArabicHasEveryDictionaryAndTableText) {
+TEST_F(ShippedTexts, ArabicHasEveryDictionaryAndTableText) {
     const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
     for (const auto& folder : {texts, texts / kTableTextsFolder}) {
         for (const auto& [feature, keys] : keysWithoutArabic(folder)) {
@@ -554,7 +564,7 @@ TEST(ShippedTexts, ArabicHasEveryDictionaryAndTableText) {
     }
 }
 
-TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) {
+TEST_F(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) {
     // Without its own story texts Arabic reads the story of the fallback language.
     const fs::path story = fs::path(OST_SOURCE_DIR) / "data/files/lang/story";
     const auto full = json::parse(readFile(story / "zh-cn.json").value_or("{}")).as_object();
@@ -578,10 +588,9 @@ TEST(ShippedTexts, TheArabicStoryTellsEveryLineOfTheFullSetWithItsPlaceholders) 
 
 // The first boss is one man: the guide's scripted boss, the story's speaker who taunts the player before the duel and
 // the boss of the campaign's first chapter carry one name in each language.
-TEST(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
-    const fs::path texts = fs::path(OST_SOURCE_DIR) / "data/texts";
-    const auto interface = mergeTexts(texts);
-    const auto tables = mergeTableTexts(texts / kTableTextsFolder);
+TEST_F(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
+    const auto& interface = ShippedTexts::interface();
+    const auto& tables = ShippedTexts::tables();
     for (const char* lang : {"en", "zh-cn", "ar"}) {
         SCOPED_TRACE(lang);
         const auto story =
@@ -601,8 +610,8 @@ TEST(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
 
 // The minister lesson's words name each attribute as the attribute's label does, in every complete language: the
 // guide said "Wit" and "Rule" where the screen read Intelligence and Politics.
-TEST(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {
-    const auto interface = mergeTexts(fs::path(OST_SOURCE_DIR) / "data/texts");
+TEST_F(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {
+    const auto& interface = ShippedTexts::interface();
     const std::pair<const char*, const char*> steps[] = {
         {"MinisterScene_MinisterInfo_Text_Guide1", "Public_Force"},
         {"MinisterScene_MinisterInfo_Text_Guide2", "Public_Intelligence"},
@@ -620,8 +629,8 @@ TEST(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {
 
 // The store's packs are named as tiers of their kind ("Fine Starter Pack"), each name its own: a pack numbered like a
 // copy ("Starter Pack 3") reads unfinished.
-TEST(ShippedTexts, EveryStorePackHasANameOfItsOwn) {
-    const auto tables = mergeTableTexts(fs::path(OST_SOURCE_DIR) / "data/texts" / kTableTextsFolder);
+TEST_F(ShippedTexts, EveryStorePackHasANameOfItsOwn) {
+    const auto& tables = ShippedTexts::tables();
     const std::regex pack("Gift_[0-9]+_Name");
     for (const char* lang : {"en", "zh-cn", "ar"}) {
         SCOPED_TRACE(lang);

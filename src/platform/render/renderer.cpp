@@ -16,8 +16,10 @@ namespace ost::platform {
 
 namespace {
 
-// A frame drawn in part goes over its calls once for each part, at most this many.
-constexpr std::size_t kMaxParts = 6;
+// Parts of a frame drawn in part, past which the two that waste the fewest pixels are joined. Each part is a pass over
+// the frame's calls, cut to it; on the idle map (a dozen small things moving apart) six joined them into long strips
+// that drew some 13 % more pixels than twelve, at no cost of own work that the bench could tell.
+constexpr std::size_t kMaxParts = 12;
 // Parts that cover more of the screen than this are drawn as one whole frame.
 constexpr double kWholeShare = 0.85;
 

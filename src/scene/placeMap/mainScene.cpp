@@ -129,7 +129,10 @@ void MainScene::trackArrival() {
 }
 
 void MainScene::buildMap() {
-    auto painting = client().reLib().newImageRect(*mainGroup_, kPainting, {kMapWidth, kMapHeight});
+    // The painting keeps a picture of its own, at the screen's pixels: where the map's picture is drawn again, it
+    // is copied from there instead of filtered anew from its large texture.
+    auto still = platform::create<platform::CachedGroup>(*mainGroup_);
+    auto painting = client().reLib().newImageRect(*still, kPainting, {kMapWidth, kMapHeight});
     painting->anchorX = 0, painting->anchorY = 1;
     painting->x = 0, painting->y = screenH();
     auto& m = moveMapState(*mainGroup_);
