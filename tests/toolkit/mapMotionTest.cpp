@@ -107,6 +107,30 @@ TEST_F(MapMotionTest, HintsHideAtTheEndsAndShowAgain) {
     touch(TouchPhase::Ended, {-2000, 600});
 }
 
+// The map opened at a saved end, or brought to one by a coast or a drag that stops on it, shows no hint past it.
+TEST_F(MapMotionTest, HintsHideWhileTheMapRestsAtAnEnd) {
+    makeMap();
+    state().moveToPos(0);
+    EXPECT_FALSE(left->isVisible) << "opened at the left end";
+    EXPECT_TRUE(right->isVisible);
+    state().moveToPos(-5000);
+    EXPECT_TRUE(left->isVisible);
+    EXPECT_FALSE(right->isVisible) << "opened at the right end";
+    state().moveToPos(-500);
+    EXPECT_TRUE(left->isVisible);
+    EXPECT_TRUE(right->isVisible);
+    drag({100, 600}, {600, 600}, 4);
+    ms(1100);
+    EXPECT_EQ(map->x, 0);
+    EXPECT_FALSE(left->isVisible) << "a coast that ends at the left end";
+    drag({400, 600}, {300, 600}, 3, false);
+    EXPECT_TRUE(left->isVisible);
+    touch(TouchPhase::Moved, {400, 600});
+    EXPECT_EQ(map->x, 0);
+    EXPECT_FALSE(left->isVisible) << "a drag that stops on the end, not past it";
+    touch(TouchPhase::Ended, {400, 600});
+}
+
 TEST_F(MapMotionTest, MirroredDragFollowsTheFingerAndCoastsWithinItsBounds) {
     makeMap(true);
     state().moveToPos(1460);

@@ -438,6 +438,7 @@ private:
     Token everyFrame(const ObjectRef& target, std::function<void(double)> fn);
     void mapBounds(const ObjectRef& map, double& s, double& minX, double& maxX) const;
     void clampMap(const ObjectRef& map, double minX, double maxX, bool& clamped);
+    void showMapHints(const ObjectRef& map, double x, double minX, double maxX);
     void moveLayers(const ObjectRef& map);
     void installMapMethods(const ObjectRef& map, double minX, double maxX);
     void coastMap(const ObjectRef& map, double minX, double maxX);

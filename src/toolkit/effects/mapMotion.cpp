@@ -46,24 +46,18 @@ void Animations::mapBounds(const ObjectRef& map, double& s, double& minX, double
     minX = screenWidth() - m.contentWidth + o;
 }
 
-void Animations::clampMap(const ObjectRef& map, double minX, double maxX, bool& clamped) {
+// Each hint shows while the map can still go its way, and hides while the map rests against that end.
+void Animations::showMapHints(const ObjectRef& map, double x, double minX, double maxX) {
     auto& m = moveMapState(*map);
-    const auto show = [](const ObjectRef& hint, bool visible) {
-        if (hint) hint->isVisible = visible;
-    };
-    clamped = false;
-    if (map->x > maxX) {
-        map->x = maxX, clamped = true;
-        show(m.leftGroup, false);
-    } else {
-        show(m.leftGroup, true);
-    }
-    if (map->x < minX) {
-        map->x = minX, clamped = true;
-        show(m.rightGroup, false);
-    } else {
-        show(m.rightGroup, true);
-    }
+    if (m.leftGroup) m.leftGroup->isVisible = x < maxX;
+    if (m.rightGroup) m.rightGroup->isVisible = x > minX;
+}
+
+void Animations::clampMap(const ObjectRef& map, double minX, double maxX, bool& clamped) {
+    clamped = map->x > maxX || map->x < minX;
+    if (map->x > maxX) map->x = maxX;
+    if (map->x < minX) map->x = minX;
+    showMapHints(map, map->x, minX, maxX);
 }
 
 void Animations::moveLayers(const ObjectRef& map) {
@@ -80,6 +74,7 @@ void Animations::installMapMethods(const ObjectRef& map, double minX, double max
     m.moveToPos = [this, alive = life_.owner(), weak, minX, maxX](double x) {
         if (!alive.alive() || !weak) return;  // a removed map stays where it was
         weak->x = x > maxX ? maxX : x < minX ? minX : x;
+        showMapHints(weak, weak->x, minX, maxX);
         moveLayers(weak);
         if (moveMapState(*weak).isMain && services_.storeMainX) services_.storeMainX(weak->x);
     };
@@ -127,6 +122,7 @@ void Animations::coastMap(const ObjectRef& map, double minX, double maxX) {
     const double v = delta / t;
     const double d = std::abs(v) * t - kDeceleration * t * t / 2;
     const double target = v <= 0 ? std::max(map->x - d, minX) : std::min(map->x + d, maxX);
+    showMapHints(map, target, minX, maxX);
     for (const auto& layer : m.object_list) {
         if (!layer.object) continue;
         Tween tw = timed(kCoastMs, platform::ease::outCubic);
