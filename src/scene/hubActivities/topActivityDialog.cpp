@@ -392,9 +392,6 @@ Ref<ActivityGroup> TopActivityDialog::createBtnActive() {
     const Owner owner = root->owner();
     const Callback<> tick([this] { refreshAll(); }, this->owner());
     tick();
-    // The gift packs on sale come with the store's pack answer: asked for here, the gift button stands from the
-    // arrival on, not only after the shop has been opened in this run.
-    mod<modules::StoreMod>().netStoreData(true, tick);
     frame::reLib().delayedCall(1000, [tick] { tick(); }, {.iterations = 0, .owner = owner});
     client().events().addEventListener<frame::Event>("activityRefresh",
                                                      Callback<frame::Event&>(
