@@ -547,5 +547,21 @@ TEST(ShippedTexts, ALettersFirstLineDoesNotAddressThePlayerAgain) {
     }
 }
 
+// The gold shortage's dialog calls the currency what the shops and prices call it, and its second button is named
+// after the gift packs that it opens.
+TEST(ShippedTexts, TheGoldShortageNamesGoldAndTheScreenItsButtonOpens) {
+    Dictionaries texts;
+    const std::pair<const char*, std::string> gold[] = {{"en", "gold"}, {"zh-cn", "元宝"}, {"ar", "الذهب"}};
+    for (const auto& [code, word] : gold) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const std::string tip(texts.langFile("CourtScene_CourtInterimAttr_Prompt_Ingots"));
+        EXPECT_NE(tip.find(word), std::string::npos) << code << ": " << tip;
+        EXPECT_EQ(tip.find("ingot"), std::string::npos) << code << ": " << tip;
+        EXPECT_EQ(texts.langFile("Ui_GameUi_DiamondConsumptionDialog_Btn_Cash"),
+                  texts.langFile("StoreScene_CashGift_Title"))
+            << code;
+    }
+}
+
 }  // namespace
 }  // namespace ost::frame

@@ -148,7 +148,7 @@ TEST_F(ShortageTest, ThePayButtonChecksWhatIsHeld) {
     } cases[] = {
         {1, 999, 1, ""},
         {1, 1200, 0, "spend"},
-        {1, 6000, 0, "Not enough ingots. Would you like to top up?"},
+        {1, 6000, 0, "Not enough gold."},
         {512, 1, 0, "Not enough"},
     };
     for (const auto& c : cases) {

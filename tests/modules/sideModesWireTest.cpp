@@ -43,6 +43,8 @@ TEST_F(SideModesWireTest, VisitPointsReturnAcrossAStalledSecond) {
     const std::int64_t full = visits.getFindData().vitality.value_or(-1);
     EXPECT_EQ(full, 3) << "a new role starts with the VIP 0 cap";
 
+    // The first visit, the guided one, meets the first beauty and raises her intimacy through the reward list.
+    const auto intimacy = mod<WivesMod>().get_wives_info(1)->intimacy();
     std::optional<std::int64_t> person;
     visits.action10601(
         {[&](const VisitAnswer&, std::optional<std::int64_t>, std::int64_t p) { person = p; }, life.owner()});
@@ -67,8 +69,8 @@ TEST_F(SideModesWireTest, VisitPointsReturnAcrossAStalledSecond) {
     settle();
     EXPECT_EQ(visits.getFindData().vitality, full);
 
-    // A visit that meets the first beauty raises her intimacy through the reward list.
-    const auto intimacy = mod<WivesMod>().get_wives_info(1)->intimacy();
+    EXPECT_EQ(mod<WivesMod>().get_wives_info(1)->intimacy(), intimacy + 1);
+    // The next two find nothing and a person of the city.
     for (int i = 0; i < 2; ++i) {
         visits.action10601({[](const VisitAnswer&, std::optional<std::int64_t>, std::int64_t) {}, life.owner()});
         settle();

@@ -374,6 +374,35 @@ TEST(Input, WheelReachesTheObjectUnderThePointer) {
     (void)other;
 }
 
+// A pop-up's mask takes the touches over a list from outside it, and so covers the list from the wheel as from a
+// tap; a button among the list's own rows does not.
+TEST(Input, WheelStopsAtWhatCoversTheViewFromOutsideIt) {
+    InputRig rig;
+    auto view = create<Group>(Parent(rig.stage));
+    auto background = box(Parent(view), {0, 0}, {200, 200});
+    std::vector<double> got;
+    wheelListeners(rig.stage).add(*background, [&](const WheelEvent& e) {
+        got.push_back(e.dy);
+        return true;
+    });
+    background->addTouch([](const TouchEvent&) { return true; });
+    auto row = box(Parent(view), {0, 0}, {100, 50});
+    row->addTap([](const TapEvent&) { return true; });
+    rig.input.feedWheel({10, 10}, 0, 60);
+    rig.input.deliver();
+    EXPECT_EQ(got, (std::vector<double>{60})) << "over a row of the list";
+    auto mask = box(rig.stage, {0, 0}, {400, 400});
+    mask->addTouch([](const TouchEvent&) { return true; });
+    rig.input.feedWheel({10, 10}, 0, 30);
+    rig.input.feedWheel({60, 80}, 0, 30);
+    rig.input.deliver();
+    EXPECT_EQ(got, (std::vector<double>{60})) << "under the mask";
+    mask.remove();
+    rig.input.feedWheel({60, 80}, 0, 20);
+    rig.input.deliver();
+    EXPECT_EQ(got, (std::vector<double>{60, 20}));
+}
+
 TEST(Input, BackKeyGoesToTheNewestListenerThatConsumes) {
     InputRig rig;
     std::vector<std::string> log;

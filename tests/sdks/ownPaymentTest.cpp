@@ -153,8 +153,26 @@ TEST_F(OwnPaymentTest, GivingUpClosesThePageAndBringsTheFloatingButtonBackWithou
     EXPECT_EQ(afterIap, 0);
 }
 
-TEST_F(OwnPaymentTest, ANativeSideWithoutPayEndsThePurchaseAsAFailureWithItsAlert) {
+TEST_F(OwnPaymentTest, ANativeSideWithoutPayOpensThePageAndEndsAChosenMethodAsAFailureWithItsAlert) {
     auto sdk = start();
+    device.bridge.withdraw("pay");
+    sdk->api.pay(request(2));
+    ASSERT_TRUE(sdk->settle());
+    // The page with its methods comes first, as with a provider.
+    ASSERT_EQ(sdk->views.payPages.size(), 1u);
+    EXPECT_TRUE(sdk->views.alerts.empty());
+    sdk->views.payPages.back().chosen(1);
+    ASSERT_TRUE(sdk->settle());
+    EXPECT_EQ(sdk->views.payPageCloses, 1);
+    ASSERT_FALSE(sdk->views.alerts.empty());
+    EXPECT_EQ(sdk->views.alerts.back(), sdk->api.core().texts.text("purchaseFail"));
+    EXPECT_FALSE(device.bridge.called("pay"));
+    EXPECT_TRUE(paid.empty());
+    EXPECT_TRUE(sdk->api.core().config.getIsEnableFAB());
+}
+
+TEST_F(OwnPaymentTest, TheTokenPaymentWithoutPayOnTheNativeSideFailsAtOnce) {
+    auto sdk = start("sdks.iap.en.purchase");
     device.bridge.withdraw("pay");
     sdk->api.pay(request(2));
     ASSERT_TRUE(sdk->settle());

@@ -347,7 +347,7 @@ TEST_F(TeamActivities, TheThirdKickWithoutTheGoldForItBringsTheShortageDialogAnd
             driver.tap("OK");
             driver.wait(600);
         }
-        driver.until("Not enough ingots. Would you like to top up?");
+        driver.until("Not enough gold.");
         driver.wait(1000);
         EXPECT_EQ(requests("12806").size(), 2u);
     } catch (const CommandFailed& e) {

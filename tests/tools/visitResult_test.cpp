@@ -21,7 +21,7 @@ namespace {
 using ost::test::contrastOf;
 using ost::test::kLeastContrast;
 
-// The stand-in's visits find nothing, then person 1, then a beauty, in turn.
+// The stand-in's visits meet the beauty (a person while the court has none), then find nothing, then person 1, in turn.
 constexpr std::int64_t kPersonMet = 1;
 // How far into each end of a line its ink is measured against the plank.
 constexpr double kLineEnd = 24;
@@ -42,7 +42,7 @@ TEST_P(VisitResult, APersonMetReadsInsideTheToastAndStaysOnTheScreen) {
     const std::string visitButton = "tap \"" + tr("FindScene_Btn_Visit") + "\"\n";
     ASSERT_NO_FATAL_FAILURE(play("login\nseed role RoleData.Lv 3\nrestart\nlogin\njump 8\nuntil \"" +
                                  tr("FindScene_Row_Visit") + "\"\nwait 500\n" + visitButton + "wait 2500\n" +
-                                 visitButton + "wait 300\n"));
+                                 visitButton + "wait 2500\n" + visitButton + "wait 300\n"));
     const auto card = frame::Client::current()->mod<modules::FindMod>().get_data(2, kPersonMet);
     ASSERT_TRUE(card);
     const std::string& describe = card->describe;

@@ -32,6 +32,13 @@ bool mirroredAbove(const Object& obj) {
     return mirrored;
 }
 
+void keepOwnMirroring(Object& view) {
+    if (!mirroredAbove(view)) return;
+    const auto* client = Client::current();
+    view.x = (client ? client->layout().SCREEN_W : 750) - view.x;
+    view.xScale = -view.xScale;
+}
+
 void setTextAnchorX(Object& obj, double anchorX, bool reverse) {
     const bool isText = dynamic_cast<platform::Text*>(&obj) != nullptr;
     if (!reverse || !isText) {

@@ -27,6 +27,10 @@ void reverseUI(platform::Object& obj, bool keepX = false);
 /// True when the groups above `obj` turn it over an odd number of times: inside a host that is mirrored already, a
 /// second mirroring would undo the host's and turn the texts back to front.
 bool mirroredAbove(const platform::Object& obj);
+/// For a view that mirrors itself as a screen of its own does, once it stands in its host: inside a host that shows
+/// mirrored already (a mirrored scene's view) the two mirrorings cancel and its texts read back to front, so it is
+/// turned over once more there. Elsewhere nothing changes.
+void keepOwnMirroring(platform::Object& view);
 
 /// Sets the horizontal anchor. In right-to-left mode a text's anchor 0 becomes 1, 0.5 stays and anything else becomes
 /// 0, and the text's x scale becomes -1.

@@ -122,14 +122,30 @@ void Input::handle(const CancelFeed&) {
 void Input::handle(const WheelFeed& f) {
     WheelListeners& listeners = wheelListeners(stage_);
     listeners.prune();
-    const auto under = objectsAt(stage_.root(), f.at, [&](const Object& o) { return listeners.listens(o); });
+    const auto under =
+        objectsAt(stage_.root(), f.at, [&](const Object& o) { return listeners.listens(o) || hasInputListeners(o); });
+    // What takes touches over a wheel's view from outside it (a pop-up's mask, a dialog) covers the view from the
+    // wheel too, as it does from a tap; the view's own rows and buttons do not.
+    std::vector<const Object*> covering;
+    const auto inside = [](const Object& o, const Group* host) {
+        for (const Group* g = o.parent(); g; g = g->parent())
+            if (g == host) return true;
+        return false;
+    };
     for (const auto& o : under) {
-        const WheelEvent e{f.dx, f.dy, f.at.x, f.at.y, o.get()};
-        auto guarded = [&](const std::function<bool(const WheelEvent&)>& fn) {
-            return errors_.guard(
-                "wheel listener", [&] { return fn(e); }, true);
-        };
-        if (o->exists() && listeners.offer(*o, guarded)) return;
+        if (!o->exists()) continue;
+        if (listeners.listens(*o)) {
+            const Group* host = o->parent();
+            if (std::any_of(covering.begin(), covering.end(), [&](const Object* c) { return !inside(*c, host); }))
+                return;
+            const WheelEvent e{f.dx, f.dy, f.at.x, f.at.y, o.get()};
+            auto guarded = [&](const std::function<bool(const WheelEvent&)>& fn) {
+                return errors_.guard(
+                    "wheel listener", [&] { return fn(e); }, true);
+            };
+            if (listeners.offer(*o, guarded)) return;
+        }
+        if (hasInputListeners(*o)) covering.push_back(o.get());
     }
 }
 

@@ -317,6 +317,13 @@ platform::Ref<CannonDialog> new_() {
     return d;
 }
 
+platform::Ref<CannonDialog> insertInto(platform::Group& host) {
+    auto d = new_();
+    host.insert(d.lock());
+    if (auto* c = d.get()) frame::reverseUI::keepOwnMirroring(*c);
+    return d;
+}
+
 }  // namespace cannonDialog
 
 }  // namespace ost::scene::chapterScene

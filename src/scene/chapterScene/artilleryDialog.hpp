@@ -4,8 +4,9 @@
 // the board replays one after another.
 //
 // What callers may rely on:
-// - `cannonDialog::new_()` builds the board; the caller inserts it. The board removes itself when it closes, and
-//   closing cancels the attempt replays still pending.
+// - `cannonDialog::new_()` builds the board; the caller inserts it, or `insertInto` does, which keeps the board's own
+//   right-to-left mirroring inside a host that shows mirrored already (the chapter map's view). The board removes
+//   itself when it closes, and closing cancels the attempt replays still pending.
 // - At the top level the invest button stays grey for good.
 
 #include <vector>
@@ -51,6 +52,8 @@ private:
 
 namespace cannonDialog {
 platform::Ref<CannonDialog> new_();
+/// Builds the board into `host`, reading as written there in a right-to-left language too.
+platform::Ref<CannonDialog> insertInto(platform::Group& host);
 /// The row of level `lv` in `TcArtilleryCfg`; nullopt past the last level.
 std::optional<modules::TcArtilleryCfgRow> levelRow(std::int64_t lv);
 /// An effect as a percentage: Effect x 100 in its shortest form (0.005 gives "0.5").

@@ -54,8 +54,14 @@ void buildCurrent(platform::Group& screen) {
     afterLoad(screen, [] { return battleDialog::new_({}); });
 }
 
+// The artillery's board stands in the chapter map's view too, and mirrors itself as well.
 void buildCannon(platform::Group& screen) {
-    afterLoad(screen, [] { return cannonDialog::new_(); });
+    mirrorAsTheMap(screen);
+    platform::Ref<platform::Group> ref(std::static_pointer_cast<platform::Group>(screen.shared_from_this()));
+    frame::mod<modules::StageMod>().requestStageData({[ref] {
+                                                          if (auto* s = ref.get()) cannonDialog::insertInto(*s);
+                                                      },
+                                                      screen.owner()});
 }
 
 }  // namespace

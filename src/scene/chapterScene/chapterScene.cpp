@@ -392,7 +392,7 @@ void ChapterScene::openCannonDialog() {
         toolkit::common::prompt(fill("ChapterScene_ChapterScene_TipsText_CannonUnlock", frame::TextArg(unlock)));
         return;
     }
-    mainGroup->insert(cannonDialog::new_().lock());
+    cannonDialog::insertInto(*mainGroup);
 }
 
 void ChapterScene::openMapDialog(std::function<void()> closeListener) {

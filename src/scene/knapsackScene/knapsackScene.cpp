@@ -4,10 +4,12 @@
 
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "gameUI/icons/itemImage.hpp"
 #include "gameUI/popups/itemUsePopup.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/dataMod.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::knapsackScene {
@@ -71,10 +73,25 @@ void openBox(const Ref<ListBoard>& board, const modules::ItemRecord& record) {
                                   .parent = Ref<platform::Group>(board)});
 }
 
+/// A tap on an item's icon shows its details (name, use and where it comes from) over the bag, until the next touch.
+void showDetails(const Ref<ListBoard>& board, const modules::ItemRecord& record) {
+    if (!board) return;
+    auto layer = platform::create<platform::Group>(platform::Parent(ui().stage()));
+    const Ref<platform::Group> self = layer;
+    toolkit::myUi::createMaskLayer(
+        {.alpha = 0.3, .parent = platform::Parent(layer), .maskListener = [self] { self.remove(); }});
+    layer->insert(
+        gameUI::gameUi::showItemDetails({.Item = gameUI::gameUi::IconItem(record), .itemDetailBg_y = ui().HALF_H()})
+            .lock());
+    // The tip goes with the bag, however the bag is closed.
+    board->onFinalize([self] { self.remove(); });
+}
+
 ListRow rowOf(const Ref<ListBoard>& board, const modules::ItemRecord& record) {
     const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(record.ItemId);
     ListRow row{
         .item = gameUI::gameUi::IconItem(record), .title = cfg ? cfg->Name : "", .text = cfg ? cfg->Describe : ""};
+    row.onPicture = [board, record] { showDetails(board, record); };
     if (isBox(record.ItemId)) {
         row.buttonText = ui().langFile("Public_Use");
         row.onButton = [board, record] { openBox(board, record); };

@@ -196,9 +196,7 @@ void insertInto(Group& host, const Ref<Group>& dialog) {
     auto view = dialog.lock();
     if (!view) return;
     host.insert(view);
-    if (!frame::reverseUI::mirroredAbove(*view)) return;
-    view->x = ui().SCREEN_W() - view->x;
-    view->xScale = -view->xScale;
+    frame::reverseUI::keepOwnMirroring(*view);
 }
 
 Ref<Group> new_(NewOptions options) {

@@ -83,15 +83,16 @@ PayPagePurchase& SdkRevezar::payPagePurchase() {
 }
 
 void SdkRevezar::pay() {
-    // Every purchase module ends at the native side's provider; without one nothing could take the money.
-    if (!ctx_.core.services.bridge.has("pay")) return purchaseFailed();
     const auto module = ctx_.core.config.getIAPModule();
+    // The own payment page opens whatever the native side offers: its methods reach the provider only once one is
+    // chosen, and end there as a failure without one (a desktop build).
+    if (module == kPayPageModule) return payPagePurchase().init();
+    // The other modules start at the native side's provider; without one nothing could take the money.
+    if (!ctx_.core.services.bridge.has("pay")) return purchaseFailed();
     if (module == kTokenModule)
         tokenPurchase().init();
     else if (module == kMyCardModule)
         myCardPurchase().iap();
-    else if (module == kPayPageModule)
-        payPagePurchase().init();
     else
         purchaseFailed();
 }

@@ -130,19 +130,24 @@ json::object visitOnce(Call& call, Context& c, json::array& remain) {
     --c.v.Vitality;
     const std::int64_t n = c.v.Visited++;
     json::object event;
+    const auto meetPerson = [&] {
+        event["EventType"] = 2;
+        event["VisitPeople"] = 1 + n / 3 % kPeople;
+    };
+    // The first visit, the guided one, meets someone, as the steward promises before it: the beauty, or a person of
+    // the city while the court has no beauty yet. Then nothing, then a person, and so on.
     switch (n % 3) {
-        case 0:
+        case 1:
             event["EventType"] = 0;
             break;
-        case 1:
-            event["EventType"] = 2;
-            event["VisitPeople"] = 1 + n / 3 % kPeople;
+        case 2:
+            meetPerson();
             break;
         default: {
             auto court = court::courtOf(call, c.role);
             auto it = court.Beauties.find(kVisitedBeauty);
             if (it == court.Beauties.end()) {
-                event["EventType"] = 0;
+                meetPerson();
                 break;
             }
             ++it->second.Intimacy;

@@ -65,6 +65,14 @@ void PayPagePurchase::pageClosed() {
 }
 
 void PayPagePurchase::iap(std::int64_t payId) {
+    // Without a provider on the native side no order is made: the page closes on the failure's alert.
+    if (!ctx_.core.services.bridge.has("pay")) {
+        ctx_.views.closePayPage();
+        pageClosed();
+        ctx_.core.services.ui.hideLoading();
+        ctx_.views.buttonAlert(ctx_.text("purchaseFail"), ctx_.text("confirm"), [] {});
+        return;
+    }
     const auto records = purchaseRecords(ctx_);
     const auto fen = fenText(records.item.amount);
     const auto info = cusInfo();
