@@ -401,10 +401,14 @@ void buildCard(const std::shared_ptr<Card>& c) {
          .notAutoDelete = true});
     view->insert(board.lock());
     auto body = platform::create<Group>(Parent(view));
-    auto figure = gameUI::gameUi::createRoleAndCloth({.lv = r.Lv,
-                                                      .avatar = r.Avatar,
-                                                      .figure = r.Figure,
-                                                      .fashionScale = 0.55,
+    // Another player's figure: what the card leaves out is the default face, figure and dress, not the player's own.
+    auto figure = gameUI::gameUi::createRoleAndCloth(
+        {.lv = r.Lv,
+         .avatar = r.Avatar.is_null() ? json::value(1) : r.Avatar,
+         .figure = r.Figure.is_null() ? json::value("") : r.Figure,
+         .fashionId = r.DressList.is_array() ? fromJson<std::vector<modules::DressEntry>>(r.DressList)
+                                             : std::vector<modules::DressEntry>{},
+         .fashionScale = 0.55,
                                                       .figureScale = 0.55 * l.SCREEN_H / 1334});
     if (figure) {
         body->insert(figure.lock());
