@@ -416,6 +416,30 @@ TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
     }
 }
 
+// A row's button stands clear of the awards under its texts: on the seven-day board day 1's Claim stood over the top
+// of its first two awards. Neither does any award's count seem to run on into the picture's grade dots ("2...").
+TEST_P(ReadableTexts, ARowsButtonStandsClearOfItsAwards) {
+    driver.open("sevenDaysScene.sevenDaysView");
+    driver.wait(2000);
+    std::vector<const toolkit::myWidget::Button*> buttons;
+    collectShown(platform->stage().root(), buttons);
+    int checked = 0;
+    for (const auto* button : buttons) {
+        const auto* row = button->parent();
+        if (!row) continue;
+        const Rect b = button->contentBounds();
+        for (const auto& child : row->children()) {
+            const auto* icon = dynamic_cast<const gameUI::gameUi::ItemIcon*>(child.get());
+            if (!icon || !icon->isVisible || icon->xScale >= 0.5 || !icon->iconBox) continue;
+            ++checked;
+            const Rect a = icon->iconBox->contentBounds();
+            EXPECT_TRUE(a.xMax <= b.xMin || a.xMin >= b.xMax || a.yMin >= b.yMax || a.yMax <= b.yMin)
+                << GetParam() << ": a row's button covers an award's frame";
+        }
+    }
+    EXPECT_GT(checked, 0) << "no row with a button and awards\n" << formatTexts(driver.texts());
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
