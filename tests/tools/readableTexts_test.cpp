@@ -440,6 +440,33 @@ TEST_P(ReadableTexts, ARowsButtonStandsClearOfItsAwards) {
     EXPECT_GT(checked, 0) << "no row with a button and awards\n" << formatTexts(driver.texts());
 }
 
+// A minister's details open over the ministers' list and hide its title strip: the list's title ("Ministers") showed
+// through beside the details' own ("Minister"), so that the strip read "IMinisters".
+TEST_P(ReadableTexts, TheMinistersDetailsShowOneTitle) {
+    driver.open("scene.ministerScene.ministerScene");
+    driver.wait(1500);
+    const std::string listTitle = tr("MinisterScene_MinisterScene_Content_Title");
+    const auto copies = texts([&](const std::string& t) { return t == listTitle; });
+    ASSERT_FALSE(copies.empty()) << formatTexts(driver.texts());
+    // The first minister's card, on the right in a mirrored screen.
+    driver.tap(Vec2{std::string(GetParam()) == "ar" ? 550.0 : 200.0, 700});
+    driver.wait(1500);
+    ASSERT_FALSE(texts([&](const std::string& t) { return t == tr("MinisterScene_MiniSterInfo_CharacterDetail_Title"); })
+                     .empty())
+        << "the details did not open\n"
+        << formatTexts(driver.texts());
+    const auto shown = frame();
+    for (const auto* t : copies) const_cast<platform::Text*>(t)->isVisible = false;
+    const auto without = frame();
+    const Rect b = copies.back()->contentBounds();
+    const Vec2 lo = shown.box.contentToPixels({b.xMin, b.yMin}), hi = shown.box.contentToPixels({b.xMax, b.yMax});
+    int differ = 0;
+    for (int y = int(lo.y); y < int(hi.y); ++y)
+        for (int x = int(lo.x); x < int(hi.x); ++x)
+            if (!std::equal(shown.at(x, y), shown.at(x, y) + 3, without.at(x, y))) ++differ;
+    EXPECT_EQ(differ, 0) << GetParam() << ": the list's title shows through the details' title strip";
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
