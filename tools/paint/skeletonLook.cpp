@@ -197,7 +197,8 @@ std::vector<Output> renderSkeleton(const ArtItem& item) {
 }
 
 const std::vector<std::string>& skinFaces() {
-    static const std::vector<std::string> faces{"👨", "👩", "🧔", "👴", "👸"};
+    // The ruler is a man (every role is created with sex 1): five men's faces, one crowned.
+    static const std::vector<std::string> faces{"👨", "👲", "🧔", "👴", "🤴"};
     return faces;
 }
 
