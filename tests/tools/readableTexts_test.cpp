@@ -15,6 +15,7 @@
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/icons/itemImage.hpp"
@@ -593,6 +594,26 @@ TEST_P(ReadableTexts, TheChatCardsRead) {
     const auto f = frame();
     for (const auto* name : names)
         EXPECT_GE(contrastOf(f, *name), kLeastContrast) << GetParam() << ": the strip's name does not read clearly";
+}
+
+// A player's card shows that player's figure, the one whose head the chat shows beside the player's lines, never the
+// viewer's own face and dress: Lady Wen speaks with the third beauty's head, and her card stands that beauty.
+TEST_P(ReadableTexts, APlayersCardShowsThatPlayersFigure) {
+    driver.open("chatScene.chatDialog");
+    driver.wait(2000);
+    // The first line's head, Lady Wen's, above its "Profile" label.
+    const auto labels = texts([&](const std::string& t) { return t == tr("ChatScene_ChatDialog_Text_PlayerInfo"); });
+    ASSERT_FALSE(labels.empty()) << formatTexts(driver.texts());
+    const Rect label = labels.front()->contentBounds();
+    driver.tap(Vec2{(label.xMin + label.xMax) / 2, label.yMin - 60});
+    driver.wait(2000);
+    std::vector<const gameUI::gameUi::RoleFigure*> figures;
+    collectShown(platform->stage().root(), figures);
+    ASSERT_FALSE(figures.empty()) << "no card opened\n" << formatTexts(driver.texts());
+    const auto* figure = figures.back();
+    EXPECT_EQ(figure->kind, gameUI::gameUi::RoleFigure::Kind::wife) << GetParam();
+    EXPECT_EQ(figure->figureId, 3) << GetParam();
+    EXPECT_EQ(figure->fashion.ItemId, 0) << GetParam() << ": the card wears the viewer's dress";
 }
 
 // The catalogue's sample of the minister badges: the member lines' labels and values on the sample's green ground.
