@@ -614,6 +614,10 @@ TEST_P(ReadableTexts, APlayersCardShowsThatPlayersFigure) {
     EXPECT_EQ(figure->kind, gameUI::gameUi::RoleFigure::Kind::wife) << GetParam();
     EXPECT_EQ(figure->figureId, 3) << GetParam();
     EXPECT_EQ(figure->fashion.ItemId, 0) << GetParam() << ": the card wears the viewer's dress";
+    // Every label stands a space before its value, the attributes' as the power's ("Force:12050" read as one word).
+    const std::regex glued(R"([^\s\d:]:[0-9])");  // not a time of day
+    for (const auto* t : texts([&](const std::string& t) { return std::regex_search(t, glued); }))
+        ADD_FAILURE() << GetParam() << ": \"" << t->text() << "\" glues its value to its label";
 }
 
 // The catalogue's sample of the minister badges: the member lines' labels and values on the sample's green ground.

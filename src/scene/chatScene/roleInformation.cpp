@@ -54,6 +54,13 @@ std::string attribute(std::int64_t v) {
     return std::to_string(v / 100000000) + "E";
 }
 
+/// A label ending in a colon and its value, a space between them as after "Power:" (a full-width colon keeps none).
+std::string labelled(std::string_view key, const std::string& value) {
+    std::string label = ui().langFile(key);
+    if (label.ends_with(":")) label += ' ';
+    return label + value;
+}
+
 /// What one card keeps while it stands.
 struct Card {
     RoleInformationOptions o;
@@ -356,10 +363,10 @@ void addInfoLines(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
          1001);
     line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_CheckPoint") + section, 1001);
     line(fill("Ui_GameUi_ShowRoleInformation_Text_Power", frame::TextArg(std::to_string(r.totalPower))), 1006, 32);
-    line(ui().langFile("Public_Force_With_Comma") + attribute(r.Force), 1001);
-    line(ui().langFile("Public_Intelligence_With_Comma") + attribute(r.Intelligence), 1001);
-    line(ui().langFile("Public_Politic_WithComma") + attribute(r.Politics), 1001);
-    line(ui().langFile("Public_Charm_With_Comma") + attribute(r.Charm), 1001);
+    line(labelled("Public_Force_With_Comma", attribute(r.Force)), 1001);
+    line(labelled("Public_Intelligence_With_Comma", attribute(r.Intelligence)), 1001);
+    line(labelled("Public_Politic_WithComma", attribute(r.Politics)), 1001);
+    line(labelled("Public_Charm_With_Comma", attribute(r.Charm)), 1001);
 }
 
 /// Adding as a friend, the private chat and the report, for another player of the own server.
