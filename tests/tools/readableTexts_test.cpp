@@ -596,6 +596,24 @@ TEST_P(ReadableTexts, TheChatCardsRead) {
         EXPECT_GE(contrastOf(f, *name), kLeastContrast) << GetParam() << ": the strip's name does not read clearly";
 }
 
+// The minister picker of a boss fight: each card's level (light, on the card's top edge) and power read.
+TEST_P(ReadableTexts, TheMinisterPickersLevelsAndPowersRead) {
+    driver.open("gameUI.fightMinisters");
+    driver.wait(1500);
+    const auto digits = texts([](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    });
+    const auto f = frame();
+    const double bottom = toolkit::ui().SCREEN_H() * 0.75;  // the rows below are cut by the list's foot
+    int measured = 0;
+    for (const auto* t : digits) {
+        if (t->contentBounds().yMax > bottom) continue;
+        ++measured;
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast) << GetParam() << ": \"" << t->text() << "\" does not read";
+    }
+    EXPECT_GE(measured, 12) << formatTexts(driver.texts());
+}
+
 // A player's card shows that player's figure, the one whose head the chat shows beside the player's lines, never the
 // viewer's own face and dress: Lady Wen speaks with the third beauty's head, and her card stands that beauty.
 TEST_P(ReadableTexts, APlayersCardShowsThatPlayersFigure) {

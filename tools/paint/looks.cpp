@@ -63,6 +63,11 @@ void paintPanel(const Canvas& c) {
 void paintFrame(const Canvas& c) {
     cairo_t* cr = c.cr;
     const bool round = c.item.entry.shape == "circle" || c.item.entry.shape == "round";
+    if (const double band = c.item.entry.band; band > 0) {
+        roundedRect(cr, 5, 5, c.w - 10, band, 4);
+        setColor(cr, kWoodDark, 0.92);
+        cairo_fill(cr);
+    }
     const auto ring = [&](double inset) {
         cairo_new_path(cr);
         if (round)
