@@ -596,6 +596,30 @@ TEST_P(ReadableTexts, TheChatCardsRead) {
         EXPECT_GE(contrastOf(f, *name), kLeastContrast) << GetParam() << ": the strip's name does not read clearly";
 }
 
+// The guided battle's line on its progress stands 180 above the bottom and lights the screen's lowest 100: the
+// progress bar and the buttons stand there, under the light, and not under the line.
+TEST_P(ReadableTexts, TheBattlesProgressAndButtonsStandWhereTheGuideLightsThem) {
+    driver.open("scene.chapterScene.battleDialog.guide");
+    driver.wait(1500);
+    const double bottom = toolkit::ui().SCREEN_H(), lit = bottom - 100;
+    std::vector<const platform::Rectangle*> rects;
+    collectShown(platform->stage().root(), rects);
+    int tracks = 0;
+    for (const auto* r : rects) {
+        const Rect b = r->contentBounds();
+        if (std::abs((b.xMax - b.xMin) - 450) > 1 || std::abs((b.yMax - b.yMin) - 10) > 1) continue;
+        ++tracks;
+        EXPECT_GE(b.yMin, lit) << GetParam() << ": the progress bar stands above the lit band";
+    }
+    EXPECT_EQ(tracks, 1);
+    for (const char* key : {"ChapterScene_BattleDialog_ButtonText_Back", "ChapterScene_BattleDialog_ButtonText_Fire"}) {
+        const auto labels = texts([&](const std::string& t) { return t == tr(key); });
+        ASSERT_FALSE(labels.empty()) << key << "\n" << formatTexts(driver.texts());
+        const Rect b = labels.back()->contentBounds();
+        EXPECT_TRUE(b.yMin >= lit && b.yMax <= bottom) << GetParam() << ": " << key << " stands outside the lit band";
+    }
+}
+
 // The minister picker of a boss fight: each card's level (light, on the card's top edge) and power read.
 TEST_P(ReadableTexts, TheMinisterPickersLevelsAndPowersRead) {
     driver.open("gameUI.fightMinisters");
