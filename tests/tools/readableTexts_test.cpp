@@ -452,8 +452,9 @@ TEST_P(ReadableTexts, TheMinistersDetailsShowOneTitle) {
     // The first minister's card, on the right in a mirrored screen.
     driver.tap(Vec2{std::string(GetParam()) == "ar" ? 550.0 : 200.0, 700});
     driver.wait(1500);
-    ASSERT_FALSE(texts([&](const std::string& t) { return t == tr("MinisterScene_MiniSterInfo_CharacterDetail_Title"); })
-                     .empty())
+    ASSERT_FALSE(texts([&](const std::string& t) {
+                     return t == tr("MinisterScene_MiniSterInfo_CharacterDetail_Title");
+                 }).empty())
         << "the details did not open\n"
         << formatTexts(driver.texts());
     const auto shown = frame();

@@ -416,7 +416,7 @@ void buildCard(const std::shared_ptr<Card>& c) {
          .fashionId = r.DressList.is_array() ? fromJson<std::vector<modules::DressEntry>>(r.DressList)
                                              : std::vector<modules::DressEntry>{},
          .fashionScale = 0.55,
-                                                      .figureScale = 0.55 * l.SCREEN_H / 1334});
+         .figureScale = 0.55 * l.SCREEN_H / 1334});
     if (figure) {
         body->insert(figure.lock());
         figure->x = l.SCREEN_W - 200, figure->y = kInfoTop + 420;
