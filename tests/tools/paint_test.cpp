@@ -421,24 +421,6 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
         EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
 }
 
-// Every role is created with sex 1, and the texts speak to a man ("مولاي"): none of the five faces offered for the
-// ruler is a woman's, on role creation or on the figure that wears it.
-TEST(ShippedArt, EveryPlayersFaceIsAMans) {
-    const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/gameUiIcons.json");
-    ASSERT_TRUE(art);
-    const auto entries = parseJson(*art);
-    ASSERT_TRUE(entries && entries->is_array());
-    std::vector<std::string> faces = skinFaces();
-    for (const auto& entry : entries->as_array())
-        if (const auto* p = entry.as_object().if_contains("pattern");
-            p && p->as_string() == "assets/unpack/character/user/head/{1..5}.png")
-            for (const auto& face : entry.as_object().at("emoji").as_array()) faces.emplace_back(face.as_string());
-    ASSERT_EQ(faces.size(), 10u);
-    for (const auto& face : faces)
-        for (const char* woman : {"👸", "👩", "👵", "👧", "🧕", "♀"})
-            EXPECT_EQ(face.find(woman), std::string::npos) << face << " is a woman's face";
-}
-
 // Backdrops that screens stand figures on, at places of their own: a backdrop that paints its own pictures on plots
 // would stand a figure in them. The boss intro slides the boss's picture and the player's figure onto its backdrop;
 // role creation, the residence, the levy view and the court card stand their figures and plates on theirs.
@@ -1118,7 +1100,9 @@ TEST_F(PaintLooks, PipsAreMirrorSymmetricInCentredRowsOfFive) {
         for (int y = 0; y < 124; ++y)
             for (int x = 0; x < 62; ++x)
                 ASSERT_LE(channelGap(pic.pixel(x, y), pic.pixel(123 - x, y)), 24) << x << "," << y;
-        EXPECT_EQ(pic.pixel(62, 106) != bare.pixel(62, 106), lowest % 2 == 1);
+        // The rows stand at the top, away from the count at the foot; the lowest row's middle:
+        const int rows = (n + 4) / 5, y = int(std::lround(124 * (0.145 + 0.14 * (rows - 1))));
+        EXPECT_EQ(pic.pixel(62, y) != bare.pixel(62, y), lowest % 2 == 1);
     }
 }
 

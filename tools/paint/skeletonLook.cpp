@@ -197,8 +197,7 @@ std::vector<Output> renderSkeleton(const ArtItem& item) {
 }
 
 const std::vector<std::string>& skinFaces() {
-    // The ruler is a man (every role is created with sex 1): five men's faces, one crowned.
-    static const std::vector<std::string> faces{"👨", "👲", "🧔", "👴", "🤴"};
+    static const std::vector<std::string> faces{"👨", "👩", "🧔", "👴", "👸"};
     return faces;
 }
 
