@@ -563,5 +563,29 @@ TEST(ShippedTexts, TheGoldShortageNamesGoldAndTheScreenItsButtonOpens) {
     }
 }
 
+// Words that a player misread: the minister picker's order button names what a tap does (the order it switches to,
+// not the one shown, or it reads as the opposite of the cards); the settings' "on" holds no shadda, which at the
+// row's size reads as the dots of "locked"; a player card's power and its Force are two words.
+TEST(ShippedTexts, ButtonsAndStatesSayWhatTheyMean) {
+    Dictionaries texts;
+    const std::pair<const char*, std::vector<std::string>> commands[] = {
+        {"en", {"Show "}}, {"zh-cn", {"改为"}}, {"ar", {"اعرض "}}};
+    for (const auto& [code, starts] : commands) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        for (const char* key : {"Public_PowerLow", "Public_PowerHigh"}) {
+            const std::string label(texts.langFile(key));
+            EXPECT_EQ(label.rfind(starts.front(), 0), 0u) << code << " " << key << ": " << label;
+        }
+        const std::string on(texts.langFile("SettingScene_Txt_On"));
+        EXPECT_EQ(on.find("\u0651"), std::string::npos) << code << ": " << on;
+        EXPECT_NE(on, std::string(texts.langFile("Public_Locked"))) << code;
+        std::string power(texts.langFile("Ui_GameUi_ShowRoleInformation_Text_Power")),
+            force(texts.langFile("Public_Force_With_Comma"));
+        power = power.substr(0, power.find_first_of(":："));
+        force = force.substr(0, force.find_first_of(":："));
+        EXPECT_NE(power, force) << code << ": power and Force read alike";
+    }
+}
+
 }  // namespace
 }  // namespace ost::frame

@@ -881,6 +881,29 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
+// The map's side column writes each activity's name over the lower edge of its 90 high plate (from 19 below the
+// plate's middle down): an activity's 80 high picture keeps its picture above that, so that the name is not written
+// across the demon's face ("Barbarian") or the crown ("King Boss").
+TEST(ShippedArt, TheSideColumnsPicturesLeaveRoomForTheirNames) {
+    const fs::path folder = fs::path(OST_BUILD_DIR) / "resources/assets/unpack/activity/icon";
+    int pictures = 0;
+    for (const char* name : {"barbarian", "kingBoss", "lamp", "horseRace", "valentine", "limitTime", "rankUp"}) {
+        const auto png = readFile(folder / (std::string(name) + ".png"));
+        ASSERT_TRUE(png) << name;
+        ++pictures;
+        const Surface page = decodePng(*png);
+        cairo_surface_t* s = page.get();
+        const int stride = cairo_image_surface_get_stride(s), h = page.height(), w = page.width();
+        ASSERT_EQ(h, 80) << name;
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int inked = 0;
+        for (int y = 59; y < h; ++y)
+            for (int x = 0; x < w; ++x) inked += data[y * stride + x * 4 + 3] > 32;
+        EXPECT_EQ(inked, 0) << name << ": the picture reaches down where its name is written";
+    }
+    EXPECT_EQ(pictures, 7);
+}
+
 // A backdrop's emoji stand, each on its plot, in the squares that `plots` gives them, so that a screen which covers
 // most of its backdrop shows them whole: beyond a square (and its plot's shadow under it) the picture is the plain
 // backdrop.
@@ -1086,7 +1109,9 @@ TEST_F(PaintLooks, PipsAreMirrorSymmetricInCentredRowsOfFive) {
         for (int y = 0; y < 124; ++y)
             for (int x = 0; x < 62; ++x)
                 ASSERT_LE(channelGap(pic.pixel(x, y), pic.pixel(123 - x, y)), 24) << x << "," << y;
-        EXPECT_EQ(pic.pixel(62, 106) != bare.pixel(62, 106), lowest % 2 == 1);
+        // The rows stand at the top, away from the count at the foot; the lowest row's middle:
+        const int rows = (n + 4) / 5, y = int(std::lround(124 * (0.145 + 0.14 * (rows - 1))));
+        EXPECT_EQ(pic.pixel(62, y) != bare.pixel(62, y), lowest % 2 == 1);
     }
 }
 

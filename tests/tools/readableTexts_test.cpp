@@ -15,6 +15,7 @@
 
 #include "frame/client.hpp"
 #include "frame/commandLine.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/icons/itemImage.hpp"
@@ -463,6 +464,58 @@ TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
     }
 }
 
+// A row's button stands clear of the awards under its texts: on the seven-day board day 1's Claim stood over the top
+// of its first two awards. Neither does any award's count seem to run on into the picture's grade dots ("2...").
+TEST_P(ReadableTexts, ARowsButtonStandsClearOfItsAwards) {
+    driver.open("sevenDaysScene.sevenDaysView");
+    driver.wait(2000);
+    std::vector<const toolkit::myWidget::Button*> buttons;
+    collectShown(platform->stage().root(), buttons);
+    int checked = 0;
+    for (const auto* button : buttons) {
+        const auto* row = button->parent();
+        if (!row) continue;
+        const Rect b = button->contentBounds();
+        for (const auto& child : row->children()) {
+            const auto* icon = dynamic_cast<const gameUI::gameUi::ItemIcon*>(child.get());
+            if (!icon || !icon->isVisible || icon->xScale >= 0.5 || !icon->iconBox) continue;
+            ++checked;
+            const Rect a = icon->iconBox->contentBounds();
+            EXPECT_TRUE(a.xMax <= b.xMin || a.xMin >= b.xMax || a.yMin >= b.yMax || a.yMax <= b.yMin)
+                << GetParam() << ": a row's button covers an award's frame";
+        }
+    }
+    EXPECT_GT(checked, 0) << "no row with a button and awards\n" << formatTexts(driver.texts());
+}
+
+// A minister's details open over the ministers' list and hide its title strip: the list's title ("Ministers") showed
+// through beside the details' own ("Minister"), so that the strip read "IMinisters".
+TEST_P(ReadableTexts, TheMinistersDetailsShowOneTitle) {
+    driver.open("scene.ministerScene.ministerScene");
+    driver.wait(1500);
+    const std::string listTitle = tr("MinisterScene_MinisterScene_Content_Title");
+    const auto copies = texts([&](const std::string& t) { return t == listTitle; });
+    ASSERT_FALSE(copies.empty()) << formatTexts(driver.texts());
+    // The first minister's card, on the right in a mirrored screen.
+    driver.tap(Vec2{std::string(GetParam()) == "ar" ? 550.0 : 200.0, 700});
+    driver.wait(1500);
+    ASSERT_FALSE(texts([&](const std::string& t) {
+                     return t == tr("MinisterScene_MiniSterInfo_CharacterDetail_Title");
+                 }).empty())
+        << "the details did not open\n"
+        << formatTexts(driver.texts());
+    const auto shown = frame();
+    for (const auto* t : copies) const_cast<platform::Text*>(t)->isVisible = false;
+    const auto without = frame();
+    const Rect b = copies.back()->contentBounds();
+    const Vec2 lo = shown.box.contentToPixels({b.xMin, b.yMin}), hi = shown.box.contentToPixels({b.xMax, b.yMax});
+    int differ = 0;
+    for (int y = int(lo.y); y < int(hi.y); ++y)
+        for (int x = int(lo.x); x < int(hi.x); ++x)
+            if (!std::equal(shown.at(x, y), shown.at(x, y) + 3, without.at(x, y))) ++differ;
+    EXPECT_EQ(differ, 0) << GetParam() << ": the list's title shows through the details' title strip";
+}
+
 TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     // As after the first task's reward: more experience than the next rank asks, so the bar is full.
     auto& role = frame::Client::current()->mod<session::RoleMod>();
@@ -589,6 +642,72 @@ TEST_P(ReadableTexts, TheChatCardsRead) {
     const auto f = frame();
     for (const auto* name : names)
         EXPECT_GE(contrastOf(f, *name), kLeastContrast) << GetParam() << ": the strip's name does not read clearly";
+}
+
+// The guided battle's line on its progress stands 180 above the bottom and lights the screen's lowest 100: the
+// progress bar and the buttons stand there, under the light, and not under the line.
+TEST_P(ReadableTexts, TheBattlesProgressAndButtonsStandWhereTheGuideLightsThem) {
+    driver.open("scene.chapterScene.battleDialog.guide");
+    driver.wait(1500);
+    const double bottom = toolkit::ui().SCREEN_H(), lit = bottom - 100;
+    std::vector<const platform::Rectangle*> rects;
+    collectShown(platform->stage().root(), rects);
+    int tracks = 0;
+    for (const auto* r : rects) {
+        const Rect b = r->contentBounds();
+        if (std::abs((b.xMax - b.xMin) - 450) > 1 || std::abs((b.yMax - b.yMin) - 10) > 1) continue;
+        ++tracks;
+        EXPECT_GE(b.yMin, lit) << GetParam() << ": the progress bar stands above the lit band";
+    }
+    EXPECT_EQ(tracks, 1);
+    for (const char* key : {"ChapterScene_BattleDialog_ButtonText_Back", "ChapterScene_BattleDialog_ButtonText_Fire"}) {
+        const auto labels = texts([&](const std::string& t) { return t == tr(key); });
+        ASSERT_FALSE(labels.empty()) << key << "\n" << formatTexts(driver.texts());
+        const Rect b = labels.back()->contentBounds();
+        EXPECT_TRUE(b.yMin >= lit && b.yMax <= bottom) << GetParam() << ": " << key << " stands outside the lit band";
+    }
+}
+
+// The minister picker of a boss fight: each card's level (light, on the card's top edge) and power read.
+TEST_P(ReadableTexts, TheMinisterPickersLevelsAndPowersRead) {
+    driver.open("gameUI.fightMinisters");
+    driver.wait(1500);
+    const auto digits = texts([](const std::string& t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    });
+    const auto f = frame();
+    const double bottom = toolkit::ui().SCREEN_H() * 0.75;  // the rows below are cut by the list's foot
+    int measured = 0;
+    for (const auto* t : digits) {
+        if (t->contentBounds().yMax > bottom) continue;
+        ++measured;
+        EXPECT_GE(contrastOf(f, *t), kLeastContrast) << GetParam() << ": \"" << t->text() << "\" does not read";
+    }
+    EXPECT_GE(measured, 12) << formatTexts(driver.texts());
+}
+
+// A player's card shows that player's figure, the one whose head the chat shows beside the player's lines, never the
+// viewer's own face and dress: Lady Wen speaks with the third beauty's head, and her card stands that beauty.
+TEST_P(ReadableTexts, APlayersCardShowsThatPlayersFigure) {
+    driver.open("chatScene.chatDialog");
+    driver.wait(2000);
+    // The first line's head, Lady Wen's, above its "Profile" label.
+    const auto labels = texts([&](const std::string& t) { return t == tr("ChatScene_ChatDialog_Text_PlayerInfo"); });
+    ASSERT_FALSE(labels.empty()) << formatTexts(driver.texts());
+    const Rect label = labels.front()->contentBounds();
+    driver.tap(Vec2{(label.xMin + label.xMax) / 2, label.yMin - 60});
+    driver.wait(2000);
+    std::vector<const gameUI::gameUi::RoleFigure*> figures;
+    collectShown(platform->stage().root(), figures);
+    ASSERT_FALSE(figures.empty()) << "no card opened\n" << formatTexts(driver.texts());
+    const auto* figure = figures.back();
+    EXPECT_EQ(figure->kind, gameUI::gameUi::RoleFigure::Kind::wife) << GetParam();
+    EXPECT_EQ(figure->figureId, 3) << GetParam();
+    EXPECT_EQ(figure->fashion.ItemId, 0) << GetParam() << ": the card wears the viewer's dress";
+    // Every label stands a space before its value, the attributes' as the power's ("Force:12050" read as one word).
+    const std::regex glued(R"([^\s\d:]:[0-9])");  // not a time of day
+    for (const auto* t : texts([&](const std::string& t) { return std::regex_search(t, glued); }))
+        ADD_FAILURE() << GetParam() << ": \"" << t->text() << "\" glues its value to its label";
 }
 
 // The catalogue's sample of the minister badges: the member lines' labels and values on the sample's green ground.

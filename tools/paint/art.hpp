@@ -34,6 +34,7 @@ struct ArtEntry {
     std::string shapePath;       ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
     bool plate = false;          ///< icon: draw a round plate under the emoji
     std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
+    double band = 0;             ///< frame: a dark plate this high inside the top rim, for the light figures set there
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
     std::vector<double> box;  ///< icon: [x, y, w, h], the part of the picture that it is drawn in; the rest stays clear
                               ///< portrait: the part that holds the head
@@ -66,7 +67,7 @@ struct ArtEntry {
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            badge, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
+            badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
             laurel, rim, halo, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume,
             plots, sea, tile, offset)
 

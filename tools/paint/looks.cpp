@@ -63,6 +63,11 @@ void paintPanel(const Canvas& c) {
 void paintFrame(const Canvas& c) {
     cairo_t* cr = c.cr;
     const bool round = c.item.entry.shape == "circle" || c.item.entry.shape == "round";
+    if (const double band = c.item.entry.band; band > 0) {
+        roundedRect(cr, 5, 5, c.w - 10, band, 4);
+        setColor(cr, kWoodDark, 0.92);
+        cairo_fill(cr);
+    }
     const auto ring = [&](double inset) {
         cairo_new_path(cr);
         if (round)
@@ -237,7 +242,11 @@ void paintIconIn(const Canvas& c) {
     if (plate) coin(c.cr, c.w / 2, c.h / 2, side / 2 - 2, c.v);
     if (!emoji.empty()) drawEmoji(c.cr, emoji, c.w / 2, c.h / 2, side * (plate ? 0.56 : 0.84));
     if (!c.item.entry.badge.empty()) drawEmoji(c.cr, c.item.entry.badge, c.w / 2, c.h * 0.8, side * 0.3);
-    if (c.item.entry.pips > 0) pips(c.cr, c.item.entry.pips, c.w / 2, c.h * 0.9, side);
+    // The grade's dots stand at the top: at the bottom they ran on from the count drawn there and read as "2...".
+    if (c.item.entry.pips > 0) {
+        const int rows = (c.item.entry.pips + 4) / 5;
+        pips(c.cr, c.item.entry.pips, c.w / 2, c.h * 0.1 + side * (0.09 + 0.14 * (rows - 1)), side);
+    }
     if (label.empty()) return;
     if (emoji.empty())
         drawLabel(c.cr, label, 0, 0, c.w, c.h, c.v.ink, side * 0.42);

@@ -200,7 +200,9 @@ Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& vi
 
 namespace {
 
-void addRowText(Group& row, const ListRow& data, double left) {
+/// The row's texts and its awards; returns the awards' icons.
+std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double left) {
+    std::vector<Ref<ItemIcon>> icons;
     const bool side = !data.buttonText.empty() || !data.state.empty();
     const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
     const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
@@ -218,6 +220,7 @@ void addRowText(Group& row, const ListRow& data, double left) {
         row.insert(icon.lock());
         icon->scaleKeepingCountReadable(scale);
         icon->x = x, icon->y = kAwardTop;
+        icons.push_back(icon);
         awardsTop = std::min(awardsTop, icon->contentBounds().yMin - row.contentBounds().yMin);
         x += pitch;
     }
@@ -228,10 +231,11 @@ void addRowText(Group& row, const ListRow& data, double left) {
     else
         fit.limitHeight = awardsTop - textTop, fit.deviation = 0.5;
     leftText(row, data.text, toolkit::common::reduceFontSize(fit), kTextColour, left + inset, textTop, width);
+    return icons;
 }
 
-void addButton(Group& row, const std::string& text, const std::function<void()>& action, double y, bool gray,
-               platform::ScrollView& view) {
+Ref<platform::Object> addButton(Group& row, const std::string& text, const std::function<void()>& action, double y,
+                                bool gray, platform::ScrollView& view) {
     const double right = (ui().SCREEN_W() + ListBoard::kRowWidth) / 2;
     auto button =
         toolkit::myWidget::newButton({.parent = Ref<Group>(std::static_pointer_cast<Group>(row.shared_from_this())),
@@ -246,9 +250,23 @@ void addButton(Group& row, const std::string& text, const std::function<void()>&
                                           },
                                       .view = Ref<platform::Object>(view.shared_from_this())});
     if (auto* b = button.get(); b && gray) b->setGray(true);  // a pressed grey button stays grey
+    return button;
 }
 
-void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view) {
+/// A single button stands clear above the awards that run on under it (a long list of awards reaches that far).
+void liftClearOfAwards(platform::Object& button, const std::vector<Ref<ItemIcon>>& icons) {
+    const Rect b = button.contentBounds();
+    double lift = 0;
+    for (const auto& icon : icons) {
+        const Rect a = icon->contentBounds();
+        if (a.xMax <= b.xMin || a.xMin >= b.xMax || a.yMin >= b.yMax || a.yMax <= b.yMin) continue;
+        lift = std::max(lift, b.yMax - a.yMin + kAwardGap / 2);
+    }
+    button.y -= lift;  // the row is built unscaled, so its units are the content's
+}
+
+void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view,
+                   const std::vector<Ref<ItemIcon>>& icons) {
     const double right = (ui().SCREEN_W() + ListBoard::kRowWidth) / 2;
     if (data.buttonText.empty()) {
         if (!data.state.empty()) {
@@ -260,7 +278,9 @@ void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view) 
     }
     const bool two = !data.button2Text.empty();
     const double middle = ListBoard::kRowHeight / 2;
-    addButton(row, data.buttonText, data.onButton, two ? middle - kButtonPairGap : middle, data.buttonGray, view);
+    auto first =
+        addButton(row, data.buttonText, data.onButton, two ? middle - kButtonPairGap : middle, data.buttonGray, view);
+    if (!two && first) liftClearOfAwards(*first, icons);
     if (two) addButton(row, data.button2Text, data.onButton2, middle + kButtonPairGap, false, view);
 }
 
@@ -314,8 +334,8 @@ Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& vie
             {.target = face,
              .view = Ref<platform::Object>(view.shared_from_this()),
              .onRelease = [action = data.onPicture](const platform::TouchEvent&) { action(); }});
-    addRowText(*row, data, left);
-    addRowButtons(*row, data, view);
+    const auto icons = addRowText(*row, data, left);
+    addRowButtons(*row, data, view, icons);
     return row;
 }
 

@@ -37,7 +37,8 @@ constexpr Vec2 kCountAt{60, 52};
 constexpr int kCountColour = 18;
 // The count's light figures stand on a dark plate over the picture's lower edge, where gold coins and light
 // pictures would swallow them.
-constexpr Color kNumPlate = Color::rgb255(41, 23, 10, 200);
+// Opaque, so that no detail of the picture beneath reads as part of the count ("2..." over a chest's studs).
+constexpr Color kNumPlate = Color::rgb255(41, 23, 10, 255);
 constexpr double kNumPlatePadX = 5, kNumPlatePadY = 1, kNumPlateRadius = 6;
 // A count grown for a small icon keeps its plate this far inside the frame's edge.
 constexpr double kNumPlateMargin = 8;

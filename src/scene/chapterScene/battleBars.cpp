@@ -33,7 +33,9 @@ constexpr Color kEnemyHealth = Color::rgb255(210, 40, 40);
 constexpr Color kPanelShade = Color::rgb255(20, 12, 8, 150);
 
 // Bottom bar, measured from the screen's bottom.
-constexpr double kProgressUp = 190, kButtonsUp = 86, kShadeAbove = 50;
+// The bar and the buttons keep within the screen's lowest 100, which the guide lights when its line (whose middle
+// stands 180 above the bottom) tells of them: standing higher, the bar lay under that line.
+constexpr double kProgressUp = 88, kButtonsUp = 40, kShadeAbove = 50;
 constexpr double kProgressLength = 450, kMarkGap = 50, kProgressH = 10;
 constexpr double kBackX = 120, kSkipX = 630;
 constexpr double kMoveMs = 500;
@@ -208,7 +210,7 @@ void PhaseBattle::buildBottomBar() {
                                                  .text = u.langFile("ChapterScene_BattleDialog_ButtonText_Fire"),
                                                  .onRelease = [this] { pressFire(); }});
     if (cannon) {
-        gBottom.shotsLeft = label(*gBottom.group, u.HALF_W() + 70, by - 36, 24, platform::TextAlign::Center);
+        gBottom.shotsLeft = label(*gBottom.group, u.HALF_W() + 135, by, 24, platform::TextAlign::Center);
         gBottom.shotsLeft->anchorX = 0.5;
     }
     updateShotsLeft();

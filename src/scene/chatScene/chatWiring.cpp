@@ -129,7 +129,8 @@ void sampleCard(Group& screen) {
     record->ShowId = "880001";
     record->Nickname = say("温婉儿", "Lady Wen");
     record->Lv = 12;
-    record->Avatar = 2;
+    record->Avatar = 1;
+    record->Figure = "B3";  // the beauty whose head she wears in chat
     record->AllianceName = say("凌云阁", "Cloud Pavilion");
     record->AllianceId = 1024;
     record->Section = 2315;

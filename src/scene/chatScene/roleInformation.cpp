@@ -54,6 +54,13 @@ std::string attribute(std::int64_t v) {
     return std::to_string(v / 100000000) + "E";
 }
 
+/// A label ending in a colon and its value, a space between them as after "Power:" (a full-width colon keeps none).
+std::string labelled(std::string_view key, const std::string& value) {
+    std::string label = ui().langFile(key);
+    if (label.ends_with(":")) label += ' ';
+    return label + value;
+}
+
 /// What one card keeps while it stands.
 struct Card {
     RoleInformationOptions o;
@@ -356,10 +363,10 @@ void addInfoLines(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
          1001);
     line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_CheckPoint") + section, 1001);
     line(fill("Ui_GameUi_ShowRoleInformation_Text_Power", frame::TextArg(std::to_string(r.totalPower))), 1006, 32);
-    line(ui().langFile("Public_Force_With_Comma") + attribute(r.Force), 1001);
-    line(ui().langFile("Public_Intelligence_With_Comma") + attribute(r.Intelligence), 1001);
-    line(ui().langFile("Public_Politic_WithComma") + attribute(r.Politics), 1001);
-    line(ui().langFile("Public_Charm_With_Comma") + attribute(r.Charm), 1001);
+    line(labelled("Public_Force_With_Comma", attribute(r.Force)), 1001);
+    line(labelled("Public_Intelligence_With_Comma", attribute(r.Intelligence)), 1001);
+    line(labelled("Public_Politic_WithComma", attribute(r.Politics)), 1001);
+    line(labelled("Public_Charm_With_Comma", attribute(r.Charm)), 1001);
 }
 
 /// Adding as a friend, the private chat and the report, for another player of the own server.
@@ -401,11 +408,15 @@ void buildCard(const std::shared_ptr<Card>& c) {
          .notAutoDelete = true});
     view->insert(board.lock());
     auto body = platform::create<Group>(Parent(view));
-    auto figure = gameUI::gameUi::createRoleAndCloth({.lv = r.Lv,
-                                                      .avatar = r.Avatar,
-                                                      .figure = r.Figure,
-                                                      .fashionScale = 0.55,
-                                                      .figureScale = 0.55 * l.SCREEN_H / 1334});
+    // Another player's figure: what the card leaves out is the default face, figure and dress, not the player's own.
+    auto figure = gameUI::gameUi::createRoleAndCloth(
+        {.lv = r.Lv,
+         .avatar = r.Avatar.is_null() ? json::value(1) : r.Avatar,
+         .figure = r.Figure.is_null() ? json::value("") : r.Figure,
+         .fashionId = r.DressList.is_array() ? fromJson<std::vector<modules::DressEntry>>(r.DressList)
+                                             : std::vector<modules::DressEntry>{},
+         .fashionScale = 0.55,
+         .figureScale = 0.55 * l.SCREEN_H / 1334});
     if (figure) {
         body->insert(figure.lock());
         figure->x = l.SCREEN_W - 200, figure->y = kInfoTop + 420;

@@ -97,6 +97,9 @@ void MinisterInfo::build(InfoOptions o) {
              },
          .notAutoDelete = true});
     bgGroup = platform::create<Group>(Parent(*this));
+    // The panel stands at the screen's origin, so the bar's lower edge on screen is its place here too.
+    bgTop = board->titleBg ? board->titleBg->contentBounds().yMax - y : kTopBarBottom;
+    bgTop = std::min(bgTop, kTopBarBottom);
     updateMinisterBg(ministerId);
     bgGroup->toBack();
     if (board->maskLayer) board->maskLayer->toBack();
@@ -133,7 +136,7 @@ void MinisterInfo::updateMinisterBg(std::int64_t id) {
     bg = frame::newImage(Parent(bgGroup),
                          fmt::format("assets/unpack/bg/minister/{}.jpg", ministers().getSpecialityBg(id)));
     bg->anchorY = 0;
-    bg->x = u.HALF_W(), bg->y = kTopBarBottom;
+    bg->x = u.HALF_W(), bg->y = bgTop;
 }
 
 void MinisterInfo::createMinisterInfoPanle(std::optional<int> defaultTab) {

@@ -54,6 +54,9 @@ public:
     std::int64_t ministerId = 0;
     InfoOptions options;
     platform::Ref<platform::Group> gCharacter, bgGroup, bottomGroup, page, ministersPanel;
+    /// Where the background's top edge stands: at the board's top bar, so that the title strip above the figure
+    /// hides the list's own title beneath.
+    double bgTop = 0;
     platform::Ref<toolkit::myWidget::TabBar> tabBar;
     platform::Ref<gameUI::ministerUI::PeerageBadge> knightIcon;
     platform::Ref<platform::Object> figure;

@@ -60,7 +60,7 @@ void buy(const Ref<ListBoard>& board, const modules::StoreItem& good) {
 ListRow goodRow(const Ref<ListBoard>& board, const modules::StoreItem& good) {
     const auto left = leftToBuy(good, activity());
     std::string text = toolkit::langFill("StoreScene_Txt_Price", {{"price", std::int64_t(good.Price)}});
-    if (left) text += "  " + toolkit::langFill("StoreScene_Txt_Left", {{"num", *left}});
+    if (left) text += " · " + toolkit::langFill("StoreScene_Txt_Left", {{"num", *left}});
     ListRow row{.title = goodName(good), .text = std::move(text)};
     if (!good.ItemList.empty()) row.item = gameUI::gameUi::IconItem(good.ItemList.front());
     if (left && *left <= 0) {

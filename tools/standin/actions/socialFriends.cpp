@@ -95,9 +95,21 @@ void keepMessage(const Call& call, std::int64_t owner, std::int64_t partner, con
     saveCircle(call, owner, circle);
 }
 
+/// The face and the figure of a card that match a chat head: "B3" is the third beauty's figure, "C2" the second
+/// minister's, a plain number a face.
+std::pair<json::value, json::value> lookOfChatHead(const json::value& head) {
+    const std::string text = head.is_string() ? std::string(head.as_string()) : std::string();
+    if (text.size() > 1 && text.front() == 'B') return {json::value(1), json::value(text)};
+    if (text.size() > 1 && text.front() == 'C') return {json::value(1), json::value(text.substr(1))};
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {json::value(std::stoll(text)), json::value(0)};
+    return {json::value(1), json::value(0)};
+}
+
 json::object card(const Call& call, std::int64_t rid, const Role& viewer) {
     const auto sender = senderOf(call, rid, viewer.serverId);
     const auto* p = scriptedPlayer(rid);
+    const auto [face, figure] = lookOfChatHead(sender.contains("ChatAvatar") ? sender.at("ChatAvatar") : json::value());
     const auto circle = circleOf(call, viewer.roleId);
     const std::int64_t each = p ? p->power / 4 : 100;
     return {{"RoleId", rid},
@@ -105,9 +117,9 @@ json::object card(const Call& call, std::int64_t rid, const Role& viewer) {
             {"Nickname", sender.at("Nickname")},
             {"Lv", sender.contains("Lv") ? sender.at("Lv") : json::value(1)},
             {"Sex", 1},
-            {"Avatar", 1},
+            {"Avatar", face},
             {"DressList", json::array()},
-            {"Figure", 0},
+            {"Figure", figure},
             {"ChatAvatar", sender.contains("ChatAvatar") ? sender.at("ChatAvatar") : json::value("1")},
             {"AllianceName", ""},
             {"AllianceId", 0},
