@@ -1749,5 +1749,36 @@ TEST_F(StandInGameTest, AnAlliancesPowerIsTheSumOfItsMembersPowerInEveryList) {
     EXPECT_GT(membersPower(), alone) << "the accepted member's power joins the sum";
 }
 
+// A gift pack whose name names a resource ("Grand Silver Pack", "豪华粮草礼包") leads with that resource: the packs'
+// first award is the big picture of their row.
+TEST_F(StandInGameTest, EveryGiftPackLeadsWithTheResourceItsNameNames) {
+    Session s = loggedIn("device-packs");
+    act(s, 10011, {{"Name", "Lady Pack"}, {"Sex", 1}, {"Avatar", 3}});
+    std::ifstream file(std::string(OST_SOURCE_DIR) + "/data/texts/tc/store.json");
+    const auto names = parseObject(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_FALSE(names.empty());
+    const std::pair<std::int64_t, std::vector<std::string>> resources[] = {
+        {1, {"元宝", "Gold"}}, {2, {"银两", "Silver"}}, {3, {"粮草", "Grain"}}};
+    const auto gifts = objectAt(act(s, 11101, {{"IsPackage", 1}}).data(), "GiftData");
+    int named = 0;
+    for (const auto& [activity, pack] : gifts) {
+        for (const auto& e : pack.as_object().at("Data").as_array()) {
+            const auto& entry = e.as_object();
+            char key[32];
+            std::snprintf(key, sizeof key, "Gift_%03lld_Name", static_cast<long long>(number(entry, "NameId")));
+            const auto name = objectAt(names, key);
+            const auto lead = number(entry.at("ItemList").as_array().at(0).as_object(), "ItemId");
+            for (const auto& [item, words] : resources) {
+                for (const auto& [lang, word] : {std::pair{"zh-cn", words[0]}, std::pair{"en", words[1]}}) {
+                    if (text(name, lang).find(word) == std::string::npos) continue;
+                    ++named;
+                    EXPECT_EQ(lead, item) << activity << " " << key << " " << text(name, lang);
+                }
+            }
+        }
+    }
+    EXPECT_GE(named, 8) << "the silver and grain packs of both kinds, in two languages";
+}
+
 }  // namespace
 }  // namespace ost::test
