@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -1778,6 +1779,40 @@ TEST_F(StandInGameTest, EveryGiftPackLeadsWithTheResourceItsNameNames) {
         }
     }
     EXPECT_GE(named, 8) << "the silver and grain packs of both kinds, in two languages";
+}
+
+// Every rank, of the own server and across servers, runs from the highest value down with its places in order: the
+// intimacy rank once put 8800 above 9100.
+TEST_F(StandInGameTest, EveryRankRunsFromTheHighestValueDown) {
+    Session s = loggedIn("device-rank-order");
+    act(s, 10011, {{"Name", "Lady Ord"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto own = act(s, 11001).data();
+    const auto cross = [&](int type) { return act(s, 11004, {{"RankType", type}}).data(); };
+    const struct {
+        json::object answer;
+        const char* list;
+        const char* value;
+    } ranks[] = {{own, "RolePower", "Value"},
+                 {own, "RoleSection", "Value"},
+                 {own, "BeautyIntimacy", "Value"},
+                 {cross(11), "CrossPower", "Power"},
+                 {cross(12), "CrossAlliancePower", "Power"},
+                 {cross(13), "CrossIntimacy", "Intimacy"}};
+    for (const auto& r : ranks) {
+        SCOPED_TRACE(r.list);
+        const auto* list = r.answer.if_contains(r.list);
+        ASSERT_TRUE(list && list->is_array());
+        ASSERT_GE(list->as_array().size(), 2u);
+        std::int64_t last = std::numeric_limits<std::int64_t>::max(), place = 0;
+        for (const auto& row : list->as_array()) {
+            const auto value = number(row.as_object(), r.value);
+            EXPECT_LE(value, last);
+            last = value;
+            if (row.as_object().contains("Rank")) {
+                EXPECT_EQ(number(row.as_object(), "Rank"), ++place);
+            }
+        }
+    }
 }
 
 }  // namespace
