@@ -151,5 +151,23 @@ TEST(ShippedWords, ActivityTextsNameWhatTheirScreensShow) {
     }
 }
 
+// A button and the board that it opens call the feature by one name ("Feats" opened "Achievements", "七日福利" opened
+// "七日登录").
+TEST(ShippedWords, AButtonAndTheBoardItOpensShareTheirName) {
+    const auto interface = mergeTexts(kData / "texts");
+    const std::pair<const char*, const char*> pairs[] = {
+        {"MainUi_BottomActiveDialog_Text_Achievement", "AchieveScene_Title"},
+        {"ItemComposeDialog_Jump_16", "AchieveScene_Title"},
+        {"PlaceMap_TopActivityDialog_Btn_7Days", "SevenDaysScene_Title"}};
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        const auto& texts = interface.at(lang);
+        for (const auto& [button, title] : pairs) {
+            SCOPED_TRACE(std::string(lang) + " " + button);
+            ASSERT_TRUE(texts.contains(button) && texts.contains(title));
+            EXPECT_EQ(texts.at(button), texts.at(title));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ost::paint
