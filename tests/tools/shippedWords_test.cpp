@@ -169,5 +169,22 @@ TEST(ShippedWords, AButtonAndTheBoardItOpensShareTheirName) {
     }
 }
 
+// The player card joins each label straight to its value: in a language written with spaces the label ends with one
+// ("Force:18385" beside "Alliance: Cloud Pavilion").
+TEST(ShippedWords, ThePlayerCardsLabelsStandApartFromTheirValues) {
+    const auto interface = mergeTexts(kData / "texts");
+    for (const char* lang : {"en", "ar"}) {
+        const auto& texts = interface.at(lang);
+        for (const char* label :
+             {"Ui_GameUi_ShowRoleInformation_Text_AllianceName", "Ui_GameUi_ShowRoleInformation_Text_AllianceId",
+              "Ui_GameUi_ShowRoleInformation_Text_CheckPoint", "Public_Force_With_Comma",
+              "Public_Intelligence_With_Comma", "Public_Politic_WithComma", "Public_Charm_With_Comma"}) {
+            SCOPED_TRACE(std::string(lang) + " " + label);
+            ASSERT_TRUE(texts.contains(label));
+            EXPECT_TRUE(texts.at(label).ends_with(": ")) << texts.at(label);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ost::paint
