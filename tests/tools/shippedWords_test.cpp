@@ -186,5 +186,27 @@ TEST(ShippedWords, ThePlayerCardsLabelsStandApartFromTheirValues) {
     }
 }
 
+// Each feature that the preview shows before it opens says what it is: one template line for every feature ("X: a new
+// part of court life.") says nothing.
+TEST(ShippedWords, EveryFeaturePreviewSaysWhatItsFeatureIs) {
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    const std::regex key("PreviewSys_[0-9]+_DetailedSysDescribe");
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        std::set<std::string> bodies;
+        int previews = 0;
+        for (const auto& [k, v] : tables.at(lang)) {
+            if (!std::regex_match(std::string(k), key) || !v.is_string()) continue;
+            ++previews;
+            std::string text(v.get_string());
+            // What follows the feature's name.
+            for (const std::string colon : {"：", ": "})
+                if (const auto at = text.find(colon); at != std::string::npos) text = text.substr(at + colon.size());
+            EXPECT_TRUE(bodies.insert(text).second) << k << " says what another preview says: " << text;
+        }
+        EXPECT_GE(previews, 16);
+    }
+}
+
 }  // namespace
 }  // namespace ost::paint
