@@ -208,5 +208,16 @@ TEST(ShippedWords, EveryFeaturePreviewSaysWhatItsFeatureIs) {
     }
 }
 
+// English calls hit points "health" everywhere ("Blood 50/100" read as gore, not as a bar); the peer "Prince of the
+// Blood" is a title.
+TEST(ShippedWords, EnglishCallsHitPointsHealth) {
+    const std::regex blood(R"(\b[Bb]lood\b)");
+    eachText("en", [&](const std::string& where, const std::string& text) {
+        if (text.find("of the Blood") != std::string::npos) return;
+        static const std::regex placeholder("#[A-Za-z0-9_]+#");
+        EXPECT_FALSE(std::regex_search(std::regex_replace(text, placeholder, ""), blood)) << where << ": " << text;
+    });
+}
+
 }  // namespace
 }  // namespace ost::paint
