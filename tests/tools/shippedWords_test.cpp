@@ -219,5 +219,31 @@ TEST(ShippedWords, EnglishCallsHitPointsHealth) {
     });
 }
 
+// An English item that raises one attribute is named by that attribute's label ("Scroll of Strength" raised Force).
+TEST(ShippedWords, AnItemThatRaisesOneAttributeIsNamedByIt) {
+    const auto interface = mergeTexts(kData / "texts");
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    const auto& labels = interface.at("en");
+    const auto& items = tables.at("en");
+    const std::regex describe("Item_([0-9]+)_Describe");
+    int raising = 0;
+    for (const auto& [k, v] : items) {
+        std::smatch m;
+        const std::string key(k);
+        if (!std::regex_match(key, m, describe) || !v.is_string()) continue;
+        const std::string text(v.get_string());
+        for (const char* label : {"Public_Force", "Public_Intelligence", "Public_Politic", "Public_Charm"}) {
+            const auto& word = labels.at(label);
+            if (text.find("raises a minister's " + word + " ") == std::string::npos) continue;
+            ++raising;
+            const auto* name = items.if_contains("Item_" + m[1].str() + "_Name");
+            ASSERT_TRUE(name && name->is_string()) << key;
+            EXPECT_NE(std::string(name->get_string()).find(word), std::string::npos)
+                << name->get_string() << ": " << text;
+        }
+    }
+    EXPECT_GE(raising, 8);
+}
+
 }  // namespace
 }  // namespace ost::paint
