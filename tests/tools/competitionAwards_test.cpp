@@ -54,7 +54,7 @@ TEST_F(CompetitionAwards, EachStagesAndTiersAwardShowsAtAReadableSize) {
     const std::vector<CompetitionBoard> boards = {{"Limited", "", "Stage 1"},
                                                   {"Rank Up", "", "Ranks 1-1"},
                                                   {"Lanterns", "Rank Awards", "Ranks 1-1"},
-                                                  {"Barbarian", "Boxes", "Blood down to 25%"}};
+                                                  {"Barbarian", "Boxes", "Health down to 25%"}};
     try {
         enter();
         for (const char* window : {"LimitTimeActivity", "RankUpActivity"})
