@@ -36,7 +36,7 @@ TEST_F(DrivenGameTest, ClaimingAnAchievementSendsItsFirstStageFliesTheItemsAndMo
         driver.until("Barbarian");
         driver.wait(600);
         driver.tap("Barbarian");
-        driver.until("Health 100%  Vitality 150  Score 0  Rank 0");
+        driver.until("Health 100%  Vitality 150  Score 0  Rank none");
         driver.tap("Strike");
         driver.until("Health 88%  Vitality 144  Score 12  Rank 1");
         driver.tap("Achievements");

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -1747,6 +1748,71 @@ TEST_F(StandInGameTest, AnAlliancesPowerIsTheSumOfItsMembersPowerInEveryList) {
         if (round == 0) agree();
     }
     EXPECT_GT(membersPower(), alone) << "the accepted member's power joins the sum";
+}
+
+// A gift pack whose name names a resource ("Grand Silver Pack", "豪华粮草礼包") leads with that resource: the packs'
+// first award is the big picture of their row.
+TEST_F(StandInGameTest, EveryGiftPackLeadsWithTheResourceItsNameNames) {
+    Session s = loggedIn("device-packs");
+    act(s, 10011, {{"Name", "Lady Pack"}, {"Sex", 1}, {"Avatar", 3}});
+    std::ifstream file(std::string(OST_SOURCE_DIR) + "/data/texts/tc/store.json");
+    const auto names = parseObject(std::string(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_FALSE(names.empty());
+    const std::pair<std::int64_t, std::vector<std::string>> resources[] = {
+        {1, {"元宝", "Gold"}}, {2, {"银两", "Silver"}}, {3, {"粮草", "Grain"}}};
+    const auto gifts = objectAt(act(s, 11101, {{"IsPackage", 1}}).data(), "GiftData");
+    int named = 0;
+    for (const auto& [activity, pack] : gifts) {
+        for (const auto& e : pack.as_object().at("Data").as_array()) {
+            const auto& entry = e.as_object();
+            char key[32];
+            std::snprintf(key, sizeof key, "Gift_%03lld_Name", static_cast<long long>(number(entry, "NameId")));
+            const auto name = objectAt(names, key);
+            const auto lead = number(entry.at("ItemList").as_array().at(0).as_object(), "ItemId");
+            for (const auto& [item, words] : resources) {
+                for (const auto& [lang, word] : {std::pair{"zh-cn", words[0]}, std::pair{"en", words[1]}}) {
+                    if (text(name, lang).find(word) == std::string::npos) continue;
+                    ++named;
+                    EXPECT_EQ(lead, item) << activity << " " << key << " " << text(name, lang);
+                }
+            }
+        }
+    }
+    EXPECT_GE(named, 8) << "the silver and grain packs of both kinds, in two languages";
+}
+
+// Every rank, of the own server and across servers, runs from the highest value down with its places in order: the
+// intimacy rank once put 8800 above 9100.
+TEST_F(StandInGameTest, EveryRankRunsFromTheHighestValueDown) {
+    Session s = loggedIn("device-rank-order");
+    act(s, 10011, {{"Name", "Lady Ord"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto own = act(s, 11001).data();
+    const auto cross = [&](int type) { return act(s, 11004, {{"RankType", type}}).data(); };
+    const struct {
+        json::object answer;
+        const char* list;
+        const char* value;
+    } ranks[] = {{own, "RolePower", "Value"},
+                 {own, "RoleSection", "Value"},
+                 {own, "BeautyIntimacy", "Value"},
+                 {cross(11), "CrossPower", "Power"},
+                 {cross(12), "CrossAlliancePower", "Power"},
+                 {cross(13), "CrossIntimacy", "Intimacy"}};
+    for (const auto& r : ranks) {
+        SCOPED_TRACE(r.list);
+        const auto* list = r.answer.if_contains(r.list);
+        ASSERT_TRUE(list && list->is_array());
+        ASSERT_GE(list->as_array().size(), 2u);
+        std::int64_t last = std::numeric_limits<std::int64_t>::max(), place = 0;
+        for (const auto& row : list->as_array()) {
+            const auto value = number(row.as_object(), r.value);
+            EXPECT_LE(value, last);
+            last = value;
+            if (row.as_object().contains("Rank")) {
+                EXPECT_EQ(number(row.as_object(), "Rank"), ++place);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ std::string periodText(bool running) {
     return text(running ? "ActivityScreen_Txt_Running" : "ActivityScreen_Txt_Award");
 }
 
+std::string placeText(std::int64_t place) {
+    return place > 0 ? std::to_string(place) : text("ActivityScreen_Txt_Unranked");
+}
+
 std::int64_t dateOf(const json::object& cfg, std::string_view key) {
     const auto* v = cfg.if_contains(key);
     if (!v) return 0;

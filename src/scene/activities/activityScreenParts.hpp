@@ -30,6 +30,8 @@ void toast(const std::string& message);
 void ended();
 
 std::string periodText(bool running);
+/// A place on a rank, or "Not ranked" before the first score (the server sends place 0).
+std::string placeText(std::int64_t place);
 
 /// A date of a configuration, as seconds or as a date text.
 std::int64_t dateOf(const json::object& cfg, std::string_view key);

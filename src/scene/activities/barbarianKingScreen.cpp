@@ -481,7 +481,7 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
         langFill("BarbarianKingScene_Txt_State", {{"blood", std::int64_t(king.getBossBlood() * 100 + 0.5)},
                                                   {"vitality", num(king.getActServerData("Vitality"))},
                                                   {"score", num(king.getActServerData("selfScore"))},
-                                                  {"rank", num(king.getActServerData("selfRanking"))}}),
+                                                  {"rank", placeText(num(king.getActServerData("selfRanking")))}}),
         20, 24, 1001);
     const auto [from, to] = king.getDisplayTimeStr();
     board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1001);

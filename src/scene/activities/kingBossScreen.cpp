@@ -80,7 +80,7 @@ std::vector<ListRow> kingBossRows(ListBoard& board) {
 
 void kingBossHeader(ListBoard& board, platform::Group& header, int) {
     board.addHeaderLine(header,
-                        langFill("ActivityScreen_Txt_RankScore", {{"rank", num(kingBoss().getData("Rank"))},
+                        langFill("ActivityScreen_Txt_RankScore", {{"rank", placeText(num(kingBoss().getData("Rank")))},
                                                                   {"score", num(kingBoss().getData("Score"))}}),
                         20, 26, 1001);
 }

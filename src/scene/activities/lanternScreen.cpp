@@ -252,18 +252,22 @@ void openLanternStore(const Ref<ListBoard>& board) {
                  .intimacy = store->intimacy,
                  .tStage = store->tStage,
                  .tItems = goods,
-                 .actionListener = [board, act](const gameUI::activityUi::CreditBuyRequest& r,
-                                                gameUI::activityUi::CreditBuyDone done) {
-                     auto* open = board.get();
-                     if (!open) return;
-                     frame::mod<modules::ActivityMod>().action17404(act, r.itemId, r.itemCount.value_or(1), r.stage,
-                                                                    {[done](const json::value& answer) {
-                                                                         const auto* a = answer.if_object();
-                                                                         done(a ? num(*a, "Score") : 0,
-                                                                              a ? num(*a, "ExchangeTimes") : 0);
-                                                                     },
-                                                                     open->owner()});
-                 }});
+                 .actionListener =
+                     [board, act](const gameUI::activityUi::CreditBuyRequest& r,
+                                  gameUI::activityUi::CreditBuyDone done) {
+                         auto* open = board.get();
+                         if (!open) return;
+                         frame::mod<modules::ActivityMod>().action17404(act, r.itemId, r.itemCount.value_or(1), r.stage,
+                                                                        {[done](const json::value& answer) {
+                                                                             const auto* a = answer.if_object();
+                                                                             done(a ? num(*a, "Score") : 0,
+                                                                                  a ? num(*a, "ExchangeTimes") : 0);
+                                                                         },
+                                                                         open->owner()});
+                     },
+                 // The stages open with the lamp's level.
+                 .unlockTitle =
+                     std::make_pair(text("LanternScene_Txt_StageOpen"), text("LanternScene_Txt_StageLocked"))});
             shown->insert(panel.lock());
         },
         b->owner());

@@ -70,8 +70,9 @@ Ref<gameUI::gameUi::PopupBox> showShortItemDialog(ShortItemOptions o) {
     const auto [ways, named] = items.getItemJumpAndNoJumo(o.itemId);
     if (!named.empty()) {
         // Places that may have it but are not offered as a way out: named for the player to look.
+        const auto separator = ui().langFile("ItemComposeDialog_Separator");
         std::string places;
-        for (const auto& n : named) places += (places.empty() ? "" : ", ") + jumpLabel(n.sceneId);
+        for (const auto& n : named) places += (places.empty() ? "" : separator) + jumpLabel(n.sceneId);
         auto line = toolkit::common::newText(
             {.parent = Parent(content),
              .text = frame::sharpReplace(ui().langFile("ItemComposeDialog_Named"),

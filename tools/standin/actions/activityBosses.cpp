@@ -428,7 +428,7 @@ json::object kingBossState(const Call& call, const Role& role) {
         for (std::int64_t i = 0; i < kKingArmies; ++i) fresh.push_back(kKingBossFirstBlood);
         state["Blood"] = std::move(fresh);
     }
-    if (!state.contains("Score")) state["Score"] = 1;
+    if (!state.contains("Score")) state["Score"] = 0;
     return state;
 }
 
@@ -489,6 +489,9 @@ json::array awardLists(int n) {
     return out;
 }
 
+// The role's place: first once it has scored, none before.
+std::int64_t kingBossPlace(const json::object& state) { return numberIn(state, "Score") > 0 ? 1 : 0; }
+
 bool kingBossOpen(Call& call, const Role& role) {
     const auto phase = activityWindows::phaseOf(call, role, "KingBossActivity");
     return phase == "running" || phase == "award";
@@ -501,7 +504,7 @@ json::object kingBossScene(Call& call) {
     if (!kingBossOpen(call, *role)) return refused(call, "活动未开启", "The event is not open.");
     auto state = kingBossState(call, *role);
     return done({{"ActivityCfg", json::object{}},
-                 {"Rank", 1},
+                 {"Rank", kingBossPlace(state)},
                  {"Score", state["Score"]},
                  {"ArmyList", kingBossArmy(call, state)},
                  {"AnnouncementList", kingBossNotices()}});
@@ -522,7 +525,7 @@ json::object kingBossDialog(Call& call) {
                  {"CurBlood", kingBossBlood(state, pos)},
                  {"MaxBlood", kKingBossMaxBlood},
                  {"DieTime", call.now + 3600},
-                 {"Rank", 1},
+                 {"Rank", kingBossPlace(state)},
                  {"Score", state["Score"]},
                  {"AnnouncementList", kingBossNotices()},
                  {"LastRecoveryTime", call.now},
@@ -555,7 +558,7 @@ json::object kingBossAttack(Call& call) {
                  {"BuffEndTime", call.now + 420},
                  {"CurBlood", left},
                  {"DieTime", call.now + 3600},
-                 {"Rank", 1},
+                 {"Rank", kingBossPlace(state)},
                  {"Score", state["Score"]},
                  {"Vitality", 10},
                  {"KillRoleId", std::to_string(role->roleId) + "a"},

@@ -90,17 +90,22 @@ json::object storeCfg() {
     return {{"ActivityId", kStoreActivity}, {"Data", std::move(data)}};
 }
 
+// The packs are named, in order, a starter, a silver and a grain pack: each leads with what its name promises.
 json::array packEntries(std::int64_t firstItem, bool cash) {
+    struct Lead {
+        std::int64_t itemId, num;
+    };
+    constexpr Lead leads[] = {{1, 100}, {2, 20000}, {3, 30000}};  // gold, silver, grain
     json::array out;
     for (std::int64_t i = 0; i < 3; ++i) {
-        out.push_back(json::object{
-            {"StoreItemId", i + 1},
-            {"Price", cash ? 0.99 + double(i) * 4 : double(100 * (i + 1))},
-            {"ProductId", cash ? i + 1 : 0},
-            {"Limit", i + 1},
-            {"ItemList", itemList({{.itemId = 1, .num = 100 * (i + 1)}, {.itemId = firstItem + i, .num = 1}})},
-            {"NameId", cash ? 21 + i : 1 + i},
-            {"FLPercent", 200 + 100 * i}});
+        out.push_back(json::object{{"StoreItemId", i + 1},
+                                   {"Price", cash ? 0.99 + double(i) * 4 : double(100 * (i + 1))},
+                                   {"ProductId", cash ? i + 1 : 0},
+                                   {"Limit", i + 1},
+                                   {"ItemList", itemList({{.itemId = leads[i].itemId, .num = leads[i].num},
+                                                          {.itemId = firstItem + i, .num = 1}})},
+                                   {"NameId", cash ? 21 + i : 1 + i},
+                                   {"FLPercent", 200 + 100 * i}});
     }
     return out;
 }

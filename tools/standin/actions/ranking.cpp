@@ -29,7 +29,7 @@ struct Ranked {
     const char* ar;  ///< the name an Arabic client reads
     std::int64_t power, section, intimacy;
 };
-constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 5300, 8800},
+constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 5300, 9800},
                                {"Lord Qin", "秦侯", "اللورد تشين", 760000, 4205, 9100},
                                {"Duke Zhao", "赵国公", "الدوق تشاو", 540000, 3215, 4300}};
 /// The scripted players of the cross ranks: their server and alliance.
@@ -43,7 +43,7 @@ struct CrossRanked {
 };
 constexpr CrossRanked kCrossPlayers[] = {
     {{"Prince Li", "李亲王", "الأمير لي", 1450000, 0, 12000}, 7, "S7", "Jade Gate", "玉门", "بوابة اليشم"},
-    {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 0, 8800}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"},
+    {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 0, 9800}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"},
     {{"Lord Qin", "秦侯", "اللورد تشين", 760000, 0, 9100}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"}};
 
 json::object worship(const Call& call, const Role& role) {

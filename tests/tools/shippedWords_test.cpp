@@ -1,0 +1,249 @@
+// Rules over every shipped text of a language: Chinese punctuation and spacing, English articles, and texts that
+// name what their screens show (the barbarian king's moves, the lantern store's stages).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <regex>
+#include <set>
+#include <string_view>
+
+#include "paint/files.hpp"
+#include "paint/merge.hpp"
+
+namespace ost::paint {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(OST_SOURCE_DIR) / "data";
+
+// Every text of one language, with where it stands: the interface texts, the table texts, the story and the table
+// rows written in that language.
+void eachText(const std::string& lang, const std::function<void(const std::string&, const std::string&)>& f) {
+    const auto each = [&](const std::string& where, const json::value& v) {
+        if (v.is_string()) f(where, std::string(v.get_string()));
+        if (v.is_array())
+            for (const auto& x : v.as_array())
+                if (x.is_string()) f(where, std::string(x.get_string()));
+    };
+    const auto interface = mergeTexts(kData / "texts");
+    for (const auto& [key, text] : interface.at(lang)) f(key, text);
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    for (const auto& [key, v] : tables.at(lang)) each(key, v);
+    const auto story = json::parse(readFile(kData / "files/lang/story" / (lang + ".json")).value_or("{}"));
+    for (const auto& [key, v] : story.as_object()) each("story " + std::string(key), v);
+    for (const auto& entry : fs::directory_iterator(kData / "tables")) {
+        const auto rows = json::parse(readFile(entry.path()).value_or("[]"));
+        if (!rows.is_array()) continue;
+        for (const auto& row : rows.as_array()) {
+            const auto* o = row.if_object();
+            const auto* l = o ? o->if_contains("Lang") : nullptr;
+            if (!l || !l->is_string() || l->get_string() != lang) continue;
+            for (const auto& [field, v] : *o) each(entry.path().filename().string() + " " + std::string(field), v);
+        }
+    }
+}
+
+// The code points of a UTF-8 text (the shipped texts are well formed).
+std::u32string codePoints(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int n = b < 0x80 ? 1 : b < 0xe0 ? 2 : b < 0xf0 ? 3 : 4;
+        char32_t c = n == 1 ? b : b & (0x3f >> (n - 1));
+        for (int k = 1; k < n && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        out.push_back(c);
+        i += n;
+    }
+    return out;
+}
+
+// Chinese is written with full-width signs and no spaces around them: a half-width comma after a Han character, a
+// space after "，" or "、", and "第 1 天" beside "第1天" read as careless. Spaces between fields ("等级3  蜡烛5") and
+// between a label and its value stay.
+TEST(ShippedWords, ChineseTextsUseFullWidthSignsWithoutSpacesAroundThem) {
+    // Given word for word by the residence view's design.
+    const std::set<std::string> given = {"HomeScene_NewHomeScene_Steward_Speech"};
+    const auto han = [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; };
+    const auto in = [](std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; };
+    const auto fault = [&](const std::u32string& s) -> const char* {
+        const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : U'\0'; };
+        const auto afterSpaces = [&](std::size_t i) {
+            while (at(i) == U' ') ++i;
+            return i;
+        };
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const char32_t c = s[i], next = at(i + 1);
+            if (han(c) && in(U",;:!?()", next)) return "a half-width sign after a Han character";
+            if (in(U",;:!?()", c) && han(at(afterSpaces(i + 1)))) return "a half-width sign before a Han character";
+            if (in(U"，。、：；！？）", c) && next == U' ' && at(i + 2) != U' ')
+                return "a space after a full-width sign";
+            if (c == U' ' && i > 0 && s[i - 1] != U' ' && in(U"，。、：；！？（", next))
+                return "a space before a full-width sign";
+            if (c == U'第' && next == U' ') return "a space after 第";
+            if ((c == U'#' || (c >= U'0' && c <= U'9')) && next == U' ') {
+                const auto j = afterSpaces(i + 1);
+                if (in(U"天阶章关名轮层次", at(j)) && !han(at(j + 1))) return "a space before a counter";
+            }
+        }
+        return nullptr;
+    };
+    int texts = 0;
+    eachText("zh-cn", [&](const std::string& where, const std::string& text) {
+        ++texts;
+        if (given.contains(where)) return;
+        if (const char* what = fault(codePoints(text))) ADD_FAILURE() << where << ": " << what << ": " << text;
+    });
+    EXPECT_GT(texts, 3000);
+}
+
+// "A intermediate study": an English article agrees with the sound of the word after it.
+TEST(ShippedWords, EnglishSaysAnBeforeAVowel) {
+    const std::regex wrong(R"((^|[^A-Za-z'’])[Aa] (?!u[ns]?[aeiou]|use|one|uni|Uni|eu|Eu|once)[aeiouAEIOU])");
+    int texts = 0;
+    eachText("en", [&](const std::string& where, const std::string& text) {
+        ++texts;
+        EXPECT_FALSE(std::regex_search(text, wrong)) << where << ": " << text;
+    });
+    EXPECT_GT(texts, 3000);
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The barbarian king's introduction names the moves that its buttons offer, and the lantern's store speaks of the
+// lamp's level, which opens its stages, in every complete language.
+TEST(ShippedWords, ActivityTextsNameWhatTheirScreensShow) {
+    const auto interface = mergeTexts(kData / "texts");
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        const auto& texts = interface.at(lang);
+        ASSERT_TRUE(texts.contains("BarbarianKingScene_Txt_Intro"));
+        const auto intro = lower(texts.at("BarbarianKingScene_Txt_Intro"));
+        for (const char* move :
+             {"BarbarianKingScene_Attack1", "BarbarianKingScene_Attack2", "BarbarianKingScene_Attack3"}) {
+            ASSERT_TRUE(texts.contains(move));
+            EXPECT_NE(intro.find(lower(texts.at(move))), std::string::npos) << texts.at(move) << " in " << intro;
+        }
+        const auto& level = texts.at("LanternScene_Txt_Lamp");
+        for (const char* stage : {"LanternScene_Txt_StageOpen", "LanternScene_Txt_StageLocked"}) {
+            ASSERT_TRUE(texts.contains(stage));
+            const auto& text = texts.at(stage);
+            for (const char* other : {"亲密", "intimacy", "مودة"})
+                EXPECT_EQ(text.find(other), std::string::npos) << stage << ": " << text;
+            const std::string lv = lang == std::string("en") ? "level" : lang == std::string("ar") ? "مستوى" : "级";
+            EXPECT_NE(text.find(lv), std::string::npos) << stage << ": " << text << " (the lamp reads " << level << ")";
+        }
+    }
+    // A store's two headings are worded alike: the open stage's is the locked stage's with its state.
+    const auto& zh = interface.at("zh-cn");
+    for (const auto& [open, locked] : {std::pair{"Ui_ActivityUi_Text_CreditUnlock", "Ui_ActivityUi_Text_CreditLock"},
+                                       std::pair{"LanternScene_Txt_StageOpen", "LanternScene_Txt_StageLocked"},
+                                       std::pair{"ValentineScene_Txt_StageOpen", "ValentineScene_Txt_StageLocked"}}) {
+        std::string expected = zh.at(locked);
+        expected.replace(expected.rfind("解锁"), std::string("解锁").size(), "已解锁");
+        EXPECT_EQ(zh.at(open), expected) << open;
+    }
+}
+
+// A button and the board that it opens call the feature by one name ("Feats" opened "Achievements", "七日福利" opened
+// "七日登录").
+TEST(ShippedWords, AButtonAndTheBoardItOpensShareTheirName) {
+    const auto interface = mergeTexts(kData / "texts");
+    const std::pair<const char*, const char*> pairs[] = {
+        {"MainUi_BottomActiveDialog_Text_Achievement", "AchieveScene_Title"},
+        {"ItemComposeDialog_Jump_16", "AchieveScene_Title"},
+        {"PlaceMap_TopActivityDialog_Btn_7Days", "SevenDaysScene_Title"}};
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        const auto& texts = interface.at(lang);
+        for (const auto& [button, title] : pairs) {
+            SCOPED_TRACE(std::string(lang) + " " + button);
+            ASSERT_TRUE(texts.contains(button) && texts.contains(title));
+            EXPECT_EQ(texts.at(button), texts.at(title));
+        }
+    }
+}
+
+// The player card joins each label straight to its value: in a language written with spaces the label ends with one
+// ("Force:18385" beside "Alliance: Cloud Pavilion").
+TEST(ShippedWords, ThePlayerCardsLabelsStandApartFromTheirValues) {
+    const auto interface = mergeTexts(kData / "texts");
+    for (const char* lang : {"en", "ar"}) {
+        const auto& texts = interface.at(lang);
+        for (const char* label :
+             {"Ui_GameUi_ShowRoleInformation_Text_AllianceName", "Ui_GameUi_ShowRoleInformation_Text_AllianceId",
+              "Ui_GameUi_ShowRoleInformation_Text_CheckPoint", "Public_Force_With_Comma",
+              "Public_Intelligence_With_Comma", "Public_Politic_WithComma", "Public_Charm_With_Comma"}) {
+            SCOPED_TRACE(std::string(lang) + " " + label);
+            ASSERT_TRUE(texts.contains(label));
+            EXPECT_TRUE(texts.at(label).ends_with(": ")) << texts.at(label);
+        }
+    }
+}
+
+// Each feature that the preview shows before it opens says what it is: one template line for every feature ("X: a new
+// part of court life.") says nothing.
+TEST(ShippedWords, EveryFeaturePreviewSaysWhatItsFeatureIs) {
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    const std::regex key("PreviewSys_[0-9]+_DetailedSysDescribe");
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        std::set<std::string> bodies;
+        int previews = 0;
+        for (const auto& [k, v] : tables.at(lang)) {
+            if (!std::regex_match(std::string(k), key) || !v.is_string()) continue;
+            ++previews;
+            std::string text(v.get_string());
+            // What follows the feature's name.
+            for (const std::string colon : {"：", ": "})
+                if (const auto at = text.find(colon); at != std::string::npos) text = text.substr(at + colon.size());
+            EXPECT_TRUE(bodies.insert(text).second) << k << " says what another preview says: " << text;
+        }
+        EXPECT_GE(previews, 16);
+    }
+}
+
+// English calls hit points "health" everywhere ("Blood 50/100" read as gore, not as a bar); the peer "Prince of the
+// Blood" is a title.
+TEST(ShippedWords, EnglishCallsHitPointsHealth) {
+    const std::regex blood(R"(\b[Bb]lood\b)");
+    eachText("en", [&](const std::string& where, const std::string& text) {
+        if (text.find("of the Blood") != std::string::npos) return;
+        static const std::regex placeholder("#[A-Za-z0-9_]+#");
+        EXPECT_FALSE(std::regex_search(std::regex_replace(text, placeholder, ""), blood)) << where << ": " << text;
+    });
+}
+
+// An English item that raises one attribute is named by that attribute's label ("Scroll of Strength" raised Force).
+TEST(ShippedWords, AnItemThatRaisesOneAttributeIsNamedByIt) {
+    const auto interface = mergeTexts(kData / "texts");
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    const auto& labels = interface.at("en");
+    const auto& items = tables.at("en");
+    const std::regex describe("Item_([0-9]+)_Describe");
+    int raising = 0;
+    for (const auto& [k, v] : items) {
+        std::smatch m;
+        const std::string key(k);
+        if (!std::regex_match(key, m, describe) || !v.is_string()) continue;
+        const std::string text(v.get_string());
+        for (const char* label : {"Public_Force", "Public_Intelligence", "Public_Politic", "Public_Charm"}) {
+            const auto& word = labels.at(label);
+            if (text.find("raises a minister's " + word + " ") == std::string::npos) continue;
+            ++raising;
+            const auto* name = items.if_contains("Item_" + m[1].str() + "_Name");
+            ASSERT_TRUE(name && name->is_string()) << key;
+            EXPECT_NE(std::string(name->get_string()).find(word), std::string::npos)
+                << name->get_string() << ": " << text;
+        }
+    }
+    EXPECT_GE(raising, 8);
+}
+
+}  // namespace
+}  // namespace ost::paint
