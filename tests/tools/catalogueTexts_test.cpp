@@ -82,13 +82,7 @@ std::vector<std::string> faultsOf(const std::vector<const platform::Text*>& text
     return faults;
 }
 
-struct CatalogueTexts : testing::TestWithParam<const char*>, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct CatalogueTexts : LoggedInLanguage<> {};
 
 TEST_P(CatalogueTexts, EveryScreensTextsAreWholeAndFinished) {
     const auto names = catalogue.names();

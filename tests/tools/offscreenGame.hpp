@@ -86,4 +86,14 @@ struct OffscreenGame {
     }
 };
 
+/// A test run once in each language of its parameter, logged in on a screen of `Width` x `Height` pixels.
+template <int Width = 450, int Height = 800>
+struct LoggedInLanguage : testing::TestWithParam<const char*>, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(Width, Height, GetParam()));
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+};
+
 }  // namespace ost::drive

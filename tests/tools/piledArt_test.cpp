@@ -228,13 +228,7 @@ TEST_F(PiledArt, TheDuelsChooserShowsTheMinistersFaceInItsRing) {
         << "the face stands " << offset << " below the middle of the ring's " << box[3] - box[1] << " pixels";
 }
 
-struct NamePlates : testing::TestWithParam<const char*>, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct NamePlates : LoggedInLanguage<> {};
 
 // The campaign order's name tags: each caption, which shrinks to fit 126 wide, stands inside its plate clear of the
 // plate's rim, on the tabs of the pier, the campaign (a boss's name) and the alliance raid, at the window's size.

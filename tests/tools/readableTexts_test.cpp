@@ -66,13 +66,7 @@ const toolkit::myWidget::InputBox* findInputBox(const platform::Object& root) {
     return nullptr;
 }
 
-struct ReadableTexts : testing::TestWithParam<const char*>, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(750, 1334, GetParam()));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-
+struct ReadableTexts : LoggedInLanguage<750, 1334> {
     ost::test::DrawnFrame frame() {
         EXPECT_TRUE(platform->drawNow());
         return {platform->screen()->readPixels(), platform->screen()->letterbox()};

@@ -33,13 +33,7 @@ void englishTexts(const platform::Object& root, std::set<std::string>& out) {
         for (const auto& c : g->children()) englishTexts(*c, out);
 }
 
-struct SamplesInTheirLanguage : testing::TestWithParam<const char*>, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct SamplesInTheirLanguage : LoggedInLanguage<> {};
 
 /// The samples whose words are their own, by the start of their names.
 constexpr const char* kOwnWords[] = {"toolkit.", "scene.placeMap.inAppNoticeDialog", "scene.placeMap.mailDialog"};

@@ -50,13 +50,7 @@ const std::set<std::string> kBeyondTheEdges = {"scene.placeMap.mainScene",
                                                "chatScene.chatBar",
                                                "chatScene.teamChatBar"};
 
-struct ScreenFit : testing::TestWithParam<const char*>, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct ScreenFit : LoggedInLanguage<> {};
 
 TEST_P(ScreenFit, EveryScreenKeepsItsTextsWithinTheScreensWidth) {
     const auto names = catalogue.names();

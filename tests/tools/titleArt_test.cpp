@@ -36,13 +36,7 @@ void findAll(platform::Object& root, std::vector<T*>& out) {
 // A board's title (30 px) may shrink a little to fit between its ornaments, not to a small print.
 constexpr double kLeastTitleSize = 24;
 
-struct TitleArt : testing::TestWithParam<const char*>, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(450, 800, GetParam()));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct TitleArt : LoggedInLanguage<> {};
 
 TEST_P(TitleArt, TheBackButtonStandsClearOfTheOrnamentsBesideTheTitle) {
     const auto names = catalogue.names();
