@@ -242,6 +242,39 @@ TEST_F(RenderTest, DrawingWithoutAPictureGivesThePixelsOfAWhitePicture) {
     EXPECT_TRUE(pixels == withPicture) << "drawing without a picture changed pixels";
 }
 
+TEST_F(RenderTest, APictureUnderWhiteVerticesDrawsTheTexelsThatItsTintedDrawingGives) {
+    // Pictures at full alpha under white vertices, over a gradient: one to one, scaled, turned, mirrored, in every
+    // blend mode and clipped. The same scene again with a twin of each picture in its batch, tinted to an
+    // alpha that leaves every pixel as it is, draws them all through the tinted program: the pixels must not move.
+    auto picture =
+        texture(4, 2, {0xFF000080, 0x00FF00FF, 0x0000FF40, 0xFFFFFF00, 0x80402010, 0x102030FF, 0xFFFF00C0, 0x00000000});
+    auto build = [&](Stage& s, bool twins) {
+        auto back = create<Quad>(s, 100, 100, kRed);
+        back->x = back->y = 50;
+        back->colors = {Color{0.9f, 0.2f, 0.1f, 1}, kGreen, Color{0.1f, 0.3f, 0.8f, 1}, Color{0.5f, 0.5f, 0.5f, 1}};
+        const BlendMode modes[] = {BlendMode::Normal, BlendMode::Add, BlendMode::Multiply, BlendMode::Screen};
+        const auto place = [&](Parent parent, int i) {
+            for (int twin = 0; twin < (twins ? 2 : 1); ++twin) {
+                auto q = create<Quad>(parent, 4 + 5 * (i % 3), 2 + 3 * (i % 4), twin ? Color{1, 1, 1, 0.001f} : kWhite);
+                q->x = 12 + 24 * (i % 4), q->y = 10 + 20 * (i / 4), q->rotation = 11 * (i % 5);
+                q->xScale = i % 2 ? -1.5 : 1, q->texture = picture, q->blendMode = modes[(i / 2) % 4];
+            }
+        };
+        for (int i = 0; i < 16; ++i) place(Parent(s), i);
+        auto box = create<Container>(s, 30, 30);
+        box->x = 50, box->y = 88, box->rotation = 15;
+        for (int i = 16; i < 20; ++i) place(Parent(box), i);
+    };
+    build(*stage, false);
+    const RenderStats alone = draw();
+    const std::string white = pixels;
+    EXPECT_GE(alone.pictureDraws, 4) << "the pictures did not draw from their texels alone";
+    stage = std::make_unique<Stage>(Size{100, 100});
+    build(*stage, true);
+    EXPECT_EQ(draw().pictureDraws, 0);
+    EXPECT_TRUE(pixels == white) << "the pictures drawn from their texels alone differ from their tinted drawing";
+}
+
 TEST_F(RenderTest, ContainersClipTheirChildrenAlsoRotatedAndNested) {
     background(kBlue);
     auto box = create<Container>(*stage, 40, 40);

@@ -129,6 +129,11 @@ std::string spriteShade() {
            "vec4 shade() {\n  return texture2D(u_tex, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);\n}\n";
 }
 
+std::string pictureShade() {
+    return "uniform sampler2D u_tex;\n"
+           "vec4 shade() {\n  return texture2D(u_tex, v_uv);\n}\n";
+}
+
 std::string colourShade() { return "vec4 shade() {\n  return vec4(v_color.rgb * v_color.a, v_color.a);\n}\n"; }
 
 }  // namespace ost::platform

@@ -48,5 +48,8 @@ std::string spriteShade();
 /// The same for drawing without a picture: the vertex colour alone, premultiplied, which is what the texture of one
 /// white texel times that colour gives, without reading the texel for every pixel.
 std::string colourShade();
+/// The same for a picture under white vertices at full alpha: the texel alone, which is what the texel times that
+/// colour gives, without interpolating and multiplying the colour for every pixel.
+std::string pictureShade();
 
 }  // namespace ost::platform

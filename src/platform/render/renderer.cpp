@@ -42,6 +42,7 @@ Renderer::Renderer(Folders folders)
       programs_(std::make_unique<ProgramCache>()),
       spritePrograms_(kMaxMasks + 1, nullptr),
       colourPrograms_(kMaxMasks + 1, nullptr),
+      picturePrograms_(kMaxMasks + 1, nullptr),
       pool_(std::make_unique<TargetPool>()) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
@@ -173,7 +174,8 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
         drawParts(recording_, parts, fbo, lb, timeMs, {0, 0, 0, 1});
         ++framesDrawnInPart_;
     }
-    last_.drawCalls += layers.drawCalls, last_.triangles += layers.triangles, last_.effects += layers.effects;
+    last_.drawCalls += layers.drawCalls, last_.pictureDraws += layers.pictureDraws;
+    last_.triangles += layers.triangles, last_.effects += layers.effects;
     std::swap(recording_, lastRecording_);
     lastValid_ = true;
     lastFbo_ = fbo;
@@ -186,7 +188,8 @@ void Renderer::updateLayers(const FrameRecorder& recording, const Letterbox& lb,
     for (const auto& layer : recording.layers()) {
         updateLayers(*layer->latest_, lb, timeMs, stats);  // the layers that it draws from their pictures, first
         if (updateLayer(*layer, lb, timeMs)) {
-            stats.drawCalls += last_.drawCalls, stats.triangles += last_.triangles, stats.effects += last_.effects;
+            stats.drawCalls += last_.drawCalls, stats.pictureDraws += last_.pictureDraws;
+            stats.triangles += last_.triangles, stats.effects += last_.effects;
         }
     }
 }
@@ -463,6 +466,9 @@ void Renderer::drawTriangles(const Texture* texture, std::span<const Vertex> ver
     if (trimmed) commands_.back().trimmed = true;
     const auto base = std::uint32_t(queuedVertices_.size());
     append(queuedVertices_, vertices);
+    if (commands_.back().white)
+        commands_.back().white = std::all_of(queuedVertices_.begin() + base, queuedVertices_.end(),
+                                             [](const GpuVertex& v) { return (v.r & v.g & v.b & v.a) == 255; });
     for (std::size_t i = 0; i < whole; ++i) queuedIndices_.push_back(base + indices[i]);
     Command& batch = commands_.back();
     batch.indexCount += std::uint32_t(whole);
@@ -512,7 +518,7 @@ void Renderer::flush() {
     uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, queuedIndices_.size() * sizeof(std::uint32_t), queuedIndices_.data(),
                  iboBytes_);
     GlProgram* program = nullptr;
-    bool projected[2][kMaxMasks + 1] = {};
+    bool projected[3][kMaxMasks + 1] = {};
     std::int64_t maskSet = -1, boundTexture = -1, stencil = -1;
     std::optional<BlendMode> blend;
     bool colour = true;
@@ -526,11 +532,13 @@ void Renderer::flush() {
         // Without a picture (and for a clip's stencil quad) the white texel would be read for every pixel only to
         // multiply by one: the colour program draws the same pixels without reading it.
         const bool plain = clip || c.texture == white_->glName();
-        GlProgram& wanted = plain ? colourProgram(masks) : spriteProgram(masks);
+        // A picture under white vertices at full alpha is multiplied by one: its program reads the texel alone.
+        const int kind = plain ? 0 : c.white ? 1 : 2;
+        GlProgram& wanted = kind == 0 ? colourProgram(masks) : kind == 1 ? pictureProgram(masks) : spriteProgram(masks);
         if (&wanted != program) {
             program = &wanted;
             glUseProgram(program->id());
-            if (!std::exchange(projected[plain][masks], true)) setProjection(*program);
+            if (!std::exchange(projected[kind][masks], true)) setProjection(*program);
             maskSet = -1;
         }
         if (masks > 0 && maskSet != std::int64_t(c.maskSet)) {
@@ -556,6 +564,7 @@ void Renderer::flush() {
         glDrawRangeElements(GL_TRIANGLES, c.lowest, c.highest, GLsizei(c.indexCount), GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(std::uintptr_t(c.firstIndex) * sizeof(std::uint32_t)));
         if (!clip) ++stats_.drawCalls;
+        if (kind == 1) ++stats_.pictureDraws;
     }
     if (!colour) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     if (scissored) applyScissor(nullptr);
@@ -601,6 +610,12 @@ void Renderer::applyStencil(int depth) {
 GlProgram& Renderer::spriteProgram(int masks) {
     GlProgram*& program = spritePrograms_.at(std::size_t(masks));
     if (!program) program = &programs_->get("sprite", spriteShade(), masks);
+    return *program;
+}
+
+GlProgram& Renderer::pictureProgram(int masks) {
+    GlProgram*& program = picturePrograms_.at(std::size_t(masks));
+    if (!program) program = &programs_->get("picture", pictureShade(), masks);
     return *program;
 }
 

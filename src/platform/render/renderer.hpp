@@ -38,7 +38,8 @@ struct RenderTarget;
 
 /// What the last frame cost; `drive`'s `stats` and the tests read it.
 struct RenderStats {
-    int drawCalls = 0;  ///< draws of colour (the stencil work of clips is not counted)
+    int drawCalls = 0;     ///< draws of colour (the stencil work of clips is not counted)
+    int pictureDraws = 0;  ///< of them, pictures under white vertices at full alpha, drawn from their texels alone
     int triangles = 0;
     int effects = 0;
 };
@@ -191,6 +192,8 @@ private:
         /// leave the pixels beneath as they are (see `drawnArea`), it is drawn only there, within the part drawn.
         bool trimmed = false;
         PixelArea trim;
+        /// Every vertex of its draws is white at full alpha: the picture's texels are drawn as they are.
+        bool white = true;
     };
     /// Starts a command at the end of the queue, in the masks and clips in force; the batch stays open for more
     /// triangles of its texture and blend mode when it is a colour batch.
@@ -226,6 +229,8 @@ private:
     std::vector<KnownProgram> knownPrograms_;
     GlProgram& findEffectProgram(const Effect& effect, int pass, int masks);
     GlProgram& spriteProgram(int masks);
+    /// The program of a picture drawn under white vertices at full alpha, by mask count.
+    GlProgram& pictureProgram(int masks);
     /// The program of drawing without a picture (the white texture stands for none), by mask count.
     GlProgram& colourProgram(int masks);
     /// A texture of premultiplied pixels, rows `rowPixels` pixels apart.
@@ -249,8 +254,9 @@ private:
 
     Folders folders_;
     std::unique_ptr<ProgramCache> programs_;
-    std::vector<GlProgram*> spritePrograms_;  ///< by mask count, made on first use: every batch asks for one
-    std::vector<GlProgram*> colourPrograms_;  ///< the same, for batches without a picture
+    std::vector<GlProgram*> spritePrograms_;   ///< by mask count, made on first use: every batch asks for one
+    std::vector<GlProgram*> colourPrograms_;   ///< the same, for batches without a picture
+    std::vector<GlProgram*> picturePrograms_;  ///< the same, for pictures under white vertices at full alpha
     std::unique_ptr<TargetPool> pool_;
     std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
     std::shared_ptr<Texture> white_;
