@@ -1,6 +1,7 @@
 // The store: sold-out goods go last, gift-pack entries in buy order, the cheapest entry, the open packs and the
 // cash pack's countdown, and which answers change the buy records.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "economyFixture.hpp"
@@ -128,6 +129,23 @@ TEST_F(StoreTest, APackIsOpenThroughBothEndsOfItsWindowAndItsKeyStays) {
     EXPECT_EQ(store().getGiftOpenState(), std::make_pair(false, true)) << "IsCash other than 1 is an ordinary pack";
     EXPECT_EQ(store().getCashGiftId(), 3) << "the key of a closed pack is not cleared";
     EXPECT_EQ(store().getGiftId(), 4);
+}
+
+TEST_F(StoreTest, ThePacksOnSaleComeWithTheLoginRecordAndEachLoginTakesItsOwn) {
+    const std::string packs = fmt::format(
+        R"({{"7": {{"CashStartTime": {}, "CashEndTime": {}, "IsCash": 1, "Data": [{{"StoreItemId": 2, "Price": 0.99}}]}},
+             "8": {{"CashStartTime": {}, "CashEndTime": {}, "IsCash": 0}}}})",
+        kNow - 10, kNow + 100, kNow - 10, kNow + 100);
+    const auto sent = http.sent.size();
+    start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 1}, "GiftData": )" + packs + "}");
+    EXPECT_EQ(store().getGiftOpenState(), std::make_pair(true, true)) << "open from the login on, with no query";
+    EXPECT_EQ(store().getCashGiftId(), 7);
+    EXPECT_EQ(store().getGiftDataByKey(7)->Data.at(0).StoreItemId, 2);
+    EXPECT_EQ(http.sent.size(), sent) << "the login's packs cost no request";
+
+    start(R"({"RoleData": {"Gold": 0}, "RoleBase": {"Rid": 2}})");
+    EXPECT_TRUE(store().getGiftDatas().empty()) << "a login without packs on sale keeps none of the last account's";
+    EXPECT_EQ(store().getGiftOpenState(), std::make_pair(false, false));
 }
 
 TEST_F(StoreTest, TheCountdownTicksAtOnceAndFlagsTheLastSeventyTwoHours) {

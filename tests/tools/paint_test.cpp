@@ -881,6 +881,29 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
+// The guide's pointing finger taps and never turns edge-on: in every frame of its sheet the hand stands whole, wider
+// than a third of the frame, so that no moment of the guide shows a sliver in place of the hand.
+TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
+    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources/assets/pack/effect/guide.png");
+    ASSERT_TRUE(png);
+    const Surface page = decodePng(*png);
+    cairo_surface_t* s = page.get();
+    const int stride = cairo_image_surface_get_stride(s), h = page.height();
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    constexpr int kFrames = 10, kFrame = 96;
+    ASSERT_EQ(page.width(), kFrames * kFrame);
+    for (int f = 0; f < kFrames; ++f) {
+        int first = kFrame, last = -1;
+        for (int x = 0; x < kFrame; ++x)
+            for (int y = 0; y < h; ++y)
+                if (data[y * stride + (f * kFrame + x) * 4 + 3] > 240) {  // the hand itself, not the glow behind it
+                    first = std::min(first, x), last = std::max(last, x);
+                    break;
+                }
+        EXPECT_GT(last - first + 1, kFrame / 3) << "frame " << f + 1;
+    }
+}
+
 // The map's side column writes each activity's name over the lower edge of its 90 high plate (from 19 below the
 // plate's middle down): an activity's 80 high picture keeps its picture above that, so that the name is not written
 // across the demon's face ("Barbarian") or the crown ("King Boss").

@@ -44,11 +44,13 @@ struct ArtEntry {
     std::vector<std::vector<int>> rowFrameSizes;  ///< sheet: [w, h] of the frames of each row, where rows differ
     std::vector<std::string> frameNames;          ///< sheet: the frames' names in motion order; absent: "1", "2", ...
     bool sheetModule = false;
-    bool shine = false;              ///< sheet: a band of light sweeping across each frame (a button's light), no burst
-    int shineMargin = 0;             ///< shine: the clear edge on each side, where the light overhangs its button
-    bool laurel = false;             ///< sheet: two sprigs of leaves rising to either side (a title's laurel)
-    bool rim = false;                ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside
-    bool halo = false;               ///< sheet: a wide soft light with pale turning rays (a room's light)
+    bool shine = false;   ///< sheet: a band of light sweeping across each frame (a button's light), no burst
+    int shineMargin = 0;  ///< shine: the clear edge on each side, where the light overhangs its button
+    bool laurel = false;  ///< sheet: two sprigs of leaves rising to either side (a title's laurel)
+    bool rim = false;     ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside
+    bool halo = false;    ///< sheet: a wide soft light with pale turning rays (a room's light)
+    bool press = false;   ///< sheet: the emoji, upright and whole in every frame, presses towards the top left and back
+                          ///< (a pointing finger's tap)
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
@@ -68,8 +70,8 @@ struct ArtEntry {
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
-            laurel, rim, halo, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform, volume,
-            plots, sea, tile, offset)
+            laurel, rim, halo, press, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform,
+            volume, plots, sea, tile, offset)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

@@ -745,6 +745,9 @@ void paintHaloFrame(cairo_t* cr, const Variant& v, double t, double fw, double f
     cairo_pattern_destroy(glow);
 }
 
+// How far a pressing emoji moves towards its point at the deepest of its tap, as a share of the frame's side.
+constexpr double kPressReach = 0.1;
+
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     if (item.entry.halo) return paintHaloFrame(cr, v, t, fw, fh);
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
@@ -773,6 +776,10 @@ void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double 
         }
         fillVertical(cr, -side / 2, side / 2, {kGoldLight, kGold});
         cairo_new_path(cr);
+    } else if (item.entry.press) {  // a finger taps: it moves a little towards its point and back, never edge-on
+        cairo_rotate(cr, -2 * M_PI * t);
+        const double push = kPressReach * side * std::sin(M_PI * t);
+        drawEmoji(cr, emoji, -push, -push, side * 0.72);
     } else {  // an emoji turns about its upright axis, as a spinning coin does
         cairo_rotate(cr, -2 * M_PI * t);
         cairo_scale(cr, std::max(0.12, std::abs(std::cos(M_PI * t))), 1);

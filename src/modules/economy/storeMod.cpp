@@ -23,6 +23,8 @@ constexpr session::ActionId kCashChance = 11104;
 // The countdown's flag: less than this many whole hours left.
 constexpr std::int64_t kSoonHours = 72;
 constexpr std::int64_t kTextMaxHours = 48;
+// The field of the login record that holds the packs on sale.
+constexpr std::string_view kLoginPacks = "GiftData";
 
 struct DataRequest {
     std::int64_t IsPackage = 0;
@@ -74,7 +76,8 @@ bool cheaper(const GiftEntry& a, const GiftEntry& b) {
 
 void StoreMod::init() {
     store_ = {};
-    packs_.clear();
+    // The packs on sale come with the login record, so that the map knows them from its arrival on.
+    packs_ = mod<session::DataMod>().getTbData<GiftPacks>(kLoginPacks).value_or(GiftPacks{});
     buyRecords_.clear();
     giftId_ = 0;
     cashGiftId_ = 0;

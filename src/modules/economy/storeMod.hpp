@@ -3,7 +3,8 @@
 // (ordinary packs and cash packs), with a countdown to the end of the open cash pack.
 //
 // What callers may rely on:
-// - Everything is empty (keys 0) when the module starts and on every login.
+// - Everything is empty (keys 0) when the module starts and on every login, but for the gift packs on sale, which
+//   the login record brings (`GiftData`, the same map as the packs' query answers).
 // - The store list changes only with `netStoreData` of the store list; the buy records are replaced by
 //   `netStoreData` and `action11103`, merged by `action11104` and set by `setRoleBuyRecord`; a purchase
 //   (`netStoreBuy`) leaves them alone.

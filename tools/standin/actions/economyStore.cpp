@@ -1,5 +1,6 @@
 // The store and the gift packs: a list of goods sold for gold with buy limits, an ordinary pack and a cash pack on
-// sale for a week from the role's first look, and the role's buy counts.
+// sale for a week from the role's first look, and the role's buy counts. The packs on sale ride on the login record,
+// so the map knows them from the arrival on, and on the answer of the packs' query.
 
 #include <fmt/format.h>
 
@@ -186,9 +187,17 @@ json::object cashChance(Call& call) {
     return done(std::move(answer));
 }
 
+// The packs on sale, in the login record: the map's gift button and the login's cash-gift notice read them at once.
+void loginShare(Call& call, const Role& role, json::object& record) {
+    const auto state = stateOf(call, role);
+    call.store.setFeatureState(role.roleId, kState, state);
+    record["GiftData"] = giftPacks(state);
+}
+
 }  // namespace
 
 void economyStore(Registry& registry) {
+    registry.loginShare("economyStore", loginShare);
     registry.action(game::kService, "11101", data);
     registry.action(game::kService, "11102", buy);
     registry.action(game::kService, "11103", cashRecords);
