@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -311,6 +312,75 @@ TEST(ShippedTexts, AChaptersStoryNamesItsBossAsItsCardDoes) {
             }
         }
         EXPECT_GT(spoken, 0) << code;
+    }
+}
+
+// Each place and foe of the campaign has a name of its own: two keys of the campaign's names (chapters, their bosses
+// and camps, the section castles, the phases' enemies, the cities and the world map's regions) never read alike in a
+// language, so a later chapter does not bring back an earlier one's boss under his old name.
+TEST(ShippedTexts, NoTwoPlacesOrFoesOfTheCampaignShareAName) {
+    const auto tables = std::filesystem::path(OST_BUILD_DIR) / "resources/tables";
+    const std::vector<std::pair<const char*, std::vector<const char*>>> fields{
+        {"TcChapterCfg.json", {"Name", "BossName", "BossBuilding"}},
+        {"TcSectionCfg.json", {"Name"}},
+        {"TcPhaseCfg.json", {"Name"}},
+        {"TcCity.json", {"Name"}},
+        {"TcMaps.json", {"MapName"}}};
+    std::set<std::string> keys;
+    for (const auto& [table, names] : fields) {
+        const auto rows = test::readJsonFile(tables / table);
+        for (const auto& row : rows.as_array())
+            for (const char* field : names) keys.insert(std::string(row.at(field).as_string()));
+    }
+    ASSERT_GT(keys.size(), 100u);
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        std::map<std::string, std::string> owner;
+        for (const auto& key : keys) {
+            const auto* text = texts.tcText(key);
+            ASSERT_TRUE(text && std::holds_alternative<std::string>(*text)) << code << ": " << key;
+            const auto [at, fresh] = owner.emplace(std::get<std::string>(*text), key);
+            EXPECT_TRUE(fresh) << code << ": " << key << " and " << at->second << " both read \"" << at->first << "\"";
+        }
+    }
+}
+
+// Three numbers that players compare have three labels in every language: the role's power (the sum of every
+// attribute, on the player card, the rankings and the alliance's rows), a minister's combat power (on his card, the
+// boss instance and the voyages) and the Force attribute. Each screen's label of one number is the same word.
+TEST(ShippedTexts, PowerCombatPowerAndForceHaveALabelEach) {
+    const std::vector<std::vector<const char*>> numbers{
+        {"Ui_GameUi_ShowRoleInformation_Text_Power", "Public_Power", "AllianceScene_Row_MemberText",
+         "DiplomacyScene_Friends_Text_Line"},
+        {"MinisterScene_MinisterScene_Content_Power", "MinisterScene_MinisterScene_Txt_SortId",
+         "InstanceScene_Txt_Power", "AllianceTrade_Row_MinisterText", "CrossWarScene_Board_Power"},
+        {"Public_Force", "Public_Force_With_Comma"}};
+    // A text's label: its words before the first number, without the colon.
+    const auto label = [](std::string text) {
+        if (text.starts_with("#state#")) text.erase(0, 7);
+        text = text.substr(0, text.find('#'));
+        for (const std::string end : {" ", "\u00a0", ":", "：", "\u200f"})
+            while (text.ends_with(end) || text.starts_with(end))
+                text = text.ends_with(end) ? text.substr(0, text.size() - end.size()) : text.substr(end.size());
+        return text;
+    };
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        std::map<std::string, std::size_t> owner;
+        for (std::size_t n = 0; n < numbers.size(); ++n) {
+            std::set<std::string> labels;
+            for (const char* key : numbers[n]) {
+                labels.insert(label(std::string(texts.langFile(key))));
+            }
+            EXPECT_EQ(labels.size(), 1u) << code << ": number " << n << " has the labels "
+                                         << fmt::format("\"{}\"", fmt::join(labels, "\", \""));
+            for (const auto& l : labels) {
+                const auto [at, fresh] = owner.emplace(l, n);
+                EXPECT_TRUE(fresh) << code << ": \"" << l << "\" labels numbers " << at->second << " and " << n;
+            }
+        }
     }
 }
 

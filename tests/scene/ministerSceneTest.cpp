@@ -467,6 +467,48 @@ TEST_F(MinisterScreensTest, TheSpecialHaloOpensItsSkillsByHaloLevelAndLocksTheFi
     EXPECT_EQ(named(*plain, "haloSkill3")->alpha, 1);
 }
 
+// The attribute details explain each value whole: the aptitude's share, the pills and what the linked beauty and the
+// halo add come to the attribute that the block's head line shows, also when the beauty's skill raises all four.
+TEST_F(MinisterScreensTest, TheAttributeDetailsAddUpToEachValue) {
+    login(unlocked(1, 1, R"(, "PillAdd": [3, 0, 2, 0])"));
+    auto& wives = client->mod<modules::WivesMod>();
+    wives.setWivesInfo(1, "IsUnlock", 1);
+    wives.setWivesInfo(1, "Skills", 1, 1);  // her first skill at level 1
+    const auto* r = ministers().get_minister_info(1);
+    ASSERT_NE(r, nullptr);
+    ASSERT_GT(r->BeautyAdd[0], 0) << "beauty 1's first skill raises every attribute";
+    for (int typ : {1, 2}) {
+        auto box = ministerDialog::createAttrDetailDialog({.parent = screen, .id = 1, .typ = typ, .posY = 1000});
+        const auto texts = textsIn(*box);
+        // The figure that stands `step` places from the `block`-th text `label` (0 for the first block).
+        const auto figure = [&](const std::string& label, int block, int step) -> std::int64_t {
+            int seen = 0;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                if (texts[i] != label || seen++ != block) continue;
+                const auto at = std::ptrdiff_t(i) + step;
+                if (at < 0 || std::size_t(at) >= texts.size()) break;
+                return std::stoll(texts[std::size_t(at)]);
+            }
+            ADD_FAILURE() << "no figure beside \"" << label << "\" in block " << block;
+            return -1;
+        };
+        const char* heads[4] = {
+            "MinisterScene_MiniSterDialog_MilitaryAttributes", "MinisterScene_MiniSterDialog_BusinessAttributes",
+            "MinisterScene_MiniSterDialog_FarmAttributes", "MinisterScene_MiniSterDialog_ArmyAttributes"};
+        for (int i = 0; i < 4; ++i) {
+            const std::int64_t value = r->attribute(i + 1);
+            const auto head = frame::sharpReplace(text("MinisterScene_MiniSterDialog_TalentName"),
+                                                  frame::TextArgMap{{"name", text(heads[i])}, {"number", value}}, "en");
+            EXPECT_NE(std::find(texts.begin(), texts.end(), head), texts.end()) << head;
+            const auto parts = figure(text("MinisterScene_MiniSterDialog_AptitudeAddition"), i, 1) +
+                               figure(text("MinisterScene_MiniSterDialog_DanAddition"), i, 1) +
+                               figure(text("MinisterScene_MiniSterDialog_OtherAddition"), i, -1);
+            EXPECT_EQ(parts, value) << head << " (form " << typ << ")";
+        }
+        box.remove();
+    }
+}
+
 TEST_F(MinisterScreensTest, SpecialtiesAndTheAptitudeAddition) {
     login(unlocked(1, 1) + "," + unlocked(2, 1));
     EXPECT_EQ(ministerDialog::getSpecialty(1, true), "");  // no flag

@@ -108,7 +108,7 @@ void reachRelicFight(FestivalPendingAnswers& t) {
     t.tapIfShown("Enrol");
     if (!t.showsPart("(my counsellor)")) {
         d.tap("Send");
-        d.until("Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a04");
+        d.until("Level\u00a060  Combat power\u00a050  Sent\u00a00  To grid\u00a04");
         d.tap("Send");
     }
     d.until("Grid 4 (my counsellor)");

@@ -58,9 +58,9 @@ TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheir
         driver.tap("Enrol");
         driver.until("Grid 1");
         driver.tap("Send");
-        driver.until("Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a04");
+        driver.until("Level\u00a060  Combat power\u00a050  Sent\u00a00  To grid\u00a04");
         const auto* picked = findGroup(platform.stage().root(), [](const platform::Group& g) {
-            return hasText(g, "Level\u00a060  Power\u00a050  Sent\u00a00  To grid\u00a04");
+            return hasText(g, "Level\u00a060  Combat power\u00a050  Sent\u00a00  To grid\u00a04");
         });
         ASSERT_NE(picked, nullptr);
         EXPECT_TRUE(std::ranges::any_of(picked->children(), [](const auto& c) {

@@ -39,11 +39,20 @@ namespace {
 
 modules::KingBossMod& kingBoss() { return frame::mod<modules::KingBossMod>(); }
 
+/// A row's title: the army's boss by his name ("KingBossScene_Txt_BossName" followed by his BossId), with the army's
+/// number; a boss that the texts do not name is called by his army alone.
+std::string armyTitle(std::int64_t pos, std::int64_t bossId, const std::vector<std::string>& bossNames) {
+    if (bossId < 1 || std::size_t(bossId) > bossNames.size())
+        return langFill("KingBossScene_Txt_Position", {{"pos", pos}});
+    return langFill("KingBossScene_Txt_ArmyBoss", {{"pos", pos}, {"name", bossNames[std::size_t(bossId - 1)]}});
+}
+
 std::vector<ListRow> kingBossRows(ListBoard& board) {
     auto self = board.self();
     std::vector<ListRow> rows;
     const auto* army = kingBoss().getData2("kingBossSceneData", "ArmyList");
     if (!army || !army->is_array()) return rows;
+    const auto bossNames = ui().client().dictionaries().langSeries("KingBossScene_Txt_BossName");
     std::int64_t pos = 0;
     for (const auto& e : army->get_array()) {
         ++pos;
@@ -51,7 +60,7 @@ std::vector<ListRow> kingBossRows(ListBoard& board) {
         if (!o) continue;
         ListRow row{
             .picture = "assets/unpack/activity/icon/kingBoss.png",
-            .title = langFill("KingBossScene_Txt_Position", {{"pos", pos}}),
+            .title = armyTitle(pos, num(*o, "BossId"), bossNames),
             .text = langFill("KingBossScene_Txt_Blood", {{"have", num(*o, "CurBlood")}, {"need", num(*o, "MaxBlood")}}),
             .buttonText = text("KingBossScene_Btn_Attack")};
         row.onButton = [self, pos] {

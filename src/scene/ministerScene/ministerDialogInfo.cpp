@@ -98,6 +98,9 @@ std::string fill(const std::string& text, const frame::TextArgs& args) {
     return frame::sharpReplace(text, args, ui().langCode());
 }
 
+/// Entry `i` of a minister's list of four, 0 where the list is short.
+std::int64_t entryOf(const std::vector<std::int64_t>& list, std::size_t i) { return i < list.size() ? list[i] : 0; }
+
 }  // namespace
 
 std::int64_t aptitudeAddition(std::int64_t level, double aptitude) {
@@ -123,10 +126,21 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
         auto icon = gameUI::gameUi::getMinisterAttriIcon(i + 1, o.id);
         box->insert(icon.lock());
         icon->x = -w / 2 + 60, icon->y = by + 25;
-        line(*box,
-             trFill("MinisterScene_MiniSterDialog_TalentName",
-                    frame::TextArgMap{{"name", tr(kAttrLabels[i])}, {"number", r->attribute(i + 1)}}),
-             -w / 2 + 100, by, big);
+        const double headX = -w / 2 + 100;
+        auto head = line(*box,
+                         trFill("MinisterScene_MiniSterDialog_TalentName",
+                                frame::TextArgMap{{"name", tr(kAttrLabels[i])}, {"number", r->attribute(i + 1)}}),
+                         headX, by, big);
+        // What the linked beauty and the group halo add stands beside the value, so that the block's three figures
+        // add up to it.
+        const std::int64_t other = entryOf(r->BeautyAdd, std::size_t(i)) + entryOf(r->HaloAdd, std::size_t(i));
+        const double otherRight = w / 2 - 40;
+        auto otherValue = line(*box, std::to_string(other), otherRight, by, small, 1006, 2);
+        const double otherEnd = otherRight - otherValue->width() - kPairInset;
+        auto otherLabel = line(*box, tr("MinisterScene_MiniSterDialog_OtherAddition"), otherEnd, by, small, 1001, 2);
+        const double otherRoom = otherEnd - (headX + head->width() + kPairInset);
+        if (const double f = otherRoom / otherLabel->width(); f < 1 && f > 0)
+            otherLabel->xScale *= f, otherLabel->yScale *= f;
         auto panel = gameUI::gameUi::createNinePatchImgWithType(
             {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = 46});
         box->insert(panel.lock());
@@ -140,8 +154,7 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
         const double room = -10 - value->width() - kPairInset - left;
         if (const double f = room / label->width(); f < 1 && f > 0) label->xScale *= f, label->yScale *= f;
         line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), 20, by + 48, small);
-        const std::int64_t pill = std::size_t(i) < r->PillAdd.size() ? r->PillAdd[std::size_t(i)] : 0;
-        line(*box, std::to_string(pill), right, by + 48, small, 1006, 2);
+        line(*box, std::to_string(entryOf(r->PillAdd, std::size_t(i))), right, by + 48, small, 1006, 2);
     }
     const double nameY = y + 60 + blockH * 4 + 10;
     const auto* row = m.get_minister_setting(o.id);

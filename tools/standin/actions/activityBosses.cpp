@@ -408,9 +408,9 @@ void barbarianPoll(Call& call, const Role& role, json::object& keys) {
     if (achievementCounts::claimable(call, role, kBarbarian, true)) keys["BarbarianKingAchievementServer"] = 1;
 }
 
-// The king boss: eight armies, each led by a boss of 100 blood that stands at 50 when the role first comes. An attack
-// deals 30 a blow to the boss it names and adds the damage to the role's score; a boss brought to 0 falls, and a
-// fresh one stands at full blood in its place.
+// The king boss: eight armies, each led by a boss of its own (BossId the army's number) of 100 blood that stands at
+// 50 when the role first comes. An attack deals 30 a blow to the boss it names and adds the damage to the role's
+// score; a boss brought to 0 falls, and a fresh one stands at full blood in its place.
 constexpr std::int64_t kKingArmies = 8;
 constexpr std::int64_t kKingBossMaxBlood = 100;
 constexpr std::int64_t kKingBossFirstBlood = 50;
@@ -440,7 +440,7 @@ std::int64_t& kingBossBlood(json::object& state, std::int64_t pos) {
 json::array kingBossArmy(const Call& call, json::object& state) {
     json::array army;
     for (std::int64_t pos = 1; pos <= kKingArmies; ++pos)
-        army.push_back(json::object{{"BossId", 1},
+        army.push_back(json::object{{"BossId", pos},
                                     {"CurBlood", kingBossBlood(state, pos)},
                                     {"MaxBlood", kKingBossMaxBlood},
                                     {"DieTime", call.now + 3600}});
@@ -520,7 +520,7 @@ json::object kingBossDialog(Call& call) {
     auto state = kingBossState(call, *role);
     return done({{"BuffType", 1},
                  {"BuffEndTime", call.now + 420},
-                 {"BossId", 1},
+                 {"BossId", pos},
                  {"BossGuid", "boss-" + std::to_string(pos)},
                  {"CurBlood", kingBossBlood(state, pos)},
                  {"MaxBlood", kKingBossMaxBlood},
