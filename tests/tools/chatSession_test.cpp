@@ -3,6 +3,8 @@
 // dialog while they run, and logging out with the dialog open, must bring the live display objects, timers,
 // transitions and listeners back to what the map held before.
 
+#include <algorithm>
+
 #include "scene/chatScene/chatDialog.hpp"
 #include "session/login/loginMod.hpp"
 #include "sessionReading.hpp"
@@ -132,6 +134,37 @@ TEST_F(ChatSession, TheInputFieldRisesWithItsSendButtonAndStaysWithItAfterASend)
             driver.until("3s");
             driver.until("Send");
         }
+    } catch (const CommandFailed& e) {
+        FAIL() << e.what();
+    }
+}
+
+// While the keyboard is up the panel stands half a screen higher, and its list with it: the rows that rise past the
+// tab bar are hidden under it, so the top bar, the title and the tabs show just what they showed before.
+TEST_F(ChatSession, TheRisenListStaysUnderTheTabBar) {
+    try {
+        enterSeeded({{"RoleData.Lv", "5"}});
+        driver.open("chatScene.chatDialog");  // a history that fills the list
+        driver.until("World");
+        settle();
+        const auto world = findText(driver.texts(), "World");
+        ASSERT_TRUE(world);
+        const double tabsFoot = world->bounds.yMax;
+        const auto above = [&] {
+            std::vector<std::string> out;
+            for (const auto& t : driver.texts())
+                if ((t.bounds.yMin + t.bounds.yMax) / 2 < tabsFoot) out.push_back(t.text);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        const auto atRest = above();
+        const auto restY = heightOf(driver.texts(), "Send");
+        driver.tap(kInputField);
+        driver.wait(500);  // the panel has risen
+        const auto risenY = heightOf(driver.texts(), "Send");
+        ASSERT_TRUE(restY && risenY);
+        ASSERT_LT(*risenY, *restY - 100) << "the panel rose over the keyboard";
+        EXPECT_EQ(above(), atRest) << formatTexts(driver.texts());
     } catch (const CommandFailed& e) {
         FAIL() << e.what();
     }

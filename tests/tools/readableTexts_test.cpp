@@ -24,8 +24,11 @@
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/text_field.hpp"
+#include "platform/display/shapes.hpp"
+#include "scene/chapterScene/battleMap.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
+#include "scene/mail/mailDialog.hpp"
 #include "session/role/roleMod.hpp"
 #include "support/contrast.hpp"
 #include "support/temp_dir.hpp"
@@ -792,6 +795,63 @@ TEST_P(ReadableTexts, TheBossBarsFiguresRead) {
     ASSERT_FALSE(shown.empty());
     EXPECT_GE(ost::test::drawnContrastIn(frame(), shown.back()->contentBounds()), kLeastContrast)
         << GetParam() << ": the boss bar's figures as drawn do not read clearly";
+}
+
+// The mail list's titles, on the light band at the top of each row.
+TEST_P(ReadableTexts, TheMailListsTitlesReadOnTheirBands) {
+    driver.open("scene.placeMap.mailDialog");
+    driver.wait(1500);
+    std::vector<const scene::placeMap::mailDialog::MailRow*> rows;
+    collectShown(platform->stage().root(), rows);
+    const auto f = frame();
+    const Rect screen{0, 0, toolkit::ui().SCREEN_W(), toolkit::ui().SCREEN_H()};
+    int measured = 0;
+    for (const auto* row : rows) {
+        const auto* title = row->title.get();
+        if (!title || title->text().empty()) continue;
+        const Rect b = title->contentBounds();
+        if (b.yMin < screen.yMin || b.yMax > screen.yMax) continue;
+        ++measured;
+        EXPECT_GE(ost::test::leastContrastAlong(f, *title), kLeastContrast)
+            << GetParam() << ": the mail title \"" << title->text() << "\" does not read clearly";
+    }
+    EXPECT_GE(measured, 3) << formatTexts(driver.texts());
+}
+
+// The phase battle's panels stand over the rolling ground: moving the ground beneath them changes nothing drawn
+// inside their shades, so no tree or sheaf of the ground shows over their words.
+TEST_P(ReadableTexts, TheBattlesPanelsHideTheGroundBeneathThem) {
+    driver.open("scene.chapterScene.battleDialog");
+    driver.wait(3000);
+    std::vector<const scene::chapterScene::BattleMap*> grounds;
+    collectShown(platform->stage().root(), grounds);
+    ASSERT_EQ(grounds.size(), 1u);
+    auto* ground = const_cast<scene::chapterScene::BattleMap*>(grounds.front());
+    // The panels' shades: the two top panels and the strip under the bottom bar.
+    std::vector<const platform::Shape*> shapes;
+    collectShown(platform->stage().root(), shapes);
+    std::vector<Rect> shades;
+    for (const auto* s : shapes) {
+        const Rect b = s->contentBounds();
+        if (b.height() >= 100 && b.height() <= 200 && b.width() >= 300) shades.push_back(b);
+    }
+    ASSERT_EQ(shades.size(), 3u) << "two top panels and the bottom bar";
+    const auto before = frame();
+    for (const auto& copy : {ground->first, ground->second}) copy->x += 37, copy->y += 61;  // across the stripes
+    const auto after = frame();
+    constexpr double kInset = 16;  // the rounded corners' rim lets the ground show beside them
+    for (const auto& b : shades) {
+        const Vec2 lo = before.box.contentToPixels({b.xMin + kInset, b.yMin + kInset}),
+                   hi = before.box.contentToPixels({b.xMax - kInset, b.yMax - kInset});
+        int changed = 0, all = 0;
+        for (int y = int(lo.y); y < int(hi.y); ++y)
+            for (int x = int(lo.x); x < int(hi.x); ++x, ++all) {
+                const unsigned char *p = before.at(x, y), *q = after.at(x, y);
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 6) ++changed;
+            }
+        EXPECT_EQ(changed, 0) << GetParam() << ": the ground shows through the panel at " << b.xMin << "," << b.yMin
+                              << " (" << changed << " of " << all << " pixels changed)";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableTexts, testing::Values("en", "zh-cn", "ar"),

@@ -68,6 +68,9 @@ void checkSheet(ArtEntry& e, const std::string& source, const std::string& what)
     if (e.frames < 1 || e.frames > e.grid[0] * e.grid[1]) fail(source, what, "\"frames\" does not fit the grid");
     if (!e.frameNames.empty() && int(e.frameNames.size()) != e.frames)
         fail(source, what, "\"frameNames\" must name every frame");
+    for (const auto& name : e.labelled)
+        if (std::find(e.frameNames.begin(), e.frameNames.end(), name) == e.frameNames.end())
+            fail(source, what, "\"labelled\" names the frame \"" + name + "\" that \"frameNames\" lacks");
     if (!e.rowFrameSizes.empty() &&
         (int(e.rowFrameSizes.size()) != e.grid[1] ||
          std::any_of(e.rowFrameSizes.begin(), e.rowFrameSizes.end(),

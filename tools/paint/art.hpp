@@ -33,6 +33,7 @@ struct ArtEntry {
     double radius = 0;           ///< mask "rounded" and button/panel corner radius (0: the look's own)
     std::string shapePath;       ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
     bool plate = false;          ///< icon: draw a round plate under the emoji
+    bool plain = false;          ///< panel: a light board with a thin rim and no wooden frame, for a base tinted in use
     std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
     double band = 0;             ///< frame: a dark plate this high inside the top rim, for the light figures set there
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
@@ -43,6 +44,7 @@ struct ArtEntry {
     std::vector<int> frameSize;                   ///< sheet: [w, h] of one frame
     std::vector<std::vector<int>> rowFrameSizes;  ///< sheet: [w, h] of the frames of each row, where rows differ
     std::vector<std::string> frameNames;          ///< sheet: the frames' names in motion order; absent: "1", "2", ...
+    std::vector<std::string> labelled;  ///< sheet pack: frames whose foot carries a label: their emoji stands above it
     bool sheetModule = false;
     bool shine = false;   ///< sheet: a band of light sweeping across each frame (a button's light), no burst
     int shineMargin = 0;  ///< shine: the clear edge on each side, where the light overhangs its button
@@ -69,9 +71,9 @@ struct ArtEntry {
     std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, sheetModule, shine, shineMargin,
-            laurel, rim, halo, press, animation, skins, prop, scale, weather, frequencies, chord, duration, waveform,
-            volume, plots, sea, tile, offset)
+            plain, badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, labelled, sheetModule,
+            shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, weather, frequencies, chord,
+            duration, waveform, volume, plots, sea, tile, offset)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

@@ -31,7 +31,22 @@ double radiusFor(const Canvas& c, double fallback) {
     return std::min(r, c.corner);
 }
 
+// A base that the client tints stays light and even, so that the tint comes out as the colour asked for and the
+// words on it keep their contrast; a thin rim marks its edge.
+void paintPlainPanel(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double r = radiusFor(c, 10);
+    roundedRect(cr, 0.5, 0.5, c.w - 1, c.h - 1, r);
+    fillVertical(cr, 0.5, c.h - 0.5, {c.v.light, c.v.base});
+    cairo_new_path(cr);
+    roundedRect(cr, 1, 1, c.w - 2, c.h - 2, r - 0.5);
+    setColor(cr, c.v.dark, 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 void paintPanel(const Canvas& c) {
+    if (c.item.entry.plain) return paintPlainPanel(c);
     cairo_t* cr = c.cr;
     const double r = radiusFor(c, 14);
     const Variant& wood = *findVariant("wood");
@@ -827,20 +842,25 @@ bool isLettering(const std::string& glyph) {
     return std::all_of(glyph.begin(), glyph.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
+// The share of a labelled frame that its label covers at the foot, and the emoji's size above it.
+constexpr double kLabelFoot = 0.3, kLabelledEmoji = 0.56;
+
 // A frame of a pack of still pictures: its own emoji, upright, on a soft glow; lettering fills the frame, rimmed.
-void paintPackFrame(cairo_t* cr, const Variant& v, const std::string& emoji, double fw, double fh) {
+// A labelled frame keeps its foot for the label that the client writes there: the emoji stands smaller, above it.
+void paintPackFrame(cairo_t* cr, const Variant& v, const std::string& emoji, double fw, double fh, bool labelled) {
     if (isLettering(emoji)) {
         drawLettering(cr, emoji, fw, fh, v.light);
         return;
     }
     const double side = std::min(fw, fh);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
+    const double cy = labelled ? fh * (1 - kLabelFoot) / 2 + 2 : fh / 2;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, cy, 0, fw / 2, cy, side / 2);
     cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.5);
     cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);
-    drawEmoji(cr, emoji, fw / 2, fh / 2, side * 0.72);
+    drawEmoji(cr, emoji, fw / 2, cy, side * (labelled ? kLabelledEmoji : 0.72));
 }
 
 // A sheet whose `emoji` lists one per frame is a pack of still pictures; any other sheet is an animation.
@@ -857,9 +877,12 @@ void paintSheet(const Canvas& c) {
         cairo_rectangle(c.cr, 0, 0, r.w, r.h);
         cairo_clip(c.cr);
         const auto frame = std::size_t(motion[std::size_t(i)]);
-        if (isPack)
-            paintPackFrame(c.cr, c.v, emoji[frame], r.w, r.h);
-        else
+        if (isPack) {
+            const auto names = frameNamesOf(e);
+            const bool labelled = frame < names.size() &&
+                                  std::find(e.labelled.begin(), e.labelled.end(), names[frame]) != e.labelled.end();
+            paintPackFrame(c.cr, c.v, emoji[frame], r.w, r.h, labelled);
+        } else
             paintSheetFrame(c.cr, c.item, c.v, place[frame], r.w, r.h);
         cairo_restore(c.cr);
     }

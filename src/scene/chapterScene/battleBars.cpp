@@ -30,7 +30,7 @@ constexpr double kHealthX = 16, kHealthY = kTopY + 122, kHealthW = 330, kHealthH
 constexpr Color kHealthTrack = Color::rgb255(40, 24, 16, 220);
 constexpr Color kOwnHealth = Color::rgb255(60, 120, 230);
 constexpr Color kEnemyHealth = Color::rgb255(210, 40, 40);
-constexpr Color kPanelShade = Color::rgb255(20, 12, 8, 150);
+constexpr Color kPanelShade = Color::rgb255(20, 12, 8);  // opaque: the rolling ground never shows through
 
 // Bottom bar, measured from the screen's bottom.
 // The bar and the buttons keep within the screen's lowest 100, which the guide lights when its line (whose middle

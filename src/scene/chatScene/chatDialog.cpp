@@ -55,7 +55,13 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
              },
          .notAutoDelete = true});
     insert(board.lock());
-    panel_ = platform::create<Group>(Parent(*this));
+    // The panel rises over the keyboard inside a clip that starts under the tab bar: what rises above it is hidden,
+    // and the top bar, the title and the tabs stay clear.
+    auto clip = platform::create<platform::Container>(Parent(*this), l.SCREEN_W, 2 * l.SCREEN_H);
+    clip->anchorX = clip->anchorY = 0;
+    panelClip_ = clip;
+    auto lifted = platform::create<Group>(Parent(clip));
+    panel_ = platform::create<Group>(Parent(lifted));
     auto strip = platform::create<Group>(Parent(panel_));
     noticeStrip_ = strip;
     auto stripBg = platform::create<platform::Rectangle>(Parent(strip), l.SCREEN_W, kNoticeH);
@@ -105,11 +111,20 @@ void ChatDialog::build(Ref<ChatBar> chatBar, int tab, std::optional<std::string>
                                                             .setInputVisible = [self](bool visible) {
                                                                 if (auto* d = self.get()) d->setInputVisible(visible);
                                                             }});
+    clipUnderTabs();
     buildInput();
     selectTab(tab == kCrossTab && cross >= 2 ? kCrossTab : std::clamp(tab, kWorldTab, kPrivateTab), rid);
     // Inside a host that is mirrored already (the main map in a right-to-left language) a second mirroring would
     // undo the host's and turn the dialog's texts back to front.
     if (!frame::reverseUI::mirroredAbove(*this)) frame::reverseUI::reverseUI(*this);
+}
+
+void ChatDialog::clipUnderTabs() {
+    auto* clip = panelClip_.get();
+    if (!clip || clip->children().empty()) return;
+    const double top = tabs_ ? tabs_->contentBounds().yMax : kTabsY + ui().client().layout().TOP_MOVE_Y;
+    clip->y = top;
+    clip->children().front()->y = -top;  // the panel keeps the dialog's own coordinates
 }
 
 void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {

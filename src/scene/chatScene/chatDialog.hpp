@@ -19,6 +19,7 @@
 #include "frame/module.hpp"
 #include "modules/social/chatRecords.hpp"
 #include "platform/controls/scroll_view.hpp"
+#include "platform/display/container.hpp"
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
 #include "platform/time/scheduler.hpp"
@@ -86,6 +87,8 @@ public:
 
 private:
     void buildInput();
+    /// Places the panel's clip so that it starts at the tab bar's lower edge.
+    void clipUnderTabs();
     void openShield();
     void loadTab(int tab);
     void openPrivate(std::optional<std::string> partner);
@@ -127,6 +130,7 @@ private:
     std::vector<platform::Ref<platform::Group>> rows_;
     std::vector<double> rowHeights_;
     platform::Ref<platform::Group> panel_;
+    platform::Ref<platform::Container> panelClip_;  ///< shows the panel only under the tab bar
     platform::Ref<platform::ScrollView> listView_;
     platform::Ref<toolkit::myWidget::TabBar> tabs_;
     platform::Ref<toolkit::myWidget::InputBox> input_;
