@@ -139,6 +139,7 @@ std::function<void()> warClose(const gameUI::skipScene::JumpParams& p) {
         if (close) close();
         if (!fromHall) return;
         auto& a = alliance();
+        frame::delayedCall(0, [] { gameUI::skipScene::show(gameUI::skipScene::ALLIANCE_SCENE); }, {.owner = a.owner()});
     };
 }
 
