@@ -137,7 +137,9 @@ std::function<void()> warClose(const gameUI::skipScene::JumpParams& p) {
     const bool fromHall = p.lastSceneName == kAllianceSceneName;
     return [close = p.callBackFunc, fromHall] {
         if (close) close();
-        if (!fromHall) return;
+        // The board also goes when the whole client is taken down; there is no hall to open then.
+        const auto* client = frame::Client::current();
+        if (!fromHall || !client || !client->hasReLib()) return;
         auto& a = alliance();
         frame::delayedCall(0, [] { gameUI::skipScene::show(gameUI::skipScene::ALLIANCE_SCENE); }, {.owner = a.owner()});
     };
