@@ -121,7 +121,11 @@ void TobrinAPI::socialLogin(const std::string& platform, const std::string& kind
         appMain_.deviceLogin();
         return;
     }
-    if (!listed(platform)) return;
+    if (!listed(platform)) {
+        // A network that this build cannot sign in with: a bind is told that it failed instead of doing nothing.
+        if (kind == "bind") core_.services.ui.toast(core_.texts.text("bindFail"));
+        return;
+    }
     core_.state.setSocialLoginType(kind.empty() ? "login" : kind);
     social_.login(platform, isChange);
 }

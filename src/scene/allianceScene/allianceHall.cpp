@@ -6,8 +6,10 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/alliance/allianceMod.hpp"
+#include "modules/alliance/allianceWarMod.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
 #include "scene/allianceScene/allianceScene.hpp"
 #include "scene/allianceScene/allianceView.hpp"
@@ -178,6 +180,22 @@ ListRow noticeRow(const Ref<ListBoard>& self) {
     return notice;
 }
 
+/// The war opened from the hall: the alliance and the war are read first, and the war's back leads to the hall.
+void openWarFromHall() {
+    alliance().action11601({[] {
+                                auto& war = frame::mod<modules::alliance::AllianceWarMod>();
+                                war.action11651({[] {
+                                                     gameUI::skipScene::JumpParams params;
+                                                     params.lastSceneName = std::string(kAllianceSceneName);
+                                                     gameUI::openScreen({.name = kAllianceWarSceneName,
+                                                                         .mode = gameUI::ScreenMode::Scene,
+                                                                         .params = params});
+                                                 },
+                                                 war.owner()});
+                            },
+                            alliance().owner()});
+}
+
 /// The doors of the hall: the chat and the war leave the alliance view, the other boards go over the hall.
 void addDoorRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self, const std::shared_ptr<AllianceView>& view) {
     struct Door {
@@ -193,11 +211,11 @@ void addDoorRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self, const s
              if (auto* root = view->root.get()) root->removeSelf();
              chatScene::showChatDialog(chatScene::kAllianceTab);
          }},
-        // The war is a scene of its own: the jump reads the alliance and the war first.
+        // The war is a scene of its own, read as its jump reads it; it leads back to the hall.
         {"AllianceScene_Row_War", "AllianceScene_Btn_War", kFlagPicture,
          [view] {
              if (auto* root = view->root.get()) root->removeSelf();
-             gameUI::skipScene::show(gameUI::skipScene::ALLIANCEWAR_SCENE);
+             openWarFromHall();
          }},
         {"AllianceScene_Row_Trade", "AllianceScene_Btn_Trade", kBoatPicture,
          [self] { openOverHall(self, newTradeBoard); }},

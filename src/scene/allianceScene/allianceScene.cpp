@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "frame/reLib.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/alliance/allianceMod.hpp"
@@ -66,6 +67,7 @@ Ref<ListBoard> allianceBoard(const std::shared_ptr<AllianceView>& view) {
         {.title = text("AllianceScene_Title"),
          .tabs = {text("AllianceScene_Tab_Hall"), text("AllianceScene_Tab_Members"), text("AllianceScene_Tab_Apply"),
                   text("AllianceScene_Tab_Donate"), text("AllianceScene_Tab_Exchange")},
+         .tabIndex = view->firstTab,
          .rows = [view](ListBoard& b, int tab) -> std::vector<ListRow> {
              switch (tab) {
                  case 2:
@@ -109,8 +111,9 @@ void showBoard(const std::shared_ptr<AllianceView>& view) {
 
 }  // namespace
 
-Ref<Group> newAllianceView(std::function<void()> onClose) {
+Ref<Group> newAllianceView(std::function<void()> onClose, int tab) {
     auto view = std::make_shared<AllianceView>();
+    view->firstTab = tab;
     view->root = platform::create<Group>(ui().stage());
     view->root->name = kAllianceSceneName;
     view->onClose = std::move(onClose);
@@ -126,10 +129,29 @@ Ref<Group> newAllianceView(std::function<void()> onClose) {
     return view->root;
 }
 
+namespace {
+
+/// What the war's close does: the caller's close, and, when the war was opened from the hall, the hall again once
+/// the map is back (the war leaves for the map, as it does when the router opened it).
+std::function<void()> warClose(const gameUI::skipScene::JumpParams& p) {
+    const bool fromHall = p.lastSceneName == kAllianceSceneName;
+    return [close = p.callBackFunc, fromHall] {
+        if (close) close();
+        // The board also goes when the whole client is taken down; there is no hall to open then.
+        const auto* client = frame::Client::current();
+        if (!fromHall || !client || !client->hasReLib()) return;
+        auto& a = alliance();
+        frame::delayedCall(0, [] { gameUI::skipScene::show(gameUI::skipScene::ALLIANCE_SCENE); }, {.owner = a.owner()});
+    };
+}
+
+}  // namespace
+
 void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue& catalogue) {
     using gameUI::skipScene::JumpParams;
-    gameUI::gameUi::defineViewScene(scenes, catalogue, kAllianceSceneName, frame::ScreenKind::Overlay,
-                                    [](const JumpParams& p) { return newAllianceView(p.callBackFunc); });
+    gameUI::gameUi::defineViewScene(
+        scenes, catalogue, kAllianceSceneName, frame::ScreenKind::Overlay,
+        [](const JumpParams& p) { return newAllianceView(p.callBackFunc, p.defaultTab.value_or(1)); });
     gameUI::gameUi::defineViewScene(scenes, catalogue, kTradeSceneName, frame::ScreenKind::Overlay,
                                     [](const JumpParams& p) { return Ref<Group>(newTradeBoard(p.callBackFunc)); });
     gameUI::gameUi::defineViewScene(scenes, catalogue, kStoreName, frame::ScreenKind::Overlay,
@@ -142,7 +164,7 @@ void defineAllianceScenes(platform::SceneManager& scenes, frame::ScreenCatalogue
         });
     gameUI::gameUi::defineViewScene(
         scenes, catalogue, kAllianceWarSceneName, frame::ScreenKind::Scene, [](const JumpParams& p) {
-            return Ref<Group>(newAllianceWarBoard(p.isBattlefield.value_or(false), p.callBackFunc));
+            return Ref<Group>(newAllianceWarBoard(p.isBattlefield.value_or(false), warClose(p)));
         });
 }
 

@@ -19,10 +19,12 @@ inline constexpr const char* kTradeSceneName = "scene.allianceTradeScene.allianc
 inline constexpr const char* kStoreName = "allianceScene.allianceStore";
 inline constexpr const char* kBossName = "scene.allianceScene.allianceBossScene";
 inline constexpr const char* kAllianceWarSceneName = "scene.allianceWarScene.allianceWarScene";
+/// The alliance board's donations tab (tabs count from 1), where the contribution is made.
+inline constexpr int kDonateTab = 4;
 
 /// The alliance scene's view: a group that holds the board of the player's state and swaps it when the player
-/// joins or leaves; it goes when its board is closed.
-platform::Ref<platform::Group> newAllianceView(std::function<void()> onClose = {});
+/// joins or leaves; it goes when its board is closed. A member's board opens on `tab` (from 1).
+platform::Ref<platform::Group> newAllianceView(std::function<void()> onClose = {}, int tab = 1);
 platform::Ref<gameUI::gameUi::ListBoard> newTradeBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newStoreBoard(std::function<void()> onClose = {});
 platform::Ref<gameUI::gameUi::ListBoard> newBossBoard(std::function<void()> onClose = {});

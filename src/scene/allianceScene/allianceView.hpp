@@ -22,6 +22,7 @@ struct AllianceView {
     std::function<void()> onClose;
     json::array alliances;
     std::set<std::string> asked;  ///< the lists asked for since the board was built
+    int firstTab = 1;             ///< the member's board opens on it
     bool swapping = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
+#include "scene/allianceScene/allianceScene.hpp"
 #include "scene/unlock/lockedDialogParts.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
@@ -21,6 +22,22 @@ namespace {
 constexpr double kPointsY = 30, kPointsSize = 28;
 
 modules::DailyTaskMod& tasks() { return frame::mod<modules::DailyTaskMod>(); }
+
+/// The tasks that are done on a tab of their jump's screen, not on its first one.
+struct TaskTab {
+    std::int64_t taskId;
+    int tab;
+};
+constexpr TaskTab kTaskTabs[] = {
+    {14, allianceScene::kDonateTab},  // the alliance's contribution is made on its donations tab
+};
+
+gameUI::skipScene::JumpParams goParams(std::int64_t taskId) {
+    gameUI::skipScene::JumpParams params;
+    for (const auto& t : kTaskTabs)
+        if (t.taskId == taskId) params.defaultTab = t.tab;
+    return params;
+}
 
 void showClaimed(const Ref<ListBoard>& board) {
     tasks().updateRedPoint();
@@ -62,7 +79,9 @@ ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
         case TaskState::InProgress:
             if (task.Redirect == 0) break;
             row.buttonText = ui().langFile("DailyTaskScene_Btn_Go");
-            row.onButton = [jump = task.Redirect] { gameUI::skipScene::show(int(jump)); };
+            row.onButton = [jump = task.Redirect, id = task.TaskId] {
+                gameUI::skipScene::show(int(jump), goParams(id));
+            };
             if (const auto rule = lockedRule(int(task.Redirect))) {
                 // The router would only flash its short "Locked": the row says what opens the system instead.
                 row.buttonGray = true;

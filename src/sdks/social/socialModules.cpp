@@ -50,7 +50,12 @@ public:
         started();
         isChange_ = isChange;
         pending_ = true;
-        if (bridge().has("FBLogin")) bridge().FBLogin(answer([this](const NativeLoginResult& r) { onAnswer(r); }));
+        if (bridge().has("FBLogin"))
+            return bridge().FBLogin(answer([this](const NativeLoginResult& r) { onAnswer(r); }));
+        // No Facebook on this device: the player is told that the bind or the sign-in failed, not left waiting.
+        pending_ = false;
+        ui.hideLoading();
+        toastKey(ctx().core.state.getSocialLoginType() == "bind" ? "bindFail" : "facebookAuth");
     }
     bool hasLogout() const override { return true; }
     void logout() override {
