@@ -1588,9 +1588,11 @@ TEST_F(StandInGameTest, TheCourtyardsScriptedHostsGoByTheClientsLanguage) {
 TEST_F(StandInGameTest, TheRelicHuntsDayIsLaidAsAskedAtEveryMomentOfTheServerDay) {
     Session s = loggedIn("device-relic-day");
     act(s, 10011, {{"Name", "Lady Ru"}, {"Sex", 1}, {"Avatar", 3}});
-    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
-    constexpr std::int64_t kDay = 86400, kZoneHours = 8;
-    const std::int64_t dayStart = (now_.load() + kZoneHours * 3600) / kDay * kDay - kZoneHours * 3600;
+    const json::object record = act(s, 10000).data();
+    const std::int64_t rid = number(objectAt(record, "RoleBase"), "Rid");
+    constexpr std::int64_t kDay = 86400;
+    const auto zone = std::llround(fromJson<double>(record.at("TimeZone")) * 3600);  // the server's zone
+    const std::int64_t dayStart = (now_.load() + zone) / kDay * kDay - zone;
     const auto seconds = [](const json::object& cfg, const char* key) {
         int h = 0, m = 0, sec = 0;
         std::sscanf(std::string(cfg.at(key).as_string()).c_str(), "%d:%d:%d", &h, &m, &sec);
