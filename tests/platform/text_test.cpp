@@ -234,6 +234,37 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
     EXPECT_EQ(engine.indexAt(range, {5000, 10}), 0u);                // right of it: its start
 }
 
+// In a right-to-left interface a number's sign stands on its right, where it reads first, as the digit pictures draw
+// it: alone ("5067+") as beside Arabic words. The digits then stand where they stand without the sign, at the left
+// end of the line; in a left-to-right interface the sign keeps its left side and pushes them right.
+TEST_F(TextTest, InARightToLeftInterfaceASignStandsOnItsNumbersRight) {
+    TextEngine& engine = textEngine(stage);
+    struct Case {
+        const char* signed_;
+        const char* bare;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"+5067", "5067", "50"},
+        {"-15", "15", "15"},
+        {"+10%", "10%", "10"},
+        {"النقاط +100", "النقاط 100", "10"},
+        {"الخسارة -250", "الخسارة 250", "25"},
+    };
+    const auto shift = [&](const Case& c) {
+        const TextStyle withSign{c.signed_, {}, 24, 0, TextAlign::Left};
+        const TextStyle without{c.bare, {}, 24, 0, TextAlign::Left};
+        return insideOf(engine, withSign, c.digits) - insideOf(engine, without, c.digits);
+    };
+    engine.setLanguage("ar");
+    for (const Case& c : cases) EXPECT_NEAR(shift(c), 0, 0.5) << c.signed_ << ": the sign stands right of the digits";
+    const TextStyle over{"999+", {}, 24, 0, TextAlign::Left};
+    EXPECT_LT(insideOf(engine, over, "99"), engine.measure(over).size.width / 2)
+        << "a count beyond 999 keeps its order";
+    engine.setLanguage("en");
+    for (const Case& c : cases) EXPECT_GT(shift(c), 3) << c.signed_ << ": the sign stands left of the digits";
+}
+
 TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {
     // Emoji faces also hold the digits, twice as wide; figures must stay narrow beside letters.
     EXPECT_LT(text("1234", 26)->width(), text("WWWW", 26)->width());

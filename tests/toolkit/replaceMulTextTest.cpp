@@ -163,6 +163,24 @@ TEST_F(ReplaceMulTextTest, ARowLimitLowersTheSizeByTwoAndAWideWordStandsAlone) {
     EXPECT_EQ(joined(wide.lines.front()), "Incomprehensibilities ");
 }
 
+// A Chinese line breaks between any two characters, and its full-width marks carry their own space: wrapped over
+// several lines, the text reads exactly as written, with no space after a comma, a stop or a quote, in a plain run
+// as in a value's.
+TEST_F(ReplaceMulTextTest, InChineseAWrappedLineAddsNoSpaceAfterItsFullWidthMarks) {
+    start("zh-cn");
+    const std::string text = "大人，请看：今日朝中事务繁多。户部、兵部各有奏章！“边关告急”（三日前）……请速定夺？";
+    const std::map<std::string, translate::MulValue, std::less<>> values{
+        {"v", {.str = "“良臣”，", .fontFamily = MulStyle{.color = 1007}}}};
+    for (const std::string& marked : {text, "#v#" + text}) {
+        const auto layout = layoutReplaceMulText({.text = marked, .tValue = values, .txtWidth = 200});
+        ASSERT_GE(layout.lines.size(), 3u) << "the text wraps";
+        std::string all;
+        for (const auto& line : layout.lines) all += joined(line);
+        EXPECT_EQ(all, marked == text ? text : "“良臣”，" + text);
+        EXPECT_EQ(all.find(' '), std::string::npos) << all;
+    }
+}
+
 TEST_F(ReplaceMulTextTest, AThaiMarkGoesBackToTheLineOfItsCharacter) {
     start("th");
     // Eight base characters, each with a tone mark after it: lines break between characters only.

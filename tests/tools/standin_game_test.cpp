@@ -23,7 +23,11 @@
 
 #include "base/codings.hpp"
 #include "base/rc4.hpp"
+#include "frame/dictionaries.hpp"
+#include "frame/tools/dateFormats.hpp"
+#include "frame/tools/timeUtils.hpp"
 #include "platform/crypto/crypto.hpp"
+#include "standin/game.hpp"
 #include "standin/push.hpp"
 #include "standin/standin.hpp"
 #include "support/self_signed.hpp"
@@ -263,6 +267,57 @@ TEST_F(StandInGameTest, KeyExchangeOpensAnEncipheredSessionAndTheLoginRecordIsWh
     EXPECT_EQ(number(poll.body, "Code"), 0);
     EXPECT_EQ(text(poll.body, "Sess"), text(login.body, "Sess"));
     EXPECT_TRUE(poll.data().contains("RedPoint"));
+}
+
+// The server writes its times in its own zone, and keeps the zone of the machine it runs on unless it is named one:
+// a phone in that zone then reads the mail's and the chat's times on its own clock, as the client formats them (in
+// the server's zone, from the login record's `TimeZone`).
+TEST_F(StandInGameTest, TimesAreWrittenInTheServersZoneWhichIsTheMachinesUnlessNamed) {
+    struct PhoneClock : frame::Clock {
+        std::int64_t wall = 0;
+        std::int64_t nowMs() const override { return 0; }
+        std::int64_t wallSeconds() const override { return wall; }
+    };
+    const auto zoneOf = [](const json::object& record) { return fromJson<double>(record.at("TimeZone")); };
+    {
+        Session s = loggedOut("zone-machine");
+        EXPECT_EQ(zoneOf(act(s, 10000).data()), double(standin::machineZoneSeconds(now_)) / 3600)
+            << "the machine's own zone";
+    }
+    for (const double hours : {5.5, -5.0, 9.0}) {
+        SCOPED_TRACE(hours);
+        server_.reset();
+        auto named = options();
+        named.zoneHours = hours;
+        server_ = std::make_unique<StandIn>(named);
+        Session s = loggedIn("zone-named");
+        act(s, 10011, {{"Name", "Lady Qin"}, {"Sex", 1}, {"Avatar", 3}});
+        const auto record = act(s, 10000).data();
+        ASSERT_EQ(zoneOf(record), hours);
+        const auto mails = act(s, 12111, {{"PageIndex", 0}}).data().at("MailList").as_array();
+        ASSERT_FALSE(mails.empty());
+        const std::int64_t mailTime = number(mails.front().as_object(), "TimeUnix");
+        EXPECT_EQ(mailTime, now_.load()) << "stamps are the same in every zone";
+        const Reply sent = act(s, 12301, {{"Channel", "c"}, {"Text", "what time is it"}});
+        ASSERT_EQ(number(sent.body, "Code"), 0) << text(sent.body, "Info");
+        const std::string chatTime = text(objectAt(sent.data(), "Msg"), "Time");
+
+        // A phone whose clock and zone are the server's.
+        PhoneClock clock;
+        clock.wall = now_;
+        frame::FixedZone zone(std::llround(hours * 3600));
+        frame::ServerClock serverClock(clock);
+        serverClock.sync(number(record, "SysTime"));
+        frame::TimeUtils time(clock, zone, serverClock);
+        time.resetServerTimeDiff(zoneOf(record));
+        frame::Dictionaries texts;
+        frame::Logger log;
+        frame::DateFormats dates(time, texts, log);
+        const std::string local = time.dateFormatLocal("%Y-%m-%d %H:%M:%S", now_);
+        EXPECT_EQ(dates.secToDate(mailTime), local) << "the mail's date";
+        EXPECT_EQ(chatTime, local) << "the chat line's time";
+        EXPECT_EQ(dates.formatWechatTime(chatTime), local.substr(11, 5)) << "as the chat list shows it";
+    }
 }
 
 TEST_F(StandInGameTest, LogsInOverHttpsWithATestCertificate) {
@@ -1533,9 +1588,11 @@ TEST_F(StandInGameTest, TheCourtyardsScriptedHostsGoByTheClientsLanguage) {
 TEST_F(StandInGameTest, TheRelicHuntsDayIsLaidAsAskedAtEveryMomentOfTheServerDay) {
     Session s = loggedIn("device-relic-day");
     act(s, 10011, {{"Name", "Lady Ru"}, {"Sex", 1}, {"Avatar", 3}});
-    const std::int64_t rid = number(objectAt(act(s, 10000).data(), "RoleBase"), "Rid");
-    constexpr std::int64_t kDay = 86400, kZoneHours = 8;
-    const std::int64_t dayStart = (now_.load() + kZoneHours * 3600) / kDay * kDay - kZoneHours * 3600;
+    const json::object record = act(s, 10000).data();
+    const std::int64_t rid = number(objectAt(record, "RoleBase"), "Rid");
+    constexpr std::int64_t kDay = 86400;
+    const auto zone = std::llround(fromJson<double>(record.at("TimeZone")) * 3600);  // the server's zone
+    const std::int64_t dayStart = (now_.load() + zone) / kDay * kDay - zone;
     const auto seconds = [](const json::object& cfg, const char* key) {
         int h = 0, m = 0, sec = 0;
         std::sscanf(std::string(cfg.at(key).as_string()).c_str(), "%d:%d:%d", &h, &m, &sec);

@@ -11,6 +11,7 @@
 #include "frame/client.hpp"
 #include "offscreenGame.hpp"
 #include "platform/controls/text_field.hpp"
+#include "platform/text/text_engine.hpp"
 #include "platform/text/text_input.hpp"
 #include "scene/chatScene/chatDialog.hpp"
 #include "session/login/dataMod.hpp"
@@ -162,6 +163,20 @@ TEST_P(TypedText, RoleCreationsNameTakesTypedTextAndTheEditingKeys) {
     commit("A");
     driver.wait(100);
     EXPECT_EQ(box->inputField->text(), "A" + word()) << "home puts the caret before the name";
+    // The field is drawn as it reads, never turned over: the first letter typed stands where its language starts a
+    // line, right of the last one in Arabic.
+    const platform::TextField& field = *box->inputField;
+    EXPECT_GT(field.localToContent({10, 0}).x, field.localToContent({0, 0}).x) << "the field is not mirrored";
+    key(SDLK_HOME);
+    key(SDLK_DELETE);  // the "A" goes: the word alone
+    driver.wait(100);
+    auto& engine = platform::textEngine(platform->stage());
+    const platform::TextStyle typed{field.text(), {}, 30, 0, platform::TextAlign::Left};
+    const double first = engine.caretAt(typed, 0).xMin, last = engine.caretAt(typed, typed.text.size()).xMin;
+    if (std::string(GetParam()) == "ar")
+        EXPECT_GT(first, last) << "Arabic reads from the right";
+    else
+        EXPECT_LT(first, last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TypedText, testing::Values("en", "zh-cn", "ar"),

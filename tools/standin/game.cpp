@@ -1,9 +1,26 @@
 #include "standin/game.hpp"
 
+#include <atomic>
+#include <ctime>
+
 #include "base/utf8.hpp"
 #include "standin/store.hpp"
 
 namespace ost::standin {
+
+namespace {
+std::atomic<std::int64_t> serverZone{0};
+}  // namespace
+
+std::int64_t zoneSeconds() { return serverZone.load(); }
+void setZoneSeconds(std::int64_t seconds) { serverZone.store(seconds); }
+
+std::int64_t machineZoneSeconds(std::int64_t stamp) {
+    const auto t = static_cast<std::time_t>(stamp);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local.tm_gmtoff;
+}
 
 GameSession GameSessions::open(GameSession session) {
     std::lock_guard lock(mutex_);

@@ -19,8 +19,14 @@
 
 namespace ost::standin {
 
-/// The game server's time zone, in hours east of UTC; its days begin at midnight there.
-inline constexpr int kTimeZoneHours = 8;
+/// The game server's time zone, in seconds east of UTC; its days begin at midnight there, and its date texts and
+/// the login record's `TimeZone` are written in it. A stand-in keeps the zone of the machine that it runs on, as a
+/// server keeps its own, so that the times it hands out read as the player's own clock; its options may name
+/// another. One zone holds for the stand-ins of a process: each sets it when it starts.
+std::int64_t zoneSeconds();
+void setZoneSeconds(std::int64_t seconds);
+/// The machine's offset from UTC at `stamp` (seconds since 1970), daylight saving included.
+std::int64_t machineZoneSeconds(std::int64_t stamp);
 
 /// The server id of a key exchange made before the player has chosen a server.
 inline constexpr std::int64_t kNoServerId = 65535;

@@ -229,11 +229,11 @@ json::object Gateway::runGameAction(const std::string& action, Call& call) {
 // Today's online seconds of a role: requests less than five minutes apart count as time online. Days begin at
 // midnight in the server's time zone.
 std::int64_t Gateway::onlineToday(const Call& call, const Role& role) {
-    constexpr std::int64_t kZoneSeconds = kTimeZoneHours * 3600;
+    const std::int64_t zone = zoneSeconds();
     constexpr std::int64_t kDay = 86400;
     constexpr std::int64_t kAwayAfter = 300;
     auto online = store_.featureState(role.roleId, "online").value_or(json::object{});
-    const std::int64_t day = (call.now + kZoneSeconds) / kDay;
+    const std::int64_t day = (call.now + zone) / kDay;
     std::int64_t seconds = numberOf(online, "Day") == day ? numberOf(online, "Seconds").value_or(0) : 0;
     const std::int64_t last = numberOf(online, "Last").value_or(call.now);
     if (numberOf(online, "Day") == day && call.now - last < kAwayAfter && call.now > last) seconds += call.now - last;

@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentDir,
                    "folder of the content files served for download (voices, pictures)")
         ->capture_default_str();
+    app.add_option("--zone", options.zoneHours,
+                   "the server's time zone in hours east of UTC (5.5 for India); the machine's zone by default")
+        ->check(CLI::Range(-24.0, 24.0));
     app.add_option("--certificate", options.certificate, "PEM certificate: serve HTTPS (with --key)");
     app.add_option("--key", options.privateKey, "PEM private key of the certificate");
     try {

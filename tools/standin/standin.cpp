@@ -3,12 +3,14 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <thread>
 
 #include "actionFiles.hpp"
+#include "standin/game.hpp"
 
 namespace ost::standin {
 namespace {
@@ -95,6 +97,8 @@ std::unique_ptr<httplib::Server> makeServer(const StandInOptions& options) {
 }  // namespace
 
 StandIn::StandIn(StandInOptions options) : impl_(std::make_unique<Impl>(options)) {
+    const std::int64_t now = options.clock ? options.clock() : systemNow();
+    setZoneSeconds(options.zoneHours ? std::llround(*options.zoneHours * 3600) : machineZoneSeconds(now));
     impl_->http = makeServer(options);
     impl_->secure = !options.certificate.empty() && !options.privateKey.empty();
     auto& http = *impl_->http;

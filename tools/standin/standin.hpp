@@ -28,6 +28,8 @@ struct StandInOptions {
     /// PEM files of a certificate and its private key: with both, the server speaks HTTPS only.
     std::filesystem::path certificate, privateKey;
     Gateway::Clock clock;  ///< seconds since 1970; the system clock when empty
+    /// The server's time zone in hours east of UTC; absent: the machine's zone when the server starts.
+    std::optional<double> zoneHours;
 };
 
 class StandIn {

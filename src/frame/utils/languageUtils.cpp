@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/utf8.hpp"
 #include "frame/utils/stringUtils.hpp"
 
 namespace ost::frame::languageUtils {
@@ -22,6 +23,32 @@ bool isAsZhText(std::string_view text, std::string_view langCode) {
     if (!found) return false;
     return std::any_of(std::begin(kPerCharacterLanguages), std::end(kPerCharacterLanguages),
                        [&](std::string_view code) { return languageQorn(code) == *found; });
+}
+
+namespace {
+
+struct Range {
+    char32_t first, last;
+};
+
+// The symbols and punctuation of the CJK block, the full-width forms of the ASCII punctuation, the vertical and
+// compatibility forms, and the dashes, ellipsis, quotes and middle dot that Chinese sets a full square wide.
+constexpr Range kFullWidthPunctuation[] = {
+    {0x3000, 0x303F}, {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40}, {0xFF5B, 0xFF65}, {0xFE10, 0xFE1F},
+    {0xFE30, 0xFE4F}, {0x2014, 0x2014}, {0x2018, 0x2019}, {0x201C, 0x201D}, {0x2026, 0x2026}, {0x00B7, 0x00B7},
+};
+
+bool fullWidthMark(char32_t c) {
+    return std::any_of(std::begin(kFullWidthPunctuation), std::end(kFullWidthPunctuation),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+}  // namespace
+
+bool isFullWidthPunctuation(std::string_view text) {
+    const auto chars = utf8Chars(text);
+    return !chars.empty() &&
+           std::all_of(chars.begin(), chars.end(), [](std::string_view ch) { return fullWidthMark(codePoint(ch)); });
 }
 
 }  // namespace ost::frame::languageUtils

@@ -16,5 +16,8 @@ std::string languageQorn(std::string_view langCode);
 bool isCutDealWithZh(std::string_view langCode);
 /// True when the text's recognised language is the suffix of a per-character language ("zh", "tw", "th", "ja").
 bool isAsZhText(std::string_view text, std::string_view langCode);
+/// True when the text is made only of full-width punctuation ("，", "。", "、", "：", "！", "（", "“", "……" and the
+/// like): marks that carry their own space in the em square, so that the layout adds none after them.
+bool isFullWidthPunctuation(std::string_view text);
 
 }  // namespace ost::frame::languageUtils

@@ -87,6 +87,16 @@ std::size_t joinerAt(std::string_view text, std::size_t at) {
 }
 
 constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069", kRightToLeftMark = "\u200F";
+
+// "+5067", "-15", "+2.5", "+10%": a sign, digits (with stops or commas) and perhaps a per-cent sign, nothing more.
+bool isSignedNumber(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-') || !isDigit(text[1])) return false;
+    std::size_t end = text.size();
+    if (text.back() == '%') --end;
+    for (std::size_t i = 1; i < end; ++i)
+        if (!isDigit(text[i]) && text[i] != '.' && text[i] != ',') return false;
+    return isDigit(text[end - 1]);
+}
 static_assert(kRightToLeftMark.size() == kIsolateLeftToRight.size());
 
 // A text as Pango lays it out, with the byte offsets of the original text at which a mark was inserted.
@@ -139,7 +149,12 @@ std::vector<std::size_t> paragraphsToTurn(std::string_view text) {
 // stand on the number's other side ("+999", "100+"). A number, with the separators that join it to the next and the
 // signs written against it, is set in a left-to-right isolate: "2-10", "12:30", "50%", "999+" and "+100" read as in a
 // left-to-right text. Texts without a right-to-left letter are left as they are.
-LaidText isolateNumbers(std::string_view text) {
+//
+// A right-to-left interface writes a number's sign where it reads first, on the number's right, as its digit
+// pictures do ("5067+", "15-"): the sign before a number then stays out of the isolate and takes the line's
+// direction, and a signed number standing alone opens with a right-to-left mark, so that it reads the same in a
+// text of its own as beside Arabic words.
+LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
     LaidText laid;
     bool rightToLeft = false;
     for (std::size_t at = 0; at < text.size() && !rightToLeft;) {
@@ -148,6 +163,11 @@ LaidText isolateNumbers(std::string_view text) {
         at += len;
     }
     if (!rightToLeft) {
+        if (rightToLeftInterface && isSignedNumber(text)) {
+            laid.text = std::string(kRightToLeftMark) + std::string(text);
+            laid.marks.push_back(0);
+            return laid;
+        }
         laid.text = text;
         return laid;
     }
@@ -170,7 +190,7 @@ LaidText isolateNumbers(std::string_view text) {
         }
         // A sign written against the first digit, when it does not end a word or another number.
         std::size_t start = at;
-        if (start > 0 && (text[start - 1] == '+' || text[start - 1] == '-') &&
+        if (!rightToLeftInterface && start > 0 && (text[start - 1] == '+' || text[start - 1] == '-') &&
             (start == 1 || !isDigit(text[start - 2])) && start - 1 >= copied)
             --start;
         std::size_t end = at;
@@ -273,7 +293,7 @@ struct TextEngine::Pango {
         }
         // Only a text with letters beyond ASCII can open a right-to-left paragraph.
         bool rtl = false;
-        if (style.align != TextAlign::Center && !isAscii(style.text)) {
+        if (style.align != TextAlign::Center && !isAscii(laid)) {
             const PangoLayoutLine* first = pango_layout_get_line_readonly(layout.get(), 0);
             rtl = first && first->resolved_dir == PANGO_DIRECTION_RTL;
         }
@@ -313,7 +333,7 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
         return it->second;
     }
     const LayoutPtr layout =
-        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
+        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text, rightToLeft()).text);
     PangoRectangle ink{}, logical{};
     pango_layout_get_extents(layout.get(), &ink, &logical);
     TextMetrics m;
@@ -334,7 +354,7 @@ TextMetrics TextEngine::measure(const TextStyle& style) {
 }
 
 Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
-    const LaidText laid = isolateNumbers(style.text);
+    const LaidText laid = isolateNumbers(style.text, rightToLeft());
     const LayoutPtr layout = pango_->layout(pango_->context, style, familyList(style.font), laid.text);
     PangoRectangle strong{};
     const int index = int(laid.toLaid(std::min(byteOffset, style.text.size())));
@@ -343,7 +363,7 @@ Rect TextEngine::caretAt(const TextStyle& style, std::size_t byteOffset) {
 }
 
 std::size_t TextEngine::indexAt(const TextStyle& style, Vec2 point) {
-    const LaidText laid = isolateNumbers(style.text);
+    const LaidText laid = isolateNumbers(style.text, rightToLeft());
     const LayoutPtr layout = pango_->layout(pango_->context, style, familyList(style.font), laid.text);
     int index = 0, trailing = 0;
     pango_layout_xy_to_index(layout.get(), int(std::lround(point.x * PANGO_SCALE)),
@@ -372,7 +392,7 @@ CursorStops TextEngine::cursorStops(std::string_view text) const {
 
 int TextEngine::unknownGlyphs(const TextStyle& style) {
     const LayoutPtr layout =
-        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text).text);
+        pango_->layout(pango_->context, style, familyList(style.font), isolateNumbers(style.text, rightToLeft()).text);
     return pango_layout_get_unknown_glyphs_count(layout.get());
 }
 
@@ -470,7 +490,7 @@ TextRaster TextEngine::render(const TextStyle& style, Size box, double pad, doub
         TextStyle drawn = style;
         if (drawn.text.find('\n') != std::string::npos) drawn.text = withBlankLines(drawn.text);
         const LayoutPtr layout =
-            pango_->layout(context, drawn, familyList(style.font), isolateNumbers(drawn.text).text);
+            pango_->layout(context, drawn, familyList(style.font), isolateNumbers(drawn.text, rightToLeft()).text);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
         pango_cairo_show_layout(cr, layout.get());
     }

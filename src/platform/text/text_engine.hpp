@@ -72,6 +72,8 @@ public:
     /// The interface language code ("en", "zh-cn", "ja", ...): picks the CJK face variant and Pango's language.
     void setLanguage(const std::string& code);
     const std::string& language() const { return language_; }
+    /// Whether the interface reads right to left ("ar"): signs then stand on their numbers' right.
+    bool rightToLeft() const { return language_ == "ar" || language_.starts_with("ar-"); }
 
     /// How many layouts the cache saved (for tests and `stats`).
     std::size_t cacheHits() const { return cacheHits_; }

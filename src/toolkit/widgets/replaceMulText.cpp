@@ -28,7 +28,8 @@ bool perCharText(std::string_view t) { return frame::languageUtils::isAsZhText(t
 
 std::string spaced(std::string p) {
     if (ui().perCharacter() && perCharText(p)) return p;
-    if (p.size() <= 1) return p;
+    // A full-width mark carries its own space: "你好，世界" keeps no gap after its comma.
+    if (p.size() <= 1 || frame::languageUtils::isFullWidthPunctuation(p)) return p;
     if (p.front() == ' ') p.erase(p.begin());
     if (p.empty() || p.back() != ' ') p += ' ';
     return p;

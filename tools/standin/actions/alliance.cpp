@@ -244,7 +244,7 @@ bool joinCooling(const Call& call, const json::object& share) {
     const auto at = [&] {
         const auto hms = quit.size() >= 19 ? quit.substr(11, 8) : std::string("00:00:00");
         const auto h = std::stoll(hms.substr(0, 2)), m = std::stoll(hms.substr(3, 2)), s = std::stoll(hms.substr(6, 2));
-        const auto todayStart = call.now - ((call.now + kTimeZoneHours * 3600) % 86400);
+        const auto todayStart = call.now - ((call.now + zoneSeconds()) % 86400);
         return todayStart - (economy::serverDay(call.now) - day) * 86400 + h * 3600 + m * 60 + s;
     }();
     return call.now < at + seconds;

@@ -100,7 +100,7 @@ std::int64_t seatsOf(const Call& call, const Role& role) {
 
 /// The server's wall-clock text of a moment, as the client's date texts read it.
 std::string dateText(std::int64_t seconds) {
-    const std::int64_t local = seconds + kTimeZoneHours * 3600;
+    const std::int64_t local = seconds + zoneSeconds();
     const std::int64_t days = local / 86400, rest = local % 86400;
     // Civil date from days since 1970-01-01.
     const std::int64_t z = days + 719468, era = z / 146097, doe = z - era * 146097;

@@ -105,7 +105,7 @@ void save(const Call& call, const Context& c) {
 
 /// The server's wall-clock text of a moment.
 std::string dateText(std::int64_t stamp) {
-    const std::int64_t local = stamp + kTimeZoneHours * 3600, day = floorDiv(local, 86400), rest = local - day * 86400;
+    const std::int64_t local = stamp + zoneSeconds(), day = floorDiv(local, 86400), rest = local - day * 86400;
     // Civil date from days since 1970 (proleptic Gregorian).
     const std::int64_t z = day + 719468, era = floorDiv(z, 146097), doe = z - era * 146097;
     const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;

@@ -39,7 +39,7 @@ std::int64_t endOf(const std::string& text) {
     int h = 0, m = 0, s = 0;
     if (const auto blank = text.find(' '); blank != std::string::npos)
         std::sscanf(text.c_str() + blank + 1, "%d:%d:%d", &h, &m, &s);
-    return day * kDay + h * 3600 + m * 60 + s - kTimeZoneHours * 3600;
+    return day * kDay + h * 3600 + m * 60 + s - zoneSeconds();
 }
 
 bool running(const Call& call, const json::object& state, const Card& card) {

@@ -79,10 +79,10 @@ bool pay(const Call& call, const Role& role, const std::vector<std::vector<std::
     return true;
 }
 
-std::int64_t serverDay(std::int64_t now) { return floorDiv(now + kTimeZoneHours * 3600, kDaySeconds); }
+std::int64_t serverDay(std::int64_t now) { return floorDiv(now + zoneSeconds(), kDaySeconds); }
 
 std::string serverDateText(std::int64_t now) {
-    const std::int64_t day = serverDay(now), rest = now + kTimeZoneHours * 3600 - day * kDaySeconds;
+    const std::int64_t day = serverDay(now), rest = now + zoneSeconds() - day * kDaySeconds;
     const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(day))};
     char out[32];
     std::snprintf(out, sizeof out, "%04d-%02u-%02u %02d:%02d:%02d", int(date.year()), unsigned(date.month()),

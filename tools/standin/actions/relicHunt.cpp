@@ -65,7 +65,7 @@ std::string dayPhaseOf(const Call& call, const Role& role) {
 // The day's four times as seconds of the server day, laid so that the client, anchoring them at the start of the
 // current server day, finds the phase asked for. The first lies between that start and now.
 std::array<std::int64_t, 4> dayTimes(const Call& call, const Role& role) {
-    const std::int64_t zero = economy::serverDay(call.now) * kDay - kTimeZoneHours * kHour;
+    const std::int64_t zero = economy::serverDay(call.now) * kDay - zoneSeconds();
     const std::int64_t t = call.now - zero;
     const std::string phase = dayPhaseOf(call, role);
     if (phase == "shrink") {
@@ -86,7 +86,7 @@ std::int64_t shrinkOf(const std::array<std::int64_t, 4>& times) { return std::mi
 
 int phaseNow(const Call& call, const Role& role) {
     const auto times = dayTimes(call, role);
-    const std::int64_t zero = economy::serverDay(call.now) * kDay - kTimeZoneHours * kHour;
+    const std::int64_t zero = economy::serverDay(call.now) * kDay - zoneSeconds();
     std::int64_t abs[4];
     for (int i = 0; i < 4; ++i) {
         abs[i] = zero + times[i] % kDay;

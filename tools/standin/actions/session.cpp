@@ -61,7 +61,9 @@ void loginShare(Call& call, const Role& role, json::object& record) {
     record["RoleBase"] = own["RoleBase"];
     record["RedPoint"] = call.registry->redPointsOf(call, role);
     record["SysTime"] = call.now;
-    record["TimeZone"] = kTimeZoneHours;
+    // In hours, as a whole number where the zone is one: 8, or 5.5 for India.
+    const std::int64_t zone = zoneSeconds();
+    record["TimeZone"] = zone % 3600 == 0 ? json::value(zone / 3600) : json::value(double(zone) / 3600);
     // A test may play a server of older tables: the role's state "tables" {TcVersion} names their version.
     const auto tables = game::stateOf(call, role, "tables");
     record["TcVersion"] = tables.contains("TcVersion") ? tables.at("TcVersion") : json::value(kTableVersion);
