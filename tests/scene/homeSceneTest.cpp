@@ -21,6 +21,7 @@
 #include "scene/homeScene/samples.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "support/contrast.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -335,6 +336,42 @@ TEST_F(HomeShots, TheResidencesNamePlatesStandWholeOnTheScreen) {
         }
         platform.scenes().removeScene(HomeScene::kName);
     }
+}
+
+// The levy view as drawn: the steward stands behind the levy buttons with his face above them all and above his words,
+// and the top third of the view, under the board's bars, shows the hall rather than a bare backdrop.
+TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
+    login({600, 600, 600}, 300);
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    ms(300);
+    ASSERT_TRUE(view->steward.exists() && view->speech.exists());
+    const Rect figure = view->steward->contentBounds();
+    // The head is as wide as the robe and stands at the figure's top.
+    const Rect head{figure.xMin, figure.yMin, figure.xMax, figure.yMin + (figure.xMax - figure.xMin)};
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+    };
+    for (const auto& button : view->buttons) {
+        ASSERT_TRUE(button.exists());
+        EXPECT_TRUE(apart(head, button->contentBounds())) << "kind " << button->kind;
+    }
+    EXPECT_TRUE(apart(head, view->speech->contentBounds()));
+
+    const ost::test::DrawnFrame f{platform.screen()->readPixels(), platform.screen()->letterbox()};
+    const double top = 150, bottom = toolkit::ui().SCREEN_H() / 3;
+    std::vector<double> shades;
+    for (double y = top; y < bottom; y += 4)
+        for (double x = 0; x < toolkit::ui().SCREEN_W(); x += 4) {
+            const Vec2 p = f.box.contentToPixels({x, y});
+            shades.push_back(ost::test::luminance(f.at(int(p.x), int(p.y))));
+        }
+    auto sorted = shades;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const auto drawn =
+        std::count_if(shades.begin(), shades.end(), [&](double l) { return std::abs(l - median) > 0.05; });
+    EXPECT_GT(double(drawn) / double(shades.size()), 0.15) << "the top third is bare";
 }
 
 TEST_F(HomeShots, EveryScreenDraws) {
