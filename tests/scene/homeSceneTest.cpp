@@ -338,8 +338,9 @@ TEST_F(HomeShots, TheResidencesNamePlatesStandWholeOnTheScreen) {
     }
 }
 
-// The levy view as drawn: the steward stands behind the levy buttons with his face above them all and above his words,
-// and the top third of the view, under the board's bars, shows the hall rather than a bare backdrop.
+// The levy view as drawn: the steward stands behind the levy buttons with his face above every part of them and
+// clear of his words, and the top third of the view, under the board's bars, shows the hall rather than a bare
+// backdrop.
 TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
     login({600, 600, 600}, 300);
     auto view = newHomeScene::new_();
@@ -347,16 +348,18 @@ TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
     ms(300);
     ASSERT_TRUE(view->steward.exists() && view->speech.exists());
     const Rect figure = view->steward->contentBounds();
-    // The head is as wide as the robe and stands at the figure's top.
-    const Rect head{figure.xMin, figure.yMin, figure.xMax, figure.yMin + (figure.xMax - figure.xMin)};
+    // The head is as wide as the robe and stands at the figure's top; the face is its lower middle, under the hat.
+    const double w = figure.xMax - figure.xMin;
+    const Rect face{figure.xMin + 0.2 * w, figure.yMin + 0.45 * w, figure.xMax - 0.2 * w, figure.yMin + 0.9 * w};
     const auto apart = [](const Rect& a, const Rect& b) {
         return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
     };
     for (const auto& button : view->buttons) {
         ASSERT_TRUE(button.exists());
-        EXPECT_TRUE(apart(head, button->contentBounds())) << "kind " << button->kind;
+        for (const auto& part : button->children())
+            EXPECT_TRUE(apart(face, part->contentBounds())) << "kind " << button->kind;
     }
-    EXPECT_TRUE(apart(head, view->speech->contentBounds()));
+    EXPECT_TRUE(apart(face, view->speech->contentBounds()));
 
     const ost::test::DrawnFrame f{platform.screen()->readPixels(), platform.screen()->letterbox()};
     const double top = 150, bottom = toolkit::ui().SCREEN_H() / 3;

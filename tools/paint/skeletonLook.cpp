@@ -202,7 +202,7 @@ std::vector<Output> renderSkeleton(const ArtItem& item) {
 }
 
 const std::vector<std::string>& skinFaces() {
-    static const std::vector<std::string> faces{"👨", "🤴", "🧔", "👴", "👲"};
+    static const std::vector<std::string> faces{"👨", "🧔", "🤴", "👴", "👲"};
     return faces;
 }
 
