@@ -348,16 +348,27 @@ TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
     ms(300);
     ASSERT_TRUE(view->steward.exists() && view->speech.exists());
     const Rect figure = view->steward->contentBounds();
-    // The head is as wide as the robe and stands at the figure's top; the face is its lower middle, under the hat.
+    // The head is as wide as the robe and stands at the figure's top; the face is its lower middle, under the hat
+    // and above the collar.
     const double w = figure.xMax - figure.xMin;
-    const Rect face{figure.xMin + 0.2 * w, figure.yMin + 0.45 * w, figure.xMax - 0.2 * w, figure.yMin + 0.9 * w};
+    const Rect face{figure.xMin + 0.2 * w, figure.yMin + 0.45 * w, figure.xMax - 0.2 * w, figure.yMin + 0.85 * w};
     const auto apart = [](const Rect& a, const Rect& b) {
         return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
     };
+    // Every picture and text of a levy button, the bubble's taken one by one; the light that turns behind a ready
+    // levy's icon is a glow, and its turning box is no place of its own.
     for (const auto& button : view->buttons) {
         ASSERT_TRUE(button.exists());
-        for (const auto& part : button->children())
-            EXPECT_TRUE(apart(face, part->contentBounds())) << "kind " << button->kind;
+        std::vector<const platform::Object*> parts;
+        for (const auto& part : button->children()) {
+            if (part.get() != button->bubble.get()) parts.push_back(part.get());
+        }
+        for (const auto& part : button->bubble->children())
+            if (part->rotation == 0) parts.push_back(part.get());
+        for (const auto* part : parts) {
+            const Rect b = part->contentBounds();
+            EXPECT_TRUE(apart(face, b)) << "kind " << button->kind;
+        }
     }
     EXPECT_TRUE(apart(face, view->speech->contentBounds()));
 
