@@ -21,6 +21,7 @@
 #include "scene/homeScene/samples.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "support/contrast.hpp"
 #include "support/keep_gl_loaded.hpp"
 #include "toolkit/ui/ui.hpp"
 
@@ -335,6 +336,56 @@ TEST_F(HomeShots, TheResidencesNamePlatesStandWholeOnTheScreen) {
         }
         platform.scenes().removeScene(HomeScene::kName);
     }
+}
+
+// The levy view as drawn: the steward stands behind the levy buttons with his face above every part of them and
+// clear of his words, and the top third of the view, under the board's bars, shows the hall rather than a bare
+// backdrop.
+TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
+    login({600, 600, 600}, 300);
+    auto view = newHomeScene::new_();
+    screen->insert(view.lock());
+    ms(300);
+    ASSERT_TRUE(view->steward.exists() && view->speech.exists());
+    const Rect figure = view->steward->contentBounds();
+    // The head is as wide as the robe and stands at the figure's top; the face is its lower middle, under the hat
+    // and above the collar.
+    const double w = figure.xMax - figure.xMin;
+    const Rect face{figure.xMin + 0.2 * w, figure.yMin + 0.45 * w, figure.xMax - 0.2 * w, figure.yMin + 0.85 * w};
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+    };
+    // Every picture and text of a levy button, the bubble's taken one by one; the light that turns behind a ready
+    // levy's icon is a glow, and its turning box is no place of its own.
+    for (const auto& button : view->buttons) {
+        ASSERT_TRUE(button.exists());
+        std::vector<const platform::Object*> parts;
+        for (const auto& part : button->children()) {
+            if (part.get() != button->bubble.get()) parts.push_back(part.get());
+        }
+        for (const auto& part : button->bubble->children())
+            if (part->rotation == 0) parts.push_back(part.get());
+        for (const auto* part : parts) {
+            const Rect b = part->contentBounds();
+            EXPECT_TRUE(apart(face, b)) << "kind " << button->kind;
+        }
+    }
+    EXPECT_TRUE(apart(face, view->speech->contentBounds()));
+
+    const ost::test::DrawnFrame f{platform.screen()->readPixels(), platform.screen()->letterbox()};
+    const double top = 150, bottom = toolkit::ui().SCREEN_H() / 3;
+    std::vector<double> shades;
+    for (double y = top; y < bottom; y += 4)
+        for (double x = 0; x < toolkit::ui().SCREEN_W(); x += 4) {
+            const Vec2 p = f.box.contentToPixels({x, y});
+            shades.push_back(ost::test::luminance(f.at(int(p.x), int(p.y))));
+        }
+    auto sorted = shades;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const auto drawn =
+        std::count_if(shades.begin(), shades.end(), [&](double l) { return std::abs(l - median) > 0.05; });
+    EXPECT_GT(double(drawn) / double(shades.size()), 0.15) << "the top third is bare";
 }
 
 TEST_F(HomeShots, EveryScreenDraws) {

@@ -431,6 +431,19 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
         EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
 }
 
+// The role is always a man (its sex is always 1): each of the five heads is a man's face, and no two are alike. The
+// start screen's figure wears one of them ("tou2"), so it is a man's face too.
+TEST(ShippedArt, ThePlayersFacesAreFiveDistinctMen) {
+    const auto& faces = skinFaces();
+    ASSERT_EQ(faces.size(), 5u);
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face);
+        for (const char* woman : {"👩", "♀", "👸", "👵", "👧", "💃", "👰", "🧕"})
+            EXPECT_EQ(face.find(woman), std::string::npos);
+        EXPECT_EQ(std::count(faces.begin(), faces.end(), face), 1);
+    }
+}
+
 // Backdrops that screens stand figures on, at places of their own: a backdrop that paints its own pictures on plots
 // would stand a figure in them. The boss intro slides the boss's picture and the player's figure onto its backdrop;
 // role creation, the residence, the levy view and the court card stand their figures and plates on theirs.

@@ -131,6 +131,8 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
     if (e.look == "skeleton" && !(e.scale >= 0.25 && e.scale <= 8))
         fail(source, what, "a skeleton's \"scale\" must lie within [0.25, 8]");
+    if (e.look == "skeleton" && !(e.robe >= 2 && e.robe <= 5))
+        fail(source, what, "a skeleton's \"robe\" must lie within [2, 5]");
 }
 
 bool isOption(std::string_view name) {

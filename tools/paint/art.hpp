@@ -57,6 +57,7 @@ struct ArtEntry {
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"
     bool prop = false;               ///< skeleton: a thing, not a person: the emoji alone, standing, with no robe
     double scale = 1;                ///< skeleton: the figure drawn that many times larger (1: 64 wide, 174 high)
+    int robe = 2;                    ///< skeleton: the robe's height in heads (a taller figure, the head as large)
     bool weather = false;  ///< skeleton: falling pieces of the emoji instead of a figure             ///< sheet: also
                            ///< write the sheet module "sheetModules/<file name>.json"
     std::vector<double> frequencies;  ///< tone: notes in Hz, played one after another (or together with chord)
@@ -66,14 +67,15 @@ struct ArtEntry {
     double volume = 0.6;                     ///< tone: 0..1
     std::vector<std::vector<double>> plots;  ///< map: [x, y, w, h] of each building's ground, by `emoji` position;
                                              ///< backdrop: the square that each emoji stands in
-    std::vector<double> sea;                 ///< map: [x, y, w, h] of the sea
-    std::vector<double> tile;                ///< ground: [dx, dy], the step after which the field repeats
-    std::vector<double> offset;              ///< ground: [x, y] where the picture's corner lies in the field
+    bool hall = false;         ///< backdrop: the upper part of a hall over it (a beam with eaves, banners and lanterns)
+    std::vector<double> sea;   ///< map: [x, y, w, h] of the sea
+    std::vector<double> tile;  ///< ground: [dx, dy], the step after which the field repeats
+    std::vector<double> offset;  ///< ground: [x, y] where the picture's corner lies in the field
 };
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             plain, badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, labelled, sheetModule,
-            shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, weather, frequencies, chord,
-            duration, waveform, volume, plots, sea, tile, offset)
+            shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, robe, weather, frequencies,
+            chord, duration, waveform, volume, plots, hall, sea, tile, offset)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

@@ -367,6 +367,90 @@ std::vector<std::string> textList(const json::value& v) {
     return out;
 }
 
+// The upper part of a hall, in the top third of a backdrop, over the heads of the figures that stand on it: a beam
+// with its eaves across the top, a banner hanging at each side and two lanterns between them, leaving the middle
+// clear for a figure's head.
+void banner(cairo_t* cr, double x, double top, double w, double h) {
+    const Variant& red = *findVariant("red");
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x + w, top);
+    cairo_line_to(cr, x + w, top + h);
+    cairo_line_to(cr, x + w / 2, top + h - w * 0.35);
+    cairo_line_to(cr, x, top + h);
+    cairo_close_path(cr);
+    fillVertical(cr, top, top + h, {red.light, red.base, red.dark});
+    setColor(cr, kGold);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {  // gold medallions down its length
+        const double cy = top + h * (0.22 + 0.24 * i);
+        cairo_arc(cr, x + w / 2, cy, w * 0.26, 0, 2 * M_PI);
+        setColor(cr, kGold, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_arc(cr, x + w / 2, cy, w * 0.1, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    roundedRect(cr, x - 8, top - 6, w + 16, 12, 6);  // the rod
+    fillVertical(cr, top - 6, top + 6, {kGoldLight, kGoldDark});
+    cairo_new_path(cr);
+}
+
+void lantern(cairo_t* cr, double cx, double top, double cordLength, double r) {
+    const Variant& red = *findVariant("red");
+    setColor(cr, kGoldDark);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, cx, top + cordLength);
+    cairo_stroke(cr);
+    const double cy = top + cordLength + r;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, 0.82);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(glow, 0, kGoldLight.r, kGoldLight.g, kGoldLight.b);
+    cairo_pattern_add_color_stop_rgb(glow, 0.45, red.light.r, red.light.g, red.light.b);
+    cairo_pattern_add_color_stop_rgb(glow, 1, red.dark.r, red.dark.g, red.dark.b);
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    for (double dy : {-0.82 * r, 0.82 * r - 8}) {  // the caps
+        roundedRect(cr, cx - r * 0.45, cy + dy - 4, r * 0.9, 12, 4);
+        fillVertical(cr, cy + dy - 4, cy + dy + 8, {kGold, kGoldDark});
+        cairo_new_path(cr);
+    }
+    setColor(cr, kGold);  // the tassel
+    cairo_rectangle(cr, cx - 3, cy + 0.82 * r + 8, 6, r * 0.6);
+    cairo_fill(cr);
+}
+
+void hallTop(cairo_t* cr, double w, double h) {
+    const Variant& wood = *findVariant("wood");
+    const double beamH = h * 0.045, eaveR = w / 30;
+    cairo_rectangle(cr, 0, 0, w, beamH);
+    fillVertical(cr, 0, beamH, {wood.light, wood.base, wood.dark});
+    cairo_new_path(cr);
+    for (double x = eaveR; x < w + eaveR; x += 2 * eaveR) {  // the eaves' round tile ends
+        cairo_arc(cr, x, beamH, eaveR, 0, M_PI);
+        fillVertical(cr, beamH, beamH + eaveR, {wood.base, wood.dark});
+        cairo_new_path(cr);
+        cairo_arc(cr, x, beamH + eaveR * 0.3, eaveR * 0.35, 0, 2 * M_PI);
+        setColor(cr, kGold, 0.8);
+        cairo_fill(cr);
+    }
+    setColor(cr, kGold);
+    cairo_rectangle(cr, 0, beamH - 5, w, 4);
+    cairo_fill(cr);
+    const double bannerW = w * 0.13, bannerTop = beamH + eaveR + 14, bannerH = h * 0.3;
+    banner(cr, w * 0.05, bannerTop, bannerW, bannerH);
+    banner(cr, w * 0.95 - bannerW, bannerTop, bannerW, bannerH);
+    // The lanterns hang low enough to show under a screen's top bars where the backdrop is drawn taller.
+    lantern(cr, w * 0.3, beamH + eaveR, h * 0.16, w * 0.05);
+    lantern(cr, w * 0.7, beamH + eaveR, h * 0.16, w * 0.05);
+}
+
 void paintBackdrop(const Canvas& c) {
     cairo_t* cr = c.cr;
     cairo_rectangle(cr, 0, 0, c.w, c.h);
@@ -380,6 +464,7 @@ void paintBackdrop(const Canvas& c) {
     cairo_set_source(cr, p);
     cairo_paint(cr);
     cairo_pattern_destroy(p);
+    if (c.item.entry.hall) hallTop(cr, c.w, c.h);
     // Emoji of a backdrop stand in a loose grid, each on its own plot, as buildings on a board.
     const auto emoji = textList(c.item.entry.emoji);
     const int n = static_cast<int>(emoji.size());

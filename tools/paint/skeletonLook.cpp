@@ -38,6 +38,8 @@ std::string face(const ArtItem& item) {
 // A figure drawn larger is the same drawing on a larger page: its cells, regions and skeleton grow together.
 int cell(const ArtItem& item) { return int(std::lround(kCell * item.entry.scale)); }
 double k(const ArtItem& item) { return double(cell(item)) / kCell; }
+// The robe is this many cells high; a thing stands in the body's usual two cells.
+int robeCells(const ArtItem& item) { return item.entry.prop ? 2 : item.entry.robe; }
 
 // A candle is drawn as a tall, narrow stick: the login background stands its two candles 10 from the screen's edges,
 // where anything wider than 20 is cut. Another thing stands as its emoji in the body's cell.
@@ -69,20 +71,21 @@ void drawProp(cairo_t* pen, const ArtItem& item) {
 
 Surface paintFigurePage(const ArtItem& item) {
     const Variant& robe = *findVariant(item.entry.color.empty() ? "red" : item.entry.color);
-    Surface page((2 + kSkins) * cell(item), 2 * cell(item));
+    const int robeH = robeCells(item) * kCell;
+    Surface page((2 + kSkins) * cell(item), robeCells(item) * cell(item));
     Pen pen(page);
     cairo_scale(pen, k(item), k(item));
     if (item.entry.prop) {
         drawProp(pen, item);
         return page;
     }
-    roundedRect(pen, 6, 8, kCell - 12, 2 * kCell - 10, 14);
-    fillVertical(pen, 8, 2 * kCell, {robe.light, robe.base, robe.dark});
+    roundedRect(pen, 6, 8, kCell - 12, robeH - 10, 14);
+    fillVertical(pen, 8, robeH, {robe.light, robe.base, robe.dark});
     setColor(pen, kGoldDark);
     cairo_set_line_width(pen, 3);
     cairo_stroke(pen);
     setColor(pen, kGold);
-    cairo_rectangle(pen, 6, kCell, kCell - 12, 8);
+    cairo_rectangle(pen, 6, robeH / 2.0, kCell - 12, 8);
     cairo_fill(pen);
     drawEmoji(pen, face(item), 1.5 * kCell, kCell / 2.0, kCell * 0.8);
     for (int i = 0; i < kSkins; ++i)
@@ -102,12 +105,14 @@ std::string atlasText(const ArtItem& item) {
     std::string out = "# " + name + ", drawn by paint\n";
     if (item.entry.weather) return out + "page 64 64 " + pageName(name) + "\nregion 0 0 64 64 piece\n";
     const int c = cell(item);
+    const int robeRows = robeCells(item);
     const auto region = [c](int column, int rows, const std::string& n) {
         return "region " + std::to_string(column * c) + " 0 " + std::to_string(c) + " " + std::to_string(rows * c) +
                " " + n + "\n";
     };
-    out += "page " + std::to_string((2 + kSkins) * c) + " " + std::to_string(2 * c) + " " + pageName(name) + "\n";
-    out += region(0, 2, "body") + region(1, 1, "head");
+    out +=
+        "page " + std::to_string((2 + kSkins) * c) + " " + std::to_string(robeRows * c) + " " + pageName(name) + "\n";
+    out += region(0, robeRows, "body") + region(1, 1, "head");
     for (int i = 0; i < kSkins; ++i) out += region(2 + i, 1, "head_tou" + std::to_string(i + 1));
     return out;
 }
@@ -119,12 +124,12 @@ json::array keys(std::initializer_list<std::pair<double, double>> timeAngle) {
 }
 
 json::object figureSkeleton(const ArtItem& item) {
-    const int c = cell(item);
+    const int c = cell(item), robeH = robeCells(item) * c;
     const double headY = kHeadY * k(item);
     json::array skins{json::object{
         {"name", "default"},
         {"attachments",
-         json::object{{"body", json::object{{"body", json::object{{"width", c}, {"height", 2 * c}}}}},
+         json::object{{"body", json::object{{"body", json::object{{"width", c}, {"height", robeH}}}}},
                       {"head", json::object{{"head", json::object{{"y", headY}, {"width", c}, {"height", c}}}}}}}}};
     if (item.entry.skins)
         for (int i = 1; i <= kSkins; ++i) {
@@ -137,9 +142,9 @@ json::object figureSkeleton(const ArtItem& item) {
     json::object bones{{"body", json::object{{"rotate", keys({{0, 0}, {T / 4, 3}, {3 * T / 4, -3}, {T, 0}})}}},
                        {"head", json::object{{"rotate", keys({{0, 0}, {T / 2, -6}, {T, 0}})}}}};
     return json::object{
-        {"bones",
-         json::array{json::object{{"name", "root"}}, json::object{{"name", "body"}, {"parent", "root"}, {"y", c}},
-                     json::object{{"name", "head"}, {"parent", "body"}, {"y", c}}}},
+        {"bones", json::array{json::object{{"name", "root"}},
+                              json::object{{"name", "body"}, {"parent", "root"}, {"y", robeH / 2}},
+                              json::object{{"name", "head"}, {"parent", "body"}, {"y", robeH / 2}}}},
         {"slots", json::array{json::object{{"name", "body"}, {"bone", "body"}, {"attachment", "body"}},
                               json::object{{"name", "head"}, {"bone", "head"}, {"attachment", "head"}}}},
         {"skins", skins},
@@ -197,7 +202,7 @@ std::vector<Output> renderSkeleton(const ArtItem& item) {
 }
 
 const std::vector<std::string>& skinFaces() {
-    static const std::vector<std::string> faces{"👨", "👩", "🧔", "👴", "👸"};
+    static const std::vector<std::string> faces{"👨", "🧔", "🤴", "👴", "👲"};
     return faces;
 }
 

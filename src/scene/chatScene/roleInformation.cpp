@@ -409,6 +409,8 @@ void buildCard(const std::shared_ptr<Card>& c) {
     view->insert(board.lock());
     auto body = platform::create<Group>(Parent(view));
     // Another player's figure: what the card leaves out is the default face, figure and dress, not the player's own.
+    // A fashion stands at the card's fashion scale; a minister or a beauty in the player's place stands at the
+    // screen's scale alone, as tall as the player's own figure is drawn.
     auto figure = gameUI::gameUi::createRoleAndCloth(
         {.lv = r.Lv,
          .avatar = r.Avatar.is_null() ? json::value(1) : r.Avatar,
@@ -416,7 +418,7 @@ void buildCard(const std::shared_ptr<Card>& c) {
          .fashionId = r.DressList.is_array() ? fromJson<std::vector<modules::DressEntry>>(r.DressList)
                                              : std::vector<modules::DressEntry>{},
          .fashionScale = 0.55,
-         .figureScale = 0.55 * l.SCREEN_H / 1334});
+         .figureScale = l.SCREEN_H / 1334});
     if (figure) {
         body->insert(figure.lock());
         figure->x = l.SCREEN_W - 200, figure->y = kInfoTop + 420;

@@ -77,7 +77,8 @@ Ref<PopupBox> new_(std::function<bool(const std::string&)> openUrl) {
     auto clip = platform::create<platform::Container>(Parent(body), card->width(), card->height());
     if (auto wife = gameUI::gameUi::draw_wives({.wivesId = kWife, .imgScale = 1.1})) {
         clip->insert(wife.lock());
-        wife->x = -card->width() / 4;
+        // She stands on the card's foot, so that the card shows her whole.
+        wife->x = -card->width() / 4, wife->y = card->height() / 2;
     }
     addTexts(*body);
 

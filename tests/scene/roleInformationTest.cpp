@@ -1,0 +1,60 @@
+// Another player's card on a headless client with the shipped content: the figure that the player has set in place
+// of his own, a beauty or a minister, fills the card's place as the player's own figure does.
+
+#include <gtest/gtest.h>
+
+#include "gameUI/figures/figures.hpp"
+#include "gameUI/gameUiFixture.hpp"
+#include "modules/offlineLogin.hpp"
+#include "scene/chatScene/roleInformation.hpp"
+#include "session/login/loginHooks.hpp"
+
+namespace ost::scene::chatScene {
+namespace {
+
+using gameUI::gameUi::RoleFigure;
+
+struct RoleCardTest : gameUI::test::GameUiFixture {
+    session::LoginHooks login;  // the card asks which server the player is on
+
+    /// The height of the figure on the card of a player whose `Figure` is `figure`.
+    double figureHeightOnCard(const json::value& figure) {
+        auto host = platform::create<platform::Group>(platform::Parent(screen));
+        auto record = std::make_shared<modules::social::RoleInformation>();
+        record->RoleId = record->Rid = record->ShowId = "880001";
+        record->Nickname = "Lady Wen";
+        record->Lv = 12;
+        record->Avatar = 1;
+        record->Figure = figure;
+        showRoleCard({.rid = "880001", .parent = host}, record);
+        frames(2);
+        const RoleFigure* found = nullptr;
+        std::vector<const platform::Object*> walk{host.get()};
+        for (std::size_t i = 0; i < walk.size() && !found; ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            found = dynamic_cast<const RoleFigure*>(walk[i]);
+        }
+        EXPECT_TRUE(found) << "no figure on the card";
+        const double h = found ? found->contentBounds().yMax - found->contentBounds().yMin : 0;
+        host->removeSelf();
+        frames(1);
+        return h;
+    }
+};
+
+TEST_F(RoleCardTest, ABeautyOrAMinisterInThePlayersPlaceStandsAsTallAsHisOwnFigure) {
+    modules::test::fillOfflineLogin(login, "device-card");
+    client->provide(login);
+    const double own = figureHeightOnCard(json::value(""));
+    ASSERT_GT(own, 200);
+    for (const char* figure : {"B3", "B14", "7"}) {
+        SCOPED_TRACE(figure);
+        const double h = figureHeightOnCard(json::value(figure));
+        EXPECT_GT(h, 0.75 * own);
+        EXPECT_LT(h, 1.1 * own);
+    }
+}
+
+}  // namespace
+}  // namespace ost::scene::chatScene
