@@ -331,5 +331,36 @@ TEST_F(SdkViewKitTest, ThePaymentPageTakesAMethodByATouchAndClosesOnlyWhenThePla
     EXPECT_EQ(chosen.size(), 2u);
 }
 
+TEST_F(SdkViewKitTest, ThePaymentPageAndItsQuestionSpeakTheSdkLanguageWithTheListsPrice) {
+    struct Case {
+        std::string language;
+        std::vector<std::string> shown;  // title, price, a method, and after the back mark the question's buttons
+        std::string stop;
+    };
+    const std::vector<Case> cases{
+        {"zh-cn", {"Tobrin支付中心", "0.99元", "支付宝", "请选择支付方式", "继续支付"}, "取消支付"},
+        {"en", {"Tobrin Payment Centre", "$0.99", "Alipay", "Choose a way to pay", "Keep paying"}, "Cancel payment"},
+        {"ar", {"مركز الدفع Tobrin", "$0.99", "Alipay", "اختر طريقة الدفع", "متابعة الدفع"}, "إلغاء الدفع"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        sdk.api.setLanguage(c.language);
+        sdk.kit->openPayPage({.productName = "Gold pack 1",
+                              .amount = 0.99,
+                              .methods = {{1, "支付宝", "sdks/image/purchase/1.png"}},
+                              .chosen = [](std::int64_t) {},
+                              .gaveUp = [] {}});
+        for (std::size_t i = 0; i + 1 < c.shown.size(); ++i) EXPECT_TRUE(sdk.shows(c.shown[i])) << c.shown[i];
+        if (c.language != "zh-cn") {
+            EXPECT_FALSE(sdk.shows("0.99元"));
+            EXPECT_FALSE(sdk.shows("支付宝"));
+        }
+        ASSERT_TRUE(sdk.tap("<"));
+        EXPECT_TRUE(sdk.shows(c.shown.back()));
+        ASSERT_TRUE(sdk.tap(c.stop));
+        EXPECT_EQ(named("sdkPayPage"), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace ost::sdks::test

@@ -168,6 +168,31 @@ TEST_F(SdkViewsTest, TheRealNameFormChecksItsInputBeforeSendingAndTheCloseButton
     EXPECT_TRUE(sdk.kit->accounts().accountField()->isVisible);
 }
 
+TEST_F(SdkViewsTest, TheRealNameFieldsOfTheAccountCentresAndThePurchaseFormSpeakTheSdkLanguage) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"zh-cn", {"请输入真实姓名", "请输入18位的身份证号码"}},
+        {"en", {"Enter your full legal name", "Enter your 18-character ID number"}},
+        {"ar", {"أدخل اسمك الكامل", "أدخل رقم الهوية المكوّن من 18 خانة"}},
+    };
+    for (const auto& [language, holders] : cases) {
+        SCOPED_TRACE(language);
+        ViewStart sdk(device);
+        sdk.start(language);
+        ASSERT_TRUE(sdk.settle());
+        for (const std::string view : {"touristUsercenter", "usercenter", "bindIdentity"}) {
+            SCOPED_TRACE(view);
+            sdk.kit->open(view, {});
+            ASSERT_TRUE(sdk.settle());
+            std::vector<std::string> shown;
+            for (const auto& field : sdk.all<InputField>()) shown.push_back(field->holderObj()->text());
+            for (const auto& holder : holders)
+                EXPECT_NE(std::find(shown.begin(), shown.end(), holder), shown.end()) << holder;
+            sdk.kit->stack().goBackPreView(view);
+            ASSERT_TRUE(sdk.settle());
+        }
+    }
+}
+
 TEST_F(SdkViewsTest, TheCaptchaKeepsTheServersIdOpaqueAsksAgainAfterAWrongAnswerAndReportsThePass) {
     ViewStart sdk(device);
     sdk.start();

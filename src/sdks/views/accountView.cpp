@@ -208,7 +208,7 @@ void AccountView::Authentication(const AccountInfo& account) {
     ensureRoot(stack_.accountGroup());
     const ViewEnv& env = host_.env;
     isVisibleLoginGroup(false);
-    auto box = addBox("实名认证");
+    auto box = addBox(host_.text("realNameTitle"));
     const Vec2 c{env.width() / 2, env.height() / 2};
     const auto field = [&](const std::string& holder, double dy, double lift) {
         return createInputField(env, box,
@@ -220,8 +220,8 @@ void AccountView::Authentication(const AccountInfo& account) {
                                  .moveGroup = box,
                                  .moveY = lift});
     };
-    auto name = field("请输入真实姓名", -60, -220);
-    auto number = field("请输入18位的身份证号码", 40, -320);
+    auto name = field(host_.text("realNameHolder"), -60, -220);
+    auto number = field(host_.text("identityHolder"), 40, -320);
     createRectBtnList(box, {{.defaultFile = "sdks/image/app/btn_login.png",
                              .onRelease =
                                  [this, box, name, number, account] {

@@ -69,7 +69,7 @@ FormViews::Section FormViews::addSection(const BaseBox& box, double top, const s
                                          .y = y,
                                          .width = kField.width,
                                          .height = kField.height,
-                                         .holder = f.literal ? f.holderKey : host_.text(f.holderKey),
+                                         .holder = host_.text(f.holderKey),
                                          .inputType = f.inputType,
                                          .isSecure = f.secure,
                                          .moveGroup = box.group,
@@ -212,23 +212,23 @@ Ref<Group> FormViews::userCenter(Ref<Group> parent, const ViewOptions& options, 
         addPhoneSection(box, top);
     }
     top += sectionHeight(2);
-    addSection(
-        box, top, {{"请输入真实姓名", false, "default", true}, {"请输入18位的身份证号码", false, "default", true}},
-        {{"submit",
-          [this, api](const std::vector<std::string>& v) {
-              if (!lawful({{int(ChkType::NAME), v[0]}, {int(ChkType::IDENTITY), v[1]}})) return;
-              api->accounts().bindIdentity(v[0], v[1], json::value(1));
-          }},
-         {"deleteAccount",
-          [this, api, account](const std::vector<std::string>&) {
-              tooltip_.showEnterAlert({.msg = host_.text("confirmDeleteAccount"), .okListener = [api, account] {
-                                           api->accounts().deleteAccountFunc(account.Account, api->getLoginPlatform());
-                                       }});
-          }},
-         {"logout", [this, options](const std::vector<std::string>&) {
-              stack_.clean();
-              if (options.logout) options.logout();
-          }}});
+    addSection(box, top, {{"realNameHolder"}, {"identityHolder"}},
+               {{"submit",
+                 [this, api](const std::vector<std::string>& v) {
+                     if (!lawful({{int(ChkType::NAME), v[0]}, {int(ChkType::IDENTITY), v[1]}})) return;
+                     api->accounts().bindIdentity(v[0], v[1], json::value(1));
+                 }},
+                {"deleteAccount",
+                 [this, api, account](const std::vector<std::string>&) {
+                     tooltip_.showEnterAlert({.msg = host_.text("confirmDeleteAccount"), .okListener = [api, account] {
+                                                  api->accounts().deleteAccountFunc(account.Account,
+                                                                                    api->getLoginPlatform());
+                                              }});
+                 }},
+                {"logout", [this, options](const std::vector<std::string>&) {
+                     stack_.clean();
+                     if (options.logout) options.logout();
+                 }}});
     return box.group;
 }
 
@@ -354,9 +354,8 @@ Ref<Group> FormViews::userProtocol(Ref<Group> parent, const ViewOptions& options
 Ref<Group> FormViews::bindIdentity(Ref<Group> parent, const ViewOptions&) {
     TobrinAPI* api = host_.api();
     auto box = addBox(parent, "bindIdentity", "", 560, [this] { stack_.goBackPreView("bindIdentity"); });
-    addLabel(box.group, "实名认证", 32, {box.centre.x, box.top + 140}, kInk, 0, true);
-    addSection(box, box.top + 200,
-               {{"请输入真实姓名", false, "default", true}, {"请输入18位的身份证号码", false, "default", true}},
+    addLabel(box.group, host_.text("realNameTitle"), 32, {box.centre.x, box.top + 140}, kInk, 0, true);
+    addSection(box, box.top + 200, {{"realNameHolder"}, {"identityHolder"}},
                {{"submit", [this, api](const std::vector<std::string>& v) {
                      if (!lawful({{int(ChkType::NAME), v[0]}, {int(ChkType::IDENTITY), v[1]}})) return;
                      api->accounts().bindIdentity(

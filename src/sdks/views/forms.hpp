@@ -40,8 +40,6 @@ private:
         std::string holderKey;
         bool secure = false;
         std::string inputType = "default";
-        /// The placeholder is `holderKey` itself, not a key of the SDK's texts.
-        bool literal = false;
     };
     struct Action {
         std::string labelKey;

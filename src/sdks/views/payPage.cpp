@@ -51,6 +51,15 @@ Ref<Rectangle> band(Parent parent, double width, double top, double height, Colo
     return r;
 }
 
+/// The amount in the language's price form: yuan after the number in Chinese, the product list's dollars before it
+/// elsewhere.
+std::string priceText(std::string form, double amount) {
+    static constexpr std::string_view kSlot = "{amount}";
+    const auto at = form.find(kSlot);
+    if (at == std::string::npos) return formatNumber(amount) + form;
+    return form.replace(at, kSlot.size(), formatNumber(amount));
+}
+
 }  // namespace
 
 void PayPageView::open(PayPage model) {
@@ -70,11 +79,11 @@ void PayPageView::open(PayPage model) {
     const PageSide side{W, host_.mirrored()};
     addHeader(*page, side);
     band(page, W, kProductPanelTop, kProductPanelHeight, kPanelFill);
-    text(page, side, "商   品：", kLabelSize, {kMargin, kProductRowY}, kInk);
+    text(page, side, host_.text("payProduct"), kLabelSize, {kMargin, kProductRowY}, kInk);
     text(page, side, model.productName, kLabelSize, {kValueX, kProductRowY}, kInk);
-    text(page, side, "金   额：", kLabelSize, {kMargin, kAmountRowY}, kInk);
-    text(page, side, formatNumber(model.amount) + "元", kLabelSize, {kValueX, kAmountRowY}, kHighlight);
-    text(page, side, "请选择支付方式", kHintSize, {kMargin, kHintY}, kInk);
+    text(page, side, host_.text("payAmount"), kLabelSize, {kMargin, kAmountRowY}, kInk);
+    text(page, side, priceText(host_.text("payPrice"), model.amount), kLabelSize, {kValueX, kAmountRowY}, kHighlight);
+    text(page, side, host_.text("payChoose"), kHintSize, {kMargin, kHintY}, kInk);
     addMethods(*page, model, side);
     gaveUp_ = std::move(model.gaveUp);
     onBackKey(env, *page, [this] { askGiveUp(); });
@@ -94,7 +103,7 @@ void PayPageView::addHeader(Group& page, const PageSide& side) {
     back->name = "sdkPayBack";
     back->x = side.x(kBackMarkX), back->y = kHeaderHeight / 2;
     if (side.rtl) back->xScale = -1;  // the mark points back, towards the side it stands on
-    text(page, side, "Tobrin支付中心", kTitleSize, {W / 2, kHeaderHeight / 2}, kInk, true);
+    text(page, side, host_.text("payCentre"), kTitleSize, {W / 2, kHeaderHeight / 2}, kInk, true);
 }
 
 void PayPageView::addMethods(Group& page, const PayPage& model, const PageSide& side) {
@@ -107,7 +116,8 @@ void PayPageView::addMethods(Group& page, const PayPage& model, const PageSide& 
         const double cx = side.x(cell * (double(i) + 0.5));
         auto picture = create<Image>(page, method.image, kMethodImage);
         picture->x = cx, picture->y = kMethodImageY;
-        text(page, {W, false}, method.name, kMethodNameSize, {cx, kMethodNameY}, kInk, true);
+        const auto named = host_.text("payMethods", std::to_string(method.id));
+        text(page, {W, false}, named.empty() ? method.name : named, kMethodNameSize, {cx, kMethodNameY}, kInk, true);
         auto button = create<Button>(
             page,
             ButtonOptions{.fillColor = {kClear, kPressed},

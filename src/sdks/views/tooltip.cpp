@@ -130,8 +130,8 @@ Ref<Group> Tooltip::showAlert(std::string_view kind, std::function<void()> onCan
     veil->setHeight(H + 100);
     auto box = create<RoundedRect>(alert, kPayBox.width, kPayBox.height, 10);
     box->x = W / 2, box->y = H / 2;
-    addText(alert, "温馨提示", 40, {W / 2, H / 2 - 125})->setFillColor({0, 0, 0, 1});
-    addText(alert, "是否取消支付吗？", 30, {W / 2 - 100, H / 2 - 40})->setFillColor({0, 0, 0, 1});
+    addText(alert, host_.text("reminder"), 40, {W / 2, H / 2 - 125})->setFillColor({0, 0, 0, 1});
+    addText(alert, host_.text("payGiveUp"), 30, {W / 2 - 100, H / 2 - 40})->setFillColor({0, 0, 0, 1});
     const auto button = [&](std::string label, std::string image, double dx, std::function<void()> after) {
         auto b = create<Button>(alert, ButtonOptions{.defaultFile = "sdks/image/" + image + ".png",
                                                      .overFile = "sdks/image/" + image + "_over.png",
@@ -145,8 +145,8 @@ Ref<Group> Tooltip::showAlert(std::string_view kind, std::function<void()> onCan
                                                      }});
         b->x = W / 2 + dx, b->y = H / 2 + 90;
     };
-    button("继续支付", "queding", 130, nullptr);
-    button("取消支付", "quxiao", -130, std::move(onCancel));
+    button(host_.text("payContinue"), "queding", 130, nullptr);
+    button(host_.text("payStop"), "quxiao", -130, std::move(onCancel));
     onBackKey(env, *alert, [alert] { alert.remove(); });
     payAlert_ = alert;
     return alert;
