@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <regex>
 #include <set>
@@ -205,6 +206,58 @@ TEST(ShippedWords, EveryFeaturePreviewSaysWhatItsFeatureIs) {
             EXPECT_TRUE(bodies.insert(text).second) << k << " says what another preview says: " << text;
         }
         EXPECT_GE(previews, 16);
+    }
+}
+
+// A feature locked behind a rank names that rank as the rank table calls it, and no rank's name reads as another's:
+// a lock for the Judge must not read, in Arabic, as if the Magistrate's rank already opened it.
+TEST(ShippedWords, ARankLockNamesTheRankItsRowRequiresAndNoRankNameHidesInAnother) {
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    const auto rows = json::parse(readFile(kData / "tables/TcPreviewSys.json").value_or("[]"));
+    ASSERT_TRUE(rows.is_array());
+    const auto textOf = [](const json::object& lang, const std::string& key) {
+        const auto* v = lang.if_contains(key);
+        return v && v->is_string() ? std::string(v->get_string()) : std::string();
+    };
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        const auto& texts = tables.at(lang);
+        std::vector<std::string> ranks;
+        for (int level = 1;; ++level) {
+            char key[32];
+            std::snprintf(key, sizeof key, "LvUpgrade_%03d_Name", level);
+            auto name = textOf(texts, key);
+            if (name.empty()) break;
+            ranks.push_back(std::move(name));
+        }
+        ASSERT_GE(ranks.size(), 12u);
+        // A one-word rank, without the Arabic article, is not the head word of another rank ("القاضي" beside
+        // "قاضي المقاطعة"); "Minister" beside "Vice Minister" names its rank apart, and the higher grades that repeat a
+        // title are that title.
+        const auto bare = [](std::string word) {
+            if (word.rfind("ال", 0) == 0) word.erase(0, std::string("ال").size());
+            return word;
+        };
+        for (std::size_t a = 0; a < ranks.size(); ++a) {
+            if (ranks[a].find(' ') != std::string::npos) continue;
+            for (std::size_t b = 0; b < ranks.size(); ++b)
+                EXPECT_TRUE(ranks[a] == ranks[b] || bare(ranks[b].substr(0, ranks[b].find(' '))) != bare(ranks[a]))
+                    << "rank " << a + 1 << " \"" << ranks[a] << "\" reads as rank " << b + 1 << " \"" << ranks[b]
+                    << "\"";
+        }
+        int locks = 0;
+        for (const auto& row : rows.as_array()) {
+            const auto& o = row.as_object();
+            const auto& cfg = o.at("UnlockCfg").as_array();
+            if (cfg.size() < 2 || cfg[0].to_number<int>() != 1) continue;
+            const auto level = cfg[1].to_number<std::size_t>();
+            ASSERT_TRUE(level >= 1 && level <= ranks.size());
+            const auto rule = textOf(texts, std::string(o.at("UnlockRule").as_string()));
+            ++locks;
+            EXPECT_NE(rule.find(ranks[level - 1]), std::string::npos)
+                << "the lock \"" << rule << "\" should name rank " << level << " \"" << ranks[level - 1] << "\"";
+        }
+        EXPECT_GE(locks, 5);
     }
 }
 
