@@ -84,6 +84,7 @@ TEST(SdkTextTables, TheArabicTableHoldsEveryEnglishRowInArabic) {
     ASSERT_TRUE(english && arabic);
     for (const auto& [key, value] : english->get_object()) {
         if (key == "accountWarning") continue;  // read from the English table: nothing shows it
+        if (key == "payPrice") continue;        // the product list's dollar form, "$0.99", in every language
         const auto* row = arabic->get_object().if_contains(key);
         ASSERT_NE(row, nullptr) << key;
         std::vector<std::string> texts;

@@ -340,7 +340,7 @@ TEST_F(SdkViewKitTest, ThePaymentPageAndItsQuestionSpeakTheSdkLanguageWithTheLis
     const std::vector<Case> cases{
         {"zh-cn", {"Tobrin支付中心", "0.99元", "支付宝", "请选择支付方式", "继续支付"}, "取消支付"},
         {"en", {"Tobrin Payment Centre", "$0.99", "Alipay", "Choose a way to pay", "Keep paying"}, "Cancel payment"},
-        {"ar", {"مركز الدفع Tobrin", "$0.99", "Alipay", "اختر طريقة الدفع", "متابعة الدفع"}, "إلغاء الدفع"},
+        {"ar", {"مركز الدفع Tobrin", "$0.99", "علي باي", "اختر طريقة الدفع", "متابعة الدفع"}, "إلغاء الدفع"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

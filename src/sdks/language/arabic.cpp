@@ -25,7 +25,7 @@ std::string_view arabic() {
 "payGiveUp": "هل تريد إلغاء الدفع؟",
 "payContinue": "متابعة الدفع",
 "payStop": "إلغاء الدفع",
-"payMethods": {"1": "Alipay", "2": "WeChat Pay", "3": "بطاقة مصرفية", "6": "WeChat Pay"},
+"payMethods": {"1": "علي باي", "2": "وي تشات باي", "3": "بطاقة مصرفية", "6": "وي تشات باي"},
 "realNameTitle": "التحقق من الاسم",
 "realNameHolder": "أدخل اسمك الكامل",
 "identityHolder": "أدخل رقم الهوية المكوّن من 18 خانة",
