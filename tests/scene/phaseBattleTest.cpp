@@ -409,6 +409,18 @@ TEST_F(PhaseFightTest, ASkipDuringTheMarchAsksTheServerAndJumpsToTheResult) {
     auto* battle = dialog->battle();
     ASSERT_TRUE(battle->gBottom.skip);  // level 5 is past the skip's unlock
     EXPECT_FALSE(battle->gBottom.skip->enabled());
+    // It stands clear of the progress bar's end mark and of every other button and mark of the bar, on the screen.
+    const Rect skip = battle->gBottom.skip->contentBounds();
+    const auto apart = [&](const platform::Object& o) {
+        const Rect r = o.contentBounds();
+        return skip.xMin >= r.xMax || skip.xMax <= r.xMin || skip.yMin >= r.yMax || skip.yMax <= r.yMin;
+    };
+    ASSERT_TRUE(battle->gBottom.endMark);
+    EXPECT_TRUE(apart(*battle->gBottom.endMark));
+    for (const auto& mark : battle->gBottom.enemyMarks) EXPECT_TRUE(apart(*mark));
+    EXPECT_TRUE(apart(*battle->gBottom.back));
+    EXPECT_TRUE(apart(*battle->gBottom.fire));
+    EXPECT_LE(skip.xMax, toolkit::ui().SCREEN_W());
     ms(900);  // the horn has ended
     EXPECT_TRUE(battle->gBottom.skip->enabled());
     const std::size_t before = http.sent.size();

@@ -37,7 +37,8 @@ constexpr Color kPanelShade = Color::rgb255(20, 12, 8);  // opaque: the rolling 
 // stands 180 above the bottom) tells of them: standing higher, the bar lay under that line.
 constexpr double kProgressUp = 88, kButtonsUp = 40, kShadeAbove = 50;
 constexpr double kProgressLength = 450, kMarkGap = 50, kProgressH = 10;
-constexpr double kBackX = 120, kSkipX = 630;
+// The skip button stands beyond the end mark that the progress bar carries at its right end.
+constexpr double kBackX = 120, kSkipX = 690;
 constexpr double kMoveMs = 500;
 constexpr int kPhases = 8;
 
@@ -175,8 +176,10 @@ void PhaseBattle::buildBottomBar() {
     gBottom.bar->setFillColor(Color::rgb255(230, 180, 60));
     gBottom.bar->anchorX = 0;
     gBottom.bar->x = start, gBottom.bar->y = y;
-    if (auto end = toolkit::packImg::create(platform::Parent(g), "stage", "icon_6"))
+    if (auto end = toolkit::packImg::create(platform::Parent(g), "stage", "icon_6")) {
+        gBottom.endMark = end->picture;
         end->picture->x = start + kProgressLength, end->picture->y = y;
+    }
     const int marks = options.isGuide ? 1 : kPhases;
     for (int i = 1; i <= marks; ++i) {
         platform::Ref<platform::Object> mark, fight;

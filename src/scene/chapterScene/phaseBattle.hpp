@@ -39,7 +39,7 @@ struct TopBar {
 struct BottomBar {
     platform::Ref<platform::Group> group;
     platform::Ref<platform::Rectangle> bar;
-    platform::Ref<platform::Object> ownMark;
+    platform::Ref<platform::Object> ownMark, endMark;
     std::vector<platform::Ref<platform::Object>> enemyMarks, fightMarks;
     platform::Ref<toolkit::myWidget::Button> back, fire, skip;
     platform::Ref<platform::Object> fireSprite;
