@@ -1039,6 +1039,35 @@ TEST_F(PaintLooks, TheMapsShoreIsWaterAlongTheCoastNotARail) {
     EXPECT_EQ(shores, 2);
 }
 
+// The battle's wall is masonry, not a board: its top is crenellated (clear gaps between merlons along the top row) and
+// no gold line runs round it.
+TEST(ShippedArt, TheBattlesWallIsACrenellatedWallWithoutAGoldRim) {
+    const auto art = parseJson(readFile(fs::path(OST_SOURCE_DIR) / "data/art/phaseBattle.json").value_or(""));
+    ASSERT_TRUE(art && art->is_array());
+    const json::value* entry = nullptr;
+    for (const auto& e : art->as_array())
+        if (const auto* path = e.as_object().if_contains("path"); path && path->as_string().ends_with("stage/wall.png"))
+            entry = &e;
+    ASSERT_NE(entry, nullptr);
+    const auto wall = paintPicture(itemOf(json::serialize(*entry)));
+    int stretches = 0;
+    bool clear = true;
+    for (int x = 0; x < wall.width(); ++x) {
+        const bool now = (wall.pixel(x, 1) >> 24) < 0x20;
+        stretches += now != clear;
+        clear = now;
+    }
+    EXPECT_GE(stretches, 10) << "the top row should alternate merlons and gaps";
+    int gold = 0;
+    for (int y = 0; y < wall.height(); ++y)
+        for (int x = 0; x < wall.width(); ++x) {
+            const auto p = wall.pixel(x, y);
+            const int a = int(p >> 24), r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+            gold += a > 0xc0 && r > 150 && r - b > 90 && g - b > 40;
+        }
+    EXPECT_LT(gold, wall.width()) << "a gold line runs round the wall";
+}
+
 /// The shipped art entry whose path ends in `suffix`, from the art file `file` of data/art.
 json::value shippedEntry(const std::string& file, std::string_view suffix) {
     const auto art = parseJson(readFile(fs::path(OST_SOURCE_DIR) / "data/art" / file).value_or(""));

@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array kLooks{"panel",  "button", "frame",    "bar",  "mask",  "icon",  "portrait", "backdrop", "map",
-                            "ground", "sheet",  "skeleton", "tone", "clear", "shore", "water",    "flourish", "cloud"};
+constexpr std::array kLooks{"panel",    "button", "frame",    "bar",   "mask",     "icon", "portrait",
+                            "backdrop", "map",    "ground",   "sheet", "skeleton", "tone", "clear",
+                            "shore",    "water",  "flourish", "cloud", "wall"};
 constexpr int kMaxSide = 8192;
 
 bool knownLook(const std::string& look) { return std::find(kLooks.begin(), kLooks.end(), look) != kLooks.end(); }

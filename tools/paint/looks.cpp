@@ -581,6 +581,36 @@ void paintShore(const Canvas& c) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A stretch of city wall seen from the side: a course of merlons along the top, stone bricks laid in offset courses
+// below them with dark mortar, lit from above and shaded at the foot; no rim, so that it reads as masonry on the
+// field and not as a board.
+void paintWall(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double merlonH = std::max(6.0, c.h * 0.28), bodyTop = merlonH;
+    const double merlonW = std::max(10.0, merlonH * 1.2), gap = merlonW * 0.7;
+    cairo_new_path(cr);
+    for (double x = gap / 2; x + merlonW <= c.w; x += merlonW + gap) cairo_rectangle(cr, x, 0, merlonW, merlonH + 1);
+    cairo_rectangle(cr, 0, bodyTop, c.w, c.h - bodyTop);
+    fillVertical(cr, 0, c.h, {c.v.light, c.v.base, c.v.dark});
+    cairo_clip(cr);
+    const double courseH = std::max(6.0, (c.h - bodyTop) / 3), brickW = courseH * 2.2;
+    setColor(cr, c.v.dark, 0.9);
+    cairo_set_line_width(cr, 1.4);
+    int course = 0;
+    for (double y = bodyTop; y < c.h; y += courseH, ++course) {
+        cairo_move_to(cr, 0, y), cairo_line_to(cr, c.w, y);
+        for (double x = (course % 2) * brickW / 2; x < c.w; x += brickW)
+            cairo_move_to(cr, x, y), cairo_line_to(cr, x, std::min(c.h, y + courseH));
+    }
+    for (double x = gap / 2; x + merlonW <= c.w; x += merlonW + gap)
+        cairo_move_to(cr, x + merlonW / 2, 0), cairo_line_to(cr, x + merlonW / 2, merlonH);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 0, c.h - courseH * 0.6, c.w, courseH * 0.6);  // the foot in shadow
+    setColor(cr, kBlack, 0.25);
+    cairo_fill(cr);
+    cairo_reset_clip(cr);
+}
+
 // A title's flourish: a slim gold line along the middle that swells towards its centre, with a lozenge there and a
 // bead at each end, on a clear ground. It reads the same mirrored, as the titles stand it on both sides.
 void paintFlourish(const Canvas& c) {
@@ -988,7 +1018,7 @@ constexpr LookRow kLookTable[] = {
     {"portrait", "red", paintPortrait}, {"backdrop", "wood", paintBackdrop}, {"map", "jade", paintMap},
     {"sheet", "gold", paintSheet},      {"ground", "jade", paintGround},     {"clear", "stone", paintClear},
     {"shore", "blue", paintShore},      {"water", "blue", paintWater},       {"flourish", "gold", paintFlourish},
-    {"cloud", "stone", paintCloud},
+    {"cloud", "stone", paintCloud},     {"wall", "stone", paintWall},
 };
 
 const LookRow& lookRow(const ArtItem& item) {
