@@ -265,6 +265,35 @@ TEST_F(TextTest, InARightToLeftInterfaceASignStandsOnItsNumbersRight) {
     for (const Case& c : cases) EXPECT_GT(shift(c), 3) << c.signed_ << ": the sign stands left of the digits";
 }
 
+// The units of shortened numbers ("40.080K", "2.5M", "1,250B") stay on their numbers' right in right-to-left text,
+// beside Arabic words and alone with a sign: the digits stand where they stand without the unit, at the line's left.
+TEST_F(TextTest, InRightToLeftTextAUnitStaysAfterItsNumber) {
+    TextEngine& engine = textEngine(stage);
+    struct Case {
+        const char* withUnit;
+        const char* bare;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"القوة القتالية: 40.080K", "القوة القتالية: 40.080", "40"},
+        {"الفضة 2.5M", "الفضة 2.5", "2."},
+        {"الجنود 1,250B متاحة", "الجنود 1,250 متاحة", "1,"},
+        {"النفوذ 12K", "النفوذ 12", "12"},
+        {"+40K", "+40", "40"},
+        {"النقاط +3.2M", "النقاط +3.2", "3."},
+    };
+    engine.setLanguage("ar");
+    for (const Case& c : cases) {
+        const TextStyle withUnit{c.withUnit, {}, 24, 0, TextAlign::Left};
+        const TextStyle bare{c.bare, {}, 24, 0, TextAlign::Left};
+        EXPECT_NEAR(insideOf(engine, withUnit, c.digits), insideOf(engine, bare, c.digits), 0.5)
+            << c.withUnit << ": the unit stands right of the digits";
+    }
+    // Letters that run on into digits join two numbers and are no unit: "5v5" keeps its order.
+    const TextStyle match{"المباراة 5v5", {}, 24, 0, TextAlign::Left};
+    EXPECT_LT(engine.caretAt(match, match.text.find('v')).xMin, engine.caretAt(match, match.text.rfind('5')).xMin);
+}
+
 TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {
     // Emoji faces also hold the digits, twice as wide; figures must stay narrow beside letters.
     EXPECT_LT(text("1234", 26)->width(), text("WWWW", 26)->width());
