@@ -352,6 +352,29 @@ TEST_P(ReadableTexts, EveryTextOfTheAssetCardsAndTheAttributePopUpReads) {
     }
 }
 
+// The gold shortage has no title: the dark strip above its upper line holds a crest whose gold runs from end to end,
+// so that it does not read as a title bar left empty. Nearly every column of the strip, clear of the close button,
+// carries ink brighter than the board.
+TEST_P(ReadableTexts, TheGoldShortagesTopStripHoldsACrestFromEndToEnd) {
+    driver.open("gameUI.diamondConsumptionDialog");
+    driver.wait(1500);
+    ASSERT_FALSE(texts([](const std::string& t) { return !t.empty(); }).empty());
+    const auto f = frame();
+    const double cx = toolkit::ui().HALF_W(), cy = toolkit::ui().HALF_H();
+    constexpr double kHalfWidth = 300, kTop = -170, kBottom = -92;  // the strip, about the dialog's centre
+    const Vec2 lo = f.box.contentToPixels({cx - kHalfWidth, cy + kTop}),
+               hi = f.box.contentToPixels({cx + kHalfWidth, cy + kBottom});
+    int columns = 0, inked = 0;
+    for (int x = int(lo.x); x < int(hi.x); ++x, ++columns) {
+        bool ink = false;
+        for (int y = int(lo.y); y < int(hi.y) && !ink; ++y) ink = ost::test::luminance(f.at(x, y)) > 0.2;
+        inked += ink;
+    }
+    ASSERT_GT(columns, 100);
+    EXPECT_GE(double(inked) / columns, 0.9)
+        << GetParam() << ": only " << inked << " of " << columns << " columns of the top strip hold any ornament";
+}
+
 // A pop-up's box hides the page beneath it: under the attribute, skill and halo boxes a ground that turns from red to
 // green changes no pixel inside the box's rim.
 TEST_P(ReadableTexts, TheMinistersInformationBoxesHideThePageBeneathThem) {
