@@ -13,7 +13,9 @@
 #include <regex>
 #include <set>
 #include <thread>
+#include <utility>
 
+#include "base/utf8.hpp"
 #include "paint/art.hpp"
 #include "paint/assemble.hpp"
 #include "paint/draw.hpp"
@@ -411,6 +413,34 @@ TEST_F(ShippedTexts, NoArabicLineCallsThePlayerTheKing) {
         }
     }
     EXPECT_GE(files, 20);
+}
+
+// The bare word "قاتل" reads as "fought" or "fight!" but also as "killer": the battle screens' marks and buttons
+// ("Has fought", "Fight") and every other Arabic text say it in words that read one way (خاض القتال, النزال).
+TEST_F(ShippedTexts, NoArabicTextSaysFoughtInAWordThatAlsoReadsKiller) {
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::string word;
+        for (const std::string_view ch : utf8Chars(text)) {
+            const bool apart =
+                ch.size() == 1 ? !std::isalnum(static_cast<unsigned char>(ch[0]))
+                               : ch == "\u060C" || ch == "\u061B" || ch == "\u061F" || ch == "\u00AB" || ch == "\u00BB";
+            if (!apart) word += ch;
+            if (apart && !word.empty()) out.push_back(std::exchange(word, {}));
+        }
+        if (!word.empty()) out.push_back(word);
+        return out;
+    };
+    ASSERT_EQ(words("قاتل، الزعيم"), (std::vector<std::string>{"قاتل", "الزعيم"}));
+    int texts = 0;
+    const auto check = [&](const std::string& key, const std::string& text) {
+        ++texts;
+        for (const auto& w : words(text)) EXPECT_NE(w, "قاتل") << key << ": " << text;
+    };
+    for (const auto& [key, text] : interface().at("ar")) check(key, text);
+    for (const auto& [key, text] : tables().at("ar"))
+        if (text.is_string()) check(key, std::string(text.as_string()));
+    EXPECT_GT(texts, 1000);
 }
 
 // Role creation shows the five faces of the players' heads and, for face n, the figure with head skin "tou" 6 - n: the

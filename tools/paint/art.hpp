@@ -37,6 +37,7 @@ struct ArtEntry {
     std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
     double band = 0;             ///< frame: a dark plate this high inside the top rim, for the light figures set there
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
+    bool flourish = false;       ///< icon: gold rules and diamonds run out from the emoji to the picture's sides
     std::vector<double> box;  ///< icon: [x, y, w, h], the part of the picture that it is drawn in; the rest stays clear
                               ///< portrait: the part that holds the head
     int frames = 0;           ///< sheet: number of frames
@@ -75,7 +76,7 @@ struct ArtEntry {
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             plain, badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, labelled, sheetModule,
             shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, robe, weather, frequencies,
-            chord, duration, waveform, volume, plots, hall, sea, tile, offset)
+            chord, duration, waveform, volume, plots, hall, sea, tile, offset, flourish)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

@@ -250,10 +250,33 @@ void pips(cairo_t* cr, int count, double cx, double bottom, double side) {
     }
 }
 
+// A crest's arms: from beside the emoji to the picture's sides, a gold rule between two fine ones, each run ending in a
+// diamond with a smaller one halfway, so that a wide strip holding the crest reads as ornament from end to end.
+void flourish(cairo_t* cr, double w, double h, double emojiSide) {
+    const double cy = h / 2, inner = emojiSide * 0.62, r = std::clamp(h * 0.15, 4.0, 16.0);
+    for (const double dir : {-1.0, 1.0}) {
+        const double from = w / 2 + dir * inner, to = w / 2 + dir * (w / 2 - r - 2);
+        const double x0 = std::min(from, to), x1 = std::max(from, to);
+        cairo_rectangle(cr, x0, cy - r * 0.28, x1 - x0, r * 0.56);
+        fillVertical(cr, cy - r * 0.28, cy + r * 0.28, {kGoldLight, kGold, kGoldDark});
+        for (const double dy : {-r * 0.85, r * 0.85}) {
+            cairo_move_to(cr, x0 + r, cy + dy);
+            cairo_line_to(cr, x1 - r, cy + dy);
+        }
+        setColor(cr, kGold, 0.85);
+        cairo_set_line_width(cr, std::max(1.0, r * 0.18));
+        cairo_stroke(cr);
+        diamond(cr, to, cy, r);
+        diamond(cr, (from + to) / 2, cy, r * 0.7);
+        diamond(cr, from, cy, r * 0.55);
+    }
+}
+
 void paintIconIn(const Canvas& c) {
     const double side = std::min(c.w, c.h);
     const std::string emoji = c.item.emoji(), label = c.item.label();
     const bool plate = c.item.entry.plate || emoji.empty();
+    if (c.item.entry.flourish) flourish(c.cr, c.w, c.h, side * (plate ? 1.0 : 0.84));
     if (plate) coin(c.cr, c.w / 2, c.h / 2, side / 2 - 2, c.v);
     if (!emoji.empty()) drawEmoji(c.cr, emoji, c.w / 2, c.h / 2, side * (plate ? 0.56 : 0.84));
     if (!c.item.entry.badge.empty()) drawEmoji(c.cr, c.item.entry.badge, c.w / 2, c.h * 0.8, side * 0.3);
