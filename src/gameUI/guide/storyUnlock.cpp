@@ -39,6 +39,8 @@ void addPlate(platform::Group& layer, const std::string& label, double x, double
                                                              .height = kPlateHeight},
                                                             Parent(*plate));
     frame->toBack();
+    // As the step's own drawing, the plate turns its texts back where the layout is mirrored.
+    if (frame::reverseUI::getIsReverse()) frame::reverseUI::reverseUI(*plate, true);
 }
 }  // namespace
 
