@@ -65,6 +65,7 @@ TEST_F(LayeredArt, TheAttributeDetailsWriteBothSourcesAtOneSize) {
         auto host = platform::create<platform::Group>(platform::Parent(platform->stage().root()));
         scene::ministerScene::ministerDialog::createAttrDetailDialog(
             {.parent = host, .id = held.front().CounsellorId, .typ = typ, .posY = 800});
+        driver.wait(800);  // the box has grown to its size
         std::vector<platform::Text*> texts;
         collect(*host, texts);
         std::vector<platform::Text*> aptitude, pills;
