@@ -234,35 +234,61 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
     EXPECT_EQ(engine.indexAt(range, {5000, 10}), 0u);                // right of it: its start
 }
 
+/// A text with a mark written against its number (a sign, a unit), the same text without it, and digits of both.
+struct WithAndWithout {
+    const char* with;
+    const char* bare;
+    const char* digits;
+};
+
+/// How much further right the digits stand with the mark than without it.
+double digitsShift(TextEngine& engine, const WithAndWithout& c) {
+    const TextStyle with{c.with, {}, 24, 0, TextAlign::Left};
+    const TextStyle bare{c.bare, {}, 24, 0, TextAlign::Left};
+    return insideOf(engine, with, c.digits) - insideOf(engine, bare, c.digits);
+}
+
 // In a right-to-left interface a number's sign stands on its right, where it reads first, as the digit pictures draw
 // it: alone ("5067+") as beside Arabic words. The digits then stand where they stand without the sign, at the left
 // end of the line; in a left-to-right interface the sign keeps its left side and pushes them right.
 TEST_F(TextTest, InARightToLeftInterfaceASignStandsOnItsNumbersRight) {
     TextEngine& engine = textEngine(stage);
-    struct Case {
-        const char* signed_;
-        const char* bare;
-        const char* digits;
-    };
-    const Case cases[] = {
+    const WithAndWithout cases[] = {
         {"+5067", "5067", "50"},
         {"-15", "15", "15"},
         {"+10%", "10%", "10"},
         {"النقاط +100", "النقاط 100", "10"},
         {"الخسارة -250", "الخسارة 250", "25"},
     };
-    const auto shift = [&](const Case& c) {
-        const TextStyle withSign{c.signed_, {}, 24, 0, TextAlign::Left};
-        const TextStyle without{c.bare, {}, 24, 0, TextAlign::Left};
-        return insideOf(engine, withSign, c.digits) - insideOf(engine, without, c.digits);
-    };
     engine.setLanguage("ar");
-    for (const Case& c : cases) EXPECT_NEAR(shift(c), 0, 0.5) << c.signed_ << ": the sign stands right of the digits";
+    for (const auto& c : cases)
+        EXPECT_NEAR(digitsShift(engine, c), 0, 0.5) << c.with << ": the sign stands right of the digits";
     const TextStyle over{"999+", {}, 24, 0, TextAlign::Left};
     EXPECT_LT(insideOf(engine, over, "99"), engine.measure(over).size.width / 2)
         << "a count beyond 999 keeps its order";
     engine.setLanguage("en");
-    for (const Case& c : cases) EXPECT_GT(shift(c), 3) << c.signed_ << ": the sign stands left of the digits";
+    for (const auto& c : cases)
+        EXPECT_GT(digitsShift(engine, c), 3) << c.with << ": the sign stands left of the digits";
+}
+
+// The units of shortened numbers ("40.080K", "2.5M", "1,250B") stay on their numbers' right in right-to-left text,
+// beside Arabic words and alone with a sign: the digits stand where they stand without the unit, at the line's left.
+TEST_F(TextTest, InRightToLeftTextAUnitStaysAfterItsNumber) {
+    TextEngine& engine = textEngine(stage);
+    const WithAndWithout cases[] = {
+        {"القوة القتالية: 40.080K", "القوة القتالية: 40.080", "40"},
+        {"الفضة 2.5M", "الفضة 2.5", "2."},
+        {"الجنود 1,250B متاحة", "الجنود 1,250 متاحة", "1,"},
+        {"النفوذ 12K", "النفوذ 12", "12"},
+        {"+40K", "+40", "40"},
+        {"النقاط +3.2M", "النقاط +3.2", "3."},
+    };
+    engine.setLanguage("ar");
+    for (const auto& c : cases)
+        EXPECT_NEAR(digitsShift(engine, c), 0, 0.5) << c.with << ": the unit stands right of the digits";
+    // Letters that run on into digits join two numbers and are no unit: "5v5" keeps its order.
+    const TextStyle match{"المباراة 5v5", {}, 24, 0, TextAlign::Left};
+    EXPECT_LT(engine.caretAt(match, match.text.find('v')).xMin, engine.caretAt(match, match.text.rfind('5')).xMin);
 }
 
 TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {

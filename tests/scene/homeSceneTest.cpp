@@ -348,10 +348,10 @@ TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
     ms(300);
     ASSERT_TRUE(view->steward.exists() && view->speech.exists());
     const Rect figure = view->steward->contentBounds();
-    // The head is as wide as the robe and stands at the figure's top; the face is its lower middle, under the hat
-    // and above the collar.
-    const double w = figure.xMax - figure.xMin;
-    const Rect face{figure.xMin + 0.2 * w, figure.yMin + 0.45 * w, figure.xMax - 0.2 * w, figure.yMin + 0.85 * w};
+    // The head is half as wide as his shoulders and stands at the middle of the figure's top; the face is its lower
+    // middle, under the hat and above the collar.
+    const double head = (figure.xMax - figure.xMin) / 2, middle = (figure.xMin + figure.xMax) / 2;
+    const Rect face{middle - 0.3 * head, figure.yMin + 0.45 * head, middle + 0.3 * head, figure.yMin + 0.85 * head};
     const auto apart = [](const Rect& a, const Rect& b) {
         return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
     };

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "gameUI/boards/board.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "modules/offlineLogin.hpp"
+#include "modules/social/diplomacyMod.hpp"
+#include "platform/display/image.hpp"
 #include "scene/chatScene/roleInformation.hpp"
 #include "session/login/loginHooks.hpp"
+#include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::chatScene {
 namespace {
@@ -41,7 +45,51 @@ struct RoleCardTest : gameUI::test::GameUiFixture {
         frames(1);
         return h;
     }
+
+    /// Every object under `root`, the first drawn first.
+    static std::vector<const platform::Object*> allUnder(const platform::Object& root) {
+        std::vector<const platform::Object*> walk{&root};
+        for (std::size_t i = 0; i < walk.size(); ++i)
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (std::size_t k = 0; k < g->children().size(); ++k)
+                    walk.insert(walk.begin() + std::ptrdiff_t(i + 1 + k), g->children()[k].get());
+        return walk;
+    }
 };
+
+// Every card, the customer service's too, stands on a blurred picture that fills the screen's width, drawn before
+// (under) the board.
+TEST_F(RoleCardTest, EveryCardStandsOnABlurredPicture) {
+    modules::test::fillOfflineLogin(login, "device-card");
+    client->provide(login);
+    for (const bool service : {true, false}) {
+        SCOPED_TRACE(service ? "customer service" : "a player");
+        auto host = platform::create<platform::Group>(platform::Parent(screen));
+        if (service) {
+            showRoleInformation(
+                {.rid = modules::social::kCustomerServiceRid, .parent = host, .isCustomerService = true});
+        } else {
+            auto record = std::make_shared<modules::social::RoleInformation>();
+            record->RoleId = record->Rid = record->ShowId = "880001";
+            record->Lv = 12;
+            showRoleCard({.rid = "880001", .parent = host}, record);
+        }
+        frames(2);
+        const auto all = allUnder(*host);
+        std::ptrdiff_t picture = -1, board = -1;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const auto* image = dynamic_cast<const platform::Image*>(all[i]);
+            if (picture < 0 && image && image->effect &&
+                image->contentBounds().xMax - image->contentBounds().xMin >= toolkit::ui().SCREEN_W())
+                picture = std::ptrdiff_t(i);
+            if (board < 0 && dynamic_cast<const gameUI::gameUi::BoardBg*>(all[i])) board = std::ptrdiff_t(i);
+        }
+        EXPECT_GE(picture, 0) << "no blurred picture behind the card";
+        EXPECT_LT(picture, board) << "the picture is drawn over the board";
+        host->removeSelf();
+        frames(1);
+    }
+}
 
 TEST_F(RoleCardTest, ABeautyOrAMinisterInThePlayersPlaceStandsAsTallAsHisOwnFigure) {
     modules::test::fillOfflineLogin(login, "device-card");

@@ -19,6 +19,7 @@
 #include "gameUI/guide/guideLayer.hpp"
 #include "gameUI/guide/guideTable.hpp"
 #include "gameUI/icons/itemImage.hpp"
+#include "gameUI/popups/popups.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
@@ -350,6 +351,66 @@ TEST_P(ReadableTexts, EveryTextOfTheAssetCardsAndTheAttributePopUpReads) {
                 << GetParam() << ": " << name << ": \"" << t->text() << "\" does not read clearly";
         }
         EXPECT_GE(measured, 15) << name << "\n" << formatTexts(driver.texts());
+    }
+}
+
+// The gold shortage has no title: the dark strip above its upper line holds a crest whose gold runs from end to end,
+// so that it does not read as a title bar left empty. Nearly every column of the strip, clear of the close button,
+// carries ink brighter than the board.
+TEST_P(ReadableTexts, TheGoldShortagesTopStripHoldsACrestFromEndToEnd) {
+    driver.open("gameUI.diamondConsumptionDialog");
+    driver.wait(1500);
+    ASSERT_FALSE(texts([](const std::string& t) { return !t.empty(); }).empty());
+    const auto f = frame();
+    const double cx = toolkit::ui().HALF_W(), cy = toolkit::ui().HALF_H();
+    constexpr double kHalfWidth = 300, kTop = -170, kBottom = -92;  // the strip, about the dialog's centre
+    const Vec2 lo = f.box.contentToPixels({cx - kHalfWidth, cy + kTop}),
+               hi = f.box.contentToPixels({cx + kHalfWidth, cy + kBottom});
+    int columns = 0, inked = 0;
+    for (int x = int(lo.x); x < int(hi.x); ++x, ++columns) {
+        bool ink = false;
+        for (int y = int(lo.y); y < int(hi.y) && !ink; ++y) ink = ost::test::luminance(f.at(x, y)) > 0.2;
+        inked += ink;
+    }
+    ASSERT_GT(columns, 100);
+    EXPECT_GE(double(inked) / columns, 0.9)
+        << GetParam() << ": only " << inked << " of " << columns << " columns of the top strip hold any ornament";
+}
+
+// A pop-up's box hides the page beneath it: under the attribute, skill and halo boxes a ground that turns from red to
+// green changes no pixel inside the box's rim.
+TEST_P(ReadableTexts, TheMinistersInformationBoxesHideThePageBeneathThem) {
+    for (const char* name :
+         {"scene.ministerScene.ministerDialog.attrDetail", "scene.ministerScene.ministerDialog.attrDetailCompact",
+          "scene.ministerScene.ministerDialog.skillDetail", "scene.ministerScene.ministerDialog.haloDetails"}) {
+        driver.open(name);
+        driver.wait(2500);
+        std::vector<const gameUI::gameUi::PopupNotCloseBtn*> boxes;
+        collectShown(platform->stage().root(), boxes);
+        ASSERT_FALSE(boxes.empty()) << name << "\n" << formatTexts(driver.texts());
+        auto* box = const_cast<gameUI::gameUi::PopupNotCloseBtn*>(boxes.back());
+        ASSERT_TRUE(box->bgBox.get() && box->parent());
+        auto ground = std::make_shared<platform::Rectangle>(platform->stage(), toolkit::ui().SCREEN_W() * 4,
+                                                            toolkit::ui().SCREEN_H() * 4);
+        box->parent()->insert(box->index(), ground);
+        const auto drawnOn = [&](Color colour) {
+            ground->setFillColor(colour);
+            return frame();
+        };
+        const auto red = drawnOn(Color{1, 0, 0, 1});
+        const auto green = drawnOn(Color{0, 1, 0, 1});
+        constexpr double kRim = 12;
+        const Rect b = box->bgBox->contentBounds();
+        const Vec2 lo = red.box.contentToPixels({b.xMin + kRim, b.yMin + kRim}),
+                   hi = red.box.contentToPixels({b.xMax - kRim, b.yMax - kRim});
+        int changed = 0, all = 0;
+        for (int y = int(lo.y); y < int(hi.y); ++y)
+            for (int x = int(lo.x); x < int(hi.x); ++x, ++all)
+                changed += !std::equal(red.at(x, y), red.at(x, y) + 3, green.at(x, y));
+        EXPECT_GT(all, 10000) << name;
+        EXPECT_EQ(changed, 0) << GetParam() << ": " << name << ": " << changed << " of " << all
+                              << " pixels inside the box show the ground beneath it";
+        ground->removeSelf();
     }
 }
 

@@ -37,6 +37,7 @@ struct ArtEntry {
     std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
     double band = 0;             ///< frame: a dark plate this high inside the top rim, for the light figures set there
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
+    bool flourish = false;       ///< icon: gold rules and diamonds run out from the emoji to the picture's sides
     std::vector<double> box;  ///< icon: [x, y, w, h], the part of the picture that it is drawn in; the rest stays clear
                               ///< portrait: the part that holds the head
     int frames = 0;           ///< sheet: number of frames
@@ -49,7 +50,8 @@ struct ArtEntry {
     bool shine = false;   ///< sheet: a band of light sweeping across each frame (a button's light), no burst
     int shineMargin = 0;  ///< shine: the clear edge on each side, where the light overhangs its button
     bool laurel = false;  ///< sheet: two sprigs of leaves rising to either side (a title's laurel)
-    bool rim = false;     ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside
+    bool rim = false;     ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside (round with
+                          ///< shape "round")
     bool halo = false;    ///< sheet: a wide soft light with pale turning rays (a room's light)
     bool press = false;   ///< sheet: the emoji, upright and whole in every frame, presses towards the top left and back
                           ///< (a pointing finger's tap)
@@ -75,7 +77,7 @@ struct ArtEntry {
 JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
             plain, badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, labelled, sheetModule,
             shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, robe, weather, frequencies,
-            chord, duration, waveform, volume, plots, hall, sea, tile, offset)
+            chord, duration, waveform, volume, plots, hall, sea, tile, offset, flourish)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

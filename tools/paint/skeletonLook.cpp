@@ -40,6 +40,10 @@ int cell(const ArtItem& item) { return int(std::lround(kCell * item.entry.scale)
 double k(const ArtItem& item) { return double(cell(item)) / kCell; }
 // The robe is this many cells high; a thing stands in the body's usual two cells.
 int robeCells(const ArtItem& item) { return item.entry.prop ? 2 : item.entry.robe; }
+// A figure in a long robe stands as a man, his shoulders wider than his head: his body is two cells wide. A short
+// robe stays the small token, one cell wide, of the figures that stand in rows.
+bool standsTall(const ArtItem& item) { return !item.entry.prop && item.entry.robe > 2; }
+int bodyCells(const ArtItem& item) { return standsTall(item) ? 2 : 1; }
 
 // A candle is drawn as a tall, narrow stick: the login background stands its two candles 10 from the screen's edges,
 // where anything wider than 20 is cut. Another thing stands as its emoji in the body's cell.
@@ -69,27 +73,102 @@ void drawProp(cairo_t* pen, const ArtItem& item) {
     cairo_new_path(pen);
 }
 
+void fillAndEdge(cairo_t* pen, double y0, double y1, std::initializer_list<Rgb> stops) {
+    fillVertical(pen, y0, y1, stops);
+    setColor(pen, kGoldDark);
+    cairo_set_line_width(pen, 3);
+    cairo_stroke(pen);
+}
+
+// The short robe: a rounded block with a gold band across its middle.
+void drawShortRobe(cairo_t* pen, const Variant& robe, double robeH) {
+    roundedRect(pen, 6, 8, kCell - 12, robeH - 10, 14);
+    fillAndEdge(pen, 8, robeH, {robe.light, robe.base, robe.dark});
+    setColor(pen, kGold);
+    cairo_rectangle(pen, 6, robeH / 2.0, kCell - 12, 8);
+    cairo_fill(pen);
+}
+
+// A man standing in a long robe, in a body two cells wide: round shoulders under the head, a crossed collar, a
+// belt at the waist, the robe widening from it down to his shoes, and wide sleeves with his hands out of the cuffs.
+constexpr Rgb kSkinTone = hex(0xf6c66b);
+void drawSleeve(cairo_t* pen, const Variant& robe, double side, double cx, double waist) {
+    const double cuff = waist + 40;
+    cairo_move_to(pen, cx + side * 38, 18);
+    cairo_curve_to(pen, cx + side * 52, 18, cx + side * 56, 40, cx + side * 60, cuff);
+    cairo_line_to(pen, cx + side * 36, cuff);
+    cairo_line_to(pen, cx + side * 34, 44);
+    cairo_close_path(pen);
+    fillAndEdge(pen, 18, cuff, {robe.light, robe.base});
+    setColor(pen, kGold);
+    cairo_rectangle(pen, side > 0 ? cx + 36 : cx - 60, cuff - 8, 24, 6);
+    cairo_fill(pen);
+    cairo_arc(pen, cx + side * 48, cuff + 8, 8, 0, 2 * M_PI);
+    setColor(pen, kSkinTone);
+    cairo_fill_preserve(pen);
+    setColor(pen, kGoldDark);
+    cairo_set_line_width(pen, 1.5);
+    cairo_stroke(pen);
+}
+
+void drawStandingMan(cairo_t* pen, const Variant& robe, double robeH) {
+    const double cx = kCell, waist = 0.4 * robeH, hem = robeH - 14;
+    setColor(pen, kWoodDark);  // the shoes, under the hem
+    for (const double side : {-1.0, 1.0}) {
+        cairo_save(pen);
+        cairo_translate(pen, cx + side * 15, robeH - 8);
+        cairo_scale(pen, 14, 7);
+        cairo_arc(pen, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(pen);
+        cairo_fill(pen);
+    }
+    cairo_move_to(pen, cx - 14, 6);
+    cairo_curve_to(pen, cx - 30, 6, cx - 44, 10, cx - 46, 24);
+    cairo_line_to(pen, cx - 38, 48);
+    cairo_line_to(pen, cx - 28, waist);
+    cairo_line_to(pen, cx - 50, hem);
+    cairo_curve_to(pen, cx - 16, hem + 8, cx + 16, hem + 8, cx + 50, hem);
+    cairo_line_to(pen, cx + 28, waist);
+    cairo_line_to(pen, cx + 38, 48);
+    cairo_line_to(pen, cx + 46, 24);
+    cairo_curve_to(pen, cx + 44, 10, cx + 30, 6, cx + 14, 6);
+    cairo_close_path(pen);
+    fillAndEdge(pen, 6, hem + 6, {robe.light, robe.base, robe.dark});
+    setColor(pen, robe.dark, 0.6);  // the robe's front panel, from the belt down
+    cairo_rectangle(pen, cx - 7, waist + 6, 14, hem - waist - 2);
+    cairo_fill(pen);
+    setColor(pen, kParchmentLight);  // the collar, left over right
+    cairo_set_line_width(pen, 5);
+    cairo_move_to(pen, cx - 15, 7);
+    cairo_line_to(pen, cx + 8, waist - 4);
+    cairo_move_to(pen, cx + 15, 7);
+    cairo_line_to(pen, cx - 1, 40);
+    cairo_stroke(pen);
+    roundedRect(pen, cx - 31, waist - 6, 62, 12, 3);  // the belt and its buckle
+    fillAndEdge(pen, waist - 6, waist + 6, {kGoldLight, kGold});
+    setColor(pen, kGoldDark);
+    cairo_rectangle(pen, cx - 6, waist - 5, 12, 10);
+    cairo_fill(pen);
+    for (const double side : {-1.0, 1.0}) drawSleeve(pen, robe, side, cx, waist);
+}
+
 Surface paintFigurePage(const ArtItem& item) {
     const Variant& robe = *findVariant(item.entry.color.empty() ? "red" : item.entry.color);
-    const int robeH = robeCells(item) * kCell;
-    Surface page((2 + kSkins) * cell(item), robeCells(item) * cell(item));
+    const int robeH = robeCells(item) * kCell, body = bodyCells(item);
+    Surface page((body + 1 + kSkins) * cell(item), robeCells(item) * cell(item));
     Pen pen(page);
     cairo_scale(pen, k(item), k(item));
     if (item.entry.prop) {
         drawProp(pen, item);
         return page;
     }
-    roundedRect(pen, 6, 8, kCell - 12, robeH - 10, 14);
-    fillVertical(pen, 8, robeH, {robe.light, robe.base, robe.dark});
-    setColor(pen, kGoldDark);
-    cairo_set_line_width(pen, 3);
-    cairo_stroke(pen);
-    setColor(pen, kGold);
-    cairo_rectangle(pen, 6, robeH / 2.0, kCell - 12, 8);
-    cairo_fill(pen);
-    drawEmoji(pen, face(item), 1.5 * kCell, kCell / 2.0, kCell * 0.8);
+    if (standsTall(item))
+        drawStandingMan(pen, robe, robeH);
+    else
+        drawShortRobe(pen, robe, robeH);
+    drawEmoji(pen, face(item), (body + 0.5) * kCell, kCell / 2.0, kCell * 0.8);
     for (int i = 0; i < kSkins; ++i)
-        drawEmoji(pen, skinFaces()[std::size_t(i)], (2.5 + i) * kCell, kCell / 2.0, kCell * 0.8);
+        drawEmoji(pen, skinFaces()[std::size_t(i)], (body + 1.5 + i) * kCell, kCell / 2.0, kCell * 0.8);
     return page;
 }
 
@@ -105,15 +184,15 @@ std::string atlasText(const ArtItem& item) {
     std::string out = "# " + name + ", drawn by paint\n";
     if (item.entry.weather) return out + "page 64 64 " + pageName(name) + "\nregion 0 0 64 64 piece\n";
     const int c = cell(item);
-    const int robeRows = robeCells(item);
-    const auto region = [c](int column, int rows, const std::string& n) {
-        return "region " + std::to_string(column * c) + " 0 " + std::to_string(c) + " " + std::to_string(rows * c) +
-               " " + n + "\n";
+    const int robeRows = robeCells(item), body = bodyCells(item);
+    const auto region = [c](int column, int columns, int rows, const std::string& n) {
+        return "region " + std::to_string(column * c) + " 0 " + std::to_string(columns * c) + " " +
+               std::to_string(rows * c) + " " + n + "\n";
     };
-    out +=
-        "page " + std::to_string((2 + kSkins) * c) + " " + std::to_string(robeRows * c) + " " + pageName(name) + "\n";
-    out += region(0, robeRows, "body") + region(1, 1, "head");
-    for (int i = 0; i < kSkins; ++i) out += region(2 + i, 1, "head_tou" + std::to_string(i + 1));
+    out += "page " + std::to_string((body + 1 + kSkins) * c) + " " + std::to_string(robeRows * c) + " " +
+           pageName(name) + "\n";
+    out += region(0, body, robeRows, "body") + region(body, 1, 1, "head");
+    for (int i = 0; i < kSkins; ++i) out += region(body + 1 + i, 1, 1, "head_tou" + std::to_string(i + 1));
     return out;
 }
 
@@ -129,7 +208,7 @@ json::object figureSkeleton(const ArtItem& item) {
     json::array skins{json::object{
         {"name", "default"},
         {"attachments",
-         json::object{{"body", json::object{{"body", json::object{{"width", c}, {"height", robeH}}}}},
+         json::object{{"body", json::object{{"body", json::object{{"width", bodyCells(item) * c}, {"height", robeH}}}}},
                       {"head", json::object{{"head", json::object{{"y", headY}, {"width", c}, {"height", c}}}}}}}}};
     if (item.entry.skins)
         for (int i = 1; i <= kSkins; ++i) {

@@ -118,6 +118,8 @@ public:
     bool getIsOneKeyOpen() const { return getCheckFlag() == 1; }
     /// Stores the vitality, lowered to the VIP level's cap.
     void setVitality(std::int64_t value);
+    /// True when the vitality stands at the VIP level's cap, where a restore would add nothing.
+    bool isVitalityFull() const { return record_.vitality.value_or(0) >= maxVitality(); }
 
     /// kind 1 a beauty, 2 a person of the city; nullopt for one without a row.
     std::optional<VisitPersonCard> get_data(std::int64_t kind, std::int64_t id);

@@ -53,6 +53,8 @@ struct Transfer {
     bool fileFailed = false;
     bool tooLarge = false;
     bool finished = false;
+    /// The first pump that may deliver it (see `HttpClient::request`).
+    std::uint64_t deliverableFrom = 0;
     CURLcode result = CURLE_OK;
     char curlError[CURL_ERROR_SIZE] = {};
     std::uint64_t ownerHook = 0;
@@ -150,6 +152,8 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
     std::uint64_t nextId = 1;
+    /// Pumps begun so far.
+    std::uint64_t pumps = 0;
 
     bool configure(Transfer& t);
     bool openDownload(Transfer& t);
@@ -295,7 +299,7 @@ void HttpClient::Impl::complete(Transfer& t) {
 void HttpClient::Impl::deliverFinished() {
     std::vector<std::uint64_t> ready;
     for (auto& [id, t] : transfers)
-        if (t->finished) ready.push_back(id);
+        if (t->finished && pumps >= t->deliverableFrom) ready.push_back(id);
     for (auto id : ready) {
         auto it = transfers.find(id);
         if (it == transfers.end()) continue;
@@ -352,6 +356,10 @@ Token HttpClient::request(HttpRequest request, Callback<const HttpResponse&> don
         curl_easy_cleanup(t->easy);
         t->easy = nullptr;
     }
+    // A transfer under way is never delivered by the pump that first advances it: whether a quick peer's answer is
+    // read in that very pump depends on how the threads of the machine were scheduled, and a frame's outcome must
+    // not. A request that could not start involves no peer and answers from the next pump.
+    t->deliverableFrom = impl_->pumps + (t->finished ? 1 : 2);
     auto* raw = t.get();
     impl_->transfers.emplace(token.id, std::move(t));
     if (!owner.isForever()) {
@@ -368,6 +376,7 @@ void HttpClient::cancelAll() {
 }
 
 void HttpClient::pump() {
+    ++impl_->pumps;
     int running = 0;
     curl_multi_perform(impl_->multi, &running);
     impl_->collectFinished();

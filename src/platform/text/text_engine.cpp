@@ -88,11 +88,24 @@ std::size_t joinerAt(std::string_view text, std::size_t at) {
 
 constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069", kRightToLeftMark = "\u200F";
 
-// "+5067", "-15", "+2.5", "+10%": a sign, digits (with stops or commas) and perhaps a per-cent sign, nothing more.
+bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The length of a unit written against a number's last digit at `at` ("40.080K", "2.5M", "30s"): Latin letters up to
+// a space, a mark or the text's end. Letters that run on into digits ("5v5") join two numbers and are no unit.
+std::size_t unitAt(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && isAsciiLetter(text[end])) ++end;
+    if (end < text.size() && isDigit(text[end])) return 0;
+    return end - at;
+}
+
+// "+5067", "-15", "+2.5", "+10%", "+40K": a sign, digits (with stops or commas) and perhaps a per-cent sign or a
+// unit, nothing more.
 bool isSignedNumber(std::string_view text) {
     if (text.size() < 2 || (text[0] != '+' && text[0] != '-') || !isDigit(text[1])) return false;
     std::size_t end = text.size();
     if (text.back() == '%') --end;
+    while (end > 2 && isAsciiLetter(text[end - 1])) --end;
     for (std::size_t i = 1; i < end; ++i)
         if (!isDigit(text[i]) && text[i] != '.' && text[i] != ',') return false;
     return isDigit(text[end - 1]);
@@ -147,8 +160,8 @@ std::vector<std::size_t> paragraphsToTurn(std::string_view text) {
 // letter count as Arabic numbers, between which only a comma, colon, stop or slash joins: a '-' stays neutral and
 // takes the line's direction, so "2-10" and "2026-12-31" would be drawn "10-2" and "31-12-2026", and a sign would
 // stand on the number's other side ("+999", "100+"). A number, with the separators that join it to the next and the
-// signs written against it, is set in a left-to-right isolate: "2-10", "12:30", "50%", "999+" and "+100" read as in a
-// left-to-right text. Texts without a right-to-left letter are left as they are.
+// signs and unit written against it, is set in a left-to-right isolate: "2-10", "12:30", "50%", "999+", "+100" and
+// "40.080K" read as in a left-to-right text. Texts without a right-to-left letter are left as they are.
 //
 // A right-to-left interface writes a number's sign where it reads first, on the number's right, as its digit
 // pictures do ("5067+", "15-"): the sign before a number then stays out of the isolate and takes the line's
@@ -200,6 +213,12 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
             const std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
             if (j == 0 || end + j >= text.size() || !isDigit(text[end + j])) break;
             end += j;
+            joined = true;
+        }
+        // A unit ("40.080K") reads with its number: outside the isolate a Latin unit after the digits would take
+        // its own place in the line and stand before them ("K40.080").
+        if (const std::size_t unit = unitAt(text, end); unit > 0) {
+            end += unit;
             joined = true;
         }
         if (end < text.size() && (text[end] == '%' || text[end] == '+')) {

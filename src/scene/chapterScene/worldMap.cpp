@@ -255,6 +255,17 @@ void WorldMap::showCountryPopup(std::int64_t city) {
              },
          .rowHeight = kRowHeight});
     content->insert(listG.lock());
+    // A city whose chapters the campaign does not hold yet has no award rows: the list says so instead of standing
+    // empty.
+    if (rewardData.empty()) {
+        auto none = toolkit::common::newText({.parent = Parent(content),
+                                              .text = u.langFile("StageScene_WorldMap_Text_NoAwards"),
+                                              .size = 28,
+                                              .width = 600,
+                                              .align = platform::TextAlign::Center});
+        toolkit::common::setNewFontColorId(*none, 1003);
+        none->y = 40;
+    }
     auto tip = toolkit::common::newText({.parent = Parent(content),
                                          .text = u.langFile("StageScene_WorldMap_Text_BottomTip"),
                                          .size = 24,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "frame/tools/translate.hpp"
 #include "frame/utils/stringUtils.hpp"
@@ -21,7 +22,9 @@
 #include "session/role/roleMod.hpp"
 #include "session/sessionHooks.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/platformWrappers.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 
@@ -39,6 +42,9 @@ namespace {
 
 constexpr double kButtonsY = 1080, kButtonPitch = 190, kInfoX = 60, kLineGap = 50, kInfoTop = 330;
 constexpr std::size_t kAbbreviateAbove = 9;
+// The blurred hall behind every card, the player's own card's picture, standing on the screen's foot.
+constexpr std::string_view kBackdropPicture = "assets/unpack/bg/bg256.jpg";
+constexpr double kBackdropBlurSize = 15, kBackdropBlurSigma = 5;
 
 void promptKey(const std::string& key) {
     if (const auto& p = session::sessionHooks(ui().client()).promptKey) p(key);
@@ -395,15 +401,27 @@ void addActionButtons(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
     refreshAdd(c);
 }
 
+void addBackdrop(Group& view) {
+    const auto& l = ui().client().layout();
+    toolkit::myUi::createMaskLayer({.alpha = 1, .parent = Parent(view)});
+    auto picture = frame::newImage(Parent(view), kBackdropPicture);
+    toolkit::common::setAnchor(*picture, 0.5, 1);
+    picture->x = l.HALF_W, picture->y = l.SCREEN_H;
+    toolkit::common::createBlurGaussianBg(
+        {.object = picture, .blurSize = kBackdropBlurSize, .sigma = kBackdropBlurSigma});
+}
+
 void buildCard(const std::shared_ptr<Card>& c) {
     auto& r = *c->record;
     if (c->o.respondListener) c->o.respondListener();
     const auto& l = ui().client().layout();
     auto view = platform::create<Group>(Parent(c->o.parent ? c->o.parent : Ref<Group>()));
     c->view = view;
+    addBackdrop(*view);
     auto board = gameUI::gameUi::createBoardBg(
         {.title =
              gameUI::gameUi::BoardTitle{.strs = ui().langFile("Ui_GameUi_ShowRoleInformation_TitleText_PlayerInfo")},
+         .isMask = false,
          .closeListener = [c](const platform::TouchEvent*) { close(c); },
          .notAutoDelete = true});
     view->insert(board.lock());

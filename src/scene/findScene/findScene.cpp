@@ -6,6 +6,7 @@
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/effects/rewardFlights.hpp"
 #include "modules/court/findMod.hpp"
+#include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -28,8 +29,28 @@ constexpr std::int64_t kBeauty = 1, kPerson = 2;
 // The fate that one raise adds.
 constexpr std::int64_t kFateStep = 1;
 constexpr std::int64_t kOneKeyVip = 2;
+// The fate that gold can raise at most, when the constants table does not say.
+constexpr std::int64_t kDefaultFateTop = 100;
 
 FindMod& find() { return frame::mod<FindMod>(); }
+
+/// A row of the gold relief: what one raise of fate costs and adds while the fate lies in its region.
+struct GoldReliefRow {
+    std::vector<std::int64_t> FateRegion;
+    std::int64_t Consume = 0;
+    std::int64_t AddFate = 0;
+};
+JSON_FIELDS(GoldReliefRow, FateRegion, Consume, AddFate)
+
+/// The relief row for the fate held now; none once the fate has reached the relief's top.
+std::optional<GoldReliefRow> nextRaise() {
+    auto& data = frame::mod<session::DataMod>();
+    const std::int64_t fate = find().getFindData().fate.value_or(0);
+    if (fate >= data.getEnvCfg<std::int64_t>("GoldReliefMaxFate").value_or(kDefaultFateTop)) return std::nullopt;
+    for (const auto& row : data.getTcData<GoldReliefRow>("TcVisitGoldRelief"))
+        if (row.FateRegion.size() == 2 && row.FateRegion[0] <= fate && fate <= row.FateRegion[1]) return row;
+    return std::nullopt;
+}
 
 /// What the board's last single visit found: shown at the top of its list until the next visit, since the toast that
 /// announces it is gone after a second.
@@ -89,13 +110,31 @@ void visitAll(const Ref<ListBoard>& board) {
                         board->owner()});
 }
 
-void restore(const Ref<ListBoard>& board) { find().action10603(board->refresher()); }
+void restore(const Ref<ListBoard>& board) {
+    if (find().isVitalityFull()) return void(toolkit::common::prompt(ui().langFile("FindScene_Txt_VitalityFull")));
+    find().action10603({[board] {
+                            toolkit::common::prompt(ui().langFile("FindScene_Txt_VitalityRestored"));
+                            if (auto* b = board.get()) b->refresh();
+                        },
+                        board->owner()});
+}
 
 void raiseFate(const Ref<ListBoard>& board) {
-    find().action10605(kFateStep, {[board](const modules::FateAnswer&) {
-                                       if (auto* b = board.get()) b->refresh();
-                                   },
-                                   board->owner()});
+    if (!nextRaise()) return void(toolkit::common::prompt(ui().langFile("FindScene_Txt_FateFull")));
+    find().action10605(kFateStep,
+                       {[board](const modules::FateAnswer&) {
+                            toolkit::common::prompt(toolkit::langFill(
+                                "FindScene_Txt_FateRaised", {{"num", find().getFindData().fate.value_or(0)}}));
+                            if (auto* b = board.get()) b->refresh();
+                        },
+                        board->owner()});
+}
+
+/// What the next raise costs and adds, or that the fate stands at its top.
+std::string fateText() {
+    const auto raise = nextRaise();
+    if (!raise) return ui().langFile("FindScene_Row_FateTextFull");
+    return toolkit::langFill("FindScene_Row_FateText", {{"gold", raise->Consume}, {"num", raise->AddFate}});
 }
 
 std::vector<ListRow> rowsOf(ListBoard& board, int) {
@@ -118,10 +157,12 @@ std::vector<ListRow> rowsOf(ListBoard& board, int) {
     rows.push_back({.title = ui().langFile("FindScene_Row_Restore"),
                     .text = ui().langFile("FindScene_Row_RestoreText"),
                     .buttonText = ui().langFile("FindScene_Btn_Restore"),
+                    .buttonGray = find().isVitalityFull(),
                     .onButton = action(restore)});
     rows.push_back({.title = ui().langFile("FindScene_Row_Fate"),
-                    .text = toolkit::langFill("FindScene_Row_FateText", {{"num", record.transferNum.value_or(0)}}),
+                    .text = fateText(),
                     .buttonText = ui().langFile("FindScene_Btn_Fate"),
+                    .buttonGray = !nextRaise(),
                     .onButton = action(raiseFate)});
     return rows;
 }

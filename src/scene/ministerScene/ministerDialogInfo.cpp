@@ -17,6 +17,7 @@
 #include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/controls/scroll_view.hpp"
+#include "platform/display/shapes.hpp"
 #include "scene/ministerScene/ministerComponent.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "session/login/dataMod.hpp"
@@ -43,6 +44,8 @@ constexpr const char* kPanelPicture = "assets/unpack/image9/image26.png";
 constexpr const char* kLinePicture = "assets/unpack/other/line/line2.png";
 /// The attribute rows' wood is dimmed, so that the green figures on it read.
 constexpr toolkit::Rgb kPanelTint{200, 200, 200};
+constexpr toolkit::Rgb kBoardShade{22, 19, 16};  ///< the light boxes' ground, beneath their open frame
+constexpr double kBoardInset = 6;                ///< the board stays under the frame's rim
 constexpr double kPairInset = 12;  ///< a label-and-value pair keeps clear of its panel's edge and of each other
 constexpr const char* kAttrLabels[4] = {
     "MinisterScene_MiniSterDialog_MilitaryAttributes", "MinisterScene_MiniSterDialog_BusinessAttributes",
@@ -56,12 +59,21 @@ constexpr const char* kSpecialtyNames[6] = {"Public_Force",
 
 modules::MinisterMod& ministers() { return frame::mod<modules::MinisterMod>(); }
 
+// The box's picture is a gold frame, open in the middle: a board of our shade fills it, so that the page the box
+// stands over does not show through it.
 Ref<gameUI::gameUi::PopupNotCloseBtn> lightBox(const Ref<Group>& parent, double w, double h, double y) {
-    return gameUI::gameUi::createPopupBoxNotCloseBtn(
+    auto box = gameUI::gameUi::createPopupBoxNotCloseBtn(
         {.parent = parent,
          .yBox = y,
          .popupBg = gameUI::gameUi::PopupBg(gameUI::gameUi::NinePatchSpec{
              .imgPath = kBoxPicture, .cornerWidth = 40, .cornerHeight = 40, .width = w, .height = h})});
+    if (auto* frame = box->bgBox.get()) {
+        auto board = std::make_shared<platform::Rectangle>(ui().stage(), w - 2 * kBoardInset, h - 2 * kBoardInset);
+        toolkit::common::setFillColor(*board, kBoardShade);
+        board->x = frame->x, board->y = frame->y;
+        box->insert(frame->index(), board);
+    }
+    return box;
 }
 
 Ref<platform::Text> line(Group& parent, const std::string& text, double x, double y, double size,
@@ -146,15 +158,20 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
         box->insert(panel.lock());
         panel->x = 40, panel->y = by + 48;
         toolkit::common::setFillColor(*panel, kPanelTint);
-        const double left = -w / 2 + 110 + kPairInset, right = w / 2 - 40;
-        auto label = line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 48, small);
-        auto value = line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 48,
-                          small, 1006, 2);
-        // The label gives way to its value in the narrow form.
-        const double room = -10 - value->width() - kPairInset - left;
-        if (const double f = room / label->width(); f < 1 && f > 0) label->xScale *= f, label->yScale *= f;
-        line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), 20, by + 48, small);
-        line(*box, std::to_string(entryOf(r->PillAdd, std::size_t(i))), right, by + 48, small, 1006, 2);
+        // The two pairs share the panel half and half; where a label is too long for its half, both labels shrink
+        // alike, so that the two read at one size.
+        const double middle = panel->x, left = -w / 2 + 110 + kPairInset, right = w / 2 - 40;
+        const double pairY = by + 48;
+        auto label = line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, pairY, small);
+        auto value = line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])),
+                          middle - kPairInset, pairY, small, 1006, 2);
+        auto pillLabel = line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), middle + kPairInset, pairY, small);
+        auto pillValue = line(*box, std::to_string(entryOf(r->PillAdd, std::size_t(i))), right, pairY, small, 1006, 2);
+        const double room = middle - 2 * kPairInset - value->width() - left;
+        const double pillRoom = right - pillValue->width() - 2 * kPairInset - middle;
+        const double f = std::min({1.0, room / label->width(), pillRoom / pillLabel->width()});
+        if (f > 0 && f < 1)
+            for (auto* t : {label.get(), pillLabel.get()}) t->xScale *= f, t->yScale *= f;
     }
     const double nameY = y + 60 + blockH * 4 + 10;
     const auto* row = m.get_minister_setting(o.id);

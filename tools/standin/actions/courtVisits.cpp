@@ -201,6 +201,8 @@ json::object restoreVitality(Call& call) {
     auto c = loggedIn(call, refusal);
     if (!c) return refusal;
     const std::int64_t gold = game::itemCount(call, c->role, 1);
+    // Gold is never taken for a restore that adds nothing.
+    if (c->v.Vitality >= c->maxVitality) return refused(call, "体力已满", "Your vitality is already full.");
     if (gold < kRestoreGold) return refused(call, "元宝不足", "Not enough gold");
     json::array remain{game::setItemCount(call, c->role, 1, gold - kRestoreGold)};
     c->v.Vitality = c->maxVitality;
