@@ -138,6 +138,21 @@ void picturesUnder(const platform::Object& obj, std::vector<std::string>& keys) 
         for (const auto& c : g->children()) picturesUnder(*c, keys);
 }
 
+// The map's chat bar opens the dialog on the world tab, and that tab stands selected as a tapped one would; a door
+// that opens another tab moves the selection there.
+TEST_F(ChatGuards, TheTabThatTheDialogOpensOnStandsSelected) {
+    enterAtChatLevel();
+    play(R"(tap 375 1180
+until "World"
+wait 800
+)");
+    EXPECT_EQ(dialog().tabIndex(), scene::chatScene::kWorldTab);
+    EXPECT_EQ(dialog().selectedButton(), scene::chatScene::kWorldTab);
+    scene::chatScene::showChatDialog(scene::chatScene::kPrivateTab);
+    play("wait 800\n");
+    EXPECT_EQ(dialog().selectedButton(), scene::chatScene::kPrivateTab);
+}
+
 TEST_F(ChatGuards, TheWorldLineHiWithEmojiThreeShowsOnceOnThePlayersSide) {
     enterAtChatLevel();
     play(R"(tap 375 1180

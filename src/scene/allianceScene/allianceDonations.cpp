@@ -2,11 +2,13 @@
 // when one raised the alliance's level), and the daily exchange of contribution for items.
 
 #include "frame/client.hpp"
+#include "gameUI/popups/shortage.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "scene/allianceScene/allianceDialogs.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
 #include "scene/allianceScene/allianceView.hpp"
+#include "session/role/roleMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 
 namespace ost::scene::allianceScene {
@@ -38,7 +40,11 @@ std::vector<ListRow> donateRows(ListBoard& board) {
                                                                     {"fortune", row.GainFortune},
                                                                     {"donate", row.GainPersonalDonate}}),
                   .buttonText = text("AllianceScene_Btn_Donate")};
-        r.onButton = [type, self] {
+        r.onButton = [type, price, self] {
+            // Too little gold opens the gold-shortage dialog, with its way to the cash gift, instead of a refusal.
+            if (price && price->itemId == modules::itemId::kGold &&
+                frame::mod<session::RoleMod>().getRoleGold() < price->num)
+                return void(gameUI::gameUi::diamondConsumptionDialog({.parent = self.as<platform::Group>()}));
             alliance().action11615(type, {[self](const json::value&) {
                                               if (alliance().getIsUpgradeLv() == 1) {
                                                   alliance().setIsUpgradeLv();

@@ -6,6 +6,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "frame/reLib.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/alliance/allianceMod.hpp"
@@ -196,6 +197,12 @@ void openWarFromHall() {
                             alliance().owner()});
 }
 
+/// Opens the hall again once the map is back, as the alliance's entries open it.
+void reopenHall() {
+    auto& a = alliance();
+    frame::delayedCall(0, [] { gameUI::skipScene::show(gameUI::skipScene::ALLIANCE_SCENE); }, {.owner = a.owner()});
+}
+
 /// The doors of the hall: the chat and the war leave the alliance view, the other boards go over the hall.
 void addDoorRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self, const std::shared_ptr<AllianceView>& view) {
     struct Door {
@@ -205,11 +212,11 @@ void addDoorRows(std::vector<ListRow>& rows, const Ref<ListBoard>& self, const s
         std::function<void()> open;
     };
     const Door doors[] = {
-        // The chat opens over the map, on its alliance tab.
+        // The chat opens over the map, on its alliance tab; closing it opens the hall again.
         {"AllianceScene_Row_Chat", "AllianceScene_Btn_Chat", kMemberPicture,
          [view] {
              if (auto* root = view->root.get()) root->removeSelf();
-             chatScene::showChatDialog(chatScene::kAllianceTab);
+             if (auto dialog = chatScene::showChatDialog(chatScene::kAllianceTab)) dialog->closeListener = reopenHall;
          }},
         // The war is a scene of its own, read as its jump reads it; it leads back to the hall.
         {"AllianceScene_Row_War", "AllianceScene_Btn_War", kFlagPicture,

@@ -127,6 +127,21 @@ void ChatDialog::clipUnderTabs() {
     clip->children().front()->y = -top;  // the panel keeps the dialog's own coordinates
 }
 
+void ChatDialog::highlightTab(int tab) {
+    if (!tabs_) return;
+    restoring_ = true;
+    // The team's list stands on the third button, the cross tab on the fourth.
+    tabs_->selectIndex(tab == kCrossTab ? kCrossTabButton : tab > kPrivateTab ? kPrivateTab : tab);
+    restoring_ = false;
+}
+
+int ChatDialog::selectedButton() const {
+    if (!tabs_) return 0;
+    for (std::size_t i = 0; i < tabs_->itemArr.size(); ++i)
+        if (const auto* over = tabs_->itemArr[i].overItem.get(); over && over->isVisible) return int(i) + 1;
+    return 0;
+}
+
 void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {
     if (partner) rid = partner;
     if (emoji_) emoji_.remove();
@@ -135,14 +150,7 @@ void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {
     const auto refuse = [this, previous](const std::string& text) {
         if (const auto& p = session::sessionHooks(ui().client()).prompt) p(text);
         if (tabs_ && previous != tab_) return;
-        if (tabs_) {
-            restoring_ = true;
-            // The team's list stands on the third button, the cross tab on the fourth.
-            tabs_->selectIndex(previous == kCrossTab    ? kCrossTabButton
-                               : previous > kPrivateTab ? kPrivateTab
-                                                        : previous);
-            restoring_ = false;
-        }
+        highlightTab(previous);
     };
     if (restoring_) return;
     if (tab == kAllianceTab) {
@@ -153,6 +161,8 @@ void ChatDialog::selectTab(int tab, std::optional<std::string> partner) {
     if (tab == kPrivateTab && !teamBar && frame::mod<session::RoleMod>().number("Lv") < unlockLevel())
         return refuse(
             fill("DiplomacyScene_DiplomacyScene_Prompt_FriendUnlockLv", frame::TextArg(levelName(unlockLevel()))));
+    // The tab opened by a caller (the map's chat bar, a card, a door) stands selected as a tapped one does.
+    highlightTab(tab);
     refreshNotice();
     if (tab != kPrivateTab) return loadTab(tab);
     tab_ = kPrivateTab;
@@ -265,8 +275,10 @@ void ChatDialog::close() {
     list_.clear();
     frame::mod<DiplomacyMod>().resetPalyer();
     auto barRef = bar;
+    auto after = std::move(closeListener);
     removeSelf();
     if (auto* b = barRef.get(); b && b->options.outListener) b->options.outListener();
+    if (after) after();
 }
 
 // ---- The notice strip

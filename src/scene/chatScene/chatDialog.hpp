@@ -68,6 +68,8 @@ public:
     void close();
 
     int tabIndex() const { return tab_; }
+    /// The button of the tab bar that stands selected, from 1; 0 when none does.
+    int selectedButton() const;
     const std::string& channel() const { return channel_; }
     /// The private tab's view is open: a conversation or a team.
     bool privateOpen() const;
@@ -84,12 +86,16 @@ public:
     platform::Ref<ChatBar> bar;
     platform::Ref<PrivateChatDialog> gPrivate;  ///< the private tab's view while it is open
     std::optional<std::string> rid;             ///< a partner waiting to be opened
+    /// Runs after the close button or the back key has closed this dialog: a door that opened the chat leads back.
+    std::function<void()> closeListener;
 
 private:
     void buildInput();
     /// Places the panel's clip so that it starts at the tab bar's lower edge.
     void clipUnderTabs();
     void openShield();
+    /// Shows `tab` selected on the tab bar, without selecting it again.
+    void highlightTab(int tab);
     void loadTab(int tab);
     void openPrivate(std::optional<std::string> partner);
     /// The team view: the current team's channel "t" under its header.

@@ -5,6 +5,7 @@
 // time. A worship pays silver once a server day and rank. The role's place in the cross power rank follows its power.
 
 #include "standin/actions/economy.hpp"
+#include "standin/actions/social.hpp"
 #include "standin/game.hpp"
 
 namespace ost::standin::actions {
@@ -28,8 +29,10 @@ struct Ranked {
     const char* zh;  ///< the name a Chinese client reads
     const char* ar;  ///< the name an Arabic client reads
     std::int64_t power, section, intimacy;
+    std::int64_t rid = 0;  ///< a scripted player of the chat, whose card tells the same power
 };
-constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 5300, 9800},
+constexpr std::int64_t kLadyWen = 880001;
+constexpr Ranked kPlayers[] = {{"Lady Wen", "温婉儿", "السيدة ون", 0, 5300, 9800, kLadyWen},
                                {"Lord Qin", "秦侯", "اللورد تشين", 760000, 4205, 9100},
                                {"Duke Zhao", "赵国公", "الدوق تشاو", 540000, 3215, 4300}};
 /// The scripted players of the cross ranks: their server and alliance.
@@ -43,8 +46,14 @@ struct CrossRanked {
 };
 constexpr CrossRanked kCrossPlayers[] = {
     {{"Prince Li", "李亲王", "الأمير لي", 1450000, 0, 12000}, 7, "S7", "Jade Gate", "玉门", "بوابة اليشم"},
-    {{"Lady Wen", "温婉儿", "السيدة ون", 980000, 0, 9800}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"},
+    {{"Lady Wen", "温婉儿", "السيدة ون", 0, 0, 9800, kLadyWen}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"},
     {{"Lord Qin", "秦侯", "اللورد تشين", 760000, 0, 9100}, 1, "S1", "Red Cliff", "赤壁", "الجرف الأحمر"}};
+
+/// A ranked player's power: a scripted player of the chat has one power, in the ranks and on the card.
+std::int64_t powerOf(const Ranked& p) {
+    const auto* scripted = p.rid ? social::scriptedPlayer(p.rid) : nullptr;
+    return scripted ? scripted->power : p.power;
+}
 
 json::object worship(const Call& call, const Role& role) {
     const auto st = game::stateOf(call, role, "ranking");
@@ -76,7 +85,7 @@ json::array listOf(const Call& call, std::size_t which) {
     json::array out;
     std::int64_t rank = 0;
     for (const auto& p : kPlayers) {
-        const std::int64_t value = which == 0 ? p.power : which == 1 ? p.section : p.intimacy;
+        const std::int64_t value = which == 0 ? powerOf(p) : which == 1 ? p.section : p.intimacy;
         out.push_back(json::object{{"Rank", ++rank}, {"NickName", call.say(p.zh, p.name, p.ar)}, {"Value", value}});
     }
     return out;
@@ -121,7 +130,7 @@ json::object crossEntrance(Call& call) {
     const auto role = game::roleOf(call);
     if (!role) return economy::notLoggedIn(call);
     const auto top = [&call](const Ranked& p) {
-        return json::object{{"Name", call.say(p.zh, p.name, p.ar)}, {"Power", p.power}, {"Lv", 20}, {"Avatar", 1}};
+        return json::object{{"Name", call.say(p.zh, p.name, p.ar)}, {"Power", powerOf(p)}, {"Lv", 20}, {"Avatar", 1}};
     };
     return done({{"IsCrossRankOpen", 1}, {"Top1", top(kPlayers[0])}, {"CrossTop1", top(kCrossPlayers[0].who)}});
 }
@@ -140,7 +149,7 @@ json::object crossRank(Call& call) {
         const auto name = call.say(p.who.zh, p.who.name, p.who.ar);
         rows.push_back(json::object{{"Name", alliance ? call.say(p.allianceZh, p.alliance, p.allianceAr) : name},
                                     {"VIP", 3},
-                                    {k == 3 ? "Intimacy" : "Power", k == 3 ? p.who.intimacy : p.who.power},
+                                    {k == 3 ? "Intimacy" : "Power", k == 3 ? p.who.intimacy : powerOf(p.who)},
                                     {"ServerId", p.serverId},
                                     {"ServerName", p.serverName},
                                     {"RoleId", 880100 + ++guid},
@@ -155,7 +164,7 @@ json::object crossRank(Call& call) {
         const auto power = rolePower(call, *role);
         place = 1;
         for (const auto& p : kCrossPlayers)
-            if (p.who.power >= power) ++place;
+            if (powerOf(p.who) >= power) ++place;
     }
     const auto times = worship(call, *role);
     const auto* when = times.if_contains(kCrossRanks[k - 1]);

@@ -551,7 +551,7 @@ const std::vector<ScriptedPlayer>& scriptedPlayers() {
          .ar = "السيدة ون",
          .lv = 12,
          .chatAvatar = "B3",
-         .power = 48210,
+         .power = 980000,
          .lines = {{"今日早朝可有大事？", "Any news from court this morning?", "هل من أخبار في البلاط هذا الصباح؟"},
                    {"谁家的门客又升爵了？[3]", "Whose minister was knighted again? [3]",
                     "وزير مَن نال لقبًا جديدًا هذه المرة؟ [3]"},
