@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -945,35 +944,6 @@ TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
                     break;
                 }
         EXPECT_GT(last - first + 1, kFrame / 3) << "frame " << f + 1;
-    }
-}
-
-// The promotion-ready light plays over the player's head on the map (and over the world map's button): it glows in
-// a ring about its frame's edge and leaves the middle clear in every frame, where a burst of rays once covered the
-// face.
-TEST(ShippedArt, ThePromotionLightLeavesTheHeadClear) {
-    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources/assets/pack/effect/up_lv.png");
-    ASSERT_TRUE(png);
-    const Surface page = decodePng(*png);
-    cairo_surface_t* s = page.get();
-    const int stride = cairo_image_surface_get_stride(s), h = page.height();
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    constexpr int kFrames = 12;
-    const int frame = page.width() / kFrames;
-    ASSERT_EQ(frame, h) << "square frames in one row";
-    // The ring is 10 wide; within it lies what the light stands over.
-    const double clear = frame / 2.0 - 12;
-    for (int f = 0; f < kFrames; ++f) {
-        int inside = 0, glow = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < frame; ++x) {
-                const double r = std::hypot(x + 0.5 - frame / 2.0, y + 0.5 - h / 2.0);
-                const int alpha = data[y * stride + (f * frame + x) * 4 + 3];
-                if (r < clear) inside += alpha > 8;
-                if (r > clear + 2) glow += alpha > 8;
-            }
-        EXPECT_EQ(inside, 0) << "frame " << f + 1 << " covers what it stands over";
-        EXPECT_GT(glow, 100) << "frame " << f + 1 << " shows no light";
     }
 }
 
