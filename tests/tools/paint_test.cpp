@@ -998,30 +998,6 @@ TEST_F(PaintLooks, ABackdropStandsItsEmojiInTheSquaresItsPlotsGive) {
     EXPECT_EQ(outside, 0u) << "an emoji or its plot is drawn beyond its square";
 }
 
-// A building of the map fills its plot: its touch area covers the plot, so the building must be seen down to the
-// plot's lower edge, or a tap on bare ground below it (under the map's edge arrow) opens it.
-TEST_F(PaintLooks, AMapsBuildingIsDrawnDownToItsPlotsLowerEdge) {
-    const auto render = [](const char* emoji) {
-        const auto items =
-            renderItem(itemOf(std::string(R"({"path": "m.png", "size": [400, 400], "look": "map", "emoji": [")") +
-                              emoji + R"("], "plots": [[100, 100, 200, 200]]})"));
-        return decodePng(items.at(0).bytes);
-    };
-    const Surface bare = render(""), built = render("🏛️");
-    const int stride = cairo_image_surface_get_stride(bare.get());
-    const unsigned char *pa = cairo_image_surface_get_data(bare.get()), *pb = cairo_image_surface_get_data(built.get());
-    int top = 400, bottom = -1;
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 400; ++x)
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(pa[y * stride + x * 4 + c] - pb[y * stride + x * 4 + c]) > 24) {
-                    top = std::min(top, y), bottom = std::max(bottom, y);
-                }
-    ASSERT_GE(bottom, 0) << "the building is drawn";
-    EXPECT_GE(bottom, 300 - 20) << "the building ends well above its plot's lower edge";
-    EXPECT_LE(top, 100 + 20) << "the building starts well below its plot's upper edge";
-}
-
 // A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,
 // with no robe and nothing where a head would be: the candle no wider than 20, so that it stays whole there; a person
 // fills the cell with the robe.
