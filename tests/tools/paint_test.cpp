@@ -651,6 +651,96 @@ TEST_F(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
     }
 }
 
+// The first boss is one man to the eye as well: the guide's scripted boss is picture 3, his lines in the guide's
+// interludes and chapter 1's section interludes name the pictures that speak, and chapter 1's row names the picture
+// of the campaign's intro and duel. Each of these pictures, and the duel's head of each, shows one face, and the
+// bosses of chapters 2 to 5 show faces of their own. The guide's boss was a ninja and chapter 1's a red demon.
+TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
+    constexpr std::int64_t kGuideBossPicture = 3;
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    auto look = [&](std::int64_t picture) {
+        const std::string path = "assets/unpack/character/stage/boss/" + std::to_string(picture) + ".png";
+        const auto item = std::ranges::find(art, path, &ArtItem::path);
+        EXPECT_NE(item, art.end()) << path;
+        return item == art.end() ? std::string() : item->emoji() + " " + item->entry.color;
+    };
+    const auto sheet = std::ranges::find(art, "assets/pack/effect/stage.png", &ArtItem::path);
+    ASSERT_NE(sheet, art.end());
+    auto head = [&](std::int64_t picture) {
+        const auto& names = sheet->entry.frameNames;
+        const auto at = std::ranges::find(names, "boss_head_" + std::to_string(picture));
+        EXPECT_NE(at, names.end()) << "boss_head_" << picture;
+        const auto& faces = sheet->entry.emoji.as_array();
+        const auto slot = std::size_t(at - names.begin());
+        return at == names.end() || slot >= faces.size() ? std::string() : std::string(faces[slot].as_string());
+    };
+    auto chapterPicture = [&](std::int64_t chapter) {
+        for (const auto& row : tableRows("TcChapterCfg"))
+            if (row.as_object().at("ChapterId").to_number<std::int64_t>() == chapter)
+                return row.as_object().at("BossImgId").to_number<std::int64_t>();
+        ADD_FAILURE() << "no chapter " << chapter;
+        return std::int64_t{0};
+    };
+    // The pictures that speak in the given entries of an interlude table (role type 4, a stage boss).
+    auto speakers = [&](const std::string& table, std::initializer_list<std::size_t> entries) {
+        std::set<std::int64_t> ids;
+        const auto rows = tableRows(table);
+        for (const auto entry : entries) {
+            if (entry > rows.size()) {
+                ADD_FAILURE() << table << " has no entry " << entry;
+                continue;
+            }
+            for (const auto& line : rows[entry - 1].as_object().at("dialog").as_array())
+                if (const auto* type = line.as_object().if_contains("roleType"); type && type->to_number<int>() == 4)
+                    ids.insert(line.as_object().at("id").to_number<std::int64_t>());
+        }
+        return ids;
+    };
+    const auto guideSpeakers = speakers("TcStoryInterlude", {4, 5});
+    const auto chapterSpeakers = speakers("TcSectionInterlude", {1, 2, 3, 4, 5, 6});
+    ASSERT_FALSE(guideSpeakers.empty());
+    ASSERT_FALSE(chapterSpeakers.empty());
+    const std::string face = look(kGuideBossPicture);
+    const std::string headFace = head(kGuideBossPicture);
+    ASSERT_FALSE(face.empty());
+    for (const auto id : guideSpeakers) EXPECT_EQ(look(id), face) << "the guide's interlude, picture " << id;
+    for (const auto id : chapterSpeakers) EXPECT_EQ(look(id), face) << "chapter 1's interlude, picture " << id;
+    EXPECT_EQ(look(chapterPicture(1)), face) << "chapter 1's intro";
+    EXPECT_EQ(head(chapterPicture(1)), headFace) << "chapter 1's duel";
+    for (std::int64_t chapter = 2; chapter <= 5; ++chapter) {
+        EXPECT_NE(look(chapterPicture(chapter)), face) << "chapter " << chapter << "'s boss";
+        EXPECT_NE(head(chapterPicture(chapter)), headFace) << "chapter " << chapter << "'s boss";
+    }
+}
+
+// The attribute items that a minister's Items page lists raise the attribute of their icon, and their names say which,
+// as the attribute's label does; the court's commendations (101 to 108), which no page uses, name no attribute. The
+// attribute items were named as experience books and gems, and the commendations as attribute scrolls.
+TEST_F(ShippedTexts, AttributeItemsNameTheirAttributeAndNoOtherItemClaimsOne) {
+    const std::pair<std::vector<int>, const char*> byIcon[] = {{{201, 206, 211, 216}, "Public_Force"},
+                                                               {{202, 207, 212, 217}, "Public_Intelligence"},
+                                                               {{203, 208, 213, 218}, "Public_Politic"},
+                                                               {{204, 209, 214, 219}, "Public_Charm"}};
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        const auto& labels = interface().at(lang);
+        const auto& texts = tables().at(lang);
+        auto name = [&](int item) {
+            const auto key = "Item_" + std::to_string(item) + "_Name";
+            EXPECT_TRUE(texts.contains(key)) << key;
+            return texts.contains(key) ? std::string(texts.at(key).as_string()) : std::string();
+        };
+        for (const auto& [items, label] : byIcon) {
+            ASSERT_TRUE(labels.contains(label));
+            for (const int item : items)
+                EXPECT_NE(name(item).find(labels.at(label)), std::string::npos) << item << ": " << name(item);
+        }
+        for (int item = 101; item <= 108; ++item)
+            for (const auto& [items, label] : byIcon)
+                EXPECT_EQ(name(item).find(labels.at(label)), std::string::npos) << item << ": " << name(item);
+    }
+}
+
 // The minister lesson's words name each attribute as the attribute's label does, in every complete language: the
 // guide said "Wit" and "Rule" where the screen read Intelligence and Politics.
 TEST_F(ShippedTexts, TheMinisterLessonNamesEachAttributeAsItsLabel) {

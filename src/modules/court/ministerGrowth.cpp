@@ -294,6 +294,10 @@ int MinisterMod::getItemBookAddAttr(std::optional<std::int64_t> itemId) {
     return 1;
 }
 
+bool MinisterMod::isAttributeItem(std::int64_t itemId) {
+    return std::ranges::any_of(kAttributeItems, [itemId](const auto& entry) { return entry.first == itemId; });
+}
+
 std::vector<AttributeItem> MinisterMod::getAwordItem() const {
     std::vector<AttributeItem> out;
     const auto& cfgOf = courtHooks(client()).getItemCfg;

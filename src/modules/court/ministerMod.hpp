@@ -150,6 +150,8 @@ public:
     static std::int64_t getSkillLvExp(std::int64_t lv);
     /// The attribute icon of an attribute item; 1 for an item not listed.
     static int getItemBookAddAttr(std::optional<std::int64_t> itemId);
+    /// Whether the item is one of the attribute items that a minister's Items page lists and uses.
+    static bool isAttributeItem(std::int64_t itemId);
     /// The attribute items held, by `addNum` descending, then item id.
     std::vector<AttributeItem> getAwordItem() const;
     std::int64_t getAwordItemAllNum() const;

@@ -7,6 +7,7 @@
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/popups/itemUsePopup.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
+#include "modules/court/ministerMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -31,7 +32,7 @@ JSON_FIELDS(BoxRow, ItemId, ChooseNum, WeightCfg)
 
 /// The server opens at most this many at once.
 constexpr std::int64_t kMostAtOnce = 100;
-/// Items of this kind are used on a minister, in the ministers' screen.
+/// Items of this kind are used on a minister, in the ministers' screen, as the attribute items are.
 constexpr std::int64_t kMinisterItemKind = 3;
 
 const BoxRow* boxRow(std::int64_t itemId) {
@@ -95,7 +96,7 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::ItemRecord& record) {
     if (isBox(record.ItemId)) {
         row.buttonText = ui().langFile("Public_Use");
         row.onButton = [board, record] { openBox(board, record); };
-    } else if (cfg && cfg->Type1 == kMinisterItemKind) {
+    } else if (modules::MinisterMod::isAttributeItem(record.ItemId) || (cfg && cfg->Type1 == kMinisterItemKind)) {
         row.buttonText = ui().langFile("KnapsackScene_Btn_ToMinister");
         row.onButton = [] { gameUI::skipScene::show(gameUI::skipScene::MINISTER_SCENE); };
     }
