@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.hpp"
 
@@ -38,6 +39,17 @@ inline std::string idOf(const json::object& record) {
     if (!v) return {};
     if (const auto* s = v->if_string()) return std::string(*s);
     return std::to_string(num(v));
+}
+
+/// The records of a list, read into structs: entries that are not objects are passed over, and a value that is no
+/// list (or none) reads as no records.
+template <class T>
+std::vector<T> objectsOf(const json::value* list) {
+    std::vector<T> out;
+    if (const auto* a = list ? list->if_array() : nullptr)
+        for (const auto& e : *a)
+            if (e.is_object()) out.push_back(fromJson<T>(e));
+    return out;
 }
 
 /// The game's truth of a field: only absent, null and false are off.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/json.hpp"
+#include "base/jsonFields.hpp"
 
 namespace ost::test {
 
@@ -135,6 +136,14 @@ TEST(Json, DumpPrintsNumbersPlainly) {
     EXPECT_EQ(dumpJson(*parseJson(R"([5.0,0.5,1e20,-0.25,12,"s"])")), R"([5,0.5,1e+20,-0.25,12,"s"])");
     EXPECT_EQ(dumpJson(json::value(0.1)), "0.1");
     EXPECT_EQ(dumpJson(json::array{std::numeric_limits<double>::infinity()}), "[null]");
+}
+
+TEST(Json, ObjectsOfReadsOnlyTheObjectsOfAList) {
+    const auto list = *parseJson(R"([{"Id": "5", "Count": 2}, 7, null, "x", [], {"Id": 9}])");
+    EXPECT_EQ(fields::objectsOf<Item>(&list), (std::vector<Item>{{5, 2}, {9, 0}}));
+    const auto notAList = json::value(json::object{{"Id", 1}});
+    EXPECT_TRUE(fields::objectsOf<Item>(&notAList).empty());
+    EXPECT_TRUE(fields::objectsOf<Item>(nullptr).empty());
 }
 
 }  // namespace ost::test

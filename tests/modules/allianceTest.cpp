@@ -282,6 +282,22 @@ TEST_F(AllianceTest, StorePacksSortByPriceAndOnlyLeadersMayBuy) {
     }
 }
 
+TEST_F(AllianceTest, TheRankingUnderAFlagOrdersByPowerThenLevelThenIdAsNumbers) {
+    std::vector<alliance::RankedAlliance> ranked;
+    al().action11629({[&](const std::vector<alliance::RankedAlliance>& list) { ranked = list; }, Owner::forever()});
+    answer(R"({"AllianceList": [{"AllianceId": "9", "AllianceName": "Low", "AlliancePower": 50, "FlagId": 2},
+                                 {"AllianceId": "10", "AllianceName": "Tie, later id", "AlliancePower": "80", "FlagId": 2},
+                                 7,
+                                 {"AllianceId": 3, "AllianceName": "Other flag", "AlliancePower": 999, "FlagId": 1},
+                                 {"AllianceId": 4, "AllianceName": "Tie, higher level", "AlliancePower": 80,
+                                  "AllianceLv": 2, "FlagId": "2"},
+                                 {"AllianceId": "2", "AllianceName": "Tie, first id", "AlliancePower": 80, "FlagId": 2}]})");
+    ASSERT_EQ(ranked.size(), 5u) << "an entry that is no record is passed over";
+    std::vector<std::string> names;
+    for (const auto& a : AllianceMod::getAllianceRankByFlag(ranked, 2)) names.push_back(a.AllianceName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Tie, higher level", "Tie, later id", "Tie, first id", "Low"}));
+}
+
 TEST_F(AllianceTest, TheNextClaimablePackSkipsClaimedOnesAndThoseWithASlider) {
     al().setPackCfg(std::vector<alliance::ClaimPack>{{.GiftId = 1, .Status = "NORMAL"},
                                                      {.GiftId = 2, .Status = "CLAIMED"},

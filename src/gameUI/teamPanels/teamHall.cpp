@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/nickname.hpp"
 #include "frame/tools/number.hpp"
@@ -34,10 +35,15 @@ using namespace parts;
 
 namespace {
 
+/// The labels of the list's filters 1 to 4 (power, open, by application, places free); 2 and 3 exclude each other.
+constexpr const char* kFilterText[] = {"", "FightPirateScene_TeamListDialog_Btn2",
+                                       "FightPirateScene_TeamListDialog_Btn3", "FightPirateScene_TeamListDialog_Btn4",
+                                       "FightPirateScene_TeamListDialog_Btn5"};
+
 struct HallState {
     int aIndex = 0;
     int openType = 1;
-    std::vector<json::object> teams;
+    std::vector<modules::TeamListEntry> teams;
     std::vector<std::int64_t> filters;
     bool ended = false;
     TeamListOptions options;
@@ -75,9 +81,9 @@ void join(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, std::
             if (status == 0) {
                 const std::int64_t recruit = num(teamField(&a, "RecruitStatus"));
                 for (auto& t : h->teams)
-                    if (num(t.if_contains("TeamId")) == teamId) {
-                        t["RecruitStatus"] = recruit;
-                        if (recruit != 0) t["IsApply"] = 1;
+                    if (t.TeamId == teamId) {
+                        t.RecruitStatus = recruit;
+                        if (recruit != 0) t.IsApply = 1;
                     }
                 toast(recruit == 0 ? tt(*entry, "tip7") : text("FightPirateScene_TeamListDialog_Tip4"));
                 if (recruit == 0) {
@@ -93,13 +99,13 @@ void join(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, std::
         }));
 }
 
-void pressJoin(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, const json::object& team) {
+void pressJoin(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, const modules::TeamListEntry& team) {
     const auto* cfg = teams().entryAt(h->aIndex);
     if (!cfg) return;
-    const bool open = num(team.if_contains("RecruitStatus")) == 0;
-    if (myPower() < num(team.if_contains("PowerRequire"))) return toast(tt(*cfg, open ? "tip5" : "tip6"));
+    const bool open = team.RecruitStatus == 0;
+    if (myPower() < team.PowerRequire) return toast(tt(*cfg, open ? "tip5" : "tip6"));
     if (auto tip = coolDown(*cfg, cfg->getQuitTime ? cfg->getQuitTime() : 0)) return toast(*tip);
-    const std::int64_t teamId = num(team.if_contains("TeamId"));
+    const std::int64_t teamId = team.TeamId;
     if (cfg->ignoreVoyageStatus) return join(self, h, teamId);
     const auto decide = [self, h, teamId](std::int64_t voyage) {
         if (voyage != 1) return join(self, h, teamId);
@@ -112,7 +118,7 @@ void pressJoin(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, 
                                     },
                                 .parent = Ref<Group>(self)});
     };
-    const std::int64_t voyage = num(team.if_contains("VoyageStatus"));
+    const std::int64_t voyage = team.VoyageStatus;
     if (voyage != 0) return decide(voyage);
     teams().teamCallActionFunc(
         12816, request(*cfg, {{"TeamId", teamId}}),
@@ -121,9 +127,6 @@ void pressJoin(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, 
 
 std::string filterLabel(const TeamActivityCfg& cfg, const std::vector<std::int64_t>& filters) {
     if (filters.empty()) return tt(cfg, "tip9");
-    static constexpr const char* kFilterText[] = {
-        "", "FightPirateScene_TeamListDialog_Btn2", "FightPirateScene_TeamListDialog_Btn3",
-        "FightPirateScene_TeamListDialog_Btn4", "FightPirateScene_TeamListDialog_Btn5"};
     const std::string lang = frame::Client::current()->langCode();
     const std::string comma = lang == "zh-cn" || lang == "zh-tw" ? "\uff0c" : ",";
     std::string out;
@@ -166,9 +169,6 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<HallState>
     }
     for (std::int64_t f = cfg->isNeedPower ? 1 : 2; f <= 4; ++f) {
         const bool on = std::find(h->filters.begin(), h->filters.end(), f) != h->filters.end();
-        static constexpr const char* kFilterText[] = {
-            "", "FightPirateScene_TeamListDialog_Btn2", "FightPirateScene_TeamListDialog_Btn3",
-            "FightPirateScene_TeamListDialog_Btn4", "FightPirateScene_TeamListDialog_Btn5"};
         ListRow filter{.title = text(kFilterText[f]), .buttonText = on ? "\u2611" : "\u2610"};
         filter.onButton = [self, h, f] {
             toggleFilter(h->filters, f);
@@ -177,19 +177,17 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<HallState>
         rows.push_back(std::move(filter));
     }
     for (const auto& team : h->teams) {
-        const std::int64_t count = num(team.if_contains("MemberCount"));
-        ListRow row{.title = str(team.if_contains("Name")) + " " +
-                             langFill("Public_Proportion_WithBrace", {{"have", count}, {"need", limit}}),
-                    .text = text("FightPirateScene_TeamListDialog_Txt1") + str(team.if_contains("LeaderName")) + "  " +
-                            str(team.if_contains("Declaration"))};
+        const std::int64_t count = team.MemberCount;
+        ListRow row{
+            .title = team.Name + " " + langFill("Public_Proportion_WithBrace", {{"have", count}, {"need", limit}}),
+            .text = text("FightPirateScene_TeamListDialog_Txt1") + team.LeaderName + "  " + team.Declaration};
         if (cfg->isNeedPower)
-            row.text += "  " + text("FightPirateScene_TeamListDialog_Txt2") +
-                        abbreviation(double(num(team.if_contains("PowerRequire"))));
+            row.text += "  " + text("FightPirateScene_TeamListDialog_Txt2") + abbreviation(double(team.PowerRequire));
         if (h->openType == 1 && count < limit) {
-            if (num(team.if_contains("IsApply")) == 1) {
+            if (team.IsApply == 1) {
                 row.state = "\u2714";
             } else {
-                const bool open = num(team.if_contains("RecruitStatus")) == 0;
+                const bool open = team.RecruitStatus == 0;
                 row.buttonText = text(open ? "TeamPanels_Btn_Join" : "TeamPanels_Btn_Apply");
                 row.onButton = [self, h, team] { pressJoin(self, h, team); };
             }
@@ -217,19 +215,15 @@ void loadPage(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h, b
             {{"SortList", std::move(sort)}, {"StartIndex", start}, {"TeamCount", modules::TeamActivityMod::kPageSize}}),
         answered(self, [self, h, fresh](const json::value& a) {
             if (fresh) h->teams.clear(), h->ended = false;
-            const auto* list = teamField(&a, "TeamList");
             std::size_t added = 0;
-            if (list && list->is_array())
-                for (const auto& t : list->get_array()) {
-                    if (!t.is_object()) continue;
-                    const auto id = num(t.get_object().if_contains("TeamId"));
-                    auto it = std::find_if(h->teams.begin(), h->teams.end(),
-                                           [id](const json::object& o) { return num(o.if_contains("TeamId")) == id; });
-                    if (it != h->teams.end())
-                        *it = t.get_object();
-                    else
-                        h->teams.push_back(t.get_object()), ++added;
-                }
+            for (auto& t : fields::objectsOf<modules::TeamListEntry>(teamField(&a, "TeamList"))) {
+                auto it = std::find_if(h->teams.begin(), h->teams.end(),
+                                       [id = t.TeamId](const modules::TeamListEntry& o) { return o.TeamId == id; });
+                if (it != h->teams.end())
+                    *it = std::move(t);
+                else
+                    h->teams.push_back(std::move(t)), ++added;
+            }
             if (added < std::size_t(modules::TeamActivityMod::kPageSize)) h->ended = true;
             if (auto* b = self.get()) b->refresh();
         }));
@@ -257,9 +251,7 @@ void teamList(TeamListOptions o) {
                 const auto* entry = teams().entryOf(type);
                 if (!entry) return;
                 if (entry->setQuitTime) entry->setQuitTime(num(teamField(&a, "QuitTime")));
-                if (const auto* list = teamField(&a, "TeamList"); list && list->is_array())
-                    for (const auto& t : list->get_array())
-                        if (t.is_object()) h->teams.push_back(t.get_object());
+                h->teams = fields::objectsOf<modules::TeamListEntry>(teamField(&a, "TeamList"));
                 h->ended = h->teams.size() < std::size_t(modules::TeamActivityMod::kPageSize);
                 auto board = insertBoard(parent, {.title = tt(*entry, "titleName"),
                                                   .rows = [h](ListBoard& b, int) { return hallRows(b, h); },

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
@@ -43,6 +44,31 @@ std::int64_t cfgSeconds(const json::object& cfg, std::string_view key) {
     std::int64_t out = 0;
     if (const auto* v = cfg.if_contains(key)) jsondetail::readInteger(*v, out);
     return out;
+}
+
+std::int64_t recordSeconds(const frame::Client& client, const json::object& record, std::string_view key) {
+    const auto* v = record.if_contains(key);
+    if (!v) return 0;
+    if (const auto* s = v->if_string()) {
+        std::string text(*s);
+        std::replace(text.begin(), text.end(), '/', '-');
+        const auto& dateToSec = session::sessionHooks(client).dateToSec;
+        return dateToSec ? dateToSec(text) : 0;
+    }
+    return fields::num(v);
+}
+
+std::int64_t clockSeconds(std::string_view text) {
+    std::int64_t parts[3] = {0, 0, 0};
+    std::size_t i = 0;
+    for (char c : text) {
+        if (c == ':') {
+            if (++i == 3) break;
+        } else if (c >= '0' && c <= '9') {
+            parts[i] = parts[i] * 10 + (c - '0');
+        }
+    }
+    return parts[0] * 3600 + parts[1] * 60 + parts[2];
 }
 
 std::int64_t ActivityMod::now() const { return mod<session::DataMod>().getNowTime(); }

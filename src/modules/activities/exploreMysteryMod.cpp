@@ -22,20 +22,6 @@ constexpr const char* kDayTimes[] = {"BeginDayTime", "FirstCircleTime", "SecondC
 
 using fields::num;
 
-// "20:00:00" as seconds after midnight; a missing part counts as 0.
-std::int64_t clockSeconds(std::string_view text) {
-    std::int64_t parts[3] = {0, 0, 0};
-    std::size_t i = 0;
-    for (char c : text) {
-        if (c == ':') {
-            if (++i == 3) break;
-        } else if (c >= '0' && c <= '9') {
-            parts[i] = parts[i] * 10 + (c - '0');
-        }
-    }
-    return parts[0] * 3600 + parts[1] * 60 + parts[2];
-}
-
 }  // namespace
 
 void ExploreMysteryMod::init() {

@@ -4,6 +4,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
 #include "session/net/netServices.hpp"
@@ -53,15 +54,7 @@ void LimitTimeMod::init() {
 std::int64_t LimitTimeMod::now() const { return mod<session::DataMod>().getNowTime(); }
 
 std::int64_t LimitTimeMod::seconds(const json::object& record, std::string_view key) const {
-    const auto* v = record.if_contains(key);
-    if (!v) return 0;
-    if (const auto* s = v->if_string()) {
-        std::string text(*s);
-        std::replace(text.begin(), text.end(), '/', '-');
-        const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-        return dateToSec ? dateToSec(text) : 0;
-    }
-    return num(v);
+    return recordSeconds(client(), record, key);
 }
 
 bool LimitTimeMod::inWindow(const json::object& record) const {

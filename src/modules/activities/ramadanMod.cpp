@@ -23,19 +23,6 @@ constexpr std::int64_t kDay = 86400;
 
 using fields::num;
 
-std::int64_t clockSeconds(std::string_view text) {
-    std::int64_t parts[3] = {0, 0, 0};
-    std::size_t i = 0;
-    for (char c : text) {
-        if (c == ':') {
-            if (++i == 3) break;
-        } else if (c >= '0' && c <= '9') {
-            parts[i] = parts[i] * 10 + (c - '0');
-        }
-    }
-    return parts[0] * 3600 + parts[1] * 60 + parts[2];
-}
-
 json::object itemMap(const json::value* list) {
     json::object out;
     if (list && list->is_array())

@@ -4,6 +4,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/net/netProtocol.hpp"
@@ -73,15 +74,7 @@ void RankUpActivityMod::init() {
 std::int64_t RankUpActivityMod::now() const { return mod<session::DataMod>().getNowTime(); }
 
 std::int64_t RankUpActivityMod::seconds(const json::object& record, std::string_view key) const {
-    const auto* v = record.if_contains(key);
-    if (!v) return 0;
-    if (const auto* s = v->if_string()) {
-        std::string text(*s);
-        std::replace(text.begin(), text.end(), '/', '-');
-        const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-        return dateToSec ? dateToSec(text) : 0;
-    }
-    return num(v);
+    return recordSeconds(client(), record, key);
 }
 
 std::int64_t RankUpActivityMod::bonusWindow() {

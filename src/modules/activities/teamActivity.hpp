@@ -37,6 +37,22 @@ struct TcTeamCfgRow {
 };
 JSON_FIELDS(TcTeamCfgRow, ActivityType, CreateDiamond, KickDiamond, MemberLimit, JoinCD, KickLimit, JoinNumLimit)
 
+/// A team of the team hall's list (12810). `RecruitStatus` 0 takes anyone who asks; `IsApply` 1 once the player has
+/// applied; `VoyageStatus` 1 while the team is out at sea.
+struct TeamListEntry {
+    std::int64_t TeamId = 0;
+    std::string Name;
+    std::string LeaderName;
+    std::string Declaration;
+    std::int64_t MemberCount = 0;
+    std::int64_t PowerRequire = 0;
+    std::int64_t RecruitStatus = 0;
+    std::int64_t IsApply = 0;
+    std::int64_t VoyageStatus = 0;
+};
+JSON_FIELDS(TeamListEntry, TeamId, Name, LeaderName, Declaration, MemberCount, PowerRequire, RecruitStatus, IsApply,
+            VoyageStatus)
+
 /// A hint handler: true when the answer that carried the hint must be dropped.
 using TeamHintHandler = std::function<std::optional<bool>(const json::value* hint)>;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/court/ministerMod.hpp"
@@ -266,13 +267,11 @@ std::vector<AllianceStorePack> packsOf(const json::value& map) {
         const auto* e = o->if_contains(std::to_string(k));
         if (!e) break;
         AllianceStorePack p;
-        if (const auto* po = e->if_object()) {
-            p.raw = *po;
-            p.Id = numAt(*e, "Id").value_or(numAt(*e, "PackageId").value_or(std::int64_t(k)));
-        }
+        if (e->is_object()) p.Id = numAt(*e, "Id").value_or(numAt(*e, "PackageId").value_or(std::int64_t(k)));
         p.Price = numAt(*e, "Price").value_or(0);
         p.PurchaseLimit = numAt(*e, "PurchaseLimit").value_or(0);
         p.AllianceLvLimit = numAt(*e, "AllianceLvLimit").value_or(0);
+        p.IapIndex = numAt(*e, "IapIndex").value_or(0);
         if (const auto* v = fieldAt(*e, "ClaimTimesLimit")) p.ClaimTimesLimit = *v;
         if (const auto* v = fieldAt(*e, "Award")) p.Award = *v;
         out.push_back(std::move(p));
@@ -283,10 +282,11 @@ std::vector<AllianceStorePack> packsOf(const json::value& map) {
 
 ClaimPack claimPackOf(const json::value& e) {
     ClaimPack p;
-    if (const auto* o = e.if_object()) p.raw = *o;
     p.GiftId = numAt(e, "GiftId").value_or(0);
     p.Status = textAt(e, "Status");
     p.TagId = numAt(e, "TagId");
+    p.Nickname = textAt(e, "Nickname");
+    if (const auto* v = fieldAt(e, "Award")) p.Award = *v;
     return p;
 }
 
@@ -559,16 +559,14 @@ std::vector<AllianceInstanceRow> AllianceMod::getAllianceInstanceData() const {
     return out;
 }
 
-void AllianceMod::action11624(std::int64_t bossLv, Callback<const json::value&> done) {
+void AllianceMod::action11624(std::int64_t bossLv, Callback<const BossState&> done) {
     send(11624, {{"allianceId", record_.AllianceId.value_or(0)}, {"bossLv", bossLv}},
-         [done](const json::value& a) { done(a); });
+         [done](const json::value& a) { done(fromJson<BossState>(a)); });
 }
 
-void AllianceMod::action11625(std::int64_t bossLv, Callback<const json::value&> done) {
-    send(11625, {{"allianceId", record_.AllianceId.value_or(0)}, {"bossLv", bossLv}}, [done](const json::value& a) {
-        const auto* list = fieldAt(a, "recordList");
-        done(list ? *list : json::value());
-    });
+void AllianceMod::action11625(std::int64_t bossLv, Callback<const std::vector<BossRecord>&> done) {
+    send(11625, {{"allianceId", record_.AllianceId.value_or(0)}, {"bossLv", bossLv}},
+         [done](const json::value& a) { done(fields::objectsOf<BossRecord>(fieldAt(a, "recordList"))); });
 }
 
 std::vector<json::object> AllianceMod::getMinisters(bool descending) {
@@ -595,18 +593,14 @@ std::vector<json::object> AllianceMod::getMinisters(bool descending) {
 
 void AllianceMod::action11640(Callback<const json::value&> done) {
     send(11640, guidRequest(), [this, done](const json::value& answer) {
-        const auto* info = fieldAt(answer, "AllianceTaskInfo");
-        record_.AllianceTaskInfo = info && info->is_array() ? *info : json::array();
+        record_.AllianceTaskInfo = fields::objectsOf<AllianceTask>(fieldAt(answer, "AllianceTaskInfo"));
         done(answer);
     });
 }
 
 namespace {
-json::value firstTaskId(const json::value& info) {
-    const auto* a = info.if_array();
-    if (!a || a->empty()) return json::value();
-    const auto* id = fieldAt(a->front(), "TaskId");
-    return id ? *id : json::value();
+json::value firstTaskId(const std::vector<AllianceTask>& info) {
+    return info.empty() ? json::value() : info.front().TaskId;
 }
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "modules/alliance/allianceMod.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/alliance/allianceHooks.hpp"
 #include "modules/economy/serverDate.hpp"
@@ -207,8 +210,8 @@ AllianceMember memberOf(const json::object& o) {
     m.RoleId = numAt(o, "RoleId").value_or(0);
     m.Position = numAt(o, "Position").value_or(1);
     m.TotalPower = numAt(o, "TotalPower").value_or(0);
+    m.ContributionNum = numAt(o, "ContributionNum").value_or(0);
     m.NickName = textAt(o, "NickName").value_or(textAt(o, "Nickname").value_or(""));
-    m.raw = o;
     return m;
 }
 
@@ -218,7 +221,6 @@ AllianceApplicant applicantOf(const json::object& o) {
     a.NickName = textAt(o, "NickName").value_or(textAt(o, "Nickname").value_or(""));
     a.Lv = numAt(o, "Lv").value_or(0);
     a.Power = numAt(o, "Power").value_or(numAt(o, "TotalPower").value_or(0));
-    a.raw = o;
     return a;
 }
 
@@ -452,8 +454,9 @@ void AllianceMod::action11617(Callback<const json::value&> done) {
 void AllianceMod::action11618(const std::string& allianceGuid, Callback<const json::value&> done) {
     send(11618, {{"AllianceGuid", allianceGuid}}, [done](const json::value& a) { done(a); });
 }
-void AllianceMod::action11629(Callback<const json::value&> done) {
-    send(11629, {}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11629(Callback<const std::vector<RankedAlliance>&> done) {
+    send(11629, {},
+         [done](const json::value& a) { done(fields::objectsOf<RankedAlliance>(fieldAt(a, "AllianceList"))); });
 }
 
 void AllianceMod::action11626(std::int64_t transferRid, const std::string& password, Callback<> done) {
@@ -525,18 +528,16 @@ bool AllianceMod::getIdOverLen(const std::optional<std::string>& text) {
     return chars >= 100;
 }
 
-json::array AllianceMod::getAllianceRankByFlag(const json::array& list, std::int64_t flagId) {
-    std::vector<json::object> picked;
-    for (const auto& e : list)
-        if (const auto* o = e.if_object(); o && numAt(*o, "FlagId").value_or(0) == flagId) picked.push_back(*o);
-    std::stable_sort(picked.begin(), picked.end(), [](const json::object& a, const json::object& b) {
-        for (const char* key : {"AlliancePower", "AllianceLv", "AllianceId"}) {
-            const auto x = numAt(a, key).value_or(0), y = numAt(b, key).value_or(0);
-            if (x != y) return x > y;
-        }
-        return false;
+std::vector<RankedAlliance> AllianceMod::getAllianceRankByFlag(const std::vector<RankedAlliance>& list,
+                                                               std::int64_t flagId) {
+    std::vector<RankedAlliance> picked;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(picked),
+                 [flagId](const RankedAlliance& a) { return a.FlagId == flagId; });
+    std::stable_sort(picked.begin(), picked.end(), [](const RankedAlliance& a, const RankedAlliance& b) {
+        return std::tie(a.AlliancePower, a.AllianceLv, a.AllianceId) >
+               std::tie(b.AlliancePower, b.AllianceLv, b.AllianceId);
     });
-    return json::array(picked.begin(), picked.end());
+    return picked;
 }
 
 }  // namespace ost::modules::alliance

@@ -89,7 +89,8 @@ public:
     void action11614(Callback<const json::value&> done);
     void action11617(Callback<const json::value&> done);
     void action11618(const std::string& allianceGuid, Callback<const json::value&> done);
-    void action11629(Callback<const json::value&> done);
+    /// The server's alliances, ranked by the server.
+    void action11629(Callback<const std::vector<RankedAlliance>&> done);
     void action11626(std::int64_t transferRid, const std::string& password, Callback<> done);
     void action11628(bool flag, const std::string& oldPassword, const std::string& newPassword, Callback<> done);
     void action11631(std::int64_t flagId, Callback<> done);
@@ -103,7 +104,9 @@ public:
     const json::value& getInsideNoticePopup() const { return record_.insideNoticePopUp; }
     const json::value& getBatchSendingStatus() const { return record_.batchSendingStatus; }
     static bool getIdOverLen(const std::optional<std::string>& text);
-    static json::array getAllianceRankByFlag(const json::array& list, std::int64_t flagId);
+    /// The alliances under one flag, by power, then level, then id, highest first.
+    static std::vector<RankedAlliance> getAllianceRankByFlag(const std::vector<RankedAlliance>& list,
+                                                             std::int64_t flagId);
     /// True while the join cooldown after the last leave runs.
     bool inJoinCooldown() const;
 
@@ -175,8 +178,9 @@ public:
     void setAllianceExchangeData(std::size_t i);
     void action11616(std::int64_t itemId, Callback<const json::value&> done);
     std::vector<AllianceInstanceRow> getAllianceInstanceData() const;
-    void action11624(std::int64_t bossLv, Callback<const json::value&> done);
-    void action11625(std::int64_t bossLv, Callback<const json::value&> done);
+    void action11624(std::int64_t bossLv, Callback<const BossState&> done);
+    /// Who fought the boss, newest first as the server keeps them.
+    void action11625(std::int64_t bossLv, Callback<const std::vector<BossRecord>&> done);
     std::vector<json::object> getMinisters(bool descending);
     std::vector<json::value> getBossesBlood() const { return {}; }
     void action11640(Callback<const json::value&> done);

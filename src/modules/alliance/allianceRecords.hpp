@@ -13,6 +13,15 @@
 
 namespace ost::modules::alliance {
 
+/// The alliance's daily task of this server day (11640): its kind and the count done so far. `TaskId` goes back to
+/// the server as it came.
+struct AllianceTask {
+    json::value TaskId;
+    std::int64_t TaskType = 0;
+    std::int64_t Num = 0;
+};
+JSON_FIELDS(AllianceTask, TaskId, TaskType, Num)
+
 /// The player's alliance. Every field is optional: an absent field was never sent. The player is in an alliance
 /// while `AllianceGuid` is present and not "".
 struct AllianceRecord {
@@ -62,7 +71,7 @@ struct AllianceRecord {
     json::value TradeLevels;
     json::value TradeCounsellors = json::object();  ///< minister id as text -> value: the ministers the player has sent
     json::value TradeData;
-    json::value AllianceTaskInfo = json::array();
+    std::vector<AllianceTask> AllianceTaskInfo;
 
     bool inAlliance() const { return AllianceGuid && !AllianceGuid->empty(); }
 };
@@ -74,14 +83,14 @@ JSON_FIELDS(AllianceRecord, AllianceGuid, AllianceId, AllianceName, AllianceLead
             LastDamageRole, RemainList, insideNoticePopUp, hasLookTrade, noticeChangePrice, noticeChangeFreeTimes,
             batchSendingStatus, TradeLevels, TradeCounsellors, TradeData, AllianceTaskInfo)
 
-/// A member of the held member list; `raw` keeps every field as sent for the screens.
+/// A member of the held member list.
 struct AllianceMember {
     std::int64_t RoleId = 0;
     std::int64_t Position = 1;
     std::int64_t TotalPower = 0;
+    std::int64_t ContributionNum = 0;
     std::int64_t Index = 0;  ///< the entry's place in the held list, from 1
     std::string NickName;
-    json::object raw;
 };
 
 /// An applicant of the held applicant list, matched by `Rid`.
@@ -90,7 +99,6 @@ struct AllianceApplicant {
     std::string NickName;
     std::int64_t Lv = 0;
     std::int64_t Power = 0;
-    json::object raw;
 };
 
 /// A trade route: `TradeId` present exactly when a voyage was opened on it.
@@ -134,22 +142,48 @@ struct TradeMinister {
     std::int64_t Power = 0;
 };
 
-/// A pack of the alliance store.
+/// A pack of the alliance store. A cash pack is sold as the product row `IapIndex` of the recharge flow.
 struct AllianceStorePack {
     std::int64_t Id = 0;
     std::int64_t Price = 0;
     std::int64_t PurchaseLimit = 0;
     std::int64_t AllianceLvLimit = 0;
+    std::int64_t IapIndex = 0;
     json::value ClaimTimesLimit;
     json::value Award;
-    json::object raw;
 };
+
+/// An alliance of the server's ranking (11629).
+struct RankedAlliance {
+    std::int64_t AllianceId = 0;
+    std::string AllianceName;
+    std::int64_t AllianceLv = 0;
+    std::int64_t AlliancePower = 0;
+    std::int64_t AllianceMemberNum = 0;
+    std::int64_t FlagId = 0;
+};
+JSON_FIELDS(RankedAlliance, AllianceId, AllianceName, AllianceLv, AlliancePower, AllianceMemberNum, FlagId)
+
+/// One fight in a boss's records (11625).
+struct BossRecord {
+    std::string NickName;
+    std::int64_t Damage = 0;
+    std::string Time;
+};
+JSON_FIELDS(BossRecord, NickName, Damage, Time)
+
+/// The boss instance's state (11624).
+struct BossState {
+    std::int64_t IsOpen = 0;
+};
+JSON_FIELDS(BossState, IsOpen)
 
 struct ClaimPack {
     std::int64_t GiftId = 0;
     std::string Status;  ///< "NORMAL", "CANNOT_CLAIM" or "CLAIMED"
     std::optional<std::int64_t> TagId;
-    json::object raw;
+    std::string Nickname;  ///< the member whose purchase gave the pack
+    json::value Award;
 };
 
 // Design-table rows.

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/rewards/rewardPrompt.hpp"
@@ -25,6 +24,8 @@ using gameUI::gameUi::ListBoard;
 using gameUI::gameUi::ListRow;
 using modules::alliance::AllianceMod;
 using modules::alliance::AllianceTradeRow;
+using modules::alliance::BossRecord;
+using modules::alliance::RankedAlliance;
 using modules::alliance::TradeRoute;
 using platform::Group;
 using platform::Ref;
@@ -37,13 +38,6 @@ std::vector<IconItem> icons(const json::value& pairs) {
     std::vector<IconItem> out;
     for (const auto& p : modules::readAwardPairs(pairs)) out.push_back(IconItem::fromAward(p));
     return out;
-}
-
-std::int64_t num(const json::value& v, std::string_view key) {
-    std::int64_t n = 0;
-    if (const auto* o = v.if_object())
-        if (const auto* f = o->if_contains(key)) jsondetail::readInteger(*f, n);
-    return n;
 }
 
 const AllianceTradeRow* tradeRow(std::int64_t lv) {
@@ -201,11 +195,9 @@ std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<
             r.buttonGray = !can;
             r.onButton = [self, pack = p, can] {
                 if (!can) return toast(text("AllianceStore_Prompt_SoldOut"));
-                std::int64_t row = 0;
-                if (const auto* v = pack.raw.if_contains("IapIndex")) jsondetail::readInteger(*v, row);
                 const auto name = langFill("AllianceStore_Row_CashPack", {{"price", pack.Price}});
                 frame::mod<modules::RechargeMod>().pay(
-                    double(pack.Price), row, name, std::to_string(pack.Id),
+                    double(pack.Price), pack.IapIndex, name, std::to_string(pack.Id),
                     {[self](const modules::RechargeResult&) {
                          if (!self.get()) return;
                          alliance().action11648({[self] { refresh(self); }, self->owner()});
@@ -241,29 +233,25 @@ struct BossView {
     std::optional<modules::alliance::TaskDetail> detail;
 };
 
-/// A boss's records (11625): who fought it, with the damage dealt, newest first as the server keeps them.
+/// A boss's records (11625): who fought it, with the damage dealt.
 void openBossRecords(std::int64_t lv, const std::string& name, const Ref<ListBoard>& bosses) {
-    auto records = std::make_shared<json::array>();
+    auto records = std::make_shared<std::vector<BossRecord>>();
     auto board = openRowsBoard(
         hostOf(bosses), langFill("AllianceBoss_Row_Boss", {{"name", name}, {"lv", lv}}),
         [records](ListBoard&) {
             std::vector<ListRow> rows;
-            for (const auto& r : *records) {
-                const auto* o = r.if_object();
-                if (!o) continue;
+            for (const auto& r : *records)
                 rows.push_back(
                     {.picture = kMemberPicture,
-                     .title = fields::textOf(*o, "NickName"),
-                     .text = langFill("AllianceBoss_Row_RecordText",
-                                      {{"damage", fields::num(*o, "Damage")}, {"time", fields::textOf(*o, "Time")}})});
-            }
+                     .title = r.NickName,
+                     .text = langFill("AllianceBoss_Row_RecordText", {{"damage", r.Damage}, {"time", r.Time}})});
             return rows;
         },
         text("AllianceBoss_Txt_NoRecords"));
     auto* b = board.get();
     if (!b) return;
-    alliance().action11625(lv, {[records, board](const json::value& list) {
-                                    *records = list.is_array() ? list.get_array() : json::array();
+    alliance().action11625(lv, {[records, board](const std::vector<BossRecord>& list) {
+                                    *records = list;
                                     refresh(board);
                                 },
                                 b->owner()});
@@ -282,8 +270,8 @@ std::vector<ListRow> bossRows(ListBoard& board) {
         r.onButton2 = [lv = boss.Lv, name = boss.Name, self] { openBossRecords(lv, name, self); };
         r.onButton = [lv = boss.Lv, self] {
             alliance().action11624(
-                lv, {[](const json::value& a) {
-                         toast(text(num(a, "IsOpen") == 1 ? "AllianceBoss_Prompt_Open" : "AllianceBoss_Prompt_Closed"));
+                lv, {[](const modules::alliance::BossState& s) {
+                         toast(text(s.IsOpen == 1 ? "AllianceBoss_Prompt_Open" : "AllianceBoss_Prompt_Closed"));
                      },
                      self->owner()});
         };
@@ -306,10 +294,9 @@ std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>&
         alliance().action11640({[self](const json::value&) { refresh(self); }, self->owner()});
     }
     std::vector<ListRow> rows;
-    const auto* info = alliance().getAllianceData().AllianceTaskInfo.if_array();
-    if (!info || info->empty()) return rows;
-    const auto& task = info->front();
-    const auto type = num(task, "TaskType"), done = num(task, "Num");
+    const auto& info = alliance().getAllianceData().AllianceTaskInfo;
+    if (info.empty()) return rows;
+    const auto type = info.front().TaskType, done = info.front().Num;
     const auto& cfg = frame::mod<session::DataMod>().getTcData<TaskRow>("TcAllianceDailyTaskCfg");
     for (const auto& t : cfg) {
         if (t.TaskType != type) continue;
@@ -346,20 +333,16 @@ std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>&
 
 // The alliances' ranking (11629): every alliance of the server, and those under the player's own flag.
 
-std::vector<ListRow> rankRows(const json::array& ranked) {
+std::vector<ListRow> rankRows(const std::vector<RankedAlliance>& ranked) {
     std::vector<ListRow> rows;
     std::int64_t place = 0;
-    for (const auto& e : ranked) {
-        const auto* o = e.if_object();
-        if (!o) continue;
-        rows.push_back({.picture = kFlagPicture,
-                        .title = langFill("AllianceScene_Row_Ranked", {{"rank", ++place},
-                                                                       {"name", fields::textOf(*o, "AllianceName")},
-                                                                       {"lv", fields::num(*o, "AllianceLv")}}),
-                        .text = langFill("AllianceScene_Row_RankedText", {{"power", fields::num(*o, "AlliancePower")},
-                                                                          {"num", fields::num(*o, "AllianceMemberNum")},
-                                                                          {"flag", fields::num(*o, "FlagId")}})});
-    }
+    for (const auto& a : ranked)
+        rows.push_back(
+            {.picture = kFlagPicture,
+             .title = langFill("AllianceScene_Row_Ranked",
+                               {{"rank", ++place}, {"name", a.AllianceName}, {"lv", a.AllianceLv}}),
+             .text = langFill("AllianceScene_Row_RankedText",
+                              {{"power", a.AlliancePower}, {"num", a.AllianceMemberNum}, {"flag", a.FlagId}})});
     return rows;
 }
 
@@ -413,7 +396,7 @@ Ref<ListBoard> newBossBoard(std::function<void()> onClose) {
 }
 
 Ref<ListBoard> newRankBoard(std::function<void()> onClose) {
-    auto list = std::make_shared<json::array>();
+    auto list = std::make_shared<std::vector<RankedAlliance>>();
     auto board = gameUI::gameUi::newListBoard(
         {.title = text("AllianceScene_Row_Ranking"),
          .tabs = {text("AllianceScene_Tab_AllAlliances"), text("AllianceScene_Tab_OurFlag")},
@@ -425,9 +408,8 @@ Ref<ListBoard> newRankBoard(std::function<void()> onClose) {
              },
          .emptyText = text("AllianceScene_Txt_NoAlliances"),
          .onClose = std::move(onClose)});
-    alliance().action11629({[list, self = board](const json::value& a) {
-                                const auto* l = a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
-                                *list = l && l->is_array() ? l->get_array() : json::array();
+    alliance().action11629({[list, self = board](const std::vector<RankedAlliance>& ranked) {
+                                *list = ranked;
                                 refresh(self);
                             },
                             board->owner()});

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
@@ -14,7 +13,6 @@
 
 namespace ost::scene::allianceScene {
 
-using fields::num;
 using gameUI::gameUi::ListBoard;
 using gameUI::gameUi::ListRow;
 using modules::alliance::AllianceMember;
@@ -95,10 +93,10 @@ std::vector<ListRow> memberRows(ListBoard& board, const std::shared_ptr<Alliance
     const auto me = frame::mod<session::RoleMod>().getRid();
     std::vector<ListRow> rows;
     for (const auto& m : list) {
-        ListRow row{.title = langFill("AllianceScene_Row_Member",
-                                      {{"name", m.NickName}, {"position", alliance().positionName(m.Position)}}),
-                    .text = langFill("AllianceScene_Row_MemberText",
-                                     {{"power", m.TotalPower}, {"num", num(m.raw, "ContributionNum")}})};
+        ListRow row{
+            .title = langFill("AllianceScene_Row_Member",
+                              {{"name", m.NickName}, {"position", alliance().positionName(m.Position)}}),
+            .text = langFill("AllianceScene_Row_MemberText", {{"power", m.TotalPower}, {"num", m.ContributionNum}})};
         if (manages() && m.RoleId != me && m.Position < position()) {
             row.buttonText = text("AllianceScene_Btn_Manage");
             row.onButton = [m, self] { openAppoint(m, self); };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "modules/economy/itemRecords.hpp"
@@ -47,10 +46,9 @@ std::string pageText(std::size_t current, std::size_t n) {
     return toolkit::langFill("AllianceCashPack_Txt_Page", {{"index", std::int64_t(current)}, {"num", std::int64_t(n)}});
 }
 
-std::vector<IconItem> awardsOf(const json::object& raw) {
+std::vector<IconItem> awardsOf(const json::value& award) {
     std::vector<IconItem> out;
-    if (const auto* award = raw.if_contains("Award"))
-        for (const auto& p : modules::readAwardPairs(*award)) out.push_back(IconItem::fromAward(p));
+    for (const auto& p : modules::readAwardPairs(award)) out.push_back(IconItem::fromAward(p));
     return out;
 }
 
@@ -79,11 +77,10 @@ void turnTo(const std::shared_ptr<ClaimState>& s, std::size_t i, double ms);
 
 ListRow cardOf(const modules::alliance::ClaimPack& pack, const Ref<ListBoard>& self,
                const std::shared_ptr<ClaimState>& s, std::size_t place) {
-    ListRow r{
-        .picture = kPackPicture,
-        .title = toolkit::langFill("AllianceCashPack_Row_Title", {{"name", fields::textOf(pack.raw, "Nickname")}}),
-        .text = text("AllianceCashPack_Row_Text"),
-        .awards = awardsOf(pack.raw)};
+    ListRow r{.picture = kPackPicture,
+              .title = toolkit::langFill("AllianceCashPack_Row_Title", {{"name", pack.Nickname}}),
+              .text = text("AllianceCashPack_Row_Text"),
+              .awards = awardsOf(pack.Award)};
     if (pack.Status == "CLAIMED") {
         r.state = text("AllianceCashPack_Txt_Claimed");
         return r;

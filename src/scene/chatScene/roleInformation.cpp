@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
@@ -78,6 +79,13 @@ struct Card {
     int selected = 0;
     std::string reason;
 };
+
+/// The card's player as the chat's actions name players; a rid that is no number names nobody (0).
+std::int64_t ridOf(const RoleInformation& r) {
+    std::int64_t rid = 0;
+    parseInteger(r.Rid, rid);
+    return rid;
+}
 
 bool ownUnlocked() {
     const auto unlock = frame::mod<session::DataMod>().getEnvCfg<std::int64_t>("AddChatUnlock").value_or(0);
@@ -196,22 +204,21 @@ void confirmReport(const std::shared_ptr<Card>& c) {
     const auto fromChat = c->o.msgId.has_value();
     if (c->selected == kBoxBlock) {
         frame::mod<ChatMod>().isBlock(
-            std::stoll(r.Rid.empty() ? "0" : r.Rid),
-            {[c, fromChat](bool blocked) {
-                 if (blocked) return promptKey("DiplomacyScene_DiplomacyScene_Prompt_AlreadyBlock");
-                 confirmThen(c, "DiplomacyScene_DiplomacyScene_Text_SureBlock", [c, fromChat] {
-                     const auto rid = std::stoll(c->record->Rid.empty() ? "0" : c->record->Rid);
-                     frame::mod<ChatMod>().action12307(
-                         rid, {[c, fromChat, rid] {
-                                   promptKey("ChatScene_ChatDialog_TipsText_BlockSuccessfully");
-                                   if (auto& box = gameUI::gameUi::gConfirm(*c->view)) box->onClose();
-                                   closeReport(c);
-                                   if (fromChat) filterBlockMsg(rid);
-                               },
-                               c->view->owner()});
-                 });
-             },
-             c->view->owner()});
+            ridOf(r), {[c, fromChat](bool blocked) {
+                           if (blocked) return promptKey("DiplomacyScene_DiplomacyScene_Prompt_AlreadyBlock");
+                           confirmThen(c, "DiplomacyScene_DiplomacyScene_Text_SureBlock", [c, fromChat] {
+                               const auto rid = ridOf(*c->record);
+                               frame::mod<ChatMod>().action12307(
+                                   rid, {[c, fromChat, rid] {
+                                             promptKey("ChatScene_ChatDialog_TipsText_BlockSuccessfully");
+                                             if (auto& box = gameUI::gameUi::gConfirm(*c->view)) box->onClose();
+                                             closeReport(c);
+                                             if (fromChat) filterBlockMsg(rid);
+                                         },
+                                         c->view->owner()});
+                           });
+                       },
+                       c->view->owner()});
         return;
     }
     if (c->selected == kBoxBlack) {
@@ -236,10 +243,8 @@ void confirmReport(const std::shared_ptr<Card>& c) {
         return;
     }
     if (fromChat && !c->o.hideBtnReport) {
-        modules::social::ChatReport report{.ReportedRid = std::stoll(r.Rid.empty() ? "0" : r.Rid),
-                                           .ChatId = *c->o.msgId,
-                                           .Channel = c->o.channel,
-                                           .ReasonIndex = c->selected - 2};
+        modules::social::ChatReport report{
+            .ReportedRid = ridOf(r), .ChatId = *c->o.msgId, .Channel = c->o.channel, .ReasonIndex = c->selected - 2};
         if (c->selected == kBoxOther && !c->reason.empty()) report.ReasonOther = c->reason;
         frame::mod<ChatMod>().action12303(report, {[c] {
                                                        promptKey("ChatScene_ChatDialog_TipsText_ReportSuccessfully");
