@@ -24,6 +24,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/render/effects.hpp"
 #include "platform/render/frame_recorder.hpp"
+#include "platform/render/render_target.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/text/text.hpp"
 #include "support/temp_dir.hpp"
@@ -306,6 +307,46 @@ TEST_F(RenderTest, ContainersClipTheirChildrenAlsoRotatedAndNested) {
     EXPECT_PX(at(40, 40), 255, 0, 0, 1);  // outside the inner clip, inside the outer
     EXPECT_PX(at(75, 75), 0, 0, 255, 1);  // inside the inner clip, outside the outer
     EXPECT_PX(at(25, 25), 0, 0, 255, 1);
+}
+
+TEST_F(RenderTest, ATargetHoldsAStencilBufferOnlyWhileAFrameDrawsAClip) {
+    // Without depth or stencil a framebuffer costs the software rasteriser less in every frame: the stencil is
+    // attached for a frame that clips, cleared where it draws, and taken off again.
+    background(kBlue);
+    auto box = create<Container>(*stage, 40, 40);
+    box->x = box->y = 50, box->isVisible = false;
+    create<Quad>(box, 100, 100, kRed);
+    const auto target = RenderTarget::make(100, 100);
+    auto stencilKind = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+        GLint kind = -1;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return kind;
+    };
+    auto frame = [&](double timeMs) {
+        renderer().drawFrame(*stage->rootPtr(), target->fbo, screen->letterbox(), timeMs);
+        stage->endFrame();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target->fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        pixels.assign(100 * 100 * 4, '\0');
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    };
+    EXPECT_EQ(stencilKind(), GL_NONE) << "a new target";
+    frame(0);
+    EXPECT_EQ(stencilKind(), GL_NONE) << "after a frame without a clip";
+    box->isVisible = true;  // drawn whole: something appeared
+    frame(16);
+    EXPECT_PX(at(50, 50), 255, 0, 0, 1);
+    EXPECT_PX(at(25, 50), 0, 0, 255, 1);  // the clip's stencil held the red inside the box
+    EXPECT_EQ(stencilKind(), GL_NONE) << "after a frame with a clip";
+    box->children().front()->alpha = 0.5;  // drawn in part, the part's stencil cleared anew
+    frame(33);
+    EXPECT_PX(at(50, 50), 128, 0, 128, 2);
+    EXPECT_PX(at(25, 50), 0, 0, 255, 1);
+    EXPECT_EQ(stencilKind(), GL_NONE) << "after a frame drawn in part with a clip";
 }
 
 TEST_F(RenderTest, MasksShowByBrightnessAndHideOutsideThemselves) {

@@ -78,8 +78,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    // Frames are drawn here (rows top first, with a stencil buffer) and copied to the window, so that a frame can
-    // be read back at any time.
+    // Frames are drawn here (rows top first; a stencil buffer while a clip is drawn) and copied to the window, so that
+    // a frame can be read back at any time.
     std::unique_ptr<RenderTarget> frame_;
     Letterbox letterbox_;
 };

@@ -132,6 +132,12 @@ void Renderer::endFrame() {
     resetStacks();
     inFrame_ = false;
     std::erase_if(cache_, [](const auto& entry) { return entry.second.expired(); });
+    for (const std::uint32_t fbo : stencilled_)
+        if (RenderTarget* t = RenderTarget::withFramebuffer(fbo)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            t->detachStencil();
+        }
+    stencilled_.clear();
     pool_->endFrame();
     last_ = stats_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -523,6 +529,9 @@ void Renderer::flush() {
     std::optional<BlendMode> blend;
     bool colour = true;
     const Command* scissored = nullptr;  ///< the trimmed draw whose pixels the scissor holds, if any
+    if (std::any_of(commands_.begin(), commands_.end(),
+                    [](const Command& c) { return c.kind != Command::Kind::Colour || c.clipDepth > 0; }))
+        ensureStencil();
     glActiveTexture(GL_TEXTURE0);
     for (const Command& c : commands_) {
         if (c.trimmed || scissored) applyScissor(c.trimmed ? &c : nullptr);
@@ -595,6 +604,16 @@ void Renderer::setMasks(GlProgram& program, const MaskState* masks) const {
         glUniform3f(program.uniform("u_maskB" + n), float(a.b), float(a.d), float(a.ty));
     }
     glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::ensureStencil() {
+    RenderTarget* t = RenderTarget::withFramebuffer(target_.fbo);
+    if (!t || t->stencilAttached()) return;
+    t->attachStencil();
+    stencilled_.push_back(target_.fbo);
+    // As the frame's clear would have left it, within the part being drawn.
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void Renderer::applyStencil(int depth) {

@@ -54,8 +54,9 @@ public:
 
     const Folders& folders() const { return folders_; }
 
-    /// Starts a frame into framebuffer `fbo` (drawableWidth x drawableHeight pixels of `lb`, with a stencil buffer)
-    /// and clears it to `clear`. The whole drawable shows content, the letterbox bars included.
+    /// Starts a frame into framebuffer `fbo` (drawableWidth x drawableHeight pixels of `lb`) and clears it to
+    /// `clear`. A framebuffer of a `RenderTarget` is given its stencil buffer while a clip is drawn; any other must
+    /// have one. The whole drawable shows content, the letterbox bars included.
     void beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs, Color clear = {0, 0, 0, 1});
     /// Sends what is batched and releases unused textures and targets. Throws std::logic_error when a push was not
     /// popped (the state is reset first, so the next frame draws normally).
@@ -209,6 +210,8 @@ private:
     void setMasks(GlProgram& program, const MaskState* masks) const;
     void applyStencil() const { applyStencil(clipDepth_); }
     static void applyStencil(int depth);
+    /// Gives the bound target its stencil buffer, cleared where the frame draws, unless it has one in this frame.
+    void ensureStencil();
     /// Queues the stencil quad that raises a clip, or lowers it again.
     void queueClipQuad(const ClipState& clip, bool raise);
     /// Sends four vertices (a quad) at once with the bound program.
@@ -298,6 +301,8 @@ private:
     /// While a frame is drawn in part: the pixels of `scissorFbo_` that it may change (x, y, width, height).
     std::optional<PixelArea> scissor_;
     std::uint32_t scissorFbo_ = 0;
+    /// The framebuffers given a stencil buffer in this frame, which `endFrame` takes off again.
+    std::vector<std::uint32_t> stencilled_;
     /// While a frame is drawn in parts: the effects' drawings kept (see `KeptSource`), how often each effect of a
     /// kind and bounds has come so far in this part, and how deep inside a kept effect's object the replay is
     /// (its calls are left out).

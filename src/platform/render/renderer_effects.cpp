@@ -181,6 +181,7 @@ void Renderer::runEffect(const EffectFrame& frame) {
         glUseProgram(program.id());
         if (last) {
             setMasks(program);
+            if (clipDepth_ > 0) ensureStencil();
             applyStencil();
             setBlend(BlendMode::Normal);
         } else {
