@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameUI/boards/listBoard.hpp"
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUiFixture.hpp"
+#include "modules/court/beautyTables.hpp"
+#include "modules/court/ministerTables.hpp"
 #include "platform/display/image.hpp"
+#include "session/login/dataMod.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
@@ -254,6 +259,35 @@ TEST_F(ListBoardTest, ARowsTextEndsAboveItsAwardIcons) {
         EXPECT_LE(text->contentBounds().yMax, icon->contentBounds().yMin + 0.5) << lang;
         board->removeSelf();
     }
+}
+
+// An award that brings a minister or a wife is labelled with the hero's name alone, as the row's icon and under its
+// text: the count of one glued to the name read as an unfinished name ("Junia1"). Other awards keep their counts.
+TEST_F(ListBoardTest, AHeroAwardIsLabelledWithTheHerosNameAlone) {
+    auto& data = client->mod<session::DataMod>();
+    const auto* minister = data.findTcRow<modules::TcCounsellorRow>("TcCounsellor", {{"CounsellorId", 37}});
+    const auto* wife = data.findTcRow<modules::TcBeautyRow>("TcBeauty", {{"BeautyId", 16}});
+    ASSERT_NE(minister, nullptr);
+    ASSERT_NE(wife, nullptr);
+    auto board = newListBoard({.title = "Welfare", .rows = [](ListBoard&, int) {
+                                   return std::vector<ListRow>{
+                                       {.title = "VIP 9",
+                                        .text = "Recharge $499 in total",
+                                        .awards = {IconItem::fromAward({.itemId = 1000, .num = 1, .holderId = 37}),
+                                                   IconItem::fromAward({.itemId = 1100, .num = 1, .holderId = 16}),
+                                                   IconItem::fromAward({.itemId = 303, .num = 50})},
+                                        .buttonText = "Recharge"}};
+                               }});
+    screen->insert(board.lock());
+    ms(100);
+    ASSERT_EQ(board->list->tItems.size(), 1u);
+    const auto texts = textsIn(*board->list->tItems[0].lock());
+    const auto shows = [&](const std::string& t) { return std::ranges::find(texts, t) != texts.end(); };
+    EXPECT_TRUE(shows(minister->Name)) << "the row's icon names the minister";
+    EXPECT_FALSE(shows(minister->Name + "1"));
+    EXPECT_FALSE(shows(wife->Name + "1"));
+    EXPECT_TRUE(shows(wife->Name) || shows("1")) << "a small award shows the name, or the count where it cannot read";
+    EXPECT_TRUE(shows("50")) << "an ordinary award keeps its count";
 }
 
 // A row's text wraps short of its button, with room between them, whatever the language.

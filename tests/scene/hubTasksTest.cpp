@@ -462,6 +462,21 @@ TEST_F(RankOverlayTest, TheCardShowsTheRoleAndTheEffectOnlyWhenPromotionIsDue) {
     EXPECT_FALSE(overlay->upgradeEffect->isVisible);
 }
 
+// Experience past the next rank's goal, while the promotion waits, reads as it stands on the card and on the popup
+// (the role's experience over the goal), and the bars stand full.
+TEST_F(RankOverlayTest, ExperiencePastTheGoalReadsAsItStandsWithTheBarsFull) {
+    const std::int64_t goal = role().getOffcierCfg(4)->Exp;
+    login(3, goal + 130);
+    auto* overlay = open();
+    ASSERT_TRUE(overlay);
+    const std::string shown = std::to_string(goal + 130) + "/" + std::to_string(goal);
+    EXPECT_EQ(overlay->txtExp->text(), shown);
+    EXPECT_NEAR(overlay->progressExp->fraction(), 1, 1e-6);
+    overlay->openUpgradePopup();
+    EXPECT_EQ(overlay->popupExpText->text(), shown);
+    EXPECT_NEAR(overlay->popupExp->fraction(), 1, 1e-6);
+}
+
 TEST_F(RankOverlayTest, ThePopupComparesTheRanksWithTheFriendRowOnceChatIsOpen) {
     for (auto [level, friends] : {std::pair{2, false}, std::pair{3, true}}) {
         login(level, 0);

@@ -162,7 +162,8 @@ TEST_F(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
     }
 }
 
-// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name.
+// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name, in
+// Latin letters and in Chinese under them: a Chinese player reads the title too.
 TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/launcher.json");
     ASSERT_TRUE(art);
@@ -176,6 +177,9 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
         ++login;
         if (const auto* label = o.if_contains("label")) {
             EXPECT_EQ(label->as_string(), "Ostravel") << path;
+            const auto* subtitle = o.if_contains("subtitle");
+            ASSERT_NE(subtitle, nullptr) << path;
+            EXPECT_EQ(subtitle->as_string(), "奥斯特拉维尔") << path;
         }
     }
     EXPECT_GE(login, 3);

@@ -28,6 +28,7 @@ struct ArtEntry {
     std::vector<int> corners;    ///< nine-patch insets: [all], [x, y] or [left, top, right, bottom]
     json::value emoji;           ///< a text, or a list picked by position within a pattern
     json::value label;           ///< likewise: a short text drawn instead of (or with) the emoji
+    std::string subtitle;        ///< backdrop: a smaller second line under the label, on the label's plate
     std::string fill;            ///< bar: the fill's colour variant; absent draws the empty track
     std::string shape = "rect";  ///< mask: rect, round, rounded, circle, custom
     double radius = 0;           ///< mask "rounded" and button/panel corner radius (0: the look's own)
@@ -73,10 +74,10 @@ struct ArtEntry {
     std::vector<double> tile;  ///< ground: [dx, dy], the step after which the field repeats
     std::vector<double> offset;  ///< ground: [x, y] where the picture's corner lies in the field
 };
-JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, fill, shape, radius, shapePath, plate,
-            plain, badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, labelled, sheetModule,
-            shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, robe, weather, frequencies,
-            chord, duration, waveform, volume, plots, hall, sea, tile, offset, flourish)
+JSON_FIELDS(ArtEntry, path, pattern, size, look, color, corners, emoji, label, subtitle, fill, shape, radius, shapePath,
+            plate, plain, badge, band, pips, box, frames, grid, frameSize, rowFrameSizes, frameNames, labelled,
+            sheetModule, shine, shineMargin, laurel, rim, halo, press, animation, skins, prop, scale, robe, weather,
+            frequencies, chord, duration, waveform, volume, plots, hall, sea, tile, offset, flourish)
 
 /// Where a sheet's frame stands in its picture, by slot (0-based, row by row from the top left).
 struct FrameRect {

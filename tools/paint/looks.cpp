@@ -509,13 +509,18 @@ void paintBackdrop(const Canvas& c) {
     }
     const std::string label = c.item.label();
     if (!label.empty()) {
+        // The plate grows by a smaller line for a subtitle, which stands under the label.
+        const std::string& subtitle = c.item.entry.subtitle;
         const double bw = std::min(c.w * 0.6, 520.0), bh = std::min(c.h * 0.12, 72.0);
-        roundedRect(cr, (c.w - bw) / 2, bh * 0.4, bw, bh, bh / 3);
-        fillVertical(cr, bh * 0.4, bh * 1.4, {findVariant("red")->light, findVariant("red")->dark});
+        const double sub = subtitle.empty() ? 0 : bh * 0.75, top = bh * 0.4;
+        roundedRect(cr, (c.w - bw) / 2, top, bw, bh + sub, bh / 3);
+        fillVertical(cr, top, top + bh + sub, {findVariant("red")->light, findVariant("red")->dark});
         setColor(cr, kGold);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        drawLabel(cr, label, (c.w - bw) / 2, bh * 0.4, bw, bh, kGoldLight, bh * 0.6);
+        drawLabel(cr, label, (c.w - bw) / 2, top + sub * 0.1, bw, bh, kGoldLight, bh * 0.6);
+        if (!subtitle.empty())
+            drawLabel(cr, subtitle, (c.w - bw) / 2, top + bh * 0.88, bw, sub * 0.9, kGoldLight, sub * 0.65);
     }
 }
 

@@ -218,6 +218,7 @@ std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double le
     for (const auto& award : data.awards) {
         auto icon = getItemImage({.item = award, .isShowNum = true, .isShowDetail = true});
         row.insert(icon.lock());
+        icon->showHeroNameAlone();
         icon->scaleKeepingCountReadable(scale);
         icon->x = x, icon->y = kAwardTop;
         icons.push_back(icon);
@@ -315,6 +316,7 @@ Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& vie
     if (data.item) {
         auto icon = getItemImage({.item = *data.item, .isShowNum = true, .isShowDetail = !data.onPicture});
         row->insert(icon.lock());
+        icon->showHeroNameAlone();
         icon->xScale = icon->yScale = kIconScale;
         icon->x = left + kIconX, icon->y = ListBoard::kRowHeight / 2;
         face = icon;

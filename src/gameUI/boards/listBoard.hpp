@@ -9,6 +9,8 @@
 // - The back button and the device back key remove the board; `onClose` runs once when the board goes, however it
 //   goes (its back button, or with its parent).
 // - The board is mirrored for right-to-left languages.
+// - An award that brings a minister or a wife, as the row's icon or under its text, is labelled with the hero's name
+//   alone, without the count of one.
 
 #include <functional>
 #include <optional>

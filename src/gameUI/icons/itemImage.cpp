@@ -174,12 +174,26 @@ void ItemIcon::drawCount(const modules::ItemCfg* cfg) {
     auto& item = *record;
     std::string text = countText();
     if (isHeroKind(cfg) && item.awardHeroId) text = heroPrefix(item) + text;
+    drawCountText(text);
+}
+
+void ItemIcon::drawCountText(const std::string& text) {
     const double limit = kCountWidthShare * kFrameSize;
     const double size = common::reduceFontSize({.label = text, .size = kCountSize, .limitWidth = limit});
     numPlate = platform::create<platform::RoundedRect>(platform::Parent(*this), 0, 0, kNumPlateRadius);
     numPlate->setFillColor(kNumPlate);
     txt_num = common::createText(*this, text, kCountAt.x, kCountAt.y, size, kCountColour, 2);
     fitNumPlate();
+}
+
+void ItemIcon::showHeroNameAlone() {
+    if (!record || !txt_num || !record->awardHeroId) return;
+    if (!isHeroKind(frame::mod<modules::ItemMod>().getItemCfg(record->ItemId))) return;
+    const std::string name = heroPrefix(*record);
+    if (name.empty()) return;
+    numPlate.remove(), txt_num.remove();
+    drawCountText(name);
+    if (itemGrayFlag) setGray(true);
 }
 
 std::string ItemIcon::countText() const {

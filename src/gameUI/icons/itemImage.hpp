@@ -81,6 +81,10 @@ public:
     void setItemNum(std::int64_t n);
     /// Fits the count's plate to the count as it reads now (after its text was changed).
     void fitNumPlate();
+    /// On an award that brings a hero (whose count carries the hero's name before it), shows the name alone in the
+    /// count's place: a hero comes one at a time, and "Junia1" reads as an unfinished name. Other icons keep their
+    /// count.
+    void showHeroNameAlone();
     /// Shows the icon at `scale` and keeps its count legible there: a count that would be drawn smaller than
     /// `kLeastDrawnCount` grows to that size, as far as the frame's width allows, and moves up and in so that its
     /// plate stays inside the frame.
@@ -97,6 +101,7 @@ private:
     void drawFrame();
     void drawPicture(const modules::ItemCfg* cfg);
     void drawCount(const modules::ItemCfg* cfg);
+    void drawCountText(const std::string& text);
     /// The count as shown, shortened, without a hero's name.
     std::string countText() const;
     void finishPicture();
