@@ -6,6 +6,10 @@ target_compile_options(ost_options INTERFACE
 if(OST_SANITIZE)
   target_compile_options(ost_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(ost_options INTERFACE -fsanitize=address,undefined)
+  # The checks' records (a source place and a type for each check) fill most of a sanitized program; in sections of
+  # their own, the linker drops those of the code that a program never calls.
+  target_compile_options(ost_options INTERFACE -ffunction-sections -fdata-sections)
+  target_link_options(ost_options INTERFACE -Wl,--gc-sections)
 endif()
 find_program(MOLD mold)
 if(MOLD)
