@@ -78,6 +78,8 @@ public:
     const std::vector<ListRow>& rows() const { return rows_; }
     /// The top of the list area, below the title strip, the tabs and the header.
     double contentTop() const;
+    /// The height of each row as drawn now: taller when rows carry awards under their texts.
+    double rowHeight() const { return rowHeight_; }
     /// A handle on this board, for row actions to keep.
     platform::Ref<ListBoard> self();
     /// A callback that refreshes the board, for a request's answer; dropped once the board is gone.
@@ -101,11 +103,15 @@ private:
     int tab_ = 1;
     bool selecting_ = false;
     double listTop_ = 0;
+    double rowHeight_ = kRowHeight;
 };
 
 /// Draws one row of the shared list for a scroll view, as the board draws its own: the list pages of other screens
 /// use it so that their rows look alike.
-platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view);
+platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view,
+                                           double rowHeight = ListBoard::kRowHeight);
+/// The height that a board gives a row like `data`: taller when awards stand under its texts.
+double listRowHeight(const ListRow& data);
 
 /// Builds the board on the stage; the caller inserts it.
 platform::Ref<ListBoard> newListBoard(ListBoardOptions options);
