@@ -486,12 +486,15 @@ TEST_P(ReadableTexts, TheWelfareBoardsRewardNamesAndCountsRead) {
 }
 
 // The small awards under a list row's texts (gift packs, achievements, seven days, sign-in): each count reads, at a
-// legible size, on a plate under its icon's frame, so that the picture stays whole, and each icon and its count stand
-// inside the row's panel. Over so small a picture the count covered most of it, and every award looked alike.
+// legible size, and each icon stands inside its row's panel. On the boards of tall rows (achievements, seven days)
+// the count stands on a plate under the icon's frame, so that the picture stays whole: over so small a picture it
+// covered most of it, and every award looked alike. Elsewhere its plate stays inside the icon.
 TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
     constexpr double kPanelRim = 4;
-    for (const char* name : {"storeScene.cashGift", "scene.achieveScene.achieveScene", "sevenDaysScene.sevenDaysView",
-                             "signScene.signScene"}) {
+    for (const auto& [name, below] : {std::pair{"storeScene.cashGift", false},
+                                      {"scene.achieveScene.achieveScene", true},
+                                      {"sevenDaysScene.sevenDaysView", true},
+                                      {"signScene.signScene", false}}) {
         driver.open(name);
         driver.wait(2000);
         const std::string where = GetParam() + std::string(": ") + name;
@@ -511,9 +514,15 @@ TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
             const Rect c = count->contentBounds(), plate = icon->numPlate->contentBounds();
             EXPECT_GE(c.yMax - c.yMin, 0.9 * gameUI::gameUi::ItemIcon::kLeastDrawnCount)
                 << id << ": the count \"" << count->text() << "\" is too small to read";
-            EXPECT_GE(plate.yMin, frameBox.yMax) << id << ": the count's plate covers the picture";
+            if (below)
+                EXPECT_GE(plate.yMin, frameBox.yMax) << id << ": the count's plate covers the picture";
+            else
+                EXPECT_TRUE(plate.xMin >= frameBox.xMin && plate.xMax <= frameBox.xMax && plate.yMin >= frameBox.yMin &&
+                            plate.yMax <= frameBox.yMax)
+                    << id << ": the count's plate leaves the icon";
             EXPECT_TRUE(frameBox.xMin >= panel.xMin + kPanelRim && frameBox.xMax <= panel.xMax - kPanelRim &&
-                        frameBox.yMin >= panel.yMin + kPanelRim && plate.yMax <= panel.yMax - kPanelRim)
+                        frameBox.yMin >= panel.yMin + kPanelRim &&
+                        std::max(frameBox.yMax, plate.yMax) <= panel.yMax - kPanelRim)
                 << id << ": the icon or its count is cut by its row's edge";
         }
         EXPECT_GT(small, 0) << where << " shows no small award\n" << formatTexts(driver.texts());

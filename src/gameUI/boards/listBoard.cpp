@@ -180,7 +180,8 @@ void ListBoard::redraw(bool keepPosition) {
     const int total = int(rows_.size());
     if (emptyMessage) emptyMessage->isVisible = total == 0;
     double height = kRowHeight;
-    for (const auto& r : rows_) height = std::max(height, listRowHeight(r));
+    if (o_.tallAwardRows)
+        for (const auto& r : rows_) height = std::max(height, listRowHeight(r));
     // Rows of another height need a list of their own.
     if (list && height != rowHeight_) list.remove(), list = {};
     rowHeight_ = height;

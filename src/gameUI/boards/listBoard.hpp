@@ -54,6 +54,9 @@ struct ListBoardOptions {
     double headerHeight = 0;
     std::string emptyText;  ///< shown while a tab has no rows
     double footHeight = 0;  ///< room kept free of the list at the board's foot, for a bar that stands there
+    /// Rows that carry awards under their texts stand taller: the texts keep a readable size and each award shows
+    /// whole, its count under its frame (for boards whose rows are mostly their awards and a long line).
+    bool tallAwardRows = false;
     std::function<void()> onClose;
 };
 
@@ -78,7 +81,7 @@ public:
     const std::vector<ListRow>& rows() const { return rows_; }
     /// The top of the list area, below the title strip, the tabs and the header.
     double contentTop() const;
-    /// The height of each row as drawn now: taller when rows carry awards under their texts.
+    /// The height of each row as drawn now: taller when the board asks for tall rows and they carry awards.
     double rowHeight() const { return rowHeight_; }
     /// A handle on this board, for row actions to keep.
     platform::Ref<ListBoard> self();
@@ -110,7 +113,7 @@ private:
 /// use it so that their rows look alike.
 platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view,
                                            double rowHeight = ListBoard::kRowHeight);
-/// The height that a board gives a row like `data`: taller when awards stand under its texts.
+/// The height of a tall row like `data`: taller than a plain row when awards stand under its texts.
 double listRowHeight(const ListRow& data);
 
 /// Builds the board on the stage; the caller inserts it.
