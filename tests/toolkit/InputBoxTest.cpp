@@ -113,7 +113,9 @@ TEST_F(InputBoxTest, WithoutAKeyboardOverTheScreenNothingMoves) {
         EXPECT_DOUBLE_EQ(moved->y, 1000) << window;
         EXPECT_DOUBLE_EQ(picture->y, 600) << window;
         EXPECT_DOUBLE_EQ(box->inputField->y, 600) << window;
-        if (window) EXPECT_TRUE(back.onBack());
+        if (window) {
+            EXPECT_TRUE(back.onBack());
+        }
         box->inputField->dropFocus();
         ms(300);
         EXPECT_DOUBLE_EQ(picture->y, 600) << window;

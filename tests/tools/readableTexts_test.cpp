@@ -514,12 +514,10 @@ TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
             const Rect c = count->contentBounds(), plate = icon->numPlate->contentBounds();
             EXPECT_GE(c.yMax - c.yMin, 0.9 * gameUI::gameUi::ItemIcon::kLeastDrawnCount)
                 << id << ": the count \"" << count->text() << "\" is too small to read";
-            if (below)
-                EXPECT_GE(plate.yMin, frameBox.yMax) << id << ": the count's plate covers the picture";
-            else
-                EXPECT_TRUE(plate.xMin >= frameBox.xMin && plate.xMax <= frameBox.xMax && plate.yMin >= frameBox.yMin &&
-                            plate.yMax <= frameBox.yMax)
-                    << id << ": the count's plate leaves the icon";
+            const bool inside = plate.xMin >= frameBox.xMin && plate.xMax <= frameBox.xMax &&
+                                plate.yMin >= frameBox.yMin && plate.yMax <= frameBox.yMax;
+            EXPECT_TRUE(below ? plate.yMin >= frameBox.yMax : inside)
+                << id << (below ? ": the count's plate covers the picture" : ": the count's plate leaves the icon");
             EXPECT_TRUE(frameBox.xMin >= panel.xMin + kPanelRim && frameBox.xMax <= panel.xMax - kPanelRim &&
                         frameBox.yMin >= panel.yMin + kPanelRim &&
                         std::max(frameBox.yMax, plate.yMax) <= panel.yMax - kPanelRim)
