@@ -180,6 +180,28 @@ TEST_F(PanelsTest, TheCloseButtonCallsBackAfterTheAnimationAndRemovesTheBoard) {
     expectNothingLeft("rank board");
 }
 
+// The award board's Rank button stands in the title row; the rank board that it opens hangs its close button over
+// the frame's top right corner, below that row, and the two buttons keep apart.
+TEST_F(PanelsTest, TheAwardBoardsRankButtonStandsClearOfTheRankBoardsCloseButton) {
+    auto board = show(activityUi::drawAward({.tRedKey = {"rankA", "rankB"}}));
+    auto* rank = named(*board, "rankButton");
+    ASSERT_NE(rank, nullptr);
+    tapOn(*rank);
+    ms(300);
+    auto* rankBoard = named(*board, "rankBoard");
+    ASSERT_NE(rankBoard, nullptr);
+    auto* close = named(*rankBoard, "close");
+    ASSERT_NE(close, nullptr);
+    const Rect r = rank->contentBounds(), shut = close->contentBounds();
+    EXPECT_LE(r.yMax + 8, shut.yMin) << "rank button " << r.yMin << ".." << r.yMax << ", close " << shut.yMin << ".."
+                                     << shut.yMax;
+    auto* title = named(*board, "title");
+    if (title) {
+        const Rect t = title->contentBounds();
+        EXPECT_LT(r.yMin, t.yMax) << "the Rank button shares the title's row";
+    }
+}
+
 TEST_F(PanelsTest, SubTabsPickTheListFromTheMainAndTheSubTab) {
     std::vector<int> drawn;
     auto board = show(drawRankWithSubTab({.rank = {.tRankData = std::vector<std::vector<RankRow>>{rows(1), rows(2)},

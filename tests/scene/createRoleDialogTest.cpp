@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "loginFixture.hpp"
+#include "platform/text/text_input.hpp"
 #include "scene/login/createRoleDialog.hpp"
+#include "toolkit/widgets/InputBox.hpp"
 
 namespace ost::scene::test {
 namespace {
@@ -62,6 +64,40 @@ TEST_F(CreateRoleDialogTest, ChoosingSlidesThePortraitsAndIgnoresTouchesMeanwhil
     EXPECT_EQ(d.chosen(), next);
     EXPECT_EQ(visibleFigures(), std::vector<int>{next});
     EXPECT_NEAR(d.figure(next)->x, client->layout().HALF_W, 0.5);
+}
+
+const toolkit::myWidget::InputBox* findInputBox(const platform::Object& root) {
+    if (const auto* box = dynamic_cast<const toolkit::myWidget::InputBox*>(&root)) return box;
+    if (const auto* g = dynamic_cast<const platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (const auto* found = findInputBox(*c)) return found;
+    return nullptr;
+}
+
+/// A desktop's text input: typing opens no keyboard over the screen.
+class DesktopKeys : public platform::TextInputHost {
+public:
+    void start(const Rect&) override {}
+    void stop() override {}
+    std::string clipboardText() override { return {}; }
+};
+
+// On a desktop the name is typed where the field stands: a tap on it lifted the field over the ruler's chest for a
+// keyboard that never opened, and left its place in the panel empty.
+TEST_F(CreateRoleDialogTest, TypingTheNameLeavesTheFieldInItsPlaceClearOfTheFigure) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
+    const auto* box = findInputBox(platform.stage().root());
+    ASSERT_TRUE(box && box->inputField);
+    const Rect before = box->inputField->contentBounds();
+    tap({(before.xMin + before.xMax) / 2, (before.yMin + before.yMax) / 2});
+    ms(300);
+    ASSERT_TRUE(box->inputField->hasFocus());
+    const Rect field = box->inputField->contentBounds();
+    EXPECT_DOUBLE_EQ(field.yMin, before.yMin) << "the field moved for a keyboard that does not open";
+    const Rect figure = dialog().figure(dialog().chosen())->contentBounds();
+    EXPECT_GE(field.yMin, figure.yMax) << "the field stands over the figure";
+    const Rect frame = box->inputField->parent()->children().front()->contentBounds();
+    EXPECT_TRUE(frame.yMin <= field.yMin && frame.yMax >= field.yMax) << "the field left its frame behind";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/text_input.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 #include "viewsFixture.hpp"
 
@@ -7,6 +8,19 @@ namespace ost::toolkit::test {
 namespace {
 
 using platform::Ref;
+
+/// The system's text input as a phone's is, or a desktop's: typing there opens a keyboard over the screen, or not.
+class KeyboardHost : public platform::TextInputHost {
+public:
+    explicit KeyboardHost(bool covers) : covers_(covers) {}
+    void start(const Rect&) override {}
+    void stop() override {}
+    std::string clipboardText() override { return {}; }
+    bool coversScreen() const override { return covers_; }
+
+private:
+    bool covers_;
+};
 
 struct InputBoxTest : ViewsFixture {
     Ref<platform::Group> dialog = platform::create<platform::Group>(platform.stage());
@@ -65,6 +79,7 @@ TEST_F(InputBoxTest, ACleanBoxEmptiesOnlyWhileItHoldsItsDefaultText) {
 }
 
 TEST_F(InputBoxTest, TheWindowRisesWithTheKeyboardAndTheBackKeyEndsTheInput) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<KeyboardHost>(true));
     auto window = block(platform.stage(), 750, 300, 0, 1000);
     make({.movedWindow = window, .isMoved = true});
     tap({375, 600});
@@ -83,6 +98,29 @@ TEST_F(InputBoxTest, TheWindowRisesWithTheKeyboardAndTheBackKeyEndsTheInput) {
     ms(300);
     EXPECT_DOUBLE_EQ(window->y, 1000);
     EXPECT_FALSE(back.onBack());
+}
+
+// Where typing opens no keyboard over the screen, nothing makes way for one: neither the window nor the picture and
+// its field move, and the back key still ends the input.
+TEST_F(InputBoxTest, WithoutAKeyboardOverTheScreenNothingMoves) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<KeyboardHost>(false));
+    for (const bool window : {true, false}) {
+        auto moved = block(platform.stage(), 750, 300, 0, 1000);
+        make({.movedWindow = window ? moved : Ref<platform::Rectangle>{}, .isMoved = true});
+        tap({375, 600});
+        ms(300);
+        ASSERT_TRUE(box->inputField->hasFocus());
+        EXPECT_DOUBLE_EQ(moved->y, 1000) << window;
+        EXPECT_DOUBLE_EQ(picture->y, 600) << window;
+        EXPECT_DOUBLE_EQ(box->inputField->y, 600) << window;
+        if (window) {
+            EXPECT_TRUE(back.onBack());
+        }
+        box->inputField->dropFocus();
+        ms(300);
+        EXPECT_DOUBLE_EQ(picture->y, 600) << window;
+        box.remove();
+    }
 }
 
 TEST_F(InputBoxTest, AMultiLineBoxEndsOnTheLineBreak) {

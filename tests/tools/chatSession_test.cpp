@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/text/text_input.hpp"
 #include "scene/chatScene/chatDialog.hpp"
 #include "session/login/loginMod.hpp"
 #include "sessionReading.hpp"
@@ -15,6 +16,15 @@ namespace {
 constexpr Vec2 kChatBar{375, 1180}, kInputField{233, 1274};
 /// Every visit sends the same line, so that the map's bar previews the same text at every reading.
 constexpr const char* kLine = "the same line";
+
+/// A phone's text input: typing opens a keyboard over the lower half of the screen, which the chat makes way for.
+class PhoneKeyboard : public platform::TextInputHost {
+public:
+    void start(const Rect&) override {}
+    void stop() override {}
+    std::string clipboardText() override { return {}; }
+    bool coversScreen() const override { return true; }
+};
 
 struct ChatSession : SessionTest {
     /// Opens the chat from the map's bar and sends a line, whose countdown then runs.
@@ -112,6 +122,7 @@ std::optional<double> heightOf(const std::vector<VisibleText>& texts, const std:
 
 TEST_F(ChatSession, TheInputFieldRisesWithItsSendButtonAndStaysWithItAfterASend) {
     try {
+        platform::textInput(platform.stage()).setHost(std::make_shared<PhoneKeyboard>());
         enterSeeded({{"RoleData.Lv", "5"}});
         driver.tap(kChatBar);
         driver.until("World");
@@ -143,6 +154,7 @@ TEST_F(ChatSession, TheInputFieldRisesWithItsSendButtonAndStaysWithItAfterASend)
 // tab bar are hidden under it, so the top bar, the title and the tabs show just what they showed before.
 TEST_F(ChatSession, TheRisenListStaysUnderTheTabBar) {
     try {
+        platform::textInput(platform.stage()).setHost(std::make_shared<PhoneKeyboard>());
         enterSeeded({{"RoleData.Lv", "5"}});
         driver.open("chatScene.chatDialog");  // a history that fills the list
         driver.until("World");

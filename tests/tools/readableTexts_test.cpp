@@ -486,11 +486,15 @@ TEST_P(ReadableTexts, TheWelfareBoardsRewardNamesAndCountsRead) {
 }
 
 // The small awards under a list row's texts (gift packs, achievements, seven days, sign-in): each count reads, at a
-// legible size, on a plate inside its icon, and each icon stands inside its row's panel.
+// legible size, and each icon stands inside its row's panel. On the boards of tall rows (achievements, seven days)
+// the count stands on a plate under the icon's frame, so that the picture stays whole: over so small a picture it
+// covered most of it, and every award looked alike. Elsewhere its plate stays inside the icon.
 TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
     constexpr double kPanelRim = 4;
-    for (const char* name : {"storeScene.cashGift", "scene.achieveScene.achieveScene", "sevenDaysScene.sevenDaysView",
-                             "signScene.signScene"}) {
+    for (const auto& [name, below] : {std::pair{"storeScene.cashGift", false},
+                                      {"scene.achieveScene.achieveScene", true},
+                                      {"sevenDaysScene.sevenDaysView", true},
+                                      {"signScene.signScene", false}}) {
         driver.open(name);
         driver.wait(2000);
         const std::string where = GetParam() + std::string(": ") + name;
@@ -510,16 +514,47 @@ TEST_P(ReadableTexts, TheSmallAwardsOfListRowsReadInsideTheirRows) {
             const Rect c = count->contentBounds(), plate = icon->numPlate->contentBounds();
             EXPECT_GE(c.yMax - c.yMin, 0.9 * gameUI::gameUi::ItemIcon::kLeastDrawnCount)
                 << id << ": the count \"" << count->text() << "\" is too small to read";
-            EXPECT_TRUE(plate.xMin >= frameBox.xMin && plate.xMax <= frameBox.xMax && plate.yMin >= frameBox.yMin &&
-                        plate.yMax <= frameBox.yMax)
-                << id << ": the count's plate leaves the icon";
+            const bool inside = plate.xMin >= frameBox.xMin && plate.xMax <= frameBox.xMax &&
+                                plate.yMin >= frameBox.yMin && plate.yMax <= frameBox.yMax;
+            EXPECT_TRUE(below ? plate.yMin >= frameBox.yMax : inside)
+                << id << (below ? ": the count's plate covers the picture" : ": the count's plate leaves the icon");
             EXPECT_TRUE(frameBox.xMin >= panel.xMin + kPanelRim && frameBox.xMax <= panel.xMax - kPanelRim &&
-                        frameBox.yMin >= panel.yMin + kPanelRim && frameBox.yMax <= panel.yMax - kPanelRim)
-                << id << ": the icon is cut by its row's edge";
+                        frameBox.yMin >= panel.yMin + kPanelRim &&
+                        std::max(frameBox.yMax, plate.yMax) <= panel.yMax - kPanelRim)
+                << id << ": the icon or its count is cut by its row's edge";
         }
         EXPECT_GT(small, 0) << where << " shows no small award\n" << formatTexts(driver.texts());
         EXPECT_GE(expectCountsRead(frame(), platform->stage().root(), where), small);
     }
+}
+
+// An achievement's stage line ("Stage 1: 5000/100000  Collect silver ...") beside its award: it was shrunk to
+// about 13 units to fit above the award, light on the row's cream, and read at 3.5 to 1. It keeps a readable size,
+// reads clearly on its panel and stands clear of the award under it.
+TEST_P(ReadableTexts, AnAchievementsStageLineReadsAboveItsAward) {
+    driver.open("scene.achieveScene.achieveScene");
+    driver.wait(2000);
+    const std::string head = tr("AchieveScene_Txt_Progress").substr(0, 3);
+    const auto lines = texts([&](const std::string& t) { return t.rfind(head, 0) == 0 && t.find('/') != t.npos; });
+    ASSERT_FALSE(lines.empty()) << formatTexts(driver.texts());
+    const auto f = frame();
+    int measured = 0;
+    for (const auto* line : lines) {
+        const Rect b = line->contentBounds();
+        if (b.yMax > toolkit::ui().SCREEN_H() - 20) continue;
+        ++measured;
+        EXPECT_GE(line->fontSize(), 20) << GetParam() << ": \"" << line->text() << "\" is too small to read";
+        EXPECT_GE(contrastOf(f, *line), kLeastContrast)
+            << GetParam() << ": \"" << line->text() << "\" does not read clearly";
+        for (const auto& child : line->parent()->children()) {
+            const auto* icon = dynamic_cast<const gameUI::gameUi::ItemIcon*>(child.get());
+            if (!icon || icon->xScale >= 0.5 || !icon->iconBox) continue;
+            const Rect a = icon->iconBox->contentBounds();
+            EXPECT_TRUE(a.xMax <= b.xMin || a.xMin >= b.xMax || a.yMin >= b.yMax || a.yMax <= b.yMin)
+                << GetParam() << ": \"" << line->text() << "\" runs on to its award";
+        }
+    }
+    EXPECT_GT(measured, 0);
 }
 
 // A row's button stands clear of the awards under its texts: on the seven-day board day 1's Claim stood over the top

@@ -35,6 +35,9 @@ constexpr double kCaptionHeight = 40, kRowGap = 20, kStripHeight = 110, kTabStri
 constexpr double kSheetWidth = 390, kSheetCentreX = 45, kSheetInset = 18, kSheetRadius = 12;
 constexpr Color kSheetFill{0.933f, 0.863f, 0.702f, 1};
 constexpr int kPerRow = 6;
+// The Rank button stands on the title strip's line, small enough that a rank board opened over the screen hangs its
+// close button over its frame's corner below it, clear of this one.
+constexpr double kRankButtonScale = 0.6, kRankButtonFromRight = 60, kTitleLineInStrip = 42;
 
 std::string text(const std::string& key) { return ui().langFile(key); }
 
@@ -131,10 +134,10 @@ Chrome buildChrome(std::function<void(const platform::TouchEvent*)> onClose, std
     const Ref<Group> board = out.board;
     auto rank = toolkit::myWidget::newButton(
         {.parent = board,
-         .default_ = Ref<Object>(
-             gameUi::getButtonImage({.action = std::string("rank"), .color = gameUi::FaceColor::green, .scale = 0.8})),
-         .x = ui().SCREEN_W() - 60,
-         .y = stripTop + 50,
+         .default_ = Ref<Object>(gameUi::getButtonImage(
+             {.action = std::string("rank"), .color = gameUi::FaceColor::green, .scale = kRankButtonScale})),
+         .x = ui().SCREEN_W() - kRankButtonFromRight,
+         .y = stripTop + kTitleLineInStrip,
          .onRelease = [onRank = std::move(onRank)] {
              if (onRank) onRank();
          }});

@@ -36,6 +36,11 @@ constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextW
 // The awards under the texts stand inside the panel's rim (the panel reaches 80 below the row's middle), each at a
 // size whose count reads; many awards stand closer and smaller, so that they keep within the row.
 constexpr double kAwardTop = 132, kAwardScale = 0.34, kAwardPitch = 62, kAwardGap = 8, kAwardsEndMargin = 20;
+// A board whose rows carry awards under their texts draws taller rows: three lines of text at a readable size, and
+// under them each award whole, its count beneath its frame rather than over its picture.
+constexpr double kAwardsRowHeight = 250, kAwardsPanelHeight = 240, kStripIconSize = 52, kStripFoot = 8;
+constexpr double kStripTextSize = 22, kStripLeastTextSize = 20;
+constexpr int kStripTextRows = 3;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // A state stands where the button would, within the button's width.
 constexpr double kStateWidth = 192;
@@ -174,6 +179,12 @@ void ListBoard::reload(bool keepPosition) {
 void ListBoard::redraw(bool keepPosition) {
     const int total = int(rows_.size());
     if (emptyMessage) emptyMessage->isVisible = total == 0;
+    double height = kRowHeight;
+    if (o_.tallAwardRows)
+        for (const auto& r : rows_) height = std::max(height, listRowHeight(r));
+    // Rows of another height need a list of their own.
+    if (list && height != rowHeight_) list.remove(), list = {};
+    rowHeight_ = height;
     if (list) {
         list->reDrawList(total, keepPosition);
         return;
@@ -182,11 +193,11 @@ void ListBoard::redraw(bool keepPosition) {
         {.top = listTop_,
          .left = 0,
          .width = ui().SCREEN_W(),
-         .height = std::max(kRowHeight, ui().SCREEN_H() - listTop_ - kBottomGap - o_.footHeight),
+         .height = std::max(rowHeight_, ui().SCREEN_H() - listTop_ - kBottomGap - o_.footHeight),
          .totalMember = total,
          .drawViewG = [this](int position, platform::ScrollView& view,
                              std::optional<int>) { return buildRow(position, view); },
-         .rowHeight = kRowHeight,
+         .rowHeight = rowHeight_,
          .addY = 0,
          .backgroundColor = {0, 0, 0, 0},
          .rightPadding = 0});
@@ -195,13 +206,13 @@ void ListBoard::redraw(bool keepPosition) {
 
 Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& view) {
     if (position < 1 || position > int(rows_.size())) return platform::create<Group>(Parent(ui().stage()));
-    return newListRow(rows_[std::size_t(position - 1)], view);
+    return newListRow(rows_[std::size_t(position - 1)], view, rowHeight_);
 }
 
 namespace {
 
 /// The row's texts and its awards; returns the awards' icons.
-std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double left) {
+std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double left, double rowHeight) {
     std::vector<Ref<ItemIcon>> icons;
     const bool side = !data.buttonText.empty() || !data.state.empty();
     const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
@@ -213,22 +224,34 @@ std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double le
     const double textTop = data.awards.empty() ? kTextTop : kTextTop - 6;
     const double room = ListBoard::kRowWidth - inset - kAwardsEndMargin;
     const double pitch = data.awards.empty() ? kAwardPitch : std::min(kAwardPitch, room / double(data.awards.size()));
-    const double scale = std::min(kAwardScale, (pitch - kAwardGap) / ItemIcon::kFrameSize);
-    double x = left + inset + pitch / 2, awardsTop = kRowPanelHeight;
+    const bool tall = rowHeight >= kAwardsRowHeight;
+    const double scale = tall ? std::min(kStripIconSize, pitch - kAwardGap) / ItemIcon::kFrameSize
+                              : std::min(kAwardScale, (pitch - kAwardGap) / ItemIcon::kFrameSize);
+    const double panelBottom = rowHeight / 2 + (tall ? kAwardsPanelHeight : kRowPanelHeight) / 2;
+    double x = left + inset + pitch / 2, awardsTop = tall ? panelBottom : kRowPanelHeight;
     for (const auto& award : data.awards) {
         auto icon = getItemImage({.item = award, .isShowNum = true, .isShowDetail = true});
         row.insert(icon.lock());
         icon->showHeroNameAlone();
-        icon->scaleKeepingCountReadable(scale);
         icon->x = x, icon->y = kAwardTop;
+        if (tall) {
+            // The count's plate ends a little above the panel's foot.
+            icon->y = panelBottom - kStripFoot - icon->scaleWithCountBelow(scale, pitch - kAwardGap / 2);
+            awardsTop = std::min(awardsTop, icon->y - scale * ItemIcon::kFrameSize / 2);
+        } else {
+            icon->scaleKeepingCountReadable(scale);
+            awardsTop = std::min(awardsTop, icon->contentBounds().yMin - row.contentBounds().yMin);
+        }
         icons.push_back(icon);
-        awardsTop = std::min(awardsTop, icon->contentBounds().yMin - row.contentBounds().yMin);
         x += pitch;
     }
     // Two rows at most; over award icons, only as high as the room above them (a script with taller lines shrinks).
     toolkit::common::ReduceFontSizeOptions fit{.label = data.text, .size = kTextSize, .limitWidth = width};
     if (data.awards.empty())
         fit.limitRow = 2;
+    else if (tall)
+        fit.size = kStripTextSize, fit.minSize = kStripLeastTextSize, fit.limitRow = kStripTextRows,
+        fit.limitHeight = awardsTop - textTop, fit.deviation = 0.5;
     else
         fit.limitHeight = awardsTop - textTop, fit.deviation = 0.5;
     leftText(row, data.text, toolkit::common::reduceFontSize(fit), kTextColour, left + inset, textTop, width);
@@ -266,19 +289,19 @@ void liftClearOfAwards(platform::Object& button, const std::vector<Ref<ItemIcon>
     button.y -= lift;  // the row is built unscaled, so its units are the content's
 }
 
-void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view,
-                   const std::vector<Ref<ItemIcon>>& icons) {
+void addRowButtons(Group& row, const ListRow& data, platform::ScrollView& view, const std::vector<Ref<ItemIcon>>& icons,
+                   double rowHeight) {
     const double right = (ui().SCREEN_W() + ListBoard::kRowWidth) / 2;
     if (data.buttonText.empty()) {
         if (!data.state.empty()) {
-            auto state = toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight,
-                                                     ListBoard::kRowHeight / 2, kStateSize, kStateColour);
+            auto state = toolkit::common::createText(Parent(row), data.state, right - kButtonFromRight, rowHeight / 2,
+                                                     kStateSize, kStateColour);
             if (state) toolkit::common::setTextSize(*state, kStateWidth);
         }
         return;
     }
     const bool two = !data.button2Text.empty();
-    const double middle = ListBoard::kRowHeight / 2;
+    const double middle = rowHeight / 2;
     auto first =
         addButton(row, data.buttonText, data.onButton, two ? middle - kButtonPairGap : middle, data.buttonGray, view);
     if (!two && first) liftClearOfAwards(*first, icons);
@@ -301,33 +324,38 @@ ListRow withFirstAwardAsIcon(const ListRow& given) {
 
 }  // namespace
 
-Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& view) {
+double listRowHeight(const ListRow& given) {
+    return withFirstAwardAsIcon(given).awards.empty() ? ListBoard::kRowHeight : kAwardsRowHeight;
+}
+
+Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& view, double rowHeight) {
     const ListRow data = withFirstAwardAsIcon(given);
+    const bool tall = rowHeight >= kAwardsRowHeight;
     auto row = platform::create<Group>(Parent(ui().stage()));
     const double left = (ui().SCREEN_W() - ListBoard::kRowWidth) / 2;
     auto panel = createNinePatchImgWithType({.imgPath = kRowPanel,
                                              .cornerWidth = kRowPanelCorner,
                                              .cornerHeight = kRowPanelCorner,
                                              .width = ListBoard::kRowWidth,
-                                             .height = kRowPanelHeight},
+                                             .height = tall ? kAwardsPanelHeight : kRowPanelHeight},
                                             Parent(row));
-    panel->x = left + ListBoard::kRowWidth / 2, panel->y = ListBoard::kRowHeight / 2;
+    panel->x = left + ListBoard::kRowWidth / 2, panel->y = rowHeight / 2;
     Ref<platform::Object> face;
     if (data.item) {
         auto icon = getItemImage({.item = *data.item, .isShowNum = true, .isShowDetail = !data.onPicture});
         row->insert(icon.lock());
         icon->showHeroNameAlone();
         icon->xScale = icon->yScale = kIconScale;
-        icon->x = left + kIconX, icon->y = ListBoard::kRowHeight / 2;
+        icon->x = left + kIconX, icon->y = rowHeight / 2;
         face = icon;
     } else if (!data.picture.empty()) {
         auto picture = frame::reLib().newImageRect(Parent(row), data.picture, {kPictureSize, kPictureSize});
-        picture->x = left + kIconX, picture->y = ListBoard::kRowHeight / 2;
+        picture->x = left + kIconX, picture->y = rowHeight / 2;
         face = picture;
     } else if (data.face) {
         if (auto made = data.face()) {
             row->insert(made.lock());
-            made->x = left + kIconX, made->y = ListBoard::kRowHeight / 2;
+            made->x = left + kIconX, made->y = rowHeight / 2;
             face = made;
         }
     }
@@ -336,8 +364,8 @@ Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& vie
             {.target = face,
              .view = Ref<platform::Object>(view.shared_from_this()),
              .onRelease = [action = data.onPicture](const platform::TouchEvent&) { action(); }});
-    const auto icons = addRowText(*row, data, left);
-    addRowButtons(*row, data, view, icons);
+    const auto icons = addRowText(*row, data, left, rowHeight);
+    addRowButtons(*row, data, view, icons, rowHeight);
     return row;
 }
 

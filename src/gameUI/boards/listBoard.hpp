@@ -56,6 +56,9 @@ struct ListBoardOptions {
     double headerHeight = 0;
     std::string emptyText;  ///< shown while a tab has no rows
     double footHeight = 0;  ///< room kept free of the list at the board's foot, for a bar that stands there
+    /// Rows that carry awards under their texts stand taller: the texts keep a readable size and each award shows
+    /// whole, its count under its frame (for boards whose rows are mostly their awards and a long line).
+    bool tallAwardRows = false;
     std::function<void()> onClose;
 };
 
@@ -80,6 +83,8 @@ public:
     const std::vector<ListRow>& rows() const { return rows_; }
     /// The top of the list area, below the title strip, the tabs and the header.
     double contentTop() const;
+    /// The height of each row as drawn now: taller when the board asks for tall rows and they carry awards.
+    double rowHeight() const { return rowHeight_; }
     /// A handle on this board, for row actions to keep.
     platform::Ref<ListBoard> self();
     /// A callback that refreshes the board, for a request's answer; dropped once the board is gone.
@@ -103,11 +108,15 @@ private:
     int tab_ = 1;
     bool selecting_ = false;
     double listTop_ = 0;
+    double rowHeight_ = kRowHeight;
 };
 
 /// Draws one row of the shared list for a scroll view, as the board draws its own: the list pages of other screens
 /// use it so that their rows look alike.
-platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view);
+platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view,
+                                           double rowHeight = ListBoard::kRowHeight);
+/// The height of a tall row like `data`: taller than a plain row when awards stand under its texts.
+double listRowHeight(const ListRow& data);
 
 /// Builds the board on the stage; the caller inserts it.
 platform::Ref<ListBoard> newListBoard(ListBoardOptions options);

@@ -231,6 +231,21 @@ void ItemIcon::scaleKeepingCountReadable(double scale) {
     fitNumPlate();
 }
 
+double ItemIcon::scaleWithCountBelow(double scale, double width) {
+    xScale = yScale = scale;
+    auto* num = txt_num.get();
+    if (!num || scale <= 0) return scale * kFrameSize / 2;
+    // A hero's name is left to the details tip: under so small an icon the count stands alone.
+    num->setText(countText());
+    num->setFontSize(common::reduceFontSize(
+        {.label = num->text(), .size = kLeastDrawnCount / scale, .limitWidth = width / scale - 2 * kNumPlatePadX}));
+    common::setAnchor(*num, 0.5, 0.5);
+    num->x = 0;
+    num->y = kFrameSize / 2 + kNumPlateMargin / 2 + kNumPlatePadY + num->height() / 2;
+    fitNumPlate();
+    return scale * (num->y + num->height() / 2 + kNumPlatePadY);
+}
+
 void ItemIcon::finishPicture() {
     auto* pic = img.get();
     if (iconBg) {

@@ -90,6 +90,10 @@ public:
     /// plate stays inside the frame.
     void scaleKeepingCountReadable(double scale);
     static constexpr double kLeastDrawnCount = 20;
+    /// Shows the icon at `scale` with its count under the frame instead of over the picture, drawn at
+    /// `kLeastDrawnCount` (or as wide as `width` allows, in the parent's units), so that a small picture stays whole.
+    /// Returns how far the icon and its count reach below its centre, in the parent's units.
+    double scaleWithCountBelow(double scale, double width);
 
     void build(ItemImageOptions options);
     /// A downloaded picture has arrived in the documents folder.

@@ -46,6 +46,8 @@ void SdlTextInputHost::start(const Rect& contentRect) {
 
 void SdlTextInputHost::stop() { SDL_StopTextInput(); }
 
+bool SdlTextInputHost::coversScreen() const { return SDL_HasScreenKeyboardSupport() == SDL_TRUE; }
+
 std::string SdlTextInputHost::clipboardText() {
     char* text = SDL_GetClipboardText();
     std::string out = text ? text : "";

@@ -50,6 +50,8 @@ public:
     virtual void start(const Rect& contentRect) = 0;
     virtual void stop() = 0;
     virtual std::string clipboardText() = 0;
+    /// True where typing opens a keyboard over the screen (a phone's); a desktop's own keyboard covers nothing.
+    virtual bool coversScreen() const { return false; }
 };
 
 /// SDL_StartTextInput, SDL_SetTextInputRect, SDL_StopTextInput and SDL_GetClipboardText.
@@ -60,6 +62,7 @@ public:
     void start(const Rect& contentRect) override;
     void stop() override;
     std::string clipboardText() override;
+    bool coversScreen() const override;
 };
 
 class TextInputRouter {
@@ -86,6 +89,8 @@ public:
 
     void setHost(std::shared_ptr<TextInputHost> host) { host_ = std::move(host); }
     TextInputHost& host() { return *host_; }
+    /// Whether a keyboard opened for typing covers part of the screen, so that a field may have to make way for it.
+    bool keyboardCoversScreen() const { return host_ && host_->coversScreen(); }
 
 private:
     TextInputTarget* target() const;

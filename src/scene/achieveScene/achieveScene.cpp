@@ -64,6 +64,7 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
     auto board = gameUI::gameUi::newListBoard({.title = ui().langFile("AchieveScene_Title"),
                                                .rows = rowsOf,
                                                .emptyText = ui().langFile("AchieveScene_Txt_Empty"),
+                                               .tallAwardRows = true,
                                                .onClose = params.callBackFunc});
     board->name = kName;
     // Opened before the progress answered (from the catalogue): ask now and show the answer.

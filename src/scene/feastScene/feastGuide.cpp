@@ -117,8 +117,8 @@ bool feastGuideAt(std::int64_t step) {
 }
 
 std::vector<double> rowHole(ListBoard& board, std::size_t index) {
-    const double y = board.contentTop() + (double(index) + 0.5) * ListBoard::kRowHeight;
-    return {ui().HALF_W(), y, ListBoard::kRowWidth, ListBoard::kRowHeight};
+    const double y = board.contentTop() + (double(index) + 0.5) * board.rowHeight();
+    return {ui().HALF_W(), y, ListBoard::kRowWidth, board.rowHeight()};
 }
 
 void startFeastGuide(const Ref<ListBoard>& board) {

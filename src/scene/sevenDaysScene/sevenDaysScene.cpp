@@ -55,8 +55,10 @@ std::vector<ListRow> rowsOf(ListBoard& board, int) {
 }  // namespace
 
 Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
-    auto board = gameUI::gameUi::newListBoard(
-        {.title = ui().langFile("SevenDaysScene_Title"), .rows = rowsOf, .onClose = params.callBackFunc});
+    auto board = gameUI::gameUi::newListBoard({.title = ui().langFile("SevenDaysScene_Title"),
+                                               .rows = rowsOf,
+                                               .tallAwardRows = true,
+                                               .onClose = params.callBackFunc});
     board->name = kName;
     return board;
 }

@@ -1,5 +1,6 @@
 #include "toolkit/widgets/InputBox.hpp"
 
+#include "platform/text/text_input.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/touch.hpp"
@@ -120,12 +121,15 @@ void InputBox::began(const TextInputEvent& e) {
     inputField->setTextColor(toColor(o_.txtColor));
     if (o_.isMask != InputMask::none) putMask();
     if (o_.beganListener) o_.beganListener(e);
-    if (o_.isMoved) slide(restY_ + o_.move_y);
+    // The moves make way for a keyboard that opens over the screen; where typing opens none (a desktop), the field
+    // stays where it stands, over its own picture and clear of what lies above it.
+    const bool makeWay = platform::textInput(inputField->stage()).keyboardCoversScreen();
+    if (o_.isMoved && makeWay) slide(restY_ + o_.move_y);
     if (!o_.limitMoveWindow) o_.limitMoveWindow = true;
     if (*o_.limitMoveWindow && o_.movedWindow) {
         ui().back().removeEvent(back_);
         back_ = ui().back().addEvent([this] { afterUserInput(); }, owner());
-        ui().scheduler().to(o_.movedWindow, {.y = windowoldY + o_.move_y, .time = kMoveMs});
+        if (makeWay) ui().scheduler().to(o_.movedWindow, {.y = windowoldY + o_.move_y, .time = kMoveMs});
     }
 }
 
