@@ -41,7 +41,7 @@ constexpr double kBandH = 150, kKickTextSize = 26;
 constexpr double kPanelLeft = 75, kPanelUp = 340, kPanelW = 558, kPanelH = 166;
 constexpr double kTextLeft = -150, kTextTop = -kPanelH / 2 + 22, kTextW = 380, kCurfewDrop = 36, kRowGap = 26;
 constexpr int kMessageRows = 3;
-constexpr double kLinkUp = 72;  ///< the link's group holds its touch area below the text
+constexpr double kLinkUp = 72, kLinkGap = 4;  ///< the link's group holds its touch area below the text
 constexpr double kTextSize = 20, kInfoSize = 22, kInfoLeft = 40, kInfoWidth = 639;
 constexpr int kTextColour = 1001, kValueColour = 1015, kLinkColour = 1006;
 
@@ -174,7 +174,7 @@ void StatusPanel::build() {
     const auto& l = layout();
     x = l.HALF_W - kPanelLeft, y = l.SCREEN_H - kPanelUp + l.BOTTOM_MOVE_Y;
     auto self = Ref<StatusPanel>(std::static_pointer_cast<StatusPanel>(shared_from_this()));
-    toolkit::myUi::createRegularNinePatchImage(
+    frame = toolkit::myUi::createRegularNinePatchImage(
         {.imgPath = kPanelFrame, .cornerWidth = 15, .cornerHeight = 15, .width = kPanelW, .height = kPanelH},
         Parent(self));
     if (auto figure = frame::newImage(Parent(self), kPanelFigure)) {
@@ -192,16 +192,33 @@ void StatusPanel::build() {
              deadlines().removeListenerByKey(kPanelKey);
              self.remove();
          }});
+    link = toolkit::myUi::createTextLine({.str = kLinkText,
+                                          .fontSize = kTextSize,
+                                          .colorId = kLinkColour,
+                                          .lineStroke = 1.5,
+                                          .listener = [] { createInfoPop(); }},
+                                         Parent(self));
     updateText();
-    auto line = toolkit::myUi::createTextLine({.str = kLinkText,
-                                               .fontSize = kTextSize,
-                                               .colorId = kLinkColour,
-                                               .lineStroke = 1.5,
-                                               .listener = [] { createInfoPop(); }},
-                                              Parent(self));
-    if (line) line->x = kTextLeft + line->width() / 2, line->y = kPanelH / 2 - kLinkUp;
-    link = line;
     standAsWritten(*this);
+}
+
+// The frame's lower left holds the link under two rows of message. A longer message (the curfew's notice, or the
+// curfew line above it) would run its last row into the link: then the link stands under that row and the frame
+// reaches down to hold it.
+void StatusPanel::placeLink() {
+    if (!link) return;
+    double linkY = kPanelH / 2 - kLinkUp;
+    link->x = kTextLeft + link->width() / 2, link->y = linkY;
+    if (remaining) {
+        // The link's bounds start at its words' top (its touch area lies below them).
+        const double overlap = remaining->contentBounds().yMax + kLinkGap - link->contentBounds().yMin;
+        if (overlap > 0) link->y = linkY += overlap;
+    }
+    if (frame) {
+        const double grow = linkY - (kPanelH / 2 - kLinkUp);
+        frame->resetHeight(kPanelH + grow);
+        frame->y = grow / 2;
+    }
 }
 
 double StatusPanel::addCurfewLine(std::int64_t curfew) {
@@ -256,6 +273,7 @@ void StatusPanel::updateText() {
                                              .color = kTextColour});
     message.setAdapt({.width = kTextW, .row = kMessageRows});
     addAllowance(top + message->height() + 6);
+    placeLink();
     standAsWritten(*textPart);
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/display/object.hpp"
 #include "platform/text/text.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 
 namespace ost::scene::antiAddiction {
 
@@ -32,12 +33,15 @@ public:
     void build();
 
     platform::Ref<platform::Group> textPart;
+    platform::Ref<toolkit::myUi::NinePatch> frame;
     platform::Ref<platform::Object> closeButton, link;
     platform::Ref<platform::Text> remaining, curfewLeft;
 
 private:
     double addCurfewLine(std::int64_t curfew);
     void addAllowance(double y);
+    /// Stands the link at the frame's lower left, or under the last row where the rows reach that far.
+    void placeLink();
 };
 
 /// Builds the status panel into `parent` and returns it.
