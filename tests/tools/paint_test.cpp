@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -947,6 +948,35 @@ TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
     }
 }
 
+// The promotion-ready light plays over the player's head on the map (and over the world map's button): it glows in
+// a ring about its frame's edge and leaves the middle clear in every frame, where a burst of rays once covered the
+// face.
+TEST(ShippedArt, ThePromotionLightLeavesTheHeadClear) {
+    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources/assets/pack/effect/up_lv.png");
+    ASSERT_TRUE(png);
+    const Surface page = decodePng(*png);
+    cairo_surface_t* s = page.get();
+    const int stride = cairo_image_surface_get_stride(s), h = page.height();
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    constexpr int kFrames = 12;
+    const int frame = page.width() / kFrames;
+    ASSERT_EQ(frame, h) << "square frames in one row";
+    // The ring is 10 wide; within it lies what the light stands over.
+    const double clear = frame / 2.0 - 12;
+    for (int f = 0; f < kFrames; ++f) {
+        int inside = 0, glow = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < frame; ++x) {
+                const double r = std::hypot(x + 0.5 - frame / 2.0, y + 0.5 - h / 2.0);
+                const int alpha = data[y * stride + (f * frame + x) * 4 + 3];
+                if (r < clear) inside += alpha > 8;
+                if (r > clear + 2) glow += alpha > 8;
+            }
+        EXPECT_EQ(inside, 0) << "frame " << f + 1 << " covers what it stands over";
+        EXPECT_GT(glow, 100) << "frame " << f + 1 << " shows no light";
+    }
+}
+
 // The map's side column writes each activity's name over the lower edge of its 90 high plate (from 19 below the
 // plate's middle down): an activity's 80 high picture keeps its picture above that, so that the name is not written
 // across the demon's face ("Barbarian") or the crown ("King Boss").
@@ -996,6 +1026,30 @@ TEST_F(PaintLooks, ABackdropStandsItsEmojiInTheSquaresItsPlotsGive) {
         }
     EXPECT_GT(inside, 2000u) << "the emoji are drawn in their squares";
     EXPECT_EQ(outside, 0u) << "an emoji or its plot is drawn beyond its square";
+}
+
+// A building of the map fills its plot: its touch area covers the plot, so the building must be seen down to the
+// plot's lower edge, or a tap on bare ground below it (under the map's edge arrow) opens it.
+TEST_F(PaintLooks, AMapsBuildingIsDrawnDownToItsPlotsLowerEdge) {
+    const auto render = [](const char* emoji) {
+        const auto items =
+            renderItem(itemOf(std::string(R"({"path": "m.png", "size": [400, 400], "look": "map", "emoji": [")") +
+                              emoji + R"("], "plots": [[100, 100, 200, 200]]})"));
+        return decodePng(items.at(0).bytes);
+    };
+    const Surface bare = render(""), built = render("🏛️");
+    const int stride = cairo_image_surface_get_stride(bare.get());
+    const unsigned char *pa = cairo_image_surface_get_data(bare.get()), *pb = cairo_image_surface_get_data(built.get());
+    int top = 400, bottom = -1;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(pa[y * stride + x * 4 + c] - pb[y * stride + x * 4 + c]) > 24) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+    ASSERT_GE(bottom, 0) << "the building is drawn";
+    EXPECT_GE(bottom, 300 - 20) << "the building ends well above its plot's lower edge";
+    EXPECT_LE(top, 100 + 20) << "the building starts well below its plot's upper edge";
 }
 
 // A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,

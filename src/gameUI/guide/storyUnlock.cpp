@@ -1,8 +1,12 @@
 #include "gameUI/guide/storyUnlock.hpp"
 
+#include <algorithm>
+
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "platform/display/shapes.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::storyUnlock {
@@ -16,6 +20,28 @@ namespace {
 // The line sits this far above the spotlight.
 constexpr double kLineAbove = 230;
 constexpr const char* kLineKey = "StoryUnlock_Txt_Visit";
+// The plate looks like a map plate, and is large enough to hide one there however it bobs (15 down from its rest).
+constexpr const char* kPlate = "assets/unpack/image9/image49.png";
+constexpr double kPlateSize = 25, kPlatePad = 100, kPlateMinWidth = 260, kPlateHeight = 66, kPlateDrop = 6;
+constexpr double kPlateCornerW = 50, kPlateCornerH = 23.5;
+
+/// The place's plate at (x, y) of the layer, which shows on the screen unmirrored.
+void addPlate(platform::Group& layer, const std::string& label, double x, double y) {
+    auto plate = platform::create<Group>(Parent(layer));
+    plate->name = "storyUnlockPlate";
+    plate->x = x, plate->y = y + kPlateDrop;
+    auto text = toolkit::common::createText(Parent(*plate), label, 0, 0, kPlateSize, 1);
+    const double width = std::max(kPlateMinWidth, text->width() + kPlatePad);
+    auto frame = toolkit::myUi::createRegularNinePatchImage({.imgPath = kPlate,
+                                                             .cornerWidth = kPlateCornerW,
+                                                             .cornerHeight = kPlateCornerH,
+                                                             .width = width,
+                                                             .height = kPlateHeight},
+                                                            Parent(*plate));
+    frame->toBack();
+    // As the step's own drawing, the plate turns its texts back where the layout is mirrored.
+    if (frame::reverseUI::getIsReverse()) frame::reverseUI::reverseUI(*plate, true);
+}
 }  // namespace
 
 Ref<Group> unlockVisit(UnlockVisitOptions o) {
@@ -45,6 +71,8 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
         return true;
     });
     target->addTouch([](const platform::TouchEvent&) { return true; });
+
+    if (!o.label.empty()) addPlate(*layer, o.label, inLayer(fingerX), o.fingerXY.y);
 
     guide::GuideStep step{
         .rect = std::vector<double>{inLayer(cx), cy, o.width, o.height},
