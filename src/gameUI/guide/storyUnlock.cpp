@@ -60,9 +60,12 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
     const bool hostMirrored = frame::reverseUI::mirroredAbove(*layer);
     if (hostMirrored) frame::reverseUI::reverseUI(*layer);
     const auto inLayer = [hostMirrored](double x) { return hostMirrored ? ui().SCREEN_W() - x : x; };
+    // Where a point of the step stands in the layer, once the step has mirrored itself: what is laid beside the step
+    // (the target, the plate) stands there to meet the hole and the finger.
+    const auto besideStep = [&](double x) { return inLayer(rtl ? ui().SCREEN_W() - x : x); };
     // Beneath the step, the spotlight's own target: the tap that falls through the hole ends the tutorial.
     auto target = platform::create<platform::Rectangle>(Parent(*layer), o.width, o.height);
-    target->x = inLayer(rtl ? ui().SCREEN_W() - cx : cx), target->y = cy;
+    target->x = besideStep(cx), target->y = cy;
     target->setFillColor({0, 0, 0, 0.01});
     const Ref<Group> self = layer;
     target->addTap([self, end = o.endListener](const platform::TapEvent&) {
@@ -72,7 +75,7 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
     });
     target->addTouch([](const platform::TouchEvent&) { return true; });
 
-    if (!o.label.empty()) addPlate(*layer, o.label, inLayer(fingerX), o.fingerXY.y);
+    if (!o.label.empty()) addPlate(*layer, o.label, besideStep(fingerX), o.fingerXY.y);
 
     guide::GuideStep step{
         .rect = std::vector<double>{inLayer(cx), cy, o.width, o.height},
