@@ -925,22 +925,36 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
+/// A shipped sheet's pixels, read back from the build's resources: its alpha at (x, y) of the whole page.
+struct ShippedPixels {
+    Surface page;
+    int stride = 0, width = 0, height = 0;
+    const unsigned char* data = nullptr;
+    int alpha(int x, int y) const { return data[y * stride + x * 4 + 3]; }  // ARGB32, little-endian
+};
+
+std::optional<ShippedPixels> shippedPixels(const char* path) {
+    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources" / path);
+    if (!png) return std::nullopt;
+    ShippedPixels p{.page = decodePng(*png)};
+    cairo_surface_t* s = p.page.get();
+    p.stride = cairo_image_surface_get_stride(s), p.width = p.page.width(), p.height = p.page.height();
+    p.data = cairo_image_surface_get_data(s);
+    return p;
+}
+
 // The guide's pointing finger taps and never turns edge-on: in every frame of its sheet the hand stands whole, wider
 // than a third of the frame, so that no moment of the guide shows a sliver in place of the hand.
 TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
-    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources/assets/pack/effect/guide.png");
-    ASSERT_TRUE(png);
-    const Surface page = decodePng(*png);
-    cairo_surface_t* s = page.get();
-    const int stride = cairo_image_surface_get_stride(s), h = page.height();
-    const unsigned char* data = cairo_image_surface_get_data(s);
+    const auto sheet = shippedPixels("assets/pack/effect/guide.png");
+    ASSERT_TRUE(sheet);
     constexpr int kFrames = 10, kFrame = 96;
-    ASSERT_EQ(page.width(), kFrames * kFrame);
+    ASSERT_EQ(sheet->width, kFrames * kFrame);
     for (int f = 0; f < kFrames; ++f) {
         int first = kFrame, last = -1;
         for (int x = 0; x < kFrame; ++x)
-            for (int y = 0; y < h; ++y)
-                if (data[y * stride + (f * kFrame + x) * 4 + 3] > 240) {  // the hand itself, not the glow behind it
+            for (int y = 0; y < sheet->height; ++y)
+                if (sheet->alpha(f * kFrame + x, y) > 240) {  // the hand itself, not the glow behind it
                     first = std::min(first, x), last = std::max(last, x);
                     break;
                 }
@@ -952,14 +966,10 @@ TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
 // a ring about its frame's edge and leaves the middle clear in every frame, where a burst of rays once covered the
 // face.
 TEST(ShippedArt, ThePromotionLightLeavesTheHeadClear) {
-    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources/assets/pack/effect/up_lv.png");
-    ASSERT_TRUE(png);
-    const Surface page = decodePng(*png);
-    cairo_surface_t* s = page.get();
-    const int stride = cairo_image_surface_get_stride(s), h = page.height();
-    const unsigned char* data = cairo_image_surface_get_data(s);
+    const auto sheet = shippedPixels("assets/pack/effect/up_lv.png");
+    ASSERT_TRUE(sheet);
     constexpr int kFrames = 12;
-    const int frame = page.width() / kFrames;
+    const int frame = sheet->width / kFrames, h = sheet->height;
     ASSERT_EQ(frame, h) << "square frames in one row";
     // The ring is 10 wide; within it lies what the light stands over.
     const double clear = frame / 2.0 - 12;
@@ -968,7 +978,7 @@ TEST(ShippedArt, ThePromotionLightLeavesTheHeadClear) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < frame; ++x) {
                 const double r = std::hypot(x + 0.5 - frame / 2.0, y + 0.5 - h / 2.0);
-                const int alpha = data[y * stride + (f * frame + x) * 4 + 3];
+                const int alpha = sheet->alpha(f * frame + x, y);
                 if (r < clear) inside += alpha > 8;
                 if (r > clear + 2) glow += alpha > 8;
             }
