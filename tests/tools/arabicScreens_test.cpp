@@ -13,6 +13,7 @@
 #include "gameUI/figures/figures.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
+#include "visitPlate.hpp"
 
 namespace ost::drive {
 namespace {
@@ -191,7 +192,11 @@ wait 800
     mirroredTexts(platform->stage().root(), mirrored);
     EXPECT_TRUE(mirrored.empty()) << "mirrored: \"" << (mirrored.empty() ? "" : mirrored.front()) << "\"";
     // The plate that names the visits stands under the finger, over the hole, where the tap below goes.
-    EXPECT_NO_FATAL_FAILURE(play("inside \"الزيارات\" 200 800 400 880\n"));
+    EXPECT_NO_FATAL_FAILURE(play("inside \"الزيارات\" 200 800 600 880\n"));
+    const auto plate = visitPlateInk(*platform);
+    ASSERT_TRUE(plate.found);
+    EXPECT_GT(plate.words, 100u);
+    EXPECT_EQ(plate.wordsUnderFinger, 0u) << "the finger's hand covers the plate's words";
     driver.tap(Vec2{275, 847});
     EXPECT_NO_THROW(driver.until("اخرج متنكرًا"));
 }

@@ -1,6 +1,6 @@
 // What one screen draws over another, and what texts side by side read at one size, as the player sees them: the
-// claimed rewards shade the whole mail screen, the attribute details write their two sources at one size, and a long
-// daily task keeps the titles' size.
+// claimed rewards shade the whole mail screen, the attribute details write their two sources at one size, a long
+// daily task keeps the titles' size, and the visits' plate shows its words beside the finger.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "platform/text/text.hpp"
 #include "scene/ministerScene/ministerDialog.hpp"
 #include "tools/drive/screen_reader.hpp"
+#include "visitPlate.hpp"
 
 namespace ost::drive {
 namespace {
@@ -109,6 +110,16 @@ TEST_F(LayeredArt, ALongDailyTaskTitleKeepsTheTitlesSize) {
                     t.bounds.xMin >= longTitle->bounds.xMax)
             << "the title runs into \"" << t.text << "\"";
     }
+}
+
+// The visits' tutorial names the place under its finger on a plate: its words stand beside the finger's hand, which
+// would hide them at the plate's middle. (On the mirrored map the Arabic screens check the same.)
+TEST_F(LayeredArt, TheVisitsPlateShowsItsWordsBesideTheFinger) {
+    ASSERT_NO_FATAL_FAILURE(play("open storyUnlock.storyUnlock\nwait 1200\n"));
+    const auto plate = visitPlateInk(*platform);
+    ASSERT_TRUE(plate.found);
+    EXPECT_GT(plate.words, 100u);
+    EXPECT_EQ(plate.wordsUnderFinger, 0u) << "the finger's hand covers the plate's words";
 }
 
 }  // namespace

@@ -20,27 +20,36 @@ namespace {
 // The line sits this far above the spotlight.
 constexpr double kLineAbove = 230;
 constexpr const char* kLineKey = "StoryUnlock_Txt_Visit";
-// The plate looks like a map plate, and is large enough to hide one there however it bobs (15 down from its rest).
+// The plate looks like a map plate, and reaches far enough to either side of the finger to hide one there however
+// it bobs (15 down from its rest).
 constexpr const char* kPlate = "assets/unpack/image9/image49.png";
-constexpr double kPlateSize = 25, kPlatePad = 100, kPlateMinWidth = 260, kPlateHeight = 66, kPlateDrop = 6;
+constexpr double kPlateSize = 25, kPlateHalfWidth = 130, kPlateHeight = 66, kPlateDrop = 6;
 constexpr double kPlateCornerW = 50, kPlateCornerH = 23.5;
+// The finger's hand covers the plate's middle: the words stand beside it, from this far past the finger's point,
+// with room to the plate's end.
+constexpr double kWordsFromFinger = 60, kWordsEndPad = 25;
 
-/// The place's plate at (x, y) of the layer, which shows on the screen unmirrored.
+/// The place's plate at the finger's point (x, y) of the layer, which shows on the screen unmirrored.
 void addPlate(platform::Group& layer, const std::string& label, double x, double y) {
     auto plate = platform::create<Group>(Parent(layer));
     plate->name = "storyUnlockPlate";
     plate->x = x, plate->y = y + kPlateDrop;
+    // As the step's own drawing, the plate turns its texts back where the layout is mirrored; its x then counts
+    // the other way, so the offsets below are turned with it to stand where they do on an unmirrored screen.
+    const bool rtl = frame::reverseUI::getIsReverse();
+    const double side = rtl ? -1 : 1;
     auto text = toolkit::common::createText(Parent(*plate), label, 0, 0, kPlateSize, 1);
-    const double width = std::max(kPlateMinWidth, text->width() + kPlatePad);
+    const double right = std::max(kPlateHalfWidth, kWordsFromFinger + text->width() + kWordsEndPad);
+    text->x = side * (kWordsFromFinger + text->width() / 2);
     auto frame = toolkit::myUi::createRegularNinePatchImage({.imgPath = kPlate,
                                                              .cornerWidth = kPlateCornerW,
                                                              .cornerHeight = kPlateCornerH,
-                                                             .width = width,
+                                                             .width = kPlateHalfWidth + right,
                                                              .height = kPlateHeight},
                                                             Parent(*plate));
+    frame->x = side * (right - kPlateHalfWidth) / 2;
     frame->toBack();
-    // As the step's own drawing, the plate turns its texts back where the layout is mirrored.
-    if (frame::reverseUI::getIsReverse()) frame::reverseUI::reverseUI(*plate, true);
+    if (rtl) frame::reverseUI::reverseUI(*plate, true);
 }
 }  // namespace
 
