@@ -232,7 +232,10 @@ TEST_F(EconomyWireTest, AchievementsCountWhatTheRoleDidAndAreClaimedStageByStage
     EXPECT_EQ(count(102), 1);
     EXPECT_EQ(count(104), 1);
     EXPECT_EQ(achieve.getDataByAId(1)->GetAwardStage, 1);
-    EXPECT_FALSE(achieve.getIsRedShow());
+    EXPECT_EQ(achieve.getDataByAId(1)->isCompleted, AchieveStatus::InProgress) << "office 2 is not reached";
+    EXPECT_EQ(achieve.getDataByAId(5)->CurrentNum, 5) << "the five ministers that a role starts with";
+    EXPECT_EQ(achieve.getDataByAId(5)->isCompleted, AchieveStatus::Claimable);
+    EXPECT_TRUE(achieve.getIsRedShow()) << "the ministers' stages are still to claim";
 
     login("device-a");
     mod<AchieveMod>().action11201();

@@ -14,7 +14,9 @@
 #include "session/archive/archiveMod.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/music/musicMod.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/slider.hpp"
 
 namespace ost::scene::test {
 namespace {
@@ -153,6 +155,31 @@ TEST_F(PlainScreensTest, OpeningTheSettingsKeepsTheStoredVolumes) {
     auto& music = client->mod<session::MusicMod>();
     EXPECT_DOUBLE_EQ(music.getVolume(settingScene::kMusicVolume).value_or(-1), 0.6);
     EXPECT_DOUBLE_EQ(music.getVolume(settingScene::kVoiceVolume).value_or(-1), 0.25);
+}
+
+TEST_F(PlainScreensTest, APressOfPlusOrMinusMovesAVolumeByATenth) {
+    login("[]");
+    auto& archive = client->mod<session::ArchiveMod>();
+    archive.set(settingScene::kMusicVolume, 0.6);
+    archive.set(settingScene::kVoiceVolume, 0.3);
+    auto board = settingScene::new_();
+    screen->insert(board.lock());
+    ms(100);
+    auto* musicSlider =
+        dynamic_cast<toolkit::common::QuantitySlider*>(ost::test::named(*board.lock(), settingScene::kMusicVolume));
+    auto* voiceSlider =
+        dynamic_cast<toolkit::common::QuantitySlider*>(ost::test::named(*board.lock(), settingScene::kVoiceVolume));
+    ASSERT_NE(musicSlider, nullptr);
+    ASSERT_NE(voiceSlider, nullptr);
+    const double knobBefore = musicSlider->handlerGroup->x;
+    tapOn(*musicSlider->btnPlus);
+    ms(50);
+    tapOn(*voiceSlider->btnReduce);
+    ms(50);
+    auto& music = client->mod<session::MusicMod>();
+    EXPECT_NEAR(music.getVolume(settingScene::kMusicVolume).value_or(-1), 0.7, 1e-9);
+    EXPECT_NEAR(music.getVolume(settingScene::kVoiceVolume).value_or(-1), 0.2, 1e-9);
+    EXPECT_GE(musicSlider->handlerGroup->x - knobBefore, 15) << "the knob moves far enough to be seen";
 }
 
 }  // namespace

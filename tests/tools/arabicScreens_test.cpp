@@ -13,6 +13,7 @@
 #include "gameUI/figures/figures.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
+#include "visitPlate.hpp"
 
 namespace ost::drive {
 namespace {
@@ -155,8 +156,8 @@ until "معاون المقاطعة"
 
 // The first promotion brings a new minister and opens the visits. Back on the mirrored map the minister's show comes
 // first, alone (the visits' story waited for its end only when the card's close was heard before its board's), then
-// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, and the spotlight
-// leads to the visits.
+// the steward's story, then the visits' tutorial, drawn on the map, whose line reads as written, whose plate names
+// the visits under the finger, and whose spotlight leads to the visits.
 TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialReadingAsWritten) {
     ASSERT_NO_FATAL_FAILURE(play(std::string(kToTheCourtCard) + kPromote + R"(back
 wait 1000
@@ -190,6 +191,12 @@ wait 800
     std::vector<std::string> mirrored;
     mirroredTexts(platform->stage().root(), mirrored);
     EXPECT_TRUE(mirrored.empty()) << "mirrored: \"" << (mirrored.empty() ? "" : mirrored.front()) << "\"";
+    // The plate that names the visits stands under the finger, over the hole, where the tap below goes.
+    EXPECT_NO_FATAL_FAILURE(play("inside \"الزيارات\" 200 800 600 880\n"));
+    const auto plate = visitPlateInk(*platform);
+    ASSERT_TRUE(plate.found);
+    EXPECT_GT(plate.words, 100u);
+    EXPECT_EQ(plate.wordsUnderFinger, 0u) << "the finger's hand covers the plate's words";
     driver.tap(Vec2{275, 847});
     EXPECT_NO_THROW(driver.until("اخرج متنكرًا"));
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -1018,26 +1019,65 @@ std::pair<int, int> inkedColumns(const std::string& png, int x0, int x1, int y0 
     return {first, last};
 }
 
+/// A shipped sheet's pixels, read back from the build's resources: its alpha at (x, y) of the whole page.
+struct ShippedPixels {
+    Surface page;
+    int stride = 0, width = 0, height = 0;
+    const unsigned char* data = nullptr;
+    int alpha(int x, int y) const { return data[y * stride + x * 4 + 3]; }  // ARGB32, little-endian
+};
+
+std::optional<ShippedPixels> shippedPixels(const char* path) {
+    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources" / path);
+    if (!png) return std::nullopt;
+    ShippedPixels p{.page = decodePng(*png)};
+    cairo_surface_t* s = p.page.get();
+    p.stride = cairo_image_surface_get_stride(s), p.width = p.page.width(), p.height = p.page.height();
+    p.data = cairo_image_surface_get_data(s);
+    return p;
+}
+
 // The guide's pointing finger taps and never turns edge-on: in every frame of its sheet the hand stands whole, wider
 // than a third of the frame, so that no moment of the guide shows a sliver in place of the hand.
 TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
-    const auto png = readFile(fs::path(OST_BUILD_DIR) / "resources/assets/pack/effect/guide.png");
-    ASSERT_TRUE(png);
-    const Surface page = decodePng(*png);
-    cairo_surface_t* s = page.get();
-    const int stride = cairo_image_surface_get_stride(s), h = page.height();
-    const unsigned char* data = cairo_image_surface_get_data(s);
+    const auto sheet = shippedPixels("assets/pack/effect/guide.png");
+    ASSERT_TRUE(sheet);
     constexpr int kFrames = 10, kFrame = 96;
-    ASSERT_EQ(page.width(), kFrames * kFrame);
+    ASSERT_EQ(sheet->width, kFrames * kFrame);
     for (int f = 0; f < kFrames; ++f) {
         int first = kFrame, last = -1;
         for (int x = 0; x < kFrame; ++x)
-            for (int y = 0; y < h; ++y)
-                if (data[y * stride + (f * kFrame + x) * 4 + 3] > 240) {  // the hand itself, not the glow behind it
+            for (int y = 0; y < sheet->height; ++y)
+                if (sheet->alpha(f * kFrame + x, y) > 240) {  // the hand itself, not the glow behind it
                     first = std::min(first, x), last = std::max(last, x);
                     break;
                 }
         EXPECT_GT(last - first + 1, kFrame / 3) << "frame " << f + 1;
+    }
+}
+
+// The promotion-ready light plays over the player's head on the map (and over the world map's button): it glows in
+// a ring about its frame's edge and leaves the middle clear in every frame, where a burst of rays once covered the
+// face.
+TEST(ShippedArt, ThePromotionLightLeavesTheHeadClear) {
+    const auto sheet = shippedPixels("assets/pack/effect/up_lv.png");
+    ASSERT_TRUE(sheet);
+    constexpr int kFrames = 12;
+    const int frame = sheet->width / kFrames, h = sheet->height;
+    ASSERT_EQ(frame, h) << "square frames in one row";
+    // The ring is 10 wide; within it lies what the light stands over.
+    const double clear = frame / 2.0 - 12;
+    for (int f = 0; f < kFrames; ++f) {
+        int inside = 0, glow = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < frame; ++x) {
+                const double r = std::hypot(x + 0.5 - frame / 2.0, y + 0.5 - h / 2.0);
+                const int alpha = sheet->alpha(f * frame + x, y);
+                if (r < clear) inside += alpha > 8;
+                if (r > clear + 2) glow += alpha > 8;
+            }
+        EXPECT_EQ(inside, 0) << "frame " << f + 1 << " covers what it stands over";
+        EXPECT_GT(glow, 100) << "frame " << f + 1 << " shows no light";
     }
 }
 
@@ -1090,6 +1130,30 @@ TEST_F(PaintLooks, ABackdropStandsItsEmojiInTheSquaresItsPlotsGive) {
         }
     EXPECT_GT(inside, 2000u) << "the emoji are drawn in their squares";
     EXPECT_EQ(outside, 0u) << "an emoji or its plot is drawn beyond its square";
+}
+
+// A building of the map fills its plot: its touch area covers the plot, so the building must be seen down to the
+// plot's lower edge, or a tap on bare ground below it (under the map's edge arrow) opens it.
+TEST_F(PaintLooks, AMapsBuildingIsDrawnDownToItsPlotsLowerEdge) {
+    const auto render = [](const char* emoji) {
+        const auto items =
+            renderItem(itemOf(std::string(R"({"path": "m.png", "size": [400, 400], "look": "map", "emoji": [")") +
+                              emoji + R"("], "plots": [[100, 100, 200, 200]]})"));
+        return decodePng(items.at(0).bytes);
+    };
+    const Surface bare = render(""), built = render("🏛️");
+    const int stride = cairo_image_surface_get_stride(bare.get());
+    const unsigned char *pa = cairo_image_surface_get_data(bare.get()), *pb = cairo_image_surface_get_data(built.get());
+    int top = 400, bottom = -1;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(pa[y * stride + x * 4 + c] - pb[y * stride + x * 4 + c]) > 24) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+    ASSERT_GE(bottom, 0) << "the building is drawn";
+    EXPECT_GE(bottom, 300 - 20) << "the building ends well above its plot's lower edge";
+    EXPECT_LE(top, 100 + 20) << "the building starts well below its plot's upper edge";
 }
 
 // A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,

@@ -544,6 +544,27 @@ TEST_F(StandInGameTest, APromotionUnlocksItsMinisterWithoutAnUnlockItem) {
     EXPECT_TRUE(inCourt()) << "the third office's minister is in the court";
 }
 
+TEST_F(StandInGameTest, TheCourtsAchievementsCountTheMinistersAndBeautiesHeld) {
+    Session s = loggedIn("device-court-achievements");
+    act(s, 10011, {{"Name", "Lady Court"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto held = [&](const char* list) {
+        const auto record = act(s, 10000).data();
+        return static_cast<std::int64_t>(record.at(list).as_array().size());
+    };
+    const auto progress = [&](std::int64_t id) -> std::int64_t {
+        const auto answer = act(s, 11201).data();
+        for (const auto& entry : answer.at("AchievementData").as_array())
+            if (number(entry.as_object(), "AchievementId") == id) return number(entry.as_object(), "CurrentNum");
+        return -1;
+    };
+    const std::int64_t ministers = held("RoleCounsellor");
+    ASSERT_GT(ministers, 1);
+    EXPECT_EQ(progress(5), ministers) << "gather ministers";
+    EXPECT_EQ(progress(6), held("RoleBeauty")) << "meet beauties";
+    EXPECT_EQ(number(act(s, 11202, {{"AchievementId", 5}, {"GetAwardStage", 1}}).body, "Code"), 0)
+        << "the first stage needs one minister";
+}
+
 TEST_F(StandInGameTest, RolesStartPastTheTutorialOnlyWhenTheServerIsToldSo) {
     server_->withStore([](standin::Store& store) { store.setNewRolesPastTutorial(true); });
     Session past = loggedIn("device-past");

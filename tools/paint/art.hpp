@@ -51,7 +51,8 @@ struct ArtEntry {
     bool shine = false;   ///< sheet: a band of light sweeping across each frame (a button's light), no burst
     int shineMargin = 0;  ///< shine: the clear edge on each side, where the light overhangs its button
     bool laurel = false;  ///< sheet: two sprigs of leaves rising to either side (a title's laurel)
-    bool rim = false;     ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside
+    bool rim = false;     ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside (round with
+                          ///< shape "round")
     bool halo = false;    ///< sheet: a wide soft light with pale turning rays (a room's light)
     bool press = false;   ///< sheet: the emoji, upright and whole in every frame, presses towards the top left and back
                           ///< (a pointing finger's tap)

@@ -576,7 +576,9 @@ void paintMap(const Canvas& c) {
         roundedRect(cr, p[0], p[1] + p[3] * 0.35, p[2], p[3] * 0.65, 18);
         setColor(cr, {0.62, 0.57, 0.50}, 0.35);
         cairo_fill(cr);
-        if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]) * 0.8);
+        // The building fills its plot's shorter side, so that its touch area, which covers the plot, ends where
+        // the building is seen to end.
+        if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]));
     }
 }
 
@@ -802,18 +804,25 @@ void paintShineFrame(cairo_t* cr, double t, double fw, double fh, double margin)
 
 // A plate's rim light: a glow that swells and fades about a rounded plate standing in front of it, in the entry's
 // colour, and clear where the plate lies, so that the plate's words stay as they are.
-void paintRimFrame(cairo_t* cr, const Variant& v, double t, double fw, double fh) {
+void paintRimFrame(cairo_t* cr, const Variant& v, double t, double fw, double fh, bool round) {
     constexpr double kMargin = 10;
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
+    // A round plate (a head in its ring) gets a round glow; any other a rounded box.
+    const auto outline = [&](double inset, double grow) {
+        if (round) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, fw / 2, fh / 2, std::min(fw, fh) / 2 - inset, 0, 2 * M_PI);
+        } else
+            roundedRect(cr, inset, inset, fw - 2 * inset, fh - 2 * inset, (fh - 2 * kMargin) * 0.3 + grow);
+    };
     for (int ring = 4; ring >= 1; --ring) {
         const double grow = kMargin * ring / 4.0;
-        roundedRect(cr, kMargin - grow, kMargin - grow, fw - 2 * (kMargin - grow), fh - 2 * (kMargin - grow),
-                    (fh - 2 * kMargin) * 0.3 + grow);
+        outline(kMargin - grow, grow);
         cairo_set_source_rgba(cr, v.light.r, v.light.g, v.light.b, (0.45 + 0.45 * pulse) / ring);
         cairo_fill(cr);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    roundedRect(cr, kMargin, kMargin, fw - 2 * kMargin, fh - 2 * kMargin, (fh - 2 * kMargin) * 0.3);
+    outline(kMargin, 0);
     cairo_fill(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
@@ -910,7 +919,7 @@ void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double 
     if (item.entry.halo) return paintHaloFrame(cr, v, t, fw, fh);
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     if (item.entry.laurel) return paintLaurelFrame(cr, v, t, fw, fh);
-    if (item.entry.rim) return paintRimFrame(cr, v, t, fw, fh);
+    if (item.entry.rim) return paintRimFrame(cr, v, t, fw, fh, item.entry.shape == "round");
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);

@@ -27,11 +27,11 @@ constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
 // A tab's label keeps this far from each side of its tab, clear of the tab's rim.
 constexpr double kTabLabelMargin = 9;
 constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
-constexpr double kTextLeft = 170, kTitleTop = 22, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
+constexpr double kTextLeft = 170, kTitleTop = 16, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
 constexpr double kTextLeftWithoutIcon = 40;
 // Beside a button, a text wraps 10 or more short of the button's box (its face is 230.4 wide, its middle 115 from
-// the row's right end); the one-line title stands above the button's top and may run on to it.
+// the row's right end); the one-line title stands above the button's top and may run on over it.
 constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextWidthAlone = 480;
 // The awards under the texts stand inside the panel's rim (the panel reaches 80 below the row's middle), each at a
 // size whose count reads; many awards stand closer and smaller, so that they keep within the row.
@@ -211,13 +211,24 @@ Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& vi
 
 namespace {
 
+/// Whether the row's title may run on over its button's column: a single button (or a state) stands at the row's
+/// middle, below the title's line, unless the awards under the texts reach under it and lift it.
+bool titleClearOfButtons(const ListRow& data, double inset) {
+    if (!data.button2Text.empty()) return false;
+    if (data.awards.empty()) return true;
+    const double room = ListBoard::kRowWidth - inset - kAwardsEndMargin;
+    const double pitch = std::min(kAwardPitch, room / double(data.awards.size()));
+    return inset + pitch * double(data.awards.size()) <= ListBoard::kRowWidth - 2 * kButtonFromRight;
+}
+
 /// The row's texts and its awards; returns the awards' icons.
 std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double left, double rowHeight) {
     std::vector<Ref<ItemIcon>> icons;
     const bool side = !data.buttonText.empty() || !data.state.empty();
     const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
     const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
-    const double titleWidth = (side ? kTitleWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
+    const double titleWidth =
+        (side && !titleClearOfButtons(data, inset) ? kTitleWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
     const double titleSize = toolkit::common::reduceFontSize(
         {.label = data.title, .size = kTitleSize, .limitWidth = titleWidth, .limitRow = 1, .reduceNum = 2});
     leftText(row, data.title, titleSize, kTitleColour, left + inset, kTitleTop, 0);

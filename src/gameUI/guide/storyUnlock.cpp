@@ -1,8 +1,12 @@
 #include "gameUI/guide/storyUnlock.hpp"
 
+#include <algorithm>
+
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/guide/guideLayer.hpp"
 #include "platform/display/shapes.hpp"
+#include "toolkit/ui/common.hpp"
+#include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::storyUnlock {
@@ -16,6 +20,37 @@ namespace {
 // The line sits this far above the spotlight.
 constexpr double kLineAbove = 230;
 constexpr const char* kLineKey = "StoryUnlock_Txt_Visit";
+// The plate looks like a map plate, and reaches far enough to either side of the finger to hide one there however
+// it bobs (15 down from its rest).
+constexpr const char* kPlate = "assets/unpack/image9/image49.png";
+constexpr double kPlateSize = 25, kPlateHalfWidth = 130, kPlateHeight = 66, kPlateDrop = 6;
+constexpr double kPlateCornerW = 50, kPlateCornerH = 23.5;
+// The finger's hand covers the plate's middle: the words stand beside it, from this far past the finger's point,
+// with room to the plate's end.
+constexpr double kWordsFromFinger = 60, kWordsEndPad = 25;
+
+/// The place's plate at the finger's point (x, y) of the layer, which shows on the screen unmirrored.
+void addPlate(platform::Group& layer, const std::string& label, double x, double y) {
+    auto plate = platform::create<Group>(Parent(layer));
+    plate->name = "storyUnlockPlate";
+    plate->x = x, plate->y = y + kPlateDrop;
+    // As the step's own drawing, the plate turns its texts back where the layout is mirrored; its x then counts
+    // the other way, so the offsets below are turned with it to stand where they do on an unmirrored screen.
+    const bool rtl = frame::reverseUI::getIsReverse();
+    const double side = rtl ? -1 : 1;
+    auto text = toolkit::common::createText(Parent(*plate), label, 0, 0, kPlateSize, 1);
+    const double right = std::max(kPlateHalfWidth, kWordsFromFinger + text->width() + kWordsEndPad);
+    text->x = side * (kWordsFromFinger + text->width() / 2);
+    auto frame = toolkit::myUi::createRegularNinePatchImage({.imgPath = kPlate,
+                                                             .cornerWidth = kPlateCornerW,
+                                                             .cornerHeight = kPlateCornerH,
+                                                             .width = kPlateHalfWidth + right,
+                                                             .height = kPlateHeight},
+                                                            Parent(*plate));
+    frame->x = side * (right - kPlateHalfWidth) / 2;
+    frame->toBack();
+    if (rtl) frame::reverseUI::reverseUI(*plate, true);
+}
 }  // namespace
 
 Ref<Group> unlockVisit(UnlockVisitOptions o) {
@@ -34,9 +69,12 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
     const bool hostMirrored = frame::reverseUI::mirroredAbove(*layer);
     if (hostMirrored) frame::reverseUI::reverseUI(*layer);
     const auto inLayer = [hostMirrored](double x) { return hostMirrored ? ui().SCREEN_W() - x : x; };
+    // Where a point of the step stands in the layer, once the step has mirrored itself: what is laid beside the step
+    // (the target, the plate) stands there to meet the hole and the finger.
+    const auto besideStep = [&](double x) { return inLayer(rtl ? ui().SCREEN_W() - x : x); };
     // Beneath the step, the spotlight's own target: the tap that falls through the hole ends the tutorial.
     auto target = platform::create<platform::Rectangle>(Parent(*layer), o.width, o.height);
-    target->x = inLayer(rtl ? ui().SCREEN_W() - cx : cx), target->y = cy;
+    target->x = besideStep(cx), target->y = cy;
     target->setFillColor({0, 0, 0, 0.01});
     const Ref<Group> self = layer;
     target->addTap([self, end = o.endListener](const platform::TapEvent&) {
@@ -45,6 +83,8 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
         return true;
     });
     target->addTouch([](const platform::TouchEvent&) { return true; });
+
+    if (!o.label.empty()) addPlate(*layer, o.label, besideStep(fingerX), o.fingerXY.y);
 
     guide::GuideStep step{
         .rect = std::vector<double>{inLayer(cx), cy, o.width, o.height},

@@ -4,6 +4,7 @@
 // `endListener`; taps elsewhere are held back and pointed towards the spotlight.
 
 #include <functional>
+#include <string>
 
 #include "base/geometry.hpp"
 #include "platform/display/object.hpp"
@@ -18,6 +19,9 @@ struct UnlockVisitOptions {
     Vec2 circleScale{1, 1};
     Vec2 fingerXY;  ///< the finger's point on the screen, as the player sees it
     double width = 0, height = 0;
+    /// The name of what the finger points at, on a map plate laid over whatever plate stands there, so that the
+    /// spotlight names the place that the tap opens; empty: no plate.
+    std::string label;
     std::function<void()> endListener;
 };
 

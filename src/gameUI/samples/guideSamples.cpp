@@ -65,7 +65,8 @@ void visitTutorial(Group& screen) {
          .circleScale = {3, 3},
          .fingerXY = {rtl ? ui().SCREEN_W() - 300 : 300, ui().SCREEN_H() - 500},
          .width = 200,
-         .height = 200});
+         .height = 200,
+         .label = std::string(ui().langFile("FindScene_Title"))});
 }
 
 }  // namespace

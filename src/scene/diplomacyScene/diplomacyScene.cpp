@@ -67,10 +67,12 @@ void hideAll(DiplomacyView& state) {
         if (page) page->isVisible = false;
 }
 
-void showMail(Group& content, DiplomacyView& state) {
+void showMail(Group&, DiplomacyView& state) {
     if (!state.mail) {
+        // The reader's list starts below the tabs, so it can stand in front of them: the pop-ups that it holds (the
+        // claimed rewards) then shade the tabs with the rest of the screen.
         auto reader = placeMap::mailDialog::new_({.gDiplo = {.gTop = state.gTop}});
-        content.insert(reader.lock());
+        if (auto* host = state.host.get()) host->insert(reader.lock());
         state.mail = reader;
     }
     hideAll(state);

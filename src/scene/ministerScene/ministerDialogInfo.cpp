@@ -158,15 +158,20 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
         box->insert(panel.lock());
         panel->x = 40, panel->y = by + 48;
         toolkit::common::setFillColor(*panel, kPanelTint);
-        const double left = -w / 2 + 110 + kPairInset, right = w / 2 - 40;
-        auto label = line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, by + 48, small);
-        auto value = line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])), -10, by + 48,
-                          small, 1006, 2);
-        // The label gives way to its value in the narrow form.
-        const double room = -10 - value->width() - kPairInset - left;
-        if (const double f = room / label->width(); f < 1 && f > 0) label->xScale *= f, label->yScale *= f;
-        line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), 20, by + 48, small);
-        line(*box, std::to_string(entryOf(r->PillAdd, std::size_t(i))), right, by + 48, small, 1006, 2);
+        // The two pairs share the panel half and half; where a label is too long for its half, both labels shrink
+        // alike, so that the two read at one size.
+        const double middle = panel->x, left = -w / 2 + 110 + kPairInset, right = w / 2 - 40;
+        const double pairY = by + 48;
+        auto label = line(*box, tr("MinisterScene_MiniSterDialog_AptitudeAddition"), left, pairY, small);
+        auto value = line(*box, std::to_string(aptitudeAddition(r->Lv, apt.byType[std::size_t(i)])),
+                          middle - kPairInset, pairY, small, 1006, 2);
+        auto pillLabel = line(*box, tr("MinisterScene_MiniSterDialog_DanAddition"), middle + kPairInset, pairY, small);
+        auto pillValue = line(*box, std::to_string(entryOf(r->PillAdd, std::size_t(i))), right, pairY, small, 1006, 2);
+        const double room = middle - 2 * kPairInset - value->width() - left;
+        const double pillRoom = right - pillValue->width() - 2 * kPairInset - middle;
+        const double f = std::min({1.0, room / label->width(), pillRoom / pillLabel->width()});
+        if (f > 0 && f < 1)
+            for (auto* t : {label.get(), pillLabel.get()}) t->xScale *= f, t->yScale *= f;
     }
     const double nameY = y + 60 + blockH * 4 + 10;
     const auto* row = m.get_minister_setting(o.id);

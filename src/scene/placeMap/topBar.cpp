@@ -35,6 +35,7 @@ constexpr Vec2 kHeadCentre{66, 62};
 constexpr double kGradientHeight = 75, kGradientShare = 0.7, kPowerIconScale = 0.7;
 constexpr double kTextX = 132, kRankY = 42, kPowerY = 84, kPowerTextGap = 8, kStripInset = 10;
 constexpr double kVipPlateBelow = 46;
+constexpr double kLightScale = 1.45;  ///< the promotion light's 96-wide sheet about the 120-wide head ring
 constexpr double kAvatarScale = 0.88, kAvatarMaskX = -5, kAvatarMaskY = -10;
 constexpr std::int64_t kAvatarMask = 2;
 constexpr double kButtonX = -5, kButtonAboveBar = 10, kPressScale = 0.98;
@@ -108,6 +109,8 @@ void TopBar::buildHead() {
     imgLightBottom = gameUI::gameUi::mySprite().createSprite({.sprName = "up_lv"});
     if (auto* light = imgLightBottom.get()) {
         headGroup->insert(light->shared_from_this());
+        // The light's ring glows just outside the head's ring, which stands in front of it.
+        light->xScale = light->yScale = kLightScale;
         if (auto* s = dynamic_cast<platform::Sprite*>(light)) s->play();
     }
     auto plate = frame::newImage(Parent(headGroup), kVipPlate);

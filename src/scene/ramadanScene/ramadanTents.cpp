@@ -104,6 +104,20 @@ ListRow dishRow(const Ref<ListBoard>& self, const json::object& e, bool cat) {
     return row;
 }
 
+/// Past the held pages: the view's next dishes are asked for, and a page that comes starts at the list's top, as a
+/// held one does.
+void askNextPage(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view, std::size_t count) {
+    const auto answered = [self, view, count](const json::value&) {
+        if (ram().pages().size() <= count) {
+            toast(text("RamadanTent_Txt_NoMore"));
+            return refresh(self);
+        }
+        ++view->page;
+        showPage(self);
+    };
+    ram().action18723({.showId = view->showId, .isGetMore = true}, {answered, self->owner()});
+}
+
 /// The page of dishes on show, with the next (past the held pages, the next dishes asked for) and the previous.
 ListRow pagingRow(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& view, std::size_t count) {
     ListRow paging{
@@ -117,14 +131,7 @@ ListRow pagingRow(const Ref<ListBoard>& self, const std::shared_ptr<TentView>& v
             ++view->page;
             return showPage(self);
         }
-        ram().action18723({.showId = view->showId, .isGetMore = true}, {[self, view, count](const json::value&) {
-                                                                            if (ram().pages().size() > count)
-                                                                                ++view->page;
-                                                                            else
-                                                                                toast(text("RamadanTent_Txt_NoMore"));
-                                                                            refresh(self);
-                                                                        },
-                                                                        self->owner()});
+        askNextPage(self, view, count);
     };
     paging.onButton2 = [self, view] {
         if (view->page == 0) return;

@@ -23,7 +23,8 @@ using toolkit::ui;
 namespace {
 
 constexpr double kLabelX = 50, kSliderX = 500, kFirstY = 40, kPitch = 70, kLabelSize = 26, kSliderWidth = 220;
-constexpr double kPercent = 100;
+// A volume runs from 0 to 1 in tenths: one press of plus or minus is one tenth, a step that the knob visibly makes.
+constexpr double kSteps = 10;
 
 session::MusicMod& music() { return frame::mod<session::MusicMod>(); }
 session::SettingMod& settings() { return frame::mod<session::SettingMod>(); }
@@ -34,17 +35,18 @@ void addVolume(platform::Group& header, const char* key, const char* label, doub
     (void)text;
     const std::string archiveKey = key;
     // Read first: the slider reports its starting value, which would overwrite the stored one.
-    const double stored = music().getVolume(key).value_or(1) * kPercent;
+    const double stored = music().getVolume(key).value_or(1) * kSteps;
     auto slider = toolkit::common::createMySlider(
         {.minNum = 0,
          .barWidth = kSliderWidth,
          .x = kSliderX,
          .y = y,
-         .maxValue = kPercent,
+         .maxValue = kSteps,
          .updateUi = {[archiveKey](double value, double, toolkit::common::QuantitySlider*) {
-             music().setVolume(archiveKey, value / kPercent);
+             music().setVolume(archiveKey, value / kSteps);
          }}},
         platform::Parent(header));
+    slider->name = archiveKey;
     slider->setCurValue(stored);
 }
 

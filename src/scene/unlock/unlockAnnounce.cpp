@@ -143,6 +143,7 @@ void visitTutorial(const Ref<Group>& scene) {
              .fingerXY = {rtl ? ui().SCREEN_W() - kVisitFingerX : kVisitFingerX, ui().SCREEN_H() - kVisitFingerUp},
              .width = kVisitHole,
              .height = kVisitHole,
+             .label = std::string(ui().langFile("FindScene_Title")),
              .endListener = [] {
                  ui().client().globalGroup().isGuiding = false;
                  startVisits();

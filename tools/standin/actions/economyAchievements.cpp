@@ -1,5 +1,6 @@
 // Achievements: each counts what the role has done in all, and its stages are claimed one after the other.
 
+#include "standin/actions/court.hpp"
 #include "standin/actions/economy.hpp"
 #include "standin/game.hpp"
 #include "standin/tables.hpp"
@@ -28,6 +29,10 @@ std::int64_t progressOf(const Call& call, const Role& role, std::int64_t id) {
             return numberIn(data, "Food");
         case 4:
             return numberIn(data, "Soldier");
+        case 5:
+            return static_cast<std::int64_t>(court::courtOf(call, role).Counsellors.size());
+        case 6:
+            return static_cast<std::int64_t>(court::courtOf(call, role).Beauties.size());
         case 8:
             return economy::doneInAll(call, role, economy::kAffairSettled);
         case 24:
