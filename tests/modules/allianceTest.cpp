@@ -94,14 +94,14 @@ TEST_F(AllianceTest, JoiningWithinADayOfTheLastLeaveShowsTheCooldownAndSendsNoth
     refreshWith(R"({"AllianceData": {"QuitTime": "2027-01-14 16:00:01"}})");
     const auto sent = http.sent.size();
     bool called = false;
-    al().action11603("g2", {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11603("g2", {[&](bool) { called = true; }, Owner::forever()});
     frames(2);
     EXPECT_EQ(http.sent.size(), sent);
     EXPECT_EQ(prompts, std::vector<std::string>{"AllianceScene_AllianceJoin_Text_AllianceNoJoin"});
     EXPECT_FALSE(called);
 
     refreshWith(R"({"AllianceData": {"QuitTime": "2027-01-14 16:00:00"}})");
-    al().action11603("g2", {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11603("g2", {[&](bool) { called = true; }, Owner::forever()});
     EXPECT_EQ(http.sent.size(), sent + 2) << "at the second the cooldown ends the request goes out";
     EXPECT_EQ(lastRequest().at("AllianceGuid").as_string(), "g2");
     answer(R"({"AllianceData": {"AllianceGuid": "g2", "AllianceId": 12, "AlliancePower": 900, "FlagId": 0}})");
@@ -109,21 +109,22 @@ TEST_F(AllianceTest, JoiningWithinADayOfTheLastLeaveShowsTheCooldownAndSendsNoth
     EXPECT_EQ(loginGuid(), "g2") << "the login record follows the join, so that the chat's alliance tab opens";
     EXPECT_EQ(al().getAllianceData().FlagId, 0) << "a join keeps the flag as sent";
 
-    al().action11603("0", {[](const json::value&) {}, Owner::forever()});
+    al().action11603("0", {[](bool) {}, Owner::forever()});
     EXPECT_FALSE(lastRequest().contains("AllianceGuid"));
 }
 
 TEST_F(AllianceTest, FoundingKeepsNoPasswordAndAnAlreadyJoinedAnswerStoresNothing) {
-    json::value got;
+    std::optional<bool> alreadyIn;
     al().action11602({.name = "Jade", .needCheck = 1, .password = "secret7"},
-                     {[&](const json::value& a) { got = a; }, Owner::forever()});
+                     {[&](bool in) { alreadyIn = in; }, Owner::forever()});
     EXPECT_EQ(lastRequest().at("Password").as_string(), "secret7");
     answer(R"({"AlreadyJoin": 1, "AllianceData": {"AllianceGuid": "other"}})");
-    EXPECT_TRUE(got.is_object());
+    EXPECT_EQ(alreadyIn, true);
     EXPECT_EQ(al().getAllianceData().AllianceGuid, "g1");
 
-    al().action11602({.name = "Jade", .password = "secret7"}, {[](const json::value&) {}, Owner::forever()});
+    al().action11602({.name = "Jade", .password = "secret7"}, {[&](bool in) { alreadyIn = in; }, Owner::forever()});
     answer(R"({"AlreadyJoin": 0, "AllianceData": {"AllianceGuid": "g9", "AllianceId": 9, "Position": 4}})");
+    EXPECT_EQ(alreadyIn, false);
     EXPECT_EQ(al().getAllianceData().AllianceGuid, "g9");
     EXPECT_EQ(loginGuid(), "g9");
     EXPECT_EQ(dumpJson(toJson(al().getAllianceData())).find("secret7"), std::string::npos)
@@ -296,6 +297,37 @@ TEST_F(AllianceTest, TheRankingUnderAFlagOrdersByPowerThenLevelThenIdAsNumbers) 
     std::vector<std::string> names;
     for (const auto& a : AllianceMod::getAllianceRankByFlag(ranked, 2)) names.push_back(a.AllianceName);
     EXPECT_EQ(names, (std::vector<std::string>{"Tie, higher level", "Tie, later id", "Tie, first id", "Low"}));
+}
+
+TEST_F(AllianceTest, TheAlliancesToJoinAndTheirDetailsAreReadAsRecordsWhereTheyArrive) {
+    std::vector<alliance::AllianceListing> listed;
+    al().action11617({[&](const std::vector<alliance::AllianceListing>& list) { listed = list; }, Owner::forever()});
+    answer(R"({"AllianceList": [{"AllianceId": "12", "AllianceGuid": 5012, "AllianceName": "Jade", "NeedCheck": "1",
+                                  "AllianceMemberNum": 3, "MemberLimit": "20", "AllianceLeader": "Wen"}, "x"]})");
+    ASSERT_EQ(listed.size(), 1u) << "an entry that is no record is passed over";
+    EXPECT_EQ(listed[0].AllianceId, 12);
+    EXPECT_EQ(listed[0].AllianceGuid, "5012") << "a guid sent as a number goes back as its text";
+    EXPECT_EQ(listed[0].NeedCheck, 1);
+    EXPECT_EQ(listed[0].MemberLimit, 20);
+
+    al().action11618("nobody",
+                     {[&](const std::vector<alliance::AllianceListing>& list) { listed = list; }, Owner::forever()});
+    answer(R"({"AllianceList": {}})");
+    EXPECT_TRUE(listed.empty());
+
+    std::optional<alliance::AllianceDetail> detail;
+    al().action11607(12, {[&](const alliance::AllianceDetail& d) { detail = d; }, Owner::forever()});
+    EXPECT_EQ(lastRequest().at("AllianceId").as_int64(), 12);
+    answer(R"({"AllianceData": {"AllianceName": "Jade", "OutsideNotice": "Welcome"},
+               "MemberList": [{"NickName": "Wen", "Position": "4", "TotalPower": 900}, null]})");
+    ASSERT_TRUE(detail && detail->AllianceData);
+    EXPECT_EQ(detail->AllianceData->OutsideNotice, "Welcome");
+    ASSERT_EQ(detail->MemberList.size(), 1u);
+    EXPECT_EQ(detail->MemberList[0].Position, 4);
+
+    al().action11607(13, {[&](const alliance::AllianceDetail& d) { detail = d; }, Owner::forever()});
+    answer(R"({"AllianceData": "gone", "MemberList": [{"NickName": "Wen"}]})");
+    EXPECT_FALSE(detail->AllianceData) << "without its record the detail shows nothing";
 }
 
 TEST_F(AllianceTest, TheNextClaimablePackSkipsClaimedOnesAndThoseWithASlider) {

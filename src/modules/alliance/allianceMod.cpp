@@ -257,7 +257,7 @@ void AllianceMod::storeJoined(const json::object& d, const json::object& top) {
     r.NewWar = valueAt(top, "NewWar");
 }
 
-void AllianceMod::action11602(const CreateOptions& o, Callback<const json::value&> done) {
+void AllianceMod::action11602(const CreateOptions& o, Callback<bool> done) {
     json::object request{{"Name", o.name},
                          {"FaceBook", o.faceBook},
                          {"InsideNotice", o.insideNotice},
@@ -268,7 +268,8 @@ void AllianceMod::action11602(const CreateOptions& o, Callback<const json::value
     send(11602, std::move(request), [this, done](const json::value& answer) {
         const auto* top = answer.if_object();
         const auto* d = objectAt(answer, "AllianceData");
-        if (top && d && numAt(*top, "AlreadyJoin").value_or(0) == 0) {
+        const bool alreadyIn = top && numAt(*top, "AlreadyJoin").value_or(0) != 0;
+        if (top && d && !alreadyIn) {
             const auto flag = record_.FlagId;
             storeJoined(*d, *top);
             record_.FlagId = flag;
@@ -276,7 +277,7 @@ void AllianceMod::action11602(const CreateOptions& o, Callback<const json::value
             // The password is the server's to keep: the shared record, which the wars copy, never holds it.
             setLoginGuid(record_.AllianceGuid.value_or(""));
         }
-        done(answer);
+        done(alreadyIn);
     });
 }
 
@@ -289,7 +290,7 @@ bool AllianceMod::inJoinCooldown() const {
     return data.getNowTime() < quit + cd;
 }
 
-void AllianceMod::action11603(std::optional<std::string> allianceGuid, Callback<const json::value&> done) {
+void AllianceMod::action11603(std::optional<std::string> allianceGuid, Callback<bool> done) {
     if (inJoinCooldown()) {
         if (const auto& show = session::sessionHooks(client()).promptKey)
             show("AllianceScene_AllianceJoin_Text_AllianceNoJoin");
@@ -306,7 +307,7 @@ void AllianceMod::action11603(std::optional<std::string> allianceGuid, Callback<
             setLoginGuid(record_.AllianceGuid.value_or(""));
             dayReset();
         }
-        done(answer);
+        done(top && top->contains("AllianceData"));
     });
 }
 
@@ -349,8 +350,13 @@ void AllianceMod::action11606(Callback<const json::value&> done) {
     });
 }
 
-void AllianceMod::action11607(std::int64_t allianceId, Callback<const json::value&> done) {
-    send(11607, {{"AllianceId", allianceId}}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11607(std::int64_t allianceId, Callback<const AllianceDetail&> done) {
+    send(11607, {{"AllianceId", allianceId}}, [done](const json::value& a) {
+        AllianceDetail detail;
+        if (objectAt(a, "AllianceData")) detail.AllianceData = fromJson<AllianceListing>(*fieldAt(a, "AllianceData"));
+        detail.MemberList = fields::objectsOf<ListedMember>(fieldAt(a, "MemberList"));
+        done(detail);
+    });
 }
 
 void AllianceMod::action11608(std::optional<bool> open, Callback<const json::value&> done) {
@@ -448,11 +454,13 @@ void AllianceMod::action11614(Callback<const json::value&> done) {
     });
 }
 
-void AllianceMod::action11617(Callback<const json::value&> done) {
-    send(11617, {}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11617(Callback<const std::vector<AllianceListing>&> done) {
+    send(11617, {},
+         [done](const json::value& a) { done(fields::objectsOf<AllianceListing>(fieldAt(a, "AllianceList"))); });
 }
-void AllianceMod::action11618(const std::string& allianceGuid, Callback<const json::value&> done) {
-    send(11618, {{"AllianceGuid", allianceGuid}}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11618(const std::string& allianceGuid, Callback<const std::vector<AllianceListing>&> done) {
+    send(11618, {{"AllianceGuid", allianceGuid}},
+         [done](const json::value& a) { done(fields::objectsOf<AllianceListing>(fieldAt(a, "AllianceList"))); });
 }
 void AllianceMod::action11629(Callback<const std::vector<RankedAlliance>&> done) {
     send(11629, {},

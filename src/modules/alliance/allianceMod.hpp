@@ -73,12 +73,14 @@ public:
     bool judgeAllianceRedPoint() const;
 
     // Membership and management.
-    void action11602(const CreateOptions& options, Callback<const json::value&> done);
-    void action11603(std::optional<std::string> allianceGuid, Callback<const json::value&> done);
+    /// Founds an alliance; `done` gets whether the player was in one already, in which case nothing is stored.
+    void action11602(const CreateOptions& options, Callback<bool> done);
+    /// Joins or applies to an alliance; `done` gets whether the answer carried the alliance, that is, it was joined.
+    void action11603(std::optional<std::string> allianceGuid, Callback<bool> done);
     void action11604(const std::string& newName, Callback<const json::value&> done);
     void action11605(const NoticeOptions& options, Callback<const json::value&> done);
     void action11606(Callback<const json::value&> done);
-    void action11607(std::int64_t allianceId, Callback<const json::value&> done);
+    void action11607(std::int64_t allianceId, Callback<const AllianceDetail&> done);
     void action11608(std::optional<bool> open, Callback<const json::value&> done);
     void action11609(std::int64_t checkId, std::int64_t isAgree, Callback<const json::value&> done,
                      Callback<> errorDone);
@@ -87,8 +89,9 @@ public:
     void action11612(const std::string& allianceGuid, Callback<const json::value&> done);
     void action11613(const std::string& password, Callback<const json::value&> done);
     void action11614(Callback<const json::value&> done);
-    void action11617(Callback<const json::value&> done);
-    void action11618(const std::string& allianceGuid, Callback<const json::value&> done);
+    /// The alliances to join, and those that a search by guid or name finds.
+    void action11617(Callback<const std::vector<AllianceListing>&> done);
+    void action11618(const std::string& allianceGuid, Callback<const std::vector<AllianceListing>&> done);
     /// The server's alliances, ranked by the server.
     void action11629(Callback<const std::vector<RankedAlliance>&> done);
     void action11626(std::int64_t transferRid, const std::string& password, Callback<> done);
