@@ -132,26 +132,25 @@ TEST_F(AllianceTest, FoundingKeepsNoPasswordAndAnAlreadyJoinedAnswerStoresNothin
 }
 
 TEST_F(AllianceTest, LeavingAndDissolvingClearTheIdsAndTheLoginRecord) {
-    al().action11612("g1", {[](const json::value&) {}, Owner::forever()});
+    al().action11612("g1", {[] {}, Owner::forever()});
     answer("{}");
     EXPECT_FALSE(al().getAllianceData().inAlliance());
     EXPECT_EQ(loginGuid(), "");
     EXPECT_FALSE(al().getAllianceData().QuitTime) << "leaving leaves the quit time to the next refresh";
 
     start(kAllianceRecord);
-    al().action11613("pw", {[](const json::value&) {}, Owner::forever()});
+    al().action11613("pw", {[] {}, Owner::forever()});
     answer("{}");
     EXPECT_EQ(al().getAllianceData().QuitTime, "2027-01-15 16:00:00") << "the server's zone, not the phone's";
     EXPECT_EQ(loginGuid(), "");
 }
 
 TEST_F(AllianceTest, AFailedAnswerToAnApplicationStillDropsItAndCallsTheErrorCallback) {
-    al().action11606({[](const json::value&) {}, Owner::forever()});
+    al().action11606({[] {}, Owner::forever()});
     answer(R"({"ApplyMember": [{"Rid": 5}, {"Rid": 6}, {"Rid": 5}]})");
     EXPECT_EQ(al().getAllianceData().ApplyNum, 3);
     bool failed = false, done = false;
-    al().action11609(5, 1, {[&](const json::value&) { done = true; }, Owner::forever()},
-                     {[&] { failed = true; }, Owner::forever()});
+    al().action11609(5, 1, {[&] { done = true; }, Owner::forever()}, {[&] { failed = true; }, Owner::forever()});
     refuse();
     EXPECT_TRUE(failed);
     EXPECT_FALSE(done);
@@ -162,7 +161,7 @@ TEST_F(AllianceTest, AFailedAnswerToAnApplicationStillDropsItAndCallsTheErrorCal
 
 TEST_F(AllianceTest, ExpellingRenumbersAndATransferMovesTheOldLeaderDown) {
     refreshWith(R"({"AllianceData": {"AllianceMemberNum": 3}})");
-    al().action11614({[](const json::value&) {}, Owner::forever()});
+    al().action11614({[] {}, Owner::forever()});
     answer(R"({"MemberList": [{"RoleId": 1, "Position": 4}, {"RoleId": 2, "Position": 3}, {"RoleId": 3, "Position": 1}],
                "NoticeChangePrice": 100})");
     al().action11626(3, "pw", {[] {}, Owner::forever()});
@@ -170,7 +169,7 @@ TEST_F(AllianceTest, ExpellingRenumbersAndATransferMovesTheOldLeaderDown) {
     std::vector<std::int64_t> positions;
     for (const auto& m : al().getAllianceMember()) positions.push_back(m.Position);
     EXPECT_EQ(positions, (std::vector<std::int64_t>{3, 3, 4}));
-    al().action11611(2, 0, {[](const json::value&) {}, Owner::forever()});
+    al().action11611(2, 0, {[] {}, Owner::forever()});
     answer("{}");
     ASSERT_EQ(al().getAllianceMember().size(), 2u);
     EXPECT_EQ(al().getAllianceMember()[1].RoleId, 3);
@@ -181,7 +180,7 @@ TEST_F(AllianceTest, ExpellingRenumbersAndATransferMovesTheOldLeaderDown) {
 TEST_F(AllianceTest, TheApprovalSwitchSendsZeroOnlyWhenOpened) {
     for (const auto& [open, sent] : {std::pair{std::optional<bool>(true), 0}, std::pair{std::optional<bool>(false), 1},
                                      std::pair{std::optional<bool>(), 1}}) {
-        al().action11608(open, {[](const json::value&) {}, Owner::forever()});
+        al().action11608(open, {[] {}, Owner::forever()});
         EXPECT_EQ(lastRequest().at("NeedCheck").to_number<int>(), sent);
         answer("{}");
         EXPECT_EQ(al().getAllianceData().NeedCheck, sent);
@@ -190,7 +189,7 @@ TEST_F(AllianceTest, TheApprovalSwitchSendsZeroOnlyWhenOpened) {
 
 TEST_F(AllianceTest, VoyagesFillNineRoutesAndSortByTheirState) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 2}})");
-    al().action11619({[](const json::value&) {}, Owner::forever()});
+    al().action11619({[] {}, Owner::forever()});
     // Level 3: PointNum 3, TargetTradeValue 2,400,000,000; level 2 is under way, level 1 has no voyage.
     answer(R"({"TradeData": [{"TradeLv": 3, "TradeId": 30, "Point": 0, "TradeValue": 2400000000},
                              {"TradeLv": 2, "TradeId": 20, "Point": 0, "TradeValue": 5}]})");
@@ -210,21 +209,21 @@ TEST_F(AllianceTest, VoyagesFillNineRoutesAndSortByTheirState) {
 
 TEST_F(AllianceTest, ARefreshMarksOnlyTheRoutesWhosePointsFilledSinceTheLastAnswer) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 3}})");
-    al().action11619({[](const json::value&) {}, Owner::forever()});
+    al().action11619({[] {}, Owner::forever()});
     answer(R"({"TradeData": [{"TradeLv": 4, "TradeId": 1, "Point": 3}]})");
-    al().action11619({[](const json::value&) {}, Owner::forever()}, true);
+    al().action11619({[] {}, Owner::forever()}, true);
     answer(R"({"TradeData": [{"TradeLv": 4, "TradeId": 1, "Point": 4}], "Awards": []})");
     EXPECT_TRUE(al().getFastTrade().contains(4));
-    al().action11619({[](const json::value&) {}, Owner::forever()}, true);
+    al().action11619({[] {}, Owner::forever()}, true);
     answer(R"({"TradeData": [{"TradeLv": 4, "TradeId": 1, "Point": 4}]})");
     EXPECT_TRUE(al().getFastTrade().empty()) << "the route was full already";
 }
 
 TEST_F(AllianceTest, OpeningAVoyageWritesItsTimeInTheServersZoneAndEmptiesTheBoats) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 1}})");
-    al().action11619({[](const json::value&) {}, Owner::forever()});
+    al().action11619({[] {}, Owner::forever()});
     answer(R"({"TradeData": []})");
-    al().action11620(1, 0, {[](const json::value&) {}, Owner::forever()});
+    al().action11620(1, 0, {[] {}, Owner::forever()});
     answer(R"({"TradeId": 77, "AllianceFortune": 300})");
     const auto& route = al().getRouteData()[0];
     EXPECT_EQ(route.TradeId, 77);
@@ -247,7 +246,7 @@ TEST_F(AllianceTest, ExchangeOffersCountTodaysBuysAndPreviewTheNextLevel) {
 
 TEST_F(AllianceTest, TheLevelUpFlagIsRaisedByAHigherLevelAndClearedByALogin) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 2, "ContributionNum": 40}})");
-    al().action11615(3, {[](const json::value&) {}, Owner::forever()});
+    al().action11615(3, {[] {}, Owner::forever()});
     answer(R"({"AllianceLv": 3, "AllianceFortune": 900})");
     EXPECT_EQ(al().getIsUpgradeLv(), 1);
     EXPECT_EQ(al().getAllianceData().AllianceLv, 3);
@@ -352,7 +351,7 @@ TEST_F(AllianceTest, AHintOfANoticeAnswerIsShownWithItsOwnPositionAndStopsTheCal
     client->events().addEventListener<AllianceTipEvent>(
         AllianceMod::kHintEvent, [&](AllianceTipEvent& e) { hints.push_back(e); }, life.owner());
     bool called = false;
-    al().action11605({.insideNotice = "hello"}, {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11605({.insideNotice = "hello"}, {[&](bool) { called = true; }, Owner::forever()});
     answer(R"({"HintData": {"Type": 1, "Position": 3}})");
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].Type, 1);
@@ -362,11 +361,18 @@ TEST_F(AllianceTest, AHintOfANoticeAnswerIsShownWithItsOwnPositionAndStopsTheCal
     EXPECT_EQ(al().positionName(3), rows[2].PositionName);
     EXPECT_NE(al().positionName(3), rows[0].PositionName);
 
-    al().action11605({}, {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11605({}, {[&](bool) { called = true; }, Owner::forever()});
     answer(R"({"HintData": {"Type": 5, "AllianceLv": 4}, "NoticeChangeFreeTimes": 2})");
     EXPECT_TRUE(called) << "a level-up hint lets the answer go on";
     EXPECT_EQ(al().getAllianceData().AllianceLv, 4);
     EXPECT_EQ(al().getNoticeChangeFreeTimes(), 2);
+
+    std::vector<bool> popups;
+    for (const char* popup : {"", R"(, "IsNeedPopup": 1)", R"(, "IsNeedPopup": 0)", R"(, "IsNeedPopup": false)"}) {
+        al().action11605({}, {[&](bool needPopup) { popups.push_back(needPopup); }, Owner::forever()});
+        answer(std::string(R"({"NoticeChangeFreeTimes": 1)") + popup + "}");
+    }
+    EXPECT_EQ(popups, (std::vector<bool>{false, true, true, false})) << "only an absent or false IsNeedPopup asks none";
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
         int answers = 0;
         alliance().action11603(guid, {[&](bool) { ++answers; }, clockHold.owner()});
         passUntil([&] { return answers == 1; });
-        alliance().action11615(kDonation, {[&](const json::value&) { ++answers; }, clockHold.owner()});
+        alliance().action11615(kDonation, {[&] { ++answers; }, clockHold.owner()});
         passUntil([&] { return answers == 2; });
         settle();
     }
