@@ -94,14 +94,14 @@ TEST_F(AllianceTest, JoiningWithinADayOfTheLastLeaveShowsTheCooldownAndSendsNoth
     refreshWith(R"({"AllianceData": {"QuitTime": "2027-01-14 16:00:01"}})");
     const auto sent = http.sent.size();
     bool called = false;
-    al().action11603("g2", {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11603("g2", {[&](bool) { called = true; }, Owner::forever()});
     frames(2);
     EXPECT_EQ(http.sent.size(), sent);
     EXPECT_EQ(prompts, std::vector<std::string>{"AllianceScene_AllianceJoin_Text_AllianceNoJoin"});
     EXPECT_FALSE(called);
 
     refreshWith(R"({"AllianceData": {"QuitTime": "2027-01-14 16:00:00"}})");
-    al().action11603("g2", {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11603("g2", {[&](bool) { called = true; }, Owner::forever()});
     EXPECT_EQ(http.sent.size(), sent + 2) << "at the second the cooldown ends the request goes out";
     EXPECT_EQ(lastRequest().at("AllianceGuid").as_string(), "g2");
     answer(R"({"AllianceData": {"AllianceGuid": "g2", "AllianceId": 12, "AlliancePower": 900, "FlagId": 0}})");
@@ -109,21 +109,22 @@ TEST_F(AllianceTest, JoiningWithinADayOfTheLastLeaveShowsTheCooldownAndSendsNoth
     EXPECT_EQ(loginGuid(), "g2") << "the login record follows the join, so that the chat's alliance tab opens";
     EXPECT_EQ(al().getAllianceData().FlagId, 0) << "a join keeps the flag as sent";
 
-    al().action11603("0", {[](const json::value&) {}, Owner::forever()});
+    al().action11603("0", {[](bool) {}, Owner::forever()});
     EXPECT_FALSE(lastRequest().contains("AllianceGuid"));
 }
 
 TEST_F(AllianceTest, FoundingKeepsNoPasswordAndAnAlreadyJoinedAnswerStoresNothing) {
-    json::value got;
+    std::optional<bool> alreadyIn;
     al().action11602({.name = "Jade", .needCheck = 1, .password = "secret7"},
-                     {[&](const json::value& a) { got = a; }, Owner::forever()});
+                     {[&](bool in) { alreadyIn = in; }, Owner::forever()});
     EXPECT_EQ(lastRequest().at("Password").as_string(), "secret7");
     answer(R"({"AlreadyJoin": 1, "AllianceData": {"AllianceGuid": "other"}})");
-    EXPECT_TRUE(got.is_object());
+    EXPECT_EQ(alreadyIn, true);
     EXPECT_EQ(al().getAllianceData().AllianceGuid, "g1");
 
-    al().action11602({.name = "Jade", .password = "secret7"}, {[](const json::value&) {}, Owner::forever()});
+    al().action11602({.name = "Jade", .password = "secret7"}, {[&](bool in) { alreadyIn = in; }, Owner::forever()});
     answer(R"({"AlreadyJoin": 0, "AllianceData": {"AllianceGuid": "g9", "AllianceId": 9, "Position": 4}})");
+    EXPECT_EQ(alreadyIn, false);
     EXPECT_EQ(al().getAllianceData().AllianceGuid, "g9");
     EXPECT_EQ(loginGuid(), "g9");
     EXPECT_EQ(dumpJson(toJson(al().getAllianceData())).find("secret7"), std::string::npos)
@@ -131,26 +132,25 @@ TEST_F(AllianceTest, FoundingKeepsNoPasswordAndAnAlreadyJoinedAnswerStoresNothin
 }
 
 TEST_F(AllianceTest, LeavingAndDissolvingClearTheIdsAndTheLoginRecord) {
-    al().action11612("g1", {[](const json::value&) {}, Owner::forever()});
+    al().action11612("g1", {[] {}, Owner::forever()});
     answer("{}");
     EXPECT_FALSE(al().getAllianceData().inAlliance());
     EXPECT_EQ(loginGuid(), "");
     EXPECT_FALSE(al().getAllianceData().QuitTime) << "leaving leaves the quit time to the next refresh";
 
     start(kAllianceRecord);
-    al().action11613("pw", {[](const json::value&) {}, Owner::forever()});
+    al().action11613("pw", {[] {}, Owner::forever()});
     answer("{}");
     EXPECT_EQ(al().getAllianceData().QuitTime, "2027-01-15 16:00:00") << "the server's zone, not the phone's";
     EXPECT_EQ(loginGuid(), "");
 }
 
 TEST_F(AllianceTest, AFailedAnswerToAnApplicationStillDropsItAndCallsTheErrorCallback) {
-    al().action11606({[](const json::value&) {}, Owner::forever()});
+    al().action11606({[] {}, Owner::forever()});
     answer(R"({"ApplyMember": [{"Rid": 5}, {"Rid": 6}, {"Rid": 5}]})");
     EXPECT_EQ(al().getAllianceData().ApplyNum, 3);
     bool failed = false, done = false;
-    al().action11609(5, 1, {[&](const json::value&) { done = true; }, Owner::forever()},
-                     {[&] { failed = true; }, Owner::forever()});
+    al().action11609(5, 1, {[&] { done = true; }, Owner::forever()}, {[&] { failed = true; }, Owner::forever()});
     refuse();
     EXPECT_TRUE(failed);
     EXPECT_FALSE(done);
@@ -161,7 +161,7 @@ TEST_F(AllianceTest, AFailedAnswerToAnApplicationStillDropsItAndCallsTheErrorCal
 
 TEST_F(AllianceTest, ExpellingRenumbersAndATransferMovesTheOldLeaderDown) {
     refreshWith(R"({"AllianceData": {"AllianceMemberNum": 3}})");
-    al().action11614({[](const json::value&) {}, Owner::forever()});
+    al().action11614({[] {}, Owner::forever()});
     answer(R"({"MemberList": [{"RoleId": 1, "Position": 4}, {"RoleId": 2, "Position": 3}, {"RoleId": 3, "Position": 1}],
                "NoticeChangePrice": 100})");
     al().action11626(3, "pw", {[] {}, Owner::forever()});
@@ -169,7 +169,7 @@ TEST_F(AllianceTest, ExpellingRenumbersAndATransferMovesTheOldLeaderDown) {
     std::vector<std::int64_t> positions;
     for (const auto& m : al().getAllianceMember()) positions.push_back(m.Position);
     EXPECT_EQ(positions, (std::vector<std::int64_t>{3, 3, 4}));
-    al().action11611(2, 0, {[](const json::value&) {}, Owner::forever()});
+    al().action11611(2, 0, {[] {}, Owner::forever()});
     answer("{}");
     ASSERT_EQ(al().getAllianceMember().size(), 2u);
     EXPECT_EQ(al().getAllianceMember()[1].RoleId, 3);
@@ -180,7 +180,7 @@ TEST_F(AllianceTest, ExpellingRenumbersAndATransferMovesTheOldLeaderDown) {
 TEST_F(AllianceTest, TheApprovalSwitchSendsZeroOnlyWhenOpened) {
     for (const auto& [open, sent] : {std::pair{std::optional<bool>(true), 0}, std::pair{std::optional<bool>(false), 1},
                                      std::pair{std::optional<bool>(), 1}}) {
-        al().action11608(open, {[](const json::value&) {}, Owner::forever()});
+        al().action11608(open, {[] {}, Owner::forever()});
         EXPECT_EQ(lastRequest().at("NeedCheck").to_number<int>(), sent);
         answer("{}");
         EXPECT_EQ(al().getAllianceData().NeedCheck, sent);
@@ -189,7 +189,7 @@ TEST_F(AllianceTest, TheApprovalSwitchSendsZeroOnlyWhenOpened) {
 
 TEST_F(AllianceTest, VoyagesFillNineRoutesAndSortByTheirState) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 2}})");
-    al().action11619({[](const json::value&) {}, Owner::forever()});
+    al().action11619({[] {}, Owner::forever()});
     // Level 3: PointNum 3, TargetTradeValue 2,400,000,000; level 2 is under way, level 1 has no voyage.
     answer(R"({"TradeData": [{"TradeLv": 3, "TradeId": 30, "Point": 0, "TradeValue": 2400000000},
                              {"TradeLv": 2, "TradeId": 20, "Point": 0, "TradeValue": 5}]})");
@@ -209,21 +209,21 @@ TEST_F(AllianceTest, VoyagesFillNineRoutesAndSortByTheirState) {
 
 TEST_F(AllianceTest, ARefreshMarksOnlyTheRoutesWhosePointsFilledSinceTheLastAnswer) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 3}})");
-    al().action11619({[](const json::value&) {}, Owner::forever()});
+    al().action11619({[] {}, Owner::forever()});
     answer(R"({"TradeData": [{"TradeLv": 4, "TradeId": 1, "Point": 3}]})");
-    al().action11619({[](const json::value&) {}, Owner::forever()}, true);
+    al().action11619({[] {}, Owner::forever()}, true);
     answer(R"({"TradeData": [{"TradeLv": 4, "TradeId": 1, "Point": 4}], "Awards": []})");
     EXPECT_TRUE(al().getFastTrade().contains(4));
-    al().action11619({[](const json::value&) {}, Owner::forever()}, true);
+    al().action11619({[] {}, Owner::forever()}, true);
     answer(R"({"TradeData": [{"TradeLv": 4, "TradeId": 1, "Point": 4}]})");
     EXPECT_TRUE(al().getFastTrade().empty()) << "the route was full already";
 }
 
 TEST_F(AllianceTest, OpeningAVoyageWritesItsTimeInTheServersZoneAndEmptiesTheBoats) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 1}})");
-    al().action11619({[](const json::value&) {}, Owner::forever()});
+    al().action11619({[] {}, Owner::forever()});
     answer(R"({"TradeData": []})");
-    al().action11620(1, 0, {[](const json::value&) {}, Owner::forever()});
+    al().action11620(1, 0, {[] {}, Owner::forever()});
     answer(R"({"TradeId": 77, "AllianceFortune": 300})");
     const auto& route = al().getRouteData()[0];
     EXPECT_EQ(route.TradeId, 77);
@@ -246,7 +246,7 @@ TEST_F(AllianceTest, ExchangeOffersCountTodaysBuysAndPreviewTheNextLevel) {
 
 TEST_F(AllianceTest, TheLevelUpFlagIsRaisedByAHigherLevelAndClearedByALogin) {
     refreshWith(R"({"AllianceData": {"AllianceLv": 2, "ContributionNum": 40}})");
-    al().action11615(3, {[](const json::value&) {}, Owner::forever()});
+    al().action11615(3, {[] {}, Owner::forever()});
     answer(R"({"AllianceLv": 3, "AllianceFortune": 900})");
     EXPECT_EQ(al().getIsUpgradeLv(), 1);
     EXPECT_EQ(al().getAllianceData().AllianceLv, 3);
@@ -298,6 +298,37 @@ TEST_F(AllianceTest, TheRankingUnderAFlagOrdersByPowerThenLevelThenIdAsNumbers) 
     EXPECT_EQ(names, (std::vector<std::string>{"Tie, higher level", "Tie, later id", "Tie, first id", "Low"}));
 }
 
+TEST_F(AllianceTest, TheAlliancesToJoinAndTheirDetailsAreReadAsRecordsWhereTheyArrive) {
+    std::vector<alliance::AllianceListing> listed;
+    al().action11617({[&](const std::vector<alliance::AllianceListing>& list) { listed = list; }, Owner::forever()});
+    answer(R"({"AllianceList": [{"AllianceId": "12", "AllianceGuid": 5012, "AllianceName": "Jade", "NeedCheck": "1",
+                                  "AllianceMemberNum": 3, "MemberLimit": "20", "AllianceLeader": "Wen"}, "x"]})");
+    ASSERT_EQ(listed.size(), 1u) << "an entry that is no record is passed over";
+    EXPECT_EQ(listed[0].AllianceId, 12);
+    EXPECT_EQ(listed[0].AllianceGuid, "5012") << "a guid sent as a number goes back as its text";
+    EXPECT_EQ(listed[0].NeedCheck, 1);
+    EXPECT_EQ(listed[0].MemberLimit, 20);
+
+    al().action11618("nobody",
+                     {[&](const std::vector<alliance::AllianceListing>& list) { listed = list; }, Owner::forever()});
+    answer(R"({"AllianceList": {}})");
+    EXPECT_TRUE(listed.empty());
+
+    std::optional<alliance::AllianceDetail> detail;
+    al().action11607(12, {[&](const alliance::AllianceDetail& d) { detail = d; }, Owner::forever()});
+    EXPECT_EQ(lastRequest().at("AllianceId").as_int64(), 12);
+    answer(R"({"AllianceData": {"AllianceName": "Jade", "OutsideNotice": "Welcome"},
+               "MemberList": [{"NickName": "Wen", "Position": "4", "TotalPower": 900}, null]})");
+    ASSERT_TRUE(detail && detail->AllianceData);
+    EXPECT_EQ(detail->AllianceData->OutsideNotice, "Welcome");
+    ASSERT_EQ(detail->MemberList.size(), 1u);
+    EXPECT_EQ(detail->MemberList[0].Position, 4);
+
+    al().action11607(13, {[&](const alliance::AllianceDetail& d) { detail = d; }, Owner::forever()});
+    answer(R"({"AllianceData": "gone", "MemberList": [{"NickName": "Wen"}]})");
+    EXPECT_FALSE(detail->AllianceData) << "without its record the detail shows nothing";
+}
+
 TEST_F(AllianceTest, TheNextClaimablePackSkipsClaimedOnesAndThoseWithASlider) {
     al().setPackCfg(std::vector<alliance::ClaimPack>{{.GiftId = 1, .Status = "NORMAL"},
                                                      {.GiftId = 2, .Status = "CLAIMED"},
@@ -320,7 +351,7 @@ TEST_F(AllianceTest, AHintOfANoticeAnswerIsShownWithItsOwnPositionAndStopsTheCal
     client->events().addEventListener<AllianceTipEvent>(
         AllianceMod::kHintEvent, [&](AllianceTipEvent& e) { hints.push_back(e); }, life.owner());
     bool called = false;
-    al().action11605({.insideNotice = "hello"}, {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11605({.insideNotice = "hello"}, {[&](bool) { called = true; }, Owner::forever()});
     answer(R"({"HintData": {"Type": 1, "Position": 3}})");
     ASSERT_EQ(hints.size(), 1u);
     EXPECT_EQ(hints[0].Type, 1);
@@ -330,11 +361,18 @@ TEST_F(AllianceTest, AHintOfANoticeAnswerIsShownWithItsOwnPositionAndStopsTheCal
     EXPECT_EQ(al().positionName(3), rows[2].PositionName);
     EXPECT_NE(al().positionName(3), rows[0].PositionName);
 
-    al().action11605({}, {[&](const json::value&) { called = true; }, Owner::forever()});
+    al().action11605({}, {[&](bool) { called = true; }, Owner::forever()});
     answer(R"({"HintData": {"Type": 5, "AllianceLv": 4}, "NoticeChangeFreeTimes": 2})");
     EXPECT_TRUE(called) << "a level-up hint lets the answer go on";
     EXPECT_EQ(al().getAllianceData().AllianceLv, 4);
     EXPECT_EQ(al().getNoticeChangeFreeTimes(), 2);
+
+    std::vector<bool> popups;
+    for (const char* popup : {"", R"(, "IsNeedPopup": 1)", R"(, "IsNeedPopup": 0)", R"(, "IsNeedPopup": false)"}) {
+        al().action11605({}, {[&](bool needPopup) { popups.push_back(needPopup); }, Owner::forever()});
+        answer(std::string(R"({"NoticeChangeFreeTimes": 1)") + popup + "}");
+    }
+    EXPECT_EQ(popups, (std::vector<bool>{false, true, true, false})) << "only an absent or false IsNeedPopup asks none";
 }
 
 }  // namespace

@@ -373,6 +373,26 @@ TEST_F(CrossWarTest, FeastSeatsPagesAndJoinStatus) {
     EXPECT_TRUE(war().getIsAldOpen());
 }
 
+TEST_F(CrossWarTest, TheOwnRoleIsFoundWhetherItsIdIsSentAsANumberOrAText) {
+    for (const char* own : {"7", "\"7\""}) {
+        SCOPED_TRACE(own);
+        war().action18431(1, 1, {[] {}, Owner::forever()});
+        answer(std::string(R"({"MemberList": [{"Rid": "9", "Name": "B"}, {"Name": "Nobody"}, {"Rid": )") + own +
+               R"(, "Name": "Me"}]})");
+        EXPECT_EQ(war().getData().tDispatch.tTroop.tMember.at(0).name, "Me");
+
+        war().action18420({[] {}, Owner::forever()});
+        answer(std::string(R"({"WinnerList": [{"PlayerId": 9}, {"PlayerId": )") + own + "}]}");
+        EXPECT_EQ(war().getCheerWinnerStatus(), "NOT_CLAIMED");
+        EXPECT_EQ(war().getCheerData()->WinnerList->at(0).PlayerId, 7);
+
+        const auto guest = fromJsonText<crossWar::FeastGuest>(std::string(R"({"Rid": )") + own + "}");
+        EXPECT_TRUE(war().getIsMine(guest));
+    }
+    EXPECT_FALSE(war().getIsMine(crossWar::FeastGuest{})) << "an empty seat is nobody's";
+    EXPECT_FALSE(war().getIsMine(fromJsonText<crossWar::FeastGuest>(R"({"Rid": "70"})")));
+}
+
 TEST_F(CrossWarTest, ARefusedSwapLeavesTheLineUpAsShown) {
     war().action18431(1, 1, {[] {}, Owner::forever()});
     answer(R"({"TroopIndex": 1, "Addition": 10, "Attack": 150, "Defend": 200, "MemberList": [

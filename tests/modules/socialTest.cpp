@@ -235,6 +235,23 @@ TEST_F(SocialTest, ARecentContactStandsAfterTheTeamEntries) {
     EXPECT_TRUE(entry.unread);
 }
 
+TEST_F(SocialTest, ALineOfTheOpenPartnerIsReadWhetherTheirIdCameAsANumberOrAText) {
+    start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
+    const social::ChatMsg fromNine{.Rid = 9, .Text = std::string("hey"), .ext = json::object{{"Type", 1}}};
+    const social::ChatMsg fromNinety{.Rid = 90, .Text = std::string("hey"), .ext = json::object{{"Type", 1}}};
+    for (const char* roleId : {"9", "\"9\""}) {
+        SCOPED_TRACE(roleId);
+        friends().action18122("9", 0, {});
+        answer(std::string(R"({"ChatList": [], "ChatRoleData": {"Nickname": "Wen", "RoleId": )") + roleId + "}}");
+        EXPECT_TRUE(friends().getPlayer().isRole(9));
+        EXPECT_FALSE(friends().setRecentMsg(fromNine, true).first.unread);
+        EXPECT_TRUE(friends().setRecentMsg(fromNinety, true).first.unread);
+    }
+    friends().resetPalyer();
+    EXPECT_TRUE(friends().setRecentMsg(fromNine, true).first.unread) << "no partner open";
+    EXPECT_FALSE(social::Partner{.rid = social::kCustomerServiceRid}.isRole(0));
+}
+
 TEST_F(SocialTest, ThePlayerCardCacheAnswersRepeatsAndIsEmptiedByALogin) {
     start(R"({"RoleData": {"Lv": 5}, "RoleBase": {"Rid": 1}})");
     auto& ranking = mod<RankingMod>();

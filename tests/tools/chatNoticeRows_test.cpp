@@ -46,17 +46,9 @@ protected:
     std::string guidOf(std::int64_t id) {
         std::string guid;
         bool answered = false;
-        alliance().action11617({[&](const json::value& answer) {
-                                    std::function<void(const json::value&)> find = [&](const json::value& v) {
-                                        if (const auto* o = v.if_object()) {
-                                            if (fields::num(*o, "AllianceId") == id)
-                                                guid = fields::textOf(*o, "AllianceGuid");
-                                            for (const auto& kv : *o) find(kv.value());
-                                        } else if (const auto* a = v.if_array()) {
-                                            for (const auto& e : *a) find(e);
-                                        }
-                                    };
-                                    find(answer);
+        alliance().action11617({[&](const std::vector<modules::alliance::AllianceListing>& list) {
+                                    for (const auto& a : list)
+                                        if (a.AllianceId == id) guid = a.AllianceGuid;
                                     answered = true;
                                 },
                                 clockHold.owner()});
@@ -69,9 +61,9 @@ protected:
         const auto guid = guidOf(kOpenAlliance);
         ASSERT_FALSE(guid.empty());
         int answers = 0;
-        alliance().action11603(guid, {[&](const json::value&) { ++answers; }, clockHold.owner()});
+        alliance().action11603(guid, {[&](bool) { ++answers; }, clockHold.owner()});
         passUntil([&] { return answers == 1; });
-        alliance().action11615(kDonation, {[&](const json::value&) { ++answers; }, clockHold.owner()});
+        alliance().action11615(kDonation, {[&] { ++answers; }, clockHold.owner()});
         passUntil([&] { return answers == 2; });
         settle();
     }

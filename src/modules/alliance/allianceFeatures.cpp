@@ -153,7 +153,7 @@ void AllianceMod::resetFastTrade(std::optional<std::int64_t> tradeLv, const json
     }
 }
 
-void AllianceMod::action11619(Callback<const json::value&> done, bool isRefresh) {
+void AllianceMod::action11619(Callback<> done, bool isRefresh) {
     send(11619, guidRequest(), [this, done, isRefresh](const json::value& answer) {
         if (const auto* v = fieldAt(answer, "TradeLevels")) record_.TradeLevels = *v;
         if (auto n = numAt(answer, "ContributionNum")) record_.ContributionNum = n;
@@ -168,11 +168,11 @@ void AllianceMod::action11619(Callback<const json::value&> done, bool isRefresh)
         if (const auto* awards = fieldAt(answer, "Awards");
             awards && awards->is_array() && !awards->get_array().empty())
             gainAwards_ = awards->get_array();
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11620(std::int64_t tradeLv, std::int64_t useGold, Callback<const json::value&> done) {
+void AllianceMod::action11620(std::int64_t tradeLv, std::int64_t useGold, Callback<> done) {
     auto request = guidRequest();
     request["TradeLv"] = tradeLv;
     request["UseGold"] = useGold;
@@ -193,22 +193,22 @@ void AllianceMod::action11620(std::int64_t tradeLv, std::int64_t useGold, Callba
                            .TradeJoinData = json::array()};
         }
         boats_ = {};
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11621(std::int64_t tradeId, Callback<const json::value&> done) {
+void AllianceMod::action11621(std::int64_t tradeId, Callback<> done) {
     auto request = guidRequest();
     request["TradeId"] = tradeId;
     send(11621, std::move(request), [this, done](const json::value& answer) {
         const auto* list = fieldAt(answer, "TradeJoinData");
         setBoatData(list ? *list : json::array());
-        done(answer);
+        done();
     });
 }
 
 void AllianceMod::action11622(std::int64_t tradeId, std::int64_t counsellorId, std::int64_t useItem,
-                              std::int64_t tradeLv, Callback<const json::value&> done) {
+                              std::int64_t tradeLv, Callback<> done) {
     auto request = guidRequest();
     request["TradeId"] = tradeId;
     request["CounsellorId"] = counsellorId;
@@ -245,14 +245,14 @@ void AllianceMod::action11622(std::int64_t tradeId, std::int64_t counsellorId, s
             own.CounsellorJoin[key] = power;
             own.CounsellorList.emplace_back(counsellorId, power);
         }
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11623(std::int64_t tradeId, Callback<const json::value&> done) {
+void AllianceMod::action11623(std::int64_t tradeId, Callback<> done) {
     auto request = guidRequest();
     request["TradeId"] = tradeId;
-    send(11623, std::move(request), [done](const json::value& a) { done(a); });
+    send(11623, std::move(request), [done](const json::value&) { done(); });
 }
 
 // The store and the claim packs.
@@ -312,14 +312,15 @@ void AllianceMod::action11648(Callback<> done) {
     });
 }
 
-void AllianceMod::action11647(std::int64_t packageId, Callback<const json::value&> done) {
+void AllianceMod::action11647(std::int64_t packageId, Callback<const std::string&> done) {
     auto request = guidRequest();
     request["PackageId"] = packageId;
     send(11647, std::move(request), [this, done](const json::value& answer) {
         if (const auto* v = fieldAt(answer, "CurrentPurchasedNum")) setStoreCfg("CurrentPurchasedNum", *v);
         if (auto n = numAt(answer, "AllianceFortune")) record_.AllianceFortune = n;
-        const auto* status = fieldAt(answer, "Status");
-        done(status ? *status : json::value());
+        std::string status;
+        if (const auto* v = fieldAt(answer, "Status")) jsondetail::readString(*v, status);
+        done(status);
     });
 }
 
@@ -487,7 +488,7 @@ void AllianceMod::action11627(std::int64_t oprType) {
 
 // Contribution and the daily exchange.
 
-void AllianceMod::action11615(std::int64_t contributionType, Callback<const json::value&> done) {
+void AllianceMod::action11615(std::int64_t contributionType, Callback<> done) {
     auto request = guidRequest();
     request["ContributionType"] = contributionType;
     send(11615, std::move(request), [this, contributionType, done](const json::value& answer) {
@@ -500,7 +501,7 @@ void AllianceMod::action11615(std::int64_t contributionType, Callback<const json
         if (auto n = numAt(answer, "AllianceExp")) record_.AllianceExp = n;
         if (lv) record_.AllianceLv = lv;
         record_.AllianceFortune = numAt(answer, "AllianceFortune");
-        done(answer);
+        done();
     });
 }
 
@@ -534,7 +535,7 @@ void AllianceMod::setAllianceExchangeData(std::size_t i) {
     if (offer.RemainingNum) *offer.RemainingNum -= 1;
 }
 
-void AllianceMod::action11616(std::int64_t itemId, Callback<const json::value&> done) {
+void AllianceMod::action11616(std::int64_t itemId, Callback<> done) {
     auto request = guidRequest();
     request["ItemId"] = itemId;
     send(11616, std::move(request), [this, done](const json::value& answer) {
@@ -545,7 +546,7 @@ void AllianceMod::action11616(std::int64_t itemId, Callback<const json::value&> 
             std::string s;
             if (jsondetail::readString(*t, s)) record_.LastExchangeTime = s;
         }
-        done(answer);
+        done();
     });
 }
 
@@ -591,10 +592,10 @@ std::vector<json::object> AllianceMod::getMinisters(bool descending) {
     return out;
 }
 
-void AllianceMod::action11640(Callback<const json::value&> done) {
+void AllianceMod::action11640(Callback<> done) {
     send(11640, guidRequest(), [this, done](const json::value& answer) {
         record_.AllianceTaskInfo = fields::objectsOf<AllianceTask>(fieldAt(answer, "AllianceTaskInfo"));
-        done(answer);
+        done();
     });
 }
 
@@ -604,11 +605,11 @@ json::value firstTaskId(const std::vector<AllianceTask>& info) {
 }
 }  // namespace
 
-void AllianceMod::action11641(std::int64_t stage, Callback<const json::value&> done) {
+void AllianceMod::action11641(std::int64_t stage, Callback<> done) {
     auto request = guidRequest();
     request["Stage"] = stage;
     request["TaskId"] = firstTaskId(record_.AllianceTaskInfo);
-    send(11641, std::move(request), [done](const json::value& a) { done(a); });
+    send(11641, std::move(request), [done](const json::value&) { done(); });
 }
 
 TaskDetail AllianceMod::taskDetailOf(const json::value& answer) {

@@ -257,7 +257,7 @@ void AllianceMod::storeJoined(const json::object& d, const json::object& top) {
     r.NewWar = valueAt(top, "NewWar");
 }
 
-void AllianceMod::action11602(const CreateOptions& o, Callback<const json::value&> done) {
+void AllianceMod::action11602(const CreateOptions& o, Callback<bool> done) {
     json::object request{{"Name", o.name},
                          {"FaceBook", o.faceBook},
                          {"InsideNotice", o.insideNotice},
@@ -268,7 +268,8 @@ void AllianceMod::action11602(const CreateOptions& o, Callback<const json::value
     send(11602, std::move(request), [this, done](const json::value& answer) {
         const auto* top = answer.if_object();
         const auto* d = objectAt(answer, "AllianceData");
-        if (top && d && numAt(*top, "AlreadyJoin").value_or(0) == 0) {
+        const bool alreadyIn = top && numAt(*top, "AlreadyJoin").value_or(0) != 0;
+        if (top && d && !alreadyIn) {
             const auto flag = record_.FlagId;
             storeJoined(*d, *top);
             record_.FlagId = flag;
@@ -276,7 +277,7 @@ void AllianceMod::action11602(const CreateOptions& o, Callback<const json::value
             // The password is the server's to keep: the shared record, which the wars copy, never holds it.
             setLoginGuid(record_.AllianceGuid.value_or(""));
         }
-        done(answer);
+        done(alreadyIn);
     });
 }
 
@@ -289,7 +290,7 @@ bool AllianceMod::inJoinCooldown() const {
     return data.getNowTime() < quit + cd;
 }
 
-void AllianceMod::action11603(std::optional<std::string> allianceGuid, Callback<const json::value&> done) {
+void AllianceMod::action11603(std::optional<std::string> allianceGuid, Callback<bool> done) {
     if (inJoinCooldown()) {
         if (const auto& show = session::sessionHooks(client()).promptKey)
             show("AllianceScene_AllianceJoin_Text_AllianceNoJoin");
@@ -306,20 +307,20 @@ void AllianceMod::action11603(std::optional<std::string> allianceGuid, Callback<
             setLoginGuid(record_.AllianceGuid.value_or(""));
             dayReset();
         }
-        done(answer);
+        done(top && top->contains("AllianceData"));
     });
 }
 
-void AllianceMod::action11604(const std::string& newName, Callback<const json::value&> done) {
+void AllianceMod::action11604(const std::string& newName, Callback<> done) {
     auto request = guidRequest();
     request["NewName"] = newName;
-    send(11604, std::move(request), [this, newName, done](const json::value& answer) {
+    send(11604, std::move(request), [this, newName, done](const json::value&) {
         record_.AllianceName = newName;
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11605(const NoticeOptions& o, Callback<const json::value&> done) {
+void AllianceMod::action11605(const NoticeOptions& o, Callback<bool> done) {
     auto request = guidRequest();
     request["FaceBook"] = o.faceBook;
     request["OutsideNotice"] = o.outsideNotice;
@@ -334,37 +335,41 @@ void AllianceMod::action11605(const NoticeOptions& o, Callback<const json::value
         if (stop) return;
         if (const auto* top = answer.if_object()) record_.noticeChangeFreeTimes = numAt(*top, "NoticeChangeFreeTimes");
         const auto* popup = fieldAt(answer, "IsNeedPopup");
-        done(popup ? *popup : json::value());
+        done(popup && !popup->is_null() && *popup != json::value(false));
     });
 }
 
-void AllianceMod::action11606(Callback<const json::value&> done) {
+void AllianceMod::action11606(Callback<> done) {
     send(11606, guidRequest(), [this, done](const json::value& answer) {
         applicants_.clear();
         if (const auto* list = fieldAt(answer, "ApplyMember"); list && list->is_array())
             for (const auto& e : list->get_array())
                 if (e.is_object()) applicants_.push_back(applicantOf(e.get_object()));
         record_.ApplyNum = std::int64_t(applicants_.size());
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11607(std::int64_t allianceId, Callback<const json::value&> done) {
-    send(11607, {{"AllianceId", allianceId}}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11607(std::int64_t allianceId, Callback<const AllianceDetail&> done) {
+    send(11607, {{"AllianceId", allianceId}}, [done](const json::value& a) {
+        AllianceDetail detail;
+        if (objectAt(a, "AllianceData")) detail.AllianceData = fromJson<AllianceListing>(*fieldAt(a, "AllianceData"));
+        detail.MemberList = fields::objectsOf<ListedMember>(fieldAt(a, "MemberList"));
+        done(detail);
+    });
 }
 
-void AllianceMod::action11608(std::optional<bool> open, Callback<const json::value&> done) {
+void AllianceMod::action11608(std::optional<bool> open, Callback<> done) {
     const std::int64_t needCheck = open.value_or(false) ? 0 : 1;
     auto request = guidRequest();
     request["NeedCheck"] = needCheck;
-    send(11608, std::move(request), [this, needCheck, done](const json::value& answer) {
+    send(11608, std::move(request), [this, needCheck, done](const json::value&) {
         record_.NeedCheck = needCheck;
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11609(std::int64_t checkId, std::int64_t isAgree, Callback<const json::value&> done,
-                              Callback<> errorDone) {
+void AllianceMod::action11609(std::int64_t checkId, std::int64_t isAgree, Callback<> done, Callback<> errorDone) {
     auto request = guidRequest();
     request["ApplyRid"] = checkId;
     request["IsAgree"] = isAgree;
@@ -374,10 +379,10 @@ void AllianceMod::action11609(std::int64_t checkId, std::int64_t isAgree, Callba
     };
     send(
         11609, std::move(request),
-        [this, drop, isAgree, done](const json::value& answer) {
+        [this, drop, isAgree, done](const json::value&) {
             drop();
             if (isAgree == 1) record_.AllianceMenNum = record_.AllianceMenNum.value_or(0) + 1;
-            done(answer);
+            done();
         },
         [drop, errorDone] {
             drop();
@@ -385,21 +390,21 @@ void AllianceMod::action11609(std::int64_t checkId, std::int64_t isAgree, Callba
         });
 }
 
-void AllianceMod::action11610(const json::array& refuseList, Callback<const json::value&> done) {
+void AllianceMod::action11610(const json::array& refuseList, Callback<> done) {
     auto request = guidRequest();
     request["RefuseList"] = refuseList;
-    send(11610, std::move(request), [this, done](const json::value& answer) {
+    send(11610, std::move(request), [this, done](const json::value&) {
         record_.ApplyNum = 0;
         applicants_.clear();
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11611(std::int64_t operateId, std::int64_t position, Callback<const json::value&> done) {
+void AllianceMod::action11611(std::int64_t operateId, std::int64_t position, Callback<> done) {
     auto request = guidRequest();
     request["OperateId"] = operateId;
     request["Position"] = position;
-    send(11611, std::move(request), [this, operateId, position, done](const json::value& answer) {
+    send(11611, std::move(request), [this, operateId, position, done](const json::value&) {
         if (position != 0) {
             for (auto& m : members_)
                 if (m.RoleId == operateId) m.Position = position;
@@ -409,30 +414,30 @@ void AllianceMod::action11611(std::int64_t operateId, std::int64_t position, Cal
             if (members_.size() != before) record_.AllianceMenNum = record_.AllianceMenNum.value_or(0) - 1;
         }
         for (std::size_t i = 0; i < members_.size(); ++i) members_[i].Index = std::int64_t(i + 1);
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11612(const std::string& allianceGuid, Callback<const json::value&> done) {
-    send(11612, {{"AllianceGuid", allianceGuid}}, [this, done](const json::value& answer) {
+void AllianceMod::action11612(const std::string& allianceGuid, Callback<> done) {
+    send(11612, {{"AllianceGuid", allianceGuid}}, [this, done](const json::value&) {
         mod<session::MusicMod>().play("common", "quit_alliance");
         clearMembership(true);
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11613(const std::string& password, Callback<const json::value&> done) {
+void AllianceMod::action11613(const std::string& password, Callback<> done) {
     auto request = guidRequest();
     request["Password"] = password;
-    send(11613, std::move(request), [this, done](const json::value& answer) {
+    send(11613, std::move(request), [this, done](const json::value&) {
         clearMembership(true);
         const auto& data = mod<session::DataMod>();
         record_.QuitTime = serverDateText(data.getNowTime(), data.record().TimeZone.value_or(0));
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11614(Callback<const json::value&> done) {
+void AllianceMod::action11614(Callback<> done) {
     send(11614, guidRequest(), [this, done](const json::value& answer) {
         static const json::object kEmpty;
         const auto& top = answer.is_object() ? answer.get_object() : kEmpty;
@@ -444,15 +449,17 @@ void AllianceMod::action11614(Callback<const json::value&> done) {
         for (std::size_t i = 0; i < members_.size(); ++i) members_[i].Index = std::int64_t(i + 1);
         record_.noticeChangeFreeTimes = numAt(top, "NoticeChangeFreeTimes");
         record_.noticeChangePrice = numAt(top, "NoticeChangePrice");
-        done(answer);
+        done();
     });
 }
 
-void AllianceMod::action11617(Callback<const json::value&> done) {
-    send(11617, {}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11617(Callback<const std::vector<AllianceListing>&> done) {
+    send(11617, {},
+         [done](const json::value& a) { done(fields::objectsOf<AllianceListing>(fieldAt(a, "AllianceList"))); });
 }
-void AllianceMod::action11618(const std::string& allianceGuid, Callback<const json::value&> done) {
-    send(11618, {{"AllianceGuid", allianceGuid}}, [done](const json::value& a) { done(a); });
+void AllianceMod::action11618(const std::string& allianceGuid, Callback<const std::vector<AllianceListing>&> done) {
+    send(11618, {{"AllianceGuid", allianceGuid}},
+         [done](const json::value& a) { done(fields::objectsOf<AllianceListing>(fieldAt(a, "AllianceList"))); });
 }
 void AllianceMod::action11629(Callback<const std::vector<RankedAlliance>&> done) {
     send(11629, {},

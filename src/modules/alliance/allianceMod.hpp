@@ -73,22 +73,26 @@ public:
     bool judgeAllianceRedPoint() const;
 
     // Membership and management.
-    void action11602(const CreateOptions& options, Callback<const json::value&> done);
-    void action11603(std::optional<std::string> allianceGuid, Callback<const json::value&> done);
-    void action11604(const std::string& newName, Callback<const json::value&> done);
-    void action11605(const NoticeOptions& options, Callback<const json::value&> done);
-    void action11606(Callback<const json::value&> done);
-    void action11607(std::int64_t allianceId, Callback<const json::value&> done);
-    void action11608(std::optional<bool> open, Callback<const json::value&> done);
-    void action11609(std::int64_t checkId, std::int64_t isAgree, Callback<const json::value&> done,
-                     Callback<> errorDone);
-    void action11610(const json::array& refuseList, Callback<const json::value&> done);
-    void action11611(std::int64_t operateId, std::int64_t position, Callback<const json::value&> done);
-    void action11612(const std::string& allianceGuid, Callback<const json::value&> done);
-    void action11613(const std::string& password, Callback<const json::value&> done);
-    void action11614(Callback<const json::value&> done);
-    void action11617(Callback<const json::value&> done);
-    void action11618(const std::string& allianceGuid, Callback<const json::value&> done);
+    /// Founds an alliance; `done` gets whether the player was in one already, in which case nothing is stored.
+    void action11602(const CreateOptions& options, Callback<bool> done);
+    /// Joins or applies to an alliance; `done` gets whether the answer carried the alliance, that is, it was joined.
+    void action11603(std::optional<std::string> allianceGuid, Callback<bool> done);
+    void action11604(const std::string& newName, Callback<> done);
+    /// Saves the notices; `done` gets whether the answer asks for the notice pop-up (its IsNeedPopup is present and
+    /// not false). A hint of type 1, 2 or 3 stops it.
+    void action11605(const NoticeOptions& options, Callback<bool> done);
+    void action11606(Callback<> done);
+    void action11607(std::int64_t allianceId, Callback<const AllianceDetail&> done);
+    void action11608(std::optional<bool> open, Callback<> done);
+    void action11609(std::int64_t checkId, std::int64_t isAgree, Callback<> done, Callback<> errorDone);
+    void action11610(const json::array& refuseList, Callback<> done);
+    void action11611(std::int64_t operateId, std::int64_t position, Callback<> done);
+    void action11612(const std::string& allianceGuid, Callback<> done);
+    void action11613(const std::string& password, Callback<> done);
+    void action11614(Callback<> done);
+    /// The alliances to join, and those that a search by guid or name finds.
+    void action11617(Callback<const std::vector<AllianceListing>&> done);
+    void action11618(const std::string& allianceGuid, Callback<const std::vector<AllianceListing>&> done);
     /// The server's alliances, ranked by the server.
     void action11629(Callback<const std::vector<RankedAlliance>&> done);
     void action11626(std::int64_t transferRid, const std::string& password, Callback<> done);
@@ -111,12 +115,12 @@ public:
     bool inJoinCooldown() const;
 
     // Trade voyages.
-    void action11619(Callback<const json::value&> done, bool isRefresh = false);
-    void action11620(std::int64_t tradeLv, std::int64_t useGold, Callback<const json::value&> done);
-    void action11621(std::int64_t tradeId, Callback<const json::value&> done);
+    void action11619(Callback<> done, bool isRefresh = false);
+    void action11620(std::int64_t tradeLv, std::int64_t useGold, Callback<> done);
+    void action11621(std::int64_t tradeId, Callback<> done);
     void action11622(std::int64_t tradeId, std::int64_t counsellorId, std::int64_t useItem, std::int64_t tradeLv,
-                     Callback<const json::value&> done);
-    void action11623(std::int64_t tradeId, Callback<const json::value&> done);
+                     Callback<> done);
+    void action11623(std::int64_t tradeId, Callback<> done);
     const std::vector<TradeRoute>& getRouteData() const { return routes_; }
     void setRouteData(const json::value& list);
     const TradeBoats& getBoatData() const { return boats_; }
@@ -132,7 +136,8 @@ public:
 
     // The store and the claim packs.
     void action11648(Callback<> done);
-    void action11647(std::int64_t packageId, Callback<const json::value&> done);
+    /// Buys an alliance pack; `done` gets the answer's Status as text.
+    void action11647(std::int64_t packageId, Callback<const std::string&> done);
     void action11649(std::int64_t index, Callback<> done);
     void setStoreCfg(const std::string& key, json::value value);
     void dropStoreCfg() { storeCfg_.reset(); }
@@ -170,21 +175,21 @@ public:
     void action11627(std::int64_t oprType);
 
     // Contribution, exchange, boss instance and daily tasks.
-    void action11615(std::int64_t contributionType, Callback<const json::value&> done);
+    void action11615(std::int64_t contributionType, Callback<> done);
     const std::map<std::int64_t, AllianceContributionRow>& getAllianceContributionData() const { return contribution_; }
     std::int64_t getIsUpgradeLv() const { return upgradeLv_; }
     void setIsUpgradeLv() { upgradeLv_ = 0; }
     const std::vector<AllianceExchangeRow>& getAllianceExchangeData();
     void setAllianceExchangeData(std::size_t i);
-    void action11616(std::int64_t itemId, Callback<const json::value&> done);
+    void action11616(std::int64_t itemId, Callback<> done);
     std::vector<AllianceInstanceRow> getAllianceInstanceData() const;
     void action11624(std::int64_t bossLv, Callback<const BossState&> done);
     /// Who fought the boss, newest first as the server keeps them.
     void action11625(std::int64_t bossLv, Callback<const std::vector<BossRecord>&> done);
     std::vector<json::object> getMinisters(bool descending);
     std::vector<json::value> getBossesBlood() const { return {}; }
-    void action11640(Callback<const json::value&> done);
-    void action11641(std::int64_t stage, Callback<const json::value&> done);
+    void action11640(Callback<> done);
+    void action11641(std::int64_t stage, Callback<> done);
     void action11642(Callback<const TaskDetail&> done);
     static TaskDetail taskDetailOf(const json::value& answer);
 

@@ -153,6 +153,35 @@ struct AllianceStorePack {
     json::value Award;
 };
 
+/// An alliance as the lists to join tell it (11617, 11618) and as its details head it (11607).
+struct AllianceListing {
+    std::int64_t AllianceId = 0;
+    std::string AllianceGuid;
+    std::string AllianceName;
+    std::int64_t AllianceLv = 0;
+    std::string AllianceLeader;
+    std::int64_t AllianceMemberNum = 0;
+    std::int64_t MemberLimit = 0;
+    std::int64_t NeedCheck = 0;  ///< 1 when joining takes the leaders' approval
+    std::string OutsideNotice;
+};
+JSON_FIELDS(AllianceListing, AllianceId, AllianceGuid, AllianceName, AllianceLv, AllianceLeader, AllianceMemberNum,
+            MemberLimit, NeedCheck, OutsideNotice)
+
+/// A member of another alliance, as its details list them (11607).
+struct ListedMember {
+    std::string NickName;
+    std::int64_t Position = 0;
+    std::int64_t TotalPower = 0;
+};
+JSON_FIELDS(ListedMember, NickName, Position, TotalPower)
+
+/// Another alliance's details (11607); without its `AllianceData` record there is nothing to show.
+struct AllianceDetail {
+    std::optional<AllianceListing> AllianceData;
+    std::vector<ListedMember> MemberList;
+};
+
 /// An alliance of the server's ranking (11629).
 struct RankedAlliance {
     std::int64_t AllianceId = 0;

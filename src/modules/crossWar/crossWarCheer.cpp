@@ -95,14 +95,14 @@ void CrossWarMod::setClaimStatus(const json::value& flag) {
     if (!cheer_ || !cheer_->WinnerList) return;
     const auto rid = mod<session::RoleMod>().getRid();
     for (auto& w : *cheer_->WinnerList)
-        if (textOf(w.PlayerId) == std::to_string(rid)) w.IsClaimed = flag;
+        if (w.PlayerId == rid) w.IsClaimed = flag;
 }
 
 std::string CrossWarMod::getCheerWinnerStatus() const {
     if (!cheer_ || !cheer_->WinnerList) return "NOT_WINNER";
-    const auto rid = std::to_string(mod<session::RoleMod>().getRid());
+    const auto rid = mod<session::RoleMod>().getRid();
     for (const auto& w : *cheer_->WinnerList)
-        if (textOf(w.PlayerId) == rid) {
+        if (w.PlayerId == rid) {
             const bool claimed =
                 !w.IsClaimed.is_null() && w.IsClaimed != json::value(false) && w.IsClaimed != json::value(0);
             return claimed ? "CLAIMED" : "NOT_CLAIMED";
@@ -154,9 +154,9 @@ void CrossWarMod::action18409(Callback<> done) {
 void CrossWarMod::action18420(Callback<> done) {
     send(18420, {}, [this, done](const json::value& answer) {
         if (!cheer_) cheer_ = CheerRecord{};
-        const auto rid = std::to_string(mod<session::RoleMod>().getRid());
+        const auto rid = mod<session::RoleMod>().getRid();
         auto list = fromJson<std::vector<CheerWinner>>(valueOf(answer, "WinnerList"));
-        std::stable_partition(list.begin(), list.end(), [&rid](const auto& w) { return textOf(w.PlayerId) == rid; });
+        std::stable_partition(list.begin(), list.end(), [rid](const auto& w) { return w.PlayerId == rid; });
         cheer_->WinnerList = std::move(list);
         cheer_->FinalAward = valueOf(answer, "FinalAward");
         cheer_->MyServerCheerData = valueOf(answer, "MyServerCheerData");

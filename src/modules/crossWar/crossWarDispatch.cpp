@@ -83,14 +83,14 @@ void CrossWarMod::action18431(std::int64_t troopId, std::int64_t isJoin, Callbac
         if (const auto* list = fieldOf(answer, "MemberList"); list && list->is_array())
             for (const auto& e : list->get_array()) {
                 TroopMember m;
-                m.rid = valueOf(e, "Rid");
+                m.rid = fromJson<std::optional<std::int64_t>>(valueOf(e, "Rid"));
                 m.name = strOf(e, "Name");
                 m.vipLv = valueOf(e, "VipLv");
                 m.tAttack = ministersOf(valueOf(e, "AttackList"), false);
                 m.tDefend = ministersOf(valueOf(e, "DefendList"), true);
                 m.power = powerOf(m.tAttack) + powerOf(m.tDefend);
                 defendSum += powerOf(m.tDefend);
-                if (textOf(m.rid) == std::to_string(myRid))
+                if (m.rid == myRid)
                     me = std::move(m);
                 else
                     members.push_back(std::move(m));

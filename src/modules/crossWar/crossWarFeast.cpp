@@ -134,9 +134,7 @@ void CrossWarMod::updateJoinGuestInMainScene(std::int64_t seat) {
     if (at != hall_->GuestList.end()) at->second.JoinGuests = std::int64_t(feast_.GuestList.size());
 }
 
-bool CrossWarMod::getIsMine(const FeastGuest& guest) const {
-    return !guest.Rid.is_null() && textOf(guest.Rid) == std::to_string(mod<session::RoleMod>().getRid());
-}
+bool CrossWarMod::getIsMine(const FeastGuest& guest) const { return guest.Rid == mod<session::RoleMod>().getRid(); }
 
 bool CrossWarMod::isShowFeastRedPoint(const FeastGuest& guest) const {
     return getIsMine(guest) && mod<session::RedPointMod>().getRedPoint("CrossWarFeastHasReward");

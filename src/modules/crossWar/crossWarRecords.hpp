@@ -237,7 +237,7 @@ struct CheerServer {
 JSON_FIELDS(CheerServer, ServerId, CheerNum, JoinAlliance)
 
 struct CheerWinner {
-    json::value PlayerId;
+    std::optional<std::int64_t> PlayerId;
     json::value IsClaimed;
     json::value Name;
     json::value Server;
@@ -364,7 +364,7 @@ struct FeastGuest {
     json::value Name, Alliance, ServerName, Avatar, Lv, DressList, Figure, ChatAvatar;
     std::int64_t JoinGuests = 0;
     json::value SubDinnerId;
-    json::value Rid;
+    std::optional<std::int64_t> Rid;  ///< absent on an empty seat
     bool haveGuest = false;
     std::int64_t seatId = 0;
 };
@@ -397,7 +397,7 @@ using alliance::BattleMinister;
 using alliance::WarBag;
 
 struct TroopMember {
-    json::value rid;
+    std::optional<std::int64_t> rid;
     std::string name;
     json::value vipLv;
     std::int64_t power = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/tools/translate.hpp"
@@ -62,6 +63,11 @@ void DiplomacyMod::setIsShowGuide() {
     auto& archive = mod<session::ArchiveMod>();
     archive.set("customerServiceGuide", true);
     archive.save();
+}
+
+bool Partner::isRole(std::int64_t roleId) const {
+    std::int64_t own = 0;
+    return rid && parseInteger(*rid, own) && own == roleId;
 }
 
 bool DiplomacyMod::isCurrentBlack() const { return tPlayer_.rid && blackId_ && *tPlayer_.rid == *blackId_; }

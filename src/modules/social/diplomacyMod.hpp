@@ -59,6 +59,8 @@ struct Partner {
     std::int64_t activityType = 0;
     std::int64_t index = 0;
     bool empty() const { return name.empty() && !rid && !teamId; }
+    /// Whether the partner is the role `roleId`; a rid that is no number (the customer service) is no role's.
+    bool isRole(std::int64_t roleId) const;
 };
 
 /// A message of the private conversation, with the sender's chat role record merged in.

@@ -206,7 +206,7 @@ std::pair<FriendEntry, std::size_t> DiplomacyMod::setRecentMsg(const ChatMsg& me
                                                                std::optional<std::size_t> index) {
     auto entry = contactEntry(message);
     if (!isNew) return {entry, 2};
-    entry.unread = !tPlayer_.rid || entry.rid != *tPlayer_.rid;
+    entry.unread = !tPlayer_.isRole(message.Rid);
     if (index && *index >= 1 && *index <= tRecent_.size()) {
         auto old = tRecent_[*index - 1];
         old.text = entry.text;

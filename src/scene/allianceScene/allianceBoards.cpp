@@ -77,7 +77,7 @@ void openVoyage(const TradeRoute& route, const Ref<ListBoard>& routes) {
                     r.buttonText = text("AllianceTrade_Btn_Send");
                     r.onButton = [tradeId, tradeLv, id = m.CounsellorId, self, routes] {
                         alliance().action11622(tradeId, id, 0, tradeLv,
-                                               {[self, routes](const json::value&) {
+                                               {[self, routes] {
                                                     refresh(self);
                                                     refresh(routes);
                                                 },
@@ -88,21 +88,19 @@ void openVoyage(const TradeRoute& route, const Ref<ListBoard>& routes) {
             }
             return rows;
         });
-    if (auto* b = board.get())
-        alliance().action11621(tradeId, {[self = board](const json::value&) { refresh(self); }, b->owner()});
+    if (auto* b = board.get()) alliance().action11621(tradeId, {[self = board] { refresh(self); }, b->owner()});
 }
 
 void collectVoyage(std::int64_t tradeId, const Ref<ListBoard>& routes) {
     auto* b = routes.get();
     if (!b) return;
-    alliance().action11623(
-        tradeId, {[routes](const json::value&) {
-                      auto* board = routes.get();
-                      if (!board) return;
-                      board->showClaimed();
-                      alliance().action11619({[routes](const json::value&) { refresh(routes); }, board->owner()}, true);
-                  },
-                  b->owner()});
+    alliance().action11623(tradeId, {[routes] {
+                                         auto* board = routes.get();
+                                         if (!board) return;
+                                         board->showClaimed();
+                                         alliance().action11619({[routes] { refresh(routes); }, board->owner()}, true);
+                                     },
+                                     b->owner()});
 }
 
 std::vector<ListRow> tradeRows(ListBoard& board) {
@@ -121,7 +119,7 @@ std::vector<ListRow> tradeRows(ListBoard& board) {
             r.buttonGray = fortune < row->NeedFortune;
             r.onButton = [lv = route.TradeLv, self, fortune, need = row->NeedFortune] {
                 if (fortune < need) return toast(text("AllianceTrade_Prompt_NoFortune"));
-                alliance().action11620(lv, 0, {[self](const json::value&) { refresh(self); }, self->owner()});
+                alliance().action11620(lv, 0, {[self] { refresh(self); }, self->owner()});
             };
         } else {
             r.text = langFill("AllianceTrade_Row_VoyageText", {{"value", route.TradeValue.value_or(0)},
@@ -213,7 +211,7 @@ std::vector<ListRow> storeRows(ListBoard& board, int tab, const std::shared_ptr<
                 if (!alliance().getCanBuyByPosition()) return toast(text("AllianceStore_Prompt_Leaders"));
                 if (!alliance().getIsUnlockAlliancePack(index, kind)) return toast(text("AllianceStore_Prompt_Level"));
                 if (!alliance().getCanBuy(pack, kind, id)) return toast(text("AllianceStore_Prompt_SoldOut"));
-                alliance().action11647(id, {[self](const json::value&) {
+                alliance().action11647(id, {[self](const std::string&) {
                                                 if (auto* b = self.get()) b->showClaimed();
                                             },
                                             self->owner()});
@@ -291,7 +289,7 @@ std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>&
     auto self = board.self();
     if (!view->askedTasks && alliance().getAllianceData().inAlliance()) {
         view->askedTasks = true;
-        alliance().action11640({[self](const json::value&) { refresh(self); }, self->owner()});
+        alliance().action11640({[self] { refresh(self); }, self->owner()});
     }
     std::vector<ListRow> rows;
     const auto& info = alliance().getAllianceData().AllianceTaskInfo;
@@ -309,7 +307,7 @@ std::vector<ListRow> taskRows(ListBoard& board, const std::shared_ptr<BossView>&
                   .buttonText = text("AllianceBoss_Btn_Claim"),
                   .buttonGray = done < t.RequireNum};
         r.onButton = [stage = t.TaskStage, self] {
-            alliance().action11641(stage, {[self](const json::value&) {
+            alliance().action11641(stage, {[self] {
                                                if (auto* b = self.get()) b->showClaimed();
                                            },
                                            self->owner()});
@@ -367,7 +365,7 @@ Ref<ListBoard> newTradeBoard(std::function<void()> onClose) {
     board->name = kTradeSceneName;
     // Outside an alliance (the catalogue's sample) there is nothing to ask.
     if (alliance().getAllianceData().inAlliance())
-        alliance().action11619({[self = board](const json::value&) { refresh(self); }, board->owner()});
+        alliance().action11619({[self = board] { refresh(self); }, board->owner()});
     return board;
 }
 

@@ -45,7 +45,7 @@ std::vector<ListRow> donateRows(ListBoard& board) {
             if (price && price->itemId == modules::itemId::kGold &&
                 frame::mod<session::RoleMod>().getRoleGold() < price->num)
                 return void(gameUI::gameUi::diamondConsumptionDialog({.parent = self.as<platform::Group>()}));
-            alliance().action11615(type, {[self](const json::value&) {
+            alliance().action11615(type, {[self] {
                                               if (alliance().getIsUpgradeLv() == 1) {
                                                   alliance().setIsUpgradeLv();
                                                   allianceJoinedSuccessDialog(3, self);
@@ -75,7 +75,7 @@ std::vector<ListRow> exchangeRows(ListBoard& board) {
             r.buttonGray = *o.RemainingNum <= 0;
             r.onButton = [item = o.ItemId, left = *o.RemainingNum, place = i + 1, self] {
                 if (left <= 0) return toast(text("AllianceScene_Prompt_NoneLeft"));
-                alliance().action11616(item, {[place, self](const json::value&) {
+                alliance().action11616(item, {[place, self] {
                                                   alliance().setAllianceExchangeData(place);
                                                   if (auto* b = self.get()) b->showClaimed();
                                               },

@@ -117,7 +117,7 @@ ListRow renameRow(const Ref<ListBoard>& hall) {
                            auto* b = hall.get();
                            if (!b) return;
                            if (typed.empty()) return toast(text("AllianceScene_Prompt_NameEmpty"));
-                           alliance().action11604(typed, {[hall](const json::value&) {
+                           alliance().action11604(typed, {[hall] {
                                                               toast(text("AllianceScene_Prompt_Saved"));
                                                               refresh(hall);
                                                           },
@@ -175,7 +175,7 @@ ListRow noticeRow(const Ref<ListBoard>& self) {
                                                    .outsideNotice = rec.OutsideNotice.value_or(""),
                                                    .insideNotice = typed,
                                                    .isFree = alliance().getCanChangeFree() ? 1 : 0},
-                                                  {[self](const json::value&) { refresh(self); }, self->owner()});
+                                                  {[self](bool) { refresh(self); }, self->owner()});
                        }});
     };
     return notice;
@@ -249,7 +249,7 @@ ListRow approvalRow(const Ref<ListBoard>& self) {
         .buttonText = text("AllianceScene_Btn_Switch")};
     check.onButton = [self] {
         const bool open = alliance().getAllianceData().NeedCheck.value_or(1) == 1;
-        alliance().action11608(open, {[self](const json::value&) { refresh(self); }, self->owner()});
+        alliance().action11608(open, {[self] { refresh(self); }, self->owner()});
     };
     return check;
 }
@@ -268,7 +268,7 @@ ListRow dissolveRow(const std::shared_ptr<AllianceView>& view) {
                        .onText = [view](const std::string& typed) {
                            auto* root = view->root.get();
                            if (!root) return;
-                           alliance().action11613(typed, {[view](const json::value&) { reload(view); }, root->owner()});
+                           alliance().action11613(typed, {[view] { reload(view); }, root->owner()});
                        }});
     };
     return dissolve;
@@ -284,7 +284,7 @@ ListRow quitRow(const Ref<ListBoard>& self, const std::shared_ptr<AllianceView>&
                  .buttonText = text("AllianceScene_Btn_Quit")};
     quit.onButton = [view, self] {
         alliance().action11612(alliance().getAllianceData().AllianceGuid.value_or(""),
-                               {[view](const json::value&) { reload(view); }, self->owner()});
+                               {[view] { reload(view); }, self->owner()});
     };
     return quit;
 }
@@ -299,8 +299,7 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<AllianceVi
     if (manages()) {
         rows.push_back(approvalRow(self));
         // The member list's answer says whether today's mail is sent.
-        if (view->asked.insert("members").second)
-            alliance().action11614({[self](const json::value&) { refresh(self); }, self->owner()});
+        if (view->asked.insert("members").second) alliance().action11614({[self] { refresh(self); }, self->owner()});
         rows.push_back(mailRow(self));
         rows.push_back(flagRow(self));
     }

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "base/jsonFields.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "scene/allianceScene/allianceInput.hpp"
 #include "scene/allianceScene/allianceView.hpp"
@@ -11,53 +10,48 @@
 
 namespace ost::scene::allianceScene {
 
-using fields::num;
-using fields::textOf;
 using gameUI::gameUi::ListBoard;
 using gameUI::gameUi::ListRow;
+using modules::alliance::AllianceDetail;
+using modules::alliance::AllianceListing;
 using platform::Group;
 using platform::Ref;
 using toolkit::langFill;
 
 namespace {
 
+/// An alliance's row: its name and level, then its leader and how full it is.
+ListRow allianceRow(const AllianceListing& a) {
+    return {.picture = kFlagPicture,
+            .title = langFill("AllianceScene_Row_Alliance", {{"name", a.AllianceName}, {"lv", a.AllianceLv}}),
+            .text = langFill("AllianceScene_Row_AllianceText",
+                             {{"leader", a.AllianceLeader}, {"num", a.AllianceMemberNum}, {"max", a.MemberLimit}})};
+}
+
 /// Another alliance as 11607 tells it: its level, leader, power and public notice, then its members.
-std::vector<ListRow> detailRows(const json::object& answer) {
+std::vector<ListRow> detailRows(const AllianceDetail& detail) {
     std::vector<ListRow> rows;
-    const auto* data = answer.if_contains("AllianceData");
-    const auto* d = data ? data->if_object() : nullptr;
-    if (!d) return rows;
-    const auto notice = textOf(*d, "OutsideNotice");
-    rows.push_back({.picture = kFlagPicture,
-                    .title = langFill("AllianceScene_Row_Alliance",
-                                      {{"name", textOf(*d, "AllianceName")}, {"lv", num(*d, "AllianceLv")}}),
-                    .text = langFill("AllianceScene_Row_AllianceText", {{"leader", textOf(*d, "AllianceLeader")},
-                                                                        {"num", num(*d, "AllianceMemberNum")},
-                                                                        {"max", num(*d, "MemberLimit")}})});
+    if (!detail.AllianceData) return rows;
+    const auto& notice = detail.AllianceData->OutsideNotice;
+    rows.push_back(allianceRow(*detail.AllianceData));
     rows.push_back({.title = text("AllianceScene_Row_PublicNotice"),
                     .text = notice.empty() ? text("AllianceScene_Txt_NoNotice") : notice});
-    const auto* members = answer.if_contains("MemberList");
-    if (!members || !members->is_array()) return rows;
-    for (const auto& m : members->get_array()) {
-        const auto* o = m.if_object();
-        if (!o) continue;
+    for (const auto& m : detail.MemberList)
         rows.push_back({.picture = kMemberPicture,
                         .title = langFill("AllianceScene_Row_Member",
-                                          {{"name", textOf(*o, "NickName")},
-                                           {"position", alliance().positionName(num(*o, "Position"))}}),
-                        .text = langFill("AllianceScene_Row_PowerText", {{"power", num(*o, "TotalPower")}})});
-    }
+                                          {{"name", m.NickName}, {"position", alliance().positionName(m.Position)}}),
+                        .text = langFill("AllianceScene_Row_PowerText", {{"power", m.TotalPower}})});
     return rows;
 }
 
 /// Opens another alliance's detail over the list, filled once 11607 answers.
 void openAllianceDetail(std::int64_t id, const std::string& name, const Ref<ListBoard>& list) {
-    auto answer = std::make_shared<json::object>();
+    auto answer = std::make_shared<AllianceDetail>();
     auto board = openRowsBoard(hostOf(list), name, [answer](ListBoard&) { return detailRows(*answer); });
     auto* b = board.get();
     if (!b) return;
-    alliance().action11607(id, {[answer, board](const json::value& a) {
-                                    if (const auto* o = a.if_object()) *answer = *o;
+    alliance().action11607(id, {[answer, board](const AllianceDetail& detail) {
+                                    *answer = detail;
                                     refresh(board);
                                 },
                                 b->owner()});
@@ -66,35 +60,21 @@ void openAllianceDetail(std::int64_t id, const std::string& name, const Ref<List
 std::vector<ListRow> joinRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
     if (view->asked.insert("alliances").second) {
-        alliance().action11617({[view, self](const json::value& a) {
-                                    const auto* list =
-                                        a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
-                                    view->alliances = list && list->is_array() ? list->get_array() : json::array();
+        alliance().action11617({[view, self](const std::vector<AllianceListing>& list) {
+                                    view->alliances = list;
                                     refresh(self);
                                 },
                                 self->owner()});
     }
     std::vector<ListRow> rows;
-    for (const auto& e : view->alliances) {
-        const auto* o = e.if_object();
-        if (!o) continue;
-        const auto guid = textOf(*o, "AllianceGuid");
-        ListRow row{
-            .picture = kFlagPicture,
-            .title = langFill("AllianceScene_Row_Alliance",
-                              {{"name", textOf(*o, "AllianceName")}, {"lv", num(*o, "AllianceLv")}}),
-            .text = langFill("AllianceScene_Row_AllianceText", {{"leader", textOf(*o, "AllianceLeader")},
-                                                                {"num", num(*o, "AllianceMemberNum")},
-                                                                {"max", num(*o, "MemberLimit")}}),
-            .buttonText = text(num(*o, "NeedCheck") == 1 ? "AllianceScene_Btn_Apply" : "AllianceScene_Btn_Join")};
+    for (const auto& a : view->alliances) {
+        auto row = allianceRow(a);
+        row.buttonText = text(a.NeedCheck == 1 ? "AllianceScene_Btn_Apply" : "AllianceScene_Btn_Join");
         row.button2Text = text("AllianceScene_Btn_Details");
-        row.onButton2 = [id = num(*o, "AllianceId"), name = textOf(*o, "AllianceName"), self] {
-            openAllianceDetail(id, name, self);
-        };
-        row.onButton = [view, guid, self] {
-            alliance().action11603(guid, {[view](const json::value& a) {
-                                              const auto* answer = a.if_object();
-                                              if (answer && answer->if_contains("AllianceData")) return reload(view);
+        row.onButton2 = [id = a.AllianceId, name = a.AllianceName, self] { openAllianceDetail(id, name, self); };
+        row.onButton = [view, guid = a.AllianceGuid, self] {
+            alliance().action11603(guid, {[view](bool joined) {
+                                              if (joined) return reload(view);
                                               toast(text("AllianceScene_Prompt_Applied"));
                                           },
                                           self->owner()});
@@ -109,9 +89,8 @@ void searchHeader(ListBoard& board, Group& header, const std::shared_ptr<Allianc
     addInputRow(header, {.prompt = text("AllianceScene_Input_Search"),
                          .button = text("AllianceScene_Btn_Search"),
                          .onButton = [view, self](const std::string& typed) {
-                             const auto show = [view, self](const json::value& a) {
-                                 const auto* l = a.is_object() ? a.get_object().if_contains("AllianceList") : nullptr;
-                                 view->alliances = l && l->is_array() ? l->get_array() : json::array();
+                             const auto show = [view, self](const std::vector<AllianceListing>& list) {
+                                 view->alliances = list;
                                  if (view->alliances.empty()) toast(text("AllianceScene_Prompt_NoneFound"));
                                  refresh(self);
                              };
@@ -145,9 +124,8 @@ std::vector<ListRow> createRows(ListBoard& board, const std::shared_ptr<Alliance
         if (form->name.empty()) return toast(text("AllianceScene_Prompt_NameEmpty"));
         if (form->password.size() < 6) return toast(text("AllianceScene_Prompt_PasswordShort"));
         alliance().action11602({.name = form->name, .needCheck = form->needCheck ? 1 : 0, .password = form->password},
-                               {[view](const json::value& a) {
-                                    const auto* o = a.if_object();
-                                    if (o && num(*o, "AlreadyJoin") != 0) toast(text("AllianceScene_Prompt_AlreadyIn"));
+                               {[view](bool alreadyIn) {
+                                    if (alreadyIn) toast(text("AllianceScene_Prompt_AlreadyIn"));
                                     reload(view);
                                 },
                                 self->owner()});

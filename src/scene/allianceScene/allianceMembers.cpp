@@ -57,7 +57,7 @@ void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
             ListRow row{.title = alliance().positionName(p), .buttonText = text("AllianceScene_Btn_Appoint")};
             row.onButton = [rid, p, self, members] {
                 alliance().action11611(rid, p,
-                                       {[self, members](const json::value&) {
+                                       {[self, members] {
                                             refresh(members);
                                             if (auto* b = self.get()) b->removeSelf();
                                         },
@@ -68,7 +68,7 @@ void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
         ListRow expel{.title = text("AllianceScene_Row_Expel"), .buttonText = text("AllianceScene_Btn_Expel")};
         expel.onButton = [rid, self, members] {
             alliance().action11611(rid, 0,
-                                   {[self, members](const json::value&) {
+                                   {[self, members] {
                                         refresh(members);
                                         if (auto* b = self.get()) b->removeSelf();
                                     },
@@ -86,7 +86,7 @@ void openAppoint(const AllianceMember& member, const Ref<ListBoard>& members) {
 std::vector<ListRow> memberRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
     if (view->asked.insert("members").second) {
-        alliance().action11614({[self](const json::value&) { refresh(self); }, self->owner()});
+        alliance().action11614({[self] { refresh(self); }, self->owner()});
     }
     auto list = alliance().getAllianceMember();
     AllianceMod::sortAllianceMember(list);
@@ -109,7 +109,7 @@ std::vector<ListRow> memberRows(ListBoard& board, const std::shared_ptr<Alliance
 std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<AllianceView>& view) {
     auto self = board.self();
     if (view->asked.insert("applicants").second) {
-        alliance().action11606({[self](const json::value&) { refresh(self); }, self->owner()});
+        alliance().action11606({[self] { refresh(self); }, self->owner()});
     }
     std::vector<ListRow> rows;
     for (const auto& a : alliance().getAllianceApplyMember()) {
@@ -120,7 +120,7 @@ std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<Allia
         row.onButton = [rid = a.Rid, self, view] {
             if (!manages()) return toast(text("AllianceScene_Prompt_NoRight"));
             alliance().action11609(rid, 1,
-                                   {[self, view](const json::value&) {
+                                   {[self, view] {
                                         // The members tab asks for its list again: the new member is on it.
                                         view->asked.erase("members");
                                         refresh(self);
@@ -135,7 +135,7 @@ std::vector<ListRow> applicantRows(ListBoard& board, const std::shared_ptr<Allia
         all.onButton = [self] {
             json::array ids;
             for (const auto& a : alliance().getAllianceApplyMember()) ids.push_back(a.Rid);
-            alliance().action11610(ids, {[self](const json::value&) { refresh(self); }, self->owner()});
+            alliance().action11610(ids, {[self] { refresh(self); }, self->owner()});
         };
         rows.push_back(std::move(all));
     }

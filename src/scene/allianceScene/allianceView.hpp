@@ -12,6 +12,7 @@
 
 #include "base/json.hpp"
 #include "gameUI/boards/listBoard.hpp"
+#include "modules/alliance/allianceRecords.hpp"
 
 namespace ost::scene::allianceScene {
 
@@ -20,7 +21,7 @@ struct AllianceView {
     platform::Ref<platform::Group> root;
     platform::Ref<gameUI::gameUi::ListBoard> board;
     std::function<void()> onClose;
-    json::array alliances;
+    std::vector<modules::alliance::AllianceListing> alliances;
     std::set<std::string> asked;  ///< the lists asked for since the board was built
     int firstTab = 1;             ///< the member's board opens on it
     bool swapping = false;

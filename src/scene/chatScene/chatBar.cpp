@@ -260,40 +260,39 @@ void ChatBar::setDialogue(const ChatRecord& record) {
 void ChatBar::onPush(const ChatRecord& record) {
     const Ref<ChatBar> self = selfOf(*this);
     const auto type = record.MsgType.value_or(0);
-    frame::mod<ChatMod>().isBlock(record.MsgData.Rid,
-                                  {[self, record, type](bool blocked) {
-                                       auto* b = self.get();
-                                       if (!b) return;
-                                       if (blocked && type != 5 && type != 8) return;
-                                       if (record.MsgData.Text) b->setDialogue(record);
-                                       if (type != 5 && type != 8) {
-                                           if (auto* d = frame::mod<ChatHost>().dialog.get()) d->refreshChat(record);
-                                           return;
-                                       }
-                                       auto& diplomacy = frame::mod<DiplomacyMod>();
-                                       const bool own = record.MsgData.Rid == frame::mod<session::RoleMod>().getRid();
-                                       if (type == 5 && !own) {
-                                           diplomacy.changeUnreadNum(1);
-                                           toolkit::common::RedBallEvent changed;
-                                           changed.key = "mail";
-                                           changed.isShow = true;
-                                           ui().client().events().dispatchEvent("updateRedBall", changed);
-                                       }
-                                       if (b->options.refreshRow) b->options.refreshRow(record);
-                                       if (own) return;
-                                       auto* d = frame::mod<ChatHost>().dialog.get();
-                                       if (!d || !d->privateOpen()) return;
-                                       const auto& partner = diplomacy.getPlayer();
-                                       if (partner.empty()) return;
-                                       // A line of anyone but the open partner, or a private line while a team
-                                       // is open, only marks the contacts.
-                                       const bool elsewhere =
-                                           partner.rid ? *partner.rid != std::to_string(record.MsgData.Rid) : type == 5;
-                                       if (elsewhere) return d->gPrivate->updateUnreadRed();
-                                       if (type == 8 && partner.teamId != record.MsgData.TeamId) return;
-                                       d->refreshChat(record);
-                                   },
-                                   owner()});
+    frame::mod<ChatMod>().isBlock(
+        record.MsgData.Rid, {[self, record, type](bool blocked) {
+                                 auto* b = self.get();
+                                 if (!b) return;
+                                 if (blocked && type != 5 && type != 8) return;
+                                 if (record.MsgData.Text) b->setDialogue(record);
+                                 if (type != 5 && type != 8) {
+                                     if (auto* d = frame::mod<ChatHost>().dialog.get()) d->refreshChat(record);
+                                     return;
+                                 }
+                                 auto& diplomacy = frame::mod<DiplomacyMod>();
+                                 const bool own = record.MsgData.Rid == frame::mod<session::RoleMod>().getRid();
+                                 if (type == 5 && !own) {
+                                     diplomacy.changeUnreadNum(1);
+                                     toolkit::common::RedBallEvent changed;
+                                     changed.key = "mail";
+                                     changed.isShow = true;
+                                     ui().client().events().dispatchEvent("updateRedBall", changed);
+                                 }
+                                 if (b->options.refreshRow) b->options.refreshRow(record);
+                                 if (own) return;
+                                 auto* d = frame::mod<ChatHost>().dialog.get();
+                                 if (!d || !d->privateOpen()) return;
+                                 const auto& partner = diplomacy.getPlayer();
+                                 if (partner.empty()) return;
+                                 // A line of anyone but the open partner, or a private line while a team
+                                 // is open, only marks the contacts.
+                                 const bool elsewhere = partner.rid ? !partner.isRole(record.MsgData.Rid) : type == 5;
+                                 if (elsewhere) return d->gPrivate->updateUnreadRed();
+                                 if (type == 8 && partner.teamId != record.MsgData.TeamId) return;
+                                 d->refreshChat(record);
+                             },
+                             owner()});
 }
 
 void ChatBar::open() {
