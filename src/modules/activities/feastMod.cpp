@@ -4,6 +4,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/itemRecords.hpp"
@@ -13,7 +14,6 @@
 #include "session/net/netProtocol.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "session/sessionHooks.hpp"
 
 namespace ost::modules {
 
@@ -646,14 +646,7 @@ std::int64_t FeastMod::getGoldFresh() {
     return store_.goldFresh(mod<session::DataMod>().getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0));
 }
 
-std::int64_t FeastMod::getFreshTime() {
-    const auto& text = store_.lastAuthRefreshTime();
-    if (text.empty()) return 0;
-    std::string t = text;
-    std::replace(t.begin(), t.end(), '/', '-');
-    const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-    return dateToSec ? dateToSec(t) : 0;
-}
+std::int64_t FeastMod::getFreshTime() { return dateSeconds(client(), store_.lastAuthRefreshTime()); }
 
 FeastStoreData FeastMod::getStoreData() {
     auto& data = mod<session::DataMod>();

@@ -4,11 +4,11 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "session/sessionHooks.hpp"
 
 namespace ost::modules {
 
@@ -75,8 +75,7 @@ void FeastModOld::mergeDinnerData(std::int64_t feastType, const json::object& a,
         if (const auto* start = field(a, "StartTime")) {
             std::string text;
             jsondetail::readString(*start, text);
-            const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-            f.start_time = dateToSec ? dateToSec(text) : 0;
+            f.start_time = dateSeconds(client(), text);
         } else {
             f.start_time = now_.start_time;
         }
@@ -147,13 +146,7 @@ std::int64_t FeastModOld::getGoldFresh() {
     return store_.goldFresh(mod<session::DataMod>().getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0));
 }
 
-std::int64_t FeastModOld::getFreshTime() {
-    std::string t = store_.lastAuthRefreshTime();
-    if (t.empty()) return 0;
-    std::replace(t.begin(), t.end(), '/', '-');
-    const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-    return dateToSec ? dateToSec(t) : 0;
-}
+std::int64_t FeastModOld::getFreshTime() { return dateSeconds(client(), store_.lastAuthRefreshTime()); }
 
 void FeastModOld::send(std::int64_t id, json::object req, Callback<const json::object&> handle) {
     sendForRecord(mod<session::NetProtocol>(), id, std::move(req), std::move(handle));

@@ -33,9 +33,6 @@ std::string periodText(bool running);
 /// A place on a rank, or "Not ranked" before the first score (the server sends place 0).
 std::string placeText(std::int64_t place);
 
-/// A date of a configuration, as seconds or as a date text.
-std::int64_t dateOf(const json::object& cfg, std::string_view key);
-
 /// The period strip under a header's first line: running to the end, or the award period to its close; `shift`
 /// moves it along the row, away from a button that shares it.
 void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,
