@@ -612,46 +612,19 @@ void FeastMod::action12821(const json::value& inviteType, const json::value& inv
 // The exchange store.
 
 void FeastMod::action12464(Callback<const json::value&> done) {
-    const Owner who = done.owner();
-    send(12464, {},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takeStore(a);
-              done(json::value(a));
-          },
-          who});
+    store_.fetch(mod<session::NetProtocol>(), 12464, std::move(done));
 }
 
-void FeastMod::action12465(Answer done) {
-    const Owner who = done.owner();
-    send(12465, {},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takeRenewal(a);
-              done(json::value(a));
-          },
-          who});
-}
+void FeastMod::action12465(Answer done) { store_.renew(mod<session::NetProtocol>(), 12465, std::move(done)); }
 
 void FeastMod::action12466(std::int64_t itemIndex, Answer done) {
-    const Owner who = done.owner();
-    send(12466, {{"ItemIndex", itemIndex - 1}},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takePurchase(a);
-              mod<session::MusicMod>().play("common", "credit_exchange");
-              done(json::value(a));
-          },
-          who});
+    store_.buy(mod<session::NetProtocol>(), mod<session::MusicMod>(), 12466, itemIndex, std::move(done));
 }
 
-std::int64_t FeastMod::getGoldFresh() {
-    return store_.goldFresh(mod<session::DataMod>().getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0));
-}
+std::int64_t FeastMod::getGoldFresh() { return store_.goldFresh(mod<session::DataMod>()); }
 
 std::int64_t FeastMod::getFreshTime() { return dateSeconds(client(), store_.lastAuthRefreshTime()); }
 
-FeastStoreData FeastMod::getStoreData() {
-    auto& data = mod<session::DataMod>();
-    return store_.data(data.getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0),
-                       data.getEnvCfg<std::int64_t>("DinnerAuthRefreshTimeCd").value_or(0), getFreshTime());
-}
+FeastStoreData FeastMod::getStoreData() { return store_.data(mod<session::DataMod>(), getFreshTime()); }
 
 }  // namespace ost::modules
