@@ -20,13 +20,6 @@ using toolkit::ui;
 
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
-
 std::vector<IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs) {
     std::vector<IconItem> out;
     for (const auto& p : pairs) out.push_back(IconItem::fromAward(p));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "base/jsonFields.hpp"
 #include "gameUI/boards/listBoard.hpp"
 #include "modules/economy/itemRecords.hpp"
 
@@ -16,8 +17,7 @@ namespace ost::scene::activities::parts {
 
 std::string text(std::string_view key);
 
-std::int64_t num(const json::value* v);
-std::int64_t num(const json::object& o, std::string_view key);
+using fields::num;
 
 std::vector<gameUI::gameUi::IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs);
 /// An award list as pairs [[id, num], ...] or as records [{ItemId, Num}, ...].
