@@ -1,7 +1,10 @@
 // The activity hub's states and current configurations, the activity module template, and the registry that routes
 // each activity's configurations to its module by name.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "economyFixture.hpp"
 #include "modules/activities/activityKinds.hpp"
@@ -121,7 +124,6 @@ TEST_F(HubTest, TheBarbarianKingFollowsTheTemplateAndDerivesItsTables) {
     EXPECT_TRUE(king.isShowActivity());
     EXPECT_EQ(king.getActServerData("Id")->as_string(), "4001");
     EXPECT_EQ(king.boxAwardKeys(), (std::vector<double>{0.75, 0.5, 0.25}));
-    king.setActServerData("BossStageRecord", json::array{2});
     EXPECT_EQ(king.judgeCanGetAward(0, 100), true);
     EXPECT_EQ(king.judgeCanGetAward(0, 101), false);
     EXPECT_EQ(king.judgeCanGetAward(0, 0), false);
@@ -139,11 +141,29 @@ TEST_F(HubTest, TheBarbarianKingFollowsTheTemplateAndDerivesItsTables) {
     } bloods[] = {{9999, 10000, 0.9999, 4}, {1, 1000000, 0.0001, 2}, {0, 1000, 0, 1}, {500, 1000, 0.5, 3},
                   {51, 10000, 0.0051, 2},   {10000, 10000, 1, 4},    {5, 0, 0, 1}};
     for (const auto& b : bloods) {
-        king.setActServerData("RemainBlood", b.remain);
-        king.setActServerData("AllBlood", b.all);
+        king.action17001({[] {}, Owner::forever()});
+        answer(fmt::format(R"({{"AllBlood": {}, "RemainBlood": "{}"}})", b.all, b.remain));
         EXPECT_DOUBLE_EQ(king.getBossBlood(), b.blood) << b.remain << " of " << b.all;
         EXPECT_EQ(king.getBossState(), b.state) << b.remain << " of " << b.all;
     }
+    // The state answer fills every field; an attack moves the blood, the vitality (sent as RemainVitality) and the
+    // rank, and leaves what it lacks as it was.
+    king.action17005({[] {}, Owner::forever()});
+    answer(R"({"RemainBlood": 800, "AllBlood": 1000, "BossStageRecord": [2], "LastRecoveryTime": 1700000000,
+               "IsDayVitality": 1, "Vitality": 30, "RankData": {"Ranking": 4, "Score": "120"}})");
+    EXPECT_EQ(king.boxAwardStatus(), (std::vector<int>{0, 1, 0}));
+    king.action17002(1, {[] {}, Owner::forever()});
+    answer(R"({"IsViolent": 1, "RemainBlood": 700, "RemainVitality": 25, "RankData": {"Score": 150}})");
+    const auto& st = king.state();
+    EXPECT_TRUE(st.IsViolent);
+    EXPECT_EQ((std::tuple(st.AllBlood, st.RemainBlood, st.Vitality, st.LastRecoveryTime, st.IsDayVitality)),
+              (std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t>(1000, 700, 25,
+                                                                                                1700000000, 1)));
+    EXPECT_EQ(st.selfRanking, 4) << "a rank without a place keeps the last place";
+    EXPECT_EQ(st.selfScore, 150);
+    king.action17002(1, {[] {}, Owner::forever()});
+    answer(R"({"IsViolent": 0})");
+    EXPECT_FALSE(king.state().IsViolent);
     // The last tier of an empty list: nothing can be claimed.
     king.initData(
         cfg(R"({"4002": {"DisplayDate": 1, "StartDate": 2, "EndDate": 1800000100, "DisappearDate": 1800000200}})"));

@@ -1,5 +1,6 @@
 #include "gameUI/activityPanels/drawAwardPersonal.hpp"
 
+#include "base/jsonFields.hpp"
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/drawAward.hpp"
 #include "gameUI/activityPanels/drawRank.hpp"
@@ -29,11 +30,7 @@ std::string text(const std::string& key) { return ui().langFile(key); }
 // The sub-tab form: the sub tabs' bar below the main tabs, and the tier list moved down by it.
 constexpr double kSubTabBelowMain = 70, kSubBarWidth = 718, kSubBarHeight = 60;
 
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
+using fields::num;
 std::string str(const json::value* v) {
     if (!v) return {};
     if (v->is_string()) return std::string(v->get_string());

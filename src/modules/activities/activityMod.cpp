@@ -46,15 +46,18 @@ std::int64_t cfgSeconds(const json::object& cfg, std::string_view key) {
     return out;
 }
 
+std::int64_t dateSeconds(const frame::Client& client, std::string_view text) {
+    if (text.empty()) return 0;
+    std::string date(text);
+    std::replace(date.begin(), date.end(), '/', '-');
+    const auto& dateToSec = session::sessionHooks(client).dateToSec;
+    return dateToSec ? dateToSec(date) : 0;
+}
+
 std::int64_t recordSeconds(const frame::Client& client, const json::object& record, std::string_view key) {
     const auto* v = record.if_contains(key);
     if (!v) return 0;
-    if (const auto* s = v->if_string()) {
-        std::string text(*s);
-        std::replace(text.begin(), text.end(), '/', '-');
-        const auto& dateToSec = session::sessionHooks(client).dateToSec;
-        return dateToSec ? dateToSec(text) : 0;
-    }
+    if (const auto* s = v->if_string()) return dateSeconds(client, *s);
     return fields::num(v);
 }
 

@@ -28,8 +28,10 @@ const ActivityTimeKeys& activityTimeKeys(std::int64_t kind);
 
 /// A whole-seconds field of a configuration, number or decimal text; 0 when absent or not a number.
 std::int64_t cfgSeconds(const json::object& cfg, std::string_view key);
-/// A time field of a record: whole seconds as given, or a date text of the server's zone, with "/" or "-" between
-/// the parts of the date; 0 when absent.
+/// A date text of the server's zone ("2026-03-07 20:00:00", or with "/" between the parts of the date) as seconds;
+/// 0 when empty or unreadable.
+std::int64_t dateSeconds(const frame::Client& client, std::string_view text);
+/// A time field of a record: whole seconds as given, or a date text as `dateSeconds` reads it; 0 when absent.
 std::int64_t recordSeconds(const frame::Client& client, const json::object& record, std::string_view key);
 /// A time of day ("20:00:00") as seconds after midnight; a missing part counts as 0.
 std::int64_t clockSeconds(std::string_view text);

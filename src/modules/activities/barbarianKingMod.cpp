@@ -36,6 +36,7 @@ bool BarbarianKingMod::calIconHint() const {
 
 void BarbarianKingMod::init() {
     ActivityModule::init();
+    state_ = {};
     tiers_[0].clear();
     tiers_[1].clear();
 }
@@ -45,6 +46,7 @@ void BarbarianKingMod::initData(const json::object& cfgMap) {
     if (!current) return;
     auto& record = recordSlot();
     record = std::move(current->second);
+    state_ = {};  // a new record holds no answers
     (*record)["Id"] = current->first;
     (*record)["ActivityType"] = kKind;
     judgeActState();
@@ -93,9 +95,8 @@ std::vector<ExchangeRow> BarbarianKingMod::getShopData(const json::value& bought
 }
 
 double BarbarianKingMod::getBossBlood() const {
-    const auto* r = record();
-    if (!r) return 0;
-    const std::int64_t all = num(*r, "AllBlood"), remain = std::max<std::int64_t>(0, num(*r, "RemainBlood"));
+    if (!hasRecord()) return 0;
+    const std::int64_t all = state_.AllBlood, remain = std::max<std::int64_t>(0, state_.RemainBlood);
     if (all <= 0) return 0;
     // Whole ten-thousandths, rounded up, so that the bar never shows less than the true ratio.
     const std::int64_t parts = (std::min(remain, all) * 10000 + all - 1) / all;
@@ -127,8 +128,7 @@ std::vector<int> BarbarianKingMod::boxAwardStatus() const {
 void BarbarianKingMod::rebuildBoxStatus() {
     const auto* stages = getActServerData("BossStageAwards");
     const std::size_t n = stages && stages->is_object() ? stages->get_object().size() : 0;
-    std::vector<std::int64_t> taken;
-    if (const auto* record = getActServerData("BossStageRecord")) readJson(*record, taken);
+    const auto& taken = state_.BossStageRecord;
     std::vector<int> flags(n, 0);
     for (std::size_t i = 1; i <= n; ++i)
         flags[i - 1] = std::find(taken.begin(), taken.end(), std::int64_t(i)) != taken.end() ? 1 : 0;
@@ -140,64 +140,73 @@ json::value BarbarianKingMod::id() const {
     return v ? *v : json::value(nullptr);
 }
 
-void BarbarianKingMod::store(std::string_view key, const json::object& answer, std::string_view from) {
-    if (const auto* v = answer.if_contains(from)) setActServerData(key, *v);
+namespace {
+
+/// Reads the field `key` of an answer into `out` when the answer has it.
+template <class T>
+void take(const json::object& answer, std::string_view key, T& out) {
+    if (const auto* v = answer.if_contains(key)) out = fromJson<T>(*v);
+}
+
+}  // namespace
+
+void BarbarianKingMod::takeRank(const json::object& answer) {
+    const auto* rank = answer.if_contains("RankData");
+    if (!rank || !rank->is_object()) return;
+    take(rank->get_object(), "Ranking", state_.selfRanking);
+    take(rank->get_object(), "Score", state_.selfScore);
+}
+
+void BarbarianKingMod::send(std::int64_t id, json::object request, std::function<void(const json::object&)> take,
+                            Callback<> done) {
+    const Owner owner = done.owner();
+    mod<session::NetProtocol>().action(id, std::move(request),
+                                       Callback<const json::value&>(
+                                           [take = std::move(take), done = std::move(done)](const json::value& answer) {
+                                               if (const auto* a = answer.if_object()) take(*a);
+                                               done();
+                                           },
+                                           owner));
 }
 
 void BarbarianKingMod::action17001(Callback<> done) {
-    const Owner owner = done.owner();
-    mod<session::NetProtocol>().action(17001, {{"ActivityId", id()}},
-                                       Callback<const json::value&>(
-                                           [this, done = std::move(done)](const json::value& answer) {
-                                               if (const auto* a = answer.if_object()) {
-                                                   store("AllBlood", *a, "AllBlood");
-                                                   store("RemainBlood", *a, "RemainBlood");
-                                               }
-                                               done();
-                                           },
-                                           owner));
+    send(
+        17001, {{"ActivityId", id()}},
+        [this](const json::object& a) {
+            take(a, "AllBlood", state_.AllBlood);
+            take(a, "RemainBlood", state_.RemainBlood);
+        },
+        std::move(done));
 }
 
 void BarbarianKingMod::action17002(std::int64_t attackType, Callback<> done) {
-    const Owner owner = done.owner();
-    mod<session::NetProtocol>().action(17002, {{"ActivityId", id()}, {"AttackType", attackType}},
-                                       Callback<const json::value&>(
-                                           [this, done = std::move(done)](const json::value& answer) {
-                                               if (const auto* a = answer.if_object()) {
-                                                   setActServerData("IsViolent", num(*a, "IsViolent") == 1);
-                                                   store("RemainBlood", *a, "RemainBlood");
-                                                   store("AttackRecord", *a, "AttackRecord");
-                                                   store("Vitality", *a, "RemainVitality");
-                                                   if (const auto* rank = a->if_contains("RankData");
-                                                       rank && rank->is_object()) {
-                                                       store("selfRanking", rank->get_object(), "Ranking");
-                                                       store("selfScore", rank->get_object(), "Score");
-                                                   }
-                                               }
-                                               done();
-                                           },
-                                           owner));
+    send(
+        17002, {{"ActivityId", id()}, {"AttackType", attackType}},
+        [this](const json::object& a) {
+            state_.IsViolent = num(a, "IsViolent") == 1;
+            take(a, "RemainBlood", state_.RemainBlood);
+            take(a, "AttackRecord", state_.AttackRecord);
+            take(a, "RemainVitality", state_.Vitality);
+            takeRank(a);
+        },
+        std::move(done));
 }
 
 void BarbarianKingMod::action17005(Callback<> done) {
-    const Owner owner = done.owner();
-    mod<session::NetProtocol>().action(
+    send(
         17005, {{"ActivityId", id()}},
-        Callback<const json::value&>(
-            [this, done = std::move(done)](const json::value& answer) {
-                if (const auto* a = answer.if_object()) {
-                    for (const char* key : {"RemainBlood", "AllBlood", "AttackRecord", "BossStageRecord",
-                                            "LastRecoveryTime", "IsDayVitality", "Vitality"})
-                        store(key, *a, key);
-                    if (const auto* rank = a->if_contains("RankData"); rank && rank->is_object()) {
-                        store("selfRanking", rank->get_object(), "Ranking");
-                        store("selfScore", rank->get_object(), "Score");
-                    }
-                    rebuildBoxStatus();
-                }
-                done();
-            },
-            owner));
+        [this](const json::object& a) {
+            take(a, "RemainBlood", state_.RemainBlood);
+            take(a, "AllBlood", state_.AllBlood);
+            take(a, "AttackRecord", state_.AttackRecord);
+            take(a, "BossStageRecord", state_.BossStageRecord);
+            take(a, "LastRecoveryTime", state_.LastRecoveryTime);
+            take(a, "IsDayVitality", state_.IsDayVitality);
+            take(a, "Vitality", state_.Vitality);
+            takeRank(a);
+            rebuildBoxStatus();
+        },
+        std::move(done));
 }
 
 void BarbarianKingMod::action17006(std::int64_t stageId, Callback<> done) {

@@ -3,6 +3,7 @@
 // stages, and is ranked personally and by alliance, with rank awards, achievements and an exchange shop.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/callback.hpp"
@@ -17,6 +18,16 @@ struct BarbarianAttack {
     std::string Desc;
 };
 JSON_FIELDS(BarbarianAttack, AttackType, Vitality, Damage, AchievementId, Desc)
+
+/// What the fight's answers tell; a field that an answer lacks keeps its last value. Cleared with the record.
+struct BarbarianKingState {
+    std::int64_t AllBlood = 0, RemainBlood = 0;  ///< the boss's blood
+    bool IsViolent = false;                      ///< the last attack was a critical one
+    std::int64_t Vitality = 0, LastRecoveryTime = 0, IsDayVitality = 0;
+    std::int64_t selfRanking = 0, selfScore = 0;  ///< the player's place (0 before a score) and damage score
+    std::vector<std::int64_t> BossStageRecord;    ///< the box stages already taken, from 1
+    json::value AttackRecord;                     ///< kept as sent: its entries are read nowhere
+};
 
 class BarbarianKingMod : public ActivityModule {
 public:
@@ -45,6 +56,16 @@ public:
     double getBossBlood() const;
     /// 4 above half, 3 above a quarter, 2 above nothing, 1 dead.
     int getBossState() const;
+    const BarbarianKingState& state() const { return state_; }
+    /// The vitality after a use of the vitality item, and the start of its clock, as the energy strip moves them.
+    /// With no record held they do nothing.
+    void setVitality(std::int64_t vitality) {
+        if (hasRecord()) state_.Vitality = vitality;
+    }
+    void setLastRecoveryTime(std::int64_t t) {
+        if (hasRecord()) state_.LastRecoveryTime = t;
+    }
+
     /// The box stages as fractions, largest first, and their taken flags in key order.
     std::vector<double> boxAwardKeys() const;
     std::vector<int> boxAwardStatus() const;
@@ -62,8 +83,11 @@ public:
 private:
     json::value id() const;
     void rebuildBoxStatus();
-    void store(std::string_view key, const json::object& answer, std::string_view from);
+    void takeRank(const json::object& answer);
+    /// Sends action `id`; an answer that is a record goes through `take`, then `done` runs.
+    void send(std::int64_t id, json::object request, std::function<void(const json::object&)> take, Callback<> done);
     std::vector<RankAwardCfg> tiers_[2];
+    BarbarianKingState state_;
 };
 
 }  // namespace ost::modules

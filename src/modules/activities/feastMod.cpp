@@ -4,6 +4,7 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "modules/economy/itemRecords.hpp"
@@ -13,7 +14,6 @@
 #include "session/net/netProtocol.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "session/sessionHooks.hpp"
 
 namespace ost::modules {
 
@@ -612,53 +612,19 @@ void FeastMod::action12821(const json::value& inviteType, const json::value& inv
 // The exchange store.
 
 void FeastMod::action12464(Callback<const json::value&> done) {
-    const Owner who = done.owner();
-    send(12464, {},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takeStore(a);
-              done(json::value(a));
-          },
-          who});
+    store_.fetch(mod<session::NetProtocol>(), 12464, std::move(done));
 }
 
-void FeastMod::action12465(Answer done) {
-    const Owner who = done.owner();
-    send(12465, {},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takeRenewal(a);
-              done(json::value(a));
-          },
-          who});
-}
+void FeastMod::action12465(Answer done) { store_.renew(mod<session::NetProtocol>(), 12465, std::move(done)); }
 
 void FeastMod::action12466(std::int64_t itemIndex, Answer done) {
-    const Owner who = done.owner();
-    send(12466, {{"ItemIndex", itemIndex - 1}},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takePurchase(a);
-              mod<session::MusicMod>().play("common", "credit_exchange");
-              done(json::value(a));
-          },
-          who});
+    store_.buy(mod<session::NetProtocol>(), mod<session::MusicMod>(), 12466, itemIndex, std::move(done));
 }
 
-std::int64_t FeastMod::getGoldFresh() {
-    return store_.goldFresh(mod<session::DataMod>().getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0));
-}
+std::int64_t FeastMod::getGoldFresh() { return store_.goldFresh(mod<session::DataMod>()); }
 
-std::int64_t FeastMod::getFreshTime() {
-    const auto& text = store_.lastAuthRefreshTime();
-    if (text.empty()) return 0;
-    std::string t = text;
-    std::replace(t.begin(), t.end(), '/', '-');
-    const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-    return dateToSec ? dateToSec(t) : 0;
-}
+std::int64_t FeastMod::getFreshTime() { return dateSeconds(client(), store_.lastAuthRefreshTime()); }
 
-FeastStoreData FeastMod::getStoreData() {
-    auto& data = mod<session::DataMod>();
-    return store_.data(data.getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0),
-                       data.getEnvCfg<std::int64_t>("DinnerAuthRefreshTimeCd").value_or(0), getFreshTime());
-}
+FeastStoreData FeastMod::getStoreData() { return store_.data(mod<session::DataMod>(), getFreshTime()); }
 
 }  // namespace ost::modules

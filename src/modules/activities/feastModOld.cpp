@@ -4,11 +4,11 @@
 
 #include "base/jsonFields.hpp"
 #include "frame/client.hpp"
+#include "modules/activities/activityMod.hpp"
 #include "modules/activities/recordAnswer.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/music/musicMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "session/sessionHooks.hpp"
 
 namespace ost::modules {
 
@@ -75,8 +75,7 @@ void FeastModOld::mergeDinnerData(std::int64_t feastType, const json::object& a,
         if (const auto* start = field(a, "StartTime")) {
             std::string text;
             jsondetail::readString(*start, text);
-            const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-            f.start_time = dateToSec ? dateToSec(text) : 0;
+            f.start_time = dateSeconds(client(), text);
         } else {
             f.start_time = now_.start_time;
         }
@@ -137,23 +136,11 @@ void FeastModOld::mergeDinnerData(std::int64_t feastType, const json::object& a,
     now_ = std::move(f);
 }
 
-FeastStoreData FeastModOld::getStoreData() {
-    auto& data = mod<session::DataMod>();
-    return store_.data(data.getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0),
-                       data.getEnvCfg<std::int64_t>("DinnerAuthRefreshTimeCd").value_or(0), getFreshTime());
-}
+FeastStoreData FeastModOld::getStoreData() { return store_.data(mod<session::DataMod>(), getFreshTime()); }
 
-std::int64_t FeastModOld::getGoldFresh() {
-    return store_.goldFresh(mod<session::DataMod>().getEnvCfg<std::int64_t>("DinnerGoldRefreshNum").value_or(0));
-}
+std::int64_t FeastModOld::getGoldFresh() { return store_.goldFresh(mod<session::DataMod>()); }
 
-std::int64_t FeastModOld::getFreshTime() {
-    std::string t = store_.lastAuthRefreshTime();
-    if (t.empty()) return 0;
-    std::replace(t.begin(), t.end(), '/', '-');
-    const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-    return dateToSec ? dateToSec(t) : 0;
-}
+std::int64_t FeastModOld::getFreshTime() { return dateSeconds(client(), store_.lastAuthRefreshTime()); }
 
 void FeastModOld::send(std::int64_t id, json::object req, Callback<const json::object&> handle) {
     sendForRecord(mod<session::NetProtocol>(), id, std::move(req), std::move(handle));
@@ -195,15 +182,7 @@ void FeastModOld::action12401(std::int64_t dinnerType, Answer done) {
           who});
 }
 
-void FeastModOld::action12402(Answer done) {
-    const Owner who = done.owner();
-    send(12402, {},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takeStore(a);
-              done(json::value(a));
-          },
-          who});
-}
+void FeastModOld::action12402(Answer done) { store_.fetch(mod<session::NetProtocol>(), 12402, std::move(done)); }
 
 void FeastModOld::action12403(Answer done) { passOn(12403, {}, std::move(done)); }
 
@@ -248,25 +227,10 @@ void FeastModOld::action12407(const json::value& dinnerId, std::int64_t dinnerTy
           who});
 }
 
-void FeastModOld::action12408(Answer done) {
-    const Owner who = done.owner();
-    send(12408, {},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takeRenewal(a);
-              done(json::value(a));
-          },
-          who});
-}
+void FeastModOld::action12408(Answer done) { store_.renew(mod<session::NetProtocol>(), 12408, std::move(done)); }
 
 void FeastModOld::action12409(std::int64_t itemIndex, Answer done) {
-    const Owner who = done.owner();
-    send(12409, {{"ItemIndex", itemIndex - 1}},
-         {[this, done = std::move(done)](const json::object& a) {
-              store_.takePurchase(a);
-              mod<session::MusicMod>().play("common", "credit_exchange");
-              done(json::value(a));
-          },
-          who});
+    store_.buy(mod<session::NetProtocol>(), mod<session::MusicMod>(), 12409, itemIndex, std::move(done));
 }
 
 }  // namespace ost::modules

@@ -29,24 +29,12 @@ void LanternMod::init() {
     awardLists_.clear();
 }
 
-std::int64_t LanternMod::secondsOf(const json::object& cfg, std::string_view key) const {
-    const auto* v = cfg.if_contains(key);
-    if (!v) return 0;
-    if (v->is_string()) {
-        const auto& dateToSec = session::sessionHooks(client()).dateToSec;
-        return dateToSec ? dateToSec(std::string(v->get_string())) : 0;
-    }
-    std::int64_t out = 0;
-    jsondetail::readInteger(*v, out);
-    return out;
-}
-
 void LanternMod::updateActicityData(const json::object& cfgMap) {
     cfg_.clear();
     const std::int64_t now = mod<ActivityMod>().now();
     const auto holds = [&](const json::object& cfg, std::string_view from, std::string_view to) {
         if (!cfg.contains(from) || !cfg.contains(to)) return false;
-        return secondsOf(cfg, from) <= now && now <= secondsOf(cfg, to);
+        return recordSeconds(client(), cfg, from) <= now && now <= recordSeconds(client(), cfg, to);
     };
     const auto take = [&](const std::string& key, const json::object& cfg) {
         cfg_ = cfg;
@@ -68,7 +56,7 @@ void LanternMod::updateActicityData(const json::object& cfgMap) {
 bool LanternMod::within(std::string_view from, std::string_view to) const {
     if (!cfg_.contains(from) || !cfg_.contains(to)) return false;
     const std::int64_t now = mod<ActivityMod>().now();
-    return secondsOf(cfg_, from) <= now && now <= secondsOf(cfg_, to);
+    return recordSeconds(client(), cfg_, from) <= now && now <= recordSeconds(client(), cfg_, to);
 }
 
 bool LanternMod::isOpenActivity() const { return within("DisplayDate", "DisappearDate"); }
@@ -108,7 +96,7 @@ void LanternMod::rebuildHistory(const json::value& selfRecord) {
                 json::value award = info ? *info : json::value(nullptr);
                 if (award.is_string())
                     if (auto parsed = parseJson(award.get_string())) award = std::move(*parsed);
-                entries.push_back({secondsOf(*o, "AwardTime"), std::move(award)});
+                entries.push_back({recordSeconds(client(), *o, "AwardTime"), std::move(award)});
             }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time > b.time; });
     history_.clear();

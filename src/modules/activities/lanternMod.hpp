@@ -77,7 +77,6 @@ protected:
 
 private:
     bool within(std::string_view from, std::string_view to) const;
-    std::int64_t secondsOf(const json::object& cfg, std::string_view key) const;
     std::string dayOf(std::int64_t stamp) const;
     json::object request() const;
     void copyLantern(const json::object& answer, std::initializer_list<const char*> keys);

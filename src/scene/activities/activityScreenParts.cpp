@@ -6,7 +6,6 @@
 
 #include "frame/client.hpp"
 #include "gameUI/activityPanels/createTopCountdown.hpp"
-#include "session/sessionHooks.hpp"
 #include "toolkit/ui/myWidget.hpp"
 #include "toolkit/ui/prompts.hpp"
 #include "toolkit/ui/touch.hpp"
@@ -20,13 +19,6 @@ using platform::Ref;
 using toolkit::ui;
 
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
-
-std::int64_t num(const json::value* v) {
-    std::int64_t out = 0;
-    if (v) jsondetail::readInteger(*v, out);
-    return out;
-}
-std::int64_t num(const json::object& o, std::string_view key) { return num(o.if_contains(key)); }
 
 std::vector<IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs) {
     std::vector<IconItem> out;
@@ -62,16 +54,6 @@ std::string periodText(bool running) {
 
 std::string placeText(std::int64_t place) {
     return place > 0 ? std::to_string(place) : text("ActivityScreen_Txt_Unranked");
-}
-
-std::int64_t dateOf(const json::object& cfg, std::string_view key) {
-    const auto* v = cfg.if_contains(key);
-    if (!v) return 0;
-    if (v->is_string()) {
-        const auto& toSec = session::sessionHooks(ui().client()).dateToSec;
-        return toSec ? toSec(std::string(v->get_string())) : 0;
-    }
-    return num(v);
 }
 
 void periodStrip(platform::Group& header, std::string_view key, bool running, std::int64_t start, std::int64_t end,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/json.hpp"
+#include "base/jsonFields.hpp"
 #include "gameUI/boards/listBoard.hpp"
 #include "modules/economy/itemRecords.hpp"
 
@@ -16,8 +17,7 @@ namespace ost::scene::activities::parts {
 
 std::string text(std::string_view key);
 
-std::int64_t num(const json::value* v);
-std::int64_t num(const json::object& o, std::string_view key);
+using fields::num;
 
 std::vector<gameUI::gameUi::IconItem> iconsOf(const std::vector<modules::AwardPair>& pairs);
 /// An award list as pairs [[id, num], ...] or as records [{ItemId, Num}, ...].
@@ -32,9 +32,6 @@ void ended();
 std::string periodText(bool running);
 /// A place on a rank, or "Not ranked" before the first score (the server sends place 0).
 std::string placeText(std::int64_t place);
-
-/// A date of a configuration, as seconds or as a date text.
-std::int64_t dateOf(const json::object& cfg, std::string_view key);
 
 /// The period strip under a header's first line: running to the end, or the award period to its close; `shift`
 /// moves it along the row, away from a button that shares it.

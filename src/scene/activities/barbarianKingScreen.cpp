@@ -53,7 +53,7 @@ std::vector<ListRow> barbarianAttacks(ListBoard& board) {
     std::vector<ListRow> rows;
     const auto& attacks =
         frame::mod<session::DataMod>().getTcData<modules::BarbarianAttack>("TcBarbarianKingAttackCfg");
-    const std::int64_t vitality = num(barbarian().getActServerData("Vitality"));
+    const std::int64_t vitality = barbarian().state().Vitality;
     for (const auto& a : attacks) {
         ListRow row{.picture = "assets/unpack/activity/icon/barbarian.png",
                     .title = text(a.Desc),
@@ -63,8 +63,7 @@ std::vector<ListRow> barbarianAttacks(ListBoard& board) {
         row.onButton = [self, type = a.AttackType] {
             if (!barbarianRunning()) return ended();
             barbarian().action17002(type, {[self] {
-                                               if (barbarian().getActServerData("IsViolent") &&
-                                                   barbarian().getActServerData("IsViolent")->as_bool())
+                                               if (barbarian().state().IsViolent)
                                                    toast(text("BarbarianKingScene_Txt_Violent"));
                                                refresh(self);
                                            },
@@ -296,7 +295,7 @@ void openFoodShop(const Ref<ListBoard>& board, const std::shared_ptr<BarbarianVi
          .itemId = kVitalityItem,
          .useItemListener =
              [view](std::int64_t energy) {
-                 barbarian().setActServerData("Vitality", energy);
+                 barbarian().setVitality(energy);
                  if (auto* strip = view->energy.get()) strip->updateEnergy({.isUseItem = true});
              },
          .closeListener = [board] { refresh(board); }});
@@ -459,10 +458,10 @@ void energyStrip(ListBoard& board, platform::Group& header, const std::shared_pt
     auto strip = gameUI::activityUi::drawEnergy(
         {.parent = Ref<platform::Group>(std::static_pointer_cast<platform::Group>(header.shared_from_this())),
          .timerKey = "barbarianKingEnergy",
-         .getLastRecoveryTime = [] { return num(barbarian().getActServerData("LastRecoveryTime")); },
-         .setLastRecoveryTime = [](std::int64_t t) { barbarian().setActServerData("LastRecoveryTime", t); },
-         .getVitality = [] { return num(barbarian().getActServerData("Vitality")); },
-         .setVitality = [](std::int64_t v) { barbarian().setActServerData("Vitality", v); },
+         .getLastRecoveryTime = [] { return barbarian().state().LastRecoveryTime; },
+         .setLastRecoveryTime = [](std::int64_t t) { barbarian().setLastRecoveryTime(t); },
+         .getVitality = [] { return barbarian().state().Vitality; },
+         .setVitality = [](std::int64_t v) { barbarian().setVitality(v); },
          .cdTime = env.getEnvCfg<std::int64_t>("BarbarianEnergyRecoverSeconds").value_or(0),
          .energyLimit = env.getEnvCfg<std::int64_t>("BarbarianEnergyLimit").value_or(0),
          .itemId = kVitalityItem,
@@ -479,9 +478,9 @@ void barbarianHeader(ListBoard& board, platform::Group& header, int tab, const s
     board.addHeaderLine(
         header,
         langFill("BarbarianKingScene_Txt_State", {{"blood", std::int64_t(king.getBossBlood() * 100 + 0.5)},
-                                                  {"vitality", num(king.getActServerData("Vitality"))},
-                                                  {"score", num(king.getActServerData("selfScore"))},
-                                                  {"rank", placeText(num(king.getActServerData("selfRanking")))}}),
+                                                  {"vitality", king.state().Vitality},
+                                                  {"score", king.state().selfScore},
+                                                  {"rank", placeText(king.state().selfRanking)}}),
         20, 24, 1001);
     const auto [from, to] = king.getDisplayTimeStr();
     board.addHeaderLine(header, periodText(barbarianRunning()) + "  " + from + " - " + to, 62, 22, 1001);

@@ -310,8 +310,9 @@ void lanternHeader(ListBoard& board, platform::Group& header, int tab, const std
     // On the lamp tab the credit store's button shares the strip's row at the right: the strip gives way to it, so
     // that a longer text (Arabic's) ends before the button.
     periodStrip(
-        header, kLanternName, running, dateOf(cfg, "StartDate"), dateOf(cfg, running ? "EndDate" : "DisappearDate"),
-        104, [b = board.self()] { refresh(b); }, tab == 1 ? -kStripGivesWay : 0);
+        header, kLanternName, running, modules::recordSeconds(ui().client(), cfg, "StartDate"),
+        modules::recordSeconds(ui().client(), cfg, running ? "EndDate" : "DisappearDate"), 104,
+        [b = board.self()] { refresh(b); }, tab == 1 ? -kStripGivesWay : 0);
     if (tab == 1) {
         auto self = board.self();
         headerButton(header, "historyButton", text("Public_Rewards"), ui().SCREEN_W() - 110, 24, 0.7,
