@@ -32,6 +32,9 @@ namespace {
 // The chosen minister's gold power stands on a dark plate of its own over the command bar's wood.
 constexpr Color kPowerPlate = Color::rgb255(36, 22, 12, 235);
 constexpr double kPowerPlatePad = 8, kPowerPlateHeight = 34, kPowerPlateRadius = 10;
+// The two buttons of the command bar: their centres this far from their side edge and up from the bottom edge (the
+// guide's circles over them stand there), and their labels this far below their centres.
+constexpr double kButtonInset = 70, kButtonRise = 80, kLabelBelow = 50;
 
 }  // namespace
 
@@ -110,9 +113,11 @@ void BossDuel::buildCommandBar() {
     for (const auto& side : sides) {
         auto g = platform::create<Group>(Parent(bottomGroup));
         g->x = side.rest;
-        const double x = side.inward * 95, y = bottom - 110;
+        // Each button stands centred on the guide's circle over it, so that a tap anywhere in the circle, where the
+        // finger points too, lands on the button and not beside it.
+        const double x = side.inward * kButtonInset, y = u.SCREEN_H() - kButtonRise + bmy * 0.5;
         auto plate = frame::newImage(Parent(g), "assets/unpack/other/other97.png");
-        plate->x = x, plate->y = y + 25;
+        plate->x = x, plate->y = y + 20;
         if (side.inward < 0) plate->xScale = -1;
         const bool quit = side.inward > 0;
         *side.button = toolkit::myWidget::newButton(
@@ -137,7 +142,7 @@ void BossDuel::buildCommandBar() {
                                                 .gradientColor1 = 36,
                                                 .gradientColor2 = 3},
                                                Parent(g));
-        label->x = x, label->y = y + 60;
+        label->x = x, label->y = y + kLabelBelow;
         *side.group = g;
     }
     auto centre = frame::newImage(Parent(bottomGroup), "assets/unpack/other/other58.png");
