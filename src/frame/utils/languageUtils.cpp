@@ -51,4 +51,42 @@ bool isFullWidthPunctuation(std::string_view text) {
            std::all_of(chars.begin(), chars.end(), [](std::string_view ch) { return fullWidthMark(codePoint(ch)); });
 }
 
+namespace {
+
+// The marks of the line-breaking rules of Chinese and Japanese, with their ASCII counterparts.
+constexpr char32_t kClosingMarks[] = {U'，', U'。', U'、', U'；', U'：', U'！', U'？', U'）', U'］', U'｝', U'〕',
+                                      U'〉', U'》', U'」', U'』', U'】', U'〗', U'〙', U'〛', U'’',  U'”',  U'…',
+                                      U'‥',  U'·',  U'・', U'ー', U'々', U'〜', U'～', U'％', U'．', U'｡',  U'､',
+                                      U',',  U'.',  U';',  U':',  U'!',  U'?',  U')',  U']',  U'}',  U'%'};
+constexpr char32_t kOpeningMarks[] = {U'（', U'［', U'｛', U'〔', U'〈', U'《', U'「', U'『', U'【',
+                                      U'〖', U'〘', U'〚', U'‘',  U'“',  U'(',  U'[',  U'{'};
+
+template <std::size_t N>
+bool oneOf(std::string_view ch, const char32_t (&marks)[N]) {
+    const auto chars = utf8Chars(ch);
+    if (chars.size() != 1) return false;
+    const char32_t c = codePoint(chars.front());
+    return std::find(std::begin(marks), std::end(marks), c) != std::end(marks);
+}
+
+}  // namespace
+
+bool mayNotBeginLine(std::string_view ch) { return oneOf(ch, kClosingMarks); }
+bool mayNotEndLine(std::string_view ch) { return oneOf(ch, kOpeningMarks); }
+
+std::vector<std::string> lineBreakUnits(const std::vector<std::string>& chars) {
+    std::vector<std::string> units;
+    std::string opening;
+    for (const auto& ch : chars) {
+        if (mayNotEndLine(ch)) {
+            opening += ch;
+            continue;
+        }
+        units.push_back(opening + ch);
+        opening.clear();
+    }
+    if (!opening.empty()) units.push_back(opening);
+    return units;
+}
+
 }  // namespace ost::frame::languageUtils

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/utils/languageUtils.hpp"
 #include "frame/utils/stringUtils.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -73,7 +74,9 @@ Ref<OutlineText> strokeText(const StrokeTextOptions& options, platform::Parent p
 namespace {
 
 std::vector<std::string> wrapParagraph(const std::string& text, double width, double size) {
-    if (ui().perCharacter()) return txtWgtUtils::cutEnOrZh(frame::stringUtils::cut(text, 1), width, size);
+    if (ui().perCharacter())
+        return txtWgtUtils::cutEnOrZh(frame::languageUtils::lineBreakUnits(frame::stringUtils::cut(text, 1)), width,
+                                      size);
     if (measureText(text, size).width > width) return txtWgtUtils::cutEnOrZh(text, width, size);
     return {text};
 }
@@ -156,12 +159,14 @@ Ref<RowDistanceText> rowDistanceText(const RowDistanceTextOptions& o) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double own = measureText(lines[i], o.fontSize, o.font).width;
         if (i + 1 == lines.size() && own > width) width = own;
-        auto t = common::newText({.parent = platform::Parent(*g),
-                                  .text = lines[i],
-                                  .size = o.fontSize,
-                                  .width = perChar ? width : 0,
-                                  .align = o.align,
-                                  .font = o.font});
+        auto t =
+            common::newText({.parent = platform::Parent(*g),
+                             .text = lines[i],
+                             .size = o.fontSize,
+                             // A line that ends on a hanging mark is wider than the box; its text is not cut again.
+                             .width = perChar ? std::max(width, own + 1) : 0,
+                             .align = o.align,
+                             .font = o.font});
         common::setAnchor(*t, 0.5, 0.5);
         common::setNewFontColorId(*t, o.color);
         t->y = y;
@@ -299,17 +304,21 @@ std::string wrapForTypewriter(std::string_view text, double width, double size) 
     std::string out;
     double running = 0;
     if (ui().perCharacter()) {
-        for (const auto& ch : frame::stringUtils::ustring(text)) {
+        // A line ends after the character that passes the width; a closing mark after it still joins that line.
+        bool full = false;
+        for (const auto& ch : frame::languageUtils::lineBreakUnits(frame::stringUtils::ustring(text))) {
+            if (full && ch != "\n" && !frame::languageUtils::mayNotBeginLine(ch)) {
+                out += "\n";
+                running = 0;
+            }
+            full = false;
             out += ch;
             if (ch == "\n") {
                 running = 0;
                 continue;
             }
             running += measureText(ch, size).width;
-            if (running > width) {
-                out += "\n";
-                running = 0;
-            }
+            full = running > width;
         }
         return out;
     }

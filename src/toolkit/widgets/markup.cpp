@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "frame/utils/languageUtils.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::toolkit::txtWgtUtils {
@@ -113,7 +114,9 @@ std::vector<std::string> cutPieces(const std::vector<std::string>& pieces, doubl
     std::string line;
     for (const auto& piece : pieces) {
         std::string candidate = line.empty() ? piece : line + std::string(glue) + piece;
-        if (!line.empty() && measureText(candidate, fontSize).width > width) {
+        // A closing mark never begins a line: it hangs at the end of the line before.
+        if (!line.empty() && !frame::languageUtils::mayNotBeginLine(piece) &&
+            measureText(candidate, fontSize).width > width) {
             lines.push_back(line);
             line = piece;
         } else {

@@ -37,7 +37,7 @@ std::string spaced(std::string p) {
 
 std::vector<std::string> piecesOf(const std::string& text) {
     const bool perChar = perCharText(text);
-    if (ui().perCharacter() && perChar) return frame::stringUtils::ustring(text);
+    if (ui().perCharacter() && perChar) return frame::languageUtils::lineBreakUnits(frame::stringUtils::ustring(text));
     if (txtWgtUtils::hasSpace(text)) return txtWgtUtils::words(text);
     if (!perChar) return txtWgtUtils::splitAtPunctuation(text);
     return {text};
@@ -115,7 +115,9 @@ std::vector<MulLine> buildLines(const ReplaceMulTextOptions& o, const std::vecto
         for (const auto& raw : pieces) {
             MulRun p = run;
             p.text = spaced(raw);
-            if (!current.empty() && measureText(text + p.text, size).width > width) {
+            // A closing mark never begins a line: it hangs at the end of the line before.
+            if (!current.empty() && !frame::languageUtils::mayNotBeginLine(raw) &&
+                measureText(text + p.text, size).width > width) {
                 close();
             }
             text += p.text;

@@ -86,7 +86,7 @@ std::vector<RichTextEntry> getCfgBySplit(const std::vector<std::string>& pieces,
 
 std::vector<std::string> getSplitTable(std::string_view text) {
     const bool perChar = perCharText(text);
-    if (ui().perCharacter() && perChar) return frame::stringUtils::ustring(text);
+    if (ui().perCharacter() && perChar) return frame::languageUtils::lineBreakUnits(frame::stringUtils::ustring(text));
     if (hasSpace(text)) return words(text);
     if (perChar) return splitAtPunctuation(text);
     return {std::string(text)};
@@ -145,7 +145,8 @@ void breakEntry(LineBuilder& b, const RichTextEntry& entry) {
         if (raw == "\n") {
             piece.text.clear();
             b.begin(std::move(piece));
-        } else if (!b.current.empty() && b.overflows(piece.text)) {
+        } else if (!b.current.empty() && !frame::languageUtils::mayNotBeginLine(raw) && b.overflows(piece.text)) {
+            // A closing mark never begins a line: it hangs at the end of the line before.
             b.begin(std::move(piece));
         } else {
             b.join(std::move(piece));
