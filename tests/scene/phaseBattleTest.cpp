@@ -5,6 +5,8 @@
 
 #include "frame/client.hpp"
 #include "gameUI/gameUiFixture.hpp"
+#include "gameUI/guide/guideLayer.hpp"
+#include "gameUI/guide/guideTable.hpp"
 #include "modules/campaign/stageMod.hpp"
 #include "netScreensFixture.hpp"
 #include "scene/chapterScene/army.hpp"
@@ -278,6 +280,27 @@ TEST_F(BattleTest, TheScriptedBattleMarchesFightsAndEndsWithTheEnemyGone) {
     EXPECT_EQ(stage().getGuideData(1)->status, 1);  // the scripted castle is won
     dialog->close();
     EXPECT_FALSE(dialog->exists());
+}
+
+// The guide's first record in the battle lights the top bar: both armies' panels, their shades and health bars
+// included, lie inside its hole and none reaches past it.
+TEST_F(BattleTest, TheGuidesFirstBattleHoleFramesBothArmiesPanelsWhole) {
+    auto dialog = battleDialog::new_({.isGuide = true});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ASSERT_NE(battle, nullptr);
+    auto* chain = client->mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kNoviceGuide, "stage");
+    ASSERT_TRUE(chain && chain->size() >= 4);
+    const auto hole = gameUI::guide::holeOf((*chain)[3]);
+    ASSERT_GT(hole.h, 0);
+    for (const auto* side : {&battle->gTopHead.own, &battle->gTopHead.enemy}) {
+        const Rect panel = side->group->contentBounds();
+        EXPECT_GE(panel.yMin, hole.cy - hole.h / 2) << "the panel's top";
+        EXPECT_LE(panel.yMax, hole.cy + hole.h / 2) << "the panel's bottom, its health bar's";
+        EXPECT_GE(panel.xMin, hole.cx - hole.w / 2);
+        EXPECT_LE(panel.xMax, hole.cx + hole.w / 2);
+    }
+    dialog->close();
 }
 
 TEST_F(BattleTest, ClosingDuringTheHornLeavesNothingRunning) {

@@ -20,13 +20,13 @@ namespace ost::scene::chapterScene {
 
 namespace {
 
-// Top bar, for the own panel; the enemy panel mirrors it about the screen's centre line.
-constexpr double kTopY = 24;
-constexpr Vec2 kHead{62, kTopY + 58};
+// Top bar, for the own panel; the enemy panel mirrors it about the screen's centre line. The whole panel, its shade
+// and health bar included, stands inside the guide's first hole of the battle, 120 high from the top bar's edge.
+constexpr double kShadeTop = 4, kShadeH = 112;
+constexpr Vec2 kHead{62, 50};
 constexpr double kTextX = 118;
-// The three lines stand inside the guide's first hole of the battle (120 high from the top), low letters included.
-constexpr double kNameY = kTopY + 18, kForceY = kTopY + 48, kSoldiersY = kTopY + 76;
-constexpr double kHealthX = 16, kHealthY = kTopY + 122, kHealthW = 330, kHealthH = 14;
+constexpr double kNameY = 22, kForceY = 48, kSoldiersY = 72;
+constexpr double kHealthX = 16, kHealthY = 100, kHealthW = 330, kHealthH = 14;
 constexpr Color kHealthTrack = Color::rgb255(40, 24, 16, 220);
 constexpr Color kOwnHealth = Color::rgb255(60, 120, 230);
 constexpr Color kEnemyHealth = Color::rgb255(210, 40, 40);
@@ -69,9 +69,9 @@ SidePanel buildPanel(platform::Group& bar, bool enemy) {
     const auto align = enemy ? platform::TextAlign::Right : platform::TextAlign::Left;
     SidePanel p;
     p.group = platform::create<platform::Group>(platform::Parent(bar));
-    auto shade = platform::create<platform::RoundedRect>(platform::Parent(p.group), kHealthW + 24, 150.0, 14.0);
+    auto shade = platform::create<platform::RoundedRect>(platform::Parent(p.group), kHealthW + 24, kShadeH, 14.0);
     shade->setFillColor(kPanelShade);
-    shade->x = at(kHealthX + kHealthW / 2), shade->y = kTopY + 68;
+    shade->x = at(kHealthX + kHealthW / 2), shade->y = kShadeTop + kShadeH / 2;
     auto track = platform::create<platform::Rectangle>(platform::Parent(p.group), kHealthW, kHealthH);
     track->setFillColor(kHealthTrack);
     track->x = at(kHealthX + kHealthW / 2), track->y = kHealthY;
@@ -97,6 +97,8 @@ void setHead(SidePanel& p, platform::Ref<platform::Object> head, Vec2 at) {
 
 void PhaseBattle::buildTopBar() {
     gTopHead.group = platform::create<platform::Group>(platform::Parent(dialog));
+    // Below a notch the bar moves down with the guide's hole over it.
+    gTopHead.group->y = frame::Client::current()->layout().TOP_MOVE_Y;
     gTopHead.own = buildPanel(*gTopHead.group, false);
     gTopHead.enemy = buildPanel(*gTopHead.group, true);
     auto own = gameUI::gameUi::createAvatar({.ctype = "user", .scale = 0.6});
