@@ -398,6 +398,41 @@ TEST_F(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
     }
 }
 
+// A minister is called by one name on every screen: the short name that the cards, portraits and the rank-up line
+// show is the name that his detail page and his unlock show give, in every language.
+TEST_F(ShippedTexts, EachMinisterHasOneNameOnEveryScreen) {
+    const auto rows = tableRows("TcCounsellor");
+    ASSERT_GE(rows.size(), 50u);
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        std::set<std::string> names;
+        for (const auto& row : rows) {
+            const auto name = tableText(language, row, "Name");
+            EXPECT_EQ(tableText(language, row, "ShortName"), name) << row.as_object().at("CounsellorId").as_int64();
+            EXPECT_TRUE(names.insert(name).second) << name << " names two ministers";
+        }
+    }
+}
+
+// Each book has a title of its own, as a writer would give it, not a series name with a volume number: no title of
+// the book table holds a digit or a Chinese numeral after 卷, and no two books share a title, in any language.
+TEST_F(ShippedTexts, EachBookHasATitleOfItsOwn) {
+    const auto rows = tableRows("TcTalent");
+    ASSERT_EQ(rows.size(), 80u);
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        std::set<std::string> titles;
+        for (const auto& row : rows) {
+            const auto title = tableText(language, row, "Name");
+            const auto id = row.as_object().at("Id").as_int64();
+            EXPECT_EQ(title.find_first_of("0123456789"), std::string::npos) << id << ": " << title;
+            EXPECT_EQ(title.find("卷"), std::string::npos) << id << ": " << title;
+            EXPECT_NE(title, std::string(row.as_object().at("Name").as_string())) << id << " has no text";
+            EXPECT_TRUE(titles.insert(title).second) << title << " names two books";
+        }
+    }
+}
+
 // The player may be a queen: no Arabic line calls the player "the King" (يا جلالة الملك), in the texts or the story;
 // the court says "مولاي", as the other texts do.
 TEST_F(ShippedTexts, NoArabicLineCallsThePlayerTheKing) {
