@@ -1091,6 +1091,33 @@ TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
     }
 }
 
+// The court card and the player card stand the player's figure at the screen's right edge, under the title strip:
+// the hall painted over their backdrop hangs nothing there, so that the figure stands on the open field and not over
+// a banner.
+TEST_F(PaintLooks, TheHallLeavesTheRightSideOpenForThePlayersFigure) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    auto item = std::ranges::find(art, std::string("assets/unpack/bg/bg256.jpg"), &ArtItem::path);
+    ASSERT_NE(item, art.end());
+    ArtItem asPng = *item;
+    asPng.path = "bg256.png";  // the same picture, read back without the JPEG's loss
+    const auto outputs = renderItem(asPng);
+    ASSERT_FALSE(outputs.empty());
+    const Surface page = decodePng(outputs[0].bytes);
+    cairo_surface_t* s = page.get();
+    const int stride = cairo_image_surface_get_stride(s), w = page.width(), h = page.height();
+    ASSERT_EQ(w, 750);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    // Where the figure stands: the right quarter, from under the beam to half the picture's height.
+    int red = 0, all = 0;
+    for (int y = h / 12; y < h / 2; y += 2)
+        for (int x = w * 3 / 4; x < w - 10; x += 2) {
+            const unsigned char* px = data + y * stride + x * 4;  // B, G, R, A
+            ++all;
+            if (px[2] > px[1] + 30) ++red;
+        }
+    EXPECT_LT(red, all / 100) << red << " of " << all << " pixels are a banner's red or gold";
+}
+
 // The promotion-ready light plays over the player's head on the map (and over the world map's button): it glows in
 // a ring about its frame's edge and leaves the middle clear in every frame, where a burst of rays once covered the
 // face.
