@@ -527,8 +527,8 @@ std::vector<std::string> bareArabicWords(const std::string& text) {
 }
 
 // Each minister is spelled one way in Arabic: his given name, the first word of his name, stands as written there in
-// his lines and his introduction, and no text writes it with other vowel marks or none. The book titles' "فن" ("art of war") is
-// a word of its own.
+// his lines and his introduction, and no text writes it with other vowel marks or none. The titles of books and items
+// are left aside: a word in them ("فن", an art) is a word of its own.
 TEST(ShippedTexts, ArabicSpellsEachMinistersNameOneWay) {
     const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
     const auto tc = test::readJsonFile(lang / "tc/ar.json");
