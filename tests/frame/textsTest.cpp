@@ -526,9 +526,9 @@ std::vector<std::string> bareArabicWords(const std::string& text) {
     return words;
 }
 
-// Each minister is spelled one way in Arabic: his short name, as written, in his full name, his lines and his
-// introduction, and no text writes his name with other vowel marks or none. The book titles' "فن" ("art of war") is
-// a word of its own.
+// Each minister is spelled one way in Arabic: his given name, the first word of his name, stands as written there in
+// his lines and his introduction, and no text writes it with other vowel marks or none. The titles of books and items
+// are left aside: a word in them ("فن", an art) is a word of its own.
 TEST(ShippedTexts, ArabicSpellsEachMinistersNameOneWay) {
     const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
     const auto tc = test::readJsonFile(lang / "tc/ar.json");
@@ -539,10 +539,11 @@ TEST(ShippedTexts, ArabicSpellsEachMinistersNameOneWay) {
     int ministers = 0;
     for (const auto& kv : tc.as_object()) {
         const std::string key(kv.key());
-        if (!key.starts_with("Counsellor_") || !key.ends_with("_ShortName") || !kv.value().is_string()) continue;
+        if (!key.starts_with("Counsellor_") || !key.ends_with("_Name") || !kv.value().is_string()) continue;
         ++ministers;
-        const std::string id = key.substr(0, key.size() - std::string_view("_ShortName").size());
-        const std::string name(kv.value().get_string());
+        const std::string id = key.substr(0, key.size() - std::string_view("_Name").size());
+        const std::string fullName(kv.value().get_string());
+        const std::string name = fullName.substr(0, fullName.find(' '));
         const auto bare = bareArabicWords(name);
         ASSERT_EQ(bare.size(), 1u) << key;
         for (const auto& [textKey, text] : all) {

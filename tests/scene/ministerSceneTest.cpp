@@ -399,6 +399,38 @@ TEST_F(MinisterScreensTest, TheMinisterLessonsHolesFallOnTheControlsItsWordsName
     EXPECT_TRUE(info->btnUpLever->contentBounds().contains(hole(8).center()));
 }
 
+// Each attribute box of the Detail page names its attribute as the guide and the other screens do: the name stands
+// between the icon and the value, inside the box and clear of the value, in every language.
+TEST_F(MinisterScreensTest, EachAttributeBoxNamesItsAttributeBesideItsValue) {
+    constexpr std::array kNames{"Public_Force", "Public_Intelligence", "Public_Politic", "Public_Charm"};
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        login(unlocked(1, 1), 1000, lang);
+        auto info = newInfo({.counsellorId = 1});
+        screen->insert(info.lock());
+        frames(2);
+        for (std::size_t i = 0; i < 4; ++i) {
+            SCOPED_TRACE(kNames[i]);
+            ASSERT_TRUE(info->attrBoxes[i] && info->attrTexts[i]);
+            const platform::Text* name = nullptr;
+            for (const auto& c : info->attrBoxes[i]->children())
+                if (const auto* t = dynamic_cast<const platform::Text*>(c.get()); t && t->text() == text(kNames[i]))
+                    name = t;
+            ASSERT_NE(name, nullptr) << "no name in the box";
+            const Rect box = info->attrBoxes[i]->contentBounds(), label = name->contentBounds();
+            const Rect value = info->attrTexts[i]->contentBounds();
+            EXPECT_GE(label.xMin, box.xMin);
+            EXPECT_LE(label.xMax, box.xMax);
+            EXPECT_TRUE(label.xMax <= value.xMin || value.xMax <= label.xMin)
+                << "the name " << label.xMin << ".." << label.xMax << ", the value " << value.xMin << ".."
+                << value.xMax;
+        }
+        info.remove();
+        frames(2);
+    }
+}
+
 TEST_F(MinisterScreensTest, ABookAtTheCapNamesItsOwnAttributeInThePlayersLanguage) {
     const auto& row = *ministers().get_minister_setting(1);
     const std::int64_t bookId = row.Talent.at(0);
@@ -612,6 +644,44 @@ TEST_F(UnlockShowTest, TheCongratulationsBookStarsStayInsideTheirFrames) {
         EXPECT_GE(stars.xMin, frame.xMin + kBorder) << count << " stars";
         EXPECT_LE(stars.xMax, frame.xMax - kBorder) << count << " stars";
         EXPECT_LE(stars.yMax, frame.yMax - kBorder) << count << " stars";
+    }
+}
+
+// On "Congratulations" each book's title stays within its own column of the grid, in every language, so that no
+// title runs past its tile or into the next one.
+TEST_F(UnlockShowTest, EachCongratulationsBookTitleStaysInItsColumn) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        login(unlocked(1, 1), 1000, lang);
+        // Minister 6's five books fill a row and start a second.
+        auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{6});
+        ASSERT_TRUE(overlay);
+        frames(60);
+        show().skip();
+        show().skip();
+        ASSERT_EQ(show().stage(), 2);
+        frames(120);
+        std::vector<const platform::Object*> walk{overlay.get()}, titles;
+        for (std::size_t i = 0; i < walk.size(); ++i)
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
+                if (g->name == "bookStars" && g->parent())
+                    for (const auto& c : g->parent()->children())
+                        if (dynamic_cast<const platform::Text*>(c.get())) titles.push_back(c.get());
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            }
+        ASSERT_EQ(titles.size(), 5u);
+        constexpr double kColumn = 167;  // the grid's pitch
+        for (const auto* title : titles) {
+            const Rect t = title->contentBounds(), cell = title->parent()->contentBounds();
+            const double middle = (cell.xMin + cell.xMax) / 2;
+            EXPECT_LE(t.width(), kColumn - 12) << static_cast<const platform::Text*>(title)->text();
+            EXPECT_NEAR((t.xMin + t.xMax) / 2, middle, 2);
+        }
+        show().giveBack();
+        frames(2);
+        overlay.remove();
+        frames(2);
     }
 }
 

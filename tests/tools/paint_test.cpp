@@ -398,6 +398,41 @@ TEST_F(ShippedTexts, AVisitNamesThePersonMetAndTheirPostOnce) {
     }
 }
 
+// A minister is called by one name on every screen: the short name that the cards, portraits and the rank-up line
+// show is the name that his detail page and his unlock show give, in every language.
+TEST_F(ShippedTexts, EachMinisterHasOneNameOnEveryScreen) {
+    const auto rows = tableRows("TcCounsellor");
+    ASSERT_GE(rows.size(), 50u);
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        std::set<std::string> names;
+        for (const auto& row : rows) {
+            const auto name = tableText(language, row, "Name");
+            EXPECT_EQ(tableText(language, row, "ShortName"), name) << row.as_object().at("CounsellorId").as_int64();
+            EXPECT_TRUE(names.insert(name).second) << name << " names two ministers";
+        }
+    }
+}
+
+// Each book has a title of its own, as a writer would give it, not a series name with a volume number: no title of
+// the book table holds a digit or a Chinese numeral after 卷, and no two books share a title, in any language.
+TEST_F(ShippedTexts, EachBookHasATitleOfItsOwn) {
+    const auto rows = tableRows("TcTalent");
+    ASSERT_EQ(rows.size(), 80u);
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        std::set<std::string> titles;
+        for (const auto& row : rows) {
+            const auto title = tableText(language, row, "Name");
+            const auto id = row.as_object().at("Id").as_int64();
+            EXPECT_EQ(title.find_first_of("0123456789"), std::string::npos) << id << ": " << title;
+            EXPECT_EQ(title.find("卷"), std::string::npos) << id << ": " << title;
+            EXPECT_NE(title, std::string(row.as_object().at("Name").as_string())) << id << " has no text";
+            EXPECT_TRUE(titles.insert(title).second) << title << " names two books";
+        }
+    }
+}
+
 // The player may be a queen: no Arabic line calls the player "the King" (يا جلالة الملك), in the texts or the story;
 // the court says "مولاي", as the other texts do.
 TEST_F(ShippedTexts, NoArabicLineCallsThePlayerTheKing) {
@@ -1054,6 +1089,33 @@ TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
                 }
         EXPECT_GT(last - first + 1, kFrame / 3) << "frame " << f + 1;
     }
+}
+
+// The court card and the player card stand the player's figure at the screen's right edge, under the title strip:
+// the hall painted over their backdrop hangs nothing there, so that the figure stands on the open field and not over
+// a banner.
+TEST_F(PaintLooks, TheHallLeavesTheRightSideOpenForThePlayersFigure) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    auto item = std::ranges::find(art, std::string("assets/unpack/bg/bg256.jpg"), &ArtItem::path);
+    ASSERT_NE(item, art.end());
+    ArtItem asPng = *item;
+    asPng.path = "bg256.png";  // the same picture, read back without the JPEG's loss
+    const auto outputs = renderItem(asPng);
+    ASSERT_FALSE(outputs.empty());
+    const Surface page = decodePng(outputs[0].bytes);
+    cairo_surface_t* s = page.get();
+    const int stride = cairo_image_surface_get_stride(s), w = page.width(), h = page.height();
+    ASSERT_EQ(w, 750);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    // Where the figure stands: the right quarter, from under the beam to half the picture's height.
+    int red = 0, all = 0;
+    for (int y = h / 12; y < h / 2; y += 2)
+        for (int x = w * 3 / 4; x < w - 10; x += 2) {
+            const unsigned char* px = data + y * stride + x * 4;  // B, G, R, A
+            ++all;
+            if (px[2] > px[1] + 30) ++red;
+        }
+    EXPECT_LT(red, all / 100) << red << " of " << all << " pixels are a banner's red or gold";
 }
 
 // The promotion-ready light plays over the player's head on the map (and over the world map's button): it glows in

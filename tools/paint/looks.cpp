@@ -391,8 +391,9 @@ std::vector<std::string> textList(const json::value& v) {
 }
 
 // The upper part of a hall, in the top third of a backdrop, over the heads of the figures that stand on it: a beam
-// with its eaves across the top, a banner hanging at each side and two lanterns between them, leaving the middle
-// clear for a figure's head.
+// with its eaves across the top, a banner hanging at the left side and two lanterns, leaving the middle clear for a
+// figure's head and the right side for the player's own figure, which the court card and the player card stand at
+// the screen's right edge.
 void banner(cairo_t* cr, double x, double top, double w, double h) {
     const Variant& red = *findVariant("red");
     cairo_move_to(cr, x, top);
@@ -468,7 +469,6 @@ void hallTop(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     const double bannerW = w * 0.13, bannerTop = beamH + eaveR + 14, bannerH = h * 0.3;
     banner(cr, w * 0.05, bannerTop, bannerW, bannerH);
-    banner(cr, w * 0.95 - bannerW, bannerTop, bannerW, bannerH);
     // The lanterns hang low enough to show under a screen's top bars where the backdrop is drawn taller.
     lantern(cr, w * 0.3, beamH + eaveR, h * 0.16, w * 0.05);
     lantern(cr, w * 0.7, beamH + eaveR, h * 0.16, w * 0.05);

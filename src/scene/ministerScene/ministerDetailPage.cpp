@@ -24,6 +24,7 @@
 #include "toolkit/effects/godTimeAnimation.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/prompts.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::ministerScene {
@@ -41,7 +42,9 @@ namespace {
 // in the order force, intelligence, politics, charm, and the action button at (670, SCREEN_H-105).
 constexpr double kTotalRow = 390, kAttrRow1 = 300, kAttrRow2 = 220, kLevelRow = 155, kBarRow = 105, kCostRow = 62;
 constexpr double kDetailsX = 90, kAttrX1 = 190, kAttrX2 = 500, kAttrBoxW = 290, kAttrBoxH = 52;
-constexpr double kAttrIconInset = 34, kAttrValueInset = 72;
+// In each box: the icon, the attribute's name after it and the value at the box's far end.
+constexpr double kAttrIconInset = 34, kAttrNameInset = 66, kAttrValueInset = 16, kAttrNameGap = 12;
+constexpr double kAttrNameSize = 22, kAttrValueSize = 26;
 constexpr double kBarWidth = 550, kBarX = 40, kButtonX = 670, kButtonRow = 105;
 constexpr double kUpgradeAbovePanel = 190;
 constexpr const char* kExpBarTag = "expBarMove";
@@ -85,15 +88,26 @@ void refreshButton(MinisterInfo& info) {
     }
 }
 
+/// The name of box `i` shrinks where a long name would reach its value.
+void fitAttributeName(MinisterInfo& info, std::size_t i) {
+    auto* name = info.attrNames[i].get();
+    auto* value = info.attrTexts[i].get();
+    if (!name || !value) return;
+    name->setFontSize(kAttrNameSize);
+    const double room = kAttrBoxW - kAttrNameInset - kAttrValueInset - kAttrNameGap - value->width();
+    toolkit::common::setTextSize(*name, room);
+}
+
 void refreshAttributes(MinisterInfo& info) {
     const auto* r = ministers().get_minister_info(info.ministerId);
     if (!r) return;
     if (info.totalAttr)
         info.totalAttr->setText(trFill("MinisterScene_MiniSterInfo_GetCharacterAttributel_TxtAttribute",
                                        frame::TextArg(shortNumber(double(r->attributeSum())))));
-    for (int i = 0; i < 4; ++i)
-        if (info.attrTexts[std::size_t(i)])
-            info.attrTexts[std::size_t(i)]->setText(std::to_string(r->attribute(i + 1)));
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (info.attrTexts[i]) info.attrTexts[i]->setText(std::to_string(r->attribute(int(i) + 1)));
+        fitAttributeName(info, i);
+    }
     if (info.lvText)
         info.lvText->setText(trFill("MinisterScene_MinisterInfo_GetCharacterAttribute_Txt_Lv", frame::TextArg(r->Lv)));
 }
@@ -227,7 +241,9 @@ void buildDetailPage(MinisterInfo& info) {
         box->insert(icon.lock());
         icon->x = -kAttrBoxW / 2 + kAttrIconInset;
         info.attrTexts[std::size_t(i)] =
-            toolkit::common::createText(Parent(box), "", -kAttrBoxW / 2 + kAttrValueInset, 0, 26, 1001, 1);
+            toolkit::common::createText(Parent(box), "", kAttrBoxW / 2 - kAttrValueInset, 0, kAttrValueSize, 1001, 2);
+        info.attrNames[std::size_t(i)] = toolkit::common::createText(
+            Parent(box), tr(attributeKey(i + 1)), -kAttrBoxW / 2 + kAttrNameInset, 0, kAttrNameSize, 1010, 1);
         info.attrBoxes[std::size_t(i)] = box;
     }
     info.lvText = toolkit::common::createText(Parent(page), "", 40, H - kLevelRow, 26, 1010, 1);

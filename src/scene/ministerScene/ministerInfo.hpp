@@ -79,6 +79,8 @@ public:
     platform::Ref<toolkit::myWidget::ProgressBar> expBar;
     platform::Ref<platform::Text> totalAttr, costText, lvText;
     std::array<platform::Ref<platform::Text>, 4> attrTexts;
+    /// The attributes' names in those boxes, between the icon and the value.
+    std::array<platform::Ref<platform::Text>, 4> attrNames;
     /// The four attribute boxes of the Detail page (force, intelligence, politics, charm), where the guide points.
     std::array<platform::Ref<platform::Group>, 4> attrBoxes;
     platform::Ref<gameUI::gameUi::CheckBox> gUpTen;

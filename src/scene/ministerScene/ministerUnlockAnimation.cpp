@@ -24,6 +24,7 @@
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myWidget.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::ministerScene {
@@ -40,6 +41,8 @@ constexpr double kButtonFromBottom = 75, kLineTypeMs = 1200, kLineWidth = 550;
 constexpr double kCongratsStart = 550, kCongratsOpen = 720, kCongratsStep = 5;
 constexpr double kPlateFromBottom = 540, kBookBoxHeight = 325, kBookFrameHeight = 335;
 constexpr double kBookPitchX = 167, kBookPitchY = 154, kBookStaggerMs = 120;
+// A book's title stays within its own column, clear of the next one's.
+constexpr double kBookTitleWidth = kBookPitchX - 17;
 constexpr const char* kBanner = "assets/unpack/image9/image35.png";
 // The name and the lines are in dark ink, and the banner is dark wood: they stand on a sheet of parchment laid inside
 // it once it has opened.
@@ -321,7 +324,9 @@ void MinisterUnlockShow::secondStage() {
         auto stars = createStar({.num = int(book.StarLevel), .scale = 0.4, .dis = 20, .y = 38});
         stars->name = "bookStars";
         cell->insert(stars.lock());
-        toolkit::common::createText(Parent(cell), book.Name, 0, 62, 18, 1001);
+        auto bookTitle = toolkit::common::createText(Parent(cell), book.Name, 0, 62, 18, 1001);
+        bookTitle->name = "bookTitle";
+        toolkit::common::setTextSize(*bookTitle, kBookTitleWidth);
         bookView_->insert(cell.lock());
         auto view = bookView_;
         frame::reLib().delayedCall(double(k - 1) * kBookStaggerMs,
