@@ -384,6 +384,21 @@ TEST(ShippedTexts, PowerCombatPowerAndForceHaveALabelEach) {
     }
 }
 
+// The role's merit (item 5) rises with won battles and settled affairs and raises the rank. The battle's result card,
+// the affairs screen and the item's own name call it by one word.
+TEST(ShippedTexts, TheRolesMeritHasOneNameOnEveryScreen) {
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const auto* item = texts.tcText("Item_5_Name");
+        ASSERT_TRUE(item && std::holds_alternative<std::string>(*item)) << code;
+        const std::string name = std::get<std::string>(*item);
+        EXPECT_EQ(std::string(texts.langFile("ChapterScene_BattleEndDialog_Txt_EXP")), name) << code;
+        EXPECT_TRUE(std::string(texts.langFile("GovernmentScene_GovernmentScene_Content_Experience")).starts_with(name))
+            << code << ": the affairs screen does not call merit \"" << name << "\"";
+    }
+}
+
 // An achievement's row shows its name as the title and its description under it: the description says what to do
 // and does not begin by naming the achievement again.
 TEST(ShippedTexts, AnAchievementsDescriptionDoesNotRepeatItsName) {

@@ -124,10 +124,10 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a ground needs a \"tile\" [dx, dy] of some length");
     if (e.look == "ground" && !e.offset.empty() && e.offset.size() != 2)
         fail(source, what, "a ground's \"offset\" is [x, y]");
-    if ((e.look == "icon" || e.look == "portrait") && !e.box.empty() &&
+    if ((e.look == "icon" || e.look == "portrait" || e.look == "wall") && !e.box.empty() &&
         (e.box.size() != 4 || e.size.size() != 2 || e.box[0] < 0 || e.box[1] < 0 || e.box[2] < 1 || e.box[3] < 1 ||
          e.box[0] + e.box[2] > e.size[0] || e.box[1] + e.box[3] > e.size[1]))
-        fail(source, what, "an icon's or a portrait's \"box\" is [x, y, w, h] within its size");
+        fail(source, what, "an icon's, a portrait's or a wall's \"box\" is [x, y, w, h] within its size");
     if (e.look == "skeleton" && (what.rfind("configs/skeleton/", 0) != 0 || !what.ends_with(".json")))
         fail(source, what, "a skeleton's path is \"configs/skeleton/<name>.json\"");
     if (e.look == "skeleton" && !(e.scale >= 0.25 && e.scale <= 8))

@@ -292,18 +292,21 @@ void paintIconIn(const Canvas& c) {
         drawLabel(c.cr, label, 0, c.h * 0.68, c.w, c.h * 0.3, kParchmentLight, side * 0.26);
 }
 
-// An icon whose `box` keeps it to a part of its picture: the whole picture still counts (for touches and layout),
-// but the coin and emoji stay clear of what a screen lays over its edges.
-void paintIcon(const Canvas& c) {
+// A look whose `box` keeps it to a part of its picture: the whole picture still counts (for touches and layout), and
+// the rest of it stays clear.
+void paintInBox(const Canvas& c, void (*paint)(const Canvas&)) {
     const auto& box = c.item.entry.box;
-    if (box.size() != 4) return paintIconIn(c);
+    if (box.size() != 4) return paint(c);
     cairo_save(c.cr);
     cairo_translate(c.cr, box[0], box[1]);
     cairo_rectangle(c.cr, 0, 0, box[2], box[3]);
     cairo_clip(c.cr);
-    paintIconIn({.cr = c.cr, .w = box[2], .h = box[3], .item = c.item, .v = c.v, .corner = c.corner});
+    paint({.cr = c.cr, .w = box[2], .h = box[3], .item = c.item, .v = c.v, .corner = c.corner});
     cairo_restore(c.cr);
 }
+
+// An icon in a box keeps its coin and emoji clear of what a screen lays over its picture's edges.
+void paintIcon(const Canvas& c) { paintInBox(c, paintIconIn); }
 
 void paintPortrait(const Canvas& c) {
     cairo_t* cr = c.cr;
@@ -614,7 +617,7 @@ void paintShore(const Canvas& c) {
 // A stretch of city wall seen from the side: a course of merlons along the top, stone bricks laid in offset courses
 // below them with dark mortar, lit from above and shaded at the foot; no rim, so that it reads as masonry on the
 // field and not as a board.
-void paintWall(const Canvas& c) {
+void paintWallIn(const Canvas& c) {
     cairo_t* cr = c.cr;
     const double merlonH = std::max(6.0, c.h * 0.28), bodyTop = merlonH;
     const double merlonW = std::max(10.0, merlonH * 1.2), gap = merlonW * 0.7;
@@ -640,6 +643,10 @@ void paintWall(const Canvas& c) {
     cairo_fill(cr);
     cairo_reset_clip(cr);
 }
+
+// A wall in a box stands in one part of its picture: a screen that places the picture by its centre finds the wall
+// beside that point.
+void paintWall(const Canvas& c) { paintInBox(c, paintWallIn); }
 
 // A title's flourish: a slim gold line along the middle that swells towards its centre, with a lozenge there and a
 // bead at each end, on a clear ground. It reads the same mirrored, as the titles stand it on both sides.

@@ -18,7 +18,10 @@ constexpr const char* kWall = "assets/unpack/system/stage/wall.png";
 constexpr std::array<Vec2, 3> kWallPlaces{{{983, 15}, {524, 282}, {0, 585}}};
 constexpr Vec2 kWallStopKind1{524, 250}, kWallStopOther{-30, 570};
 constexpr double kWaveMs = 150;
-constexpr double kWallSlope = -30;
+/// The wall lies across the march, along the field's other diagonal (down to the right), so that the armies meet
+/// before it. Its picture holds it in its upper part, beyond the point where it is placed: turned, it stands behind the
+/// enemy's ranks, which it is drawn over.
+constexpr double kWallSlope = 30;
 constexpr double kSteerFactor = 50;
 constexpr int kSpeedFrames = 10;
 
@@ -91,7 +94,7 @@ void Army::createWall(int kind) {
     imgWall = frame::reLib().newImage(platform::Parent(*this), kWall);
     const Vec2 place = kWallPlaces[std::clamp(kind, 1, 3) - 1];
     imgWall->x = place.x, imgWall->y = place.y;
-    imgWall->rotation = kWallSlope;  // the wall lies across the march, along the field's diagonal
+    imgWall->rotation = kWallSlope;
 }
 
 void Army::rollWall(int kind, std::function<void()> onDone) {
