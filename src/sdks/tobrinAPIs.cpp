@@ -2,6 +2,7 @@
 
 #include "platform/native/native_bridge.hpp"
 #include "sdks/sdkModule/adapters.hpp"
+#include "sdks/views/payPage.hpp"
 
 namespace ost::sdks {
 namespace {
@@ -225,6 +226,8 @@ void TobrinAPI::roleReport(const RoleBasicInfo& role, int type) {
     if (core_.config.getIsEnablePush()) core_.notification.push();
     inventory();
 }
+
+std::string TobrinAPI::priceText(double amount) const { return sdks::priceText(ctx_.text("payPrice"), amount); }
 
 IapList TobrinAPI::getRemoteIAPList() {
     const auto& remote = core_.state.getRemoteIAPList();

@@ -124,6 +124,8 @@ public:
     void roleLevelUp(const RoleBasicInfo& role) { roleReport(role, 3); }
     IapList getIAPList() { return core_.config.getIAPList(); }
     IapList getRemoteIAPList();
+    /// An amount as the payment page asks it, in the player's language: the one form of a price on every screen.
+    std::string priceText(double amount) const;
     void setPayTest(bool on) { core_.config.setPayTest(on); }
     void inventory();
     void pay(PayRequest request);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "modules/economy/economyHooks.hpp"
@@ -51,6 +52,11 @@ sdks::TobrinAPI* facade(const frame::Client& client) {
 }
 
 }  // namespace
+
+std::string RechargeMod::priceText(double amount) const {
+    auto* sdk = facade(client());
+    return sdk ? sdk->priceText(amount) : formatNumber(amount);
+}
 
 bool RechargeMod::loggedIn() const { return client().runtime().alreadyLogin.value_or(false); }
 

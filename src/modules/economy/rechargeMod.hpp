@@ -95,6 +95,8 @@ public:
     static constexpr std::int64_t kCheckAction = 11510;
     static constexpr std::int64_t kNotPayAccount = 1001;
 
+    /// An amount of money as the payment page asks it, in the player's language; the bare number without an SDK.
+    std::string priceText(double amount) const;
     /// Starts a purchase of product row `index`; `onSuccess` gets the order check's answer once it is credited.
     void pay(double amount, std::int64_t index, const std::string& productName, const std::string& productId,
              Callback<const RechargeResult&> onSuccess = {});
