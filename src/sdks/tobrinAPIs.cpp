@@ -227,7 +227,11 @@ void TobrinAPI::roleReport(const RoleBasicInfo& role, int type) {
     inventory();
 }
 
-std::string TobrinAPI::priceText(double amount) const { return sdks::priceText(ctx_.text("payPrice"), amount); }
+std::string TobrinAPI::priceText(double amount, std::string_view storeText) const {
+    const bool storeSells = ctx_.adapter && ctx_.adapter->has("getRemoteIAPList");
+    if (storeSells && !storeText.empty()) return std::string(storeText);
+    return sdks::priceText(ctx_.text("payPrice"), amount);
+}
 
 IapList TobrinAPI::getRemoteIAPList() {
     const auto& remote = core_.state.getRemoteIAPList();

@@ -53,9 +53,10 @@ sdks::TobrinAPI* facade(const frame::Client& client) {
 
 }  // namespace
 
-std::string RechargeMod::priceText(double amount) const {
+std::string RechargeMod::priceText(double amount, std::string_view storeText) const {
     auto* sdk = facade(client());
-    return sdk ? sdk->priceText(amount) : formatNumber(amount);
+    if (sdk) return sdk->priceText(amount, storeText);
+    return storeText.empty() ? formatNumber(amount) : std::string(storeText);
 }
 
 bool RechargeMod::loggedIn() const { return client().runtime().alreadyLogin.value_or(false); }

@@ -22,7 +22,7 @@ using toolkit::ui;
 namespace {
 
 constexpr std::int64_t kGoldItem = 1;
-constexpr std::size_t kStoreIdCell = 1, kAmountCell = 2;
+constexpr std::size_t kStoreIdCell = 1, kAmountCell = 2, kPriceCell = 5;
 
 /// A row of the order messages: what a gold pack of a price gives.
 struct OrderMessage {
@@ -81,8 +81,8 @@ ListRow packRow(const Ref<ListBoard>& board, const Pack& pack) {
     const auto name = toolkit::langFill("RechargeScene_Txt_Pack", {{"num", goldOf(pack.amount)}});
     ListRow row{.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = kGoldItem, .Num = goldOf(pack.amount)}),
                 .title = name,
-                // The price as the payment page will ask it, so that one price reads alike on both.
-                .text = money(pack.amount),
+                // The price as the purchase will ask it, so that one price reads alike on both.
+                .text = frame::mod<modules::RechargeMod>().priceText(pack.amount, pack.priceText),
                 .buttonText = ui().langFile("RechargeScene_Btn_Buy")};
     row.onButton = [board, pack, name] {
         frame::mod<modules::RechargeMod>().pay(pack.amount, pack.row, name, std::to_string(pack.row),
@@ -109,7 +109,7 @@ std::vector<Pack> packsOnSale() {
     for (const auto& [row, cells] : sdk->getRemoteIAPList()) {
         if (row < kFirstPack || row > kLastPack) continue;
         const auto cell = [&cells](std::size_t i) { return i < cells.size() ? cells[i] : std::string(); };
-        Pack pack{.row = row, .storeId = cell(kStoreIdCell)};
+        Pack pack{.row = row, .storeId = cell(kStoreIdCell), .priceText = cell(kPriceCell)};
         if (!parseNumber(cell(kAmountCell), pack.amount)) continue;
         packs.push_back(std::move(pack));
     }

@@ -28,9 +28,10 @@ struct Pack {
     std::int64_t row = 0;
     std::string storeId;  ///< the store's product id
     double amount = 0;
+    std::string priceText;  ///< the store's own price text; empty: the amount
 };
 
-/// The packs on sale, in row order, from the SDK's product list.
+/// The packs on sale, in row order, from the SDK's product list (with the store's prices where it has them).
 std::vector<Pack> packsOnSale();
 
 platform::Ref<gameUI::gameUi::ListBoard> new_(const gameUI::skipScene::JumpParams& params = {});
