@@ -2,6 +2,7 @@
 
 #include "platform/native/native_bridge.hpp"
 #include "sdks/sdkModule/adapters.hpp"
+#include "sdks/views/payPage.hpp"
 
 namespace ost::sdks {
 namespace {
@@ -224,6 +225,12 @@ void TobrinAPI::roleReport(const RoleBasicInfo& role, int type) {
     if (type == 3) return;
     if (core_.config.getIsEnablePush()) core_.notification.push();
     inventory();
+}
+
+std::string TobrinAPI::priceText(double amount, std::string_view storeText) const {
+    const bool storeSells = ctx_.adapter && ctx_.adapter->has("getRemoteIAPList");
+    if (storeSells && !storeText.empty()) return std::string(storeText);
+    return sdks::priceText(ctx_.text("payPrice"), amount);
 }
 
 IapList TobrinAPI::getRemoteIAPList() {

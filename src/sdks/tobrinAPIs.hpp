@@ -124,6 +124,10 @@ public:
     void roleLevelUp(const RoleBasicInfo& role) { roleReport(role, 3); }
     IapList getIAPList() { return core_.config.getIAPList(); }
     IapList getRemoteIAPList();
+    /// An amount as the purchase asks it, in the player's language, the one form of a price on every screen: where
+    /// a store sells the goods, its own price text `storeText` (when it has priced the product), else the payment
+    /// page's form.
+    std::string priceText(double amount, std::string_view storeText = {}) const;
     void setPayTest(bool on) { core_.config.setPayTest(on); }
     void inventory();
     void pay(PayRequest request);

@@ -541,6 +541,34 @@ std::vector<std::string> bareArabicWords(const std::string& text) {
     return words;
 }
 
+// A Chinese or Arabic text writes its names in its own script: "Jack الندبة" leaves a name half in English. Only the
+// placeholders, the brands and the grades that every language writes alike stand in Latin letters there.
+TEST(ShippedTexts, ChineseAndArabicTextsLeaveNoWordInEnglish) {
+    const std::regex latin("[A-Za-z]{3,}");
+    const std::regex placeholder(R"(#[A-Za-z_0-9]+#|#replace_[A-Za-z_0-9]+\[|spec_num)");
+    const std::set<std::string> alike{"VIP", "Ostravel", "Tobrin", "Apple", "Google", "Facebook", "SSS", "UTC"};
+    const auto ownScript = [](const std::string& text) {
+        // Arabic letters lead with the bytes D8 to DB, the common Chinese characters with E4 to E9.
+        return std::ranges::any_of(text, [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b >= 0xD8 && b <= 0xDB) || (b >= 0xE4 && b <= 0xE9);
+        });
+    };
+    const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
+    for (const char* file :
+         {"ar.json", "zh-cn.json", "tc/ar.json", "tc/zh-cn.json", "story/ar.json", "story/zh-cn.json"}) {
+        std::vector<std::pair<std::string, std::string>> all;
+        eachText(test::readJsonFile(lang / file), "", all);
+        EXPECT_GT(all.size(), 100u) << file;
+        for (const auto& [key, text] : all) {
+            if (!ownScript(text)) continue;
+            const std::string words = std::regex_replace(text, placeholder, " ");
+            for (auto it = std::sregex_iterator(words.begin(), words.end(), latin); it != std::sregex_iterator(); ++it)
+                EXPECT_TRUE(alike.contains(it->str())) << file << ": " << key << " \"" << text << "\"";
+        }
+    }
+}
+
 // Each minister is spelled one way in Arabic: his given name, the first word of his name, stands as written there in
 // his lines and his introduction, and no text writes it with other vowel marks or none. The titles of books and items
 // are left aside: a word in them ("فن", an art) is a word of its own.

@@ -290,6 +290,41 @@ TEST_F(ListBoardTest, AHeroAwardIsLabelledWithTheHerosNameAlone) {
     EXPECT_TRUE(shows("50")) << "an ordinary award keeps its count";
 }
 
+// A long hero name on a row's icon breaks onto two lines instead of shrinking out of reading, in every language,
+// and stays inside the icon's frame.
+TEST_F(ListBoardTest, ALongHeroNameOnARowsIconReadsAndStaysInsideTheFrame) {
+    constexpr double kReadable = 20;
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        frame::globalGroup().boardCount = 0;
+        for (const std::int64_t id : {34, 37, 33, 5}) {
+            const auto* minister = client->mod<session::DataMod>().findTcRow<modules::TcCounsellorRow>(
+                "TcCounsellor", {{"CounsellorId", id}});
+            ASSERT_NE(minister, nullptr) << id;
+            auto board = newListBoard({.title = "Welfare", .rows = [id](ListBoard&, int) {
+                                           return std::vector<ListRow>{
+                                               {.item = IconItem::fromAward({.itemId = 1000, .num = 1, .holderId = id}),
+                                                .title = "VIP 5",
+                                                .buttonText = "Recharge"}};
+                                       }});
+            insertListBoard(*screen, board);
+            ms(100);
+            auto* name = textOf(*board, minister->Name);
+            ASSERT_NE(name, nullptr) << lang << " " << minister->Name;
+            auto* icon = dynamic_cast<ItemIcon*>(name->parent());
+            ASSERT_NE(icon, nullptr);
+            EXPECT_GE(name->fontSize(), kReadable) << lang << ": " << minister->Name;
+            const Rect r = name->contentBounds(), frame = icon->contentBounds();
+            EXPECT_GE(r.xMin, frame.xMin) << lang << ": " << minister->Name;
+            EXPECT_LE(r.xMax, frame.xMax) << lang << ": " << minister->Name;
+            EXPECT_LE(r.yMax, frame.yMax) << lang << ": " << minister->Name;
+            board.remove();
+            frames(2);
+        }
+    }
+}
+
 // A row's text wraps short of its button, with room between them, whatever the language.
 TEST_F(ListBoardTest, ARowsTextStandsClearOfItsButton) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,5 +1,6 @@
 #include "gameUI/activityPanels/activityPanelSamples.hpp"
 
+#include <array>
 #include <memory>
 
 #include "frame/client.hpp"
@@ -43,17 +44,29 @@ void ground(Group& screen) {
     adaptImg(*bg, ui().SCREEN_H());
 }
 
+/// Sixteen players' names in the game's language: Chinese, Arabic, and English for the others.
+const std::array<const char*, 16>& playerNames() {
+    static const std::array<const char*, 16> latin{"Aurelia", "Borislav", "Cassian", "Darya", "Emeric",  "Fenna",
+                                                   "Gavril",  "Hedda",    "Ilona",   "Jorun", "Kasimir", "Ludmila",
+                                                   "Mirek",   "Nadezhda", "Oskar",   "Perla"};
+    static const std::array<const char*, 16> chinese{"林若雪", "沈听澜", "顾长风", "苏晚晴", "陆知行", "秦无忧",
+                                                     "韩子墨", "柳如烟", "赵云深", "许清歌", "叶孤舟", "唐婉",
+                                                     "白景行", "江映月", "周慕远", "宋书瑶"};
+    static const std::array<const char*, 16> arabic{"أمل",  "باسل", "جود", "دانة", "رائد", "سلمى", "طلال", "عبير",
+                                                    "غسان", "فرح",  "قيس", "لمى",  "مالك", "نور",  "هادي", "ورد"};
+    const auto lang = ui().langCode();
+    return lang.rfind("zh", 0) == 0 ? chinese : lang == "ar" ? arabic : latin;
+}
+
 std::vector<RankRow> players(int n, std::int64_t top) {
-    static const char* names[] = {"Aurelia", "Borislav", "Cassian", "Darya",   "Emeric", "Fenna",    "Gavril", "Hedda",
-                                  "Ilona",   "Jorun",    "Kasimir", "Ludmila", "Mirek",  "Nadezhda", "Oskar",  "Perla"};
-    constexpr int kNames = int(std::size(names));
+    const auto& names = playerNames();
     std::vector<RankRow> rows;
+    // A longer list names its players again: a number glued to a name would read as unfinished.
     for (int i = 0; i < n; ++i)
-        rows.push_back(
-            {.Name = std::string(names[i % kNames]) + (i >= kNames ? " " + std::to_string(i / kNames + 1) : ""),
-             .Score = top - i * 1370,
-             .RId = std::to_string(2001 + i),
-             .ServerId = 1});
+        rows.push_back({.Name = names[std::size_t(i) % names.size()],
+                        .Score = top - i * 1370,
+                        .RId = std::to_string(2001 + i),
+                        .ServerId = 1});
     return rows;
 }
 

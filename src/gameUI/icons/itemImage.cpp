@@ -33,6 +33,7 @@ constexpr std::string_view kBox = "assets/unpack/image9/image10.png";
 constexpr std::string_view kMask = "assets/unpack/other/mask/mask24.jpg";
 constexpr double kHeroScale = 11.0 / 6;
 constexpr double kCountSize = 30, kCountWidthShare = 0.8;
+constexpr int kNameRows = 2;
 constexpr Vec2 kCountAt{60, 52};
 constexpr int kCountColour = 18;
 // The count's light figures stand on a dark plate over the picture's lower edge, where gold coins and light
@@ -192,8 +193,29 @@ void ItemIcon::showHeroNameAlone() {
     const std::string name = heroPrefix(*record);
     if (name.empty()) return;
     numPlate.remove(), txt_num.remove();
-    drawCountText(name);
+    drawNameText(name);
     if (itemGrayFlag) setGray(true);
+}
+
+void ItemIcon::drawNameText(const std::string& name) {
+    const double limit = kCountWidthShare * kFrameSize;
+    if (common::reduceFontSize({.label = name, .size = kCountSize, .limitWidth = limit}) >= kLeastNameSize)
+        return drawCountText(name);
+    const double size = common::reduceFontSize(
+        {.label = name, .size = kCountSize, .limitWidth = limit, .limitRow = kNameRows, .reduceNum = 1});
+    numPlate = platform::create<platform::RoundedRect>(platform::Parent(*this), 0, 0, kNumPlateRadius);
+    numPlate->setFillColor(kNumPlate);
+    txt_num = common::newText({.parent = platform::Parent(*this),
+                               .text = name,
+                               .size = size,
+                               .width = limit,
+                               .align = platform::TextAlign::Center});
+    common::setNewFontColorId(*txt_num, kCountColour);
+    // The two lines stand centred over the frame's lower edge, their plate inside the frame.
+    common::setAnchor(*txt_num, 0.5, 1);
+    txt_num->x = 0, txt_num->y = kFrameSize / 2 - kNumPlateMargin - kNumPlatePadY;
+    nameWrapped_ = true;
+    fitNumPlate();
 }
 
 std::string ItemIcon::countText() const {
@@ -211,8 +233,17 @@ void ItemIcon::fitNumPlate() {
     plate->y = num->y + (0.5 - num->anchorY) * num->height() * num->yScale;
 }
 
+void ItemIcon::countInsteadOfLongName() {
+    if (!nameWrapped_) return;
+    nameWrapped_ = false;
+    numPlate.remove(), txt_num.remove();
+    drawCountText(countText());
+}
+
 void ItemIcon::scaleKeepingCountReadable(double scale) {
     xScale = yScale = scale;
+    // Two lines of a name cannot be read on a small icon; the details tip held on the icon names the hero.
+    if (scale * kLeastNameSize < kLeastDrawnCount) countInsteadOfLongName();
     auto* num = txt_num.get();
     if (!num || scale <= 0 || num->fontSize() * scale >= kLeastDrawnCount) return;
     const double limit = kCountWidthShare * kFrameSize, wanted = kLeastDrawnCount / scale;
@@ -233,6 +264,7 @@ void ItemIcon::scaleKeepingCountReadable(double scale) {
 
 double ItemIcon::scaleWithCountBelow(double scale, double width) {
     xScale = yScale = scale;
+    countInsteadOfLongName();
     auto* num = txt_num.get();
     if (!num || scale <= 0) return scale * kFrameSize / 2;
     // A hero's name is left to the details tip: under so small an icon the count stands alone.

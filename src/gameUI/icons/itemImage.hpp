@@ -82,9 +82,11 @@ public:
     /// Fits the count's plate to the count as it reads now (after its text was changed).
     void fitNumPlate();
     /// On an award that brings a hero (whose count carries the hero's name before it), shows the name alone in the
-    /// count's place: a hero comes one at a time, and "Junia1" reads as an unfinished name. Other icons keep their
-    /// count.
+    /// count's place: a hero comes one at a time, and "Junia1" reads as an unfinished name. A name too long to read
+    /// on one line at `kLeastNameSize` breaks onto two lines inside the frame instead of shrinking further. Other
+    /// icons keep their count.
     void showHeroNameAlone();
+    static constexpr double kLeastNameSize = 24;
     /// Shows the icon at `scale` and keeps its count legible there: a count that would be drawn smaller than
     /// `kLeastDrawnCount` grows to that size, as far as the frame's width allows, and moves up and in so that its
     /// plate stays inside the frame.
@@ -102,10 +104,14 @@ public:
     void pictureFailed();
 
 private:
+    bool nameWrapped_ = false;  ///< the count's place shows a hero's name on two lines
     void drawFrame();
     void drawPicture(const modules::ItemCfg* cfg);
     void drawCount(const modules::ItemCfg* cfg);
     void drawCountText(const std::string& text);
+    void drawNameText(const std::string& name);
+    /// A name broken onto two lines gives way to the plain count (on an icon too small to read it).
+    void countInsteadOfLongName();
     /// The count as shown, shortened, without a hero's name.
     std::string countText() const;
     void finishPicture();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "frame/tools/translate.hpp"
 #include "modules/economy/economyHooks.hpp"
@@ -51,6 +52,12 @@ sdks::TobrinAPI* facade(const frame::Client& client) {
 }
 
 }  // namespace
+
+std::string RechargeMod::priceText(double amount, std::string_view storeText) const {
+    auto* sdk = facade(client());
+    if (sdk) return sdk->priceText(amount, storeText);
+    return storeText.empty() ? formatNumber(amount) : std::string(storeText);
+}
 
 bool RechargeMod::loggedIn() const { return client().runtime().alreadyLogin.value_or(false); }
 

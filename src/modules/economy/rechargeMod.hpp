@@ -95,6 +95,9 @@ public:
     static constexpr std::int64_t kCheckAction = 11510;
     static constexpr std::int64_t kNotPayAccount = 1001;
 
+    /// An amount of money as the purchase asks it, in the player's language (`storeText`: a store's own price text
+    /// of the product, where it has one); without an SDK the store's text, else the bare number.
+    std::string priceText(double amount, std::string_view storeText = {}) const;
     /// Starts a purchase of product row `index`; `onSuccess` gets the order check's answer once it is credited.
     void pay(double amount, std::int64_t index, const std::string& productName, const std::string& productId,
              Callback<const RechargeResult&> onSuccess = {});

@@ -327,17 +327,19 @@ Ref<Group> buildChampion(Group& parent, const ChatMsg& msg) {
 
 // ---- The catalogue's sample: both cards on the world tab, from a leader of another server.
 
-std::string say(const char* zh, const char* en) {
-    return toolkit::ui().client().langCode().rfind("zh", 0) == 0 ? zh : en;
+std::string say(const char* zh, const char* en, const char* ar) {
+    const auto& lang = toolkit::ui().client().langCode();
+    return lang.rfind("zh", 0) == 0 ? zh : lang == "ar" ? ar : en;
 }
 
+// The alliance keeps the name that the stand-in gives the rival, which has no Arabic form.
 void sampleCards(Group& screen) {
     auto bar =
         chatScene::newChatBar({.sceneGroup = Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this()))});
     screen.insert(bar.lock());
     ChatMsg champion{.Id = 2001,
                      .Rid = 880002,
-                     .Nickname = say("李将军", "General Li"),
+                     .Nickname = say("李将军", "General Li", "القائد لي"),
                      .Lv = 15,
                      .ChatAvatar = "C2",
                      .ServerId = 12,
@@ -348,13 +350,13 @@ void sampleCards(Group& screen) {
     champion.ext = json::object{{"Type", 18},
                                 {"Msg", json::object{{"Position", kLeader},
                                                      {"AllianceFlagId", 3},
-                                                     {"AllianceName", say("青龙盟", "Azure Dragons")},
-                                                     {"HighestDamageName", say("温婉儿", "Lady Wen")}}}};
+                                                     {"AllianceName", say("青龙盟", "Azure Dragons", "Azure Dragons")},
+                                                     {"HighestDamageName", say("温婉儿", "Lady Wen", "السيدة ون")}}}};
     auto feast = champion;
     feast.Id = 2002, feast.Time = "2026-12-29 20:01:00";
     feast.ext = json::object{{"Type", 17},
                              {"Msg", json::object{{"Position", kLeader},
-                                                  {"AllianceName", say("青龙盟", "Azure Dragons")},
+                                                  {"AllianceName", say("青龙盟", "Azure Dragons", "Azure Dragons")},
                                                   {"EndTime", now() + 3000}}}};
     if (auto dialog = chatScene::showChatDialog(chatScene::kWorldTab)) dialog->refreshSendAnswer({champion, feast});
 }

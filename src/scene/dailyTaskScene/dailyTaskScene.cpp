@@ -95,10 +95,18 @@ ListRow taskRow(const Ref<ListBoard>& board, const modules::DailyTask& task) {
     return row;
 }
 
+/// A box's name: each of the day's boxes has its own, richer as more activity opens it; a box that the names do not
+/// reach is named by its number.
+std::string boxName(std::int64_t boxId) {
+    const auto names = ui().client().dictionaries().langSeries("DailyTaskScene_Txt_BoxName");
+    if (boxId >= 1 && boxId <= std::int64_t(names.size())) return names[std::size_t(boxId - 1)];
+    return toolkit::langFill("DailyTaskScene_Txt_Box", {{"num", boxId}});
+}
+
 ListRow boxRow(const Ref<ListBoard>& board, const modules::ActivityBox& box) {
     std::map<std::int64_t, std::vector<std::vector<modules::BoxAward>>> groups{
         {box.ActivityAwardId, tasks().boxGroups(box.ActivityAwardId)}};
-    ListRow row{.title = toolkit::langFill("DailyTaskScene_Txt_Box", {{"num", box.ActivityAwardId}}),
+    ListRow row{.title = boxName(box.ActivityAwardId),
                 .text = toolkit::langFill("DailyTaskScene_Txt_BoxNeed", {{"need", box.RequireActivity}})};
     for (const auto& award : tasks().updateBoxAwardData(groups, box.ActivityAwardId))
         row.awards.push_back(modules::ItemRecord{.ItemId = award.itemId, .Num = award.amount});

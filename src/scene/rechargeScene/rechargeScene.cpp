@@ -62,16 +62,17 @@ std::optional<double> nextRequirement(std::int64_t level) {
     return std::nullopt;
 }
 
+std::string money(double amount) { return frame::mod<modules::RechargeMod>().priceText(amount); }
+
 ListRow vipRow() {
     const auto level = frame::mod<session::RoleMod>().getRoleVIPLv();
     const auto total = rechargeTotal();
     ListRow row{.title = toolkit::langFill("RechargeScene_Txt_Vip", {{"lv", level}})};
     const auto next = nextRequirement(level);
-    row.text =
-        next ? toolkit::langFill("RechargeScene_Txt_Progress", {{"num", formatNumber(total)},
-                                                                {"need", formatNumber(std::max(0.0, *next - total))},
-                                                                {"lv", level + 1}})
-             : toolkit::langFill("RechargeScene_Txt_Top", {{"num", formatNumber(total)}});
+    row.text = next ? toolkit::langFill(
+                          "RechargeScene_Txt_Progress",
+                          {{"num", money(total)}, {"need", money(std::max(0.0, *next - total))}, {"lv", level + 1}})
+                    : toolkit::langFill("RechargeScene_Txt_Top", {{"num", money(total)}});
     return row;
 }
 
@@ -80,7 +81,8 @@ ListRow packRow(const Ref<ListBoard>& board, const Pack& pack) {
     const auto name = toolkit::langFill("RechargeScene_Txt_Pack", {{"num", goldOf(pack.amount)}});
     ListRow row{.item = gameUI::gameUi::IconItem(modules::ItemRecord{.ItemId = kGoldItem, .Num = goldOf(pack.amount)}),
                 .title = name,
-                .text = pack.priceText.empty() ? formatNumber(pack.amount) : pack.priceText,
+                // The price as the purchase will ask it, so that one price reads alike on both.
+                .text = frame::mod<modules::RechargeMod>().priceText(pack.amount, pack.priceText),
                 .buttonText = ui().langFile("RechargeScene_Btn_Buy")};
     row.onButton = [board, pack, name] {
         frame::mod<modules::RechargeMod>().pay(pack.amount, pack.row, name, std::to_string(pack.row),

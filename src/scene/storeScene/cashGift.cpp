@@ -39,7 +39,9 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::GiftEntry& entry) {
     const auto bought = store().getRoleBuyRecord(store().getCashGiftId(), entry.StoreItemId);
     ListRow row{.title = packName(entry.NameId),
                 .text = toolkit::langFill("StoreScene_CashGift_Txt_Price",
-                                          {{"price", entry.Price}, {"num", bought}, {"limit", entry.Limit}})};
+                                          {{"price", frame::mod<modules::RechargeMod>().priceText(entry.Price)},
+                                           {"num", bought},
+                                           {"limit", entry.Limit}})};
     for (std::size_t i = 1; i < entry.ItemList.size(); ++i) row.awards.emplace_back(entry.ItemList[i]);
     if (!entry.ItemList.empty()) row.item = gameUI::gameUi::IconItem(entry.ItemList.front());
     if (entry.Limit != 0 && bought >= entry.Limit) {

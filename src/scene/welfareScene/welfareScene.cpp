@@ -4,6 +4,7 @@
 #include "frame/tools/translate.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "gameUI/gameUiHooks.hpp"
+#include "modules/economy/rechargeMod.hpp"
 #include "modules/economy/vipWelfareMod.hpp"
 #include "modules/economy/welfCardMod.hpp"
 #include "session/login/dataMod.hpp"
@@ -31,9 +32,11 @@ void showClaimed(const Ref<ListBoard>& board) {
 }
 
 ListRow stageRow(const Ref<ListBoard>& board, const modules::VipStep& step) {
-    ListRow row{.title = step.Vip == 0 ? ui().langFile("WelfareScene_Txt_FirstRecharge")
-                                       : toolkit::langFill("WelfareScene_Txt_Vip", {{"lv", step.Vip}}),
-                .text = toolkit::langFill("WelfareScene_Txt_Require", {{"num", step.VipRechargeRequire}})};
+    ListRow row{
+        .title = step.Vip == 0 ? ui().langFile("WelfareScene_Txt_FirstRecharge")
+                               : toolkit::langFill("WelfareScene_Txt_Vip", {{"lv", step.Vip}}),
+        .text = toolkit::langFill("WelfareScene_Txt_Require",
+                                  {{"num", frame::mod<modules::RechargeMod>().priceText(step.VipRechargeRequire)}})};
     for (const auto& pair : step.AwardItem) row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
     if (!row.awards.empty()) {
         row.item = row.awards.front();

@@ -21,6 +21,7 @@ std::string_view arabic() {
 "payProduct": "المنتج:",
 "payAmount": "السعر:",
 "payPrice": "${amount}",
+"paySampleProduct": "60 ذهبًا",
 "payChoose": "اختر طريقة الدفع",
 "payGiveUp": "هل تريد إلغاء الدفع؟",
 "payContinue": "متابعة الدفع",

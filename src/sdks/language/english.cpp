@@ -20,6 +20,7 @@ std::string_view english() {
 "payProduct": "Item:",
 "payAmount": "Price:",
 "payPrice": "${amount}",
+"paySampleProduct": "60 gold",
 "payChoose": "Choose a way to pay",
 "payGiveUp": "Cancel this payment?",
 "payContinue": "Keep paying",

@@ -51,16 +51,14 @@ Ref<Rectangle> band(Parent parent, double width, double top, double height, Colo
     return r;
 }
 
-/// The amount in the language's price form: yuan after the number in Chinese, the product list's dollars before it
-/// elsewhere.
+}  // namespace
+
 std::string priceText(std::string form, double amount) {
     static constexpr std::string_view kSlot = "{amount}";
     const auto at = form.find(kSlot);
     if (at == std::string::npos) return formatNumber(amount) + form;
     return form.replace(at, kSlot.size(), formatNumber(amount));
 }
-
-}  // namespace
 
 void PayPageView::open(PayPage model) {
     close();

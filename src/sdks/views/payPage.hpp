@@ -11,6 +11,10 @@
 
 namespace ost::sdks {
 
+/// The amount in the language's price form `form` (its "{amount}" stands for the number): yuan after the number in
+/// Chinese, the product list's dollars before it elsewhere.
+std::string priceText(std::string form, double amount);
+
 /// Where a left-to-right position stands on the page: mirrored about the middle when the page reads right to left.
 struct PageSide {
     double width = 0;

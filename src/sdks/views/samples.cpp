@@ -49,7 +49,8 @@ std::vector<ViewSample> makeSamples() {
         {"sdks.payAlert", [](SdkViewKit& kit) { kit.tooltip().showAlert("pay", [] {}); }},
         {"sdks.payPage",
          [](SdkViewKit& kit) {
-             kit.openPayPage({.productName = "Gold pack 2",
+             // A pack of gold, named as the recharge list names it.
+             kit.openPayPage({.productName = kit.host().text("paySampleProduct"),
                               .amount = 6,
                               .methods = {{1, "支付宝", "sdks/image/purchase/1.png"},
                                           {2, "微信", "sdks/image/purchase/2.png"},

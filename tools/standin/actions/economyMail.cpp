@@ -48,17 +48,20 @@ json::object gazette(const Call& call, std::int64_t daysAgo) {
 json::object mailbox(const Call& call, const Role& role) {
     auto state = game::stateOf(call, role, "mail");
     if (state.contains("Mails")) return state;
-    json::object welcome{{"MailId", 1},
-                         {"Title", call.say("欢迎入朝", "Welcome to court", "مرحبًا بك في البلاط")},
-                         {"Content", call.say("陛下初登大宝，群臣恭献薄礼，愿陛下治国有道。",
-                                              "Your court welcomes you to the throne with these gifts, Majesty. "
-                                              "May your reign be wise.",
-                                              "يرحّب بك بلاطك على العرش بهذه الهدايا يا مولاي. دام حكمك رشيدًا.")},
-                         {"TimeUnix", call.now},
-                         {"IsRead", 0},
-                         {"HasAttachment", 1},
-                         {"IsReceive", 0},
-                         {"Attachment", welcomeAttachment()}};
+    json::object welcome{
+        {"MailId", 1},
+        {"Title", call.say("欢迎入朝", "Welcome to court", "مرحبًا بك في البلاط")},
+        // Every mail is signed by the keeper of the palace's letters, who writes on the court's behalf.
+        {"Content", call.say("陛下初登大宝，臣妾代群臣献上薄礼，愿陛下治国有道。",
+                             "Majesty, on behalf of the whole court I bring you these gifts for "
+                             "your first day on the throne. May your reign be wise.",
+                             "مولاي، أحمل إليك باسم البلاط كله هذه الهدايا في يومك الأول على "
+                             "العرش. دام حكمك رشيدًا.")},
+        {"TimeUnix", call.now},
+        {"IsRead", 0},
+        {"HasAttachment", 1},
+        {"IsReceive", 0},
+        {"Attachment", welcomeAttachment()}};
     json::array mails{welcome};
     for (std::int64_t d = 1; d <= kGazettes; ++d) mails.push_back(gazette(call, d));
     state["Mails"] = std::move(mails);
