@@ -718,6 +718,35 @@ TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
     }
 }
 
+// The court's speakers in the story scripts wear faces of their own: none wears a face that the player can choose
+// for his figure, and no two of them look alike. The first minister was drawn with the player's bearded face and red
+// robe, and the chancellor with the player's old face.
+TEST_F(ShippedTexts, TheStorysSpeakersWearNoFaceThePlayerCanChoose) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const std::set<std::string> playerFaces(skinFaces().begin(), skinFaces().end());
+    std::map<std::string, std::string> speakers;  // the figure's skeleton, by the speaker it stands for
+    for (const auto* table :
+         {"TcStoryInterlude", "TcOtherInterlude", "TcSectionInterlude", "TcHaremPlot", "TcVisitPlot"})
+        for (const auto& entry : tableRows(table))
+            for (const auto& line : entry.as_object().at("dialog").as_array()) {
+                const auto& o = line.as_object();
+                const auto type = o.at("roleType").to_number<int>();
+                if (type != 1 && type != 3) continue;  // a minister or a story figure
+                const auto id = std::to_string(o.at("id").to_number<std::int64_t>());
+                speakers[(type == 1 ? "minister " : "story figure ") + id] =
+                    "configs/skeleton/" + std::string(type == 1 ? "minister_" : "npc_story_") + id + ".json";
+            }
+    ASSERT_GE(speakers.size(), 8u);
+    std::map<std::string, std::string> looks;  // the speaker, by his face and robe
+    for (const auto& [who, path] : speakers) {
+        const auto item = std::ranges::find(art, path, &ArtItem::path);
+        ASSERT_NE(item, art.end()) << who;
+        EXPECT_FALSE(playerFaces.contains(item->emoji())) << who << " wears the player's face " << item->emoji();
+        const auto [other, fresh] = looks.emplace(item->emoji() + " " + item->entry.color, who);
+        EXPECT_TRUE(fresh) << who << " looks like " << other->second;
+    }
+}
+
 // The attribute items that a minister's Items page lists raise the attribute of their icon, and their names say which,
 // as the attribute's label does; the court's commendations (101 to 108), which no page uses, name no attribute. The
 // attribute items were named as experience books and gems, and the commendations as attribute scrolls.
