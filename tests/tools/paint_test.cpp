@@ -163,8 +163,9 @@ TEST_F(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
     }
 }
 
-// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name, in
-// Latin letters and in Chinese under them: a Chinese player reads the title too.
+// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name, the
+// brand "Ostravel" alone, as every language's texts name the game (the Chinese agreement too): a line in one
+// language's script under it read as out of place in the others.
 TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/launcher.json");
     ASSERT_TRUE(art);
@@ -178,10 +179,8 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
         ++login;
         if (const auto* label = o.if_contains("label")) {
             EXPECT_EQ(label->as_string(), "Ostravel") << path;
-            const auto* subtitle = o.if_contains("subtitle");
-            ASSERT_NE(subtitle, nullptr) << path;
-            EXPECT_EQ(subtitle->as_string(), "奥斯特拉维尔") << path;
         }
+        EXPECT_EQ(o.if_contains("subtitle"), nullptr) << path;
     }
     EXPECT_GE(login, 3);
 }
