@@ -13,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -714,6 +715,28 @@ TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
     for (std::int64_t chapter = 2; chapter <= 5; ++chapter) {
         EXPECT_NE(look(chapterPicture(chapter)), face) << "chapter " << chapter << "'s boss";
         EXPECT_NE(head(chapterPicture(chapter)), headFace) << "chapter " << chapter << "'s boss";
+    }
+}
+
+// The settings' two volumes read apart in every language: the first sets the music and the sound effects, the second
+// the figures' voices, and neither label holds the other or a word of it. In Arabic they were "الموسيقى والأصوات"
+// and "الأصوات", "sounds" in both.
+TEST_F(ShippedTexts, TheTwoVolumesSayMusicAndEffectsAndVoicesApart) {
+    const auto words = [](const std::string& text) {
+        std::set<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.insert(w);
+        return out;
+    };
+    for (const auto* lang : {"en", "zh-cn", "ar", "ru"}) {
+        SCOPED_TRACE(lang);
+        const auto& texts = interface().at(lang);
+        ASSERT_TRUE(texts.contains("SettingScene_Txt_Music") && texts.contains("SettingScene_Txt_Voice"));
+        const std::string music = texts.at("SettingScene_Txt_Music"), voice = texts.at("SettingScene_Txt_Voice");
+        EXPECT_EQ(music.find(voice), std::string::npos) << music << " / " << voice;
+        EXPECT_EQ(voice.find(music), std::string::npos) << music << " / " << voice;
+        const auto a = words(music), b = words(voice);
+        for (const auto& w : a) EXPECT_FALSE(b.contains(w)) << "both say " << w;
     }
 }
 
