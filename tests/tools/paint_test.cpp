@@ -200,6 +200,19 @@ TEST(ShippedArt, TheGroundsUnderPlacedPicturesAreBare) {
     }
 }
 
+// The payment page's method pictures show the same in every language and stand beside the method's name in the
+// page's language: they carry a picture and no lettering. They carried the Chinese glyphs 支, 微 and 银.
+TEST(ShippedArt, ThePaymentMethodsPicturesCarryNoWords) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    for (const auto* path : {"sdks/image/purchase/1.png", "sdks/image/purchase/2.png", "sdks/image/image/3.png",
+                             "sdks/image/purchase/6.png"}) {
+        const auto item = std::ranges::find(art, std::string(path), &ArtItem::path);
+        ASSERT_NE(item, art.end()) << path;
+        EXPECT_EQ(item->label(), "") << path;
+        EXPECT_NE(item->emoji(), "") << path;
+    }
+}
+
 // The toolkit views' sample pictures (the pager's banners, the cards, the input box) show the same in every
 // language and are not mirrored back in Arabic: they carry no lettering; the sample writes the banners' names as texts.
 TEST(ShippedArt, TheToolkitViewsPicturesCarryNoWords) {
