@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "frame/client.hpp"
+#include "gameUI/figures/figures.hpp"
 #include "gameUI/icons/itemImage.hpp"
 #include "gameUI/story/promptDialogs.hpp"
 #include "gameUI/story/story.hpp"
+#include "gameUI/story/storyScripts.hpp"
 #include "gameUiFixture.hpp"
 
 namespace ost::gameUI::test {
@@ -196,6 +198,65 @@ TEST_F(StoryTest, SpeakersTakeTheirSides) {
         EXPECT_EQ(p.xScale < 0, c.mirrored) << c.what;
         EXPECT_DOUBLE_EQ(p.alpha, 1) << c.what;
     }
+}
+
+// Every speaker of the opening story and of the guide's first talk stands in view above the dialogue box; the opening
+// story's court figures stand about as tall as the ruler: they were drawn as small tokens whose feet the box hid. (The
+// ministers of the guide stand higher and smaller, at the scale the ministers' story table gives.)
+TEST_F(StoryTest, EverySpeakerStandsInViewAboveTheBoxAsTallAsTheRuler) {
+    const double boxTop = toolkit->SCREEN_H() - 300;  // the box is 300 high, centred 150 above the bottom
+    for (const std::int64_t entry : {1, 2}) {
+        play(story::kStoryInterlude, entry);
+        double rulerHeight = 0;
+        std::vector<std::pair<std::string, Rect>> figures;
+        for (int line = 0; player().layer() && line < 20; ++line) {
+            ms(400);
+            if (layer().portraits->numChildren() == 1) {
+                const auto r = layer().portraits->children().front()->contentBounds();
+                const std::string who = layer().name->text();
+                if (layer().oldData && layer().oldData->roleType == -1)  // the ruler
+                    rulerHeight = r.yMax - r.yMin;
+                else
+                    figures.emplace_back(who, r);
+            }
+            nextLine();
+        }
+        ASSERT_GT(rulerHeight, 0) << "entry " << entry;
+        ASSERT_FALSE(figures.empty()) << "entry " << entry;
+        for (const auto& [who, r] : figures) {
+            const double height = r.yMax - r.yMin;
+            if (entry == 1) {
+                EXPECT_GE(height, rulerHeight * 2 / 3) << who << " in entry " << entry;
+            }
+            EXPECT_GE(boxTop - r.yMin, height * 3 / 4) << who << " in entry " << entry << " is hidden by the box";
+            EXPECT_GE(r.xMin, 0) << who;
+            EXPECT_LE(r.xMax, toolkit->SCREEN_W()) << who;
+        }
+    }
+}
+
+// A minister whom the ministers' story table scales stands at its scale; the others at 0.7.
+TEST_F(StoryTest, AMinisterStandsAtTheScaleOfTheMinistersStoryTable) {
+    auto* script = frame::mod<story::StoryScripts>().entry(story::kOtherInterlude, 16);
+    ASSERT_NE(script, nullptr);
+    auto& line = script->dialog.front();
+    ASSERT_EQ(line.roleType, story::minister);
+    const auto spoken = line.id;
+    for (const auto& [id, scale] : {std::pair<std::int64_t, double>{53, 0.8}, {7, 0.7}}) {
+        line.id = id;
+        play(story::kOtherInterlude, 16);
+        ms(400);
+        ASSERT_EQ(layer().portraits->numChildren(), 1);
+        const auto shown = layer().portraits->children().front()->contentBounds();
+        auto alone = gameUi::draw_minister(
+            {.id = id, .drawType = "full", .isSkeleton = root().ISOPENSKELETON, .imgScale = 1, .skeletonScale = scale});
+        const auto drawn = alone->contentBounds();
+        // Within the sway of the figure's idle motion; the two scales lie 14% apart.
+        const double height = drawn.yMax - drawn.yMin;
+        EXPECT_NEAR(shown.yMax - shown.yMin, height, height * 0.03) << "minister " << id;
+        alone.remove();
+    }
+    line.id = spoken;
 }
 
 TEST_F(StoryTest, TheSameSpeakerKeepsThePortrait) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/shapes.hpp"
 #include "sdks/views/captcha.hpp"
 #include "viewsFixture.hpp"
 
@@ -64,6 +65,19 @@ protected:
         std::size_t n = 0;
         for (auto* o : sdk.all<platform::Object>()) n += o->name == name;
         return n;
+    }
+    platform::Object* firstNamed(std::string_view name) {
+        for (auto* o : sdk.all<platform::Object>())
+            if (o->name == name) return o;
+        return nullptr;
+    }
+    /// Taps the middle of the first object of that name; false when there is none.
+    bool tapNamed(std::string_view name) {
+        auto* o = firstNamed(name);
+        if (!o) return false;
+        const Rect r = o->contentBounds();
+        sdk.tap(Vec2{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2});
+        return true;
     }
 };
 
@@ -318,8 +332,8 @@ TEST_F(SdkViewKitTest, ThePaymentPageTakesAMethodByATouchAndClosesOnlyWhenThePla
     EXPECT_EQ(chosen, (std::vector<std::int64_t>{2, 1}));
 
     // The back mark asks once, however often it is touched; going on leaves the page as it was.
-    ASSERT_TRUE(sdk.tap("<"));
-    ASSERT_TRUE(sdk.tap("<"));
+    ASSERT_TRUE(tapNamed("sdkPayBack"));
+    ASSERT_TRUE(tapNamed("sdkPayBack"));
     EXPECT_EQ(named("sdkPayAlert"), 1u);
     ASSERT_TRUE(sdk.tap("继续支付"));
     EXPECT_EQ(named("sdkPayPage"), 1u);
@@ -355,7 +369,17 @@ TEST_F(SdkViewKitTest, ThePaymentPageAndItsQuestionSpeakTheSdkLanguageWithTheLis
             EXPECT_FALSE(sdk.shows("0.99元"));
             EXPECT_FALSE(sdk.shows("支付宝"));
         }
-        ASSERT_TRUE(sdk.tap("<"));
+        // The back mark stands at the start of the reading order and points back towards it: "<" at the left, and
+        // mirrored at the right in Arabic.
+        const auto* mark = dynamic_cast<const platform::Line*>(firstNamed("sdkPayBackMark"));
+        ASSERT_NE(mark, nullptr);
+        ASSERT_EQ(mark->points().size(), 3u);
+        const double tip = mark->localToContent(mark->points()[1]).x;
+        const double end = mark->localToContent(mark->points()[0]).x;
+        const bool rtl = c.language == "ar";
+        EXPECT_EQ(tip > end, rtl) << "the mark points " << (tip > end ? "right" : "left");
+        EXPECT_EQ(tip > W() / 2, rtl) << "the mark stands at x " << tip;
+        ASSERT_TRUE(tapNamed("sdkPayBack"));
         EXPECT_TRUE(sdk.shows(c.shown.back()));
         ASSERT_TRUE(sdk.tap(c.stop));
         EXPECT_EQ(named("sdkPayPage"), 0u);

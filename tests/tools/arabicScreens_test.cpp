@@ -235,7 +235,7 @@ TEST_F(ArabicScreens, TheSettingsOpenedFromTheRankCardReadAsWritten) {
 until "بطاقتي في البلاط"
 wait 600
 tap "الإعدادات"
-until "الموسيقى والأصوات"
+until "الموسيقى والمؤثرات"
 wait 600
 )");
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -163,8 +164,9 @@ TEST_F(ShippedTexts, EveryLanguageHoldsTheEnglishPlaceholders) {
     }
 }
 
-// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name, in
-// Latin letters and in Chinese under them: a Chinese player reads the title too.
+// A picture shows the same in every language, so the start screen's pictures carry no words but the game's name, the
+// brand "Ostravel" alone, as every language's texts name the game (the Chinese agreement too): a line in one
+// language's script under it read as out of place in the others.
 TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
     const auto art = readFile(fs::path(OST_SOURCE_DIR) / "data/art/launcher.json");
     ASSERT_TRUE(art);
@@ -178,10 +180,8 @@ TEST(ShippedArt, TheStartScreensPicturesCarryNoWordsButTheGamesName) {
         ++login;
         if (const auto* label = o.if_contains("label")) {
             EXPECT_EQ(label->as_string(), "Ostravel") << path;
-            const auto* subtitle = o.if_contains("subtitle");
-            ASSERT_NE(subtitle, nullptr) << path;
-            EXPECT_EQ(subtitle->as_string(), "奥斯特拉维尔") << path;
         }
+        EXPECT_EQ(o.if_contains("subtitle"), nullptr) << path;
     }
     EXPECT_GE(login, 3);
 }
@@ -197,6 +197,19 @@ TEST(ShippedArt, TheGroundsUnderPlacedPicturesAreBare) {
         ASSERT_NE(item, art.end()) << ground;
         EXPECT_EQ(item->emoji(), "") << ground;
         EXPECT_EQ(item->label(), "") << ground;
+    }
+}
+
+// The payment page's method pictures show the same in every language and stand beside the method's name in the
+// page's language: they carry a picture and no lettering. They carried the Chinese glyphs 支, 微 and 银.
+TEST(ShippedArt, ThePaymentMethodsPicturesCarryNoWords) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    for (const auto* path : {"sdks/image/purchase/1.png", "sdks/image/purchase/2.png", "sdks/image/image/3.png",
+                             "sdks/image/purchase/6.png"}) {
+        const auto item = std::ranges::find(art, std::string(path), &ArtItem::path);
+        ASSERT_NE(item, art.end()) << path;
+        EXPECT_EQ(item->label(), "") << path;
+        EXPECT_NE(item->emoji(), "") << path;
     }
 }
 
@@ -750,6 +763,57 @@ TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
     for (std::int64_t chapter = 2; chapter <= 5; ++chapter) {
         EXPECT_NE(look(chapterPicture(chapter)), face) << "chapter " << chapter << "'s boss";
         EXPECT_NE(head(chapterPicture(chapter)), headFace) << "chapter " << chapter << "'s boss";
+    }
+}
+
+// The settings' two volumes read apart in every language: the first sets the music and the sound effects, the second
+// the figures' voices, and neither label holds the other or a word of it. In Arabic they were "الموسيقى والأصوات"
+// and "الأصوات", "sounds" in both.
+TEST_F(ShippedTexts, TheTwoVolumesSayMusicAndEffectsAndVoicesApart) {
+    const auto words = [](const std::string& text) {
+        std::set<std::string> out;
+        std::istringstream in(text);
+        for (std::string w; in >> w;) out.insert(w);
+        return out;
+    };
+    for (const auto* lang : {"en", "zh-cn", "ar", "ru"}) {
+        SCOPED_TRACE(lang);
+        const auto& texts = interface().at(lang);
+        ASSERT_TRUE(texts.contains("SettingScene_Txt_Music") && texts.contains("SettingScene_Txt_Voice"));
+        const std::string music = texts.at("SettingScene_Txt_Music"), voice = texts.at("SettingScene_Txt_Voice");
+        EXPECT_EQ(music.find(voice), std::string::npos) << music << " / " << voice;
+        EXPECT_EQ(voice.find(music), std::string::npos) << music << " / " << voice;
+        const auto a = words(music), b = words(voice);
+        for (const auto& w : a) EXPECT_FALSE(b.contains(w)) << "both say " << w;
+    }
+}
+
+// The court's speakers in the story scripts wear faces of their own: none wears a face that the player can choose
+// for his figure, and no two of them look alike. The first minister was drawn with the player's bearded face and red
+// robe, and the chancellor with the player's old face.
+TEST_F(ShippedTexts, TheStorysSpeakersWearNoFaceThePlayerCanChoose) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const std::set<std::string> playerFaces(skinFaces().begin(), skinFaces().end());
+    std::map<std::string, std::string> speakers;  // the figure's skeleton, by the speaker it stands for
+    for (const auto* table :
+         {"TcStoryInterlude", "TcOtherInterlude", "TcSectionInterlude", "TcHaremPlot", "TcVisitPlot"})
+        for (const auto& entry : tableRows(table))
+            for (const auto& line : entry.as_object().at("dialog").as_array()) {
+                const auto& o = line.as_object();
+                const auto type = o.at("roleType").to_number<int>();
+                if (type != 1 && type != 3) continue;  // a minister or a story figure
+                const auto id = std::to_string(o.at("id").to_number<std::int64_t>());
+                speakers[(type == 1 ? "minister " : "story figure ") + id] =
+                    "configs/skeleton/" + std::string(type == 1 ? "minister_" : "npc_story_") + id + ".json";
+            }
+    ASSERT_GE(speakers.size(), 8u);
+    std::map<std::string, std::string> looks;  // the speaker, by his face and robe
+    for (const auto& [who, path] : speakers) {
+        const auto item = std::ranges::find(art, path, &ArtItem::path);
+        ASSERT_NE(item, art.end()) << who;
+        EXPECT_FALSE(playerFaces.contains(item->emoji())) << who << " wears the player's face " << item->emoji();
+        const auto [other, fresh] = looks.emplace(item->emoji() + " " + item->entry.color, who);
+        EXPECT_TRUE(fresh) << who << " looks like " << other->second;
     }
 }
 

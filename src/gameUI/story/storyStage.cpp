@@ -4,6 +4,7 @@
 #include <random>
 
 #include "frame/client.hpp"
+#include "frame/configs.hpp"
 #include "frame/globalGroup.hpp"
 #include "frame/reLib.hpp"
 #include "frame/tools/reverseUI.hpp"
@@ -12,6 +13,7 @@
 #include "gameUI/figures/figuresSkeleton.hpp"
 #include "gameUI/story/story.hpp"
 #include "gameUI/story/storyArt.hpp"
+#include "modules/court/ministerTables.hpp"
 #include "modules/court/wifeCompeteMod.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/time/easing.hpp"
@@ -105,9 +107,16 @@ Ref<Object> Story::portraitOf(const DialogLine& line) {
             if (figure && figure->getFasionId() != 0) figure->xScale = figure->yScale = 0.7;
             return figure;
         }
-        case minister:
+        case minister: {
+            // The ministers' story table scales some figures; any other minister stands at 0.7.
+            const auto& scales =
+                frame::mod<frame::ConfigTables>().table<modules::MinistersCfg>("ministersCfg").storyMinisterCfg;
+            const auto entry = scales.find(id);
+            const double scale =
+                entry == scales.end() ? modules::StoryMinisterScale{}.skeletonScale : entry->second.skeletonScale;
             return gameUi::draw_minister(
-                {.id = id, .drawType = "full", .isSkeleton = skeleton, .imgScale = 1, .skeletonScale = 0.7});
+                {.id = id, .drawType = "full", .isSkeleton = skeleton, .imgScale = 1, .skeletonScale = scale});
+        }
         case wife:
             return gameUi::draw_wives({.wivesId = id, .imgScale = 1, .isSkeleton = skeleton});
         case npc:

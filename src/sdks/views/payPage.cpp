@@ -22,7 +22,7 @@ constexpr Color kClear{0, 0, 0, 0};
 
 constexpr double kHeaderHeight = 96;
 constexpr double kTitleSize = 36;
-constexpr double kBackMarkSize = 44;
+constexpr double kBackMarkSize = 32, kBackMarkStroke = 4;
 constexpr double kBackMarkX = 40;
 constexpr double kMargin = 30;
 constexpr double kProductPanelTop = 126, kProductPanelHeight = 170;
@@ -73,7 +73,7 @@ void PayPageView::open(PayPage model) {
     cover->addTouch([](const TouchEvent&) { return true; });
     cover->addTap([](const TapEvent&) { return true; });
 
-    // Laid out in reading order rather than flipped, so that the methods' pictures keep their writing.
+    // Laid out in reading order rather than flipped, so that the methods' pictures show as drawn.
     const PageSide side{W, host_.mirrored()};
     addHeader(*page, side);
     band(page, W, kProductPanelTop, kProductPanelHeight, kPanelFill);
@@ -94,13 +94,18 @@ void PayPageView::addHeader(Group& page, const PageSide& side) {
     band(page, W, kHeaderHeight, 2, kLineColour);
     auto back = create<Button>(page, ButtonOptions{.fillColor = {kClear, kPressed},
                                                    .size = Size{kHeaderHeight, kHeaderHeight},
-                                                   .label = "<",
-                                                   .fontSize = kBackMarkSize,
-                                                   .labelColor = {kInk, kInk},
                                                    .onRelease = [this](const ButtonEvent&) { askGiveUp(); }});
     back->name = "sdkPayBack";
     back->x = side.x(kBackMarkX), back->y = kHeaderHeight / 2;
-    if (side.rtl) back->xScale = -1;  // the mark points back, towards the side it stands on
+    // The mark "<" is drawn, not written: a written one follows the text's own direction, while the drawn one
+    // mirrors with its button, so that it points back towards the side it stands on in either reading order.
+    const double h = kBackMarkSize / 2;
+    auto mark = create<Line>(*back, Vec2{h / 2, -h}, Vec2{-h / 2, 0});
+    mark->append({h / 2, h});
+    mark->strokeWidth = kBackMarkStroke;
+    mark->setStrokeColor(kInk);
+    mark->name = "sdkPayBackMark";
+    if (side.rtl) back->xScale = -1;
     text(page, side, host_.text("payCentre"), kTitleSize, {W / 2, kHeaderHeight / 2}, kInk, true);
 }
 
