@@ -576,8 +576,8 @@ void paintMap(const Canvas& c) {
         roundedRect(cr, p[0], p[1] + p[3] * 0.35, p[2], p[3] * 0.65, 18);
         setColor(cr, {0.62, 0.57, 0.50}, 0.35);
         cairo_fill(cr);
-        // The building fills its plot's shorter side, so that its touch area, which covers the plot, ends where
-        // the building is seen to end.
+        // The building fills its plot's shorter side. A building's plot is the square that its touch polygon
+        // covers, so that a tap on what the player sees of it reaches the building.
         if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]));
     }
 }
