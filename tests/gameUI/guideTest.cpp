@@ -229,6 +229,12 @@ TEST_F(GuideTest, NovicePlayStartsWithItsDialogueSavesAndLetsTheHoleThrough) {
     EXPECT_EQ(touches(residence), 2) << "the edge itself is outside";
 }
 
+bool holdsText(const platform::Object& o) {
+    if (dynamic_cast<const platform::Text*>(&o)) return true;
+    const auto* g = dynamic_cast<const platform::Group*>(&o);
+    return g && std::any_of(g->children().begin(), g->children().end(), [](const auto& c) { return holdsText(*c); });
+}
+
 TEST_F(GuideTest, AStrayTouchSendsThreeArrowsToTheFinger) {
     login("collectGuide-1");
     ask("collectGuide", 3);
@@ -237,6 +243,34 @@ TEST_F(GuideTest, AStrayTouchSendsThreeArrowsToTheFinger) {
     const auto before = platform.scheduler().liveTransitions();
     tap({600, 200});
     EXPECT_EQ(platform.scheduler().liveTransitions(), before + 4) << "the ripple and three arrows";
+    // They fly just above the blocker, beneath the step's words, the hole's marks and the finger, and fade as they
+    // near the finger, so that none is left lying over a line or a control.
+    ms(150);
+    auto layer = root().guideGroup;
+    ASSERT_TRUE(layer && layer->numChildren() > 0);
+    const auto* step = dynamic_cast<const platform::Group*>(layer->children().back().get());
+    ASSERT_TRUE(step);
+    int arrowsAt = -1, firstText = -1;
+    const platform::Image* first = nullptr;
+    const auto& parts = step->children();
+    for (int i = 0; i < int(parts.size()); ++i) {
+        const auto* g = dynamic_cast<const platform::Group*>(parts[std::size_t(i)].get());
+        const bool arrows =
+            g && g->numChildren() == 3 && std::all_of(g->children().begin(), g->children().end(), [](const auto& c) {
+                return dynamic_cast<const platform::Image*>(c.get()) != nullptr;
+            });
+        if (arrows) arrowsAt = i, first = dynamic_cast<const platform::Image*>(g->children().front().get());
+        if (firstText < 0 && holdsText(*parts[std::size_t(i)])) firstText = i;
+    }
+    ASSERT_GE(firstText, 0) << "the step says why with a line";
+    EXPECT_LT(arrowsAt, firstText) << "the step's line stands over the arrows";
+    ASSERT_GE(arrowsAt, 0) << "the three arrows in a group of their own";
+    EXPECT_LT(arrowsAt, int(parts.size()) - 1) << "the finger stands over the arrows";
+    EXPECT_TRUE(dynamic_cast<const platform::Rectangle*>(parts[std::size_t(arrowsAt) - 1].get()))
+        << "the arrows lie right above the blocker";
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->alpha, 0.95) << "the first arrow fades on its way";
+    EXPECT_GT(first->alpha, 0.05);
     ms(3000);
     EXPECT_EQ(platform.scheduler().liveTransitions(), before) << "the arrows go once they arrive";
 }

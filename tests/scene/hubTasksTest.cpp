@@ -158,6 +158,12 @@ TEST_F(HubTasksTest, TheStripShowsTheTaskAndGlowsExactlyWhenItCanBeClaimed) {
     screen->insert(strip.lock());
     tasks().setMainTaskServerData({.mainTask = need});
     EXPECT_TRUE(strip->light->isVisible);
+    // The light stands well out about the reward icon's plate, so that a task that can be claimed is seen at a
+    // glance on the map, not only by the colour of the strip's thin rim.
+    auto* icon = dynamic_cast<platform::Group*>(strip->light->parent());
+    ASSERT_TRUE(icon && !icon->children().empty());
+    const double plate = icon->children().front()->width();
+    EXPECT_GT(strip->light->width() * strip->light->xScale, 1.6 * plate);
 }
 
 TEST_F(HubTasksTest, AtTheEndOfTheChainTheStripSaysSoAndNarrowsUnlessTheWarSpoilsWait) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "base/json.hpp"
 #include "frame/featureRegistry.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "scene/placeMap/mapLife.hpp"
 #include "scene/registries/buildings.hpp"
 #include "session/registries/redPointChecks.hpp"
+#include "support/paths.hpp"
 
 namespace ost::scene::placeMap {
 namespace {
@@ -42,6 +48,64 @@ TEST_F(MainMapBuildings, FoldedRedPointKeys) {
     EXPECT_EQ(checks.markerOf("alliance"), std::nullopt);
     EXPECT_EQ(checks.markerOf("DinnerAttend"), "feast");
     EXPECT_EQ(checks.markerOf("feast"), std::nullopt);
+}
+
+// Whether `p` lies inside the polygon `corners` (even-odd rule).
+bool insidePolygon(const std::vector<Vec2>& corners, Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vec2 a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+// The sample art draws each building in a square of its picture (`box`), and the map's painting draws it in the same
+// square of the map (`plots`). A tap on what the player sees of a building must reach it: most of that square lies
+// inside the building's touch polygon, which stands with its bounding box at `verticesOffsetXY` from the picture's
+// centre (by default the picture's top-left corner).
+TEST_F(MainMapBuildings, EachBuildingIsDrawnWhereItsTouchPolygonTakesTaps) {
+    std::ifstream in(std::filesystem::path(OST_SOURCE_DIR) / "data/art/placeMap.json");
+    const auto art = parseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(art && art->is_array());
+    std::vector<std::vector<double>> plots;
+    std::map<std::string, const json::object*> entries;
+    for (const auto& e : art->as_array()) {
+        const auto& o = e.as_object();
+        const auto* path = o.if_contains("path");
+        if (!path) continue;
+        entries[std::string(path->as_string())] = &o;
+        if (const auto* p = o.if_contains("plots"))
+            for (const auto& plot : p->as_array()) plots.push_back(json::value_to<std::vector<double>>(plot));
+    }
+    constexpr double kMapHeight = 1624, kLeastInside = 0.7;
+    constexpr int kSteps = 12;
+    for (const auto& b : frame::registered<MapBuildings>(*client).all()) {
+        const auto& row = b->row;
+        ASSERT_TRUE(entries.contains(row.picture())) << row.picture();
+        const auto& entry = *entries.at(row.picture());
+        const auto size = json::value_to<std::vector<double>>(entry.at("size"));
+        ASSERT_TRUE(entry.contains("box")) << row.picture() << ": the building fills its whole picture";
+        const auto box = json::value_to<std::vector<double>>(entry.at("box"));
+        ASSERT_EQ(box.size(), 4u);
+        const Vec2 offset = row.verticesOffsetXY.value_or(Vec2{-size[0] / 2, -size[1] / 2});
+        double minX = row.vertices.front().x, minY = row.vertices.front().y;
+        for (const auto& v : row.vertices) minX = std::min(minX, v.x), minY = std::min(minY, v.y);
+        std::vector<Vec2> corners;
+        for (const auto& v : row.vertices)
+            corners.push_back({v.x - minX + size[0] / 2 + offset.x, v.y - minY + size[1] / 2 + offset.y});
+        int inside = 0;
+        for (int i = 0; i < kSteps; ++i)
+            for (int j = 0; j < kSteps; ++j)
+                inside += insidePolygon(corners,
+                                        {box[0] + (i + 0.5) * box[2] / kSteps, box[1] + (j + 0.5) * box[3] / kSteps});
+        EXPECT_GE(inside, kLeastInside * kSteps * kSteps) << row.red_name << ": " << inside << " of 144 inside";
+        // The painting draws the building in the same square of the map.
+        const std::vector<double> plot{row.imgPos.x - size[0] / 2 + box[0],
+                                       kMapHeight - row.imgPos.y - size[1] / 2 + box[1], box[2], box[3]};
+        EXPECT_NE(std::find(plots.begin(), plots.end(), plot), plots.end())
+            << row.red_name << ": no plot at its square";
+    }
 }
 
 TEST(MapLife, TurnsWrapBetweenTwelveAndOne) {

@@ -60,9 +60,10 @@ TEST_P(MapSideIcons, EachFixedButtonsPictureStandsClearOfItsName) {
         outlineTexts(platform->stage().root(), name, found);
         ASSERT_EQ(found.size(), 1u) << GetParam() << ": \"" << name << "\"";
         auto* label = const_cast<toolkit::myUi::OutlineText*>(found.front());
-        // The face holds the plate, the picture and the name, in that order.
+        // The face holds the plate, the picture, the name's own dark plate and the name, in that order.
         const auto* face = dynamic_cast<const platform::Group*>(label->parent());
-        ASSERT_TRUE(face && face->children().size() == 3u) << name;
+        ASSERT_TRUE(face && face->children().size() == 4u) << name;
+        EXPECT_EQ(face->children()[2]->name, "labelPlate") << name;
         auto* picture = face->children()[1].get();
         const auto inks = drawnInk(*platform, {picture, label});
         ASSERT_GT(inks[0].count(), 200u) << name << "'s picture draws nothing";

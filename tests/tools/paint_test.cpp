@@ -1258,6 +1258,23 @@ TEST_F(PaintLooks, ABackdropStandsItsEmojiInTheSquaresItsPlotsGive) {
     EXPECT_EQ(outside, 0u) << "an emoji or its plot is drawn beyond its square";
 }
 
+// An icon drawn as its own shape (the guide's direction arrow) is that shape alone: clear beyond it, with no tile or
+// plate behind, and filled within it.
+TEST_F(PaintLooks, AnIconDrawnAsItsShapeLeavesEverythingBeyondItClear) {
+    const auto items = renderItem(itemOf(R"({"path": "a.png", "size": [48, 48], "look": "icon", "shape": "custom",
+                                             "shapePath": "M 6 19 L 26 19 L 26 9 L 44 24 L 26 39 L 26 29 L 6 29 Z"})"));
+    ASSERT_EQ(items.size(), 1u);
+    const Surface s = decodePng(items[0].bytes);
+    const int stride = cairo_image_surface_get_stride(s.get());
+    const unsigned char* data = cairo_image_surface_get_data(s.get());
+    const auto alpha = [&](int x, int y) { return data[y * stride + x * 4 + 3]; };
+    EXPECT_GT(alpha(15, 24), 200) << "the shaft is filled";
+    EXPECT_GT(alpha(34, 24), 200) << "the head is filled";
+    for (const auto& [x, y] :
+         {std::pair{2, 2}, std::pair{45, 2}, std::pair{2, 45}, std::pair{45, 45}, std::pair{15, 8}})
+        EXPECT_EQ(alpha(x, y), 0) << "beyond the shape at " << x << ", " << y;
+}
+
 // A building of the map fills its plot: its touch area covers the plot, so the building must be seen down to the
 // plot's lower edge, or a tap on bare ground below it (under the map's edge arrow) opens it.
 TEST_F(PaintLooks, AMapsBuildingIsDrawnDownToItsPlotsLowerEdge) {

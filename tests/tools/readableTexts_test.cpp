@@ -133,6 +133,17 @@ TEST_P(ReadableTexts, TheRewardAndVictoryTitlesReadOnTheirPanels) {
     }
 }
 
+// The names of the round buttons beside the map, light letters written over the sea and the light ground, read on
+// the map where the login leaves it.
+TEST_P(ReadableTexts, TheMapSideButtonsNamesReadOverTheMap) {
+    driver.wait(1500);
+    for (const char* key : {"Activity_Column_Barbarian", "Activity_Column_KingBoss", "Activity_Column_Lamp",
+                            "PlaceMap_TopActivityDialog_Btn_7Days", "PlaceMap_TopActivityDialog_Btn_Benifits"}) {
+        const std::string name = tr(key);
+        expectReadable(std::string("the button name ") + key, [&](const std::string& t) { return t == name; });
+    }
+}
+
 // The light title that stands on the plate beneath a crown, as the main task board draws it.
 TEST_P(ReadableTexts, TitlesOnTheCrownedPlateRead) {
     const std::string board = tr("MainTaskScene_MainTaskDetailDialog_Title");

@@ -120,6 +120,8 @@ void checkOptions(const ArtEntry& e, const std::string& source, const std::strin
         fail(source, what, "a \"custom\" mask, and only one, has a \"shapePath\"");
     if (e.look == "mask" && e.shape == "custom" && !parseShapePath(e.shapePath))
         fail(source, what, "bad \"shapePath\"");
+    if (e.look == "icon" && e.shape == "custom" && (e.shapePath.empty() || !parseShapePath(e.shapePath)))
+        fail(source, what, "an icon drawn as its \"custom\" shape needs a good \"shapePath\"");
     if (e.look == "ground" && (e.tile.size() != 2 || std::hypot(e.tile[0], e.tile[1]) < 1))
         fail(source, what, "a ground needs a \"tile\" [dx, dy] of some length");
     if (e.look == "ground" && !e.offset.empty() && e.offset.size() != 2)

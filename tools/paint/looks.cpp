@@ -272,7 +272,28 @@ void flourish(cairo_t* cr, double w, double h, double emojiSide) {
     }
 }
 
+// An icon drawn as its own outline (`shape` "custom"): the shape filled in its colour from light to dark, with a dark
+// rim and a soft shadow, and nothing behind it, so that it reads as a thing on the screen rather than as a tile.
+void paintShapeIcon(const Canvas& c) {
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, 1, 2);
+    customPath(cr, c.item);
+    setColor(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    customPath(cr, c.item);
+    fillVertical(cr, 0, c.h, {c.v.light, c.v.base, c.v.dark});
+    cairo_new_path(cr);
+    customPath(cr, c.item);
+    setColor(cr, c.v.dark);
+    cairo_set_line_width(cr, std::max(1.5, std::min(c.w, c.h) * 0.05));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void paintIconIn(const Canvas& c) {
+    if (c.item.entry.shape == "custom") return paintShapeIcon(c);
     const double side = std::min(c.w, c.h);
     const std::string emoji = c.item.emoji(), label = c.item.label();
     const bool plate = c.item.entry.plate || emoji.empty();
@@ -579,8 +600,8 @@ void paintMap(const Canvas& c) {
         roundedRect(cr, p[0], p[1] + p[3] * 0.35, p[2], p[3] * 0.65, 18);
         setColor(cr, {0.62, 0.57, 0.50}, 0.35);
         cairo_fill(cr);
-        // The building fills its plot's shorter side, so that its touch area, which covers the plot, ends where
-        // the building is seen to end.
+        // The building fills its plot's shorter side. A building's plot is the square that its touch polygon
+        // covers, so that a tap on what the player sees of it reaches the building.
         if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]));
     }
 }

@@ -45,6 +45,22 @@ constexpr const char* kArrow = "assets/unpack/other/arrow/9.png";
 
 const Color kBlack = Color::rgb255(0, 0, 0);
 
+struct ArrowState {
+    Ref<Group> arrows;
+    /// What the arrows fly just above: the step's blocker, so that the bubble's words, the hole's marks and the
+    /// finger stay over them.
+    Ref<platform::Object> below;
+};
+
+// The arrows' group stands just above the blocker of the step, when the step has one.
+void placeArrows(Group& step, const ArrowState& state) {
+    const auto* below = state.below.get();
+    if (!below || !state.arrows) return;
+    const auto& children = step.children();
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (children[i].get() == below) return step.insert(int(i) + 2, state.arrows.lock());
+}
+
 // A black rectangle between two corners of the step group; nothing when it is empty.
 void darkBox(Group& parent, double x0, double y0, double x1, double y1, double alpha) {
     if (x1 <= x0 || y1 <= y0) return;
@@ -211,6 +227,7 @@ Ref<Group> drawStep(Group& layer, const GuideStep& record, std::function<void()>
     const Vec2 finger = fingerOf(record);
     addOverlay(*step, record, hole);
     auto blocker = fullScreen(*step, kBlockerAlpha);
+    step->state<ArrowState>().below = blocker;
     if (record.txt) addBubble(*step, record);
     if (record.onlyTouch) {
         addTapArea(*step, std::move(onTap));
@@ -237,17 +254,12 @@ Ref<Group> createMultiRectMask(const MultiRectOptions& options) {
     return group;
 }
 
-namespace {
-struct ArrowState {
-    Ref<Group> arrows;
-};
-}  // namespace
-
 void createShowDirection(Group& group, Vec2 from, Vec2 to) {
     auto& state = group.state<ArrowState>();
     frame::reLib().cancelTransitions(std::string(kArrowTag));
     state.arrows.remove();
     state.arrows = platform::create<Group>(Parent(group));
+    placeArrows(group, state);
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
     const double time = kArrowMsPerUnit * std::max(std::fabs(dx), std::fabs(dy));
@@ -259,6 +271,8 @@ void createShowDirection(Group& group, Vec2 from, Vec2 to) {
         arrow->isVisible = false;
         platform::Tween move;
         move.x = to.x, move.y = to.y;
+        // Each fades as it nears the finger, so that none is left lying over the control that the finger shows.
+        move.alpha = 0;
         move.delay = kArrowStaggerMs * i;
         move.time = time;
         move.tag = std::string(kArrowTag);

@@ -33,6 +33,10 @@ using toolkit::ui;
 namespace {
 
 constexpr double kPlateSize = 90, kLabelSize = 22, kLabelWidth = 80, kPitch = 100, kEdge = 55;
+constexpr Size kLabelPlatePad{10, 2};
+constexpr double kLabelPlateRadius = 8, kLabelPlateAlpha = 0.7;
+constexpr int kLabelPlateColour = 1011;  // black
+constexpr const char* kLabelPlateName = "labelPlate";
 constexpr double kLeftTop = 150, kFixedY = 10, kCountdownBelow = 20;
 constexpr Size kContainer{100, 300};
 constexpr double kContainerY = -10;
@@ -69,6 +73,18 @@ Ref<Group> faceOf(const ActivityEntry& e) {
         text->setSize(t->fontSize());
     }
     text->y = kPlateSize / 2 - text->height() / 2;
+    // The label stands on a dark plate of its own: the column lies over the map, where the sea and the light ground
+    // would leave its light letters unreadable.
+    const Rect inText = text->localBounds();
+    auto labelPlate =
+        platform::create<platform::RoundedRect>(Parent(face), inText.xMax - inText.xMin + kLabelPlatePad.width,
+                                                inText.yMax - inText.yMin + kLabelPlatePad.height, kLabelPlateRadius);
+    toolkit::common::setNewFontColorId(*labelPlate, kLabelPlateColour);
+    labelPlate->alpha = kLabelPlateAlpha;
+    labelPlate->name = kLabelPlateName;
+    labelPlate->x = text->x + (inText.xMin + inText.xMax) / 2;
+    labelPlate->y = text->y + (inText.yMin + inText.yMax) / 2;
+    text->toFront();
     return face;
 }
 
