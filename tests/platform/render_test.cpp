@@ -24,6 +24,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/render/effects.hpp"
 #include "platform/render/frame_recorder.hpp"
+#include "platform/render/opaque_textures.hpp"
 #include "platform/render/render_target.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/text/text.hpp"
@@ -1022,6 +1023,83 @@ TEST_F(RenderTest, AFrameWhereOnlySomeThingsMovedDrawsThemAgainInPartAsTheWholeF
     draw();
     EXPECT_TRUE(pixels == crossed);
     EXPECT_PX(at(50, 50), 0, 255, 0, 1);
+}
+
+TEST_F(RenderTest, WhatChangesBeneathAnOpaquePictureDrawnAfterItIsNotDrawnAgain) {
+    // 2 x 2 texels, wholly opaque; the same with one texel at alpha 254.
+    const auto opaque = texture(2, 2, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF});
+    const auto almost = texture(2, 2, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFE});
+    ASSERT_TRUE(isOpaque(opaque.get()));
+    ASSERT_FALSE(isOpaque(almost.get()));
+    // A small mover under a 40 x 40 cover drawn after it; the change moves the mover within the cover.
+    struct Case {
+        const char* what;
+        std::function<void(Quad&cover, Quad&mover)> setUp, change;
+        bool hidden;
+        std::uint64_t mostPixels = 100 * 100;  ///< drawn again at most
+    };
+    const auto within = [](Quad&, Quad& mover) { mover.x = 33.5, mover.y = 27.25; };
+    const Case cases[] = {
+        {"an opaque picture", [](Quad&, Quad&) {}, within, true},
+        {"a colour at full alpha", [](Quad& c, Quad&) { c.texture = nullptr, c.colors.fill(kBlue); }, within, true},
+        {"stretched and mirrored", [](Quad& c, Quad&) { c.xScale = -1.25, c.yScale = 1.1; }, within, true},
+        {"one texel at alpha 254", [&](Quad& c, Quad&) { c.texture = almost; }, within, false},
+        {"its colour at alpha 0.99",
+         [](Quad& c, Quad&) {
+             c.colors.fill(Color{1, 1, 1, 0.99f});
+         },
+         within, false},
+        {"faded to 0.99", [](Quad& c, Quad&) { c.alpha = 0.99; }, within, false},
+        {"added", [](Quad& c, Quad&) { c.blendMode = BlendMode::Add; }, within, false},
+        {"multiplied", [](Quad& c, Quad&) { c.blendMode = BlendMode::Multiply; }, within, false},
+        {"turned by 8 degrees", [](Quad& c, Quad&) { c.rotation = 8; }, within, false},
+        {"masked",
+         [&](Quad& c, Quad&) {
+             c.mask = Mask{halves(2), {40, 40}};
+         },
+         within, false},
+        {"through an effect", [](Quad& c, Quad&) { c.effect = Effect::grey(); }, within, false},
+        {"drawn before the mover", [](Quad&, Quad& m) { m.toFront(); }, within, false},
+        // Where it stood is hidden, and of where it stands only the side beyond the cover shows: 5 x 8 pixels with
+        // the rims (both places, whole, would be 128).
+        {"the mover reaching past its edge", [](Quad&, Quad&) {}, [](Quad&, Quad& m) { m.x = 48.5; }, false, 40},
+        {"the mover reaching below it", [](Quad&, Quad&) {}, [](Quad&, Quad& m) { m.y = 48.5; }, false, 40},
+        {"the cover moved as well", [](Quad&, Quad&) {},
+         [](Quad& c, Quad& m) {
+             m.x = 33.5;
+             c.x = 30.5;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage s(Size{100, 100});
+        s.setTextures(&screen->textures());
+        auto back = create<Quad>(s, 100, 100, kRed);
+        back->x = back->y = 50;
+        back->colors = {Color{0.9f, 0.2f, 0.1f, 1}, kGreen, Color{0.1f, 0.3f, 0.8f, 1}, Color{0.5f, 0.5f, 0.5f, 1}};
+        auto mover = create<Quad>(s, 6, 6, Color{1, 1, 0, 0.7f});
+        mover->x = 30, mover->y = 30;
+        auto cover = create<Quad>(s, 40, 40, kWhite);
+        cover->x = cover->y = 30;
+        cover->texture = opaque;
+        c.setUp(*cover, *mover);
+        auto frame = [&] {
+            screen->draw(s);
+            s.endFrame();
+            return screen->readPixels();
+        };
+        renderer().forgetFrame();
+        frame();
+        const auto leftOut = renderer().framesLeftOut(), drawn = renderer().pixelsDrawn();
+        c.change(*cover, *mover);
+        const std::string changed = frame();
+        EXPECT_EQ(renderer().framesLeftOut() - leftOut, c.hidden ? 1u : 0u)
+            << (c.hidden ? "the hidden change was drawn again" : "the change that shows was not drawn");
+        EXPECT_LE(renderer().pixelsDrawn() - drawn, c.mostPixels);
+        renderer().forgetFrame();
+        EXPECT_TRUE(frame() == changed) << "the frame differs from the whole frame";
+    }
 }
 
 /// A picture's quad, drawn as a quad or, for comparison, as the same two triangles with a fifth vertex nothing uses

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/render/effects.hpp"
+#include "platform/render/opaque_textures.hpp"
 #include "platform/render/render_target.hpp"
 
 namespace ost::platform {
@@ -22,6 +23,32 @@ Rect expand(const Rect& r, double by) { return {r.xMin - by, r.yMin - by, r.xMax
 
 bool sameAffine(const Affine& a, const Affine& b) {
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+/// Whether two triangles fill the rectangle of their four vertices' bounds exactly: the vertices stand on its four
+/// corners and the triangles share one of its diagonals.
+bool fillsItsBounds(std::span<const Vertex> v, std::span<const std::uint32_t> indices) {
+    if (v.size() != 4 || indices.size() != 6) return false;
+    float x0 = v[0].x, y0 = v[0].y, x1 = x0, y1 = y0;
+    for (const Vertex& p : v)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    int corner[4] = {}, seen = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if ((v[i].x != x0 && v[i].x != x1) || (v[i].y != y0 && v[i].y != y1)) return false;
+        corner[i] = (v[i].x == x1 ? 1 : 0) | (v[i].y == y1 ? 2 : 0);
+        seen |= 1 << corner[i];
+    }
+    if (seen != 0xF) return false;
+    const std::uint32_t* a = &indices[0];
+    const std::uint32_t* b = &indices[3];
+    for (const std::uint32_t* t : {a, b})
+        if (t[0] > 3 || t[1] > 3 || t[2] > 3 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) return false;
+    std::uint32_t shared[3] = {};
+    int n = 0;
+    for (int i = 0; i < 3; ++i)
+        if (b[0] == a[i] || b[1] == a[i] || b[2] == a[i]) shared[n++] = a[i];
+    return n == 2 && (corner[shared[0]] ^ corner[shared[1]]) == 3;
 }
 
 }  // namespace
@@ -61,6 +88,48 @@ bool FrameRecorder::sameTriangles(const Call& a, const FrameRecorder& other, con
                0 &&
            std::memcmp(&indices_[a.firstIndex], &other.indices_[b.firstIndex], a.indexCount * sizeof(std::uint32_t)) ==
                0;
+}
+
+void FrameRecorder::findCovers(const FrameRecorder& before) const {
+    covers_.clear();
+    const Rect& t = target_.content;
+    const double sx = target_.width / std::max(t.width(), 1e-9), sy = target_.height / std::max(t.height(), 1e-9);
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const Call &now = calls_[i], &then = before.calls_[i];
+        if (!now.covers || !then.covers || !sameCall(now, before, then) || !sameTriangles(now, before, then)) continue;
+        float x0 = vertices_[now.firstVertex].x, y0 = vertices_[now.firstVertex].y, x1 = x0, y1 = y0;
+        for (std::uint32_t v = now.firstVertex; v < now.firstVertex + now.vertexCount; ++v) {
+            const Vertex& p = vertices_[v];
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        // The pixels wholly inside, a pixel's margin kept at each edge.
+        const Cover c{i, int(std::ceil((x0 - t.xMin) * sx)) + 1, int(std::ceil((y0 - t.yMin) * sy)) + 1,
+                      int(std::floor((x1 - t.xMin) * sx)) - 1, int(std::floor((y1 - t.yMin) * sy)) - 1};
+        if (c.x1 > c.x0 && c.y1 > c.y0) covers_.push_back(c);
+    }
+}
+
+Rect FrameRecorder::unhidden(const Rect& area, std::size_t call) const {
+    if (covers_.empty() || area.empty()) return area;
+    const Rect& t = target_.content;
+    const double sx = target_.width / std::max(t.width(), 1e-9), sy = target_.height / std::max(t.height(), 1e-9);
+    // The pixels that the change may touch, with the pixel more on each side that a part drawn again has.
+    int x0 = int(std::floor((area.xMin - t.xMin) * sx)) - 1, y0 = int(std::floor((area.yMin - t.yMin) * sy)) - 1;
+    int x1 = int(std::ceil((area.xMax - t.xMin) * sx)) + 1, y1 = int(std::ceil((area.yMax - t.yMin) * sy)) + 1;
+    Rect left = area;
+    for (const Cover& c : covers_) {
+        if (c.call <= call) continue;
+        // A cover across the whole height (or width) of what is left takes its side off it.
+        if (c.y0 <= y0 && y1 <= c.y1) {
+            if (c.x0 <= x0 && x0 < c.x1) x0 = c.x1, left.xMin = t.xMin + c.x1 / sx;
+            if (c.x0 < x1 && x1 <= c.x1) x1 = c.x0, left.xMax = t.xMin + c.x0 / sx;
+        } else if (c.x0 <= x0 && x1 <= c.x1) {
+            if (c.y0 <= y0 && y0 < c.y1) y0 = c.y1, left.yMin = t.yMin + c.y1 / sy;
+            if (c.y0 < y1 && y1 <= c.y1) y1 = c.y0, left.yMax = t.yMin + c.y0 / sy;
+        }
+        if (x1 <= x0 || y1 <= y0) return {};
+    }
+    return left;
 }
 
 void FrameRecorder::Changes::add(const Rect& area) {
@@ -113,6 +182,8 @@ bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) c
     const bool timeMoved = timeMs_ != before.timeMs_;
     if ((askedTime_ || before.askedTime_) && timeMoved) return false;
     if (calls_.size() != before.calls_.size() || effectValues_ != before.effectValues_) return false;
+    findCovers(before);
+    const auto add = [&](const Rect& area, std::size_t call) { changes.add(unhidden(area, call)); };
     // The outermost effect around the call being compared: a change inside one changes its whole picture.
     const Call* outer = nullptr;
     int effects = 0;
@@ -122,15 +193,15 @@ bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) c
             const KeptLayer& layer = *layers_[now.layer - 1];
             if (&layer != before.layers_[then.layer - 1].get() || !(now.rect == then.rect)) {
                 changes.any = true;
-                changes.add(now.rect);
-                changes.add(then.rect);
+                add(now.rect, i);
+                add(then.rect, i);
             } else if (now.version == then.version + 1 && !layer.lastChanges_.whole) {
                 // The layer's drawing changed once since: its picture changed where that drawing did.
                 changes.any = true;
-                for (const Rect& r : layer.lastChanges_.areas) changes.add(intersect(r, now.rect));
+                for (const Rect& r : layer.lastChanges_.areas) add(intersect(r, now.rect), i);
             } else if (now.version != then.version) {
                 changes.any = true;
-                changes.add(now.rect);
+                add(now.rect, i);
             }
             continue;
         }
@@ -144,20 +215,20 @@ bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) c
                 moved.transform = now.transform;
                 if (!sameCall(now, before, moved)) return false;
                 changes.any = true;
-                changes.add(reached(now));
-                changes.add(reached(then));
+                add(reached(now), i);
+                add(reached(then), i);
             } else if (!same && now.op == then.op && (now.op == Op::PushAlpha || now.op == Op::PushMask)) {
                 // Another alpha or mask over the same drawing changes that drawing's pixels alone.
                 changes.any = true;
-                changes.add(spanBounds(i));
-                changes.add(before.spanBounds(i));
+                add(spanBounds(i), i);
+                add(before.spanBounds(i), i);
             } else if (!same) {
                 return false;
             }
             // An effect that reads the time changes its picture as the time moves.
             if (now.op == Op::PushEffect && now.timed && timeMoved) {
                 changes.any = true;
-                changes.add(reached(now));
+                add(reached(now), i);
             }
             if (now.op == Op::PushEffect && effects++ == 0) outer = &now;
             if (now.op == Op::PopEffect && effects > 0 && --effects == 0) outer = nullptr;
@@ -166,10 +237,10 @@ bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) c
         if (same && sameTriangles(now, before, then)) continue;
         changes.any = true;
         if (outer) {
-            changes.add(reached(*outer));
+            add(reached(*outer), i);
         } else {
-            changes.add(now.rect);
-            changes.add(then.rect);
+            add(now.rect, i);
+            add(then.rect, i);
         }
     }
     return true;
@@ -405,6 +476,10 @@ void FrameRecorder::drawTriangles(const Texture* texture, std::span<const Vertex
     indices_.insert(indices_.end(), indices.begin(), indices.end());
     c.textureId = noteTexture(texture);
     c.rect = drawnArea(texture, vertices, indices);  // what lies outside stays as it is, drawn or not
+    // Over a pixel at full alpha, normal blending leaves nothing of what lay beneath.
+    c.covers = depth_ == 0 && blend == BlendMode::Normal && (!texture || isOpaque(texture)) &&
+               std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 1.f; }) &&
+               fillsItsBounds(vertices, indices);
     calls_.push_back(c);
 }
 

@@ -109,6 +109,9 @@ private:
         std::uint32_t effectState = 0;  ///< where the effect's parameters start in `effectValues_`
         std::uint32_t layer = 0;        ///< a layer's quad: 1 + the layer's place in `layers_`
         std::uint64_t version = 0;      ///< a layer's quad: the layer's drawing it shows (not compared)
+        /// Triangles that fill their bounds with opaque pixels whatever lies beneath (not compared): an opaque
+        /// picture or colour in one quad, drawn normally outside every alpha, clip, mask and effect.
+        bool covers = false;
         Affine transform;
         Rect rect;  ///< a clip's rectangle, an effect's object bounds, triangles' bounds
         Size size;
@@ -134,6 +137,16 @@ private:
         std::vector<Rect> savedClips;
     };
 
+    /// The pixels that a covering call (see `Call::covers`) paints whatever lies beneath, and where it stands.
+    struct Cover {
+        std::size_t call;
+        int x0, y0, x1, y1;
+    };
+    /// Notes in `covers_` the covering calls that stand as they stood in `before`.
+    void findCovers(const FrameRecorder& before) const;
+    /// What shows of a change at `area` made by call `call`: the area less the sides of it that covers drawn after
+    /// the call hide (a pixel of the area's edge may stay), empty when they hide it wholly.
+    Rect unhidden(const Rect& area, std::size_t call) const;
     /// Whether two calls of two recordings are the same call with the same arguments (vertices aside).
     bool sameCall(const Call& a, const FrameRecorder& other, const Call& b) const;
     bool sameTriangles(const Call& a, const FrameRecorder& other, const Call& b) const;
@@ -169,6 +182,7 @@ private:
     };
     mutable std::vector<std::uint8_t> tiles_;
     mutable std::vector<TileRun> tileRuns_;
+    mutable std::vector<Cover> covers_;  ///< `findCovers`' storage
     Target target_;
     std::vector<float> alpha_{1.f};
     std::vector<Rect> clips_;  ///< the visible area within every clip so far

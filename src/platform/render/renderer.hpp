@@ -245,7 +245,7 @@ private:
     std::uint32_t uploadFile(std::string_view path, BaseDir dir);
     /// Premultiplies a decoded picture where it lies and sends it to a new GL texture; gives its name, and in
     /// `shown` the texels that are not wholly transparent.
-    std::uint32_t uploadSurface(SDL_Surface& surface, Texture::Texels& shown);
+    std::uint32_t uploadSurface(SDL_Surface& surface, Texture::Texels& shown, bool& opaque);
     /// A texture of straight pixels, packed rows; null when they are none or too large for GL.
     TexturePtr uploadStraight(const std::uint8_t* rgba, int width, int height, std::string key);
     bool fits(int width, int height) const;

@@ -12,6 +12,7 @@
 
 #include "platform/display/object.hpp"
 #include "platform/render/gl.hpp"
+#include "platform/render/opaque_textures.hpp"
 #include "platform/render/render_target.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -36,15 +37,20 @@ Surface decodeFile(const Folders& folders, std::string_view path, BaseDir dir) {
 }
 
 /// Premultiplies `width` pixels of straight RGBA from `in` to `out`, which may be the same row: filtering straight
-/// colour would darken every soft edge. Row `row`'s pixels that are not wholly transparent widen `shown`.
-void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width, int row, Texture::Texels& shown) {
+/// colour would darken every soft edge. Row `row`'s pixels that are not wholly transparent widen `shown`, and one that
+/// is not wholly opaque clears `opaque`.
+void premultiplyRow(const std::uint8_t* in, std::uint8_t* out, int width, int row, Texture::Texels& shown,
+                    bool& opaque) {
     int first = width, last = -1;
+    unsigned all = 255;
     for (std::size_t i = 0, n = std::size_t(width) * 4; i < n; i += 4) {
         const unsigned a = in[i + 3];
         for (std::size_t c = 0; c < 3; ++c) out[i + c] = std::uint8_t((in[i + c] * a + 127) / 255);
         out[i + 3] = std::uint8_t(a);
+        all &= a;
         if (a != 0) first = std::min(first, int(i / 4)), last = int(i / 4);
     }
+    if (all != 255) opaque = false;
     if (last < 0) return;
     if (shown.x1 <= shown.x0) {
         shown = {first, row, last + 1, row + 1};
@@ -84,12 +90,14 @@ TexturePtr Renderer::uploadStraight(const std::uint8_t* rgba, int width, int hei
     if (!rgba || !fits(width, height)) return nullptr;
     std::vector<std::uint8_t> premultiplied(std::size_t(width) * std::size_t(height) * 4);
     Texture::Texels shown;
+    bool opaque = true;
     for (int row = 0; row < height; ++row) {
         const std::size_t at = std::size_t(row) * std::size_t(width) * 4;
-        premultiplyRow(rgba + at, premultiplied.data() + at, width, row, shown);
+        premultiplyRow(rgba + at, premultiplied.data() + at, width, row, shown, opaque);
     }
     auto texture = upload(premultiplied.data(), width, height, width, std::move(key));
     texture->setShown(shown);
+    noteOpaque(*texture, opaque);
     return texture;
 }
 
@@ -121,8 +129,10 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
                        : nullptr;
     if (!texture) {
         Texture::Texels shown;
-        texture = std::make_shared<Texture>(uploadSurface(*surface, shown), surface->w, surface->h, key);
+        bool opaque = true;
+        texture = std::make_shared<Texture>(uploadSurface(*surface, shown, opaque), surface->w, surface->h, key);
         texture->setShown(shown);
+        noteOpaque(*texture, opaque);
     }
     cache_[key] = texture;
     return texture;
@@ -131,16 +141,17 @@ TexturePtr Renderer::load(std::string_view path, BaseDir dir) {
 std::uint32_t Renderer::uploadFile(std::string_view path, BaseDir dir) {
     const Surface surface = decodeFile(folders_, path, dir);
     Texture::Texels shown;
-    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface, shown) : 0;
+    bool opaque = true;
+    return surface && fits(surface->w, surface->h) ? uploadSurface(*surface, shown, opaque) : 0;
 }
 
-std::uint32_t Renderer::uploadSurface(SDL_Surface& surface, Texture::Texels& shown) {
+std::uint32_t Renderer::uploadSurface(SDL_Surface& surface, Texture::Texels& shown, bool& opaque) {
     // The decoded pixels are premultiplied where they lie and handed to GL as they are: a large picture is not
     // copied again on its way, and nothing of it stays behind once GL has it.
     auto* pixels = static_cast<std::uint8_t*>(surface.pixels);
     for (int row = 0; row < surface.h; ++row) {
         std::uint8_t* line = pixels + std::ptrdiff_t(row) * surface.pitch;
-        premultiplyRow(line, line, surface.w, row, shown);
+        premultiplyRow(line, line, surface.w, row, shown, opaque);
     }
     return uploadName(pixels, surface.w, surface.h, surface.pitch / 4);
 }

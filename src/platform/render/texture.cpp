@@ -2,12 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/render/draw_context.hpp"
 #include "platform/render/gl.hpp"
+#include "platform/render/opaque_textures.hpp"
 
 namespace ost::platform {
+
+namespace {
+
+// Drawing happens on the GL thread alone.
+std::unordered_set<const Texture*>& opaqueTextures() {
+    static std::unordered_set<const Texture*> textures;
+    return textures;
+}
+
+}  // namespace
+
+void noteOpaque(const Texture& texture, bool opaque) {
+    if (opaque)
+        opaqueTextures().insert(&texture);
+    else
+        opaqueTextures().erase(&texture);
+}
+
+bool isOpaque(const Texture* texture) { return texture && opaqueTextures().contains(texture); }
 
 std::uint32_t Texture::glName() const {
     if (upload_) {
@@ -19,6 +40,7 @@ std::uint32_t Texture::glName() const {
 }
 
 Texture::~Texture() {
+    opaqueTextures().erase(this);
     if (glName_) {
         const GLuint name = glName_;
         glDeleteTextures(1, &name);
