@@ -84,7 +84,7 @@ TEST_P(ChatCardRows, TheChampionsAndTheWideFeastCardStandAloneAcrossTheRow) {
         const double middle = client().layout().HALF_W;
         for (const std::int64_t id : {2001, 2002}) {  // the champions; the cross feast on the world tab
             SCOPED_TRACE("message " + std::to_string(id));
-            const auto parts = partsOf(id, "General Li");
+            const auto parts = partsOf(id, mirrored() ? "القائد لي" : "General Li");
             EXPECT_EQ(parts.heads, 0) << "no head";
             EXPECT_EQ(parts.names, 0) << "no name";
             EXPECT_EQ(parts.bubbles, 0) << "a card has no bubble";
@@ -105,10 +105,12 @@ TEST_P(ChatCardRows, ATextStandsInABubbleAndACardBesideItsSendersHeadOnTheSender
     try {
         driver.login();
         const std::string own = client().mod<session::RoleMod>().getNickName();
-        for (const Case c : {Case{"chatScene.chatDialog", 1001, "Lady Wen", false, true},
+        // The samples name their players in the player's language.
+        const char* wen = mirrored() ? "السيدة ون" : "Lady Wen";
+        for (const Case c : {Case{"chatScene.chatDialog", 1001, wen, false, true},
                              Case{"chatScene.chatDialog", 1003, nullptr, true, true},
-                             Case{"chatScene.chatCards", 1001, "Lady Wen", false, false},
-                             Case{"chatScene.chatCards", 1004, "Lady Wen", false, false}}) {
+                             Case{"chatScene.chatCards", 1001, wen, false, false},
+                             Case{"chatScene.chatCards", 1004, wen, false, false}}) {
             SCOPED_TRACE(std::string(c.sample) + " message " + std::to_string(c.id));
             if (platform.scenes().overlayName() != c.sample) openSample(c.sample);
             expectNoEmptyChannelPrompt();

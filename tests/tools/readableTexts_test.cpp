@@ -741,7 +741,8 @@ TEST_P(ReadableTexts, TheChatCardsRead) {
     const std::string go = tr("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Btn_Go");
     expectReadable("the feast card's link", [&](const std::string& t) { return t == go; });
     // The sender's name on the strip under the figure, on the feast's pale card and on the champion's red one.
-    const auto names = texts([](const std::string& t) { return t == "General Li" || t == "李将军"; });
+    const auto names =
+        texts([](const std::string& t) { return t == "General Li" || t == "李将军" || t == "القائد لي"; });
     EXPECT_GE(names.size(), 2u) << formatTexts(driver.texts());
     const auto f = frame();
     for (const auto* name : names)
