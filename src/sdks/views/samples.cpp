@@ -1,5 +1,6 @@
 #include "sdks/views/samples.hpp"
 
+#include "sdks/tobrinAPIs.hpp"
 #include "sdks/views/sdkViewKit.hpp"
 
 namespace ost::sdks {
@@ -7,6 +8,15 @@ namespace {
 
 AccountInfo sampleAccount() {
     return {.Uid = "10086421", .Account = "ost_7315942", .Password = "k3v9q2m7", .Status = 2};
+}
+
+/// The sample's product, named as the game's recharge list names it in the SDK's language.
+std::string sampleProduct(SdkViewKit& kit) {
+    auto* api = kit.host().api();
+    const std::string language = api ? api->core().config.getLanguage() : "zh-cn";
+    if (language == "ar") return "50 ذهب";
+    if (language.rfind("zh", 0) == 0) return "50元宝";
+    return "50 gold";
 }
 
 ViewSample stackView(std::string name, ViewOptions options = {}) {
@@ -49,8 +59,8 @@ std::vector<ViewSample> makeSamples() {
         {"sdks.payAlert", [](SdkViewKit& kit) { kit.tooltip().showAlert("pay", [] {}); }},
         {"sdks.payPage",
          [](SdkViewKit& kit) {
-             kit.openPayPage({.productName = "Gold pack 2",
-                              .amount = 6,
+             kit.openPayPage({.productName = sampleProduct(kit),
+                              .amount = 0.99,
                               .methods = {{1, "支付宝", "sdks/image/purchase/1.png"},
                                           {2, "微信", "sdks/image/purchase/2.png"},
                                           {3, "银行卡", "sdks/image/image/3.png"}},
