@@ -26,8 +26,10 @@ using platform::Ref;
 
 namespace {
 
-std::string say(const char* zh, const char* en) {
-    return toolkit::ui().client().langCode().rfind("zh", 0) == 0 ? zh : en;
+/// The sample's words in the player's language: Chinese, Arabic, or English for every other.
+std::string say(const char* zh, const char* en, const char* ar) {
+    const auto& code = toolkit::ui().client().langCode();
+    return code.rfind("zh", 0) == 0 ? zh : code == "ar" ? ar : en;
 }
 
 Ref<Group> self(Group& screen) { return Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this())); }
@@ -42,20 +44,22 @@ std::vector<ChatMsg> sampleMessages() {
     };
     return {{.Id = 1001,
              .Rid = 880001,
-             .Nickname = say("温婉儿", "Lady Wen"),
+             .Nickname = say("温婉儿", "Lady Wen", "السيدة ون"),
              .Lv = 12,
              .ChatAvatar = "B3",
              .Time = at(0),
-             .Text = say("今日早朝可有大事？[3]", "Any news from court this morning? [3]"),
+             .Text = say("今日早朝可有大事？[3]", "Any news from court this morning? [3]",
+                         "هل من أخبار في البلاط هذا الصباح؟ [3]"),
              .ext = json::object{{"Type", 1}}},
             {.Id = 1002,
              .Rid = 880002,
-             .Nickname = say("李将军", "General Li"),
+             .Nickname = say("李将军", "General Li", "القائد لي"),
              .Lv = 15,
              .ChatAvatar = "C2",
              .Time = at(1),
              .Text = say("边关无事，诸位安心。有人一起打关卡吗？[12][12]",
-                         "The border is quiet, rest easy. Anyone for the next campaign stage? [12][12]"),
+                         "The border is quiet, rest easy. Anyone for the next campaign stage? [12][12]",
+                         "الحدود هادئة، فاطمئنوا. من يرافقني إلى مرحلة الحملة التالية؟ [12][12]"),
              .ext = json::object{{"Type", 1}}},
             {.Id = 1003,
              .Rid = own,
@@ -63,7 +67,7 @@ std::vector<ChatMsg> sampleMessages() {
              .Lv = 5,
              .ChatAvatar = "1",
              .Time = at(2),
-             .Text = std::string("hi [3]"),
+             .Text = say("你好 [3]", "hi [3]", "مرحبًا [3]"),
              .ext = json::object{{"Type", 1}}}};
 }
 
@@ -127,11 +131,11 @@ void sampleCard(Group& screen) {
     auto record = std::make_shared<modules::social::RoleInformation>();
     record->RoleId = record->Rid = "880001";
     record->ShowId = "880001";
-    record->Nickname = say("温婉儿", "Lady Wen");
+    record->Nickname = say("温婉儿", "Lady Wen", "السيدة ون");
     record->Lv = 12;
     record->Avatar = 1;
     record->Figure = "B3";  // the beauty whose head she wears in chat
-    record->AllianceName = say("凌云阁", "Cloud Pavilion");
+    record->AllianceName = say("凌云阁", "Cloud Pavilion", "جناح السحاب");
     record->AllianceId = 1024;
     record->Section = 2315;
     record->Force = 12050, record->Intelligence = 12052, record->Politics = 12051, record->Charm = 12057;
