@@ -226,6 +226,26 @@ TEST_F(SdkViewKitTest, InArabicTheMessagesAreMirroredButTheirTextsReadNormally) 
     EXPECT_NEAR((r.xMin + r.xMax) / 2, W() / 2 - 130, 0.5) << "the message stands on the mirrored side";
 }
 
+TEST_F(SdkViewKitTest, InArabicThePaymentQuestionIsMirroredAsItsPageIsButItsWordsReadNormally) {
+    sdk.api.setLanguage("ar");
+    ASSERT_TRUE(sdk.kit->tooltip().showAlert("pay", [] {}));
+    platform::Group* alert = nullptr;
+    for (auto* g : sdk.all<platform::Group>())
+        if (g->name == "sdkPayAlert") alert = g;
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->xScale, -1);
+    for (const char* words : {"تذكير", "هل تريد إلغاء الدفع؟", "متابعة الدفع", "إلغاء الدفع"}) {
+        const auto found = sdk.texts(words);
+        ASSERT_EQ(found.size(), 1u) << words;
+        EXPECT_EQ(found[0]->xScale, -1) << words << " is flipped back to read normally";
+    }
+    const auto centre = [&](const char* words) { return sdk.texts(words)[0]->contentBounds().center().x; };
+    EXPECT_LT(centre("متابعة الدفع"), W() / 2) << "going on stands on the left";
+    EXPECT_GT(centre("إلغاء الدفع"), W() / 2) << "giving up stands on the right";
+    ASSERT_TRUE(sdk.tap("إلغاء الدفع"));
+    EXPECT_EQ(named("sdkPayAlert"), 0u);
+}
+
 TEST_F(SdkViewKitTest, ThePaymentQuestionIsOneAtATimeAndOutlivesAToast) {
     int cancels = 0;
     auto& tooltip = sdk.kit->tooltip();

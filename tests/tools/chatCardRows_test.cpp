@@ -105,10 +105,12 @@ TEST_P(ChatCardRows, ATextStandsInABubbleAndACardBesideItsSendersHeadOnTheSender
     try {
         driver.login();
         const std::string own = client().mod<session::RoleMod>().getNickName();
-        for (const Case c : {Case{"chatScene.chatDialog", 1001, "Lady Wen", false, true},
+        // The samples' speaker goes by her name in the player's language.
+        const char* ladyWen = mirrored() ? "السيدة ون" : "Lady Wen";
+        for (const Case c : {Case{"chatScene.chatDialog", 1001, ladyWen, false, true},
                              Case{"chatScene.chatDialog", 1003, nullptr, true, true},
-                             Case{"chatScene.chatCards", 1001, "Lady Wen", false, false},
-                             Case{"chatScene.chatCards", 1004, "Lady Wen", false, false}}) {
+                             Case{"chatScene.chatCards", 1001, ladyWen, false, false},
+                             Case{"chatScene.chatCards", 1004, ladyWen, false, false}}) {
             SCOPED_TRACE(std::string(c.sample) + " message " + std::to_string(c.id));
             if (platform.scenes().overlayName() != c.sample) openSample(c.sample);
             expectNoEmptyChannelPrompt();
