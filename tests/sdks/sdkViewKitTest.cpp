@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/display/shapes.hpp"
 #include "sdks/views/captcha.hpp"
+#include "sdks/views/samples.hpp"
 #include "viewsFixture.hpp"
 
 namespace ost::sdks::test {
@@ -236,6 +240,26 @@ TEST_F(SdkViewKitTest, InArabicTheMessagesAreMirroredButTheirTextsReadNormally) 
     EXPECT_NEAR((r.xMin + r.xMax) / 2, W() / 2 - 130, 0.5) << "the message stands on the mirrored side";
 }
 
+TEST_F(SdkViewKitTest, InArabicThePaymentQuestionIsMirroredAsItsPageIsButItsWordsReadNormally) {
+    sdk.api.setLanguage("ar");
+    ASSERT_TRUE(sdk.kit->tooltip().showAlert("pay", [] {}));
+    platform::Group* alert = nullptr;
+    for (auto* g : sdk.all<platform::Group>())
+        if (g->name == "sdkPayAlert") alert = g;
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->xScale, -1);
+    for (const char* words : {"تذكير", "هل تريد إلغاء الدفع؟", "متابعة الدفع", "إلغاء الدفع"}) {
+        const auto found = sdk.texts(words);
+        ASSERT_EQ(found.size(), 1u) << words;
+        EXPECT_EQ(found[0]->xScale, -1) << words << " is flipped back to read normally";
+    }
+    const auto centre = [&](const char* words) { return sdk.texts(words)[0]->contentBounds().center().x; };
+    EXPECT_LT(centre("متابعة الدفع"), W() / 2) << "going on stands on the left";
+    EXPECT_GT(centre("إلغاء الدفع"), W() / 2) << "giving up stands on the right";
+    ASSERT_TRUE(sdk.tap("إلغاء الدفع"));
+    EXPECT_EQ(named("sdkPayAlert"), 0u);
+}
+
 TEST_F(SdkViewKitTest, ThePaymentQuestionIsOneAtATimeAndOutlivesAToast) {
     int cancels = 0;
     auto& tooltip = sdk.kit->tooltip();
@@ -353,7 +377,7 @@ TEST_F(SdkViewKitTest, ThePaymentPageAndItsQuestionSpeakTheSdkLanguageWithTheLis
     };
     const std::vector<Case> cases{
         {"zh-cn", {"Tobrin支付中心", "0.99元", "支付宝", "请选择支付方式", "继续支付"}, "取消支付"},
-        {"en", {"Tobrin Payment Centre", "$0.99", "Alipay", "Choose a way to pay", "Keep paying"}, "Cancel payment"},
+        {"en", {"Tobrin Payment Centre", "$0.99", "Alipay", "Choose a way to pay", "Continue"}, "Cancel"},
         {"ar", {"مركز الدفع Tobrin", "$0.99", "علي باي", "اختر طريقة الدفع", "متابعة الدفع"}, "إلغاء الدفع"},
     };
     for (const auto& c : cases) {
@@ -383,6 +407,50 @@ TEST_F(SdkViewKitTest, ThePaymentPageAndItsQuestionSpeakTheSdkLanguageWithTheLis
         EXPECT_TRUE(sdk.shows(c.shown.back()));
         ASSERT_TRUE(sdk.tap(c.stop));
         EXPECT_EQ(named("sdkPayPage"), 0u);
+    }
+}
+
+TEST_F(SdkViewKitTest, ThePaymentPagesSampleNamesItsProductInTheSdkLanguage) {
+    const auto& samples = sdkViewSamples();
+    const auto sample =
+        std::find_if(samples.begin(), samples.end(), [](const auto& s) { return s.name == "sdks.payPage"; });
+    ASSERT_NE(sample, samples.end());
+    // language, product, price, and the question's button that closes the page
+    for (const auto& [language, product, price, stop] :
+         std::vector<std::array<std::string, 4>>{{"zh-cn", "50元宝", "0.99元", "取消支付"},
+                                                 {"en", "50 gold", "$0.99", "Cancel"},
+                                                 {"ar", "50 ذهبًا", "$0.99", "إلغاء الدفع"}}) {
+        SCOPED_TRACE(language);
+        sdk.api.setLanguage(language);
+        sample->open(*sdk.kit);
+        ASSERT_TRUE(sdk.settle());
+        EXPECT_TRUE(sdk.shows(product));
+        EXPECT_TRUE(sdk.shows(price));
+        EXPECT_FALSE(sdk.shows("Gold pack 2"));
+        ASSERT_TRUE(tapNamed("sdkPayBack"));
+        ASSERT_TRUE(sdk.tap(stop));
+        EXPECT_EQ(named("sdkPayPage"), 0u);
+    }
+}
+
+TEST_F(SdkViewKitTest, ThePaymentQuestionsButtonLabelsFitInsideTheirButtonsInEveryLanguage) {
+    for (const std::string language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        sdk.api.setLanguage(language);
+        auto alert = sdk.kit->tooltip().showAlert("pay", [] {});
+        ASSERT_TRUE(alert);
+        sdk.run(20);
+        std::size_t buttons = 0;
+        for (auto* b : sdk.all<Button>()) {
+            const auto label = b->labelText();
+            if (!label) continue;
+            ++buttons;
+            // The buttons' pictures are 220 wide whatever their labels; a label keeps 10 clear at each side.
+            EXPECT_LE(label->width(), 200) << b->label() << " is cut by the edges of its button";
+        }
+        EXPECT_EQ(buttons, 2u);
+        alert.remove();
+        sdk.run(20);
     }
 }
 

@@ -473,6 +473,18 @@ TEST_P(ReadableTexts, TheFourAttributesValuesReadOnTheirPanel) {
 }
 
 // The rank card's power: light figures on the pale band across the card.
+// The player card opened from a chat row: its gold and green lines and its light ones stand on the blurred hall.
+TEST_P(ReadableTexts, ThePlayerCardsLinesReadOnItsBackdrop) {
+    driver.open("chatScene.roleInformation");
+    driver.wait(1500);
+    const std::string alliance = tr("Ui_GameUi_ShowRoleInformation_Text_AllianceName");
+    expectReadable("the player's name",
+                   [](const std::string& t) { return t == "Lady Wen" || t == "温婉儿" || t == "السيدة ون"; });
+    expectReadable("the player's power", [](const std::string& t) { return t.find("48210") != std::string::npos; });
+    expectReadable("the player's alliance", [&](const std::string& t) { return t.rfind(alliance, 0) == 0; });
+    expectReadable("the player's charm", [](const std::string& t) { return t.find("12057") != std::string::npos; });
+}
+
 TEST_P(ReadableTexts, TheRankCardsPowerReadsOnItsBand) {
     const std::string power = std::to_string(frame::Client::current()->mod<session::RoleMod>().getRolePower());
     driver.open("scene.character.upOfficerScene");

@@ -176,10 +176,13 @@ TEST(ShippedWords, ThePlayerCardsLabelsStandApartFromTheirValues) {
     const auto interface = mergeTexts(kData / "texts");
     for (const char* lang : {"en", "ar"}) {
         const auto& texts = interface.at(lang);
+        // The player card's, and the team panels' labels before a team's name and a player's power.
         for (const char* label :
              {"Ui_GameUi_ShowRoleInformation_Text_AllianceName", "Ui_GameUi_ShowRoleInformation_Text_AllianceId",
               "Ui_GameUi_ShowRoleInformation_Text_CheckPoint", "Public_Force_With_Comma",
-              "Public_Intelligence_With_Comma", "Public_Politic_WithComma", "Public_Charm_With_Comma"}) {
+              "Public_Intelligence_With_Comma", "Public_Politic_WithComma", "Public_Charm_With_Comma",
+              "Public_Team_Tip22", "Public_Power", "FightPirateScene_ApplyListDialog_Txt2",
+              "FightPirateScene_InviteListDialog_Txt1"}) {
             SCOPED_TRACE(std::string(lang) + " " + label);
             ASSERT_TRUE(texts.contains(label));
             EXPECT_TRUE(texts.at(label).ends_with(": ")) << texts.at(label);

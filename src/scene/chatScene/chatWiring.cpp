@@ -26,10 +26,10 @@ using platform::Ref;
 
 namespace {
 
-/// The sample's words in the game's language: Chinese, Arabic, and English for the others.
+/// The sample's words in the player's language: Chinese, Arabic, or English for every other.
 std::string say(const char* zh, const char* en, const char* ar) {
-    const auto& lang = toolkit::ui().client().langCode();
-    return lang.rfind("zh", 0) == 0 ? zh : lang == "ar" ? ar : en;
+    const auto& code = toolkit::ui().client().langCode();
+    return code.rfind("zh", 0) == 0 ? zh : code == "ar" ? ar : en;
 }
 
 Ref<Group> self(Group& screen) { return Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this())); }
@@ -59,7 +59,7 @@ std::vector<ChatMsg> sampleMessages() {
              .Time = at(1),
              .Text = say("边关无事，诸位安心。有人一起打关卡吗？[12][12]",
                          "The border is quiet, rest easy. Anyone for the next campaign stage? [12][12]",
-                         "الحدود هادئة، اطمئنوا. من يرافقني في مرحلة الحملة التالية؟ [12][12]"),
+                         "الحدود هادئة، فاطمئنوا. من يرافقني إلى مرحلة الحملة التالية؟ [12][12]"),
              .ext = json::object{{"Type", 1}}},
             {.Id = 1003,
              .Rid = own,
@@ -67,7 +67,7 @@ std::vector<ChatMsg> sampleMessages() {
              .Lv = 5,
              .ChatAvatar = "1",
              .Time = at(2),
-             .Text = std::string("hi [3]"),
+             .Text = say("你好 [3]", "hi [3]", "مرحبًا [3]"),
              .ext = json::object{{"Type", 1}}}};
 }
 
@@ -135,8 +135,7 @@ void sampleCard(Group& screen) {
     record->Lv = 12;
     record->Avatar = 1;
     record->Figure = "B3";  // the beauty whose head she wears in chat
-    // The alliance keeps the name that the stand-in gives it, which has no Arabic form.
-    record->AllianceName = say("凌云阁", "Cloud Pavilion", "Cloud Pavilion");
+    record->AllianceName = say("凌云阁", "Cloud Pavilion", "جناح السحاب");
     record->AllianceId = 1024;
     record->Section = 2315;
     record->Force = 12050, record->Intelligence = 12052, record->Politics = 12051, record->Charm = 12057;

@@ -16,6 +16,7 @@
 #include "gameUI/popups/popups.hpp"
 #include "modules/social/chatMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/native/clipboard.hpp"
 #include "scene/chatScene/chatDialog.hpp"
 #include "session/login/dataMod.hpp"
@@ -43,6 +44,10 @@ namespace {
 
 constexpr double kButtonsY = 1080, kButtonPitch = 190, kInfoX = 60, kLineGap = 50, kInfoTop = 330;
 constexpr std::size_t kAbbreviateAbove = 9;
+// The shade under the player's lines: the blurred hall behind them is light enough to swallow the gold and green
+// lines, so they stand on a darker band of it. It reaches from the lines' start past the copy button.
+constexpr double kShadeWidth = 470, kShadeMargin = 24, kShadeRadius = 16, kInfoLines = 11;
+constexpr Color kShade{0, 0, 0, 0.55f};
 // The blurred hall behind every card, the player's own card's picture, standing on the screen's foot.
 constexpr std::string_view kBackdropPicture = "assets/unpack/bg/bg256.jpg";
 constexpr double kBackdropBlurSize = 15, kBackdropBlurSigma = 5;
@@ -335,6 +340,15 @@ void openReport(const std::shared_ptr<Card>& c) {
     if (!frame::reverseUI::mirroredAbove(*body)) frame::reverseUI::reverseUI(*body, true);
 }
 
+void addInfoShade(Group& body) {
+    const auto& l = ui().client().layout();
+    const double height = kInfoLines * kLineGap + kShadeMargin;
+    auto shade = platform::create<platform::RoundedRect>(Parent(body), kShadeWidth, height, kShadeRadius);
+    shade->setFillColor(kShade);
+    shade->x = kInfoX - kShadeMargin + kShadeWidth / 2;
+    shade->y = kInfoTop + l.TOP_MOVE_Y - kLineGap / 2 + height / 2 - kShadeMargin / 2;
+}
+
 /// The player's lines beside the figure: name, id with its copy button, title, alliance, campaign section, power and
 /// attributes.
 void addInfoLines(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
@@ -431,6 +445,7 @@ void buildCard(const std::shared_ptr<Card>& c) {
          .notAutoDelete = true});
     view->insert(board.lock());
     auto body = platform::create<Group>(Parent(view));
+    addInfoShade(*body);
     // Another player's figure: what the card leaves out is the default face, figure and dress, not the player's own.
     // A fashion stands at the card's fashion scale; a minister or a beauty in the player's place stands at the
     // screen's scale alone, as tall as the player's own figure is drawn.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/client.hpp"
+#include "gameUI/activityPanels/panelClock.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/crossWar/crossServiceActivityMod.hpp"
 #include "modules/crossWar/crossWarJson.hpp"
@@ -72,7 +73,10 @@ std::vector<ListRow> rankRows(const json::value& list, bool servers) {
         for (const auto& e : *l) {
             const auto place =
                 servers ? cwjson::numOf(e, "ServerPlace") : cwjson::numOf(e, "SelfPlace", cwjson::numOf(e, "Rank"));
-            const auto name = servers ? cwjson::strOf(e, "ServerName") : cwjson::strOf(e, "NickName");
+            // A server's name is its number: the row names it as the cross war's boards do ("Server 12").
+            const auto name = servers
+                                  ? langFill("CrossWarScene_Board_Server", {{"name", cwjson::strOf(e, "ServerName")}})
+                                  : cwjson::strOf(e, "NickName");
             out.push_back({.title = langFill("CrossServiceScene_Board_Place", {{"num", place}}) + "  " + name,
                            .text = langFill("CrossServiceScene_Board_Score",
                                             {{"num", cwjson::strOf(e, servers ? "ServerScore" : "Score")}})});
@@ -127,13 +131,6 @@ std::vector<ListRow> rows(ListBoard& board, ContestView& view, int tab) {
     return awardRows(board);
 }
 
-std::string clock(std::int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    const auto two = [](std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return (seconds >= 86400 ? std::to_string(seconds / 86400) + "d " : std::string()) + two(seconds / 3600 % 24) +
-           ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
-}
-
 void header(ListBoard& board, platform::Group& group) {
     const auto& data = contest().getActivityData();
     if (data.empty()) return;
@@ -142,9 +139,10 @@ void header(ListBoard& board, platform::Group& group) {
     const json::value d = data;
     const auto until = cwjson::numOf(d, stage == 1 ? "StartTime" : stage == 2 ? "EndTime" : "DisappearTime");
     board.addHeaderLine(group, contest().getActivityName(), 18, 26, 1001);
-    board.addHeaderLine(
-        group, langFill("CrossServiceScene_Board_Stage" + std::to_string(stage), {{"time", clock(until - now)}}), 60,
-        22, 1001);
+    board.addHeaderLine(group,
+                        langFill("CrossServiceScene_Board_Stage" + std::to_string(stage),
+                                 {{"time", gameUI::gameUi::panelClock::countdownText(until - now)}}),
+                        60, 22, 1001);
 }
 
 }  // namespace

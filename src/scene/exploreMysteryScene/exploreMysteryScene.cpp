@@ -399,8 +399,9 @@ void header(ListBoard& board, platform::Group& group) {
                                                                     {"bind", sub("RoleInfoData", "BindScore")},
                                                                     {"vitality", sub("RoleInfoData", "Vitality")}}),
                         20, 24, 1001);
+    // Before the event's times arrive there are no dates to join.
     const auto [from, to] = relic().getDisplayTimeStr();
-    board.addHeaderLine(group, from + " - " + to, 62, 22, 1001);
+    if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, 62, 22, 1001);
 }
 
 // The enrolment, the day's settlement or the award period, above the grids when one of them is due.

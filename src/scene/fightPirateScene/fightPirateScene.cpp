@@ -216,8 +216,9 @@ void header(ListBoard& board, platform::Group& group, int) {
                                                                 {"food", num(f.getActServerData("FoodNum"))},
                                                                 {"kills", num(f.getActServerData("KillPirateNum"))}}),
                         14, 22, 1001);
+    // Before the event's times arrive there are no dates to join.
     const auto [from, to] = f.getDisplayTimeStr();
-    board.addHeaderLine(group, from + " - " + to, 50, 20, 1001);
+    if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, 50, 20, 1001);
 }
 
 }  // namespace

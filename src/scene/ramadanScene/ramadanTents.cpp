@@ -210,8 +210,10 @@ void tentHeader(ListBoard& board, platform::Group& group) {
                                                             {"score", num(ram().getActServerData("PopScore"))},
                                                             {"rank", num(ram().getActServerData("PopRank"))}}),
                         20, 24, 1001);
+    // Before the event's times arrive there is no window to name, and a bare "-" reads as a fault.
     const auto [from, to] = tentWindow();
-    board.addHeaderLine(group, langFill("RamadanTent_Txt_Window", {{"from", from}, {"to", to}}), 62, 22, 1001);
+    if (!from.empty() || !to.empty())
+        board.addHeaderLine(group, langFill("RamadanTent_Txt_Window", {{"from", from}, {"to", to}}), 62, 22, 1001);
 }
 
 // The market.

@@ -21,7 +21,7 @@ std::string_view arabic() {
 "payProduct": "المنتج:",
 "payAmount": "السعر:",
 "payPrice": "${amount}",
-"paySampleProduct": "60 ذهبًا",
+"paySampleProduct": "50 ذهبًا",
 "payChoose": "اختر طريقة الدفع",
 "payGiveUp": "هل تريد إلغاء الدفع؟",
 "payContinue": "متابعة الدفع",

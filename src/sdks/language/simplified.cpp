@@ -20,7 +20,7 @@ std::string_view simplified() {
 "payProduct": "商   品：",
 "payAmount": "金   额：",
 "payPrice": "{amount}元",
-"paySampleProduct": "60元宝",
+"paySampleProduct": "50元宝",
 "payChoose": "请选择支付方式",
 "payGiveUp": "是否取消支付吗？",
 "payContinue": "继续支付",

@@ -1,5 +1,6 @@
 #include "sdks/views/samples.hpp"
 
+#include "sdks/tobrinAPIs.hpp"
 #include "sdks/views/sdkViewKit.hpp"
 
 namespace ost::sdks {
@@ -49,9 +50,9 @@ std::vector<ViewSample> makeSamples() {
         {"sdks.payAlert", [](SdkViewKit& kit) { kit.tooltip().showAlert("pay", [] {}); }},
         {"sdks.payPage",
          [](SdkViewKit& kit) {
-             // A pack of gold, named as the recharge list names it.
+             // The recharge list's first pack, named as the list names it.
              kit.openPayPage({.productName = kit.host().text("paySampleProduct"),
-                              .amount = 6,
+                              .amount = 0.99,
                               .methods = {{1, "支付宝", "sdks/image/purchase/1.png"},
                                           {2, "微信", "sdks/image/purchase/2.png"},
                                           {3, "银行卡", "sdks/image/image/3.png"}},

@@ -130,8 +130,9 @@ Ref<Group> Tooltip::showAlert(std::string_view kind, std::function<void()> onCan
     veil->setHeight(H + 100);
     auto box = create<RoundedRect>(alert, kPayBox.width, kPayBox.height, 10);
     box->x = W / 2, box->y = H / 2;
-    addText(alert, host_.text("reminder"), 40, {W / 2, H / 2 - 125})->setFillColor({0, 0, 0, 1});
-    addText(alert, host_.text("payGiveUp"), 30, {W / 2 - 100, H / 2 - 40})->setFillColor({0, 0, 0, 1});
+    std::vector<Ref<Text>> texts{addText(alert, host_.text("reminder"), 40, {W / 2, H / 2 - 125}),
+                                 addText(alert, host_.text("payGiveUp"), 30, {W / 2 - 100, H / 2 - 40})};
+    for (const auto& t : texts) t->setFillColor({0, 0, 0, 1});
     const auto button = [&](std::string label, std::string image, double dx, std::function<void()> after) {
         auto b = create<Button>(alert, ButtonOptions{.defaultFile = "sdks/image/" + image + ".png",
                                                      .overFile = "sdks/image/" + image + "_over.png",
@@ -144,9 +145,12 @@ Ref<Group> Tooltip::showAlert(std::string_view kind, std::function<void()> onCan
                                                          if (after) after();
                                                      }});
         b->x = W / 2 + dx, b->y = H / 2 + 90;
+        if (auto face = b->labelText()) texts.push_back(face);
     };
     button(host_.text("payContinue"), "queding", 130, nullptr);
     button(host_.text("payStop"), "quxiao", -130, std::move(onCancel));
+    // Read right to left, the question mirrors as the page beneath it does, and its two buttons change sides.
+    host_.mirror(*alert, texts);
     onBackKey(env, *alert, [alert] { alert.remove(); });
     payAlert_ = alert;
     return alert;
