@@ -39,8 +39,9 @@ struct ArtEntry {
     double band = 0;             ///< frame: a dark plate this high inside the top rim, for the light figures set there
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
     bool flourish = false;       ///< icon: gold rules and diamonds run out from the emoji to the picture's sides
-    std::vector<double> box;     ///< icon, portrait or wall: [x, y, w, h], the part of the picture that it is drawn in;
-                              ///< the rest stays clear portrait: the part that holds the head
+    /// icon or wall: [x, y, w, h], the part of the picture that it is drawn in, the rest staying clear;
+    /// portrait: the part that holds the head
+    std::vector<double> box;
     int frames = 0;                               ///< sheet: number of frames
     std::vector<int> grid;                        ///< sheet: [columns, rows]
     std::vector<int> frameSize;                   ///< sheet: [w, h] of one frame
