@@ -1102,6 +1102,97 @@ TEST_F(RenderTest, WhatChangesBeneathAnOpaquePictureDrawnAfterItIsNotDrawnAgain)
     }
 }
 
+TEST_F(RenderTest, WhatAnOpaqueScreenHidesWhollyIsNeitherComparedNorDrawn) {
+    // The screens over the map: the quads that stand for their backdrops (x, y, width and height in content units,
+    // a picture or a colour at `alpha`). The screen is 100 x 100 pixels, or 140 wide with 20 of content on each side.
+    struct Cover {
+        double x, y, w, h;
+        bool picture = false;
+        float alpha = 1;
+    };
+    struct Case {
+        const char* what;
+        int width;
+        std::vector<Cover> covers;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"a backdrop over the whole screen", 100, {{0, 0, 100, 100}}, true},
+        {"a stretched opaque picture", 100, {{-3, -2, 106, 104, true}}, true},
+        {"two halves side by side", 100, {{0, 0, 50, 100}, {50, 0, 50, 100, true}}, true},
+        {"a backdrop and the fillers of a wide screen",
+         140,
+         {{0, 0, 100, 100}, {-20, 0, 20, 100}, {100, 0, 20, 100}},
+         true},
+        {"a backdrop on a wide screen without fillers", 140, {{0, 0, 100, 100}}, false},
+        {"a backdrop a pixel short of the edge", 100, {{1, 0, 99, 100}}, false},
+        {"a backdrop whose edge passes a pixel's centre", 100, {{0.6, 0, 99.4, 100}}, false},
+        {"a backdrop at alpha 0.99", 100, {{0, 0, 100, 100, false, 0.99f}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open({100, 100}, c.width, 100);
+        const auto opaque = texture(2, 2, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF});
+        // The map: a kept picture with a walker in it, a cloud that drifts, a flag through an effect and a plate at
+        // the screen's left edge, which reaches into the side beyond the content on a wide screen.
+        auto map = create<Group>(*stage);
+        auto ground = create<CachedGroup>(map);
+        ground->opaque = true;
+        create<Quad>(ground, 100, 100, Color{0.2f, 0.5f, 0.3f, 1})->x = 50;
+        ground->child(1)->y = 50;
+        auto walker = create<Quad>(ground, 8, 8, kRed);
+        walker->x = walker->y = 30;
+        auto cloud = create<Quad>(map, 30, 12, Color{1, 1, 1, 0.6f});
+        cloud->x = 60, cloud->y = 20;
+        auto flag = create<Quad>(map, 10, 10, kBlue);
+        flag->x = flag->y = 70;
+        flag->effect = Effect::grey();
+        auto plate = create<Quad>(map, 30, 10, Color{0.9f, 0.8f, 0.1f, 1});
+        plate->x = -5, plate->y = 85;
+        // The screen: its backdrop, and what stands on it.
+        auto board = create<Group>(*stage);
+        for (const Cover& k : c.covers) {
+            auto q = create<Quad>(board, k.w, k.h, Color{0.1f, 0.11f, 0.13f, k.alpha});
+            q->x = k.x + k.w / 2, q->y = k.y + k.h / 2;
+            if (k.picture) q->texture = opaque;
+        }
+        create<Quad>(board, 40, 10, kWhite)->x = 50;
+        board->child(board->numChildren())->y = 10;
+
+        draw();
+        // The map's life goes on beneath the screen: everything moves, and a child comes, which changes the calls.
+        const std::function<void()> steps[] = {
+            [&] { walker->x += 3.5, cloud->x -= 1.25, flag->x -= 2, plate->colors.fill(kGreen); },
+            [&] { walker->colors.fill(kBlue), plate->x += 1.5; },
+            [&] { create<Quad>(map, 6, 6, kRed)->x = 10; },
+            [&] { cloud->alpha = 0.5, flag->y += 4, walker->y += 2; },
+        };
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            SCOPED_TRACE(i);
+            const auto leftOut = renderer().framesLeftOut();
+            steps[i]();
+            draw();
+            EXPECT_EQ(renderer().framesLeftOut() - leftOut, c.hidden ? 1u : 0u)
+                << (c.hidden ? "the map beneath the screen was drawn again" : "the map that shows was not drawn");
+            const std::string inPart = pixels;
+            renderer().forgetFrame();
+            draw();
+            EXPECT_TRUE(pixels == inPart) << "the frame differs from the whole frame";
+        }
+        // The screen closes: the map shows as it now stands, its kept picture too.
+        walker->x = 60, walker->y = 60;
+        board->removeSelf();
+        draw();
+        const int left = (c.width - 100) / 2;
+        EXPECT_PX(at(left + 60, 60), 0, 0, 255, 1);
+        EXPECT_PX(at(left + 37, 36), 51, 128, 76, 2);
+        const std::string shown = pixels;
+        renderer().forgetFrame();
+        draw();
+        EXPECT_TRUE(pixels == shown) << "after the screen, the frame differs from the whole frame";
+    }
+}
+
 /// A picture's quad, drawn as a quad or, for comparison, as the same two triangles with a fifth vertex nothing uses
 /// (which draws the same pixels without being known for a quad).
 class PictureQuad : public Object {

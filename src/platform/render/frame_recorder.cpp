@@ -132,6 +132,90 @@ Rect FrameRecorder::unhidden(const Rect& area, std::size_t call) const {
     return left;
 }
 
+void FrameRecorder::drawWholeWhenShown(KeptLayer& layer) {
+    for (const auto& inner : layer.latest_->layers_) drawWholeWhenShown(*inner);
+    layer.stale_ = true;
+    layer.staleAreas_.clear();
+}
+
+std::size_t FrameRecorder::leaveOutHidden() {
+    if (depth_ != 0 || calls_.empty()) return 0;
+    const Rect& t = target_.content;
+    const double sx = target_.width / std::max(t.width(), 1e-9), sy = target_.height / std::max(t.height(), 1e-9);
+    // More pieces than this and the covers are too small and scattered to be worth following.
+    constexpr std::size_t kMostPieces = 64;
+    std::vector<PixelBox>& open = uncovered_;
+    open.assign(1, PixelBox{0, 0, target_.width, target_.height});
+    std::size_t from = calls_.size();
+    std::vector<PixelBox>& pieces = uncoveredNext_;
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        const Call& c = calls_[i];
+        if (c.op != Op::Triangles || !c.covers) continue;
+        double x0 = vertices_[c.firstVertex].x, y0 = vertices_[c.firstVertex].y, x1 = x0, y1 = y0;
+        for (std::uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+            const Vertex& p = vertices_[v];
+            x0 = std::min(x0, double(p.x)), y0 = std::min(y0, double(p.y));
+            x1 = std::max(x1, double(p.x)), y1 = std::max(y1, double(p.y));
+        }
+        x0 = (x0 - t.xMin) * sx, x1 = (x1 - t.xMin) * sx, y0 = (y0 - t.yMin) * sy, y1 = (y1 - t.yMin) * sy;
+        // The pixels whose centres lie inside, a twentieth of a pixel from each edge: the rasteriser paints them.
+        const PixelBox b{int(std::ceil(x0 - 0.45)), int(std::ceil(y0 - 0.45)), int(std::floor(x1 - 0.55)) + 1,
+                         int(std::floor(y1 - 0.55)) + 1};
+        if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+        pieces.clear();
+        for (const PixelBox& o : open) {
+            if (o.x1 <= b.x0 || b.x1 <= o.x0 || o.y1 <= b.y0 || b.y1 <= o.y0) {
+                pieces.push_back(o);
+                continue;
+            }
+            // What is left of `o` beside the cover: above, below, and the two sides between them.
+            const int top = std::max(o.y0, b.y0), bottom = std::min(o.y1, b.y1);
+            if (o.y0 < b.y0) pieces.push_back({o.x0, o.y0, o.x1, b.y0});
+            if (b.y1 < o.y1) pieces.push_back({o.x0, b.y1, o.x1, o.y1});
+            if (o.x0 < b.x0) pieces.push_back({o.x0, top, b.x0, bottom});
+            if (b.x1 < o.x1) pieces.push_back({b.x1, top, o.x1, bottom});
+        }
+        open.swap(pieces);
+        if (open.empty()) {
+            from = i;
+            break;
+        }
+        if (open.size() > kMostPieces) return 0;
+    }
+    if (from == calls_.size() || from == 0) return 0;
+
+    // The kept layers drawn after `from` keep their places in order; the others are left out.
+    std::vector<std::uint32_t>& place = layerPlaces_;
+    place.assign(layers_.size(), 0);
+    for (std::size_t i = from; i < calls_.size(); ++i)
+        if (calls_[i].op == Op::Layer) place[calls_[i].layer - 1] = 1;
+    std::size_t kept = 0;
+    for (std::size_t l = 0; l < layers_.size(); ++l) {
+        if (place[l]) {
+            place[l] = std::uint32_t(++kept);
+            if (kept - 1 != l) layers_[kept - 1] = std::move(layers_[l]);
+        } else {
+            drawWholeWhenShown(*layers_[l]);
+        }
+    }
+    layers_.resize(kept);
+    // An effect's values are noted in the order of the effects: those of the calls left out come first.
+    std::uint32_t values = std::uint32_t(effectValues_.size());
+    for (std::size_t i = from; i < calls_.size(); ++i)
+        if (calls_[i].op == Op::PushEffect) {
+            values = calls_[i].effectState;
+            break;
+        }
+    for (std::size_t i = from; i < calls_.size(); ++i) {
+        Call& c = calls_[i];
+        if (c.op == Op::Layer) c.layer = place[c.layer - 1];
+        if (c.op == Op::PushEffect) c.effectState -= values, c.end -= std::uint32_t(from);
+    }
+    effectValues_.erase(effectValues_.begin(), effectValues_.begin() + values);
+    calls_.erase(calls_.begin(), calls_.begin() + std::ptrdiff_t(from));
+    return from;
+}
+
 void FrameRecorder::Changes::add(const Rect& area) {
     if (area.empty()) return;
     // Neighbouring calls mostly change together (a label's plate and its text): one area for them.

@@ -52,6 +52,12 @@ public:
     void replay(DrawContext& to, const Rect* only = nullptr) const;
     /// Whether every push was popped.
     bool balanced() const { return depth_ == 0; }
+    /// Leaves out the calls that opaque calls drawn after them hide: when the covering calls (see `Call::covers`)
+    /// from some call on paint every pixel of the target, nothing drawn before that call shows, whatever it is, and
+    /// the recording keeps that call and those after it (a full-screen screen's backdrop over a map that goes on
+    /// moving). The kept layers that only the calls left out drew are drawn whole when they show again. Returns how
+    /// many calls were left out; none while a push is open.
+    std::size_t leaveOutHidden();
     /// Recorded calls, for tests.
     std::size_t calls() const { return calls_.size(); }
     /// The kept layers that this recording draws from their pictures, in their order (each once).
@@ -142,6 +148,9 @@ private:
         std::size_t call;
         int x0, y0, x1, y1;
     };
+    /// Marks a kept layer's picture, and those of the layers that it draws from theirs, to be drawn whole when next
+    /// brought up to date: while nothing of it shows, where its drawing changes is not gathered.
+    static void drawWholeWhenShown(KeptLayer& layer);
     /// Notes in `covers_` the covering calls that stand as they stood in `before`.
     void findCovers(const FrameRecorder& before) const;
     /// What shows of a change at `area` made by call `call`: the area less the sides of it that covers drawn after
@@ -183,6 +192,12 @@ private:
     mutable std::vector<std::uint8_t> tiles_;
     mutable std::vector<TileRun> tileRuns_;
     mutable std::vector<Cover> covers_;  ///< `findCovers`' storage
+    /// A box of whole pixels, half open.
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
+    std::vector<PixelBox> uncovered_, uncoveredNext_;  ///< `leaveOutHidden`'s storage
+    std::vector<std::uint32_t> layerPlaces_;           ///< `leaveOutHidden`'s storage
     Target target_;
     std::vector<float> alpha_{1.f};
     std::vector<Rect> clips_;  ///< the visible area within every clip so far

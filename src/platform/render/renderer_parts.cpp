@@ -31,6 +31,8 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
     const Rect content = lb.visibleContent();
     recording_.begin(std::max(lb.drawableWidth, 1), std::max(lb.drawableHeight, 1), content, timeMs, maxTextureSize_);
     root.render(recording_);
+    // What an opaque screen hides wholly (the map beneath a full-screen board) is neither compared nor drawn.
+    recording_.leaveOutHidden();
     RenderStats layers;
     if (recording_.balanced()) updateLayers(recording_, lb, timeMs, layers);
     FrameRecorder::Changes& changes = frameChanges_;
