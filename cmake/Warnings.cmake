@@ -13,7 +13,9 @@ if(OST_SANITIZE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  target_link_options(ost_options INTERFACE -fuse-ld=mold)
+  # Without --no-fork the linker's helper process may still hold a program open for writing after the link step
+  # ends, and a build step that runs the program at once (the painter) then fails with "Text file busy".
+  target_link_options(ost_options INTERFACE -fuse-ld=mold -Wl,--no-fork)
 endif()
 # Programs keep their debug information compressed: a build folder holds a dozen programs of the whole client.
 target_link_options(ost_options INTERFACE -Wl,--compress-debug-sections=zlib)
