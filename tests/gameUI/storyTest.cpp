@@ -145,6 +145,31 @@ TEST_F(StoryTest, RemovingTheParentMidLineLeavesNothing) {
     expectNothingLeft("removed mid-line");
 }
 
+// In Arabic a dialogue mirrors itself as a screen does; played inside a screen that is mirrored already (a feature's
+// own dialogue), it reads the same as over the whole game: no text of it turns back to front.
+TEST_F(StoryTest, ADialogueInsideAMirroredScreenReadsAsOnTheRoot) {
+    restart("ar");
+    loadStory();
+    auto mirrored = platform::create<platform::Group>(platform::Parent(screen));
+    mirrored->xScale = -1, mirrored->x = 750;
+    for (const bool inside : {false, true}) {
+        SCOPED_TRACE(inside ? "inside the mirrored screen" : "on the root");
+        play(story::kOtherInterlude, 14, 1, inside ? mirrored : platform::Ref<platform::Group>{});
+        ms(3000);
+        std::vector<const platform::Object*> walk{&layer()};
+        int texts = 0;
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            const auto* t = dynamic_cast<const platform::Text*>(walk[i]);
+            if (!t || t->text().empty()) continue;
+            ++texts;
+            EXPECT_GT(t->contentTransform().a, 0) << t->text();
+        }
+        EXPECT_GE(texts, 4) << "the speaker, the line and the two answers";
+    }
+}
+
 TEST_F(StoryTest, TypedLinesShowWholeWhenPlayedAgain) {
     play(story::kOtherInterlude, 3);
     ms(3000);

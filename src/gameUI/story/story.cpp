@@ -151,6 +151,8 @@ void Story::build(StoryLayer& layer, std::int64_t start) {
     showContent();
     if (client().globalGroup().loadingCheatMod()) addSkipControl(self, [this] { developerSkip(); });
     frame::reverseUI::reverseUI(layer);
+    // Inside a screen that is mirrored already (a feature's own dialogue) the two mirrorings would cancel.
+    frame::reverseUI::keepOwnMirroring(layer);
 }
 
 void Story::showContent() {

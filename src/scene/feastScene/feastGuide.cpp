@@ -109,6 +109,15 @@ void hostTapped(const Ref<ListBoard>& board, const Ref<platform::Object>& button
     }
 }
 
+// The guide belongs to the feast screen: when the screen goes, its records go with it rather than stay over
+// whatever comes next.
+void endWithBoard(const Ref<ListBoard>& board) {
+    if (auto* b = board.get())
+        b->onFinalize([] {
+            if (frame::Client::current() && gameUI::guide::isShowing(kChain)) gameUI::guide::removeLayer();
+        });
+}
+
 }  // namespace
 
 bool feastGuideAt(std::int64_t step) {
@@ -128,9 +137,12 @@ void startFeastGuide(const Ref<ListBoard>& board) {
     // the host button; declining ends the guide.
     auto* chain = frame::mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kOtherGuide, kChain);
     if (!chain || chain->empty() || !chain->front().story) return;
+    endWithBoard(board);
+    // The story stands inside the feast screen: a screen shown over the feast covers it, and it goes with the feast.
     gameUI::story::story().new_({.dialogConfig = chain->front().story->dialogConfig,
                                  .configNum = chain->front().story->configNum,
-                                 .listener = Callback<>([board] { finish(board); }, feast().owner())});
+                                 .listener = Callback<>([board] { finish(board); }, feast().owner()),
+                                 .parent = Ref<platform::Group>(board)});
 }
 
 void feastGuideSeat(const Ref<ListBoard>& board) {
