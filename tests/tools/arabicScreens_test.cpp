@@ -163,13 +163,13 @@ TEST_F(ArabicScreens, TheFirstPromotionShowsTheMinisterThenTheVisitsTutorialRead
 wait 1000
 back
 until "فِن رهن أمرك يا مولاي."
-absent "الوكيل لين"
+absent "ألدو ستونويل"
 wait 1000
 tap "تخطَّ"
 until "رجوع"
 wait 800
 tap "رجوع"
-until "الوكيل لين"
+until "ألدو ستونويل"
 wait 1500
 tap 375 1200
 wait 1500

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <regex>
@@ -815,6 +816,35 @@ TEST_F(ShippedTexts, TheStorysSpeakersWearNoFaceThePlayerCanChoose) {
         const auto [other, fresh] = looks.emplace(item->emoji() + " " + item->entry.color, who);
         EXPECT_TRUE(fresh) << who << " looks like " << other->second;
     }
+}
+
+// One person, one name, one face: a story speaker who always wears one minister's portrait is that minister, and the
+// story names him as the court does, in each language. A name key that several ministers speak under is a title and
+// left aside.
+TEST_F(ShippedTexts, AStorySpeakerInAMinistersPortraitBearsThatMinistersName) {
+    std::map<std::string, std::set<std::int64_t>> portraits;  // the ministers' portraits, by the speaker's name key
+    for (const auto* table :
+         {"TcStoryInterlude", "TcOtherInterlude", "TcSectionInterlude", "TcHaremPlot", "TcVisitPlot"})
+        for (const auto& entry : tableRows(table))
+            for (const auto& line : entry.as_object().at("dialog").as_array()) {
+                const auto& o = line.as_object();
+                if (o.at("roleType").to_number<int>() == 1)
+                    portraits[std::string(o.at("name").as_string())].insert(o.at("id").to_number<std::int64_t>());
+            }
+    int ministers = 0;
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        const auto story = json::parse(
+            readFile(fs::path(OST_SOURCE_DIR) / "data/files/lang/story" / (std::string(lang) + ".json")).value_or(""));
+        for (const auto& [key, ids] : portraits) {
+            if (ids.size() != 1) continue;
+            ++ministers;
+            char minister[32];
+            std::snprintf(minister, sizeof minister, "Counsellor_%03lld_Name", static_cast<long long>(*ids.begin()));
+            const auto& named = tables().at(lang).at(minister).as_string();
+            EXPECT_EQ(story.as_object().at(key).as_string(), named) << lang << ": " << key << " speaks as " << minister;
+        }
+    }
+    EXPECT_GE(ministers, 3 * 4);
 }
 
 // The attribute items that a minister's Items page lists raise the attribute of their icon, and their names say which,

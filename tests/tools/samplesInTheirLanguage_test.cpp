@@ -1,6 +1,7 @@
-// The catalogue's samples that bring words of their own (the toolkit's, and the notices' and the mail's sample
-// answers) speak the game's language: opened in Chinese and in Arabic, none shows a text in English words. Numbers,
-// sizes, the game's name and the network box's "code:" line (given as it stands) may stand in Latin letters.
+// The catalogue's samples that bring words of their own (the toolkit's, the notices' and the mail's sample answers,
+// and the names in the teams', rankings' and chat cards' samples) speak the game's language: opened in Chinese and in
+// Arabic, none shows a text in English words. Numbers, sizes, the game's name and the network box's "code:" line
+// (given as it stands) and the player's own name may stand in Latin letters.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ namespace {
 /// A word of three or more Latin letters that is not one of those.
 bool hasEnglishWord(const std::string& text) {
     static const std::regex word("[A-Za-z]{3,}");
-    static const std::set<std::string> kept = {"Ostravel", "MB", "code"};
+    // "Driver" is the name that the driver's player typed for his role, which stands as written in every language.
+    static const std::set<std::string> kept = {"Ostravel", "MB", "code", "Driver"};
     for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
         if (!kept.contains(it->str())) return true;
     return false;
@@ -35,8 +37,17 @@ void englishTexts(const platform::Object& root, std::set<std::string>& out) {
 
 struct SamplesInTheirLanguage : LoggedInLanguage<> {};
 
-/// The samples whose words are their own, by the start of their names.
-constexpr const char* kOwnWords[] = {"toolkit.", "scene.placeMap.inAppNoticeDialog", "scene.placeMap.mailDialog"};
+/// The samples whose words are their own, by the start of their names. The teams', the rankings' and the chat cards'
+/// samples name players, teams and alliances of their own.
+constexpr const char* kOwnWords[] = {"toolkit.",
+                                     "scene.placeMap.inAppNoticeDialog",
+                                     "scene.placeMap.mailDialog",
+                                     "gameUI.inviteList",
+                                     "gameUI.inviteFriendsAndAlliesDialog",
+                                     "gameUI.drawRank",
+                                     "gameUI.drawAwardPersonal",
+                                     "chatScene.chatCards",
+                                     "crossWarScene.chatCards"};
 
 TEST_P(SamplesInTheirLanguage, NoSampleShowsEnglishWords) {
     int opened = 0;

@@ -1828,6 +1828,35 @@ TEST_F(StandInGameTest, AnAlliancesPowerIsTheSumOfItsMembersPowerInEveryList) {
     EXPECT_GT(membersPower(), alone) << "the accepted member's power joins the sum";
 }
 
+// The alliances and rivals that the stand-in makes are named in the client's language, Arabic too. A player's alliance
+// keeps the name that its founder typed, in every language, and no form of a made name is free for another.
+TEST_F(StandInGameTest, TheStandInsAlliancesAreNamedInTheClientsScriptAndAPlayersAsWritten) {
+    Session s = loggedIn("device-alliance-names");
+    act(s, 10011, {{"Name", "Lady Lan"}, {"Sex", 1}, {"Avatar", 3}});
+    const auto names = [&](const char* lang, int id = 11617, json::object request = {}) {
+        request["Lang"] = lang;
+        const auto answer = act(s, id, request).data();
+        std::vector<std::string> out;
+        for (const auto& a : answer.at("AllianceList").as_array()) out.push_back(text(a.as_object(), "AllianceName"));
+        return out;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(names("ar"), (Names{"جناح السحاب", "نقابة طريق الحرير"}));
+    EXPECT_EQ(names("zh-cn"), (Names{"凌云阁", "丝路商会"}));
+    EXPECT_EQ(names("en"), (Names{"Cloud Pavilion", "Silk Road Guild"}));
+    EXPECT_EQ(names("ar", 18436, {{"SeeId", "12"}}), Names{"التنانين الزرق"});
+    EXPECT_EQ(names("zh-cn", 18436, {{"SeeId", "12"}}), Names{"青龙盟"});
+
+    for (const char* taken : {"丝路商会", "نقابة طريق الحرير"})
+        EXPECT_EQ(number(act(s, 11602, {{"Name", taken}, {"Lang", "en"}}).body, "Code"), 1) << taken;
+    EXPECT_EQ(names("ar", 11617, {{"AllianceGuid", "جناح السحاب"}}), Names{"جناح السحاب"}) << "found by its name";
+    ASSERT_EQ(number(act(s, 11602, {{"Name", "Jade Hall"}, {"NeedCheck", 1}, {"Lang", "ar"}}).body, "Code"), 0);
+    for (const char* lang : {"ar", "zh-cn", "en"}) {
+        const auto listed = names(lang);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), "Jade Hall"), 1) << lang;
+    }
+}
+
 // A gift pack whose name names a resource ("Grand Silver Pack", "豪华粮草礼包") leads with that resource: the packs'
 // first award is the big picture of their row.
 TEST_F(StandInGameTest, EveryGiftPackLeadsWithTheResourceItsNameNames) {

@@ -36,6 +36,21 @@ bool Call::chinese() const {
 
 bool Call::arabic() const { return languageOf(*this) == "ar"; }
 
+std::string Call::nameIn(const json::object& record, std::string_view key) const {
+    const auto* name = record.if_contains(key);
+    if (!name) return {};
+    if (name->is_string()) return std::string(name->get_string());
+    if (!name->is_object()) return {};
+    const auto& forms = name->get_object();
+    const auto form = [&](std::string_view lang) -> const json::string* {
+        const auto* text = forms.if_contains(lang);
+        return text && text->is_string() ? &text->get_string() : nullptr;
+    };
+    const auto* wanted = form(chinese() ? "zh" : arabic() ? "ar" : "en");
+    if (!wanted) wanted = form("en");
+    return wanted ? std::string(*wanted) : std::string();
+}
+
 void Registry::service(Service service) {
     for (auto& known : services_) {
         if (known.name == service.name) {

@@ -60,6 +60,10 @@ struct Call {
     std::string say(std::string_view zh, std::string_view en, std::string_view ar) const {
         return std::string(chinese() ? zh : arabic() ? ar : en);
     }
+    /// A record's name field in the client's language. A name that the stand-in makes is stored in each language,
+    /// {zh, en, ar}, and a record without the client's language gives its English form; a name that a player wrote
+    /// is a plain text and stands as written.
+    std::string nameIn(const json::object& record, std::string_view key = "Name") const;
 };
 
 using Action = std::function<json::object(Call&)>;

@@ -33,6 +33,7 @@ using toolkit::ui;
 using namespace gameUi;
 
 using toolkit::samples::mirrored;
+using toolkit::samples::say;
 
 namespace {
 
@@ -70,11 +71,14 @@ std::vector<RankRow> players(int n, std::int64_t top) {
     return rows;
 }
 
+/// The sample player's team in the horse race.
+std::string teamName() { return say("翠骑队", "Jade Riders", "فرسان اليشم"); }
+
 std::vector<RankRow> alliances() {
-    return {{.Name = "Jade Court", .Score = 983000, .AllianceFlagId = 1},
-            {.Name = "Silver Gate", .Score = 871200, .AllianceFlagId = 2},
-            {.Name = "River Guard", .Score = 640050},
-            {.Name = "East Wind", .Score = 512000}};
+    return {{.Name = say("翠玉庭", "Jade Court", "بلاط اليشم"), .Score = 983000, .AllianceFlagId = 1},
+            {.Name = say("银门", "Silver Gate", "البوابة الفضية"), .Score = 871200, .AllianceFlagId = 2},
+            {.Name = say("河卫", "River Guard", "حراس النهر"), .Score = 640050},
+            {.Name = say("东风", "East Wind", "الريح الشرقية"), .Score = 512000}};
 }
 
 void sampleRank(Group& screen) {
@@ -324,14 +328,14 @@ void sampleAwardPersonal(Group& screen) {
                      .rankList = rows,
                      .myRank = 100,
                      .myScore = 1260,
-                     .myName = "Aurelia",
+                     .myName = playerNames()[0],
                      .isAwardTime = true,
                      .tVariable = {{"ActivityType", 70000}, {"RankType", 0}}});
     tabs->push_back({.awardList = {{.first = 1, .last = 50, .awards = pairs({{1, 100}})}},
                      .rankList = rows,
                      .myRank = 101,
                      .myScore = 900,
-                     .myName = "Jade Riders",
+                     .myName = teamName(),
                      .isAwardTime = true,
                      .tVariable = {{"ActivityType", 70000}, {"RankType", 1}}});
     screen.insert(activityUi::drawAwardPersonal(
@@ -361,12 +365,12 @@ void sampleAwardPersonalWithSubTab(Group& screen) {
                                         .tVariable = {{"ActivityType", 60000}, {"RankTypeId", rankType}}};
     };
     auto lists = std::make_shared<std::vector<activityUi::AwardRankTab>>(
-        std::vector<activityUi::AwardRankTab>{list(0, 12, "Aurelia"), list(1, 0, "Jade Riders")});
+        std::vector<activityUi::AwardRankTab>{list(0, 12, playerNames()[0]), list(1, 0, teamName())});
     screen.insert(activityUi::drawAwardPersonalWithSubTab(
                       {.tAwardRankList = lists,
                        .getTab2Data =
                            [list](std::function<void(std::vector<activityUi::AwardRankTab>)> done) {
-                               done({list(2, 3, "Aurelia"), list(3, 40, "Jade Riders")});
+                               done({list(2, 3, playerNames()[0]), list(3, 40, teamName())});
                            },
                        .ActionListener = [](const json::object&,
                                             std::function<void(const json::value&)> done) { done(json::value()); },

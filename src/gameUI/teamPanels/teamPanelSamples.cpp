@@ -5,6 +5,7 @@
 #include "frame/reLib.hpp"
 #include "gameUI/parts/frames.hpp"
 #include "gameUI/teamPanels/teamPanels.hpp"
+#include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::gameUI::samples {
@@ -14,6 +15,11 @@ using platform::Ref;
 using toolkit::ui;
 
 namespace {
+
+using toolkit::samples::say;
+
+// The alliance of the sample's players.
+std::string jadeCourt() { return say("翠玉庭", "Jade Court", "بلاط اليشم"); }
 
 // The registry's entries of the team activities.
 constexpr int kFleet = 1, kHorseRace = 2;
@@ -25,7 +31,7 @@ Ref<Group> ground(Group& screen) {
     return Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this()));
 }
 
-json::object player(std::int64_t rid, const char* name, std::int64_t power, const char* alliance) {
+json::object player(std::int64_t rid, const std::string& name, std::int64_t power, const std::string& alliance) {
     return {{"Rid", rid},          {"Nickname", name},         {"Lv", 12},
             {"TotalPower", power}, {"AllianceName", alliance}, {"IsInvited", 0}};
 }
@@ -36,13 +42,14 @@ void sampleTeamCreate(Group& screen) { teamPanels::teamCreate({.parent = ground(
 // Two teams of the horse race invite the player.
 void sampleInviteList(Group& screen) {
     json::array invites;
-    const auto invite = [&invites](std::int64_t teamId, const char* team, const char* from, std::int64_t members) {
-        json::object row = player(3000 + teamId, from, 41000, "Jade Court");
+    const auto invite = [&invites](std::int64_t teamId, const std::string& team, const std::string& from,
+                                   std::int64_t members) {
+        json::object row = player(3000 + teamId, from, 41000, jadeCourt());
         row["TeamId"] = teamId, row["TeamName"] = team, row["MemberCount"] = members;
         invites.push_back(std::move(row));
     };
-    invite(11, "Swift Hooves", "Lady Wen", 3);
-    invite(12, "Golden Mane", "Borislav", 1);
+    invite(11, say("疾蹄队", "Swift Hooves", "الحوافر السريعة"), say("温婉儿", "Lady Wen", "السيدة ون"), 3);
+    invite(12, say("金鬃队", "Golden Mane", "العرف الذهبي"), say("沈听澜", "Borislav", "باسل"), 1);
     teamPanels::inviteList({.parent = ground(screen),
                             .respond = json::object{{"InviteList", std::move(invites)}, {"QuitTime", 0}},
                             .aIndex = kHorseRace});
@@ -50,8 +57,10 @@ void sampleInviteList(Group& screen) {
 
 // The fleet's captain invites friends: one of three has been invited already.
 void sampleInviteFriends(Group& screen) {
-    json::array friends{player(2001, "Aurelia", 52000, "Jade Court"), player(2002, "Cassian", 38500, "Silver Gate"),
-                        player(2003, "Darya", 27250, "River Guard")};
+    json::array friends{
+        player(2001, say("林若雪", "Aurelia", "أمل"), 52000, jadeCourt()),
+        player(2002, say("顾长风", "Cassian", "جود"), 38500, say("银门", "Silver Gate", "البوابة الفضية")),
+        player(2003, say("苏晚晴", "Darya", "دانة"), 27250, say("河卫", "River Guard", "حراس النهر"))};
     friends[1].as_object()["IsInvited"] = 1;
     teamPanels::inviteFriendsAndAlliesDialog(
         {.parent = ground(screen), .teamId = 11, .aIndex = kFleet, .memberCount = 2, .data = std::move(friends)});

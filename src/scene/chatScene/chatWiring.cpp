@@ -16,6 +16,7 @@
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/sessionHooks.hpp"
+#include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::chatScene {
@@ -26,11 +27,7 @@ using platform::Ref;
 
 namespace {
 
-/// The sample's words in the player's language: Chinese, Arabic, or English for every other.
-std::string say(const char* zh, const char* en, const char* ar) {
-    const auto& code = toolkit::ui().client().langCode();
-    return code.rfind("zh", 0) == 0 ? zh : code == "ar" ? ar : en;
-}
+using toolkit::samples::say;
 
 Ref<Group> self(Group& screen) { return Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this())); }
 

@@ -18,6 +18,7 @@
 #include "scene/crossWarScene/crossWarScene.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/sessionHooks.hpp"
+#include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiImage.hpp"
@@ -327,12 +328,9 @@ Ref<Group> buildChampion(Group& parent, const ChatMsg& msg) {
 
 // ---- The catalogue's sample: both cards on the world tab, from a leader of another server.
 
-std::string say(const char* zh, const char* en, const char* ar) {
-    const auto& lang = toolkit::ui().client().langCode();
-    return lang.rfind("zh", 0) == 0 ? zh : lang == "ar" ? ar : en;
-}
+using toolkit::samples::say;
 
-// The alliance keeps the name that the stand-in gives the rival, which has no Arabic form.
+// The alliance carries the name that the stand-in gives the rival, in the player's language.
 void sampleCards(Group& screen) {
     auto bar =
         chatScene::newChatBar({.sceneGroup = Ref<Group>(std::static_pointer_cast<Group>(screen.shared_from_this()))});
@@ -350,13 +348,13 @@ void sampleCards(Group& screen) {
     champion.ext = json::object{{"Type", 18},
                                 {"Msg", json::object{{"Position", kLeader},
                                                      {"AllianceFlagId", 3},
-                                                     {"AllianceName", say("青龙盟", "Azure Dragons", "Azure Dragons")},
+                                                     {"AllianceName", say("青龙盟", "Azure Dragons", "التنانين الزرق")},
                                                      {"HighestDamageName", say("温婉儿", "Lady Wen", "السيدة ون")}}}};
     auto feast = champion;
     feast.Id = 2002, feast.Time = "2026-12-29 20:01:00";
     feast.ext = json::object{{"Type", 17},
                              {"Msg", json::object{{"Position", kLeader},
-                                                  {"AllianceName", say("青龙盟", "Azure Dragons", "Azure Dragons")},
+                                                  {"AllianceName", say("青龙盟", "Azure Dragons", "التنانين الزرق")},
                                                   {"EndTime", now() + 3000}}}};
     if (auto dialog = chatScene::showChatDialog(chatScene::kWorldTab)) dialog->refreshSendAnswer({champion, feast});
 }

@@ -7,6 +7,7 @@
 #include "scene/diplomacyScene/diplomacyScene.hpp"
 #include "scene/notices/inAppNoticeDialog.hpp"
 #include "session/login/dataMod.hpp"
+#include "toolkit/samples/samples.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::placeMap {
@@ -15,11 +16,7 @@ namespace {
 
 namespace notice = inAppNoticeDialog;
 
-/// The sample's words in the game's language: Chinese, Arabic, and English for the others.
-std::string say(const char* zh, const char* en, const char* ar) {
-    const auto lang = toolkit::ui().langCode();
-    return lang == "zh-cn" ? zh : lang == "ar" ? ar : en;
-}
+using toolkit::samples::say;
 
 notice::NoticeAnswer sampleAnswer() {
     return {.Announcements = std::vector<notice::Announcement>{

@@ -223,4 +223,9 @@ void sampleSlider(Group& screen) {
     screen.onFinalize([toast = common::prompt(tr("Toolkit_Sample_Toast"))]() mutable { toast.remove(); });
 }
 
+std::string say(const char* zh, const char* en, const char* ar) {
+    const auto lang = ui().langCode();
+    return lang.rfind("zh", 0) == 0 ? zh : lang == "ar" ? ar : en;
+}
+
 }  // namespace ost::toolkit::samples

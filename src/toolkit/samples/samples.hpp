@@ -2,6 +2,7 @@
 // The toolkit's samples for the screen catalogue: each builds one family of widgets, with believable content, into
 // a full-screen group.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ void mirrored(platform::Group& screen) {
     build(screen);
     frame::reverseUI::reverseUI(screen);
 }
+
+/// A sample's own words (a name, a line), written in Chinese, English and Arabic, in the game's language: the
+/// English for every other language.
+std::string say(const char* zh, const char* en, const char* ar);
 
 /// Every sample of the toolkit, in catalogue order.
 const std::vector<Sample>& all();

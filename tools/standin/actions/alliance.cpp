@@ -39,11 +39,11 @@ void eraseIf(json::array& list, Pred pred) {
 json::object serverState(const Call& call, std::int64_t serverId) {
     auto state = call.store.featureState(serverKey(serverId), "alliance").value_or(json::object{});
     if (state.contains("Alliances")) return state;
-    const auto seeded = [&](std::int64_t id, const char* zh, const char* en, std::int64_t leader,
+    const auto seeded = [&](std::int64_t id, const char* zh, const char* en, const char* ar, std::int64_t leader,
                             std::int64_t needCheck, std::int64_t lv, std::int64_t exp) {
         return json::object{{"AllianceId", id},
                             {"AllianceGuid", "g" + std::to_string(serverId) + "-" + std::to_string(id)},
-                            {"Name", json::object{{"zh", zh}, {"en", en}}},
+                            {"Name", json::object{{"zh", zh}, {"en", en}, {"ar", ar}}},
                             {"AllianceLv", lv},
                             {"AllianceExp", exp},
                             {"AllianceFortune", 500},
@@ -57,8 +57,9 @@ json::object serverState(const Call& call, std::int64_t serverId) {
                             {"Trades", json::object()}};
     };
     state["NextId"] = kFirstAllianceId + 2;
-    state["Alliances"] = json::array{seeded(kFirstAllianceId, "凌云阁", "Cloud Pavilion", 880002, 0, 2, 5000),
-                                     seeded(kFirstAllianceId + 1, "丝路商会", "Silk Road Guild", 880003, 1, 1, 0)};
+    state["Alliances"] =
+        json::array{seeded(kFirstAllianceId, "凌云阁", "Cloud Pavilion", "جناح السحاب", 880002, 0, 2, 5000),
+                    seeded(kFirstAllianceId + 1, "丝路商会", "Silk Road Guild", "نقابة طريق الحرير", 880003, 1, 1, 0)};
     return state;
 }
 void saveServerState(const Call& call, std::int64_t serverId, const json::object& state) {
@@ -88,10 +89,17 @@ json::object* allianceOfRole(json::object& state, std::int64_t rid) {
     return nullptr;
 }
 
-std::string nameOf(const Call& call, const json::object& alliance) {
-    const auto* name = alliance.if_contains("Name");
-    if (name && name->is_object()) return textIn(name->get_object(), call.chinese() ? "zh" : "en");
-    return textIn(alliance, "Name");
+std::string nameOf(const Call& call, const json::object& alliance) { return call.nameIn(alliance); }
+
+/// True when the alliance is called `name` in any of the languages its name is written in.
+bool namedAs(const json::object& alliance, std::string_view name) {
+    const auto* stored = alliance.if_contains("Name");
+    if (!stored) return false;
+    if (stored->is_string()) return stored->get_string() == name;
+    if (!stored->is_object()) return false;
+    return std::ranges::any_of(stored->get_object(), [&](const auto& form) {
+        return form.value().is_string() && form.value().get_string() == name;
+    });
 }
 
 std::string nickOf(const Call& call, std::int64_t rid, std::int64_t serverId) {
@@ -289,7 +297,7 @@ json::object create(Call& call) {
     const std::string name = call.text("Name");
     if (name.empty()) return refused(call, "请输入联盟名称", "Give the alliance a name.");
     for (const auto& a : alliancesOf(state))
-        if (a.is_object() && nameOf(call, a.get_object()) == name)
+        if (a.is_object() && namedAs(a.get_object(), name))
             return refused(call, "该联盟名称已被使用", "That alliance name is taken.");
     const auto id = numberIn(state, "NextId");
     state["NextId"] = id + 1;
@@ -354,7 +362,7 @@ json::object list(Call& call) {
         if (!a.is_object()) continue;
         auto& o = a.get_object();
         if (!wanted.empty() && textIn(o, "AllianceGuid") != wanted &&
-            std::to_string(numberIn(o, "AllianceId")) != wanted && nameOf(call, o) != wanted)
+            std::to_string(numberIn(o, "AllianceId")) != wanted && !namedAs(o, wanted))
             continue;
         out.push_back(listEntry(call, role->serverId, o));
     }
@@ -1149,7 +1157,7 @@ json::object rename(Call& call) {
         const std::string name = call.text("NewName");
         if (name.empty()) return refused(call, "请输入联盟名称", "Give the alliance a name.");
         for (const auto& a : alliancesOf(state))
-            if (a.is_object() && nameOf(call, a.get_object()) == name)
+            if (a.is_object() && namedAs(a.get_object(), name))
                 return refused(call, "该联盟名称已被使用", "That alliance name is taken.");
         alliance["Name"] = name;
         return done({});

@@ -69,11 +69,7 @@ json::array alliancesOf(const Call& call, std::int64_t serverId) {
     return list && list->is_array() ? list->get_array() : json::array();
 }
 
-std::string nameOf(const Call& call, const json::object& a) {
-    const auto* name = a.if_contains("Name");
-    if (name && name->is_object()) return textIn(name->get_object(), call.chinese() ? "zh" : "en");
-    return textIn(a, "Name");
-}
+std::string nameOf(const Call& call, const json::object& a) { return call.nameIn(a); }
 
 std::optional<json::object> allianceOfRole(const Call& call, std::int64_t serverId, std::int64_t rid) {
     for (const auto& a : alliancesOf(call, serverId)) {

@@ -36,11 +36,12 @@ struct Rival {
     const char* guid;
     const char* zh;
     const char* en;
+    const char* ar;
     std::int64_t server, flag, gate;
 };
-constexpr Rival kRivals[] = {{"x12-1", "青龙盟", "Azure Dragons", 12, 1003, 1},
-                             {"x13-1", "白虎盟", "White Tigers", 13, 1004, 2},
-                             {"x14-1", "朱雀盟", "Vermilion Birds", 14, 1005, 1}};
+constexpr Rival kRivals[] = {{"x12-1", "青龙盟", "Azure Dragons", "التنانين الزرق", 12, 1003, 1},
+                             {"x13-1", "白虎盟", "White Tigers", "النمور البيض", 13, 1004, 2},
+                             {"x14-1", "朱雀盟", "Vermilion Birds", "الطيور القرمزية", 14, 1005, 1}};
 
 std::int64_t num(const json::object& o, std::string_view key, std::int64_t fallback = 0) {
     const auto* v = o.if_contains(key);
@@ -75,9 +76,7 @@ std::optional<MyAlliance> allianceOf(const Call& call, const Role& role) {
                                .position = numberIn(m.get_object(), "Position"),
                                .flag = numberIn(o, "FlagId"),
                                .lv = numberIn(o, "AllianceLv")};
-                const auto* name = o.if_contains("Name");
-                out.name = name && name->is_object() ? textIn(name->get_object(), call.chinese() ? "zh" : "en")
-                                                     : textIn(o, "Name");
+                out.name = call.nameIn(o);
                 return out;
             }
     }
@@ -138,7 +137,7 @@ json::array& fieldOf(const Call& call, const Role& role, json::object& s) {
                 troop(mine->guid, mine->name, role.serverId, mine->flag, 1, 1, 1, cfg.Distance / 2, call.now));
         std::int64_t slot = 2;
         for (const auto& r : kRivals)
-            troops.push_back(troop(r.guid, call.chinese() ? r.zh : r.en, r.server, r.flag, r.gate, slot++, 1,
+            troops.push_back(troop(r.guid, call.say(r.zh, r.en, r.ar), r.server, r.flag, r.gate, slot++, 1,
                                    cfg.Distance / 4, call.now));
         // The first rival stands at the first gate already.
         troops[troops.size() - 3].as_object()["Distance"] = 0;
@@ -331,7 +330,7 @@ json::object allianceList(Call& call) {
         json::array list;
         for (const auto& r : kRivals)
             if (std::to_string(r.server) == call.text("SeeId"))
-                list.push_back(json::object{{"AllianceName", call.chinese() ? r.zh : r.en}, {"FlagId", r.flag}});
+                list.push_back(json::object{{"AllianceName", call.say(r.zh, r.en, r.ar)}, {"FlagId", r.flag}});
         return done({{"AllianceList", list}});
     });
 }
@@ -512,7 +511,7 @@ json::object cheerAnswer(const Call& call, const Role& role, const json::object&
     for (const auto& r : kRivals)
         servers.push_back(json::object{{"ServerId", r.server},
                                        {"CheerNum", counts.at(std::to_string(r.server))},
-                                       {"JoinAlliance", json::array{json::array{call.chinese() ? r.zh : r.en, 1}}}});
+                                       {"JoinAlliance", json::array{json::array{call.say(r.zh, r.en, r.ar), 1}}}});
     return {{"ServerList", servers},
             {"RemainCheerTimes", num(s, "RemainCheerTimes")},
             {"TotalCheerTimes", num(s, "Cheered")},
@@ -588,7 +587,7 @@ json::object ranks(Call& call) {
                                             {"BloodPercent", 0}});
             for (const auto& r : kRivals)
                 list.push_back(json::object{{"FlagId", r.flag},
-                                            {"Alliance", call.chinese() ? r.zh : r.en},
+                                            {"Alliance", call.say(r.zh, r.en, r.ar)},
                                             {"Server", r.server},
                                             {"Score", 10},
                                             {"Damage", 100000},
@@ -1001,7 +1000,7 @@ json::object send(Call& call, const Role& role, const std::string& text) {
                                         role.serverId, call.say("城门见分晓！", "We shall meet at the gate!"));
         answer["Channel"] = "w";
         answer["ServerId"] = rival.server;
-        answer["AllianceName"] = call.say(rival.zh, rival.en);
+        answer["AllianceName"] = call.say(rival.zh, rival.en, rival.ar);
         postWar(call, role, mine->guid, answer);
     }
     return done({{"Msg", msg}});
