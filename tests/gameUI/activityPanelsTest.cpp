@@ -1265,8 +1265,8 @@ TEST_F(FoodTest, HeightsStartingTabsAndWhatATapDoesBeforeAnythingIsSent) {
     EXPECT_EQ(allNamed(*shop, "useButton").size(), 1u) << "an item of count 0 is not listed";
 }
 
-// A warehouse row's name and description stand clear of the item's icon, and the name of the Use button, in English,
-// Chinese and Arabic.
+// A row's name and description stand clear of the item's icon and of the row's button (the warehouse's Use, the
+// mall's price or Go), in English, Chinese and Arabic.
 TEST_F(FoodTest, ARowsNameAndDescriptionStayClearOfTheIconAndTheButtonInEveryLanguage) {
     for (const char* lang : {"en", "zh-cn", "ar"}) {
         restart(lang);
@@ -1291,10 +1291,50 @@ TEST_F(FoodTest, ARowsNameAndDescriptionStayClearOfTheIconAndTheButtonInEveryLan
             EXPECT_FALSE(overlaps(spaced, icon->contentBounds()))
                 << lang << ": " << t << " spans " << r.xMin << " to " << r.xMax << ", the icon "
                 << icon->contentBounds().xMin << " to " << icon->contentBounds().xMax;
-            // The description's box is as wide as its fitting allows and reaches under the button's edge; the name,
-            // one line at the top, stays clear of it.
-            if (t == cfg->Name) {
-                EXPECT_FALSE(overlaps(r, use->_default->contentBounds())) << lang << ": " << t << " and Use";
+            // The description's box, as wide as its fitting allows, stays clear of the button as the name does.
+            EXPECT_FALSE(overlaps(r, use->_default->contentBounds())) << lang << ": " << t << " and Use";
+        }
+        shop.remove();
+        frames(2);
+        // The mall's rows: the texts left of the button stay clear of its face, its price coin and its label.
+        store.clear();
+        shop = popup({});
+        ASSERT_TRUE(shop) << lang;
+        const auto mallRows = allNamed(*shop, "mallRow");
+        ASSERT_EQ(mallRows.size(), rows.size()) << lang;
+        for (auto* row : mallRows) {
+            auto* button = dynamic_cast<toolkit::myWidget::Button*>(named(*row, "buyButton"));
+            if (!button) button = dynamic_cast<toolkit::myWidget::Button*>(named(*row, "goButton"));
+            ASSERT_TRUE(button) << lang;
+            const Rect face = button->_default->contentBounds();
+            // What the player sees of the button: its face, and the pictures and texts shown over it (the coin, the
+            // label), found through shown groups only.
+            std::vector<Rect> parts{face}, labels, pictures;
+            std::vector<platform::Object*> walk{button};
+            for (std::size_t i = 0; i < walk.size(); ++i) {
+                auto* o = walk[i];
+                if (!o->isVisible || o->alpha < 0.05) continue;
+                if (auto* g = dynamic_cast<platform::Group*>(o))
+                    for (const auto& c : g->children()) walk.push_back(c.get());
+                else if (o != button->_default.get() && dynamic_cast<platform::Text*>(o))
+                    parts.push_back(lineOf(*o)), labels.push_back(lineOf(*o));
+                else if (o != button->_default.get() && dynamic_cast<platform::Image*>(o))
+                    parts.push_back(o->contentBounds()), pictures.push_back(o->contentBounds());
+            }
+            // The price stands beside its coin, not on it.
+            for (const auto& l : labels)
+                for (const auto& p : pictures)
+                    EXPECT_FALSE(overlaps(l, p)) << lang << ": the price " << l.xMin << " to " << l.xMax
+                                                 << ", its coin " << p.xMin << " to " << p.xMax;
+            auto* plate = dynamic_cast<platform::Group*>(row);
+            ASSERT_TRUE(plate) << lang;
+            for (const auto& c : plate->children()) {
+                auto* t = dynamic_cast<platform::Text*>(c.get());
+                if (!t || t->name == "limit" || t->text().empty() || lineOf(*t).yMax < face.yMin) continue;
+                for (const auto& part : parts)
+                    EXPECT_FALSE(overlaps(t->contentBounds(), part))
+                        << lang << ": " << t->text() << " spans " << t->contentBounds().xMin << " to "
+                        << t->contentBounds().xMax << ", the button's part " << part.xMin << " to " << part.xMax;
             }
         }
         shop.remove();
