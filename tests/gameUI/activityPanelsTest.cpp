@@ -615,6 +615,30 @@ TEST_F(CreditTest, EachCellsCountStaysClearOfItsButtonAndOfItsSoldOutMarkInEvery
     }
 }
 
+// The Ramadan board's main tabs keep a margin inside their faces' rims, in Chinese and Arabic. (English keeps "Raise
+// score", the name its Ramadan screens give that score everywhere, a little closer to the rim.)
+TEST_F(PanelsTest, TheMainTabsLabelsStandInsideTheirFacesInChineseAndArabic) {
+    for (const char* lang : {"zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        auto board =
+            show(drawRankWithSubTab({.rank = {.tRankData = std::vector<std::vector<RankRow>>{rows(1), rows(2)},
+                                              .tLabel = std::vector<std::string>{text("RamadanScene_Title16"),
+                                                                                 text("RamadanScene_Title17")}}}));
+        auto* main = dynamic_cast<toolkit::myWidget::TabBar*>(named(*board, "mainTabs"));
+        ASSERT_NE(main, nullptr) << lang;
+        for (const auto& tab : main->itemArr) {
+            auto* label = dynamic_cast<platform::Text*>(tab.txt_label.get());
+            ASSERT_TRUE(label && tab.item && tab.item->_default) << lang;
+            const Rect l = lineOf(*label), face = tab.item->_default->contentBounds();
+            EXPECT_GE(l.xMin, face.xMin + 10) << lang << ": " << label->text();
+            EXPECT_LE(l.xMax, face.xMax - 10) << lang << ": " << label->text();
+        }
+        board.remove();
+        frames(2);
+    }
+}
+
 // ---- The countdown strip
 
 TEST_F(PanelsTest, TheCountdownStripTicksToItsEndAndCallsBackOnce) {
