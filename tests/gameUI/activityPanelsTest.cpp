@@ -615,6 +615,41 @@ TEST_F(CreditTest, EachCellsCountStaysClearOfItsButtonAndOfItsSoldOutMarkInEvery
     }
 }
 
+// A points-shop cell's long name takes two lines at a readable size inside its cell, and a discount tag hangs in the
+// cell's corner clear of the item's icon, in English, Chinese and Arabic.
+TEST_F(CreditTest, APointsShopCellsLongNameStaysReadableAndItsDiscountTagClearsTheIconInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        loginWith(100);
+        auto shop =
+            show(createIntegralShop({.dataList = {{.itemId = 217, .limit = 1, .price = 450, .left = 1, .discount = 9},
+                                                  {.itemId = 1, .limit = 10, .price = 100, .left = 8, .discount = 6}},
+                                     .integral = 600}));
+        ASSERT_EQ(shop->cells.size(), 2u) << lang;
+        for (auto& cell : shop->cells) {
+            auto* name = dynamic_cast<platform::Text*>(named(*cell, "itemName"));
+            platform::Object* icon = nullptr;
+            for (const auto& c : cell->children())
+                if (dynamic_cast<ItemIcon*>(c.get())) icon = c.get();
+            auto* tag = named(*cell, "discount");
+            ASSERT_TRUE(name && icon && tag) << lang;
+            EXPECT_GE(name->fontSize(), 20) << lang << ": " << name->text();
+            const Rect n = name->contentBounds(), box = cell->contentBounds();
+            EXPECT_GE(n.xMin, box.xMin) << lang << ": " << name->text();
+            EXPECT_LE(n.xMax, box.xMax) << lang << ": " << name->text();
+            EXPECT_FALSE(overlaps(n, faceOf(*cell->btnBuy))) << lang << ": " << name->text();
+            EXPECT_FALSE(overlaps(lineOf(*cell->txtLimitNum), faceOf(*cell->btnBuy))) << lang << ": its count";
+            EXPECT_FALSE(overlaps(lineOf(*cell->txtLimitNum), n)) << lang << ": its count";
+            EXPECT_FALSE(overlaps(faceOf(*tag), icon->contentBounds()))
+                << lang << ": the tag " << faceOf(*tag).xMax << ", " << faceOf(*tag).yMax << ", the icon "
+                << icon->contentBounds().xMin << ", " << icon->contentBounds().yMin;
+        }
+        shop.remove();
+        frames(2);
+    }
+}
+
 // The Ramadan board's main tabs keep a margin inside their faces' rims, in Chinese and Arabic. (English keeps "Raise
 // score", the name its Ramadan screens give that score everywhere, a little closer to the rim.)
 TEST_F(PanelsTest, TheMainTabsLabelsStandInsideTheirFacesInChineseAndArabic) {
