@@ -80,6 +80,7 @@ struct Sharp {
 
 TEST(SharpReplace, Cases) {
     const std::string ruYears = R"(#num# #replace_num["год","года","лет"]#)";
+    const std::string arDays = R"(#replace_num["#num# يوم","يومان","#num# أيام","#num# يومًا","#num# يوم"]#)";
     const Sharp cases[] = {
         {"#num# and #num#", TextArgMap{{"num", 5}}, "en", "5 and 5"},
         {"#a#/#b#", TextArgMap{{"a", 1}, {"b", 2}, {"c", 3}}, "en", "#a#/#b#"},
@@ -99,6 +100,11 @@ TEST(SharpReplace, Cases) {
         {ruYears, TextArgMap{{"num", 112}}, "ru", "#num# лет", true},
         {ruYears, TextArgMap{{"num", 1}}, "en", ruYears, true},
         {R"(#replace_n[bad]# #n#)", TextArg(1), "ru", R"(#replace_n[bad]# #n#)"},
+        // A form that carries the number, and the Arabic dual that says it in the word alone.
+        {arDays, TextArgMap{{"num", 2}}, "ar", "يومان"},
+        {arDays, TextArgMap{{"num", 3}}, "ar", "3 أيام"},
+        {arDays, TextArgMap{{"num", 11}}, "ar", "11 يومًا"},
+        {"#a# #replace_num[\"x\"]#", TextArgMap{{"num", 1}}, "ar", "#a# #replace_num[\"x\"]#"},
         {R"(#replace_n["one"]#)", TextArg(5), "ru", R"(#replace_n["one"]#)"},
     };
     Logger log(true, [](std::string_view) {});

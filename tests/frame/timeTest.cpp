@@ -229,11 +229,11 @@ TEST_F(TimeTest, ArabicCountsTakeTheNounsFormForTheirNumber) {
                                                         {3 * 365 * 86400, "منذ 3 سنوات"},
                                                         {100LL * 365 * 86400, "منذ 100 سنة"}};
     for (const auto& [d, text] : ago) EXPECT_EQ(dates.showOnlineTime(1000, 1000 + d), text) << d;
-    const std::pair<std::int64_t, const char*> countdowns[] = {{(6 * 24 + 23) * 3600, "6 أيام 23 ساعة"},
-                                                               {(2 * 24 + 1) * 3600, "2 يومان 1 ساعة"},
-                                                               {(2 * 24 + 2) * 3600, "2 يومان 2 ساعتان"},
-                                                               {(12 * 24 + 10) * 3600, "12 يومًا 10 ساعات"},
-                                                               {(100 * 24) * 3600, "100 يوم 0 ساعة"}};
+    const std::pair<std::int64_t, const char*> countdowns[] = {{(6 * 24 + 23) * 3600, "6 أيام و23 ساعة"},
+                                                               {(2 * 24 + 1) * 3600, "يومان وساعة"},
+                                                               {(2 * 24 + 2) * 3600, "يومان وساعتان"},
+                                                               {(12 * 24 + 10) * 3600, "12 يومًا و10 ساعات"},
+                                                               {(100 * 24) * 3600, "100 يوم و0 ساعة"}};
     for (const auto& [s, text] : countdowns) EXPECT_EQ(dates.formatTime(s), text) << s;
     const std::pair<const char*, int> forms[] = {{"0", 5},   {"1", 1},   {"2", 2},   {"3", 3},   {"10", 3},
                                                  {"11", 4},  {"99", 4},  {"100", 5}, {"101", 5}, {"102", 5},

@@ -615,6 +615,65 @@ TEST_F(CreditTest, EachCellsCountStaysClearOfItsButtonAndOfItsSoldOutMarkInEvery
     }
 }
 
+// A points-shop cell's long name takes two lines at a readable size inside its cell, and a discount tag hangs in the
+// cell's corner clear of the item's icon, in English, Chinese and Arabic.
+TEST_F(CreditTest, APointsShopCellsLongNameStaysReadableAndItsDiscountTagClearsTheIconInEveryLanguage) {
+    for (const char* lang : {"en", "zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        loginWith(100);
+        auto shop =
+            show(createIntegralShop({.dataList = {{.itemId = 217, .limit = 1, .price = 450, .left = 1, .discount = 9},
+                                                  {.itemId = 1, .limit = 10, .price = 100, .left = 8, .discount = 6}},
+                                     .integral = 600}));
+        ASSERT_EQ(shop->cells.size(), 2u) << lang;
+        for (auto& cell : shop->cells) {
+            auto* name = dynamic_cast<platform::Text*>(named(*cell, "itemName"));
+            platform::Object* icon = nullptr;
+            for (const auto& c : cell->children())
+                if (dynamic_cast<ItemIcon*>(c.get())) icon = c.get();
+            auto* tag = named(*cell, "discount");
+            ASSERT_TRUE(name && icon && tag) << lang;
+            EXPECT_GE(name->fontSize(), 20) << lang << ": " << name->text();
+            const Rect n = name->contentBounds(), box = cell->contentBounds();
+            EXPECT_GE(n.xMin, box.xMin) << lang << ": " << name->text();
+            EXPECT_LE(n.xMax, box.xMax) << lang << ": " << name->text();
+            EXPECT_FALSE(overlaps(n, faceOf(*cell->btnBuy))) << lang << ": " << name->text();
+            EXPECT_FALSE(overlaps(lineOf(*cell->txtLimitNum), faceOf(*cell->btnBuy))) << lang << ": its count";
+            EXPECT_FALSE(overlaps(lineOf(*cell->txtLimitNum), n)) << lang << ": its count";
+            EXPECT_FALSE(overlaps(faceOf(*tag), icon->contentBounds()))
+                << lang << ": the tag " << faceOf(*tag).xMax << ", " << faceOf(*tag).yMax << ", the icon "
+                << icon->contentBounds().xMin << ", " << icon->contentBounds().yMin;
+        }
+        shop.remove();
+        frames(2);
+    }
+}
+
+// The Ramadan board's main tabs keep a margin inside their faces' rims, in Chinese and Arabic. (English keeps "Raise
+// score", the name its Ramadan screens give that score everywhere, a little closer to the rim.)
+TEST_F(PanelsTest, TheMainTabsLabelsStandInsideTheirFacesInChineseAndArabic) {
+    for (const char* lang : {"zh-cn", "ar"}) {
+        restart(lang);
+        client->provide(hooks);
+        auto board =
+            show(drawRankWithSubTab({.rank = {.tRankData = std::vector<std::vector<RankRow>>{rows(1), rows(2)},
+                                              .tLabel = std::vector<std::string>{text("RamadanScene_Title16"),
+                                                                                 text("RamadanScene_Title17")}}}));
+        auto* main = dynamic_cast<toolkit::myWidget::TabBar*>(named(*board, "mainTabs"));
+        ASSERT_NE(main, nullptr) << lang;
+        for (const auto& tab : main->itemArr) {
+            auto* label = dynamic_cast<platform::Text*>(tab.txt_label.get());
+            ASSERT_TRUE(label && tab.item && tab.item->_default) << lang;
+            const Rect l = lineOf(*label), face = tab.item->_default->contentBounds();
+            EXPECT_GE(l.xMin, face.xMin + 10) << lang << ": " << label->text();
+            EXPECT_LE(l.xMax, face.xMax - 10) << lang << ": " << label->text();
+        }
+        board.remove();
+        frames(2);
+    }
+}
+
 // ---- The countdown strip
 
 TEST_F(PanelsTest, TheCountdownStripTicksToItsEndAndCallsBackOnce) {
@@ -1265,8 +1324,8 @@ TEST_F(FoodTest, HeightsStartingTabsAndWhatATapDoesBeforeAnythingIsSent) {
     EXPECT_EQ(allNamed(*shop, "useButton").size(), 1u) << "an item of count 0 is not listed";
 }
 
-// A warehouse row's name and description stand clear of the item's icon, and the name of the Use button, in English,
-// Chinese and Arabic.
+// A row's name and description stand clear of the item's icon and of the row's button (the warehouse's Use, the
+// mall's price or Go), in English, Chinese and Arabic.
 TEST_F(FoodTest, ARowsNameAndDescriptionStayClearOfTheIconAndTheButtonInEveryLanguage) {
     for (const char* lang : {"en", "zh-cn", "ar"}) {
         restart(lang);
@@ -1291,10 +1350,50 @@ TEST_F(FoodTest, ARowsNameAndDescriptionStayClearOfTheIconAndTheButtonInEveryLan
             EXPECT_FALSE(overlaps(spaced, icon->contentBounds()))
                 << lang << ": " << t << " spans " << r.xMin << " to " << r.xMax << ", the icon "
                 << icon->contentBounds().xMin << " to " << icon->contentBounds().xMax;
-            // The description's box is as wide as its fitting allows and reaches under the button's edge; the name,
-            // one line at the top, stays clear of it.
-            if (t == cfg->Name) {
-                EXPECT_FALSE(overlaps(r, use->_default->contentBounds())) << lang << ": " << t << " and Use";
+            // The description's box, as wide as its fitting allows, stays clear of the button as the name does.
+            EXPECT_FALSE(overlaps(r, use->_default->contentBounds())) << lang << ": " << t << " and Use";
+        }
+        shop.remove();
+        frames(2);
+        // The mall's rows: the texts left of the button stay clear of its face, its price coin and its label.
+        store.clear();
+        shop = popup({});
+        ASSERT_TRUE(shop) << lang;
+        const auto mallRows = allNamed(*shop, "mallRow");
+        ASSERT_EQ(mallRows.size(), rows.size()) << lang;
+        for (auto* row : mallRows) {
+            auto* button = dynamic_cast<toolkit::myWidget::Button*>(named(*row, "buyButton"));
+            if (!button) button = dynamic_cast<toolkit::myWidget::Button*>(named(*row, "goButton"));
+            ASSERT_TRUE(button) << lang;
+            const Rect face = button->_default->contentBounds();
+            // What the player sees of the button: its face, and the pictures and texts shown over it (the coin, the
+            // label), found through shown groups only.
+            std::vector<Rect> parts{face}, labels, pictures;
+            std::vector<platform::Object*> walk{button};
+            for (std::size_t i = 0; i < walk.size(); ++i) {
+                auto* o = walk[i];
+                if (!o->isVisible || o->alpha < 0.05) continue;
+                if (auto* g = dynamic_cast<platform::Group*>(o))
+                    for (const auto& c : g->children()) walk.push_back(c.get());
+                else if (o != button->_default.get() && dynamic_cast<platform::Text*>(o))
+                    parts.push_back(lineOf(*o)), labels.push_back(lineOf(*o));
+                else if (o != button->_default.get() && dynamic_cast<platform::Image*>(o))
+                    parts.push_back(o->contentBounds()), pictures.push_back(o->contentBounds());
+            }
+            // The price stands beside its coin, not on it.
+            for (const auto& l : labels)
+                for (const auto& p : pictures)
+                    EXPECT_FALSE(overlaps(l, p)) << lang << ": the price " << l.xMin << " to " << l.xMax
+                                                 << ", its coin " << p.xMin << " to " << p.xMax;
+            auto* plate = dynamic_cast<platform::Group*>(row);
+            ASSERT_TRUE(plate) << lang;
+            for (const auto& c : plate->children()) {
+                auto* t = dynamic_cast<platform::Text*>(c.get());
+                if (!t || t->name == "limit" || t->text().empty() || lineOf(*t).yMax < face.yMin) continue;
+                for (const auto& part : parts)
+                    EXPECT_FALSE(overlaps(t->contentBounds(), part))
+                        << lang << ": " << t->text() << " spans " << t->contentBounds().xMin << " to "
+                        << t->contentBounds().xMax << ", the button's part " << part.xMin << " to " << part.xMax;
             }
         }
         shop.remove();

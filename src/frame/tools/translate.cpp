@@ -144,7 +144,12 @@ void fillPlaceholders(std::string& working, std::string_view given, const TextAr
     if (const auto* map = std::get_if<TextArgMap>(&args)) {
         for (const auto& [key, value] : *map) {
             const std::string placeholder = "#" + key + "#";
-            if (working.find(placeholder) == std::string::npos) throw Failure("no placeholder " + placeholder);
+            if (working.find(placeholder) == std::string::npos) {
+                // A plural form may carry the number itself, and the form chosen may leave it out (the Arabic
+                // dual, "يومان", says "two days" in one word).
+                if (given.find(placeholder) != std::string::npos) continue;
+                throw Failure("no placeholder " + placeholder);
+            }
             replaceAll(working, placeholder, valueText(value, langCode));
         }
     } else if (const auto* list = std::get_if<TextArgList>(&args)) {

@@ -185,7 +185,7 @@ void sampleTopCountdown(Group& screen) {
                                                      .endTime = now + 3725 + row * 90000,
                                                      .timerKey = "sampleTopCountdown" + std::to_string(typ),
                                                      .typ = typ});
-        strip->y = row * 80.0;
+        strip->y = row * 60.0;
         ++row;
     }
     frame::reverseUI::reverseUI(screen);

@@ -17,6 +17,7 @@
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myUiImage.hpp"
 #include "toolkit/ui/myUiText.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 #include "toolkit/widgets/scrollList.hpp"
 
@@ -40,6 +41,11 @@ constexpr int kMultiBuyAbove = 5;
 // The buy button below the name and the count: low enough that a taller script's count stays clear of it, inside
 // the cell's lower edge.
 constexpr double kBuyY = 44, kBuyScale = 0.696;
+// A long name takes a second line before its font is lowered, so that it stays readable; a short one keeps its line.
+// Two lines fit 56 high, so that the count under them stays clear of the buy button.
+constexpr double kNameSize = 26, kNameWidth = 180, kNameHeight = 56, kNameY = -40;
+// The discount tag hangs in the cell's corner, drawn a little smaller, and the icon stands below and right of it.
+constexpr double kBadgeScale = 0.6, kIconDropY = 14, kIconShiftX = 6, kBadgeTextSize = 22;
 
 std::string text(const std::string& key) { return ui().langFile(key); }
 
@@ -254,21 +260,33 @@ Ref<ShopCell> IntegralShop::drawCell(const ShopEntry& entry) {
     cell->insert(icon.lock());
     icon->xScale = icon->yScale = 0.68;
     const double iconW = ItemIcon::kFrameSize * 0.68;
-    icon->x = -kCellWidth / 2 + 20 + iconW / 2;
+    icon->x = -kCellWidth / 2 + 20 + iconW / 2 + kIconShiftX;
+    icon->y = kIconDropY;
     if (entry.discount && *entry.discount != 10) {
         auto badge = platform::create<Group>(Parent(*cell));
         badge->name = "discount";
+        badge->xScale = badge->yScale = kBadgeScale;
         auto img = frame::newImage(Parent(*badge), "assets/unpack/other/other10.png");
-        badge->x = -kCellWidth / 2 - 5 + img->width() / 2, badge->y = -kCellHeight / 2 - 5 + img->height() / 2;
+        badge->x = -kCellWidth / 2 - 5 + img->width() * kBadgeScale / 2;
+        badge->y = -kCellHeight / 2 - 5 + img->height() * kBadgeScale / 2;
+        // Brown on the pale tag: white could hardly be read there.
         auto t = label(*badge, langFill("FeastScene_Feast_Text_Discount", {{"num", (10 - *entry.discount) * 10}}), 0, 0,
-                       16, 1001);
+                       kBadgeTextSize, 1003);
         t->rotation = -45;
     }
     const auto* cfg = frame::mod<modules::ItemMod>().getItemCfg(entry.itemId);
     const double textX = icon->x + iconW / 2 + (kCellWidth / 2 - (icon->x + iconW / 2)) / 2;
-    auto nameText = label(*cell, cfg ? cfg->Name : "", textX, -40, 26, 1004);
-    for (double size = 26; nameText->width() > 180 && size > 2; size -= 2) nameText->setFontSize(size - 2);
-    cell->txtLimitNum = label(*cell, "", textX, -40 + nameText->height() / 2 + 4 + 11, 22, 1004);
+    auto nameText = toolkit::common::newText({.parent = Parent(*cell),
+                                              .text = cfg ? cfg->Name : "",
+                                              .size = kNameSize,
+                                              .width = kNameWidth,
+                                              .align = platform::TextAlign::Center});
+    nameText->setFontSize(toolkit::common::reduceFontSize(
+        {.textObj = nameText.get(), .size = kNameSize, .limitWidth = kNameWidth, .limitHeight = kNameHeight}));
+    toolkit::common::setNewFontColorId(*nameText, toolkit::Colour(1004));
+    nameText->x = textX, nameText->y = kNameY;
+    nameText->name = "itemName";
+    cell->txtLimitNum = label(*cell, "", textX, kNameY + nameText->height() / 2 + 4 + 11, 22, 1004);
     cell->txtLimitNum->name = "limit";
     cell->upDataLimitInfo(entry.left, entry.limit);
     const Ref<ShopCell> weakCell = cell;

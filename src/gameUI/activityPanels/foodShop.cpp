@@ -44,6 +44,13 @@ constexpr double kWidth = 640, kRowPitch = 170, kRowHeight = 150, kRowWidth = 60
 constexpr double kTabsBelowTop = 60, kListBelowTop = 110;
 // A row's texts begin a little right of its item icon, whose frame reaches 150.
 constexpr double kTextX = 162;
+// A row's description is fitted to 320 wide, so its box reaches 482: the row's button, its price coin and its limit
+// stand right of that, within the row's 600.
+// The mall's face (220 wide) is drawn smaller than the warehouse's Use face to fit there. On a buy button the coin
+// stands at the face's left and the price right of it; the text of a row not sold here, fitted to 200, ends at the
+// row's right edge.
+constexpr double kDescWidth = 320, kButtonX = 544, kButtonScale = 0.58, kMallScale = 0.5, kCoinX = -34, kPriceX = 16,
+                 kPriceWidth = 64, kTipX = kRowWidth - 4 - 100;
 constexpr std::int64_t kSilver = 2;
 
 std::string text(const std::string& key) { return ui().langFile(key); }
@@ -103,9 +110,9 @@ Ref<gameUi::ItemIcon> describe(Group& row, std::int64_t itemId, std::int64_t cou
     auto title =
         toolkit::common::createText(Parent(row), cfg ? cfg->Name : "", kTextX, 34, 26, toolkit::Colour(1004), 1);
     auto desc = toolkit::common::newText(
-        {.parent = Parent(row), .text = cfg ? cfg->Describe : "", .size = 22, .width = 320, .height = 0});
+        {.parent = Parent(row), .text = cfg ? cfg->Describe : "", .size = 22, .width = kDescWidth, .height = 0});
     desc->setFontSize(toolkit::common::reduceFontSize(
-        {.textObj = desc.get(), .size = 22, .limitWidth = 320, .limitHeight = 80, .reduceNum = 1}));
+        {.textObj = desc.get(), .size = 22, .limitWidth = kDescWidth, .limitHeight = 80, .reduceNum = 1}));
     toolkit::common::setAnchor(*desc, 0, 0);
     desc->x = kTextX, desc->y = 56;
     // Brown, as the row's other texts: the light grey of the dark panels could hardly be read on the pale row.
@@ -206,13 +213,13 @@ Ref<Object> mallRow(const View& v, int index) {
     Ref<platform::Text> limit;
     std::string label;
     if (left != -1) {
-        limit = toolkit::common::createText(Parent(*row), "", 510, 42, 22, toolkit::Colour(1004));
+        limit = toolkit::common::createText(Parent(*row), "", kButtonX, 42, 22, toolkit::Colour(1004));
         limit->name = "limit";
         showLimit(*limit, left, num(r, "UpperLimit"));
         label = std::to_string(priceOf(r).second);
     } else {
         auto tip = toolkit::common::createText(
-            Parent(*row), text("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Txt_TipGet"), 510,
+            Parent(*row), text("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Txt_TipGet"), kTipX,
             42, 22, toolkit::Colour(1004));
         tip->setFontSize(toolkit::common::reduceFontSize({.textObj = tip.get(), .size = 22, .limitWidth = 200}));
         label = text("UniversalActivitiesScene_UniversalActivityPropsDialog_ShowShopPage_Btn_Go");
@@ -221,17 +228,23 @@ Ref<Object> mallRow(const View& v, int index) {
     auto button =
         toolkit::myWidget::newButton({.parent = row,
                                       .default_ = std::string("assets/unpack/button/btn43.png"),
-                                      .x = 510,
+                                      .x = kButtonX,
                                       .y = 100,
-                                      .defaultScale = 0.7,
+                                      .defaultScale = kMallScale,
                                       .text = label,
                                       .onRelease = [v, index, rowRef, limit] { buy(v, index, rowRef, limit); }});
     button->name = left == -1 ? "goButton" : "buyButton";
     if (left != -1) {
         auto coin =
             frame::newImage(Parent(*button), effects::resourceIconPath(priceOf(r).first == kSilver ? kSilver : 1));
-        coin->xScale = coin->yScale = 0.5;
-        coin->x = -55;
+        coin->xScale = coin->yScale = 0.4;
+        coin->x = kCoinX;
+        for (auto* shown : {button->text.get(), button->shadow.get(), button->highlight.get()})
+            if (auto* t = dynamic_cast<platform::Text*>(shown)) {
+                t->setFontSize(toolkit::common::reduceFontSize(
+                    {.label = t->text(), .size = t->fontSize(), .limitWidth = kPriceWidth}));
+                t->x += kPriceX;
+            }
     }
     return row;
 }
@@ -285,9 +298,9 @@ Ref<Object> warehouseRow(const View& v, int index, const json::array& list) {
     auto button =
         toolkit::myWidget::newButton({.parent = row,
                                       .default_ = std::string("assets/unpack/button/btn2.png"),
-                                      .x = 510,
+                                      .x = kButtonX,
                                       .y = kRowHeight / 2,
-                                      .defaultScale = 0.7,
+                                      .defaultScale = kButtonScale,
                                       .text = text("Public_Use"),
                                       .onRelease = [v, index, iconRef, holder] { use(v, index, iconRef, *holder); }});
     button->name = "useButton";

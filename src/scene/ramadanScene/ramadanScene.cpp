@@ -334,8 +334,12 @@ void header(ListBoard& board, platform::Group& group) {
                                                              {"score", num(ram().getActServerData("RaiseScore"))},
                                                              {"rank", num(ram().getActServerData("RaiseRank"))}}),
                         20, 24, 1001);
-    board.addHeaderLine(group, text(running() ? "ActivityScreen_Txt_Running" : "ActivityScreen_Txt_Award"), 62, 22,
-                        1001);
+    const int state = ram().judgeActState();
+    board.addHeaderLine(group,
+                        text(state == modules::kActRunning ? "ActivityScreen_Txt_Running"
+                             : state == modules::kActAward ? "ActivityScreen_Txt_Award"
+                                                           : "ActivityScreen_Txt_NoEvent"),
+                        62, 22, 1001);
 }
 
 }  // namespace

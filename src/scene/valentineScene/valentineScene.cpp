@@ -519,7 +519,7 @@ void header(ListBoard& board, platform::Group& group) {
     const char* state = val().isActivityTime()  ? "ActivityScreen_Txt_Running"
                         : val().isAwardTime()   ? "ActivityScreen_Txt_Award"
                         : val().isDisplayTime() ? "ValentineScene_Txt_Preview"
-                                                : "ActivityScreen_Txt_Award";
+                                                : "ActivityScreen_Txt_NoEvent";
     board.addHeaderLine(group, text(state), 62, 22, 1001);
 }
 
