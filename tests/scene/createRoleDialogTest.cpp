@@ -100,5 +100,28 @@ TEST_F(CreateRoleDialogTest, TypingTheNameLeavesTheFieldInItsPlaceClearOfTheFigu
     EXPECT_TRUE(frame.yMin <= field.yMin && frame.yMax >= field.yMax) << "the field left its frame behind";
 }
 
+// While the name is typed, a nearly clear layer at the back of the name box, which stands over the row of heads,
+// catches the tap that ends the typing: that tap only puts the keyboard away, and the next one chooses a head.
+TEST_F(CreateRoleDialogTest, TheTapThatEndsTypingOnlyPutsTheKeyboardAway) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
+    const auto* box = findInputBox(platform.stage().root());
+    ASSERT_TRUE(box && box->inputField);
+    const Rect field = box->inputField->contentBounds();
+    tap({(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
+    ms(300);
+    ASSERT_TRUE(box->inputField->hasFocus());
+    const int first = dialog().chosen(), other = first == 5 ? 1 : first + 1;
+    const Rect head = dialog().highlight(other)->contentBounds();
+    const Vec2 onHead{(head.xMin + head.xMax) / 2, (head.yMin + head.yMax) / 2};
+    tap(onHead);
+    ms(300);
+    EXPECT_FALSE(box->inputField->hasFocus()) << "the tap ends the typing";
+    EXPECT_EQ(dialog().chosen(), first) << "the tap that ends the typing also chose a head";
+    ms(600);
+    tap(onHead);
+    ms(300);
+    EXPECT_EQ(dialog().chosen(), other) << "the next tap chooses the head";
+}
+
 }  // namespace
 }  // namespace ost::scene::test

@@ -847,6 +847,18 @@ TEST_F(ShippedTexts, AStorySpeakerInAMinistersPortraitBearsThatMinistersName) {
     EXPECT_GE(ministers, 3 * 4);
 }
 
+// Role creation stands every likeness in the clothes of the sixth set, whatever the level, and the new role then
+// meets the story and the map in the clothes of levels 1 to 5: both robes are one colour, so that the likeness the
+// player chose is the figure he sees next. The founding figure was drawn in a grey robe and the new role in a red one.
+TEST_F(ShippedTexts, TheFoundingFigureWearsTheNewRolesRobe) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const auto founding = std::ranges::find(art, std::string("configs/skeleton/role_6.json"), &ArtItem::path);
+    const auto first = std::ranges::find(art, std::string("configs/skeleton/role_1.json"), &ArtItem::path);
+    ASSERT_NE(founding, art.end());
+    ASSERT_NE(first, art.end());
+    EXPECT_EQ(founding->entry.color, first->entry.color);
+}
+
 // The attribute items that a minister's Items page lists raise the attribute of their icon, and their names say which,
 // as the attribute's label does; the court's commendations (101 to 108), which no page uses, name no attribute. The
 // attribute items were named as experience books and gems, and the commendations as attribute scrolls.
@@ -1327,6 +1339,25 @@ TEST_F(PaintLooks, AMapsBuildingIsDrawnDownToItsPlotsLowerEdge) {
     ASSERT_GE(bottom, 0) << "the building is drawn";
     EXPECT_GE(bottom, 300 - 20) << "the building ends well above its plot's lower edge";
     EXPECT_LE(top, 100 + 20) << "the building starts well below its plot's upper edge";
+}
+
+// A plot with nothing on it leaves the land bare: the map's screen draws its own buildings over the backdrop, and a
+// paved square under the backdrop's plot would show beside them wherever the two differ.
+TEST_F(PaintLooks, AMapsEmptyPlotLeavesTheLandBare) {
+    const auto render = [](const char* plots) {
+        const auto items = renderItem(itemOf(std::string(R"({"path": "m.png", "size": [400, 400], "look": "map", )") +
+                                             R"("emoji": [""], "plots": )" + plots + "}"));
+        return decodePng(items.at(0).bytes);
+    };
+    const Surface bare = render("[]"), plotted = render("[[100, 100, 200, 200]]");
+    const int stride = cairo_image_surface_get_stride(bare.get());
+    const unsigned char *pa = cairo_image_surface_get_data(bare.get()),
+                        *pb = cairo_image_surface_get_data(plotted.get());
+    int differing = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            for (int c = 0; c < 3; ++c) differing += pa[y * stride + x * 4 + c] != pb[y * stride + x * 4 + c];
+    EXPECT_EQ(differing, 0) << "the plot is drawn on the land";
 }
 
 // A thing (the login's candles, which stand 10 from the screen's edges) is drawn alone, narrow in the body's cell,

@@ -548,8 +548,9 @@ void paintBackdrop(const Canvas& c) {
     }
 }
 
-// A city seen from above: land, the sea with its shore, roads joining the buildings in order, and each building on
-// a paved ground of its own size, so that a screen's touch areas fall on what the player sees.
+// A city seen from above: land, the sea with its shore, roads joining the buildings in order, and each building
+// drawn in its plot, so that a screen's touch areas fall on what the player sees. The plots themselves leave no
+// mark: a screen that draws its buildings over the backdrop stands them on the bare land.
 void paintMap(const Canvas& c) {
     cairo_t* cr = c.cr;
     const auto& e = c.item.entry;
@@ -597,9 +598,6 @@ void paintMap(const Canvas& c) {
     for (std::size_t i = 0; i < e.plots.size(); ++i) {
         const auto& p = e.plots[i];
         if (p.size() != 4) continue;
-        roundedRect(cr, p[0], p[1] + p[3] * 0.35, p[2], p[3] * 0.65, 18);
-        setColor(cr, {0.62, 0.57, 0.50}, 0.35);
-        cairo_fill(cr);
         // The building fills its plot's shorter side. A building's plot is the square that its touch polygon
         // covers, so that a tap on what the player sees of it reaches the building.
         if (i < emoji.size()) drawEmoji(cr, emoji[i], p[0] + p[2] / 2, p[1] + p[3] / 2, std::min(p[2], p[3]));
