@@ -13,7 +13,7 @@ if(OST_SANITIZE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  # Without --no-fork the linker's helper process may still hold a program open for writing after the link step
+  # Without --no-fork the linker's forked child process may still hold a program open for writing after the link step
   # ends, and a build step that runs the program at once (the painter) then fails with "Text file busy".
   target_link_options(ost_options INTERFACE -fuse-ld=mold -Wl,--no-fork)
 endif()
