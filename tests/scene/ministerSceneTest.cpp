@@ -572,6 +572,25 @@ struct UnlockShowTest : MinisterScreensTest {
         client->events().addEventListener(
             "upDateInfo", [this] { ++upDateInfo; }, Owner::forever());
     }
+    /// Skips an opened show's lines to its books, and lets them come in.
+    void skipToTheBooks() {
+        frames(60);
+        show().skip();
+        show().skip();
+        ASSERT_EQ(show().stage(), 2);
+        frames(120);
+    }
+    /// The books' rows of stars under `root` ("bookStars"), one for each book shown.
+    static std::vector<const platform::Group*> bookStarRows(const platform::Object& root) {
+        std::vector<const platform::Object*> walk{&root};
+        std::vector<const platform::Group*> rows;
+        for (std::size_t i = 0; i < walk.size(); ++i)
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
+                if (g->name == "bookStars") rows.push_back(g);
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            }
+        return rows;
+    }
 };
 
 TEST_F(UnlockShowTest, ThreeMinistersPlayInTurnAndTheListenerRunsOnceAtTheEnd) {
@@ -623,24 +642,15 @@ TEST_F(UnlockShowTest, TheCongratulationsBookStarsStayInsideTheirFrames) {
     // Minister 4's books are of star levels 1, 6, 4 and 6.
     auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{4});
     ASSERT_TRUE(overlay);
-    frames(60);
-    show().skip();
-    show().skip();
-    ASSERT_EQ(show().stage(), 2);
-    frames(120);
-    std::vector<const platform::Object*> walk{overlay.get()}, rows;
-    for (std::size_t i = 0; i < walk.size(); ++i)
-        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
-            if (g->name == "bookStars") rows.push_back(g);
-            for (const auto& c : g->children()) walk.push_back(c.get());
-        }
+    ASSERT_NO_FATAL_FAILURE(skipToTheBooks());
+    const auto rows = bookStarRows(*overlay);
     ASSERT_EQ(rows.size(), 4u);
     constexpr double kBorder = 5;  // the frame's gold line, at the cell's scale
     for (const auto* row : rows) {
         const auto* cell = row->parent();
         ASSERT_TRUE(cell && cell->children().size() > 1);
         const Rect frame = cell->children()[1]->contentBounds(), stars = row->contentBounds();
-        const auto count = static_cast<const platform::Group*>(row)->children().size();
+        const auto count = row->children().size();
         EXPECT_GE(stars.xMin, frame.xMin + kBorder) << count << " stars";
         EXPECT_LE(stars.xMax, frame.xMax - kBorder) << count << " stars";
         EXPECT_LE(stars.yMax, frame.yMax - kBorder) << count << " stars";
@@ -657,19 +667,12 @@ TEST_F(UnlockShowTest, EachCongratulationsBookTitleStaysInItsColumn) {
         // Minister 6's five books fill a row and start a second.
         auto overlay = show().unLockMinisterAnimation(std::vector<std::int64_t>{6});
         ASSERT_TRUE(overlay);
-        frames(60);
-        show().skip();
-        show().skip();
-        ASSERT_EQ(show().stage(), 2);
-        frames(120);
-        std::vector<const platform::Object*> walk{overlay.get()}, titles;
-        for (std::size_t i = 0; i < walk.size(); ++i)
-            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i])) {
-                if (g->name == "bookStars" && g->parent())
-                    for (const auto& c : g->parent()->children())
-                        if (dynamic_cast<const platform::Text*>(c.get())) titles.push_back(c.get());
-                for (const auto& c : g->children()) walk.push_back(c.get());
-            }
+        ASSERT_NO_FATAL_FAILURE(skipToTheBooks());
+        std::vector<const platform::Object*> titles;
+        for (const auto* row : bookStarRows(*overlay))
+            if (row->parent())
+                for (const auto& c : row->parent()->children())
+                    if (dynamic_cast<const platform::Text*>(c.get())) titles.push_back(c.get());
         ASSERT_EQ(titles.size(), 5u);
         constexpr double kColumn = 167;  // the grid's pitch
         for (const auto* title : titles) {

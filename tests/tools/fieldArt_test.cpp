@@ -16,30 +16,14 @@
 namespace ost::drive {
 namespace {
 
-template <class T>
-T* findFirst(platform::Object& root) {
-    if (!root.isVisible) return nullptr;
-    if (auto* found = dynamic_cast<T*>(&root)) return found;
-    if (auto* g = dynamic_cast<platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (auto* found = findFirst<T>(*c)) return found;
-    return nullptr;
-}
-
-struct FieldArt : testing::Test, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(750, 1334, "en"));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct FieldArt : LoggedInPhone {};
 
 // The scripted first battle, once both armies stand in their places: its wall stands behind the enemy's ranks (the
 // full sixty of them) and covers none of them, though the wall is drawn over both armies.
 TEST_F(FieldArt, TheBattlesWallStandsBehindTheEnemysRanksAndCoversNone) {
     driver.open("scene.chapterScene.battleDialog.guide");
     driver.wait(2500);
-    auto* army = findFirst<scene::chapterScene::Army>(platform->stage().root());
+    auto* army = findFirstShown<scene::chapterScene::Army>(platform->stage().root());
     ASSERT_TRUE(army && army->imgWall.exists() && army->gEnemy.exists());
     ASSERT_TRUE(army->data && army->data->size() == 60u) << "the scripted enemy stands sixty strong";
     const auto inks = drawnInk(*platform, {army->imgWall.get(), army->gEnemy.get()});
@@ -53,7 +37,7 @@ TEST_F(FieldArt, TheBattlesWallStandsBehindTheEnemysRanksAndCoversNone) {
 TEST_F(FieldArt, TheStewardsRobeStandsOutFromTheLevyPicture) {
     driver.open("scene.homeScene.newHomeScene");
     driver.wait(1500);
-    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    auto* view = findFirstShown<scene::homeScene::LevyView>(platform->stage().root());
     ASSERT_TRUE(view && view->steward.exists());
     // The robe: the middle third of the figure's width, from a third of his height down to his hem.
     const auto frameWith = [&](bool shown) {

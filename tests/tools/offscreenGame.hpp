@@ -96,4 +96,24 @@ struct LoggedInLanguage : testing::TestWithParam<const char*>, OffscreenGame {
     void TearDown() override { game.reset(); }
 };
 
+/// A test logged in in English on a phone-sized screen of 750 x 1334 pixels.
+struct LoggedInPhone : testing::Test, OffscreenGame {
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(open(750, 1334, "en"));
+        driver.login();
+    }
+    void TearDown() override { game.reset(); }
+};
+
+/// The first shown object of type `T` under `root`, depth first; null when none is.
+template <class T>
+T* findFirstShown(platform::Object& root) {
+    if (!root.isVisible) return nullptr;
+    if (auto* found = dynamic_cast<T*>(&root)) return found;
+    if (auto* g = dynamic_cast<platform::Group*>(&root))
+        for (const auto& c : g->children())
+            if (auto* found = findFirstShown<T>(*c)) return found;
+    return nullptr;
+}
+
 }  // namespace ost::drive

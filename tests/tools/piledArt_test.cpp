@@ -35,30 +35,14 @@
 namespace ost::drive {
 namespace {
 
-template <class T>
-T* findFirst(platform::Object& root) {
-    if (!root.isVisible) return nullptr;
-    if (auto* found = dynamic_cast<T*>(&root)) return found;
-    if (auto* g = dynamic_cast<platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (auto* found = findFirst<T>(*c)) return found;
-    return nullptr;
-}
-
-struct PiledArt : testing::Test, OffscreenGame {
-    void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(open(750, 1334, "en"));
-        driver.login();
-    }
-    void TearDown() override { game.reset(); }
-};
+struct PiledArt : LoggedInPhone {};
 
 // The residence's levy view: each levy button's stock strip, its face and its bubble (the resource with its turning
 // light) stand clear of one another and of the other buttons' parts, with every levy ready, as a new player meets it.
 TEST_F(PiledArt, TheLevyStripsFacesAndBubblesStandClearOfEachOther) {
     driver.open("scene.homeScene.newHomeScene");
     driver.wait(1500);
-    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    auto* view = findFirstShown<scene::homeScene::LevyView>(platform->stage().root());
     ASSERT_TRUE(view);
     struct Part {
         std::string what;
@@ -132,7 +116,7 @@ InkMask inside(const InkMask& m, int width, int margin) {
 TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole) {
     driver.open("scene.homeScene.newHomeScene");
     driver.wait(1500);
-    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    auto* view = findFirstShown<scene::homeScene::LevyView>(platform->stage().root());
     ASSERT_TRUE(view && view->steward.exists() && view->speech.exists() && view->buttons[2].exists());
     auto* barracks = view->buttons[2].get();
     const auto inks = drawnInk(*platform, {view->steward.get(), view->speech.get(), barracks->face.get()});
@@ -170,7 +154,7 @@ TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole)
 TEST_F(PiledArt, TheStewardStandsWholeUnderHisWordsClearOfTheFarmsStrip) {
     driver.open("scene.homeScene.newHomeScene");
     driver.wait(1500);
-    auto* view = findFirst<scene::homeScene::LevyView>(platform->stage().root());
+    auto* view = findFirstShown<scene::homeScene::LevyView>(platform->stage().root());
     ASSERT_TRUE(view && view->steward.exists() && view->speech.exists() && view->buttons[1].exists());
     std::vector<platform::Object*> sprites;
     const std::function<void(platform::Object&)> walk = [&](platform::Object& o) {
@@ -203,7 +187,7 @@ TEST_F(PiledArt, TheStewardStandsWholeUnderHisWordsClearOfTheFarmsStrip) {
 TEST_F(PiledArt, TheDuelsChooserShowsTheMinistersFaceInItsRing) {
     driver.open("scene.chapterScene.bossBattleDialog");
     driver.wait(2500);
-    auto* duel = findFirst<scene::chapterScene::BossDuel>(platform->stage().root());
+    auto* duel = findFirstShown<scene::chapterScene::BossDuel>(platform->stage().root());
     ASSERT_TRUE(duel && duel->portrait.exists());
     const auto inks = drawnInk(*platform, {duel->portrait.get()});
     ASSERT_GT(inks[0].count(), 1000u) << "the chooser's portrait draws nothing";
@@ -431,7 +415,7 @@ TEST_P(NamePlates, TheMinisterLessonsBubbleStandsClearOfTheAttributePopUpItShows
     auto layer = platform::create<platform::Group>(platform::Parent(platform->stage().root()));
     auto drawn = gameUI::guide::drawStep(*layer, *step, {});
     driver.wait(800);
-    auto* popup = findFirst<gameUI::gameUi::PopupNotCloseBtn>(*layer);
+    auto* popup = findFirstShown<gameUI::gameUi::PopupNotCloseBtn>(*layer);
     ASSERT_TRUE(popup && popup->bgBox.exists());
     platform::Object* bubble = nullptr;  // the stretched board under the words, among the step's own parts
     for (const auto& c : drawn->children())
@@ -474,7 +458,7 @@ TEST_P(NamePlates, ABoardsTitleStandsClearOfItsOrnaments) {
         SCOPED_TRACE(screen);
         driver.open(screen);
         driver.wait(1500);
-        auto* board = findFirst<gameUI::gameUi::BoardBg>(platform->stage().root());
+        auto* board = findFirstShown<gameUI::gameUi::BoardBg>(platform->stage().root());
         ASSERT_TRUE(board && board->gTop.exists() && board->titleText.exists());
         std::vector<platform::Object*> ornaments;
         for (const auto& c : board->gTop->children())
@@ -540,7 +524,7 @@ TEST_P(NamePlates, TheGuidedBattlesPanelLinesStandInsideTheFirstHole) {
     ASSERT_TRUE(rect && rect->size() == 4);
     driver.open("scene.chapterScene.battleDialog.guide");
     driver.wait(1500);
-    auto* dialog = findFirst<scene::chapterScene::BattleDialog>(platform->stage().root());
+    auto* dialog = findFirstShown<scene::chapterScene::BattleDialog>(platform->stage().root());
     ASSERT_TRUE(dialog && dialog->battle());
     const auto& top = dialog->battle()->gTopHead;
     std::vector<platform::Object*> lines;
@@ -568,7 +552,7 @@ TEST_P(NamePlates, TheGuidedBattlesPanelLinesStandInsideTheFirstHole) {
 TEST_P(NamePlates, TheWorldMapsCityPlatesStandApart) {
     driver.open("scene.chapterScene.mapDialog");
     driver.wait(1500);
-    auto* map = findFirst<scene::chapterScene::WorldMap>(platform->stage().root());
+    auto* map = findFirstShown<scene::chapterScene::WorldMap>(platform->stage().root());
     ASSERT_TRUE(map);
     std::vector<Rect> plates;  // the plates' group holds nothing but the plates, one a city
     const std::function<void(platform::Group&)> walk = [&](platform::Group& g) {
