@@ -141,6 +141,9 @@ TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
     EXPECT_EQ(stageMod().getStageData().Soldiers, 0);
     EXPECT_EQ(stageMod().getStageData().BossBlood, fullBlood) << "the boss's blood stays full until section 6";
 
+    // The boss's fall pays the chapter's prize of the stage table: no silver, 25 experience and one item 303.
+    const auto held = [&](std::int64_t id) { return bag.count(id) ? bag[id] : 0; };
+    const std::int64_t silver = held(2), exp = held(5), chests = held(303);
     int code = BattleResult::kLost;
     for (const auto& m : stageMod().getMinisterData()) {
         const double before = stageMod().getStageData().BossBlood;
@@ -152,6 +155,9 @@ TEST_F(CampaignWireTest, ThePositionMovesThroughPhaseSectionAndChapter) {
         EXPECT_EQ(before - stageMod().getStageData().BossBlood, double(power)) << "a blow takes the minister's power";
     }
     ASSERT_EQ(code, BattleResult::kBossBeaten);
+    EXPECT_EQ(held(2), silver);
+    EXPECT_EQ(held(5) - exp, 25);
+    EXPECT_EQ(held(303) - chests, 1);
     EXPECT_EQ(stageMod().getThreeId(), std::make_tuple(2, 1, 1));
     EXPECT_TRUE(stageMod().getIsFirstTime());
     EXPECT_EQ(mod<session::DataMod>().getTbData<json::value>("RoleSection")->at("ChapterId"), 2);

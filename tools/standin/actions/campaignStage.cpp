@@ -320,10 +320,21 @@ json::object invest(Call& call) {
                  {"RemainList", std::move(remain)}});
 }
 
+/// A chapter's prize: its groups of {item id, amount, weight}, each group giving one entry. The stand-in gives the
+/// heaviest entry (the first of equals), so that a fight's answer can be foretold; an amount of 0 gives nothing.
 std::vector<economy::Award> prizeOf(const Call& call, std::int64_t chapter) {
-    for (const auto& row : call.tables.read<campaign::ChapterRow>("TcChapterCfg"))
-        if (row.ChapterId == chapter) return economy::awardsOf(row.Prize);
-    return {};
+    std::vector<economy::Award> out;
+    for (const auto& row : call.tables.read<campaign::ChapterRow>("TcChapterCfg")) {
+        if (row.ChapterId != chapter || !row.Prize.is_array()) continue;
+        for (const auto& group : row.Prize.get_array()) {
+            // The third number of an entry, kept by `awardsOf` as `holder`, is its weight here.
+            const auto entries = economy::awardsOf(group);
+            const auto best = std::max_element(entries.begin(), entries.end(),
+                                               [](const auto& a, const auto& b) { return a.holder < b.holder; });
+            if (best != entries.end() && best->num > 0) out.push_back({best->itemId, best->num});
+        }
+    }
+    return out;
 }
 
 // 10207: a minister strikes the boss once with exactly its power.
