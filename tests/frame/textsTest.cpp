@@ -405,6 +405,31 @@ TEST(ShippedTexts, TheRolesMeritHasOneNameOnEveryScreen) {
     }
 }
 
+// The campaign's reward rule says what its fights pay: the stage table's prizes hold no silver, and every won
+// battle pays merit.
+TEST(ShippedTexts, TheCampaignsRewardRuleNamesMeritAndNoSilver) {
+    Dictionaries texts;
+    const auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return s;
+    };
+    const auto text = [&](const char* key) {
+        const auto* t = texts.tcText(key);
+        std::string all;
+        if (const auto* one = t ? std::get_if<std::string>(t) : nullptr) all = *one;
+        if (const auto* lines = t ? std::get_if<std::vector<std::string>>(t) : nullptr)
+            for (const auto& l : *lines) all += l + "\n";
+        return lower(all);
+    };
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        const std::string rule = text("Rule_019_Content");
+        ASSERT_FALSE(rule.empty()) << code;
+        EXPECT_EQ(rule.find(text("Item_2_Name")), std::string::npos) << code << ": " << rule;
+        EXPECT_NE(rule.find(text("Item_5_Name")), std::string::npos) << code << ": " << rule;
+    }
+}
+
 // An achievement's row shows its name as the title and its description under it: the description says what to do
 // and does not begin by naming the achievement again.
 TEST(ShippedTexts, AnAchievementsDescriptionDoesNotRepeatItsName) {
