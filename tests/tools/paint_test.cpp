@@ -1470,6 +1470,36 @@ json::value shippedEntry(const std::string& file, std::string_view suffix) {
     return nullptr;
 }
 
+// The battle's skip button is mirrored with its bar in a right-to-left language: its mark must not point one way,
+// or it reads as rewind there ("⏩" became "⏪").
+TEST(ShippedArt, TheBattlesSkipMarkPointsNeitherWay) {
+    const auto entry = shippedEntry("toolkit.json", "button/combination/jump.png");
+    ASSERT_FALSE(entry.is_null());
+    const auto* emoji = entry.as_object().if_contains("emoji");
+    ASSERT_TRUE(emoji && emoji->is_string());
+    for (const char* pointing : {"⏩", "⏪", "⏭", "⏮", "▶", "◀", "➡", "⬅", "»", "«"})
+        EXPECT_EQ(std::string(emoji->as_string()).find(pointing), std::string::npos) << pointing;
+}
+
+// The world map's land between its cities is plain with dark groves on it: no pale patch lies over it. Wide pale discs
+// covered a third of it and read as blots over the map. Its left column is bare land, the shade of each row.
+TEST_F(PaintLooks, TheWorldMapsLandCarriesNoPalePatches) {
+    for (const char* suffix : {"map/map_1.jpg", "map/map_3.jpg"}) {
+        SCOPED_TRACE(suffix);
+        const auto entry = shippedEntry("chapter.json", suffix);
+        ASSERT_FALSE(entry.is_null());
+        const auto map = paintPicture(itemOf(json::serialize(entry)));
+        const auto sum = [](std::uint32_t p) { return int((p >> 16) & 0xff) + int((p >> 8) & 0xff) + int(p & 0xff); };
+        int pale = 0;
+        for (int y = 0; y < map.height(); y += 2) {
+            const int land = sum(map.pixel(0, y));
+            for (int x = 0; x < map.width(); x += 2) pale += sum(map.pixel(x, y)) > land + 12;
+        }
+        // Roads and the buildings' light parts stay well under a tenth of the picture.
+        EXPECT_LT(pale, map.width() * map.height() / 4 / 10);
+    }
+}
+
 // The main task strip stands its two glows behind its plate, centred on it: the gold one says that the task can be
 // claimed, the blue one that it is under way. Each must show about the plate's edge, leave the plate's words alone,
 // and the two must differ, so that the strip tells a done task from one under way.

@@ -556,14 +556,22 @@ void paintMap(const Canvas& c) {
     const auto& e = c.item.entry;
     cairo_rectangle(cr, 0, 0, c.w, c.h);
     fillVertical(cr, 0, c.h, {{0.55, 0.66, 0.42}, {0.62, 0.68, 0.44}, {0.70, 0.64, 0.45}});
-    for (int i = 0; i < 40; ++i) {  // fields and groves, placed by a fixed rule
+    for (int i = 0; i < 40; ++i) {  // groves of small trees, placed by a fixed rule
         const double fx = std::fmod(i * 977.0, c.w), fy = std::fmod(i * 613.0 + 200, c.h);
-        const double r = 40 + std::fmod(i * 37.0, 60);
+        const double r = 20 + std::fmod(i * 37.0, 30);
         // None is cut by a side edge, so that maps laid side by side meet on plain land.
         if (fx < r || fx > c.w - r) continue;
-        setColor(cr, i % 2 ? Rgb{0.45, 0.58, 0.33} : Rgb{0.74, 0.70, 0.47}, 0.45);
-        cairo_arc(cr, fx, fy, r, 0, 2 * M_PI);
-        cairo_fill(cr);
+        // Each tree is a small dark crown over its shadow: read as woods, never as a pale disc over the land.
+        for (int t = 0; t < 5; ++t) {
+            const double a = t * 2.4 + i, d = t ? r * 0.6 : 0;
+            const double tx = fx + d * std::cos(a), ty = fy + d * std::sin(a) * 0.6, tr = 7 + std::fmod(t * 3.0 + i, 5);
+            setColor(cr, {0.30, 0.36, 0.20}, 0.35);
+            cairo_arc(cr, tx + 3, ty + 4, tr, 0, 2 * M_PI);
+            cairo_fill(cr);
+            setColor(cr, i % 2 ? Rgb{0.27, 0.45, 0.22} : Rgb{0.33, 0.50, 0.25});
+            cairo_arc(cr, tx, ty, tr, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
     }
     if (e.sea.size() == 4) {
         const double sx = e.sea[0], sy = e.sea[1], sw = e.sea[2], sh = e.sea[3];
