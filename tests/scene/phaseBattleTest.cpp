@@ -475,6 +475,33 @@ TEST_F(PhaseFightTest, AnArmyWithoutFiguresStillEndsItsMarchAndTheFightIsAsked) 
     EXPECT_EQ(battle->gTopHead.own.health->xScale, 0);
 }
 
+// Phase 7 rolls its wall in over an empty field: the formations are built only once the wall has stopped. Then the
+// guns march in from off the field and stand, all twelve of them, inside it, with the archers on the wall.
+TEST_F(PhaseFightTest, InPhaseSevenTheRanksComeWhenTheWallHasRolledAndStandOnTheField) {
+    client->mod<modules::StageMod>().requestStageData({[] {}, screen->owner()});
+    answer(parseJson(R"({"SectionRecord": {"ChapterId": 1, "SectionId": 3, "PhaseId": 7, "Soldiers": 215,
+        "PlayAnimation": 1, "ArtilleryLv": 1}, "PhaseCfg": {"Force": 73, "Soldiers": 215}})")
+               ->as_object());
+    auto dialog = battleDialog::new_({});
+    screen->insert(dialog.lock());
+    auto* battle = dialog->battle();
+    ASSERT_TRUE(until([&] { return battle->gArmy->imgWall.exists(); }));
+    EXPECT_FALSE(battle->gArmy->army) << "no rank stands on the field while the wall rolls";
+    ASSERT_TRUE(until([&] { return battle->isInPosition; }));
+    ASSERT_TRUE(battle->gArmy->army);
+    ASSERT_EQ(battle->gArmy->army->size(), 12u);
+    const auto& u = toolkit::ui();
+    for (const auto& gun : *battle->gArmy->army) {
+        ASSERT_TRUE(gun.exists());
+        EXPECT_EQ(gun->sType, "canon");
+        EXPECT_TRUE(gun->isVisible);
+        EXPECT_GT(gun->x, 0);
+        EXPECT_LT(gun->x, u.SCREEN_W());
+        EXPECT_GT(gun->y, 0);
+        EXPECT_LT(gun->y, u.SCREEN_H());
+    }
+}
+
 TEST_F(PhaseFightTest, OnlyOneBattleDialogAtATime) {
     auto first = battleDialog::new_({});
     screen->insert(first.lock());
