@@ -2,6 +2,9 @@
 
 #include "frame/utils/languageUtils.hpp"
 #include "frame/utils/stringUtils.hpp"
+#include "platform/text/text.hpp"
+#include "platform/text/text_engine.hpp"
+#include "toolkit/ui/lineBalance.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/widgets/markup.hpp"
 #include "toolkit/widgets/replaceMulText.hpp"
@@ -96,6 +99,73 @@ TEST_F(ClosingMarksTest, InChineseNoLineBeginsWithAClosingMarkInAnyTextBox) {
             }
         }
     }
+}
+
+// The lines of a guide line as it shows: plain, wrapped by the text engine and then balanced, and rich, wrapped by
+// the toolkit's own breaker. A line feed that the balance adds ends a line.
+std::vector<std::vector<std::string>> guideLineLayouts(const std::string& text, double width, platform::Stage& stage) {
+    std::vector<std::vector<std::string>> both;
+    platform::Text plainText(stage, {.text = plain(text), .font = {.bold = true}, .size = kSize, .width = width});
+    lineBalance::balanceLastLine(plainText);
+    const platform::TextStyle style{
+        .text = plainText.text(), .font = plainText.font(), .size = kSize, .wrapWidth = width};
+    auto& engine = platform::textEngine(stage);
+    std::vector<std::string> lines;
+    double top = -1;
+    std::size_t at = 0;
+    for (const auto& ch : frame::stringUtils::ustring(plainText.text())) {
+        const double y = engine.caretAt(style, at).yMin;
+        at += ch.size();
+        if (ch == "\n") continue;
+        if (lines.empty() || y > top + 0.5) lines.emplace_back(), top = y;
+        lines.back() += ch;
+    }
+    both.push_back(std::move(lines));
+    lines.clear();
+    for (const auto& line :
+         translate::layoutReplaceMulText({.text = text, .txtWidth = width, .fontSize = kSize}).lines) {
+        std::string s;
+        for (const auto& r : line) s += r.text;
+        lines.push_back(s);
+    }
+    both.push_back(std::move(lines));
+    return both;
+}
+
+// A Chinese guide line never ends on a last line of one character and its closing mark ("…与佳 / 人。", "收成 / 吧。")
+// where the line before can spare its last character: that one goes down too. The text reads as written, and no
+// line grows past the box.
+TEST_F(ClosingMarksTest, AChineseGuideLinesLastLineNeverHoldsOneCharacterAlone) {
+    start("zh-cn");
+    namespace lang = frame::languageUtils;
+    std::vector<std::string> texts(std::begin(kTexts), std::end(kTexts));
+    texts.push_back("农田可以收获粮食了，快去收成吧。");
+    int lonely = 0;
+    for (const auto& text : texts) {
+        for (double width = 3 * kSize + 6; width <= 620; width += 6) {
+            const auto layouts = guideLineLayouts(text, width, platform.stage());
+            for (std::size_t b = 0; b < layouts.size(); ++b) {
+                const auto& lines = layouts[b];
+                std::string all;
+                for (const auto& l : lines) all += l;
+                EXPECT_EQ(all, plain(text)) << "layout " << b << ", width " << width;
+                if (lines.size() < 2) continue;
+                const auto before = frame::stringUtils::ustring(lines[lines.size() - 2]);
+                const auto where = testing::Message() << "layout " << b << ", width " << width << ": \""
+                                                      << lines[lines.size() - 2] << " / " << lines.back() << "\"";
+                if (lineBalance::isLoneCharacter(lines.back())) {
+                    ++lonely;
+                    EXPECT_TRUE(before.size() < 2 || lang::mayNotBeginLine(before.back())) << where;
+                }
+                std::string kept;
+                std::size_t end = before.size();
+                while (end > 1 && lang::mayNotBeginLine(before[end - 1])) --end;
+                for (std::size_t k = 0; k < end; ++k) kept += before[k];
+                EXPECT_LE(measureText(kept, kSize).width, width + 0.5) << where;
+            }
+        }
+    }
+    RecordProperty("lonely", lonely);
 }
 
 // English and Arabic lines break at their spaces as before: a word's own marks stay with it.

@@ -1178,22 +1178,33 @@ std::optional<ShippedPixels> shippedPixels(const char* path) {
     return p;
 }
 
-// The guide's pointing finger taps and never turns edge-on: in every frame of its sheet the hand stands whole, wider
-// than a third of the frame, so that no moment of the guide shows a sliver in place of the hand.
-TEST(ShippedArt, TheGuidesFingerStandsWholeInEveryFrame) {
+// The guide's pointing finger stands at the finger point moved by (10, 15), the frame's centre. In every frame of its
+// sheet the hand stands whole and upright below its tip, the tip reaches near that centre, and nothing of it covers
+// the box about the finger point where a button's word stands, so that "Attack" and "Fight" read under the hand.
+TEST(ShippedArt, TheGuidesFingerPointsBelowTheWordAndStandsWholeInEveryFrame) {
     const auto sheet = shippedPixels("assets/pack/effect/guide.png");
     ASSERT_TRUE(sheet);
-    constexpr int kFrames = 10, kFrame = 96;
+    constexpr int kFrames = 10, kFrame = 128, kCentre = kFrame / 2;
+    constexpr int kPointX = kCentre - 10, kPointY = kCentre - 15;  // the finger point within the frame
+    constexpr int kWordHalfW = 40, kWordHalfH = 12;                // a button's word about the finger point
     ASSERT_EQ(sheet->width, kFrames * kFrame);
     for (int f = 0; f < kFrames; ++f) {
-        int first = kFrame, last = -1;
-        for (int x = 0; x < kFrame; ++x)
-            for (int y = 0; y < sheet->height; ++y)
-                if (sheet->alpha(f * kFrame + x, y) > 240) {  // the hand itself, not the glow behind it
-                    first = std::min(first, x), last = std::max(last, x);
-                    break;
-                }
-        EXPECT_GT(last - first + 1, kFrame / 3) << "frame " << f + 1;
+        SCOPED_TRACE("frame " + std::to_string(f + 1));
+        int left = kFrame, right = -1, top = kFrame, bottom = -1, tipX = -1, overWord = 0;
+        for (int y = 0; y < sheet->height; ++y)
+            for (int x = 0; x < kFrame; ++x) {
+                const int a = sheet->alpha(f * kFrame + x, y);
+                if (std::abs(x - kPointX) <= kWordHalfW && std::abs(y - kPointY) <= kWordHalfH && a > 24) ++overWord;
+                if (a <= 240) continue;  // the hand itself, not the glow behind it
+                if (y < top) top = y, tipX = x;
+                left = std::min(left, x), right = std::max(right, x), bottom = std::max(bottom, y);
+            }
+        EXPECT_EQ(overWord, 0) << "pixels of the hand over the word";
+        EXPECT_GT(right - left + 1, kFrame / 4) << "the hand's width";
+        EXPECT_GT(bottom - top + 1, kFrame / 3) << "the hand's height";
+        EXPECT_GE(top, kCentre - 2) << "the tip";
+        EXPECT_LE(top, kCentre + kFrame / 12) << "the tip";
+        EXPECT_NEAR(tipX, kCentre, kFrame / 8) << "the tip";
     }
 }
 

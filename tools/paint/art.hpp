@@ -55,7 +55,7 @@ struct ArtEntry {
     bool rim = false;     ///< sheet: a pulsing glow about a plate that stands in front of it, clear inside (round with
                           ///< shape "round")
     bool halo = false;    ///< sheet: a wide soft light with pale turning rays (a room's light)
-    bool press = false;   ///< sheet: the emoji, upright and whole in every frame, presses towards the top left and back
+    bool press = false;   ///< sheet: a finger in the frame's lower half whose tip rises to the frame's centre and back
                           ///< (a pointing finger's tap)
     std::string animation = "Idle";  ///< skeleton: the name of its one looping animation
     bool skins = false;              ///< skeleton: also the head skins "tou1" to "tou5"

@@ -946,14 +946,32 @@ void paintHaloFrame(cairo_t* cr, const Variant& v, double t, double fw, double f
     cairo_pattern_destroy(glow);
 }
 
-// How far a pressing emoji moves towards its point at the deepest of its tap, as a share of the frame's side.
-constexpr double kPressReach = 0.1;
+// How far a pressing finger rises towards its point at the deepest of its tap, as a share of the frame's side.
+constexpr double kPressReach = 0.04;
+
+// A pointing finger: its tip reaches the frame's centre at the deepest of each tap, and the whole hand stays in the
+// frame's lower half, so that the word of the control which the tip shows stays readable above it.
+void paintPressFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
+    const double side = std::min(fw, fh);
+    const double rise = kPressReach * side * (1 - std::sin(M_PI * t));
+    const double size = fh / 2 - kPressReach * side - 1;
+    const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh * 0.75, 0, fw / 2, fh * 0.75, fh / 4);
+    cairo_pattern_add_color_stop_rgba(glow, 0, v.light.r, v.light.g, v.light.b, 0.75 * pulse);
+    cairo_pattern_add_color_stop_rgba(glow, 1, v.base.r, v.base.g, v.base.b, 0);
+    cairo_set_source(cr, glow);
+    cairo_arc(cr, fw / 2, fh * 0.75, fh / 4, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+    drawEmoji(cr, item.emoji(), fw / 2, fh / 2 + rise + size / 2, size);
+}
 
 void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double t, double fw, double fh) {
     if (item.entry.halo) return paintHaloFrame(cr, v, t, fw, fh);
     if (item.entry.shine) return paintShineFrame(cr, t, fw, fh, item.entry.shineMargin);
     if (item.entry.laurel) return paintLaurelFrame(cr, v, t, fw, fh);
     if (item.entry.rim) return paintRimFrame(cr, v, t, fw, fh, item.entry.shape == "round");
+    if (item.entry.press) return paintPressFrame(cr, item, v, t, fw, fh);
     const double pulse = 0.5 + 0.5 * std::sin(M_PI * t);
     const double side = std::min(fw, fh);
     cairo_pattern_t* glow = cairo_pattern_create_radial(fw / 2, fh / 2, 0, fw / 2, fh / 2, side / 2);
@@ -977,10 +995,6 @@ void paintSheetFrame(cairo_t* cr, const ArtItem& item, const Variant& v, double 
         }
         fillVertical(cr, -side / 2, side / 2, {kGoldLight, kGold});
         cairo_new_path(cr);
-    } else if (item.entry.press) {  // a finger taps: it moves a little towards its point and back, never edge-on
-        cairo_rotate(cr, -2 * M_PI * t);
-        const double push = kPressReach * side * std::sin(M_PI * t);
-        drawEmoji(cr, emoji, -push, -push, side * 0.72);
     } else {  // an emoji turns about its upright axis, as a spinning coin does
         cairo_rotate(cr, -2 * M_PI * t);
         cairo_scale(cr, std::max(0.12, std::abs(std::cos(M_PI * t))), 1);

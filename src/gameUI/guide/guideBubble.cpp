@@ -12,6 +12,7 @@
 #include "platform/display/image.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/lineBalance.hpp"
 #include "toolkit/ui/packImg.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -69,6 +70,7 @@ Ref<Object> addText(Group& step, const GuideText& txt, Vec2 at) {
                                                .align = platform::TextAlign::Center,
                                                .font = {.bold = true}});
         toolkit::common::setNewFontColorId(*plain, txt.color);
+        if (auto* t = dynamic_cast<platform::Text*>(plain.get())) toolkit::lineBalance::balanceLastLine(*t);
         text = plain;
     }
     text->x = at.x, text->y = at.y;

@@ -33,8 +33,9 @@ namespace {
 constexpr Color kPowerPlate = Color::rgb255(36, 22, 12, 235);
 constexpr double kPowerPlatePad = 8, kPowerPlateHeight = 34, kPowerPlateRadius = 10;
 // The two buttons of the command bar: their centres this far from their side edge and up from the bottom edge (the
-// guide's circles over them stand there), and their labels this far below their centres.
-constexpr double kButtonInset = 70, kButtonRise = 80, kLabelBelow = 50;
+// guide's circles over them stand there), and their labels this far above their centres, inside the circles and
+// clear of the guide's finger, whose hand hangs below the point it shows.
+constexpr double kButtonInset = 70, kButtonRise = 80, kLabelAbove = 30;
 
 }  // namespace
 
@@ -142,7 +143,7 @@ void BossDuel::buildCommandBar() {
                                                 .gradientColor1 = 36,
                                                 .gradientColor2 = 3},
                                                Parent(g));
-        label->x = x, label->y = y + kLabelBelow;
+        label->x = x, label->y = y - kLabelAbove;
         *side.group = g;
     }
     auto centre = frame::newImage(Parent(bottomGroup), "assets/unpack/other/other58.png");

@@ -6,6 +6,7 @@
 #include "frame/utils/languageUtils.hpp"
 #include "frame/utils/stringUtils.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/lineBalance.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/textLink.hpp"
 #include "toolkit/ui/touch.hpp"
@@ -90,6 +91,30 @@ std::vector<MulRun> runsOf(const ReplaceMulTextOptions& o, const std::string& te
 
 bool isLink(const MulRun& r) { return r.styled && r.fontFamily && r.fontFamily->textLine; }
 
+std::string textOf(const MulLine& line) {
+    std::string text;
+    for (const auto& r : line) text += r.text;
+    return text;
+}
+
+// A last line of one character and its closing marks takes the character in front of it from the line before,
+// when that is a character of its own script, the line before keeps one, and the box holds the two.
+void balanceLastLine(std::vector<MulLine>& lines, double width, double size) {
+    if (!ui().perCharacter() || lines.size() < 2 || !lineBalance::isLoneCharacter(textOf(lines.back()))) return;
+    auto& before = lines[lines.size() - 2];
+    if (before.empty()) return;
+    const auto units = frame::languageUtils::lineBreakUnits(frame::stringUtils::ustring(before.back().text));
+    if (units.empty() || (units.size() == 1 && before.size() == 1)) return;
+    const std::string& moved = units.back();
+    if (frame::languageUtils::mayNotBeginLine(moved) || !perCharText(moved)) return;
+    if (measureText(moved + textOf(lines.back()), size).width > width) return;
+    MulRun run = before.back();
+    run.text = moved;
+    before.back().text.resize(before.back().text.size() - moved.size());
+    if (before.back().text.empty()) before.pop_back();
+    lines.back().insert(lines.back().begin(), std::move(run));
+}
+
 std::vector<MulLine> buildLines(const ReplaceMulTextOptions& o, const std::vector<MulRun>& runs, double size) {
     if (!o.txtWidth) return {runs};
     const double width = *o.txtWidth;
@@ -125,6 +150,7 @@ std::vector<MulLine> buildLines(const ReplaceMulTextOptions& o, const std::vecto
         }
     }
     close();
+    balanceLastLine(lines, width, size);
     // Pieces of one link join again.
     for (auto& line : lines) {
         MulLine joined;
