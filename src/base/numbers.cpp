@@ -39,6 +39,17 @@ std::string formatNumber(double value) {
 
 std::string formatNumber(std::int64_t value) { return std::to_string(value); }
 
+std::string groupDigits(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    const std::size_t first = value < 0 ? 1 : 0;  // the sign stays in front of the groups
+    std::string out = digits.substr(0, first);
+    for (std::size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     if (b == 0) return 0;
     if (b == -1) return a == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -a;

@@ -12,6 +12,9 @@ namespace ost {
 std::string formatNumber(double value);
 std::string formatNumber(std::int64_t value);
 
+/// A whole number with its digits grouped in threes for reading in lists ("980,000", "-1,234", "999").
+std::string groupDigits(std::int64_t value);
+
 /// Division and remainder that round towards negative infinity (-7 / 2 = -4, -7 % 2 = 1). `b` 0 gives 0.
 std::int64_t floorDiv(std::int64_t a, std::int64_t b);
 std::int64_t floorMod(std::int64_t a, std::int64_t b);

@@ -32,6 +32,20 @@ TEST(Numbers, FormatNumber) {
     EXPECT_EQ(formatNumber(std::int64_t{-9223372036854775807 - 1}), "-9223372036854775808");
 }
 
+TEST(Numbers, GroupDigitsInThrees) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {980000, "980,000"},
+        {1450000, "1,450,000"},
+        {-1234, "-1,234"},
+        {-100, "-100"},
+        {-9223372036854775807 - 1, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(groupDigits(value), text) << text;
+}
+
 TEST(Numbers, FloorOps) {
     struct Case {
         std::int64_t a, b, div, mod;

@@ -282,5 +282,42 @@ TEST_F(PopupTest, TheRulePopupListsPagesWithABlankLineAfterEach) {
     expectNothingLeft("rule popup");
 }
 
+// The page has no scroll bar: a sign at its foot shows that more text lies below, and goes once the end is reached.
+TEST_F(PopupTest, TheRulePopupShowsThatMoreTextLiesBelowUntilItsEndIsScrolledTo) {
+    const auto signOf = [](const platform::Group& rules) -> const platform::Object* {
+        std::vector<const platform::Object*> walk{&rules};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (walk[i]->name == "moreBelow") return walk[i];
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        return nullptr;
+    };
+    auto rules = showRuleTypeTip({.id = std::vector<std::int64_t>{1, 2}});
+    screen->insert(rules.lock());
+    ms(300);
+    const auto* sign = signOf(*rules);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isVisible) << "two pages overflow the box";
+    const Rect at = sign->contentBounds();
+    for (int i = 0; i < 8 && sign->isVisible; ++i) {
+        drag({at.xMin, at.yMin - 40}, {at.xMin, at.yMin - 300});
+        ms(1500);
+    }
+    EXPECT_FALSE(sign->isVisible) << "the end was scrolled to";
+    drag({at.xMin, at.yMin - 300}, {at.xMin, at.yMin - 100});
+    ms(1500);
+    EXPECT_TRUE(sign->isVisible) << "back up, more lies below again";
+    rules->removeSelf();
+    auto single = showRuleTypeTip({.id = std::int64_t(23)});
+    screen->insert(single.lock());
+    ms(300);
+    ASSERT_NE(signOf(*single), nullptr);
+    EXPECT_FALSE(signOf(*single)->isVisible) << "a short page fits its box";
+    single->removeSelf();
+    ms(200);
+    expectNothingLeft("rule popup");
+}
+
 }  // namespace
 }  // namespace ost::gameUI::test

@@ -203,6 +203,7 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
     };
     const Case cases[] = {
         {"المراتب 12-30", "12", "30"},       // a range
+        {"المرج: 0-500 م", "0-", "50"},      // a range from naught, after a colon
         {"المراتب 11\u201320", "11", "20"},  // a range with a dash
         {"التاريخ 2026-12-31", "20", "31"},  // a date
         {"من 2026/12/30 إلى 2027/01/05", "20", "30"},
@@ -223,6 +224,13 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
         const TextStyle style{c.text, {}, 24, 0, TextAlign::Left};
         EXPECT_LT(insideOf(engine, style, c.left), insideOf(engine, style, c.right)) << c.text;
     }
+    // In the right-to-left interface a range reads from its first number too.
+    engine.setLanguage("ar");
+    for (const Case& c : {cases[0], cases[1], cases[2]}) {
+        const TextStyle style{c.text, {}, 24, 0, TextAlign::Left};
+        EXPECT_LT(insideOf(engine, style, c.left), insideOf(engine, style, c.right)) << c.text << " (ar)";
+    }
+    engine.setLanguage("en");
     // The caret still counts in the text's own bytes: offsets inside an isolated number come back from a tap on them.
     const TextStyle range{"المراتب 12-30 نقطة", {}, 24, 0, TextAlign::Left};
     const std::size_t number = range.text.find("12-30");

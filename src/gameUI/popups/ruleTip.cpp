@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <memory>
 
 #include "base/json.hpp"
 #include "frame/tools/reverseUI.hpp"
 #include "gameUI/popups/popups.hpp"
 #include "platform/controls/scroll_view.hpp"
+#include "platform/display/shapes.hpp"
 #include "session/login/dataMod.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -30,6 +32,9 @@ constexpr double kRuleBoxW = 728, kRuleBoxH = 446;
 constexpr double kViewW = 635, kViewH = 350, kViewBelowCentre = 20;
 constexpr double kTextWidth = 628, kFirstRowY = 10;
 constexpr double kHeadingGap = 20, kBodyGap = 10, kRowGap = 10;
+// The sign that more text lies below, at the foot of the page: the page has no scroll bar, and a line cut at the
+// box's edge would otherwise read as the text's end.
+constexpr double kMoreHalfWidth = 12, kMoreHeight = 12, kMoreAboveFoot = 6, kAtFootSlack = 2;
 
 std::vector<RuleRow> pageRows(std::int64_t page) {
     const auto& all = ui().client().mod<session::DataMod>().getTcData<RuleRow>("TcRule");
@@ -77,6 +82,11 @@ void fillRules(platform::ScrollView& view, const std::vector<RuleRow>& rows) {
     }
 }
 
+/// Shows the sign while some of the page lies below the view's foot.
+void showMoreBelow(const platform::ScrollView& view, platform::Object& sign) {
+    sign.isVisible = view.getContentPosition().y > view.limits().yMin + kAtFootSlack;
+}
+
 }  // namespace
 
 Ref<Group> showRuleTypeTip(RuleTypeTipOptions o) {
@@ -91,17 +101,32 @@ Ref<Group> showRuleTypeTip(RuleTypeTipOptions o) {
                                           if (listener) listener();
                                           group.remove();
                                       }});
-    auto view = platform::create<platform::ScrollView>(platform::Parent(content),
-                                                       platform::ScrollViewOptions{.left = -kViewW / 2,
-                                                                                   .top = kViewBelowCentre - kViewH / 2,
-                                                                                   .width = kViewW,
-                                                                                   .height = kViewH,
-                                                                                   .friction = 0.88,
-                                                                                   .bottomPadding = 30,
-                                                                                   .horizontalScrollDisabled = true,
-                                                                                   .hideBackground = true,
-                                                                                   .hideScrollBar = true});
+    auto sign = std::make_shared<Ref<platform::Polygon>>();  // made after the view, so that it stands over the page
+    auto view = platform::create<platform::ScrollView>(
+        platform::Parent(content), platform::ScrollViewOptions{.left = -kViewW / 2,
+                                                               .top = kViewBelowCentre - kViewH / 2,
+                                                               .width = kViewW,
+                                                               .height = kViewH,
+                                                               .friction = 0.88,
+                                                               .bottomPadding = 30,
+                                                               .horizontalScrollDisabled = true,
+                                                               .hideBackground = true,
+                                                               .hideScrollBar = true,
+                                                               .listener = [sign](const platform::ScrollEvent& e) {
+                                                                   if (auto* more = sign->get(); more && e.target)
+                                                                       showMoreBelow(*e.target, *more);
+                                                               }});
     fillRules(*view, ruleRows(o));
+    auto more = platform::create<platform::Polygon>(
+        platform::Parent(content),
+        std::vector<Vec2>{{-kMoreHalfWidth, 0}, {kMoreHalfWidth, 0}, {0, kMoreHeight}});  // pointing down
+    toolkit::common::setNewFontColorId(*more, toolkit::Colour(1004));
+    more->anchorX = 0.5;
+    more->anchorY = 1;
+    more->y = kViewBelowCentre + kViewH / 2 - kMoreAboveFoot;
+    more->name = "moreBelow";
+    showMoreBelow(*view, *more);
+    *sign = more;
     return group;
 }
 

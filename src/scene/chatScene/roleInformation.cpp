@@ -382,9 +382,13 @@ void addInfoLines(const Ref<Group>& body, const std::shared_ptr<Card>& c) {
     line(!r.CustomerServiceTitle.empty() ? r.CustomerServiceTitle : frame::mod<session::RoleMod>().getOffice(r.Lv),
          1006);
     const auto section = frame::mod<modules::social::RankingMod>().get_section(r.Section).value_or("1.(1)");
-    line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_AllianceName") + r.AllianceName, 1001);
+    // A player in no alliance reads "None" on both alliance lines, as the rank boards name a missing alliance.
+    const std::string none = ui().langFile("Ui_ActivityUi_Text_None");
+    line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_AllianceName") +
+             (r.AllianceName.empty() ? none : r.AllianceName),
+         1001);
     line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_AllianceId") +
-             (r.AllianceId == 0 ? std::string() : std::to_string(r.AllianceId)),
+             (r.AllianceId != 0 ? std::to_string(r.AllianceId) : none),
          1001);
     line(ui().langFile("Ui_GameUi_ShowRoleInformation_Text_CheckPoint") + section, 1001);
     line(fill("Ui_GameUi_ShowRoleInformation_Text_Power", frame::TextArg(std::to_string(r.totalPower))), 1006, 32);

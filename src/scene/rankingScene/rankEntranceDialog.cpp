@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/social/rankingMod.hpp"
@@ -50,22 +51,25 @@ std::vector<ListRow> leaderRows() {
     constexpr const char* kTops[] = {"RankEntrance_Txt_TopServer", "RankEntrance_Txt_TopAll"};
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const auto& p = tops[i];
-        out.push_back({.title = text(kTops[i]),
-                       .text = p ? langFill("RankEntrance_Txt_Leader", {{"name", p->name}, {"power", p->power}})
-                                 : text("RankEntrance_Txt_NoLeader")});
+        out.push_back(
+            {.title = text(kTops[i]),
+             .text = p ? langFill("RankEntrance_Txt_Leader", {{"name", p->name}, {"power", groupDigits(p->power)}})
+                       : text("RankEntrance_Txt_NoLeader")});
     }
     const auto& self = ranking().getCrossData();
-    out.push_back(
-        {.title = langFill("RankEntrance_Txt_Self", {{"name", self.name}, {"vip", self.vip}}),
-         .text = langFill("RankEntrance_Txt_SelfValues", {{"power", self.power}, {"intimacy", self.intimacy}})});
+    out.push_back({.title = langFill("RankEntrance_Txt_Self", {{"name", self.name}, {"vip", self.vip}}),
+                   .text = langFill("RankEntrance_Txt_SelfValues",
+                                    {{"power", groupDigits(self.power)}, {"intimacy", groupDigits(self.intimacy)}})});
     return out;
 }
 
 std::string rowText(int rankType, const CrossRankRow& r) {
     if (rankType == 2)
-        return langFill("RankEntrance_Txt_AllianceRow",
-                        {{"name", r.name}, {"leader", r.leader}, {"value", r.value3}, {"server", r.serverName}});
-    return langFill("RankEntrance_Txt_PlayerRow", {{"name", r.name}, {"value", r.value3}, {"server", r.serverName}});
+        return langFill(
+            "RankEntrance_Txt_AllianceRow",
+            {{"name", r.name}, {"leader", r.leader}, {"value", groupDigits(r.value3)}, {"server", r.serverName}});
+    return langFill("RankEntrance_Txt_PlayerRow",
+                    {{"name", r.name}, {"value", groupDigits(r.value3)}, {"server", r.serverName}});
 }
 
 std::vector<ListRow> rankRows(ListBoard& board, int rankType, Asked& asked) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.hpp"
 #include "frame/client.hpp"
 #include "gameUI/boards/listBoardScene.hpp"
 #include "modules/social/rankingMod.hpp"
@@ -48,7 +49,17 @@ bool worshippedToday(const RankTab& t) { return ranking().worshippedToday(t.name
 std::string valueText(const RankTab& t, std::int64_t value) {
     if (t.worshipType == 1)
         if (auto stage = ranking().get_section(value)) return *stage;
-    return std::to_string(value);
+    return groupDigits(value);
+}
+
+/// The player's own place in the tab's rank, from the answer's RankSelf; 0 or absent means not ranked.
+ListRow ownPlace(const RankTab& t) {
+    std::int64_t place = 0;
+    if (const auto* self = ranking().getRankingData().if_contains("RankSelf"); self && self->is_object())
+        place = num(self->get_object(), t.name);
+    return {
+        .title = text("RankEntrance_Txt_MyPlace"),
+        .text = place > 0 ? langFill("RankingScene_Txt_Rank", {{"rank", place}}) : text("RankEntrance_Txt_Unranked")};
 }
 
 std::vector<ListRow> rows(ListBoard& board) {
@@ -67,6 +78,7 @@ std::vector<ListRow> rows(ListBoard& board) {
         };
     }
     out.push_back(std::move(worship));
+    out.push_back(ownPlace(t));
     const auto* list = ranking().getRankingData().if_contains(t.list);
     if (list && list->is_array())
         for (const auto& e : list->get_array())

@@ -97,7 +97,11 @@ json::object ranks(Call& call) {
     if (!role) return economy::notLoggedIn(call);
     json::object out;
     for (std::size_t i = 0; i < std::size(kLists); ++i) out[kLists[i]] = listOf(call, i);
-    out["RankSelf"] = json::object{{"PowerRank", 0}, {"SectionRank", 0}, {"IntimacyRank", 0}};
+    // The role's power place comes after every listed player above it; the role holds no stage or intimacy rank.
+    const std::int64_t power = rolePower(call, *role);
+    std::int64_t above = 0;
+    for (const auto& p : kPlayers) above += powerOf(p) > power ? 1 : 0;
+    out["RankSelf"] = json::object{{"PowerRank", above + 1}, {"SectionRank", 0}, {"IntimacyRank", 0}};
     out["RankWorshipTime"] = worship(call, *role);
     return done(std::move(out));
 }
