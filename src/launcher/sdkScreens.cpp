@@ -6,8 +6,9 @@
 namespace ost::launcher {
 
 namespace {
-constexpr std::string_view kOk = "OK";
-constexpr std::string_view kCancel = "Cancel";
+// The buttons of the SDK's alerts read in the player's language, as the game's own confirm boxes do.
+constexpr std::string_view kOk = "Ui_GameUi_CreateTipPrompt_Btn_Determine";
+constexpr std::string_view kCancel = "Public_Cancel";
 }  // namespace
 
 SdkScreens::SdkScreens(frame::Client& client, platform::Input& input, ScreenRouter& screens,
@@ -88,17 +89,19 @@ void SdkScreens::toast(std::string_view text) {
 }
 
 void SdkScreens::netAlert(std::string_view text, std::function<void()> reconnect) {
-    buttonAlert(text, kOk, std::move(reconnect));
+    buttonAlert(text, label(kOk), std::move(reconnect));
 }
 
 void SdkScreens::confirmAlert(std::string_view text, std::function<void()> confirm, std::function<void()> cancel) {
-    alert(std::string(text), {std::string(kOk), std::string(kCancel)}, [confirm, cancel](int n) {
+    alert(std::string(text), {label(kOk), label(kCancel)}, [confirm, cancel](int n) {
         if (n == 1 && confirm) confirm();
         if (n == 2 && cancel) cancel();
     });
 }
 
-void SdkScreens::enterAlert(std::string_view text) { buttonAlert(text, kOk, {}); }
+void SdkScreens::enterAlert(std::string_view text) { buttonAlert(text, label(kOk), {}); }
+
+std::string SdkScreens::label(std::string_view key) const { return std::string(client_.dictionaries().langFile(key)); }
 
 void SdkScreens::alert(std::string text, std::vector<std::string> buttons, std::function<void(int)> onButton) {
     platform::create<platform::Alert>(client_.globalGroup().group(), input_,

@@ -56,6 +56,7 @@ public:
     const std::vector<std::string>& stack() const { return stack_; }
 
 private:
+    std::string label(std::string_view key) const;
     /// An alert in front of everything; `onButton` receives the button's number (0 for the back key).
     void alert(std::string text, std::vector<std::string> buttons, std::function<void(int)> onButton);
 

@@ -19,6 +19,7 @@ using ByAppRetail = std::map<std::string, std::map<std::string, T>>;
 /// One product row: 1 store product id, 2 amount, 3 and 4 carried along, 5 price text, 6 extra amount. Cell 0 is
 /// unused so that cells keep their numbers; an empty text stands for an absent cell.
 using IapListRow = std::vector<std::string>;
+inline constexpr std::size_t kIapAmountCell = 2, kIapPriceCell = 5;
 /// Rows by index; row 0 is the pay-test product.
 using IapList = std::map<std::int64_t, IapListRow>;
 
@@ -79,22 +80,22 @@ struct SdkSettings {
 
     /// Product lists by application and retail ("0" fallbacks). The sample list: row 0 the pay test, 1 to 6 the
     /// gold packs, 7 the month card, 8 the super month card, 9 the month card's upgrade, 10 the year card, 11 and 12
-    /// the alliance's cash packs.
+    /// the alliance's cash packs. It names no price texts: a product without one reads in the player's form.
     ByAppRetail<IapList> appIapList{{"0",
                                      {{"0",
-                                       {{0, {"", "ostravel.test", "0.01", "", "", "$0.01", "0"}},
-                                        {1, {"", "ostravel.gold.1", "0.99", "", "", "$0.99", "0"}},
-                                        {2, {"", "ostravel.gold.2", "4.99", "", "", "$4.99", "10"}},
-                                        {3, {"", "ostravel.gold.3", "9.99", "", "", "$9.99", "30"}},
-                                        {4, {"", "ostravel.gold.4", "19.99", "", "", "$19.99", "90"}},
-                                        {5, {"", "ostravel.gold.5", "49.99", "", "", "$49.99", "300"}},
-                                        {6, {"", "ostravel.gold.6", "99.99", "", "", "$99.99", "750"}},
-                                        {7, {"", "ostravel.card.month", "4.99", "", "", "$4.99", "0"}},
-                                        {8, {"", "ostravel.card.supermonth", "19.99", "", "", "$19.99", "0"}},
-                                        {9, {"", "ostravel.card.upgrade", "14.99", "", "", "$14.99", "0"}},
-                                        {10, {"", "ostravel.card.year", "49.99", "", "", "$49.99", "0"}},
-                                        {11, {"", "ostravel.alliance.pack.1", "6", "", "", "$6.00", "0"}},
-                                        {12, {"", "ostravel.alliance.pack.2", "30", "", "", "$30.00", "0"}}}}}}};
+                                       {{0, {"", "ostravel.test", "0.01", "", "", "", "0"}},
+                                        {1, {"", "ostravel.gold.1", "0.99", "", "", "", "0"}},
+                                        {2, {"", "ostravel.gold.2", "4.99", "", "", "", "10"}},
+                                        {3, {"", "ostravel.gold.3", "9.99", "", "", "", "30"}},
+                                        {4, {"", "ostravel.gold.4", "19.99", "", "", "", "90"}},
+                                        {5, {"", "ostravel.gold.5", "49.99", "", "", "", "300"}},
+                                        {6, {"", "ostravel.gold.6", "99.99", "", "", "", "750"}},
+                                        {7, {"", "ostravel.card.month", "4.99", "", "", "", "0"}},
+                                        {8, {"", "ostravel.card.supermonth", "19.99", "", "", "", "0"}},
+                                        {9, {"", "ostravel.card.upgrade", "14.99", "", "", "", "0"}},
+                                        {10, {"", "ostravel.card.year", "49.99", "", "", "", "0"}},
+                                        {11, {"", "ostravel.alliance.pack.1", "6", "", "", "", "0"}},
+                                        {12, {"", "ostravel.alliance.pack.2", "30", "", "", "", "0"}}}}}}};
     /// The purchase module and the own payment page's methods by language code; a language without a row takes
     /// the default language's. The sample: the page with Alipay, WeChat and bank card, and MyCard for "zh-tw".
     std::map<std::string, PaymentPageEntry> enableUiIapModule{

@@ -123,8 +123,13 @@ void TobrinAPI::socialLogin(const std::string& platform, const std::string& kind
         return;
     }
     if (!listed(platform)) {
-        // A network that this build cannot sign in with: a bind is told that it failed instead of doing nothing.
-        if (kind == "bind") core_.services.ui.toast(core_.texts.text("bindFail"));
+        // A network that this build cannot sign in with: a bind is answered as a refused bind is, with the state
+        // message and an alert that stays until the player closes it, instead of doing nothing.
+        if (kind == "bind") {
+            const auto failed = core_.texts.text("bindFail");
+            core_.services.ui.toast(failed);
+            core_.services.ui.enterAlert(failed);
+        }
         return;
     }
     core_.state.setSocialLoginType(kind.empty() ? "login" : kind);
@@ -233,9 +238,25 @@ std::string TobrinAPI::priceText(double amount, std::string_view storeText) cons
     return sdks::priceText(ctx_.text("payPrice"), amount);
 }
 
+// A row without a price text (our sample list, or a product that the store has not priced) reads in the form in
+// which the payment page and every other screen write the amount, so no screen shows dollars to a Chinese player.
+IapList TobrinAPI::pricedInPlayersForm(IapList list) const {
+    for (auto& [index, row] : list) {
+        if (row.size() <= kIapAmountCell) continue;
+        if (row.size() <= kIapPriceCell) row.resize(kIapPriceCell + 1);
+        if (!row[kIapPriceCell].empty()) continue;
+        double amount = 0;
+        if (!jsondetail::readNumber(json::value(row[kIapAmountCell]), amount)) continue;
+        row[kIapPriceCell] = sdks::priceText(ctx_.text("payPrice"), amount);
+    }
+    return list;
+}
+
+IapList TobrinAPI::getIAPList() { return pricedInPlayersForm(core_.config.getIAPList()); }
+
 IapList TobrinAPI::getRemoteIAPList() {
     const auto& remote = core_.state.getRemoteIAPList();
-    return remote ? *remote : getIAPList();
+    return remote ? pricedInPlayersForm(*remote) : getIAPList();
 }
 
 void TobrinAPI::inventory() {

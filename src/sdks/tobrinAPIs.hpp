@@ -122,7 +122,8 @@ public:
     void roleLogin(const RoleBasicInfo& role) { roleReport(role, 1); }
     void roleCreate(const RoleBasicInfo& role) { roleReport(role, 2); }
     void roleLevelUp(const RoleBasicInfo& role) { roleReport(role, 3); }
-    IapList getIAPList() { return core_.config.getIAPList(); }
+    /// The product list; a product without a price text of its own is priced in the player's form (`priceText`).
+    IapList getIAPList();
     IapList getRemoteIAPList();
     /// An amount as the purchase asks it, in the player's language, the one form of a price on every screen: where
     /// a store sells the goods, its own price text `storeText` (when it has priced the product), else the payment
@@ -171,6 +172,7 @@ public:
     const std::optional<std::map<std::string, std::string>>& socialList() const { return socialList_; }
 
 private:
+    IapList pricedInPlayersForm(IapList list) const;
     void chooseAdapter();
     void adapterStart();
     void roleReport(const RoleBasicInfo& role, int type);

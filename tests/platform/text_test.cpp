@@ -299,6 +299,22 @@ TEST_F(TextTest, InRightToLeftTextAUnitStaysAfterItsNumber) {
     EXPECT_LT(engine.caretAt(match, match.text.find('v')).xMin, engine.caretAt(match, match.text.rfind('5')).xMin);
 }
 
+// A price keeps its currency sign before its digits in right-to-left text ("السعر: $4.99"), as the payment page and
+// the store write it, in either interface: the sign pushes the digits right, where it once stood on their other side.
+TEST_F(TextTest, InRightToLeftTextAPricesCurrencySignStaysBeforeItsDigits) {
+    TextEngine& engine = textEngine(stage);
+    const WithAndWithout cases[] = {
+        {"السعر: $4.99", "السعر: 4.99", "4."},
+        {"اشحن $19.99 إجمالًا", "اشحن 19.99 إجمالًا", "19"},
+        {"تم شحن $0؛ يلزم $4.99 للوصول", "تم شحن $0؛ يلزم 4.99 للوصول", "4."},
+    };
+    for (const char* lang : {"ar", "en"}) {
+        engine.setLanguage(lang);
+        for (const auto& c : cases)
+            EXPECT_GT(digitsShift(engine, c), 3) << lang << ": " << c.with << ": the sign stands left of the digits";
+    }
+}
+
 TEST_F(TextTest, DigitsComeFromTheTextFaceNotTheEmojiFace) {
     // Emoji faces also hold the digits, twice as wide; figures must stay narrow beside letters.
     EXPECT_LT(text("1234", 26)->width(), text("WWWW", 26)->width());

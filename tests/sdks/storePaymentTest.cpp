@@ -214,9 +214,32 @@ TEST_F(StorePaymentTest, TheStorePricesReplaceTheConfiguredOnesWhereTheStoreHasT
     ASSERT_TRUE(sdk->settle());
     const auto list = sdk->api.getRemoteIAPList();
     EXPECT_EQ(list.at(2).at(5), "4,99 €");
-    EXPECT_EQ(list.at(3).at(5), "$9.99");
+    EXPECT_EQ(list.at(3).at(5), "9.99元");  // unpriced by the store: the player's (Chinese) form
     EXPECT_EQ(list.at(2).size(), 6u);  // columns 1 to 5 only
     EXPECT_EQ(device.bridge.lastArgs.at("getRemoteIAPList").at(0).substr(0, 31), "ostravel.gold.1,ostravel.gold.2");
+}
+
+// A product that names no price text of its own (the sample list's, or one that the store has not priced) reads in
+// the player's form, as the payment page writes the amount: yuan after the number in Chinese, dollars before it in
+// English and Arabic. The store's own text passes through in every language.
+TEST_F(StorePaymentTest, AProductWithoutAPriceTextOfItsOwnIsPricedInThePlayersForm) {
+    device.bridge.payments["getRemoteIAPList"] = {
+        {{"statusCode", 0}, {"productInfo", dumpJson(json::object{{"ostravel.gold.2", "4,99 €"}})}}};
+    auto sdk = start(2);
+    ASSERT_TRUE(sdk->settle());
+    const struct {
+        const char* lang;
+        const char* month;
+        const char* gold3;
+    } cases[] = {{"zh-cn", "4.99元", "9.99元"}, {"en", "$4.99", "$9.99"}, {"ar", "$4.99", "$9.99"}};
+    for (const auto& c : cases) {
+        sdk->api.core().config.setLanguage(c.lang);
+        EXPECT_EQ(sdk->api.getIAPList().at(7).at(5), c.month) << c.lang;
+        const auto remote = sdk->api.getRemoteIAPList();
+        EXPECT_EQ(remote.at(3).at(5), c.gold3) << c.lang;
+        EXPECT_EQ(remote.at(2).at(5), "4,99 €") << c.lang;
+        EXPECT_EQ(sdk->api.priceText(4.99), c.month) << c.lang;
+    }
 }
 
 TEST_F(StorePaymentTest, OneStoreHandsTheResultOnAndClearsTheStoreAfterAnUnconsumedPurchase) {

@@ -1328,6 +1328,28 @@ TEST_F(PaintLooks, AnIconDrawnAsItsShapeLeavesEverythingBeyondItClear) {
         EXPECT_EQ(alpha(x, y), 0) << "beyond the shape at " << x << ", " << y;
 }
 
+// The arrows at the main map's edges only say that the map goes on that way (a drag scrolls it; a tap on them does
+// nothing): they are bare arrows, not a coloured tile that reads as a button to press.
+TEST_F(PaintLooks, TheMapsEdgeArrowIsABareArrowAndNoButtonTile) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const auto item = std::ranges::find(art, std::string("assets/unpack/other/arrow/16.png"), &ArtItem::path);
+    ASSERT_NE(item, art.end());
+    EXPECT_EQ(item->emoji(), "");
+    const auto items = renderItem(*item);
+    ASSERT_EQ(items.size(), 1u);
+    const Surface s = decodePng(items[0].bytes);
+    const int stride = cairo_image_surface_get_stride(s.get()), w = s.width(), h = s.height();
+    const unsigned char* data = cairo_image_surface_get_data(s.get());
+    int filled = 0, all = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, ++all)
+            if (data[y * stride + x * 4 + 3] > 128) ++filled;
+    EXPECT_GT(filled, all / 8) << "the arrow is seen";
+    EXPECT_LT(filled, all / 2) << "the arrow stands on a tile";
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2}})
+        EXPECT_EQ(data[y * stride + x * 4 + 3], 0) << "a tile's corner at " << x << ", " << y;
+}
+
 // A building of the map fills its plot: its touch area covers the plot, so the building must be seen down to the
 // plot's lower edge, or a tap on bare ground below it (under the map's edge arrow) opens it.
 TEST_F(PaintLooks, AMapsBuildingIsDrawnDownToItsPlotsLowerEdge) {

@@ -161,7 +161,8 @@ std::vector<std::size_t> paragraphsToTurn(std::string_view text) {
 // takes the line's direction, so "2-10" and "2026-12-31" would be drawn "10-2" and "31-12-2026", and a sign would
 // stand on the number's other side ("+999", "100+"). A number, with the separators that join it to the next and the
 // signs and unit written against it, is set in a left-to-right isolate: "2-10", "12:30", "50%", "999+", "+100" and
-// "40.080K" read as in a left-to-right text. Texts without a right-to-left letter are left as they are.
+// "40.080K" read as in a left-to-right text, and so does a price with its currency sign ("$4.99"). Texts without a
+// right-to-left letter are left as they are.
 //
 // A right-to-left interface writes a number's sign where it reads first, on the number's right, as its digit
 // pictures do ("5067+", "15-"): the sign before a number then stays out of the isolate and takes the line's
@@ -206,6 +207,9 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
         if (!rightToLeftInterface && start > 0 && (text[start - 1] == '+' || text[start - 1] == '-') &&
             (start == 1 || !isDigit(text[start - 2])) && start - 1 >= copied)
             --start;
+        // A currency sign written against the number is part of the price ("$4.99"): outside the isolate it would
+        // take the line's direction and stand on the digits' other side ("4.99$").
+        if (start == at && start > 0 && text[start - 1] == '$' && start - 1 >= copied) --start;
         std::size_t end = at;
         bool joined = start < at;
         while (true) {

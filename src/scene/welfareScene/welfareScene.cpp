@@ -107,9 +107,9 @@ ListRow cardRow(const Ref<ListBoard>& board, int card) {
         const bool known = price && (price->amount > 0 || !price->priceText.empty());
         if (known)
             addLine(row.text,
-                    toolkit::langFill("WelfareScene_Txt_CardPrice",
-                                      {{"price", price->priceText.empty() ? frame::TextArg(price->amount)
-                                                                          : frame::TextArg(price->priceText)}}));
+                    toolkit::langFill(
+                        "WelfareScene_Txt_CardPrice",
+                        {{"price", frame::mod<modules::RechargeMod>().priceText(price->amount, price->priceText)}}));
         row.buttonText = ui().langFile("WelfareScene_Btn_Buy");
         row.onButton = [board, kind] {
             cards().rechargeCard(kind, {[board] {

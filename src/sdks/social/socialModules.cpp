@@ -52,10 +52,13 @@ public:
         pending_ = true;
         if (bridge().has("FBLogin"))
             return bridge().FBLogin(answer([this](const NativeLoginResult& r) { onAnswer(r); }));
-        // No Facebook on this device: the player is told that the bind or the sign-in failed, not left waiting.
+        // No Facebook on this device: the player is told that the bind or the sign-in failed, not left waiting; a
+        // bind as a refused bind is answered, with the state message and an alert that stays until closed.
         pending_ = false;
         ui.hideLoading();
-        toastKey(ctx().core.state.getSocialLoginType() == "bind" ? "bindFail" : "facebookAuth");
+        const bool bind = ctx().core.state.getSocialLoginType() == "bind";
+        toastKey(bind ? "bindFail" : "facebookAuth");
+        if (bind) ui.enterAlert(ctx().text("bindFail"));
     }
     bool hasLogout() const override { return true; }
     void logout() override {
