@@ -46,6 +46,8 @@ struct SampleFeatureTest : test::ClientFixture {
     /// The cold start up to the map, with the sample's text in the dictionary that the start loaded.
     void toTheMap() {
         pastTheTutorial();
+        // The relic hunt's poster would stand over the plate at the arrival.
+        server.withStore([](standin::Store& store) { store.setLateEventsHeld(true); });
         app->boot();
         ASSERT_TRUE(until([this] { return scene() == LoginMod::kLoginScene; })) << "at " << scene();
         app->client().dictionaries().setLangText(sampleHall::kNameKey, "Sample hall");

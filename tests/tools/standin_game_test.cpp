@@ -1652,6 +1652,39 @@ TEST_F(StandInGameTest, TheRelicHuntsDayIsLaidAsAskedAtEveryMomentOfTheServerDay
     }
 }
 
+// A new role finds the relic hunt and the horse race running, as the other running events: the login record lists
+// them and their windows hold now, so that the map's buildings open them. A store that holds them (the driver's)
+// leaves them out until a role's window is set.
+TEST_F(StandInGameTest, ANewRoleFindsTheRelicHuntAndTheHorseRaceRunningUnlessTheStoreHoldsThem) {
+    struct Event {
+        const char* name;
+        const char* member;
+        const char* start;
+        const char* end;
+    };
+    const Event events[] = {{"MysteryActivity", "MysteryActivityCfg", "StartTime", "EndTime"},
+                            {"HorseRaceActivity", "HorseRaceActivityCfg", "StartDate", "EndDate"}};
+    for (const bool held : {false, true}) {
+        server_->withStore([held](standin::Store& store) { store.setLateEventsHeld(held); });
+        Session s = loggedIn(held ? "device-events-held" : "device-events-run");
+        act(s, 10011, {{"Name", held ? "Lady Qin" : "Lady Ru"}, {"Sex", 1}, {"Avatar", 3}});
+        const json::object record = act(s, 10000).data();
+        const auto& listed = objectAt(record, "Activity");
+        for (const Event& e : events) {
+            EXPECT_EQ(listed.contains(e.name), !held) << e.name << (held ? " held" : " run");
+            const auto member = act(s, 11901, {{e.name, 1}}).data().at(e.member).as_object();
+            if (held) {
+                EXPECT_TRUE(member.empty()) << e.name;
+                continue;
+            }
+            ASSERT_EQ(member.size(), 1u) << e.name;
+            const auto& cfg = member.begin()->value().as_object();
+            EXPECT_LE(number(cfg, e.start), now_.load()) << e.name;
+            EXPECT_GT(number(cfg, e.end), now_.load()) << e.name;
+        }
+    }
+}
+
 TEST_F(StandInGameTest, TheRelicHuntAnnouncesTheRolesKillsBoxesAndStreaksOnTheWorldChannel) {
     Session s = loggedIn("device-relic-chat");
     act(s, 10011, {{"Name", "Lady Ru"}, {"Sex", 1}, {"Avatar", 3}});

@@ -365,7 +365,12 @@ std::string DrivenGame::reachEither(std::string_view a, std::string_view b, doub
 
 void DrivenGame::login(bool tutorial) {
     // The driver's own stand-in makes the account's role past the tutorial unless the script wants it new.
-    if (server_) server_->withStore([tutorial](standin::Store& store) { store.setNewRolesPastTutorial(!tutorial); });
+    // Its scripts set the windows of the relic hunt and the horse race that they play.
+    if (server_)
+        server_->withStore([tutorial](standin::Store& store) {
+            store.setNewRolesPastTutorial(!tutorial);
+            store.setLateEventsHeld(true);
+        });
     auto where = [this] { return " (on \"" + wiring_->screens().currentName() + "\")"; };
     // Signed in already: the role leaves as by the game's account switch, and the same account comes back.
     if (signedIn_) app_->launcher().restart();

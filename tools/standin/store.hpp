@@ -108,6 +108,10 @@ public:
     /// Whether roles start past the tutorial (a test's or the driver's choice); players' roles start with it.
     void setNewRolesPastTutorial(bool past) { newRolesPastTutorial_ = past; }
     bool newRolesPastTutorial() const { return newRolesPastTutorial_; }
+    /// Whether the relic hunt and the horse race stay outside their dates until a role's window is set (the driver's
+    /// choice, whose scripts set the windows they play); a player's stand-in runs them as its other events.
+    void setLateEventsHeld(bool held) { lateEventsHeld_ = held; }
+    bool lateEventsHeld() const { return lateEventsHeld_; }
     void setFeatureState(std::int64_t roleId, const std::string& feature, const json::object& state);
 
 private:
@@ -117,6 +121,7 @@ private:
 
     Sqlite db_;
     bool newRolesPastTutorial_ = false;
+    bool lateEventsHeld_ = false;
 };
 
 /// A fresh random text of `bytes` random bytes in hex.

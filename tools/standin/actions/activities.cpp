@@ -1,7 +1,8 @@
 // The timed activities' configurations. Each activity's window is placed relative to the moment of the request, in
 // one of four phases kept in the role's feature state "activityWindows" {activity name: phase}: "preview" (shown,
 // not started), "running", "award" (ended, awards may be claimed) or "hidden". Tests move a window by setting its
-// phase. The login record lists every activity that is not hidden; 11901 answers with their configurations.
+// phase. The login record lists every activity that is not hidden; 11901 answers with their configurations. The
+// relic hunt and the horse race run for a new role as the others do, unless the store holds them (the driver's).
 
 #include "standin/actions/activities.hpp"
 
@@ -174,7 +175,7 @@ const Kind kKinds[] = {
      6001,
      {"DisplayTime", "StartTime", "EndTime", "DisappearTime"},
      false,
-     "hidden",
+     "running",
      noFields,
      nullptr,
      relic::dayFields},
@@ -206,7 +207,7 @@ const Kind kKinds[] = {
      7001,
      {"DisplayTime", "StartDate", "EndDate", "DisappearDate"},
      false,
-     "hidden",
+     "running",
      horseRaceFields},
     {"LampActivity",
      "LampActivityCfg",
@@ -278,7 +279,9 @@ std::string phaseOf(const Call& call, const Role& role, std::string_view name) {
     const auto state = game::stateOf(call, role, "activityWindows");
     if (const auto* v = state.if_contains(name); v && v->is_string()) return std::string(v->get_string());
     const auto* k = kindOf(name);
-    return k ? k->defaultPhase : "hidden";
+    if (!k) return "hidden";
+    if (call.store.lateEventsHeld() && (name == "MysteryActivity" || name == "HorseRaceActivity")) return "hidden";
+    return k->defaultPhase;
 }
 
 std::optional<json::object> openRole(Call& call, std::optional<Role>& role, std::string_view name, bool needRunning) {
