@@ -215,7 +215,7 @@ TEST_F(StorePaymentTest, TheStorePricesReplaceTheConfiguredOnesWhereTheStoreHasT
     const auto list = sdk->api.getRemoteIAPList();
     EXPECT_EQ(list.at(2).at(5), "4,99 €");
     EXPECT_EQ(list.at(3).at(5), "9.99元");  // unpriced by the store: the player's (Chinese) form
-    EXPECT_EQ(list.at(2).size(), 6u);  // columns 1 to 5 only
+    EXPECT_EQ(list.at(2).size(), 6u);       // columns 1 to 5 only
     EXPECT_EQ(device.bridge.lastArgs.at("getRemoteIAPList").at(0).substr(0, 31), "ostravel.gold.1,ostravel.gold.2");
 }
 
