@@ -232,6 +232,21 @@ TEST(ShippedArt, TheToolkitViewsPicturesCarryNoWords) {
     EXPECT_EQ(banners, 3);
 }
 
+// A close button shows a drawn cross on its plate, the same in every language, never the letter "X" lettered on a
+// button face; the campaign's attack pop-up and the hub's task panel had the letter.
+TEST(ShippedArt, EveryCloseButtonShowsADrawnMarkAndNoLetter) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    int closes = 0;
+    for (const auto& item : art) {
+        const auto name = fs::path(item.path).filename().string();
+        if (!name.starts_with("close")) continue;
+        ++closes;
+        EXPECT_EQ(item.label(), "") << item.path;
+        EXPECT_NE(item.emoji(), "") << item.path;
+    }
+    EXPECT_GE(closes, 5);
+}
+
 // The emoji font draws a few of its pictures with English words in them: the calendars read "July", the squared
 // signs "NEW", "FREE", "OK" and so on. A picture shows the same in every language, so our art uses none of them.
 TEST(ShippedArt, NoPictureIsAnEmojiThatTheFontDrawsWithEnglishWords) {

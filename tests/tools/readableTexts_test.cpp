@@ -28,6 +28,7 @@
 #include "platform/display/shapes.hpp"
 #include "scene/chapterScene/battleMap.hpp"
 #include "scene/chapterScene/bossDuel.hpp"
+#include "scene/homeScene/governmentScene.hpp"
 #include "scene/homeScene/newHomeScene.hpp"
 #include "scene/mail/mailDialog.hpp"
 #include "session/role/roleMod.hpp"
@@ -643,6 +644,38 @@ TEST_P(ReadableTexts, TheRankCardsExperienceReadsOnItsFullBar) {
     const std::regex figures(R"(^\s*[\d,.]+\s*/\s*[\d,.]+\s*$)");
     expectReadable("the experience", [&](const std::string& t) { return std::regex_match(t, figures); });
 }
+
+// The affairs screen's merit bar at the window's own size: its white figures, a stroke or two wide there, stand on
+// the bar's fill while the merit is two thirds of the next rank's. Measured as drawn (the glyphs' ink against the
+// fill beneath them), they read 3.14 to 1 on the fill's light red.
+struct ReadableInTheWindow : LoggedInLanguage<450, 800> {};
+
+TEST_P(ReadableInTheWindow, TheAffairsMeritReadsOnItsBar) {
+    auto& role = frame::Client::current()->mod<session::RoleMod>();
+    const auto* next = role.getOffcierCfg(role.number("Lv") + 1);
+    ASSERT_TRUE(next);
+    role.setRoleData("Exp", json::value(next->Exp * 2 / 3));
+    driver.open(scene::homeScene::GovernmentScene::kName);
+    driver.wait(1500);
+    auto* gov = dynamic_cast<scene::homeScene::GovernmentScene*>(
+        platform->scenes().scene(scene::homeScene::GovernmentScene::kName));
+    ASSERT_TRUE(gov && gov->expText.exists() && gov->imgSlideBar.exists());
+    ASSERT_NE(gov->expText->text().find('/'), std::string::npos) << gov->expText->text();
+    EXPECT_TRUE(platform->drawNow());
+    const ost::test::DrawnFrame f{platform->screen()->readPixels(), platform->screen()->letterbox()};
+    // The figures' box where the fill lies beneath it.
+    const Rect t = gov->expText->contentBounds(), bar = gov->imgSlideBar->contentBounds();
+    const Rect on{std::max(t.xMin, bar.xMin), std::max(t.yMin, bar.yMin), std::min(t.xMax, bar.xMax),
+                  std::min(t.yMax, bar.yMax)};
+    ASSERT_GT(on.xMax - on.xMin, (t.xMax - t.xMin) / 2) << "the fill lies under the figures";
+    EXPECT_GE(ost::test::drawnContrastIn(f, on), kLeastContrast)
+        << GetParam() << ": the merit \"" << gov->expText->text() << "\" does not read on its bar";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadableInTheWindow, testing::Values("en", "zh-cn", "ar"),
+                         [](const testing::TestParamInfo<const char*>& lang) {
+                             return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);
+                         });
 
 // The boss's blood on the duel's bar: the figures stand across the bar's fill and, once the boss is hurt, across
 // the spent part of the bar as well; they read on both.

@@ -8,7 +8,9 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "paint/files.hpp"
 #include "paint/merge.hpp"
@@ -64,41 +66,98 @@ std::u32string codePoints(const std::string& text) {
 
 // Chinese is written with full-width signs and no spaces around them: a half-width comma after a Han character, a
 // space after "，" or "、", and "第 1 天" beside "第1天" read as careless. Spaces between fields ("等级3  蜡烛5") and
-// between a label and its value stay.
+// between a label and its value stay. Gives what is wrong with `s`, or null.
+const char* chineseSignFault(const std::u32string& s) {
+    const auto han = [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; };
+    const auto in = [](std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; };
+    const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : U'\0'; };
+    const auto afterSpaces = [&](std::size_t i) {
+        while (at(i) == U' ') ++i;
+        return i;
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char32_t c = s[i], next = at(i + 1);
+        if (han(c) && in(U",;:!?()", next)) return "a half-width sign after a Han character";
+        if (in(U",;:!?()", c) && han(at(afterSpaces(i + 1)))) return "a half-width sign before a Han character";
+        if (in(U"，。、：；！？）", c) && next == U' ' && at(i + 2) != U' ') return "a space after a full-width sign";
+        if (c == U' ' && i > 0 && s[i - 1] != U' ' && in(U"，。、：；！？（", next))
+            return "a space before a full-width sign";
+        if (c == U'第' && next == U' ') return "a space after 第";
+        if ((c == U'#' || (c >= U'0' && c <= U'9')) && next == U' ') {
+            const auto j = afterSpaces(i + 1);
+            if (in(U"天阶章关名轮层次", at(j)) && !han(at(j + 1))) return "a space before a counter";
+        }
+    }
+    return nullptr;
+}
+
 TEST(ShippedWords, ChineseTextsUseFullWidthSignsWithoutSpacesAroundThem) {
     // Given word for word by the residence view's design.
     const std::set<std::string> given = {"HomeScene_NewHomeScene_Steward_Speech"};
-    const auto han = [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; };
-    const auto in = [](std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; };
-    const auto fault = [&](const std::u32string& s) -> const char* {
-        const auto at = [&](std::size_t i) { return i < s.size() ? s[i] : U'\0'; };
-        const auto afterSpaces = [&](std::size_t i) {
-            while (at(i) == U' ') ++i;
-            return i;
-        };
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const char32_t c = s[i], next = at(i + 1);
-            if (han(c) && in(U",;:!?()", next)) return "a half-width sign after a Han character";
-            if (in(U",;:!?()", c) && han(at(afterSpaces(i + 1)))) return "a half-width sign before a Han character";
-            if (in(U"，。、：；！？）", c) && next == U' ' && at(i + 2) != U' ')
-                return "a space after a full-width sign";
-            if (c == U' ' && i > 0 && s[i - 1] != U' ' && in(U"，。、：；！？（", next))
-                return "a space before a full-width sign";
-            if (c == U'第' && next == U' ') return "a space after 第";
-            if ((c == U'#' || (c >= U'0' && c <= U'9')) && next == U' ') {
-                const auto j = afterSpaces(i + 1);
-                if (in(U"天阶章关名轮层次", at(j)) && !han(at(j + 1))) return "a space before a counter";
-            }
-        }
-        return nullptr;
-    };
     int texts = 0;
     eachText("zh-cn", [&](const std::string& where, const std::string& text) {
         ++texts;
         if (given.contains(where)) return;
-        if (const char* what = fault(codePoints(text))) ADD_FAILURE() << where << ": " << what << ": " << text;
+        if (const char* what = chineseSignFault(codePoints(text)))
+            ADD_FAILURE() << where << ": " << what << ": " << text;
     });
     EXPECT_GT(texts, 3000);
+}
+
+// The quoted texts of one line of C++, outside its comments.
+std::vector<std::string> quotedTexts(std::string line) {
+    const auto trimmed = line.find_first_not_of(" \t");
+    if (trimmed != std::string::npos && (line.compare(trimmed, 2, "//") == 0 || line[trimmed] == '*')) return {};
+    if (const auto comment = line.find(" //"); comment != std::string::npos) line.resize(comment);
+    static const std::regex quoted(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) out.push_back((*it)[1]);
+    return out;
+}
+
+// The Chinese that ships outside the text files keeps the same signs: the texts written in the code (the SDK's
+// tables and alerts), the agreement and the name tables. Only the texts that the SDK's design gives word for word,
+// half-width signs included, stand as given.
+TEST(ShippedWords, ChineseInTheCodeAndTheShippedFilesUsesFullWidthSigns) {
+    const std::set<std::string> given = {
+        "陛下,请过目",               // the residence's steward
+        "欢迎回来!",                 // the SDK's welcome back
+        "亲爱的 #name# 欢迎回来!",   // and with the account's name
+        "登录验证失败, 请重新登录",  // a failed store login
+        "网络连接失败, 请稍候再试",  // a channel's network failure
+        "要退出游戏吗?",             // a channel's own exit question
+    };
+    const auto hasHan = [](const std::u32string& s) {
+        return std::any_of(s.begin(), s.end(), [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; });
+    };
+    int texts = 0;
+    const auto check = [&](const std::string& where, const std::string& text) {
+        const auto s = codePoints(text);
+        if (!hasHan(s)) return;
+        ++texts;
+        if (given.contains(text)) return;
+        if (const char* what = chineseSignFault(s)) ADD_FAILURE() << where << ": " << what << ": " << text;
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(OST_SOURCE_DIR) / "src")) {
+        const auto ext = entry.path().extension();
+        if (ext != ".cpp" && ext != ".hpp") continue;
+        std::istringstream lines(readFile(entry.path()).value_or(""));
+        int n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++n;
+            for (const auto& text : quotedTexts(line))
+                check(entry.path().lexically_relative(OST_SOURCE_DIR).string() + ":" + std::to_string(n), text);
+        }
+    }
+    const auto names = json::parse(readFile(kData / "names/zh-cn.json").value_or("{}"));
+    if (names.is_object())
+        for (const auto& [list, v] : names.as_object())
+            if (v.is_array())
+                for (const auto& x : v.as_array())
+                    if (x.is_string()) check("names " + std::string(list), std::string(x.get_string()));
+    std::istringstream agreement(readFile(kData / "files/sdks/protocol.txt").value_or(""));
+    for (std::string line; std::getline(agreement, line);) check("sdks/protocol.txt", line);
+    EXPECT_GT(texts, 100);
 }
 
 // "A intermediate study": an English article agrees with the sound of the word after it.

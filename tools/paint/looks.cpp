@@ -172,8 +172,11 @@ void paintBar(const Canvas& c) {
     setColor(cr, fill->dark);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    // The sheen along the upper edge; faint on the deep red that light figures stand on, where the glyphs' thin
+    // strokes would otherwise fade into it.
+    const double sheen = std::string_view(fill->name) == "blood" ? 0.12 : 0.35;
     roundedRect(cr, 2.5, 1.5, c.w - 5, c.h * 0.38, std::max(0.5, r - 2));
-    fillVertical(cr, 1.5, 1.5 + c.h * 0.38, {kWhite, kWhite}, 0.35);
+    fillVertical(cr, 1.5, 1.5 + c.h * 0.38, {kWhite, kWhite}, sheen);
     cairo_new_path(cr);
 }
 
