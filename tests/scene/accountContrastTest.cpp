@@ -22,7 +22,7 @@ using ost::test::kLeastContrast;
 
 std::unique_ptr<platform::Screen> fullSize() {
     platform::ScreenOptions o;
-    o.pixelWidth = 750, o.pixelHeight = 1334, o.offscreen = true;
+    o.pixelWidth = 450, o.pixelHeight = 800, o.offscreen = true;
     const auto tmp = std::filesystem::temp_directory_path();
     o.folders = {scene::test::LoginScreensFixture::resources(), tmp, tmp};
     ost::test::keepGlLoaded();
@@ -56,8 +56,12 @@ struct AccountContrast : scene::test::NetScreensFixture {
         std::vector<const platform::Text*> texts;
         textsOf(*dialog.group, texts);
         ASSERT_GE(texts.size(), 8u) << "the title, three labels, three values and the footer";
-        for (const auto* t : texts)
+        for (const auto* t : texts) {
             EXPECT_GE(contrastOf(f, *t), kLeastContrast) << lang << ": \"" << t->text() << "\" does not read clearly";
+            // Thin glyphs of a small text never reach their colour's full strength: their drawn pixels must read too.
+            EXPECT_GE(ost::test::drawnContrastIn(f, t->contentBounds()), kLeastContrast)
+                << lang << ": \"" << t->text() << "\" is drawn too faint";
+        }
         const auto folder = std::filesystem::path(OST_BUILD_DIR) / "scene-samples";
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(platform.screen()->savePng((folder / ("accountContrast." + lang + ".png")).string()));

@@ -1250,6 +1250,38 @@ TEST_F(PaintLooks, TheHallLeavesTheRightSideOpenForThePlayersFigure) {
     EXPECT_LT(red, all / 100) << red << " of " << all << " pixels are a banner's red or gold";
 }
 
+// The start screen's backdrop is taller than the screen, which shows its top 1334 rows on a phone of the usual shape
+// and more of it on a longer one: nothing is drawn across that line, where the usual screen would cut it off (the
+// tops of a castle stood there, two dark shapes at the screen's foot).
+TEST_F(PaintLooks, TheStartBackdropDrawsNothingAcrossTheUsualScreensFoot) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    auto item = std::ranges::find(art, std::string("assets/login/other/bg.jpg"), &ArtItem::path);
+    ASSERT_NE(item, art.end());
+    ArtItem shipped = *item;
+    shipped.path = "bg.png";  // the same picture, read back without the JPEG's loss
+    ArtItem bare = shipped;
+    bare.entry.emoji = json::array{};
+    bare.entry.plots.clear();
+    const auto a = renderItem(shipped), b = renderItem(bare);
+    ASSERT_FALSE(a.empty());
+    ASSERT_FALSE(b.empty());
+    const Surface painted = decodePng(a[0].bytes), plain = decodePng(b[0].bytes);
+    ASSERT_EQ(painted.height(), 1624);
+    const int stride = cairo_image_surface_get_stride(painted.get()), w = painted.width();
+    const unsigned char* p = cairo_image_surface_get_data(painted.get());
+    const unsigned char* q = cairo_image_surface_get_data(plain.get());
+    constexpr int kFoot = 1334, kBand = 40;
+    int differ = 0;
+    for (int y = kFoot - kBand; y < kFoot + kBand; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(p[y * stride + x * 4 + c]) - int(q[y * stride + x * 4 + c])) > 8) {
+                    ++differ;
+                    break;
+                }
+    EXPECT_EQ(differ, 0) << "pixels of the backdrop's pictures lie within " << kBand << " rows of row " << kFoot;
+}
+
 // The promotion-ready light plays over the player's head on the map (and over the world map's button): it glows in
 // a ring about its frame's edge and leaves the middle clear in every frame, where a burst of rays once covered the
 // face.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -158,6 +159,56 @@ TEST(ShippedWords, ChineseInTheCodeAndTheShippedFilesUsesFullWidthSigns) {
     std::istringstream agreement(readFile(kData / "files/sdks/protocol.txt").value_or(""));
     for (std::string line; std::getline(agreement, line);) check("sdks/protocol.txt", line);
     EXPECT_GT(texts, 100);
+}
+
+// A sentence ends the same way in every language: where the English text closes with a full stop, the Arabic and
+// the Chinese close with theirs (a closing "&" of a marked part does not count). The Chinese texts given word for
+// word by the design keep their own ending.
+TEST(ShippedWords, ATextThatEndsWithAStopInEnglishEndsWithOneInEveryLanguage) {
+    const std::set<std::string> given = {"AllianceMod_Hint_EnterAgain"};
+    const auto ending = [](const std::string& text) {
+        auto s = codePoints(text);
+        while (!s.empty() && (s.back() == U' ' || s.back() == U'&' || s.back() == U'\n')) s.pop_back();
+        return s;
+    };
+    const auto endsWith = [](const std::u32string& s, std::u32string_view signs) {
+        return !s.empty() && signs.find(s.back()) != std::u32string_view::npos;
+    };
+    const auto check = [&](const std::string& key, const std::string& en, const std::string* ar,
+                           const std::string* zh) {
+        const auto e = ending(en);
+        if (!endsWith(e, U".") || (e.size() > 1 && e[e.size() - 2] == U'.')) return 0;
+        if (ar && !ar->empty()) {
+            EXPECT_TRUE(endsWith(ending(*ar), U".!؟?…")) << key << ": " << *ar;
+        }
+        if (zh && !zh->empty() && !given.contains(key)) {
+            EXPECT_TRUE(endsWith(ending(*zh), U"。！？…")) << key << ": " << *zh;
+        }
+        return 1;
+    };
+    int sentences = 0;
+    const auto interface = mergeTexts(kData / "texts");
+    const auto& ar = interface.at("ar");
+    const auto& zh = interface.at("zh-cn");
+    for (const auto& [key, en] : interface.at("en")) {
+        const auto a = ar.find(key);
+        const auto z = zh.find(key);
+        sentences += check(key, en, a == ar.end() ? nullptr : &a->second, z == zh.end() ? nullptr : &z->second);
+    }
+    const auto tables = mergeTableTexts(kData / "texts" / kTableTextsFolder);
+    const auto text = [&](const char* lang, std::string_view key) -> std::optional<std::string> {
+        const auto l = tables.find(lang);
+        if (l == tables.end()) return std::nullopt;
+        const auto* v = l->second.if_contains(key);
+        if (!v || !v->is_string()) return std::nullopt;
+        return std::string(v->get_string());
+    };
+    for (const auto& [key, v] : tables.at("en")) {
+        if (!v.is_string()) continue;
+        const auto a = text("ar", key), z = text("zh-cn", key);
+        sentences += check(std::string(key), std::string(v.get_string()), a ? &*a : nullptr, z ? &*z : nullptr);
+    }
+    EXPECT_GT(sentences, 300);
 }
 
 // "A intermediate study": an English article agrees with the sound of the word after it.

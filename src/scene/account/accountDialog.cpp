@@ -118,7 +118,7 @@ void addIdentity(Dialog& d, const Ref<Group>& body, double top, const std::strin
                                              .y = y,
                                              .fontSize = 22,
                                              .anchorX = 0,
-                                             .color = 1012});
+                                             .color = 1002});
         // A long name leaves the line less room: it steps down until it ends on the plate.
         for (double size = 22; how->x + how->width() > kLineFitRight && size > 12; --size) how.setSize(size - 1);
         d.identity.push_back(how.object());
