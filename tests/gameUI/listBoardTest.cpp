@@ -290,38 +290,61 @@ TEST_F(ListBoardTest, AHeroAwardIsLabelledWithTheHerosNameAlone) {
     EXPECT_TRUE(shows("50")) << "an ordinary award keeps its count";
 }
 
-// A long hero name on a row's icon breaks onto two lines instead of shrinking out of reading, in every language,
-// and stays inside the icon's frame.
-TEST_F(ListBoardTest, ALongHeroNameOnARowsIconReadsAndStaysInsideTheFrame) {
-    constexpr double kReadable = 20;
+// A hero's name on a row's icon stands under the portrait instead of over it, as the welfare ladder shows its
+// ministers: the face is seen whole, the name reads on one or two lines, and it stays inside the row's panel and
+// clear of the texts beside it, in every language and on rows with and without awards under their texts.
+TEST_F(ListBoardTest, AHerosNameOnARowStandsUnderThePortrait) {
+    constexpr double kReadable = 17;
     for (const char* lang : {"en", "zh-cn", "ar"}) {
         restart(lang);
         client->provide(hooks);
         frame::globalGroup().boardCount = 0;
-        for (const std::int64_t id : {34, 37, 33, 5}) {
-            const auto* minister = client->mod<session::DataMod>().findTcRow<modules::TcCounsellorRow>(
-                "TcCounsellor", {{"CounsellorId", id}});
-            ASSERT_NE(minister, nullptr) << id;
-            auto board = newListBoard({.title = "Welfare", .rows = [id](ListBoard&, int) {
-                                           return std::vector<ListRow>{
-                                               {.item = IconItem::fromAward({.itemId = 1000, .num = 1, .holderId = id}),
-                                                .title = "VIP 5",
-                                                .buttonText = "Recharge"}};
-                                       }});
-            insertListBoard(*screen, board);
-            ms(100);
-            auto* name = textOf(*board, minister->Name);
-            ASSERT_NE(name, nullptr) << lang << " " << minister->Name;
-            auto* icon = dynamic_cast<ItemIcon*>(name->parent());
-            ASSERT_NE(icon, nullptr);
-            EXPECT_GE(name->fontSize(), kReadable) << lang << ": " << minister->Name;
-            const Rect r = name->contentBounds(), frame = icon->contentBounds();
-            EXPECT_GE(r.xMin, frame.xMin) << lang << ": " << minister->Name;
-            EXPECT_LE(r.xMax, frame.xMax) << lang << ": " << minister->Name;
-            EXPECT_LE(r.yMax, frame.yMax) << lang << ": " << minister->Name;
-            board.remove();
-            frames(2);
-        }
+        for (const bool tall : {false, true})
+            for (const std::int64_t id : {34, 37, 33, 5}) {
+                const auto* minister = client->mod<session::DataMod>().findTcRow<modules::TcCounsellorRow>(
+                    "TcCounsellor", {{"CounsellorId", id}});
+                ASSERT_NE(minister, nullptr) << id;
+                SCOPED_TRACE(std::string(lang) + ": " + minister->Name + (tall ? ", tall row" : ""));
+                auto board =
+                    newListBoard({.title = "Welfare",
+                                  .rows =
+                                      [id](ListBoard&, int) {
+                                          return std::vector<ListRow>{
+                                              {.item = IconItem::fromAward({.itemId = 1000, .num = 1, .holderId = id}),
+                                               .title = "VIP 5",
+                                               .text = "Recharge $199 in total",
+                                               .awards = {IconItem::fromAward({.itemId = 303, .num = 50})},
+                                               .buttonText = "Recharge"}};
+                                      },
+                                  .tallAwardRows = tall});
+                insertListBoard(*screen, board);
+                ms(100);
+                auto& row = dynamic_cast<platform::Group&>(*board->list->tItems[0].lock());
+                auto* name = textOf(row, minister->Name);
+                ASSERT_NE(name, nullptr);
+                const ItemIcon* icon = nullptr;
+                for (const auto& c : row.children())
+                    if (auto* i = dynamic_cast<const ItemIcon*>(c.get()); i && !icon) icon = i;
+                ASSERT_NE(icon, nullptr);
+                ASSERT_TRUE(icon->iconBox.exists());
+                EXPECT_GE(name->fontSize(), kReadable);
+                const Rect r = name->contentBounds(), frame = icon->iconBox->contentBounds();
+                EXPECT_GE(r.yMin, frame.yMax - 0.5) << "the name covers the portrait";
+                EXPECT_GE(frame.yMax - frame.yMin, 80) << "the portrait is still seen";
+                const Rect panel = row.children().front()->contentBounds();
+                EXPECT_LE(r.yMax, panel.yMax);
+                EXPECT_GE(frame.yMin, panel.yMin);
+                EXPECT_GE(r.xMin, panel.xMin);
+                EXPECT_LE(r.xMax, panel.xMax);
+                for (const std::string beside : {"VIP 5", "Recharge $199 in total"}) {
+                    const auto* t = textOf(row, beside);
+                    ASSERT_NE(t, nullptr) << beside;
+                    const Rect b = t->contentBounds();
+                    EXPECT_TRUE(b.xMin >= r.xMax || b.xMax <= r.xMin || b.yMin >= r.yMax || b.yMax <= r.yMin) << beside;
+                }
+                board.remove();
+                frames(2);
+            }
     }
 }
 

@@ -8,7 +8,9 @@
 #include "gameUI/iconFixture.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
+#include "scene/hubActivities/topActivityDialog.hpp"
 #include "scene/placeMap/mainScene.hpp"
+#include "scene/registries/hubButtons.hpp"
 #include "session/login/loginHooks.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
@@ -82,6 +84,58 @@ TEST_F(MainSceneTest, TheMapHoldsStillAndItsCloudsHideWhileAGuideLayerExists) {
     drag();
     EXPECT_LT(map.mainGroup()->x, -1000) << "the guide has let go";
     EXPECT_EQ(map.cloudLayer()->alpha, 1);
+}
+
+// The buildings' name plates stand above the activity column beside the map, so that a plate that slides under the
+// column reads whole; they follow the map's drag, and where one of the column's buttons lies under a touch the
+// button still takes it.
+TEST_F(MainSceneTest, ThePlatesStandAboveTheSideColumnWhichStillTakesItsTaps) {
+    int opened = 0;
+    client->lasting<HubButtons>().add(HubColumn::Right, [&opened](TopActivityDialog&) {
+        ActivityEntry e{.btn_name = "a", .img_url = "button_bg", .name = "a"};
+        e.create = [] { return true; };
+        e.listener = [&opened] { ++opened; };
+        return e;
+    });
+    client->mod<session::LoginProcessMod>().setMainX(MainScene::kName, -800);
+    auto& map = enter();
+    ms(200);
+    ASSERT_FALSE(map.buildings().empty());
+    auto* column = dynamic_cast<ActivityGroup*>(map.activeGroup().get());
+    ASSERT_NE(column, nullptr);
+    auto plate = map.buildings().front().plate;
+    ASSERT_TRUE(plate.exists());
+    auto* plates = plate->parent();
+    const auto& layers = map.sceneGroup()->children();
+    const auto at = [&](const platform::Object* o) {
+        return std::find_if(layers.begin(), layers.end(), [o](const auto& c) { return c.get() == o; }) - layers.begin();
+    };
+    ASSERT_LT(at(plates), std::ptrdiff_t(layers.size()));
+    EXPECT_GT(at(plates), at(column)) << "the plates are drawn over the column";
+
+    touch(platform::TouchPhase::Began, {400, 700});
+    for (double x : {350.0, 300.0, 250.0, 200.0}) touch(platform::TouchPhase::Moved, {x, 700});
+    touch(platform::TouchPhase::Ended, {200, 700});
+    ms(1200);
+    EXPECT_LT(map.mainGroup()->x, -1000);
+    EXPECT_EQ(plates->x, map.mainGroup()->x) << "the plates move with the map";
+
+    // A plate under the column's button: the button takes the tap.
+    // The buttons stand 98.5 + 100 n below the column's plate; the one registered here comes last.
+    const double height = column->container->size().height;
+    const Vec2 button = column->container->localToContent({0, -height / 2 + 20 + 98.5 + (height - 231)});
+    platform.scheduler().cancelTransitionsOf(*plate);  // the plate holds still where it is put
+    const Vec2 inLayer = plates->contentToLocal(button);
+    plate->x = inLayer.x, plate->y = inLayer.y;
+    frames(1);
+    const Rect covered = plate->contentBounds();
+    ASSERT_TRUE(covered.xMin <= button.x && button.x <= covered.xMax && covered.yMin <= button.y &&
+                button.y <= covered.yMax)
+        << button.x << "," << button.y << " vs " << covered.xMin << ".." << covered.xMax << ", " << covered.yMin << ".."
+        << covered.yMax;
+    tap(button);
+    ms(300);
+    EXPECT_EQ(opened, 1);
 }
 
 // The first arrival in a region (no region remembered, or region 0) tells the attribution service, with the role id;

@@ -541,6 +541,34 @@ TEST_F(MinisterScreensTest, TheAttributeDetailsAddUpToEachValue) {
     }
 }
 
+// The four blocks' "from beauty and halo" labels read at one size, each whole beside its figure and clear of its
+// block's head line (the longest head, Intelligence with its value, leaves the least room), in every language.
+TEST_F(MinisterScreensTest, TheBeautyAndHaloLabelsReadAtOneSize) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        login(unlocked(1, 9, R"(, "PillAdd": [3, 0, 2, 0])"), 1000, lang);
+        for (int typ : {1, 2}) {
+            auto box = ministerDialog::createAttrDetailDialog({.parent = screen, .id = 1, .typ = typ, .posY = 1000});
+            std::vector<const platform::Text*> labels;
+            std::vector<const platform::Object*> walk{box.get()};
+            for (std::size_t i = 0; i < walk.size(); ++i) {
+                if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                    for (const auto& c : g->children()) walk.push_back(c.get());
+                if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]);
+                    t && t->text() == text("MinisterScene_MiniSterDialog_OtherAddition"))
+                    labels.push_back(t);
+            }
+            ASSERT_EQ(labels.size(), 4u) << "form " << typ;
+            for (const auto* t : labels) {
+                EXPECT_DOUBLE_EQ(t->yScale, labels[0]->yScale) << "form " << typ;
+                EXPECT_DOUBLE_EQ(std::abs(t->xScale), t->yScale) << "form " << typ;
+            }
+            box.remove();
+        }
+    }
+}
+
 TEST_F(MinisterScreensTest, SpecialtiesAndTheAptitudeAddition) {
     login(unlocked(1, 1) + "," + unlocked(2, 1));
     EXPECT_EQ(ministerDialog::getSpecialty(1, true), "");  // no flag

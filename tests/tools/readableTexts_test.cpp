@@ -493,18 +493,13 @@ TEST_P(ReadableTexts, TheRankCardsPowerReadsOnItsBand) {
     expectReadable("the power", [&](const std::string& t) { return t == power; });
 }
 
-// The welfare board's rewards: the counts and the heroes' names prefixed to them, on each reward's picture.
+// The welfare board's rewards: the counts on each reward's picture, and the first stage's minister named under his
+// portrait.
 TEST_P(ReadableTexts, TheWelfareBoardsRewardNamesAndCountsRead) {
     driver.open("scene.welfareScene.welfareScene");
     driver.wait(2000);
-    std::vector<const gameUI::gameUi::ItemIcon*> icons;
-    collectShown(platform->stage().root(), icons);
-    const bool named = std::any_of(icons.begin(), icons.end(), [](const auto* icon) {
-        const auto* count = icon->txt_num.get();
-        return count && std::any_of(count->text().begin(), count->text().end(),
-                                    [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-    });
-    EXPECT_TRUE(named) << "a hero's name stands on a reward";
+    expectReadable("the first stage's minister",
+                   [](const std::string& t) { return t == "Kael the Scribe" || t == "秦清和" || t == "كايل الكاتب"; });
     EXPECT_GE(expectCountsRead(frame(), platform->stage().root(), GetParam() + std::string(": welfare")), 10)
         << formatTexts(driver.texts());
 }

@@ -28,6 +28,9 @@ constexpr double kTabCentreInStrip = 117, kTabStripHeight = 76;
 constexpr double kTabLabelMargin = 9;
 constexpr double kIconX = 90, kIconScale = 0.8, kPictureSize = 110;
 constexpr double kTextLeft = 170, kTitleTop = 16, kTextTop = 62, kTitleSize = 28, kTextSize = 22;
+/// A hero's name under the row's portrait: as wide as the text beside it leaves room, and its sizes.
+constexpr double kHeroNameWidth = 2 * (kTextLeft - kIconX - 10), kHeroNameSize = 22, kHeroNameLeast = 17;
+constexpr double kHeroNameMargin = 8, kHeroNameGap = 2;
 // A row without an icon starts its texts near the panel's edge instead of beside an empty square.
 constexpr double kTextLeftWithoutIcon = 40;
 // Beside a button, a text wraps 10 or more short of the button's box (its face is 230.4 wide, its middle 115 from
@@ -58,6 +61,30 @@ Ref<platform::Text> leftText(Group& parent, const std::string& text, double size
     toolkit::common::setAnchor(*t, 0, 0);
     t->x = x, t->y = y;
     return t;
+}
+
+// A hero's name stands under the row's portrait instead of over it, so that the face is seen whole: on one line
+// where it reads there at `kHeroNameLeast`, else on two; the portrait shrinks as far as the name needs to end above
+// the panel's foot.
+void nameUnderPortrait(Group& row, gameUI::gameUi::ItemIcon& icon, const std::string& name, double left,
+                       double panelTop, double panelHeight) {
+    double size = toolkit::common::reduceFontSize({.label = name, .size = kHeroNameSize, .limitWidth = kHeroNameWidth});
+    if (size < kHeroNameLeast)
+        size = toolkit::common::reduceFontSize(
+            {.label = name, .size = kHeroNameSize, .limitWidth = kHeroNameWidth, .limitRow = 2, .reduceNum = 1});
+    auto text = toolkit::common::newText({.parent = Parent(row),
+                                          .text = name,
+                                          .size = size,
+                                          .width = kHeroNameWidth,
+                                          .align = platform::TextAlign::Center});
+    toolkit::common::setNewFontColorId(*text, kTitleColour);
+    toolkit::common::setAnchor(*text, 0.5, 1);
+    const double foot = panelTop + panelHeight - kHeroNameMargin;
+    const double room = foot - text->height() - kHeroNameGap - (panelTop + kHeroNameMargin);
+    const double scale = std::min(icon.yScale, room / gameUI::gameUi::ItemIcon::kFrameSize);
+    icon.xScale = icon.yScale = scale;
+    icon.y = panelTop + kHeroNameMargin + scale * gameUI::gameUi::ItemIcon::kFrameSize / 2;
+    text->x = left + kIconX, text->y = foot;
 }
 
 }  // namespace
@@ -358,6 +385,10 @@ Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& vie
         icon->showHeroNameAlone();
         icon->xScale = icon->yScale = kIconScale;
         icon->x = left + kIconX, icon->y = rowHeight / 2;
+        if (const auto name = icon->takeHeroName(); !name.empty())
+            nameUnderPortrait(*row, *icon, name, left,
+                              rowHeight / 2 - (tall ? kAwardsPanelHeight : kRowPanelHeight) / 2,
+                              tall ? kAwardsPanelHeight : kRowPanelHeight);
         face = icon;
     } else if (!data.picture.empty()) {
         auto picture = frame::reLib().newImageRect(Parent(row), data.picture, {kPictureSize, kPictureSize});

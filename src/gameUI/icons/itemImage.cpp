@@ -194,7 +194,16 @@ void ItemIcon::showHeroNameAlone() {
     if (name.empty()) return;
     numPlate.remove(), txt_num.remove();
     drawNameText(name);
+    nameAlone_ = true;
     if (itemGrayFlag) setGray(true);
+}
+
+std::string ItemIcon::takeHeroName() {
+    if (!nameAlone_ || !txt_num) return "";
+    std::string name = txt_num->text();
+    numPlate.remove(), txt_num.remove();
+    nameAlone_ = nameWrapped_ = false;
+    return name;
 }
 
 void ItemIcon::drawNameText(const std::string& name) {

@@ -87,6 +87,10 @@ public:
     /// icons keep their count.
     void showHeroNameAlone();
     static constexpr double kLeastNameSize = 24;
+    /// After `showHeroNameAlone`, takes the hero's name off the icon, for a caller that writes it beside the frame
+    /// instead of over the portrait; returns it, or nothing (and changes nothing) on an icon that shows no hero's
+    /// name alone.
+    std::string takeHeroName();
     /// Shows the icon at `scale` and keeps its count legible there: a count that would be drawn smaller than
     /// `kLeastDrawnCount` grows to that size, as far as the frame's width allows, and moves up and in so that its
     /// plate stays inside the frame.
@@ -105,6 +109,7 @@ public:
 
 private:
     bool nameWrapped_ = false;  ///< the count's place shows a hero's name on two lines
+    bool nameAlone_ = false;    ///< the count's place shows a hero's name without the count
     void drawFrame();
     void drawPicture(const modules::ItemCfg* cfg);
     void drawCount(const modules::ItemCfg* cfg);

@@ -15,6 +15,7 @@
 #include "gameUI/popups/popups.hpp"
 #include "modules/court/homeSceneLogic.hpp"
 #include "modules/court/manageAssetsMod.hpp"
+#include "modules/economy/governmentMod.hpp"
 #include "modules/economy/itemMod.hpp"
 #include "platform/display/shapes.hpp"
 #include "scene/homeScene/governmentScene.hpp"
@@ -214,11 +215,16 @@ platform::Ref<LevyView> new_() {
                             {200, 140}, false);
     view->speech = speech;
     // The steward is the residence's bodyguard (the same figure), and his words ask the ruler to look at the matters
-    // of state: a tap on them opens the government affairs, as the bodyguard does in the residence scene, so that the
-    // daily task of an affair, whose Go leads here, can be done from here. A tap on the figure shows the levies' yield.
+    // of state: while an affair waits, a tap on them opens the government affairs, as the bodyguard does in the
+    // residence scene, so that the daily task of an affair, whose Go leads here, can be done from here. With no affair
+    // waiting they ask him to look at the levies, and show their yield as a tap on the figure does.
     toolkit::common::touchDelegate(
         {.target = speech, .onRelease = [v = Ref<LevyView>(view)](const platform::TouchEvent&) {
-             if (v.exists()) frame::reLib().showOverlay(GovernmentScene::kName, {.isModal = true});
+             if (!v.exists()) return;
+             if (frame::mod<modules::GovernmentMod>().getGovNum() > 0)
+                 frame::reLib().showOverlay(GovernmentScene::kName, {.isModal = true});
+             else
+                 v->showLevyInfo();
          }});
 
     const double layoutBottom = u.SCREEN_H() - u.client().layout().BOTTOM_MOVE_Y;

@@ -133,6 +133,10 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
     double y = -h / 2 + 50;
     line(*box, trFill("MinisterScene_MiniSterDialog_AllAttributes", frame::TextArg(sums.total)), 0, y, big, 1010, 0);
     const double blockH = compact ? 105 : 128;
+    // The four rows' "from beauty and halo" labels shrink alike, to what the row with the least room allows, so that
+    // they read at one size.
+    std::vector<Ref<platform::Text>> otherLabels;
+    double otherFit = 1;
     for (int i = 0; i < 4; ++i) {
         const double by = y + 60 + blockH * i;
         auto icon = gameUI::gameUi::getMinisterAttriIcon(i + 1, o.id);
@@ -151,8 +155,8 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
         const double otherEnd = otherRight - otherValue->width() - kPairInset;
         auto otherLabel = line(*box, tr("MinisterScene_MiniSterDialog_OtherAddition"), otherEnd, by, small, 1001, 2);
         const double otherRoom = otherEnd - (headX + head->width() + kPairInset);
-        if (const double f = otherRoom / otherLabel->width(); f < 1 && f > 0)
-            otherLabel->xScale *= f, otherLabel->yScale *= f;
+        if (const double f = otherRoom / otherLabel->width(); f > 0) otherFit = std::min(otherFit, f);
+        otherLabels.push_back(otherLabel);
         auto panel = gameUI::gameUi::createNinePatchImgWithType(
             {.imgPath = kPanelPicture, .cornerWidth = 20, .cornerHeight = 20, .width = w - 140, .height = 46});
         box->insert(panel.lock());
@@ -173,6 +177,8 @@ Ref<Group> createAttrDetailDialog(const AttrDetailOptions& o) {
         if (f > 0 && f < 1)
             for (auto* t : {label.get(), pillLabel.get()}) t->xScale *= f, t->yScale *= f;
     }
+    if (otherFit < 1)
+        for (const auto& t : otherLabels) t->xScale *= otherFit, t->yScale *= otherFit;
     const double nameY = y + 60 + blockH * 4 + 10;
     const auto* row = m.get_minister_setting(o.id);
     auto name = line(*box, row ? row->Name : "", 0, nameY, big, 1010, 0);

@@ -23,6 +23,7 @@
 #include "modules/economy/signMod.hpp"
 #include "platform/display/cached_group.hpp"
 #include "platform/display/image.hpp"
+#include "platform/input/hit_test.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/chatScene/chatBar.hpp"
 #include "scene/entryQueue/entryPopups.hpp"
@@ -48,6 +49,28 @@ using platform::Ref;
 using toolkit::moveMapState;
 
 namespace {
+
+// The buildings' name plates stand above the activity column beside the map, so that a plate that slides under the
+// column reads whole; the layer follows the map's every move. Where one of the column's buttons lies under a touch,
+// the plates give way, so the column still takes its taps.
+class PlateLayer : public Group {
+public:
+    using Group::Group;
+    Ref<Group> column;
+    bool admitsChildHits(Vec2 contentPoint) const override {
+        auto* c = column.get();
+        if (!c || !platform::takesHits(*c)) return true;
+        return platform::objectsAt(*c, contentPoint, [](const platform::Object& o) { return o.hasInputListeners(); })
+            .empty();
+    }
+};
+
+// The plates keep the map's place, scale and turn, wherever a drag, a coast or a zoom has taken it.
+void followMap(Group& layer, const platform::Object& map) {
+    layer.x = map.x, layer.y = map.y;
+    layer.xScale = map.xScale, layer.yScale = map.yScale;
+    layer.rotation = map.rotation, layer.alpha = map.alpha;
+}
 
 constexpr const char* kPainting = "assets/unpack/bg/place_map/map/bg1.jpg";
 constexpr const char* kPlate = "assets/unpack/image9/image49.png";
@@ -96,6 +119,10 @@ void MainScene::onCreate(Group& view) {
     sceneGroup_->insert(active.lock());
     active->x = 0, active->y = bars.resBarY + 50;
     activeGroup_ = active.as<Group>();
+    if (auto* plates = dynamic_cast<PlateLayer*>(textGroup_.get())) {
+        plates->column = activeGroup_;
+        plates->toFront();
+    }
     frame::mod<session::RedPointMod>().updateRedPoint();
     buildArrows();
     frame::mod<modules::ForeshowMod>().checkNewSys();
@@ -169,7 +196,15 @@ void MainScene::buildArrows() {
 void MainScene::buildBuildings() {
     const auto buildings = frame::registered<MapBuildings>(client()).shown();
     const auto locked = frame::mod<modules::ForeshowMod>().getAllLockedIds();
-    textGroup_ = platform::create<Group>(*mainGroup_);
+    auto plates = platform::create<PlateLayer>(*sceneGroup_);
+    textGroup_ = plates;
+    followMap(*plates, *mainGroup_);
+    moveMapState(*mainGroup_).object_list.push_back({plates, 1});
+    plates->stage().everyFrame.add(
+        [plates = Ref<Group>(plates), map = mainGroup_](double) {
+            if (plates && map) followMap(*plates.get(), *map.get());
+        },
+        plates->owner());
     for (std::size_t i = 0; i < buildings.size(); ++i) buildBuilding(buildings[i], int(i) + 1, locked);
 }
 

@@ -66,6 +66,8 @@ public:
     platform::Ref<platform::Group> mainGroup() const { return mainGroup_; }
     platform::Ref<platform::Group> textGroup() const { return textGroup_; }
     platform::Ref<platform::Group> cloudLayer() const { return cloudLayer_; }
+    /// The activity column beside the map.
+    platform::Ref<platform::Group> activeGroup() const { return activeGroup_; }
     const std::vector<BuiltBuilding>& buildings() const { return buildings_; }
     /// Red markers by red-point key.
     const std::map<std::string, platform::Ref<platform::Group>>& tRedList() const { return tRedList_; }
