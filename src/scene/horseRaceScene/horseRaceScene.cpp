@@ -318,12 +318,21 @@ void lanes(platform::Group& group) {
     horse->name = "laneHorse";
 }
 
+/// The name of the ranch that the horse runs through: the one after the stages passed, the last once all are passed.
+/// The record counts stages passed, which is 0 at the start; the ranches are named from 1.
+std::string ranchName(const json::value* present) {
+    const auto* meters = race().getData("tMeter");
+    const auto stages = std::int64_t(meters && meters->is_array() ? meters->get_array().size() : 0);
+    const auto ranch = std::clamp<std::int64_t>(num(at(present, 2)) + 1, 1, std::max<std::int64_t>(stages, 1));
+    return text("HorseRaceScene_HorseRaceTrackDialog_Text_Ranch" + std::to_string(ranch));
+}
+
 void header(ListBoard& board, platform::Group& group, int) {
     auto& r = race();
     const auto* present = r.getData("tPresent");
     board.addHeaderLine(group,
                         langFill("HorseRaceScene_Txt_State", {{"meter", num(at(present, 0))},
-                                                              {"stage", num(at(present, 2))},
+                                                              {"ranch", ranchName(present)},
                                                               {"score", num(at(r.getData("tPoint"), 0))},
                                                               {"team", num(at(r.getData("tPoint"), 1))},
                                                               {"boost", num(r.getData("buffNum"))}}),
