@@ -18,6 +18,7 @@
 #include "session/login/loginMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/langFill.hpp"
+#include "toolkit/ui/prompts.hpp"
 
 namespace ost::launcher {
 
@@ -82,7 +83,10 @@ void Wiring::connectFeatures() {
     };
     client_.provide(court_);
 
-    campaign_.showTaskBanner = [this](const std::string& title, const std::string& text) { toast(title + " " + text); };
+    // The title and the task's numbered name stand on two lines of the lace banner.
+    campaign_.showTaskBanner = [](const std::string& title, const std::string& text) {
+        toolkit::common::lacePrompt({.title = title, .tips = text});
+    };
     // A minor's account sees the anti-addiction information pop-up, unless it shows already.
     campaign_.showYoungPlayerInfo = [this] {
         if (youngInfo_ || !client_.mod<session::AntiAddictionLogic>().getIsYoung()) return;

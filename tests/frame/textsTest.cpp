@@ -236,7 +236,7 @@ void eachText(const boost::json::value& value, const std::string& key,
 }
 
 // A count is shown as it stands, without a plural rule in English or Arabic: a text that puts a word for "times" after
-// it reads "1 times" for the first step. Tasks show their count in brackets instead.
+// it reads "1 times" for the first step. Tasks show their count after a colon instead.
 TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
     const std::regex countThenTimes(R"(#[A-Za-z_]+#\s*(times|مرات|مرة))");
     const auto lang = std::filesystem::path(OST_BUILD_DIR) / "resources/lang";
@@ -251,7 +251,8 @@ TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
 }
 
 // A main task's count comes from its row and may be 1: in English, with no plural rule, a description sets the count
-// after its words, in brackets, and never before a plural noun ("Handle 1 government affairs").
+// after its words and a colon, never in brackets that read like a code, and never before a plural noun ("Handle 1
+// government affairs").
 TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
     const std::regex oneThenPlural(
         R"(\b1 ([a-z-]+ ){0,2}(affairs|ministers|days|marriages|seats|missions|children|feasts|strongholds|chests|pirates|wreaths|bouquets|flowers)\b)");
@@ -265,6 +266,7 @@ TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
         ++described;
         const std::string one = sharpReplace(std::get<std::string>(*text), TextArg(1), "en");
         EXPECT_FALSE(std::regex_search(one, oneThenPlural)) << key << ": \"" << one << "\"";
+        EXPECT_EQ(one.find("(1)"), std::string::npos) << key << ": \"" << one << "\" reads like a code";
     }
     EXPECT_GT(described, 50);
 }

@@ -35,6 +35,8 @@ void findAll(platform::Object& root, std::vector<T*>& out) {
 
 // A board's title (30 px) may shrink a little to fit between its ornaments, not to a small print.
 constexpr double kLeastTitleSize = 24;
+// Nor may it come nearer to an ornament than this.
+constexpr double kLeastOrnamentGap = 16;
 
 struct TitleArt : LoggedInLanguage<> {};
 
@@ -66,6 +68,15 @@ TEST_P(TitleArt, TheBackButtonStandsClearOfTheOrnamentsBesideTheTitle) {
                 EXPECT_TRUE(face.xMin >= area.xMin - 0.5 && face.xMax <= area.xMax + 0.5)
                     << GetParam() << ", " << name << ": the rule button's face runs off the screen, " << face.xMin
                     << " to " << face.xMax;
+            }
+            // The title keeps a clear gap to each ornament, however far it had to shrink.
+            const Rect title = board->titleText->contentBounds();
+            for (std::size_t k = 1; k < parts.size(); ++k) {
+                const Rect ornament = parts[k]->contentBounds();
+                const double gap = std::max(ornament.xMin - title.xMax, title.xMin - ornament.xMax);
+                EXPECT_GE(gap, kLeastOrnamentGap)
+                    << GetParam() << ", " << name << ": the title \"" << board->titleText->text() << "\" stands " << gap
+                    << " from an ornament beside it";
             }
             EXPECT_GE(board->titleText->fontSize(), kLeastTitleSize)
                 << GetParam() << ", " << name << ": the title \"" << board->titleText->text() << "\" shrinks to "

@@ -29,7 +29,7 @@ constexpr double kGoldShadeTop = 121, kGoldShadeLess = 19;
 constexpr double kBgPictureOffset = 32.5;
 constexpr double kShadeHangAbove = 5, kShadowHeight = 150, kYellowShadowHeight = 50;
 constexpr std::string_view kOrnament = "assets/unpack/other/other95.png";
-constexpr double kTitleY = 42, kOrnamentGap = 8;
+constexpr double kTitleY = 42, kOrnamentGap = 20;
 constexpr double kTitleSize = 30, kTitleMaxWidth = 230;
 constexpr std::string_view kGoldLine = "assets/unpack/other/line/line8.png";
 constexpr double kGoldLineY = 79, kTabY = 117;
