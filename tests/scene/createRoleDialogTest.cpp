@@ -123,5 +123,33 @@ TEST_F(CreateRoleDialogTest, TheTapThatEndsTypingOnlyPutsTheKeyboardAway) {
     EXPECT_EQ(dialog().chosen(), other) << "the next tap chooses the head";
 }
 
+// A name is typed key by key into the field: past the longest name that the constants allow (12) the field takes
+// no more, and each refused key says why in the player's words, so that the refusal is never silent.
+TEST_F(CreateRoleDialogTest, TheTypedNameStopsAtTheLongestAllowedAndSaysWhy) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
+    client->dictionaries().load(resources(), "en");
+    std::vector<std::string> prompts;
+    client->hooks().common.prompt = [&](std::string_view t) { prompts.emplace_back(t); };
+    const auto* box = findInputBox(platform.stage().root());
+    ASSERT_TRUE(box && box->inputField);
+    const Rect field = box->inputField->contentBounds();
+    tap({(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
+    ms(300);
+    ASSERT_TRUE(box->inputField->hasFocus());
+    auto& keys = platform::textInput(platform.stage());
+    keys.onKey(platform::TextKey::End);
+    for (int i = 0; i < 40; ++i) keys.onKey(platform::TextKey::Backspace);
+    EXPECT_EQ(dialog().nameText(), "");
+    for (const char c : std::string("Marcus Valealmer")) keys.onTextInput(std::string(1, c));
+    ms(100);
+    EXPECT_EQ(dialog().nameText(), "Marcus Valea") << "the field took a name longer than the check allows";
+    ASSERT_EQ(prompts.size(), 4u) << "each refused key shows the message";
+    EXPECT_EQ(prompts.front(), "The name can be at most 12 characters long");
+    keys.onKey(platform::TextKey::Backspace);
+    keys.onTextInput("r");
+    EXPECT_EQ(dialog().nameText(), "Marcus Valer") << "a name within the length is typed as it comes";
+    EXPECT_EQ(prompts.size(), 4u);
+}
+
 }  // namespace
 }  // namespace ost::scene::test
