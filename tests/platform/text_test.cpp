@@ -966,6 +966,8 @@ TEST_F(TextFieldTest, TapsAndArrowsPlaceTheCaret) {
         f->dispatchTap(e);
         return f->caret();
     };
+    EXPECT_EQ(tapAt(b.xMin + 1), 21) << "the tap that starts typing leaves the caret at the end";
+    EXPECT_TRUE(f->hasFocus());
     EXPECT_EQ(tapAt(b.xMin + 1), 0);
     EXPECT_EQ(tapAt(b.xMax - 1), 21);
     const int middle = tapAt((b.xMin + b.xMax) / 2 - 40);

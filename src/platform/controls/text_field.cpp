@@ -48,12 +48,25 @@ TextField::TextField(Stage& stage, TextFieldOptions options, bool multiline)
     : Object(stage), options_(std::move(options)), multiline_(multiline) {
     size_ = {std::max(0.0, options_.width), std::max(0.0, options_.height)};
     setText(options_.text);
+    // The tap that starts typing leaves the caret at the end of the text, wherever it lands on the field, so that the
+    // first keys go on from the text (or take it back from its end); a tap while typing puts the caret where it lands.
+    // Whether the field was typed in is taken when the press begins: a wider area beneath the field may give it the
+    // focus as the same press begins, before its tap arrives.
+    addTouch([this](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) focusedAtPress_ = hasFocus();
+        return multiline_ && dragScroll(e);
+    });
     addTap([this](const TapEvent& e) {
-        if (options_.editable && composition_.empty()) placeCaret(contentToLocal({e.x, e.y}));
-        takeFocus();
+        const bool typing = hasFocus() && focusedAtPress_.value_or(true);
+        focusedAtPress_.reset();
+        if (!typing) {
+            caret_ = count(text_);
+            startTyping();
+        } else if (options_.editable && composition_.empty()) {
+            placeCaret(contentToLocal({e.x, e.y}));
+        }
         return true;
     });
-    if (multiline_) addTouch([this](const TouchEvent& e) { return dragScroll(e); });
     onFinalize([this] { textInput(this->stage()).forget(this); });
 }
 
@@ -105,6 +118,16 @@ bool TextField::hasFocus() const { return exists() && textInput(stage()).focus()
 
 void TextField::takeFocus() {
     if (exists() && options_.editable) textInput(stage()).setFocus(shared_from_this());
+}
+
+void TextField::startTyping() {
+    if (hasFocus() || !exists() || !options_.editable) return;
+    if (composition_.empty()) {
+        caret_ = count(text_);
+        caretTimeMs_ = stage().timeMs();
+        followCaret_ = true;
+    }
+    takeFocus();
 }
 
 void TextField::setEditable(bool editable) {
