@@ -134,7 +134,6 @@ private:
     int caret_ = 0;
     std::string composition_;
     int compositionCursor_ = 0;
-    double caretTimeMs_ = 0;
     std::optional<bool> focusedAtPress_;  ///< whether the field had the focus when the last press on it began
     ListenerList<const TextInputEvent&> listeners_;
     // What was last drawn; drawing lays out and scrolls, so these follow the text as it is drawn.
