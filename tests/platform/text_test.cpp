@@ -966,6 +966,8 @@ TEST_F(TextFieldTest, TapsAndArrowsPlaceTheCaret) {
         f->dispatchTap(e);
         return f->caret();
     };
+    EXPECT_EQ(tapAt(b.xMin + 1), 21) << "the tap that starts typing leaves the caret at the end";
+    EXPECT_TRUE(f->hasFocus());
     EXPECT_EQ(tapAt(b.xMin + 1), 0);
     EXPECT_EQ(tapAt(b.xMax - 1), 21);
     const int middle = tapAt((b.xMin + b.xMax) / 2 - 40);
@@ -1096,6 +1098,31 @@ TEST_F(TextFieldTest, CaretShowsWhileFocusedAtTheEditingPoint) {
     ASSERT_NE(atStart, nullptr);
     EXPECT_LT(atStart->bounds().xMin, endX - 50);
     EXPECT_NEAR(atStart->bounds().xMin, f->contentBounds().xMin, 10);
+}
+
+// A field being typed in always shows its caret, also while empty and between keys, so that it never looks like an
+// idle one; an idle field shows none.
+TEST_F(TextFieldTest, AFocusedFieldShowsItsCaretAtEveryMomentAndAnIdleOneNone) {
+    auto f = field({.width = 300, .height = 50, .size = 24});
+    const auto caretShown = [&] {
+        ctx.draws.clear();
+        f->render(ctx);
+        return std::ranges::any_of(ctx.draws, [](const auto& d) { return !d.texture; });
+    };
+    EXPECT_FALSE(caretShown());
+    f->takeFocus();
+    for (double t = 0; t <= 2000; t += 125) {
+        stage.setTimeMs(t);
+        EXPECT_TRUE(caretShown()) << "the empty field being typed in shows no caret at " << t << " ms";
+    }
+    pushText("Li");
+    pump();
+    for (double t = 2000; t <= 4000; t += 125) {
+        stage.setTimeMs(t);
+        EXPECT_TRUE(caretShown()) << "no caret at " << t << " ms";
+    }
+    f->dropFocus();
+    EXPECT_FALSE(caretShown());
 }
 
 TEST_F(TextFieldTest, SampleSheetShowsFieldsInEveryState) {

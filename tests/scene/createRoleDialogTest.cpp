@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "loginFixture.hpp"
+#include "platform/display/screen.hpp"
 #include "platform/text/text_input.hpp"
 #include "scene/login/createRoleDialog.hpp"
+#include "support/keep_gl_loaded.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 
 namespace ost::scene::test {
@@ -121,6 +123,93 @@ TEST_F(CreateRoleDialogTest, TheTapThatEndsTypingOnlyPutsTheKeyboardAway) {
     tap(onHead);
     ms(300);
     EXPECT_EQ(dialog().chosen(), other) << "the next tap chooses the head";
+}
+
+// A name is typed key by key into the field: past the longest name that the constants allow (12) the field takes
+// no more, and each refused key says why in the player's words, so that the refusal is never silent.
+TEST_F(CreateRoleDialogTest, TheTypedNameStopsAtTheLongestAllowedAndSaysWhy) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
+    client->dictionaries().load(resources(), "en");
+    std::vector<std::string> prompts;
+    client->hooks().common.prompt = [&](std::string_view t) { prompts.emplace_back(t); };
+    const auto* box = findInputBox(platform.stage().root());
+    ASSERT_TRUE(box && box->inputField);
+    const Rect field = box->inputField->contentBounds();
+    tap({(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
+    ms(300);
+    ASSERT_TRUE(box->inputField->hasFocus());
+    auto& keys = platform::textInput(platform.stage());
+    keys.onKey(platform::TextKey::End);
+    for (int i = 0; i < 40; ++i) keys.onKey(platform::TextKey::Backspace);
+    EXPECT_EQ(dialog().nameText(), "");
+    for (const char c : std::string("Marcus Valealmer")) keys.onTextInput(std::string(1, c));
+    ms(100);
+    EXPECT_EQ(dialog().nameText(), "Marcus Valea") << "the field took a name longer than the check allows";
+    ASSERT_EQ(prompts.size(), 4u) << "each refused key shows the message";
+    EXPECT_EQ(prompts.front(), "The name can be at most 12 characters long");
+    keys.onKey(platform::TextKey::Backspace);
+    keys.onTextInput("r");
+    EXPECT_EQ(dialog().nameText(), "Marcus Valer") << "a name within the length is typed as it comes";
+    EXPECT_EQ(prompts.size(), 4u);
+}
+
+/// Role creation drawn on an offscreen window, so that a tap finds the text where it was drawn.
+struct DrawnCreateRoleTest : LoginScreensFixture {
+    static std::unique_ptr<platform::Screen> offscreen() {
+        const auto tmp = std::filesystem::temp_directory_path();
+        platform::ScreenOptions o;
+        o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
+        o.folders = {resources(), tmp, tmp};
+        ost::test::keepGlLoaded();
+        return platform::openScreen(o);
+    }
+    DrawnCreateRoleTest() : LoginScreensFixture(resources(), offscreen()) {
+        platform.scenes().define<CreateRoleDialog>(CreateRoleDialog::kName);
+        EXPECT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
+                                                {.params = session::SceneRequest{.isFirstCreateRole = true}}));
+        frames(2);
+    }
+    CreateRoleDialog& dialog() {
+        return *dynamic_cast<CreateRoleDialog*>(platform.scenes().scene(CreateRoleDialog::kName));
+    }
+};
+
+// The tap that starts typing the name leaves the caret after the name, whether it lands on the field's text (where a
+// press also begins on the wider tap area beneath) or beside it on that area, so that Backspace takes the name back
+// from its end; a later tap on the text moves the caret there.
+TEST_F(DrawnCreateRoleTest, TheTapThatStartsTypingLeavesTheCaretAfterTheName) {
+    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
+    const auto* box = findInputBox(platform.stage().root());
+    ASSERT_TRUE(box && box->inputField);
+    const Rect field = box->inputField->contentBounds();
+    const double midX = (field.xMin + field.xMax) / 2, midY = (field.yMin + field.yMax) / 2;
+    struct Case {
+        const char* where;
+        Vec2 at;
+    };
+    const Case cases[] = {{"on the middle of the name", {midX, midY}},
+                          {"at the field's left end", {field.xMin + 8, midY}},
+                          {"on the wider area above the field", {midX, field.yMin - 10}}};
+    auto& keys = platform::textInput(platform.stage());
+    for (const auto& c : cases) {
+        dialog().setNameText("Bernard Dean");
+        frames(2);
+        tap(c.at);
+        ms(100);
+        ASSERT_TRUE(box->inputField->hasFocus()) << c.where;
+        EXPECT_EQ(box->inputField->caret(), 12) << c.where;
+        keys.onKey(platform::TextKey::Backspace);
+        EXPECT_EQ(dialog().nameText(), "Bernard Dea") << c.where;
+        box->inputField->dropFocus();
+        ms(600);
+    }
+    dialog().setNameText("Bernard Dean");
+    tap({midX, midY});
+    ms(100);
+    frames(2);
+    tap({field.xMin + 8, midY});
+    ms(100);
+    EXPECT_LT(box->inputField->caret(), 12) << "a tap while typing puts the caret where it lands";
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ public:
     /// Checks a name the player typed. Unless `silent`, a failure is also shown as a toast.
     NicknameCheck checkNickname(std::optional<std::string_view> name, int kind, bool silent = false,
                                 bool checkSame = false);
+    /// The longest and the shortest name of a kind, in the widths the check counts.
+    std::pair<std::int64_t, std::int64_t> lengthLimits(int kind);
 
 private:
-    std::pair<std::int64_t, std::int64_t> lengthLimits(int kind);
     NicknameCheck fail(std::string message, bool silent);
 };
 

@@ -13,8 +13,7 @@ namespace {
 constexpr double kInsetX = 6;  // between the box's sides and the text
 constexpr double kInsetY = 4;  // between a text box's top and its first line
 constexpr double kCaretWidth = 2;
-constexpr double kUnderline = 1.5;       // under the input method's uncommitted text
-constexpr double kBlinkPeriodMs = 1000;  // the caret shows for the first half of each period after a change
+constexpr double kUnderline = 1.5;  // under the input method's uncommitted text
 constexpr std::string_view kDot = "\u2022";
 
 struct Phase {
@@ -48,12 +47,25 @@ TextField::TextField(Stage& stage, TextFieldOptions options, bool multiline)
     : Object(stage), options_(std::move(options)), multiline_(multiline) {
     size_ = {std::max(0.0, options_.width), std::max(0.0, options_.height)};
     setText(options_.text);
+    // The tap that starts typing leaves the caret at the end of the text, wherever it lands on the field, so that the
+    // first keys go on from the text (or take it back from its end); a tap while typing puts the caret where it lands.
+    // Whether the field was typed in is taken when the press begins: a wider area beneath the field may give it the
+    // focus as the same press begins, before its tap arrives.
+    addTouch([this](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) focusedAtPress_ = hasFocus();
+        return multiline_ && dragScroll(e);
+    });
     addTap([this](const TapEvent& e) {
-        if (options_.editable && composition_.empty()) placeCaret(contentToLocal({e.x, e.y}));
-        takeFocus();
+        const bool typing = hasFocus() && focusedAtPress_.value_or(true);
+        focusedAtPress_.reset();
+        if (!typing) {
+            caret_ = count(text_);
+            startTyping();
+        } else if (options_.editable && composition_.empty()) {
+            placeCaret(contentToLocal({e.x, e.y}));
+        }
         return true;
     });
-    if (multiline_) addTouch([this](const TouchEvent& e) { return dragScroll(e); });
     onFinalize([this] { textInput(this->stage()).forget(this); });
 }
 
@@ -107,6 +119,15 @@ void TextField::takeFocus() {
     if (exists() && options_.editable) textInput(stage()).setFocus(shared_from_this());
 }
 
+void TextField::startTyping() {
+    if (hasFocus() || !exists() || !options_.editable) return;
+    if (composition_.empty()) {
+        caret_ = count(text_);
+        followCaret_ = true;
+    }
+    takeFocus();
+}
+
 void TextField::setEditable(bool editable) {
     options_.editable = editable;
     if (!editable) dropFocus();
@@ -131,7 +152,6 @@ void TextField::emit(InputPhase phase) {
 
 // A text set from code shows from its start; the caret pulls the text into view once the user edits.
 void TextField::inputBegan() {
-    caretTimeMs_ = stage().timeMs();
     followCaret_ = true;
     emit(InputPhase::Began);
 }
@@ -169,7 +189,6 @@ void TextField::replaceRange(int from, int removed, std::string_view added) {
     const std::size_t end = utf8Offset(text_, std::size_t(from + removed));
     text_.replace(begin, end - begin, added);
     caret_ = from + count(added);
-    caretTimeMs_ = stage().timeMs();
     followCaret_ = true;
     e.text = text_;
     e.target = this;
@@ -187,7 +206,6 @@ void TextField::insertText(std::string_view utf8) {
 void TextField::composeText(std::string_view utf8, int cursor) {
     composition_ = std::string(utf8);
     compositionCursor_ = std::clamp(cursor, 0, count(composition_));
-    caretTimeMs_ = stage().timeMs();
     followCaret_ = true;
 }
 
@@ -207,7 +225,6 @@ void TextField::placeCaret(Vec2 local) {
     const std::string shown = shownText();
     const std::size_t byte = textEngine(stage()).indexAt(displayStyle(shown), local - *drawnOrigin_);
     caret_ = count(std::string_view(shown).substr(0, byte));
-    caretTimeMs_ = stage().timeMs();
     followCaret_ = true;
 }
 
@@ -238,7 +255,6 @@ bool TextField::inputKey(TextKey key) {
     if (!composition_.empty()) return true;  // the input method owns the keys while it composes
     if (!options_.editable) return false;
     const int length = count(text_);
-    caretTimeMs_ = stage().timeMs();
     followCaret_ = true;
     switch (key) {
         case TextKey::Backspace:
@@ -327,9 +343,8 @@ void TextField::drawSelf(DrawContext& ctx, const Affine& toContent) const {
         image_.draw(ctx, stage(), toContent, origin, {options_.textColor, std::nullopt}, blendMode);
     }
     if (!composition_.empty()) drawCompositionUnderline(ctx, toContent, origin, style, compositionByte);
-    const bool blinkOn = std::fmod(stage().timeMs() - caretTimeMs_, kBlinkPeriodMs) < kBlinkPeriodMs / 2;
-    if (hasFocus() && blinkOn)
-        drawBar(ctx, toContent, origin, {caret.xMin, caret.yMin, caret.xMin + kCaretWidth, caret.yMax});
+    // The caret stands still while the field has the focus, so that a field being typed in never looks idle.
+    if (hasFocus()) drawBar(ctx, toContent, origin, {caret.xMin, caret.yMin, caret.xMin + kCaretWidth, caret.yMax});
     ctx.popClip();
 }
 

@@ -88,6 +88,9 @@ public:
     std::string displayText() const;
 
     /// Takes the stage's keyboard focus ("began"); nothing when it has it already.
+    /// Gives an unfocused field the focus with the caret at the end of its text, as a tap on it does; a focused
+    /// field keeps its caret.
+    void startTyping();
     void takeFocus();
     /// Gives the focus up ("ended") when it has it.
     void dropFocus();
@@ -131,7 +134,7 @@ private:
     int caret_ = 0;
     std::string composition_;
     int compositionCursor_ = 0;
-    double caretTimeMs_ = 0;
+    std::optional<bool> focusedAtPress_;  ///< whether the field had the focus when the last press on it began
     ListenerList<const TextInputEvent&> listeners_;
     // What was last drawn; drawing lays out and scrolls, so these follow the text as it is drawn.
     mutable TextImage image_;

@@ -5,8 +5,10 @@
 #include "frame/client.hpp"
 #include "frame/reLib.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "frame/tools/nickname.hpp"
 #include "frame/tools/randomName.hpp"
 #include "frame/tools/reverseUI.hpp"
+#include "frame/utils/stringUtils.hpp"
 #include "gameUI/boards/board.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/icons/itemImageValues.hpp"
@@ -296,19 +298,22 @@ void CreateRoleDialog::addNameBox() {
     nameParent_ = nameBox_;
     // While the name is typed the whole box is lifted, its frame, label and dice with the field, so that nothing
     // stays behind in the panel.
-    input_ = toolkit::myWidget::createCommonInputBox({.parent = nameBox_,
-                                                      .imgChat = frameImg,
-                                                      .movedWindow = nameBox_,
-                                                      .isMoved = true,
-                                                      .move_y = -l.HALF_H,
-                                                      .align = "center",
-                                                      .defaultText = randomName(),
-                                                      .txtColor = 1001,
-                                                      .defaultTxtColor = 1001,
-                                                      .isMask = toolkit::myWidget::InputMask::parent,
-                                                      .input_width = kFieldW,
-                                                      .input_height = kFieldH,
-                                                      .expandTouch = true});
+    input_ = toolkit::myWidget::createCommonInputBox(
+        {.parent = nameBox_,
+         .imgChat = frameImg,
+         .movedWindow = nameBox_,
+         .isMoved = true,
+         .move_y = -l.HALF_H,
+         .align = "center",
+         .defaultText = randomName(),
+         .txtColor = 1001,
+         .defaultTxtColor = 1001,
+         .isMask = toolkit::myWidget::InputMask::parent,
+         .input_width = kFieldW,
+         .input_height = kFieldH,
+         .expandTouch = true,
+         .editListener = [this](const platform::TextInputEvent&) { keepNameInLength(); }});
+    keptName_ = nameText();
     auto reroll = toolkit::myWidget::newButton(
         {.parent = nameBox_, .default_ = kRerollButton, .x = kNameW / 2 - 10, .onRelease = [this] { rerollName(); }});
     (void)reroll;
@@ -331,6 +336,19 @@ std::string CreateRoleDialog::nameText() const {
 void CreateRoleDialog::setNameText(const std::string& name) {
     if (input_ && input_->inputField) input_->inputField->setText(name);
     if (nameParent_) toolkit::myWidget::inputParent(*nameParent_).tInputText.text = name;
+    keptName_ = name;
+}
+
+void CreateRoleDialog::keepNameInLength() {
+    auto& names = frame::mod<frame::Nicknames>();
+    const auto typed = nameText();
+    const auto width = std::int64_t(frame::stringUtils::wlen(frame::stringUtils::removeHeadAndTailSpace(typed)));
+    if (width <= names.lengthLimits(frame::kRoleName).first) {
+        keptName_ = typed;
+        return;
+    }
+    setNameText(keptName_);
+    names.checkNickname(typed, frame::kRoleName);
 }
 
 void CreateRoleDialog::rerollName() { setNameText(randomName()); }

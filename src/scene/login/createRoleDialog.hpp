@@ -62,6 +62,8 @@ public:
     /// The name field's text (first creation).
     std::string nameText() const;
     void setNameText(const std::string& name);
+    /// A keystroke that makes the name longer than the check allows is taken back, with the check's message.
+    void keepNameInLength();
     /// The random-name button's release: a new name in the field.
     void rerollName();
     /// The confirm button's release (first creation).
@@ -97,6 +99,7 @@ private:
     std::vector<platform::Ref<platform::Object>> figures_, heads_, highlights_;
     platform::Ref<toolkit::myWidget::InputBox> input_;
     platform::Ref<platform::Group> nameBox_, nameParent_;
+    std::string keptName_;  ///< the name as it last stood within the allowed length
 };
 
 /// Makes role creation known to the scene manager and the catalogue.

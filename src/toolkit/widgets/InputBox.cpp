@@ -57,7 +57,7 @@ void InputBox::build(InputBoxOptions options) {
         area->alpha = kInvisible;
         area->setFillColor({1, 1, 1, 1});
         common::touchDelegate(
-            {.target = area, .onBegan = [this](const platform::TouchEvent&) { inputField->takeFocus(); }});
+            {.target = area, .onBegan = [this](const platform::TouchEvent&) { inputField->startTyping(); }});
     }
     makeField(w, h);
     if (o_.defaultPrompt && o_.defaultText.empty()) makePrompt(w);
