@@ -443,6 +443,24 @@ TEST_F(ShippedTexts, EachMinisterHasOneNameOnEveryScreen) {
     }
 }
 
+// The item that restores affairs is called by its item-table name wherever the affairs panel and the guide speak of
+// it, in every language, so that the panel's line and the item pop-up that its Use button opens name one thing.
+TEST_F(ShippedTexts, TheAffairsItemHasOneNameOnEveryScreen) {
+    const auto rows = tableRows("TcItem");
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [](const json::value& r) { return r.as_object().at("Id").as_int64() == 509; });
+    ASSERT_NE(row, rows.end());
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        const auto name = tableText(language, *row, "Name");
+        ASSERT_NE(name, "Item_509_Name");
+        for (const char* key :
+             {"GovernmentScene_GovernmentScene_ItemDescription", "GovernmentScene_GovernmentScene_Txt_TipUse"})
+            EXPECT_NE(interface().at(language).at(key).find(name), std::string::npos)
+                << key << ": " << interface().at(language).at(key);
+    }
+}
+
 // Each book has a title of its own, as a writer would give it, not a series name with a volume number: no title of
 // the book table holds a digit or a Chinese numeral after 卷, and no two books share a title, in any language.
 TEST_F(ShippedTexts, EachBookHasATitleOfItsOwn) {

@@ -42,8 +42,11 @@ constexpr const char* kPanelPath = "assets/unpack/image9/base1.png";
 // stand on plates of dark wood, as wide as the list's panel.
 constexpr Color kPlateFill{0.18f, 0.106f, 0.059f, 1}, kPlateEdge{0.49f, 0.33f, 0.07f, 1};
 constexpr double kPlateW = kListW + 20, kPlateRadius = 12, kPlateMargin = 8;
-/// Where the login line must end: before the close button, which stands over the box's upper corner.
-constexpr double kLineFitRight = kPlateW / 2 - 72;
+/// Where the login line must end: clear of the close button, which stands over the box's upper corner and reaches in
+/// to 72 from the plate's edge, with a gap that keeps the two apart.
+constexpr double kLineFitRight = kPlateW / 2 - 72 - 24;
+/// The sizes that the login line steps down to before the name does, and that the name steps down to.
+constexpr double kLineReadable = 16, kValueSmallest = 21;
 
 struct Layout {
     double boxH, panelH, listH;
@@ -119,8 +122,16 @@ void addIdentity(Dialog& d, const Ref<Group>& body, double top, const std::strin
                                              .fontSize = 22,
                                              .anchorX = 0,
                                              .color = 1002});
-        // A long name leaves the line less room: it steps down until it ends on the plate.
-        for (double size = 22; how->x + how->width() > kLineFitRight && size > 12; --size) how.setSize(size - 1);
+        // A long name leaves the line less room: the line steps down to a size that still reads, then the name steps
+        // down a little, and then the line again, until it ends clear of the close button.
+        const auto overruns = [&] { return how->x + how->width() > kLineFitRight; };
+        double lineSize = 22;
+        for (; overruns() && lineSize > kLineReadable; --lineSize) how.setSize(lineSize - 1);
+        for (double size = kValueSize; overruns() && size > kValueSmallest; --size) {
+            value.setSize(size - 1);
+            how->x = kValueX + value->width() + 10;
+        }
+        for (; overruns() && lineSize > 12; --lineSize) how.setSize(lineSize - 1);
         d.identity.push_back(how.object());
     }
 }
