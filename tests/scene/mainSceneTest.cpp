@@ -26,6 +26,12 @@ struct MainSceneTest : gameUI::test::IconFixture {
         toolkit->setRoot(client->globalGroup().group());
         defineMainScene(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews);
     }
+    /// A fresh client in `lang`, the map not yet entered.
+    void restart(const std::string& lang) {
+        start(lang);
+        client->install(std::make_unique<frame::GlobalGroup>(*client, platform.stage()));
+        toolkit->setRoot(client->globalGroup().group());
+    }
     MainScene& enter() {
         EXPECT_TRUE(platform.scenes().gotoScene(MainScene::kName));
         frames(2);
@@ -86,9 +92,8 @@ TEST_F(MainSceneTest, TheMapHoldsStillAndItsCloudsHideWhileAGuideLayerExists) {
     EXPECT_EQ(map.cloudLayer()->alpha, 1);
 }
 
-// The buildings' name plates stand above the activity column beside the map, so that a plate that slides under the
-// column reads whole; they follow the map's drag, and where one of the column's buttons lies under a touch the
-// button still takes it.
+// The buildings' name plates stand above the activity column beside the map; they follow the map's drag, and where
+// one of the column's buttons lies under a touch the button still takes it.
 TEST_F(MainSceneTest, ThePlatesStandAboveTheSideColumnWhichStillTakesItsTaps) {
     int opened = 0;
     client->lasting<HubButtons>().add(HubColumn::Right, [&opened](TopActivityDialog&) {
@@ -120,7 +125,8 @@ TEST_F(MainSceneTest, ThePlatesStandAboveTheSideColumnWhichStillTakesItsTaps) {
     EXPECT_LT(map.mainGroup()->x, -1000);
     EXPECT_EQ(plates->x, map.mainGroup()->x) << "the plates move with the map";
 
-    // A plate under the column's button: the button takes the tap.
+    // A plate put under the column's button goes back beside its building by the next frame, clear of the button,
+    // and the button takes the tap.
     // The buttons stand 98.5 + 100 n below the column's plate; the one registered here comes last.
     const double height = column->container->size().height;
     const Vec2 button = column->container->localToContent({0, -height / 2 + 20 + 98.5 + (height - 231)});
@@ -129,14 +135,71 @@ TEST_F(MainSceneTest, ThePlatesStandAboveTheSideColumnWhichStillTakesItsTaps) {
     plate->x = inLayer.x, plate->y = inLayer.y;
     frames(1);
     const Rect covered = plate->contentBounds();
-    ASSERT_TRUE(covered.xMin <= button.x && button.x <= covered.xMax && covered.yMin <= button.y &&
-                button.y <= covered.yMax)
-        << button.x << "," << button.y << " vs " << covered.xMin << ".." << covered.xMax << ", " << covered.yMin << ".."
-        << covered.yMax;
+    EXPECT_FALSE(covered.contains(button)) << button.x << "," << button.y << " vs " << covered.xMin << ".."
+                                           << covered.xMax << ", " << covered.yMin << ".." << covered.yMax;
     tap(button);
     ms(300);
     EXPECT_EQ(opened, 1);
 }
+
+// No name plate covers a button of the activity column, nor a button a plate: at the map's start and after drags
+// either way, in English and in the mirrored Arabic map. A plate that stands aside stays beside its building.
+struct MainSceneInLanguage : MainSceneTest, testing::WithParamInterface<const char*> {
+    MainSceneInLanguage() { restart(GetParam()); }
+};
+
+TEST_P(MainSceneInLanguage, NoPlateCoversAButtonOfTheSideColumnAsTheMapMoves) {
+    {
+        const char* lang = GetParam();
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            client->lasting<HubButtons>().add(HubColumn::Right, [name](TopActivityDialog&) {
+                ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = name};
+                e.create = [] { return true; };
+                return e;
+            });
+        auto& map = enter();
+        ms(300);
+        auto& column = client->mod<TopActivityDialog>();
+        const double w = toolkit->SCREEN_W();
+        std::size_t seen = 0, aside = 0;
+        const auto check = [&](const std::string& when) {
+            const auto buttons = column.shownButtonBounds();
+            ASSERT_GE(buttons.size(), 3u) << lang << " " << when;
+            for (const auto& b : map.buildings()) {
+                const Rect plate = b.plate->contentBounds();
+                if (plate.xMax < 0 || plate.xMin > w) continue;
+                ++seen;
+                for (const Rect& r : buttons)
+                    EXPECT_FALSE(plate.intersects(r))
+                        << lang << " " << when << ": plate " << b.position << " " << plate.xMin << ".." << plate.xMax
+                        << "," << plate.yMin << ".." << plate.yMax << " over a button " << r.xMin << ".." << r.xMax
+                        << "," << r.yMin << ".." << r.yMax;
+                if (b.slid != 0) {
+                    ++aside;
+                    EXPECT_LE(std::abs(b.slid), plate.width() + 120)
+                        << lang << " " << when << ": far from its building";
+                }
+            }
+        };
+        check("at the start");
+        const auto drag = [this](double from, double to) {
+            touch(platform::TouchPhase::Began, {from, 700});
+            for (int i = 1; i <= 4; ++i) touch(platform::TouchPhase::Moved, {from + (to - from) * i / 4, 700});
+            touch(platform::TouchPhase::Ended, {to, 700});
+            ms(1500);
+        };
+        for (auto [from, to] : {std::pair{300.0, 200.0}, std::pair{200.0, 260.0}, std::pair{400.0, 150.0},
+                                std::pair{150.0, 450.0}, std::pair{150.0, 450.0}, std::pair{450.0, 350.0}}) {
+            drag(from, to);
+            check("after a drag to " + std::to_string(map.mainGroup()->x));
+        }
+        EXPECT_GT(seen, 0u) << lang;
+        EXPECT_GT(aside, 0u) << lang << ": some plate had to stand aside";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainSceneInLanguage, testing::Values("en", "ar"),
+                         [](const auto& p) { return std::string(p.param); });
 
 // The first arrival in a region (no region remembered, or region 0) tells the attribution service, with the role id;
 // an arrival in a region played before does not.

@@ -185,6 +185,33 @@ void TopActivityDialog::refreshFixed() {
     }
 }
 
+std::vector<Rect> TopActivityDialog::shownButtonBounds() const {
+    std::vector<Rect> out;
+    if (!root_) return out;
+    const auto shows = [root = root_.get()](const platform::Object* o) {
+        for (; o; o = o->parent()) {
+            if (!o->isVisible || o->alpha <= 0) return false;
+            if (o == root) return true;
+        }
+        return false;
+    };
+    const auto add = [&](const std::map<std::string, ActivityButton>& buttons, const platform::Object* frame) {
+        for (const auto& [name, b] : buttons) {
+            const auto* h = b.holder.get();
+            if (!h || !shows(h)) continue;
+            Rect r = h->contentBounds();
+            if (frame) {
+                const Rect f = frame->contentBounds();
+                r = {std::max(r.xMin, f.xMin), std::max(r.yMin, f.yMin), std::min(r.xMax, f.xMax),
+                     std::min(r.yMax, f.yMax)};
+            }
+            if (!r.empty()) out.push_back(r);
+        }
+    };
+    add(fixed_, nullptr), add(left_, nullptr), add(right_, root_->container.get());
+    return out;
+}
+
 bool TopActivityDialog::rightColumnShown() const { return root_ && root_->container && root_->container->isVisible; }
 
 void TopActivityDialog::refreshRight() {

@@ -79,6 +79,9 @@ public:
     const std::map<std::string, ActivityButton>& fixedRow() const { return fixed_; }
     const std::map<std::string, ActivityButton>& leftColumn() const { return left_; }
     bool rightColumnShown() const;
+    /// The content rectangles of the buttons that show now, in the fixed row and both columns; a right-column
+    /// button is cut to the column's frame.
+    std::vector<Rect> shownButtonBounds() const;
 
 protected:
     void onCreate() override { fold_ = -1; }

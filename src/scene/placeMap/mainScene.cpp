@@ -201,8 +201,10 @@ void MainScene::buildBuildings() {
     followMap(*plates, *mainGroup_);
     moveMapState(*mainGroup_).object_list.push_back({plates, 1});
     plates->stage().everyFrame.add(
-        [plates = Ref<Group>(plates), map = mainGroup_](double) {
-            if (plates && map) followMap(*plates.get(), *map.get());
+        [this, plates = Ref<Group>(plates), map = mainGroup_](double) {
+            if (!plates || !map) return;
+            followMap(*plates.get(), *map.get());
+            keepPlatesClearOfColumn();
         },
         plates->owner());
     for (std::size_t i = 0; i < buildings.size(); ++i) buildBuilding(buildings[i], int(i) + 1, locked);
@@ -254,7 +256,7 @@ void MainScene::buildBuilding(const MapBuildings::Ptr& building, int i, const st
         .onCancelled = [this](const platform::TouchEvent& e) { onBuildingDrag(e); },
         .stateChangeListener = [this] { onBuildingPressEnded(); },
     });
-    buildings_.push_back({i, row.red_name, picture, plate});
+    buildings_.push_back({i, row.red_name, picture, plate, plate->x});
     if (!row.red_name.empty()) addRedMarker(*building, plate);
 }
 
@@ -291,6 +293,40 @@ void MainScene::addRedMarker(const MapBuilding& building, const Ref<Group>& plat
     marker->isVisible = building.hint ? building.hint() : frame::mod<session::RedPointMod>().getRedPoint(row.red_name);
     marker->name = "red_" + row.red_name;
     tRedList_[row.red_name] = marker;
+}
+
+// A plate that the map's place would put over one of the activity column's buttons slides along x, towards the
+// middle of the screen, just far enough to stand clear of them, and goes back to its building as the map moves on;
+// its lock and red marker go with it. Both then read whole: the plate beside its building, the button as it is.
+void MainScene::keepPlatesClearOfColumn() {
+    auto* layer = textGroup_.get();
+    if (!layer || !activeGroup_) return;
+    const auto buttons = frame::mod<TopActivityDialog>().shownButtonBounds();
+    const double perUnit = layer->contentToLocal({1, 0}).x - layer->contentToLocal({0, 0}).x;
+    const double middle = toolkit::ui().SCREEN_W() / 2;
+    constexpr double kGap = 4;
+    for (auto& b : buildings_) {
+        auto* plate = b.plate.get();
+        if (!plate || plate->parent() != layer) continue;
+        plate->x = b.plateX;
+        for (std::size_t pass = 0; pass <= buttons.size() && perUnit != 0; ++pass) {
+            // The plate's whole bob counts, so that it does not slide to and fro as it bobs.
+            Rect r = plate->contentBounds();
+            r.yMin -= kPlateBob, r.yMax += kPlateBob;
+            const auto hit =
+                std::find_if(buttons.begin(), buttons.end(), [&r](const Rect& o) { return o.intersects(r); });
+            if (hit == buttons.end()) break;
+            const double dx = hit->center().x < middle ? hit->xMax + kGap - r.xMin : hit->xMin - kGap - r.xMax;
+            plate->x += dx * perUnit;
+        }
+        const double slid = plate->x - b.plateX, by = slid - b.slid;
+        b.slid = slid;
+        if (by == 0) continue;
+        if (const auto lock = lockList_.find(b.position); lock != lockList_.end() && lock->second.group)
+            lock->second.group->x += by;
+        if (const auto red = tRedList_.find(b.red_name); !b.red_name.empty() && red != tRedList_.end() && red->second)
+            red->second->x += by;
+    }
 }
 
 void MainScene::onBuildingDrag(const platform::TouchEvent& e) {

@@ -46,6 +46,8 @@ struct BuiltBuilding {
     std::string red_name;
     platform::Ref<platform::Object> picture;
     platform::Ref<platform::Group> plate;
+    double plateX = 0;  ///< the plate's own place in the plates' layer, from the building table
+    double slid = 0;    ///< how far the plate now stands aside from there, clear of the activity column
 };
 
 /// A lock marker over a plate.
@@ -98,6 +100,7 @@ private:
     void buildBuilding(const MapBuildings::Ptr& building, int i, const std::vector<std::int64_t>& locked);
     void addRedMarker(const MapBuilding& building, const platform::Ref<platform::Group>& plate);
     void addLock(int i, std::int64_t sysId, const platform::Ref<platform::Group>& plate);
+    void keepPlatesClearOfColumn();
     void onBuildingDrag(const platform::TouchEvent& e);
     void onBuildingPressEnded();
     // What a building's tap asks of the map.
