@@ -1366,6 +1366,32 @@ json::object voyagesInPort(Call& call) {
     return {{"ok", true}};
 }
 
+// The catalogue's sample role: the role `toRole` becomes a member of the server's first alliance ("Cloud Pavilion"),
+// unless it is in one already, with a pack of its leader's waiting, so that the boards that ask only inside an
+// alliance have something to show.
+json::object sampleMember(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    if (!role) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    if (!allianceOfRole(state, role->roleId)) {
+        auto* first =
+            allianceByGuid(state, "g" + std::to_string(role->serverId) + "-" + std::to_string(kFirstAllianceId));
+        if (!first) return {{"ok", false}};
+        addMember(*first, role->roleId, 1);
+        // The leader's cash pack waits for the newcomer, as after a member's purchase.
+        if (const auto* buyer = social::scriptedPlayer(scriptedLeader(*first))) {
+            const auto next = numberIn(*first, "NextGiftId") + 1;
+            (*first)["NextGiftId"] = next;
+            giftsOf(*first).push_back(json::object{{"GiftId", next},
+                                                   {"TagId", kCashPacks[0].id},
+                                                   {"Nickname", buyer->nickname(call)},
+                                                   {"Claimed", json::array()}});
+        }
+    }
+    saveServerState(call, role->serverId, state);
+    return {{"ok", true}};
+}
+
 void loginShare(Call& call, const Role& role, json::object& record) {
     auto state = serverState(call, role.serverId);
     const auto* alliance = allianceOfRole(state, role.roleId);
@@ -1420,6 +1446,7 @@ void alliance(Registry& registry) {
     registry.controlOp("allianceGift", scriptedGift);
     registry.controlOp("allianceBossFight", scriptedBossFight);
     registry.controlOp("allianceVoyagesInPort", voyagesInPort);
+    registry.controlOp("allianceSampleMember", sampleMember);
     registry.actions(game::kService,
                      {{"11601", refresh},     {"11602", create},     {"11603", join},        {"11604", rename},
                       {"11605", notices},     {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
