@@ -1308,6 +1308,14 @@ json::object leaderActs(Call& call) {
     return {{"ok", true}};
 }
 
+/// The gift that a purchase of the first cash pack by `buyer` leaves the alliance's members.
+void leaveFirstPackGift(json::object& alliance, const std::string& buyer) {
+    const auto next = numberIn(alliance, "NextGiftId") + 1;
+    alliance["NextGiftId"] = next;
+    giftsOf(alliance).push_back(
+        json::object{{"GiftId", next}, {"TagId", kCashPacks[0].id}, {"Nickname", buyer}, {"Claimed", json::array()}});
+}
+
 // Test control {toRole, from}: the scripted player `from` (a role id) buys the first cash pack for the role's
 // alliance, which leaves its members a gift, as a member's purchase does.
 json::object scriptedGift(Call& call) {
@@ -1317,12 +1325,7 @@ json::object scriptedGift(Call& call) {
     auto state = serverState(call, role->serverId);
     auto* alliance = allianceOfRole(state, role->roleId);
     if (!alliance) return {{"ok", false}};
-    const auto next = numberIn(*alliance, "NextGiftId") + 1;
-    (*alliance)["NextGiftId"] = next;
-    giftsOf(*alliance).push_back(json::object{{"GiftId", next},
-                                              {"TagId", kCashPacks[0].id},
-                                              {"Nickname", buyer->nickname(call)},
-                                              {"Claimed", json::array()}});
+    leaveFirstPackGift(*alliance, buyer->nickname(call));
     saveServerState(call, role->serverId, state);
     return {{"ok", true}};
 }
@@ -1379,14 +1382,8 @@ json::object sampleMember(Call& call) {
         if (!first) return {{"ok", false}};
         addMember(*first, role->roleId, 1);
         // The leader's cash pack waits for the newcomer, as after a member's purchase.
-        if (const auto* buyer = social::scriptedPlayer(scriptedLeader(*first))) {
-            const auto next = numberIn(*first, "NextGiftId") + 1;
-            (*first)["NextGiftId"] = next;
-            giftsOf(*first).push_back(json::object{{"GiftId", next},
-                                                   {"TagId", kCashPacks[0].id},
-                                                   {"Nickname", buyer->nickname(call)},
-                                                   {"Claimed", json::array()}});
-        }
+        if (const auto* buyer = social::scriptedPlayer(scriptedLeader(*first)))
+            leaveFirstPackGift(*first, buyer->nickname(call));
     }
     saveServerState(call, role->serverId, state);
     return {{"ok", true}};
