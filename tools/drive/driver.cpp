@@ -106,6 +106,12 @@ void Driver::seed(const Seed& seed) {
     seedHook(seed);
 }
 
+void Driver::samples() {
+    if (!samplesHook) throw CommandFailed("login samples: this game has no stand-in of its own");
+    samplesHook();
+    checkErrors();
+}
+
 void Driver::restart(bool server) {
     if (!restartHook) throw CommandFailed("restart: this game cannot start its client again");
     restartHook(server);
@@ -296,7 +302,10 @@ void Driver::shot(const std::string& file) const {
 
 void Driver::run(const Command& command) {
     std::visit(Overloaded{
-                   [&](const Login& c) { login(c.tutorial); },
+                   [&](const Login& c) {
+                       login(c.tutorial);
+                       if (c.samples) samples();
+                   },
                    [&](const TapText& c) { tap(c.text); },
                    [&](const TapAt& c) { tap(c.at); },
                    [&](const Drag& c) { drag(c.from, c.to, c.ms); },

@@ -62,6 +62,9 @@ public:
     /// From a cold start to the main map with a role past the tutorial, or with `tutorial` a new role that starts
     /// with it; set by a build that has the game. Unset, `login` fails with "login: no game in this build".
     std::function<void(bool tutorial)> loginHook;
+    /// Makes the signed-in role the catalogue's sample role and signs it in again (`login samples`); set by a game
+    /// that runs its own stand-in. Unset, `login samples` fails.
+    std::function<void()> samplesHook;
     /// Turns the misbehaviour of the game's own stand-in on from a seed, or off with nullopt; set by a game that runs
     /// its own stand-in. Unset, `chaos` fails.
     std::function<void(std::optional<std::uint64_t>)> chaosHook;
@@ -146,6 +149,8 @@ public:
     void soldiers(std::int64_t count);
     /// Changes the stand-in's record of the signed-in role; the client sees it when it next asks the server.
     void seed(const Seed& seed);
+    /// After `login`: the signed-in role becomes the catalogue's sample role and signs in again (`login samples`).
+    void samples();
     /// The client quits and starts again (and the stand-in too, with `server`); the next command sees its splash.
     void restart(bool server);
 

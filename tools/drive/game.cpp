@@ -13,6 +13,7 @@
 #include "gameUI/router/skipScene.hpp"
 #include "launcher/app.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/alliance/allianceMod.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/alert.hpp"
 #include "platform/controls/button.hpp"
@@ -146,6 +147,7 @@ DrivenGame::~DrivenGame() {
     driver_.chaosHook = nullptr;
     driver_.soldiersHook = nullptr;
     driver_.seedHook = nullptr;
+    driver_.samplesHook = nullptr;
     driver_.controlHook = nullptr;
     driver_.restartHook = nullptr;
     endClient();
@@ -188,6 +190,7 @@ void DrivenGame::setServerHooks() {
     };
     driver_.soldiersHook = [this](std::int64_t count) { setSoldiers(count); };
     driver_.seedHook = [this](const Seed& seed) { this->seed(seed); };
+    driver_.samplesHook = [this] { sampleRole(); };
     driver_.controlHook = [this](const Control& c) {
         auto spec = parseJson(c.json);
         if (!spec || !spec->is_object()) throw CommandFailed("control: the request is not a JSON object");
@@ -384,6 +387,29 @@ void DrivenGame::login(bool tutorial) {
         if (!reach(LoginMod::kMainScene)) throw CommandFailed("login: the main map did not come" + where());
     }
     signedIn_ = true;
+}
+
+void DrivenGame::sampleRole() {
+    const auto rid = app_->client().runtime().rid;
+    if (!rid) throw CommandFailed("login samples: no role is signed in");
+    // The leader's name on the waiting pack speaks the client's language, as the scripted players do.
+    json::object request{{"op", "allianceSampleMember"}, {"toRole", *rid}, {"lang", app_->client().langCode()}};
+    const auto answer = parseJson(server_->runControl(dumpJson(request)));
+    const auto* ok = answer && answer->is_object() ? answer->get_object().if_contains("ok") : nullptr;
+    if (!ok || !ok->is_bool() || !ok->as_bool())
+        throw CommandFailed("login samples: the role could not join the sample alliance");
+    for (const char* event : {"MarketingLoginActivity", "MarketingGroupBuyActivity", "MarketingTurntableActivity"})
+        seed({.feature = "activityWindows", .path = event, .value = "running"});
+    login(false);
+    // As on the way to the hall, the alliance's record is asked for first: its level, fortune and bosses, which
+    // the boards opened apart from the hall show.
+    bool answered = false;
+    app_->client().mod<modules::alliance::AllianceMod>().action11601(
+        {[&answered] { answered = true; }, clientLife_->owner()});
+    for (int tries = 0; !answered; ++tries) {
+        if (tries == kPushTries) throw CommandFailed("login samples: the alliance's record did not come");
+        driver_.step();
+    }
 }
 
 void DrivenGame::seed(const Seed& seed) {

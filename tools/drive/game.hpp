@@ -67,6 +67,10 @@ public:
     /// account has none. Signed in already, the role logs out first (the launcher's restart, as the game's account
     /// switch does). Throws CommandFailed when a step does not come.
     void login(bool tutorial);
+    /// The catalogue's sample role: the signed-in role joins the stand-in's sample alliance and the marketing events
+    /// run for it; then it signs in again, so that the boards that ask only inside an alliance or while their event
+    /// is listed open filled. The driver's plain `login` and the journeys never take this step.
+    void sampleRole();
     /// Sets a field of the signed-in role's state on the game's own stand-in.
     void seed(const Seed& seed);
 

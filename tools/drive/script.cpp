@@ -48,10 +48,11 @@ Command makeTap(const std::string& c, const Words& a) {
 
 const std::vector<Syntax>& syntaxes() {
     static const std::vector<Syntax> table{
-        {"login", "login [new]", 0, 1,
+        {"login", "login [new|samples]", 0, 1,
          [](auto& c, auto& a) -> Command {
              if (a.empty()) return Login{};
-             if (a[0] != "new") throw ScriptError(c + ": wants nothing or \"new\"");
+             if (a[0] == "samples") return Login{.samples = true};
+             if (a[0] != "new") throw ScriptError(c + ": wants nothing, \"new\" or \"samples\"");
              return Login{.tutorial = true};
          }},
         {"tap", "tap \"text\" | tap X Y", 1, 2, makeTap},

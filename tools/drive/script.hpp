@@ -26,6 +26,9 @@ inline constexpr double kDefaultUntilMs = 10000;
 
 struct Login {
     bool tutorial = false;  ///< `login new`: a new role that starts with the tutorial
+    /// `login samples`: the catalogue's sample role, a member of the stand-in's sample alliance for whom the
+    /// marketing events run, signed in again so that its login record carries both
+    bool samples = false;
 };
 struct TapText {
     std::string text;

@@ -1308,6 +1308,14 @@ json::object leaderActs(Call& call) {
     return {{"ok", true}};
 }
 
+/// The gift that a purchase of the first cash pack by `buyer` leaves the alliance's members.
+void leaveFirstPackGift(json::object& alliance, const std::string& buyer) {
+    const auto next = numberIn(alliance, "NextGiftId") + 1;
+    alliance["NextGiftId"] = next;
+    giftsOf(alliance).push_back(
+        json::object{{"GiftId", next}, {"TagId", kCashPacks[0].id}, {"Nickname", buyer}, {"Claimed", json::array()}});
+}
+
 // Test control {toRole, from}: the scripted player `from` (a role id) buys the first cash pack for the role's
 // alliance, which leaves its members a gift, as a member's purchase does.
 json::object scriptedGift(Call& call) {
@@ -1317,12 +1325,7 @@ json::object scriptedGift(Call& call) {
     auto state = serverState(call, role->serverId);
     auto* alliance = allianceOfRole(state, role->roleId);
     if (!alliance) return {{"ok", false}};
-    const auto next = numberIn(*alliance, "NextGiftId") + 1;
-    (*alliance)["NextGiftId"] = next;
-    giftsOf(*alliance).push_back(json::object{{"GiftId", next},
-                                              {"TagId", kCashPacks[0].id},
-                                              {"Nickname", buyer->nickname(call)},
-                                              {"Claimed", json::array()}});
+    leaveFirstPackGift(*alliance, buyer->nickname(call));
     saveServerState(call, role->serverId, state);
     return {{"ok", true}};
 }
@@ -1361,6 +1364,26 @@ json::object voyagesInPort(Call& call) {
         auto& trade = t.value().as_object();
         const auto* row = rowOf(call, "TcAllianceTrade", "Lv", numberIn(trade, "TradeLv"));
         trade["OpenAt"] = call.now - (row ? numberIn(*row, "Minutes") : 30) * 60;
+    }
+    saveServerState(call, role->serverId, state);
+    return {{"ok", true}};
+}
+
+// The catalogue's sample role: the role `toRole` becomes a member of the server's first alliance ("Cloud Pavilion"),
+// unless it is in one already, with a pack of its leader's waiting, so that the boards that ask only inside an
+// alliance have something to show.
+json::object sampleMember(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    if (!role) return {{"ok", false}};
+    auto state = serverState(call, role->serverId);
+    if (!allianceOfRole(state, role->roleId)) {
+        auto* first =
+            allianceByGuid(state, "g" + std::to_string(role->serverId) + "-" + std::to_string(kFirstAllianceId));
+        if (!first) return {{"ok", false}};
+        addMember(*first, role->roleId, 1);
+        // The leader's cash pack waits for the newcomer, as after a member's purchase.
+        if (const auto* buyer = social::scriptedPlayer(scriptedLeader(*first)))
+            leaveFirstPackGift(*first, buyer->nickname(call));
     }
     saveServerState(call, role->serverId, state);
     return {{"ok", true}};
@@ -1420,6 +1443,7 @@ void alliance(Registry& registry) {
     registry.controlOp("allianceGift", scriptedGift);
     registry.controlOp("allianceBossFight", scriptedBossFight);
     registry.controlOp("allianceVoyagesInPort", voyagesInPort);
+    registry.controlOp("allianceSampleMember", sampleMember);
     registry.actions(game::kService,
                      {{"11601", refresh},     {"11602", create},     {"11603", join},        {"11604", rename},
                       {"11605", notices},     {"11606", applicants}, {"11608", approval},    {"11609", answerApplicant},
