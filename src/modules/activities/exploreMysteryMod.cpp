@@ -17,7 +17,6 @@ namespace ost::modules {
 
 namespace {
 
-constexpr std::int64_t kMinCounsellorLv = 60;
 constexpr const char* kDayTimes[] = {"BeginDayTime", "FirstCircleTime", "SecondCircleTime", "EndDayTime"};
 
 using fields::num;

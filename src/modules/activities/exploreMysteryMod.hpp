@@ -22,6 +22,9 @@
 
 namespace ost::modules {
 
+/// The lowest level at which a minister may be sent into the ruins as a counsellor.
+inline constexpr std::int64_t kMinCounsellorLv = 60;
+
 /// A row of `TcRelicGrid`.
 struct RelicGridRow {
     std::int64_t Id = 0, Type = 0, CloseCycle = 0;

@@ -205,6 +205,12 @@ std::vector<ListRow> pickerRows(ListBoard& board, const std::shared_ptr<RelicVie
         }
         rows.push_back(std::move(row));
     }
+    // A role without a minister of the counsellors' level is told why nobody can be sent.
+    if (rows.empty())
+        rows.push_back(
+            {.picture = kIcon,
+             .title = text("ExploreMysteryScene_Txt_NoCounsellorTitle"),
+             .text = langFill("ExploreMysteryScene_Txt_NoCounsellorText", {{"lv", modules::kMinCounsellorLv}})});
     return rows;
 }
 
