@@ -202,9 +202,11 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
         const char* right;
     };
     const Case cases[] = {
-        {"المراتب 12-30", "12", "30"},       // a range
-        {"المرج: 0-500 م", "0-", "50"},      // a range from naught, after a colon
-        {"المراتب 11\u201320", "11", "20"},  // a range with a dash
+        {"المراتب 12-30", "12", "30"},         // a range
+        {"المرج: 0-500 م", "0-", "50"},        // a range from naught, after a colon
+        {"المراتب 11\u201320", "11", "20"},    // a range with a dash
+        {"الفترة 12/31 - 01/03", "12", "01"},  // a range of dates with a spaced dash
+        {"الفترة 12/31 \u2013 01/03", "31", "03"},
         {"التاريخ 2026-12-31", "20", "31"},  // a date
         {"من 2026/12/30 إلى 2027/01/05", "20", "30"},
         {"الساعة 12:30", "12", "30"},  // a time
@@ -226,7 +228,9 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
     }
     // In the right-to-left interface a range reads from its first number too.
     engine.setLanguage("ar");
-    for (const Case& c : {cases[0], cases[1], cases[2]}) {
+    // A range of dates alone on its line reads so too, as the horse race's and the barbarian king's headers write it.
+    for (const Case& c : {cases[0], cases[1], cases[2], cases[3], Case{"12/31 - 01/03", "12", "01"},
+                          Case{"12/31 - 01/03", "31", "03"}}) {
         const TextStyle style{c.text, {}, 24, 0, TextAlign::Left};
         EXPECT_LT(insideOf(engine, style, c.left), insideOf(engine, style, c.right)) << c.text << " (ar)";
     }

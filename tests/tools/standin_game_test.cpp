@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "base/codings.hpp"
@@ -1888,6 +1889,45 @@ TEST_F(StandInGameTest, TheStandInsAlliancesAreNamedInTheClientsScriptAndAPlayer
         const auto listed = names(lang);
         EXPECT_EQ(std::count(listed.begin(), listed.end(), "Jade Hall"), 1) << lang;
     }
+}
+
+// The scripted teams and their players are named in the client's language, each team by a name of its own and none
+// with a number after it ("Gull 1", "Pearl 5" were the stand-in's old names).
+TEST_F(StandInGameTest, TheStandInsTeamsAndTheirPlayersAreNamedInTheClientsLanguage) {
+    Session s = loggedIn("device-team-names");
+    act(s, 10011, {{"Name", "Lady Lan"}, {"Sex", 1}, {"Avatar", 3}});
+    const std::regex latin("[A-Za-z0-9]"), digit("[0-9]");
+    for (const std::int64_t kind : {std::int64_t(50000), std::int64_t(70000)}) {
+        for (const char* lang : {"zh-cn", "ar", "en"}) {
+            const auto answer = act(s, 12810, {{"ActivityType", kind}, {"TeamCount", 50}, {"Lang", lang}}).data();
+            const auto& list = answer.at("TeamList").as_array();
+            ASSERT_EQ(list.size(), 40u) << lang;
+            std::set<std::string> teams;
+            for (const auto& row : list) {
+                const auto& team = row.as_object();
+                teams.insert(text(team, "Name"));
+                for (const char* field : {"Name", "LeaderName", "Declaration"}) {
+                    const auto words = text(team, field);
+                    EXPECT_FALSE(words.empty()) << lang << " " << field;
+                    EXPECT_FALSE(std::regex_search(words, std::string(lang) == "en" ? digit : latin))
+                        << lang << " " << field << ": " << words;
+                }
+            }
+            EXPECT_EQ(teams.size(), list.size()) << lang << ": two teams share a name";
+        }
+    }
+    const auto first = [&](const char* lang) {
+        return text(act(s, 12810, {{"ActivityType", 70000}, {"TeamCount", 50}, {"Lang", lang}})
+                        .data()
+                        .at("TeamList")
+                        .as_array()
+                        .back()
+                        .as_object(),
+                    "Name");
+    };
+    EXPECT_EQ(first("zh-cn"), "海鸥骑队");
+    EXPECT_EQ(first("en"), "Gull Riders");
+    EXPECT_EQ(first("ar"), "فرسان النورس");
 }
 
 // A gift pack whose name names a resource ("Grand Silver Pack", "豪华粮草礼包") leads with that resource: the packs'

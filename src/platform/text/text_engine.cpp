@@ -86,6 +86,22 @@ std::size_t joinerAt(std::string_view text, std::size_t at) {
     return 0;
 }
 
+// The length of the dash with a space on each side that writes a range between two numbers at `at` ("12/31 -
+// 01/03"), or 0. Outside an isolate its spaces and dash take the line's direction and the range reads backwards.
+std::size_t spacedRangeAt(std::string_view text, std::size_t at) {
+    for (std::string_view dash : {std::string_view(" - "), std::string_view(" \u2013 ")})
+        if (text.substr(at, dash.size()) == dash && at + dash.size() < text.size() && isDigit(text[at + dash.size()]))
+            return dash.size();
+    return 0;
+}
+
+/// Whether `text` writes a range between two numbers with a spaced dash.
+bool hasSpacedRange(std::string_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at)
+        if (isDigit(text[at - 1]) && spacedRangeAt(text, at) > 0) return true;
+    return false;
+}
+
 constexpr std::string_view kIsolateLeftToRight = "\u2066", kPopIsolate = "\u2069", kRightToLeftMark = "\u200F";
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -176,6 +192,8 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
         rightToLeft = isRightToLeftLetter(codePoint(text.substr(at)));
         at += len;
     }
+    // A range alone in a right-to-left interface takes the interface's direction too.
+    if (!rightToLeft && rightToLeftInterface && firstStrong(text) == 0 && hasSpacedRange(text)) rightToLeft = true;
     if (!rightToLeft) {
         if (rightToLeftInterface && isSignedNumber(text)) {
             laid.text = std::string(kRightToLeftMark) + std::string(text);
@@ -214,7 +232,8 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
         bool joined = start < at;
         while (true) {
             while (end < text.size() && isDigit(text[end])) ++end;
-            const std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
+            std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
+            if (j == 0 && end < text.size()) j = spacedRangeAt(text, end);
             if (j == 0 || end + j >= text.size() || !isDigit(text[end + j])) break;
             end += j;
             joined = true;

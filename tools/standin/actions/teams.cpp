@@ -34,9 +34,71 @@ using social::textIn;
 
 constexpr std::int64_t kHallSize = 40;
 constexpr std::int64_t kScriptedRid = 890001;  // scripted captains and sailors: 890001 on
-constexpr const char* kNames[] = {"Gull",   "Tide",  "Coral",  "Storm", "Pearl", "Anchor", "Comet",
-                                  "Falcon", "Jade",  "Willow", "Lotus", "Amber", "Cedar",  "Harbor",
-                                  "Ember",  "Maple", "Onyx",   "River", "Swift", "Thorn"};
+/// A name that the stand-in gives, in each of the client's languages.
+struct Words {
+    const char* zh;
+    const char* en;
+    const char* ar;
+};
+
+/// The scripted teams' names: a word of each, and what the team is to its activity.
+constexpr Words kTeamWords[] = {
+    {"海鸥", "Gull", "النورس"},    {"潮汐", "Tide", "المد"},     {"珊瑚", "Coral", "المرجان"},
+    {"风暴", "Storm", "العاصفة"},  {"珍珠", "Pearl", "اللؤلؤ"},  {"铁锚", "Anchor", "المرساة"},
+    {"彗星", "Comet", "المذنب"},   {"猎鹰", "Falcon", "الصقر"},  {"碧玉", "Jade", "اليشم"},
+    {"垂柳", "Willow", "الصفصاف"}, {"青莲", "Lotus", "اللوتس"},  {"琥珀", "Amber", "الكهرمان"},
+    {"雪松", "Cedar", "الأرز"},    {"港湾", "Harbor", "المرفأ"}, {"余烬", "Ember", "الجمر"},
+    {"枫叶", "Maple", "القيقب"},   {"玄石", "Onyx", "العقيق"},   {"长河", "River", "النهر"},
+    {"飞燕", "Swift", "السنونو"},  {"荆棘", "Thorn", "الشوك"}};
+/// What a team is, by its activity and by the half of the hall it stands in, so that no two teams share a name.
+constexpr Words kFleetKinds[] = {{"#船队", "# Crew", "طاقم #"}, {"#舰队", "# Fleet", "أسطول #"}};
+constexpr Words kRaceKinds[] = {{"#骑队", "# Riders", "فرسان #"}, {"#马帮", "# Stable", "إسطبل #"}};
+
+/// The scripted captains' and sailors' names: a family name and a given one.
+constexpr Words kFamilyNames[] = {{"李", "Hale", "الحسن"},   {"王", "Moss", "الأمين"}, {"张", "Reed", "الخطيب"},
+                                  {"赵", "Lane", "الشامي"},  {"陈", "Ford", "القاسم"}, {"刘", "Cole", "النجار"},
+                                  {"孙", "Ward", "الحداد"},  {"周", "Shaw", "الصالح"}, {"吴", "Blake", "الرشيد"},
+                                  {"郑", "Grant", "الهاشمي"}};
+constexpr Words kGivenNames[] = {{"云舟", "Ada", "سالم"},  {"明远", "Ben", "ليلى"}, {"若兰", "Clara", "يوسف"},
+                                 {"子墨", "Dan", "مريم"},  {"青山", "Eva", "خالد"}, {"晓月", "Finn", "هدى"},
+                                 {"长风", "Grace", "عمر"}, {"星河", "Hugo", "نور"}, {"清泉", "Iris", "زياد"},
+                                 {"听雪", "Jonah", "سلمى"}};
+
+std::string wordIn(const Call& call, const Words& w) { return call.say(w.zh, w.en, w.ar); }
+
+/// `pattern` with its "#" replaced by `word`.
+std::string filled(std::string pattern, const std::string& word) {
+    if (const auto at = pattern.find('#'); at != std::string::npos) pattern.replace(at, 1, word);
+    return pattern;
+}
+
+/// The name of the hall's `i`th team (from 1), stored in each language.
+json::object teamName(std::int64_t kind, std::int64_t i) {
+    const auto n = std::size(kTeamWords);
+    const auto at = std::size_t(i - 1);
+    const auto& kinds = kind == kFleet ? kFleetKinds : kRaceKinds;
+    const auto& how = kinds[at / n % std::size(kinds)];
+    const auto& word = kTeamWords[at % n];
+    return {{"zh", filled(how.zh, word.zh)}, {"en", filled(how.en, word.en)}, {"ar", filled(how.ar, word.ar)}};
+}
+
+/// Whether a team bears `name` in any of its languages.
+bool namedAs(const json::object& team, const std::string& name) {
+    const auto& stored = team.at("TeamName");
+    if (stored.is_string()) return stored.get_string() == name;
+    if (!stored.is_object()) return false;
+    for (const auto& form : stored.get_object())
+        if (form.value().is_string() && form.value().get_string() == name) return true;
+    return false;
+}
+
+/// A scripted player's name in the client's language.
+std::string scriptedName(const Call& call, std::int64_t rid) {
+    const auto at = std::size_t(rid - kScriptedRid);
+    const auto family = wordIn(call, kFamilyNames[at % std::size(kFamilyNames)]);
+    const auto given = wordIn(call, kGivenNames[at / std::size(kFamilyNames) % std::size(kGivenNames)]);
+    return call.chinese() ? family + given : given + " " + family;
+}
 
 struct Rule {
     std::int64_t createDiamond = 0, kickDiamond = 0, memberLimit = 4, joinCd = 7200, kickLimit = 2, joinLimit = -1;
@@ -61,9 +123,8 @@ std::int64_t serverKey(std::int64_t serverId) { return -1000 - serverId; }
 /// Scripted captains and sailors have ids of their own, below the roles' (from 1000001).
 bool scripted(std::int64_t rid) { return rid >= kScriptedRid && rid < kScriptedRid + 100000; }
 
-json::object scriptedMember(std::int64_t rid) {
-    const auto i = std::size_t((rid - kScriptedRid) % std::int64_t(std::size(kNames)));
-    return {{"Rid", rid},         {"Nickname", std::string(kNames[i]) + " " + std::to_string(rid % 100)},
+json::object scriptedMember(const Call& call, std::int64_t rid) {
+    return {{"Rid", rid},         {"Nickname", scriptedName(call, rid)},
             {"Lv", 3 + rid % 7},  {"VipLv", rid % 4},
             {"ChatAvatar", "1"},  {"DressList", json::array{}},
             {"Figure", 1},        {"TotalPower", 20000 + (rid % 13) * 5000},
@@ -85,8 +146,10 @@ json::object hallOf(const Call& call, std::int64_t serverId, std::int64_t kind) 
         for (std::int64_t m = 1; m < count; ++m) members.push_back(leader + m);
         teams[std::to_string(id)] = json::object{
             {"TeamId", id},
-            {"TeamName", std::string(kNames[std::size_t(i - 1) % std::size(kNames)]) + " " + std::to_string(i)},
-            {"Declaration", kind == kFleet ? "Sail with us!" : "Ride with us!"},
+            {"TeamName", teamName(kind, i)},
+            {"Declaration", kind == kFleet
+                                ? json::object{{"zh", "与我们同航！"}, {"en", "Sail with us!"}, {"ar", "أبحر معنا!"}}
+                                : json::object{{"zh", "与我们同骑！"}, {"en", "Ride with us!"}, {"ar", "اركب معنا!"}}},
             {"PowerRequire", kind == kFleet && i % 7 == 0 ? 999999999 : 0},
             {"RecruitStatus", i % 3 == 0 ? 1 : 0},
             {"VoyageStatus", kind == kFleet && i % 4 == 0 ? 1 : 0},
@@ -119,7 +182,7 @@ void saveOwn(const Call& call, const Role& role, std::int64_t kind, const json::
 }
 
 json::object memberCard(const Call& call, std::int64_t rid, std::int64_t serverId) {
-    if (scripted(rid)) return scriptedMember(rid);
+    if (scripted(rid)) return scriptedMember(call, rid);
     auto card = social::senderOf(call, rid, serverId);
     return {{"Rid", rid},
             {"Nickname", card["Nickname"]},
@@ -162,7 +225,7 @@ json::array memberList(const Call& call, const json::object& team, std::int64_t 
 
 json::object myTeamRecord(const Call& call, const json::object& team, std::int64_t serverId) {
     return {{"TeamId", team.at("TeamId")},
-            {"TeamName", team.at("TeamName")},
+            {"TeamName", call.nameIn(team, "TeamName")},
             {"MemberList", memberList(call, team, serverId)},
             {"VoyageStatus", team.at("VoyageStatus")},
             {"RecruitStatus", team.at("RecruitStatus")},
@@ -178,11 +241,11 @@ json::object listRow(const Call& call, const json::object& team, std::int64_t se
     for (const auto& m : members)
         power += numberIn(memberCard(call, m.to_number<std::int64_t>(), serverId), "TotalPower");
     return {{"TeamId", team.at("TeamId")},
-            {"Name", team.at("TeamName")},
+            {"Name", call.nameIn(team, "TeamName")},
             {"MemberCount", std::int64_t(members.size())},
             {"LeaderName", leader.at("Nickname")},
             {"LeaderRid", leader.at("Rid")},
-            {"Declaration", team.at("Declaration")},
+            {"Declaration", call.nameIn(team, "Declaration")},
             {"TotalPower", power},
             {"PowerRequire", team.at("PowerRequire")},
             {"IsApply", holds(team.at("Applicants"), rid) ? 1 : 0},
@@ -259,7 +322,7 @@ json::object create(Call& call) {
     const std::string name = call.text("TeamName");
     if (name.empty() || name.size() > 48) return status(4);
     for (const auto& kv : c.teams())
-        if (textIn(kv.value().as_object(), "TeamName") == name) return status(1);
+        if (namedAs(kv.value().as_object(), name)) return status(1);
     json::array remain;
     if (numberIn(c.own, "HasCreated") && !economy::spend(call, c.role, 1, c.rule.createDiamond, remain))
         return refused(call, "元宝不足", "Not enough gold.");
@@ -311,8 +374,9 @@ json::object join(Call& call) {
     c.own["Invites"] = json::array{};
     save(call, c);
     const auto record = myTeamRecord(call, *team, c.role.serverId);
-    social::postTeamNotice(call, c.role.serverId, c.kind, record,
-                           {{"OprType", 2}, {"Name", nickname(call, c.role)}, {"Fleet", textIn(*team, "TeamName")}});
+    social::postTeamNotice(
+        call, c.role.serverId, c.kind, record,
+        {{"OprType", 2}, {"Name", nickname(call, c.role)}, {"Fleet", call.nameIn(*team, "TeamName")}});
     return status(0, {{"RecruitStatus", 0}, {"MyTeam", record}});
 }
 
@@ -416,7 +480,7 @@ json::object leave(Call& call, bool leader) {
     const bool isLeader = team->at("Members").as_array().front().to_number<std::int64_t>() == c.role.roleId;
     if (isLeader != leader) return refused(call, "操作不符", "Wrong leave action.");
     const std::int64_t score = scoreIn(*team, c.role.roleId);
-    const auto fleet = textIn(*team, "TeamName");
+    const auto fleet = call.nameIn(*team, "TeamName");
     if (leader) {
         for (const auto& m : team->at("Members").as_array()) {
             const auto rid = m.to_number<std::int64_t>();
@@ -532,7 +596,7 @@ json::object candidates(Call& call) {
             if (holds(team->at("Members"), rid)) continue;
             json::object card;
             if (const auto* p = social::scriptedPlayer(rid)) {
-                card = scriptedMember(kScriptedRid);
+                card = scriptedMember(call, kScriptedRid);
                 card["Rid"] = rid;
                 card["Nickname"] = p->nickname(call);
                 card["Lv"] = p->lv;
@@ -556,7 +620,7 @@ json::object ranks(Call& call) {
         const auto& t = kv.value().as_object();
         std::int64_t sum = 0;
         for (const auto& m : t.at("Members").as_array()) sum += scoreIn(t, m.to_number<std::int64_t>());
-        teamRows.push_back({sum, {{"Name", t.at("TeamName")}, {"Score", sum}}});
+        teamRows.push_back({sum, {{"Name", call.nameIn(t, "TeamName")}, {"Score", sum}}});
     }
     std::stable_sort(teamRows.begin(), teamRows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     json::array teamList;
@@ -565,7 +629,7 @@ json::object ranks(Call& call) {
     for (std::size_t i = 0; i < teamRows.size() && i < 50; ++i) {
         auto row = teamRows[i].second;
         row["Rank"] = std::int64_t(i + 1);
-        if (mineTeam && row["Name"] == mineTeam->at("TeamName"))
+        if (mineTeam && row["Name"] == json::value(call.nameIn(*mineTeam, "TeamName")))
             myTeamRank = std::int64_t(i + 1), myTeamScore = teamRows[i].first;
         teamList.push_back(std::move(row));
     }
@@ -652,7 +716,7 @@ json::object invitations(Call& call) {
         auto row = memberCard(call, numberIn(i, "From"), c.role.serverId);
         row["Avatar"] = row["ChatAvatar"];
         row["TeamId"] = team->at("TeamId");
-        row["TeamName"] = team->at("TeamName");
+        row["TeamName"] = call.nameIn(*team, "TeamName");
         row["MemberCount"] = std::int64_t(team->at("Members").as_array().size());
         row["TotalPower"] = listRow(call, *team, c.role.serverId, c.role.roleId).at("TotalPower");
         list.push_back(std::move(row));
