@@ -5,7 +5,7 @@
 #include "platform/display/screen.hpp"
 #include "platform/text/text_input.hpp"
 #include "scene/login/createRoleDialog.hpp"
-#include "support/keep_gl_loaded.hpp"
+#include "support/sample_screen.hpp"
 #include "toolkit/widgets/InputBox.hpp"
 
 namespace ost::scene::test {
@@ -155,15 +155,7 @@ TEST_F(CreateRoleDialogTest, TheTypedNameStopsAtTheLongestAllowedAndSaysWhy) {
 
 /// Role creation drawn on an offscreen window, so that a tap finds the text where it was drawn.
 struct DrawnCreateRoleTest : LoginScreensFixture {
-    static std::unique_ptr<platform::Screen> offscreen() {
-        const auto tmp = std::filesystem::temp_directory_path();
-        platform::ScreenOptions o;
-        o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-        o.folders = {resources(), tmp, tmp};
-        ost::test::keepGlLoaded();
-        return platform::openScreen(o);
-    }
-    DrawnCreateRoleTest() : LoginScreensFixture(resources(), offscreen()) {
+    DrawnCreateRoleTest() : LoginScreensFixture(resources(), ost::test::sampleScreen(resources())) {
         platform.scenes().define<CreateRoleDialog>(CreateRoleDialog::kName);
         EXPECT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
                                                 {.params = session::SceneRequest{.isFirstCreateRole = true}}));

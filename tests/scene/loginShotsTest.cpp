@@ -10,26 +10,15 @@
 #include "scene/login/loginScene.hpp"
 #include "scene/login/samples.hpp"
 #include "session/archive/archiveMod.hpp"
-#include "support/keep_gl_loaded.hpp"
+#include "support/sample_screen.hpp"
 
 namespace ost::scene::test {
 namespace {
 
-std::filesystem::path resources() { return std::filesystem::path(OST_BUILD_DIR) / "resources"; }
-
-std::unique_ptr<platform::Screen> offscreen() {
-    const auto tmp = std::filesystem::temp_directory_path();
-    platform::ScreenOptions o;
-    o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-    o.folders = {resources(), tmp, tmp};
-    ost::test::keepGlLoaded();
-    return platform::openScreen(o);
-}
-
 // Every sample of the login screens opens and draws, in English, Chinese and mirrored Arabic; the pictures land in
 // the build folder for a look.
 struct LoginShots : LoginScreensFixture {
-    LoginShots() : LoginScreensFixture(resources(), offscreen()) {
+    LoginShots() : LoginScreensFixture(resources(), ost::test::sampleScreen(resources())) {
         history = {{"u-1001", "7", "Lord Bao"}};
         sdks::RouteInfo route;
         const char* names[] = {"Jade Palace", "Lotus Gate", "Willow Bank",  "Crane Hall",

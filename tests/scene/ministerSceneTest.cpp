@@ -23,8 +23,8 @@
 #include "session/login/dataMod.hpp"
 #include "session/redPoint/redPointMod.hpp"
 #include "session/role/roleMod.hpp"
-#include "support/keep_gl_loaded.hpp"
 #include "support/named_object.hpp"
+#include "support/sample_screen.hpp"
 #include "toolkit/ui/myUiText.hpp"
 #include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -280,15 +280,7 @@ TEST_F(MinisterScreensTest, APopTypeOpensThePeerageDialogOnlyWhenThereIsANextSte
 
 // On a screen that draws, so that the figures have their painted size.
 struct MinisterFiguresTest : MinisterScreensTest {
-    static std::unique_ptr<platform::Screen> offscreen() {
-        const auto tmp = std::filesystem::temp_directory_path();
-        platform::ScreenOptions o;
-        o.pixelWidth = 375, o.pixelHeight = 667, o.offscreen = true;
-        o.folders = {resources(), tmp, tmp};
-        ost::test::keepGlLoaded();
-        return platform::openScreen(o);
-    }
-    MinisterFiguresTest() : MinisterScreensTest(offscreen()) {}
+    MinisterFiguresTest() : MinisterScreensTest(ost::test::sampleScreen(resources())) {}
 };
 
 TEST_F(MinisterFiguresTest, ThePeerageDialogsFigureFillsMostOfItsUpperPanel) {
