@@ -12,7 +12,13 @@ namespace ost::scene::test {
 namespace {
 
 struct CreateRoleDialogTest : LoginScreensFixture {
-    CreateRoleDialogTest() {
+    CreateRoleDialogTest() { openDialog(); }
+    /// Drawing every frame on `screen`.
+    explicit CreateRoleDialogTest(std::unique_ptr<platform::Screen> screen)
+        : LoginScreensFixture(resources(), std::move(screen)) {
+        openDialog();
+    }
+    void openDialog() {
         platform.scenes().define<CreateRoleDialog>(CreateRoleDialog::kName);
         EXPECT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
                                                 {.params = session::SceneRequest{.isFirstCreateRole = true}}));
@@ -154,16 +160,8 @@ TEST_F(CreateRoleDialogTest, TheTypedNameStopsAtTheLongestAllowedAndSaysWhy) {
 }
 
 /// Role creation drawn on an offscreen window, so that a tap finds the text where it was drawn.
-struct DrawnCreateRoleTest : LoginScreensFixture {
-    DrawnCreateRoleTest() : LoginScreensFixture(resources(), ost::test::sampleScreen(resources())) {
-        platform.scenes().define<CreateRoleDialog>(CreateRoleDialog::kName);
-        EXPECT_TRUE(platform.scenes().gotoScene(CreateRoleDialog::kName,
-                                                {.params = session::SceneRequest{.isFirstCreateRole = true}}));
-        frames(2);
-    }
-    CreateRoleDialog& dialog() {
-        return *dynamic_cast<CreateRoleDialog*>(platform.scenes().scene(CreateRoleDialog::kName));
-    }
+struct DrawnCreateRoleTest : CreateRoleDialogTest {
+    DrawnCreateRoleTest() : CreateRoleDialogTest(ost::test::sampleScreen(resources())) {}
 };
 
 // The tap that starts typing the name leaves the caret after the name, whether it lands on the field's text (where a
