@@ -90,6 +90,18 @@ public:
     std::string clipboardText() override { return {}; }
 };
 
+// On a desktop's keys, taps the middle of the name field so that typing starts; the name's box, or null when the
+// field is missing or took no focus.
+const toolkit::myWidget::InputBox* startTypingTheName(CreateRoleDialogTest& t) {
+    platform::textInput(t.platform.stage()).setHost(std::make_shared<DesktopKeys>());
+    const auto* box = findInputBox(t.platform.stage().root());
+    if (!box || !box->inputField) return nullptr;
+    const Rect field = box->inputField->contentBounds();
+    t.tap({(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
+    t.ms(300);
+    return box->inputField->hasFocus() ? box : nullptr;
+}
+
 // On a desktop the name is typed where the field stands: a tap on it lifted the field over the ruler's chest for a
 // keyboard that never opened, and left its place in the panel empty.
 TEST_F(CreateRoleDialogTest, TypingTheNameLeavesTheFieldInItsPlaceClearOfTheFigure) {
@@ -111,13 +123,8 @@ TEST_F(CreateRoleDialogTest, TypingTheNameLeavesTheFieldInItsPlaceClearOfTheFigu
 // While the name is typed, a nearly clear layer at the back of the name box, which stands over the row of heads,
 // catches the tap that ends the typing: that tap only puts the keyboard away, and the next one chooses a head.
 TEST_F(CreateRoleDialogTest, TheTapThatEndsTypingOnlyPutsTheKeyboardAway) {
-    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
-    const auto* box = findInputBox(platform.stage().root());
-    ASSERT_TRUE(box && box->inputField);
-    const Rect field = box->inputField->contentBounds();
-    tap({(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
-    ms(300);
-    ASSERT_TRUE(box->inputField->hasFocus());
+    const auto* box = startTypingTheName(*this);
+    ASSERT_TRUE(box) << "the tap on the field starts typing";
     const int first = dialog().chosen(), other = first == 5 ? 1 : first + 1;
     const Rect head = dialog().highlight(other)->contentBounds();
     const Vec2 onHead{(head.xMin + head.xMax) / 2, (head.yMin + head.yMax) / 2};
@@ -134,16 +141,10 @@ TEST_F(CreateRoleDialogTest, TheTapThatEndsTypingOnlyPutsTheKeyboardAway) {
 // A name is typed key by key into the field: past the longest name that the constants allow (12) the field takes
 // no more, and each refused key says why in the player's words, so that the refusal is never silent.
 TEST_F(CreateRoleDialogTest, TheTypedNameStopsAtTheLongestAllowedAndSaysWhy) {
-    platform::textInput(platform.stage()).setHost(std::make_shared<DesktopKeys>());
     client->dictionaries().load(resources(), "en");
     std::vector<std::string> prompts;
     client->hooks().common.prompt = [&](std::string_view t) { prompts.emplace_back(t); };
-    const auto* box = findInputBox(platform.stage().root());
-    ASSERT_TRUE(box && box->inputField);
-    const Rect field = box->inputField->contentBounds();
-    tap({(field.xMin + field.xMax) / 2, (field.yMin + field.yMax) / 2});
-    ms(300);
-    ASSERT_TRUE(box->inputField->hasFocus());
+    ASSERT_TRUE(startTypingTheName(*this)) << "the tap on the field starts typing";
     auto& keys = platform::textInput(platform.stage());
     keys.onKey(platform::TextKey::End);
     for (int i = 0; i < 40; ++i) keys.onKey(platform::TextKey::Backspace);
