@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/utf8.hpp"
@@ -625,6 +626,45 @@ TEST_F(TextTest, RemovedTextMeasuresNothing) {
     EXPECT_EQ(t->size(), Size{});
     t->setText("still gone");
     EXPECT_EQ(t->width(), 0);
+}
+
+// The full-width question and exclamation marks stand in the middle of their square, as the other full-width signs
+// do, so that a Chinese line ending in "？" does not read as ending in the narrow "?". The simplified Chinese face sets
+// its "？" in the square's left half.
+TEST_F(TextTest, FullWidthMarksStandInTheMiddleOfTheirSquare) {
+    TextEngine& engine = textEngine(stage);
+    const double scale = 2;
+    // The first and last inked columns from `from` on, in layout units.
+    const auto inkColumns = [&](const TextStyle& style, double width, double from) {
+        const TextRaster r = engine.render(style, {width, engine.measure(style).size.height}, 0, scale, false);
+        int left = -1, right = -1;
+        for (int x = int(from * scale); x < r.width; ++x)
+            for (int y = 0; y < r.height; ++y)
+                if (ost::test::alphaAt(r.rgba, r.width, x, y) > 100) {
+                    right = x, left = left < 0 ? x : left;
+                    break;
+                }
+        return std::pair{left / scale, (right + 1) / scale};
+    };
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        engine.setLanguage(language);
+        for (const char* mark : {"？", "！"})
+            for (const double size : {24.0, 30.0}) {
+                SCOPED_TRACE(std::string(language) + " " + mark + " " + std::to_string(int(size)));
+                const TextStyle alone{mark, {}, size, 0, TextAlign::Left};
+                const double square = engine.measure(alone).size.width;
+                EXPECT_NEAR(square, size, size * 0.05) << "a full-width advance";
+                const auto [left, right] = inkColumns(alone, square, 0);
+                ASSERT_GE(left, 0);
+                EXPECT_NEAR((left + right) / 2, square / 2, size * 0.12) << "ink from " << left << " to " << right;
+                // At a line's end, after Han characters, too: the ink in the line's last square.
+                const TextStyle line{std::string("陛下今日得闲") + mark, {}, size, 0, TextAlign::Left};
+                const double lineWidth = engine.measure(line).size.width;
+                const auto [lineLeft, lineRight] = inkColumns(line, lineWidth, lineWidth - square);
+                EXPECT_NEAR((lineLeft + lineRight) / 2, lineWidth - square / 2, size * 0.12)
+                    << "ink from " << lineLeft << " to " << lineRight;
+            }
+    }
 }
 
 // The sample sheet: every script in regular, bold and a gradient, and wrapped paragraphs in both directions, drawn

@@ -47,6 +47,25 @@ std::string cacheKey(const TextStyle& s) {
     return key;
 }
 
+// The simplified Chinese face sets its full-width question mark in the left half of its square, where it reads as
+// the narrow ASCII sign, most of all at a line's end; the traditional Chinese face stands it in the middle, as every
+// face does its other full-width signs. Both marks take the traditional face's forms, in every language: its own
+// forms where the mark stands alone, its regional forms (chosen by language) beside Han characters.
+constexpr std::string_view kCentredMarks[] = {"\xEF\xBC\x9F", "\xEF\xBC\x81"};  // ？ ！
+constexpr const char* kCentredMarksFace = "Noto Sans CJK TC";
+constexpr const char* kCentredMarksLanguage = "zh-tw";
+
+void centreFullWidthMarks(PangoAttrList* attrs, std::string_view laid) {
+    PangoLanguage* language = pango_language_from_string(kCentredMarksLanguage);
+    for (const std::string_view mark : kCentredMarks)
+        for (std::size_t at = laid.find(mark); at != std::string_view::npos; at = laid.find(mark, at + mark.size()))
+            for (PangoAttribute* attr : {pango_attr_family_new(kCentredMarksFace), pango_attr_language_new(language)}) {
+                attr->start_index = unsigned(at);
+                attr->end_index = unsigned(at + mark.size());
+                pango_attr_list_insert(attrs, attr);
+            }
+}
+
 PangoAlignment pangoAlign(TextAlign a, bool swap) {
     switch (a) {
         case TextAlign::Center:
@@ -323,12 +342,11 @@ struct TextEngine::Pango {
         pango_layout_set_font_description(layout.get(), font);
         pango_font_description_free(font);
         pango_layout_set_text(layout.get(), laid.data(), int(laid.size()));
-        if (lineHeight > 0) {
-            PangoAttrList* attrs = pango_attr_list_new();
-            pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(lineHeight));
-            pango_layout_set_attributes(layout.get(), attrs);
-            pango_attr_list_unref(attrs);
-        }
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (lineHeight > 0) pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(lineHeight));
+        centreFullWidthMarks(attrs, laid);
+        pango_layout_set_attributes(layout.get(), attrs);
+        pango_attr_list_unref(attrs);
         if (style.wrapWidth > 0) {
             pango_layout_set_width(layout.get(), int(std::lround(style.wrapWidth * PANGO_SCALE)));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
