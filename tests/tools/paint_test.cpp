@@ -1598,6 +1598,35 @@ TEST_F(PaintLooks, TheWorldMapsLandCarriesNoPalePatches) {
     }
 }
 
+// The main map's roads run over land. The pirates' plot lies out in the sea, where the map builds its building only
+// while the raid is on: a road across the water to it made it read as a building to tap at every other time.
+TEST_F(PaintLooks, TheMainMapsRoadsRunOverLandAndNoneCrossesTheSea) {
+    const auto entry = shippedEntry("placeMap.json", "place_map/map/bg1.jpg");
+    ASSERT_FALSE(entry.is_null());
+    const auto map = paintPicture(itemOf(json::serialize(entry)));
+    const auto number = [&](const json::value& v, std::size_t i) { return v.at(i).to_number<double>(); };
+    const auto& sea = entry.at("sea");
+    const auto& plots = entry.at("plots").as_array();
+    const auto inPlot = [&](int x, int y) {
+        return std::ranges::any_of(plots, [&](const json::value& p) {
+            return x >= number(p, 0) && x <= number(p, 0) + number(p, 2) && y >= number(p, 1) &&
+                   y <= number(p, 1) + number(p, 3);
+        });
+    };
+    const auto channel = [](std::uint32_t argb, int shift) { return int((argb >> shift) & 0xff); };
+    const auto isRoad = [&](std::uint32_t p) {  // the road's sand, (204, 178, 128)
+        return std::abs(channel(p, 16) - 204) < 14 && std::abs(channel(p, 8) - 178) < 14 &&
+               std::abs(channel(p, 0) - 128) < 14;
+    };
+    const int inset = 20;
+    int road = 0;
+    for (int y = int(number(sea, 1)) + inset; y < int(number(sea, 1) + number(sea, 3)) - inset; y += 2)
+        for (int x = int(number(sea, 0)) + inset; x < std::min(map.width(), int(number(sea, 0) + number(sea, 2)));
+             x += 2)
+            road += !inPlot(x, y) && isRoad(map.pixel(x, y));
+    EXPECT_EQ(road, 0);
+}
+
 // The main task strip stands its two glows behind its plate, centred on it: the gold one says that the task can be
 // claimed, the blue one that it is under way. Each must show about the plate's edge, leave the plate's words alone,
 // and the two must differ, so that the strip tells a done task from one under way.

@@ -593,11 +593,18 @@ void paintMap(const Canvas& c) {
             }
     }
     const auto centre = [](const std::vector<double>& p) { return std::pair{p[0] + p[2] / 2, p[1] + p[3] * 0.8}; };
+    // Roads run over land: a plot out in the sea is scenery of the water, and no road leads the eye to it.
+    const auto atSea = [&e, &centre](const std::vector<double>& p) {
+        const auto [x, y] = centre(p);
+        return e.sea.size() == 4 && x >= e.sea[0] && x <= e.sea[0] + e.sea[2] && y >= e.sea[1] &&
+               y <= e.sea[1] + e.sea[3];
+    };
     setColor(cr, {0.80, 0.70, 0.50});
     cairo_set_line_width(cr, 26);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (std::size_t i = 1; i < e.plots.size(); ++i) {
         if (e.plots[i - 1].size() != 4 || e.plots[i].size() != 4) continue;
+        if (atSea(e.plots[i - 1]) || atSea(e.plots[i])) continue;
         const auto [x0, y0] = centre(e.plots[i - 1]);
         const auto [x1, y1] = centre(e.plots[i]);
         cairo_move_to(cr, x0, y0);
