@@ -266,7 +266,7 @@ wait 600
 }
 
 // Government affairs with every affair settled: the count of restoring items stands beside its icon, mirrored as the
-// screen is, and the icon covers none of its letters.
+// screen is, and the icon covers none of its letters; the use button beside it still answers.
 TEST_F(ArabicScreens, TheHeldCountOfGovernmentAffairsClearsItsIcon) {
     ASSERT_NO_FATAL_FAILURE(play(R"(until "الحملة"
 seed role RoleData.GovTimeUTC 0
@@ -317,6 +317,11 @@ wait 1000
             << "icon x " << r.xMin << " to " << r.xMax << ", text x " << text.xMin << " to " << text.xMax;
     }
     EXPECT_EQ(icons, 1);
+    // With no decree held the use button still answers, as the affairs prescribe: it says where a decree is found.
+    ASSERT_NO_FATAL_FAILURE(play(R"(tap "استخدام"
+until "غرض مطلوب"
+until "قد يوجد في: الإنجازات، فعالية الشحن، حزم الهدايا، المتجر"
+)"));
 }
 
 }  // namespace
