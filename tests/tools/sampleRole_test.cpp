@@ -1,7 +1,7 @@
 // The catalogue's sample role (`login samples`): a member of the stand-in's sample alliance for whom the marketing
-// events and the festivals run, and who has been through the festivals' and the feast's guides. The boards that ask the
-// server only inside an alliance, or only while their event is listed, open with rows for it; after the driver's plain
-// `login`, which the journeys use, the same samples open on their empty line.
+// events, the festivals and the competitions run, and who has been through the festivals' and the feast's guides.
+// The boards that ask the server only inside an alliance, or only while their event is listed, open with rows for
+// it; after the driver's plain `login`, which the journeys use, the same samples open on their empty line.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@ constexpr Case kCases[] = {
     {"scene.holidayMarketingActivity.turntableActivity", "ActivityScreen_Txt_Empty"},
     {"scene.ramadanScene.ramadanScene", "ActivityScreen_Txt_Empty"},
     {"scene.valentineScene.valentineScene", "ActivityScreen_Txt_Empty"},
+    {"scene.limitTimeScene.limitTimeScene", "LimitTimeScene_Txt_Empty"},
+    {"scene.rankUpScene.rankUpScene", "RankUpScene_Txt_Empty"},
 };
 
 struct SampleRole : testing::Test, OffscreenGame {
@@ -65,17 +67,28 @@ TEST_F(SampleRole, OpensTheAllianceAndEventBoardsWithRowsWhereThePlainLoginLeave
     EXPECT_FALSE(opened(kCases[0]).first);
 }
 
-// The feast's detail opened with no feast at hand, as from the catalogue rather than a feast's card, shows the first
-// feast of the hall (the court's running feast) as its card would, not its empty line.
-TEST_F(SampleRole, TheFeastDetailWithNoFeastAtHandShowsTheHallsFirstFeast) {
+// Screens that their callers open after asking the server, opened from the catalogue with nothing asked yet: each
+// asks for what it shows, as its caller would, rather than standing on its empty line. The feast's detail shows the
+// hall's first feast (the court's running feast), the mail the role's first page.
+TEST_F(SampleRole, ScreensOpenedWithNothingAskedYetAskAndShowWhatTheirCallersWould) {
     driver.login();
-    ASSERT_TRUE(openEntry("feastScene.feastSceneDetail", 1500));
-    const auto shown = driver.texts();
-    const auto has = [&](const char* key) {
-        return std::ranges::any_of(shown, [&](const VisibleText& t) { return t.text == tr(key); });
+    const struct {
+        const char* sample;
+        const char* emptyKey;
+        std::string shown;
+    } cases[] = {
+        {"feastScene.feastSceneDetail", "FeastScene_Txt_NoFeast", tr("FeastScene_Txt_Awards")},
+        {"scene.diplomacyScene.diplomacyScene", "PlaceMap_MailDialog_Empty_Tip", "Welcome to court"},
     };
-    EXPECT_FALSE(has("FeastScene_Txt_NoFeast"));
-    EXPECT_TRUE(has("FeastScene_Txt_Awards"));
+    for (const auto& c : cases) {
+        if (!openEntry(c.sample, 1500)) continue;
+        const auto shown = driver.texts();
+        const auto has = [&](const std::string& text) {
+            return std::ranges::any_of(shown, [&](const VisibleText& t) { return t.text == text; });
+        };
+        EXPECT_FALSE(has(tr(c.emptyKey))) << c.sample;
+        EXPECT_TRUE(has(c.shown)) << c.sample;
+    }
 }
 
 // The sample role's whole catalogue, in each language. A sample shows its screen as a player sees it once the

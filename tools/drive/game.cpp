@@ -402,7 +402,7 @@ void DrivenGame::sampleRole() {
     if (!ok || !ok->is_bool() || !ok->as_bool())
         throw CommandFailed("login samples: the role could not join the sample alliance");
     for (const char* event : {"MarketingLoginActivity", "MarketingGroupBuyActivity", "MarketingTurntableActivity",
-                              "RamadanActivity", "ValentineActivity"})
+                              "RamadanActivity", "ValentineActivity", "LimitTimeActivity", "RankUpActivity"})
         seed({.feature = "activityWindows", .path = event, .value = "running"});
     login(false);
     // The festivals' samples show their screens as a player sees them once their guides are done.
