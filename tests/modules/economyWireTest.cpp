@@ -35,8 +35,8 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     std::vector<Mail> fresh;
     mail.action12111(0, {[&](const std::vector<Mail>& page) { fresh = page; }, life.owner()});
     settle();
-    ASSERT_EQ(fresh.size(), std::size_t(MailMod::kPageSize)) << "the gazettes fill the first page";
-    EXPECT_EQ(fresh[0].MailId, 1) << "the welcome mail is the newest";
+    ASSERT_EQ(fresh.size(), 1u) << "a new role finds the welcome mail and nothing dated before it came";
+    EXPECT_EQ(fresh[0].MailId, 1);
     EXPECT_TRUE(redPoint("mail"));
     MailContent opened;
     mail.action12112(fresh[0].MailId, {[&](const MailContent& c) { opened = c; }, life.owner()});
@@ -69,7 +69,7 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     EXPECT_EQ(count(1), 200);
     mod<MailMod>().action12111(0);
     settle();
-    ASSERT_EQ(mod<MailMod>().getMailList().size(), std::size_t(MailMod::kPageSize));
+    ASSERT_EQ(mod<MailMod>().getMailList().size(), 1u);
     EXPECT_EQ(mod<MailMod>().getMailList()[0].IsReceive, 1);
 
     login("device-b");
@@ -77,8 +77,31 @@ TEST_F(EconomyWireTest, TheWelcomeMailIsClaimedOnceAndItsRedPointClears) {
     EXPECT_TRUE(redPoint("mail"));
     mod<MailMod>().action12111(0);
     settle();
-    ASSERT_EQ(mod<MailMod>().getMailList().size(), std::size_t(MailMod::kPageSize));
+    ASSERT_EQ(mod<MailMod>().getMailList().size(), 1u);
     EXPECT_EQ(mod<MailMod>().getMailList()[0].IsReceive, 0);
+}
+
+// A role that has been at court for nineteen days has read a gazette of each: its mail comes a page of 16 at a time,
+// the unread welcome mail first and then the gazettes newest first, until a page brings nothing.
+TEST_F(EconomyWireTest, AMailboxOfManyMailsComesPageByPageUntilAnEmptyPage) {
+    login("device-a");
+    ASSERT_TRUE(client->runtime().rid);
+    const auto ok = parseJson(server.runControl(R"({"op": "mailGazettes", "issues": 19, "lang": "en", "toRole": )" +
+                                                std::to_string(*client->runtime().rid) + "}"));
+    ASSERT_TRUE(ok && ok->is_object() && ok->as_object().at("ok").as_bool());
+    auto& mail = mod<MailMod>();
+    std::vector<std::size_t> pages;
+    for (int p = 0; p < 3; ++p) {
+        mail.action12111(p, {[&](const std::vector<Mail>& page) { pages.push_back(page.size()); }, life.owner()});
+        settle();
+    }
+    EXPECT_EQ(pages, (std::vector<std::size_t>{16, 4, 0}));
+    const auto& held = mail.getMailList();
+    ASSERT_EQ(held.size(), 20u);
+    EXPECT_EQ(held[0].MailId, 1) << "the welcome mail waits";
+    EXPECT_EQ(held[1].Title, "Court Gazette No. 19");
+    EXPECT_EQ(held[19].Title, "Court Gazette No. 1");
+    EXPECT_EQ(held[19].IsRead, 1);
 }
 
 TEST_F(EconomyWireTest, AffairsFallDueUpToTheCapAndPayWhatTheChosenAnswerShows) {

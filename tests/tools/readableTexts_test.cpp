@@ -559,6 +559,12 @@ TEST_P(ReadableTexts, AnAchievementsStageLineReadsAboveItsAward) {
     const auto f = frame();
     int measured = 0;
     for (const auto* line : lines) {
+        // The stage and its count on a line of their own, the description under them: in Arabic a wrap put the
+        // count in the middle of a line ("المرحلة 1: 1/1 ارتق في" over the rest).
+        const auto count = line->text().substr(0, line->text().find('\n'));
+        EXPECT_NE(count.find('/'), std::string::npos) << GetParam() << ": \"" << line->text() << "\"";
+        EXPECT_NE(line->text().find('\n'), std::string::npos)
+            << GetParam() << ": \"" << line->text() << "\" runs on into its description";
         const Rect b = line->contentBounds();
         if (b.yMax > toolkit::ui().SCREEN_H() - 20) continue;
         ++measured;

@@ -1220,9 +1220,9 @@ TEST_F(StandInGameTest, TheFeastsRankingsCompetitionsAndMarketingRefuseInTheClie
     }
 }
 
-// What a new role reads on arriving, the announcements and the mailbox with its welcome mail and gazettes, is written
-// in the client's language: in Arabic every title and text holds Arabic letters, in Chinese Chinese ones, in English
-// neither.
+// What a role reads on arriving, the announcements and the mailbox with its welcome mail (alone at first, nothing
+// dated before the role came) and later gazettes, is written in the client's language: in Arabic every title and text
+// holds Arabic letters, in Chinese Chinese ones, in English neither.
 TEST_F(StandInGameTest, TheArrivalsAnnouncementsAndMailSpeakTheClientsLanguage) {
     const auto script = [](const std::string& t) {
         bool arabic = false, chinese = false;
@@ -1238,13 +1238,18 @@ TEST_F(StandInGameTest, TheArrivalsAnnouncementsAndMailSpeakTheClientsLanguage) 
         Session s = loggedOut("device-arrival-" + lang);
         ASSERT_EQ(number(act(s, 10000, {{"Lang", lang}}).body, "Code"), 0);
         act(s, 10011, {{"Name", "Lady Fei"}, {"Sex", 1}, {"Avatar", 3}, {"Lang", lang}});
+        const std::int64_t rid = number(objectAt(act(s, 10000, {{"Lang", lang}}).data(), "RoleBase"), "Rid");
+        EXPECT_EQ(act(s, 12111, {{"Lang", lang}, {"PageIndex", 0}}).data().at("MailList").as_array().size(), 1u)
+            << "a new role finds the welcome mail alone";
+        // A role at court for some days has read their gazettes too.
+        control({{"op", "mailGazettes"}, {"toRole", rid}, {"issues", 2}, {"lang", lang}});
         std::vector<std::string> texts;
         const json::object notices = act(s, 12701, {{"Lang", lang}}).data();
         for (const auto& a : notices.at("Announcements").as_array())
             for (const char* key : {"Title", "Content"}) texts.push_back(text(a.as_object(), key));
         const json::object page = act(s, 12111, {{"Lang", lang}, {"PageIndex", 0}}).data();
         const auto& mails = page.at("MailList").as_array();
-        ASSERT_GE(mails.size(), 2u) << "the welcome mail and a gazette";
+        ASSERT_EQ(mails.size(), 3u) << "the welcome mail and two gazettes";
         for (const auto& m : mails) {
             texts.push_back(text(m.as_object(), "Title"));
             const auto opened = act(s, 12112, {{"Lang", lang}, {"MailId", number(m.as_object(), "MailId")}});

@@ -13,6 +13,8 @@
 #include "gameUI/router/skipScene.hpp"
 #include "launcher/app.hpp"
 #include "launcher/wiring.hpp"
+#include "modules/activities/feastMod.hpp"
+#include "modules/activities/valentineMod.hpp"
 #include "modules/alliance/allianceMod.hpp"
 #include "platform/app/platform.hpp"
 #include "platform/controls/alert.hpp"
@@ -21,6 +23,7 @@
 #include "scene/login/createRoleDialog.hpp"
 #include "scene/login/loginScene.hpp"
 #include "scene/login/updateDialog.hpp"
+#include "scene/ramadanScene/ramadanGuide.hpp"
 #include "session/login/createRoleMod.hpp"
 #include "session/login/loginMod.hpp"
 #include "standin/standin.hpp"
@@ -398,9 +401,15 @@ void DrivenGame::sampleRole() {
     const auto* ok = answer && answer->is_object() ? answer->get_object().if_contains("ok") : nullptr;
     if (!ok || !ok->is_bool() || !ok->as_bool())
         throw CommandFailed("login samples: the role could not join the sample alliance");
-    for (const char* event : {"MarketingLoginActivity", "MarketingGroupBuyActivity", "MarketingTurntableActivity"})
+    for (const char* event : {"MarketingLoginActivity", "MarketingGroupBuyActivity", "MarketingTurntableActivity",
+                              "RamadanActivity", "ValentineActivity", "LimitTimeActivity", "RankUpActivity"})
         seed({.feature = "activityWindows", .path = event, .value = "running"});
     login(false);
+    // The festivals' samples show their screens as a player sees them once their guides are done.
+    scene::ramadanScene::markGuidesShown();
+    for (int stage = 1; stage <= modules::ValentineMod::kGuideStages; ++stage)
+        app_->client().mod<modules::ValentineMod>().saveGuidStage(stage);
+    app_->client().mod<modules::FeastMod>().setFeastGuide();
     // As on the way to the hall, the alliance's record is asked for first: its level, fortune and bosses, which
     // the boards opened apart from the hall show.
     bool answered = false;

@@ -32,6 +32,8 @@ public:
     static constexpr std::int64_t kFlowerBase = 90000;
     static constexpr const char* kRedKey = "Val";
     static constexpr const char* kGuideKey = "valentineGuide";
+    /// The festival guide's parts, each shown once.
+    static constexpr int kGuideStages = 4;
 
     void init();
     void setActivity(const json::object& records);

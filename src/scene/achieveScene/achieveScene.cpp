@@ -31,10 +31,12 @@ ListRow rowOf(const Ref<ListBoard>& board, const modules::Achievement& a) {
         return row;
     }
     const auto& next = stages.front();
+    // The stage and its count stand on a line of their own, so that a wrap never parts the label from its number
+    // (in right-to-left text the count would stand in the middle of the wrapped line).
     row.text = toolkit::langFill("AchieveScene_Txt_Progress", {{"have", std::min(a.CurrentNum, next.RequireNum)},
                                                                {"need", next.RequireNum},
                                                                {"stage", next.Stage}}) +
-               "  " + a.AchievementDescribe;
+               "\n" + a.AchievementDescribe;
     for (const auto& pair : modules::readAwardPairs(next.AwardItem))
         row.awards.push_back(gameUI::gameUi::IconItem::fromAward(pair));
     if (!row.awards.empty()) {

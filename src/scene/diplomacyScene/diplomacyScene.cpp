@@ -7,6 +7,7 @@
 #include "gameUI/boards/board.hpp"
 #include "gameUI/guide/guide.hpp"
 #include "modules/court/wifeCompeteMod.hpp"
+#include "modules/economy/mailMod.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "platform/scenes/scene_manager.hpp"
 #include "scene/diplomacyScene/friendsPages.hpp"
@@ -67,13 +68,32 @@ void hideAll(DiplomacyView& state) {
         if (page) page->isVisible = false;
 }
 
-void showMail(Group&, DiplomacyView& state) {
+void showMail(Group& content, DiplomacyView& state);
+
+/// Opened with no mail held (from the catalogue rather than the mail button, which asks first): asks for the first
+/// page, and builds the reader again over it when it brings mail.
+void askFirstPage(Group& content) {
+    frame::mod<modules::MailMod>().action12111(
+        0, {[content = platform::Parent(content).group](const std::vector<modules::Mail>& page) {
+                auto* c = content.get();
+                if (!c || page.empty()) return;
+                auto& state = c->state<DiplomacyView>();
+                const bool shown = state.mail && state.mail->isVisible;
+                if (auto reader = state.mail) reader.remove();
+                state.mail = {};
+                if (shown) showMail(*c, state);
+            },
+            content.owner()});
+}
+
+void showMail(Group& content, DiplomacyView& state) {
     if (!state.mail) {
         // The reader's list starts below the tabs, so it can stand in front of them: the pop-ups that it holds (the
         // claimed rewards) then shade the tabs with the rest of the screen.
         auto reader = placeMap::mailDialog::new_({.gDiplo = {.gTop = state.gTop}});
         if (auto* host = state.host.get()) host->insert(reader.lock());
         state.mail = reader;
+        if (frame::mod<modules::MailMod>().getMailList().empty()) askFirstPage(content);
     }
     hideAll(state);
     state.mail->isVisible = true;

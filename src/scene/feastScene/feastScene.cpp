@@ -398,6 +398,23 @@ Ref<ListBoard> newFeastDetail(std::function<void()> closeListener) {
                                       .emptyText = text("FeastScene_Txt_NoFeast"),
                                       .onClose = std::move(closeListener)});
     board->name = kDetailName;
+    // Opened with no feast at hand (from the catalogue rather than a feast's card): ask the hall and show the first
+    // feast that it lists, as its card would.
+    if (!feastShown()) {
+        feast().action12450({[self = board->self()] {
+                                 const auto* dinners = feast().getServerData("Dinners");
+                                 const auto* list = dinners ? dinners->if_array() : nullptr;
+                                 const auto* first = list && !list->empty() ? list->front().if_object() : nullptr;
+                                 const auto* id = first ? first->if_contains("DinnerId") : nullptr;
+                                 auto* b = self.get();
+                                 if (!id || !b) return;
+                                 feast().action12457(*id, {[self](const json::value&) {
+                                                               if (auto* shown = self.get()) shown->refresh();
+                                                           },
+                                                           b->owner()});
+                             },
+                             board->owner()});
+    }
     return board;
 }
 

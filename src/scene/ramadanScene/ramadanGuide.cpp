@@ -75,6 +75,10 @@ void ramadanGuide(const Ref<ListBoard>& board, int place) {
                                  .listener = Callback<>([] { markShown("scene"); }, b->owner())});
 }
 
+void markGuidesShown() {
+    for (const char* part : {"scene", "farm", "hall", "tent", "market", "cook"}) markShown(part);
+}
+
 void tentGuide(const Ref<ListBoard>& board) { onceGuide(board, "tent", "tentDialogGuide"); }
 void marketGuide(const Ref<ListBoard>& board) { onceGuide(board, "market", "ramadanMarketGuide"); }
 

@@ -22,4 +22,7 @@ enum class CookStep { menu = 1, cook = 2, done = 3 };
 /// only while it runs, when the kitchen has done what the record before asked.
 void cookGuide(const platform::Ref<gameUI::gameUi::ListBoard>& board, CookStep step);
 
+/// Records every part of the festival's guides as shown, as for a player who has been through them.
+void markGuidesShown();
+
 }  // namespace ost::scene::ramadanScene

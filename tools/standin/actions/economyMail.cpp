@@ -1,6 +1,6 @@
-// Mail: every role finds a welcome mail with attachments, above the court gazettes of the days before it came to
-// court (already read, enough for more than one page); a mail is read when opened and its attachments are claimed
-// once.
+// Mail: a new role finds the welcome mail with attachments and nothing dated before it came to court; a mail is read
+// when opened and its attachments are claimed once. A test makes a role that has been at court for a while, with a
+// court gazette for each of its days there (already read, enough for more than one page).
 
 #include <algorithm>
 
@@ -15,7 +15,6 @@ using game::refused;
 
 constexpr std::int64_t kExpireDays = 30;
 constexpr std::int64_t kMaxPageSize = 50;
-constexpr std::int64_t kGazettes = 19;
 constexpr std::int64_t kDay = 86400;
 
 std::int64_t numberIn(const json::object& object, std::string_view key) {
@@ -28,23 +27,23 @@ json::array welcomeAttachment() {
     return {json::array{1, 100}, json::array{2, 5000}, json::array{529, 2}, json::array{303, 1}};
 }
 
-/// The gazette of `daysAgo` days before now.
-json::object gazette(const Call& call, std::int64_t daysAgo) {
-    const auto n = std::to_string(kGazettes + 1 - daysAgo);
-    return {{"MailId", 1 + daysAgo},
+/// Issue `issue` of `issues` gazettes, one a day up to yesterday's, the last.
+json::object gazette(const Call& call, std::int64_t mailId, std::int64_t issue, std::int64_t issues) {
+    const auto n = std::to_string(issue);
+    return {{"MailId", mailId},
             {"Title", call.say("朝廷邸报 第" + n + "期", "Court Gazette No. " + n, "جريدة البلاط، العدد " + n)},
             {"Content", call.say("本期邸报：各地收成平稳，边关无事，百官照常上朝。",
                                  "In this issue: the harvest is steady, the borders are quiet and the court sits as "
                                  "usual.",
                                  "في هذا العدد: الحصاد مستقر، والحدود هادئة، والبلاط ينعقد كالمعتاد.")},
-            {"TimeUnix", call.now - daysAgo * kDay},
+            {"TimeUnix", call.now - (issues + 1 - issue) * kDay},
             {"IsRead", 1},
             {"HasAttachment", 0},
             {"IsReceive", 0},
             {"Attachment", json::array{}}};
 }
 
-/// The role's mailbox, with the welcome mail and the gazettes in it from the first look on.
+/// The role's mailbox, with the welcome mail in it from the first look on.
 json::object mailbox(const Call& call, const Role& role) {
     auto state = game::stateOf(call, role, "mail");
     if (state.contains("Mails")) return state;
@@ -62,9 +61,7 @@ json::object mailbox(const Call& call, const Role& role) {
         {"HasAttachment", 1},
         {"IsReceive", 0},
         {"Attachment", welcomeAttachment()}};
-    json::array mails{welcome};
-    for (std::int64_t d = 1; d <= kGazettes; ++d) mails.push_back(gazette(call, d));
-    state["Mails"] = std::move(mails);
+    state["Mails"] = json::array{welcome};
     call.store.setFeatureState(role.roleId, "mail", state);
     return state;
 }
@@ -146,6 +143,27 @@ std::int64_t waiting(const Call& call, const Role& role) {
     return n;
 }
 
+/// The highest mail id of a mailbox.
+std::int64_t lastMailId(json::object& state) {
+    std::int64_t last = 0;
+    for (const auto& m : mailsOf(state))
+        if (m.is_object()) last = std::max(last, numberIn(m.get_object(), "MailId"));
+    return last;
+}
+
+// Test control {toRole, issues}: the role has been at court for `issues` days and has read the court gazette of
+// each, issue 1 the oldest; a mailbox of many mails, for paging through.
+json::object gazettes(Call& call) {
+    const auto role = call.store.roleById(call.number("toRole"));
+    const std::int64_t issues = call.number("issues");
+    if (!role || issues < 1 || issues > 400) return {{"ok", false}};
+    auto state = mailbox(call, *role);
+    const std::int64_t first = lastMailId(state) + 1;
+    for (std::int64_t i = 1; i <= issues; ++i) mailsOf(state).push_back(gazette(call, first + i - 1, i, issues));
+    call.store.setFeatureState(role->roleId, "mail", state);
+    return {{"ok", true}};
+}
+
 void poll(Call& call, const Role& role, json::object& keys) { keys["NewMailNum"] = waiting(call, role); }
 
 void redPoints(Call& call, const Role& role, json::object& points) {
@@ -160,6 +178,7 @@ void economyMail(Registry& registry) {
     registry.action(game::kService, "12111", page);
     registry.action(game::kService, "12112", open);
     registry.action(game::kService, "12113", claim);
+    registry.controlOp("mailGazettes", gazettes);
 }
 
 }  // namespace ost::standin::actions
@@ -168,10 +187,7 @@ namespace ost::standin::economy {
 
 void deliverMail(const Call& call, const Role& role, const std::string& title, const std::string& content) {
     auto state = actions::mailbox(call, role);
-    std::int64_t last = 0;
-    for (const auto& m : actions::mailsOf(state))
-        if (m.is_object()) last = std::max(last, actions::numberIn(m.get_object(), "MailId"));
-    actions::mailsOf(state).push_back(json::object{{"MailId", last + 1},
+    actions::mailsOf(state).push_back(json::object{{"MailId", actions::lastMailId(state) + 1},
                                                    {"Title", title},
                                                    {"Content", content},
                                                    {"TimeUnix", call.now},
