@@ -271,6 +271,24 @@ TEST_F(GuideTest, AStrayTouchSendsThreeArrowsToTheFinger) {
     ASSERT_TRUE(first);
     EXPECT_LT(first->alpha, 0.95) << "the first arrow fades on its way";
     EXPECT_GT(first->alpha, 0.05);
+    // On their way no arrow shows over the hole or its frame, where the control and its words are lit; they show
+    // over the darkened screen.
+    const auto* arrows = dynamic_cast<const platform::Group*>(parts[std::size_t(arrowsAt)].get());
+    int shownOutside = 0, hiddenOverHole = 0;
+    for (int t = 0; t < 40 && arrows->numChildren() > 0; ++t, ms(50))
+        for (const auto& c : arrows->children()) {
+            const Rect box = c->contentBounds();
+            const bool overHole = box.xMax > 285 - 110 - 10 && box.xMin < 285 + 110 + 10 && box.yMax > 914 - 130 - 13 &&
+                                  box.yMin < 914 + 130 + 13;
+            if (!c->isVisible) {
+                hiddenOverHole += overHole;
+                continue;
+            }
+            EXPECT_FALSE(overHole) << "an arrow over the hole at " << box.center().x << ", " << box.center().y;
+            ++shownOutside;
+        }
+    EXPECT_GT(shownOutside, 0);
+    EXPECT_GT(hiddenOverHole, 0);
     ms(3000);
     EXPECT_EQ(platform.scheduler().liveTransitions(), before) << "the arrows go once they arrive";
 }

@@ -50,7 +50,23 @@ struct ArrowState {
     /// What the arrows fly just above: the step's blocker, so that the bubble's words, the hole's marks and the
     /// finger stay over them.
     Ref<platform::Object> below;
+    /// The step's hole: an arrow is not drawn while it lies over the hole or its frame, so that the controls and
+    /// words that the hole lights stay clear; it flies on unseen to the finger.
+    Hole hole;
 };
+
+/// How far beyond the hole an arrow already counts as over it: half the arrow, and the frame around the hole.
+constexpr double kArrowClearance = 60;
+
+bool overHole(const Hole& hole, Vec2 p) {
+    if (hole.w <= 0 || hole.h <= 0) return false;
+    return letsThrough({.cx = hole.cx,
+                        .cy = hole.cy,
+                        .w = hole.w + 2 * kArrowClearance,
+                        .h = hole.h + 2 * kArrowClearance,
+                        .circle = hole.circle},
+                       p);
+}
 
 // The arrows' group stands just above the blocker of the step, when the step has one.
 void placeArrows(Group& step, const ArrowState& state) {
@@ -228,6 +244,7 @@ Ref<Group> drawStep(Group& layer, const GuideStep& record, std::function<void()>
     addOverlay(*step, record, hole);
     auto blocker = fullScreen(*step, kBlockerAlpha);
     step->state<ArrowState>().below = blocker;
+    step->state<ArrowState>().hole = hole;
     if (record.txt) addBubble(*step, record);
     if (record.onlyTouch) {
         addTapArea(*step, std::move(onTap));
@@ -270,13 +287,18 @@ void createShowDirection(Group& group, Vec2 from, Vec2 to) {
         arrow->rotation = angle;
         arrow->isVisible = false;
         platform::Tween move;
-        move.x = to.x, move.y = to.y;
-        // Each fades as it nears the finger, so that none is left lying over the control that the finger shows.
+        // Each fades as it nears the finger, and hides while it crosses the hole, so that none lies over the
+        // highlighted control or its words.
         move.alpha = 0;
+        move.params.push_back({.name = "along", .value = 1, .set = [arrow, from, to, hole = state.hole](double t) {
+                                   const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                                   arrow->x = at.x, arrow->y = at.y;
+                                   arrow->isVisible = !overHole(hole, at);
+                               }});
         move.delay = kArrowStaggerMs * i;
         move.time = time;
         move.tag = std::string(kArrowTag);
-        move.onStart = [arrow] { arrow->isVisible = true; };
+        move.onStart = [arrow, from, hole = state.hole] { arrow->isVisible = !overHole(hole, from); };
         move.onComplete = [arrow] { arrow.remove(); };
         frame::reLib().to(arrow, std::move(move));
     }
