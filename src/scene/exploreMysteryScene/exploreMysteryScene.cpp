@@ -37,6 +37,10 @@ constexpr const char* kBindIcon = "assets/unpack/exploreMystery/icon6.png";
 // The hunt's two moves stand at the board's foot, in the middle, where its guide points: setting out at the bottom,
 // searching further above it; the list ends above them.
 constexpr double kSetOutFromBottom = 120, kSearchFromBottom = 280, kFootHeight = 340, kFootFontSize = 28;
+/// The header stands taller than its two lines, which keep its middle: so the rows below start where each grid's
+/// title falls clear of the screen's middle, where the hunt's guide speaks over the list, and the line there lies
+/// across the lower part of one grid and the top of the next.
+constexpr double kHeaderHeight = 164, kHeaderLinesDown = (kHeaderHeight - 100) / 2;
 constexpr double kHeadScale = 0.9;  // a head as large as an item's icon in the shared row
 constexpr const char* kGridIcon = "assets/unpack/exploreMystery/grid.png";
 enum Tab { kMapTab = 1, kPickerTab, kGridTab, kLogTab, kOwnLogTab };
@@ -404,10 +408,10 @@ void header(ListBoard& board, platform::Group& group) {
                                                                     {"score", sub("RoleInfoData", "Score")},
                                                                     {"bind", sub("RoleInfoData", "BindScore")},
                                                                     {"vitality", sub("RoleInfoData", "Vitality")}}),
-                        20, 24, 1001);
+                        kHeaderLinesDown + 20, 24, 1001);
     // Before the event's times arrive there are no dates to join.
     const auto [from, to] = relic().getDisplayTimeStr();
-    if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, 62, 22, 1001);
+    if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, kHeaderLinesDown + 62, 22, 1001);
 }
 
 // The enrolment, the day's settlement or the award period, above the grids when one of them is due.
@@ -524,7 +528,7 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
              }
          },
          .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },
-         .headerHeight = 100,
+         .headerHeight = kHeaderHeight,
          .emptyText = text("ActivityScreen_Txt_Empty"),
          .footHeight = kFootHeight,
          .onClose = std::move(onClose)});
