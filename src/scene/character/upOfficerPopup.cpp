@@ -30,6 +30,7 @@ using toolkit::ui;
 
 namespace {
 
+constexpr double kExpTextInset = 18;
 constexpr double kPopupBar = 450, kBarY = 430, kButtonBelowBar = 60, kRowGap = 60, kNameX = 200, kValueX = 250;
 constexpr Size kClip{720, 470}, kRowBand{648, 43};
 constexpr const char* kUpLvChain = "upLv";
@@ -142,8 +143,11 @@ void UpOfficerScene::openUpgradePopup() {
                                                .bgPath = "assets/unpack/progress/progress4.png",
                                                .cornerWidth = 10});
     popupExp->x = -kPopupBar / 2, popupExp->y = kBarY;
+    // The count stands at the bar's end, clear of its middle, where the guide's finger comes down to the point
+    // between bar and button (it turns over there to leave the button's word whole).
     popupExpText = toolkit::common::newText({.parent = Parent(body), .text = "", .size = 25});
-    popupExpText->y = kBarY;
+    popupExpText->anchorX = 1;
+    popupExpText->x = kPopupBar / 2 - kExpTextInset, popupExpText->y = kBarY;
     updatePopupExperience();
     btnPromote = toolkit::myWidget::newButton({.parent = body,
                                                .default_ = toolkit::myWidget::kBtn2,
