@@ -146,8 +146,7 @@ void UpOfficerScene::openUpgradePopup() {
     // The count stands at the bar's end, clear of its middle, where the guide's finger comes down to the point
     // between bar and button (it turns over there to leave the button's word whole).
     popupExpText = toolkit::common::newText({.parent = Parent(body), .text = "", .size = 25});
-    popupExpText->anchorX = 1;
-    popupExpText->x = kPopupBar / 2 - kExpTextInset, popupExpText->y = kBarY;
+    popupExpText->y = kBarY;
     updatePopupExperience();
     btnPromote = toolkit::myWidget::newButton({.parent = body,
                                                .default_ = toolkit::myWidget::kBtn2,
@@ -165,6 +164,8 @@ void UpOfficerScene::updatePopupExperience() {
     popupExpText->setText(r.hasNext
                               ? fill("Public_Proportion_Type", frame::TextArgMap{{"have", r.exp}, {"need", r.need}})
                               : ui().langFile("Public_Max"));
+    // Centred on its own middle, so that a mirrored popup shows it whole at the bar's other end.
+    popupExpText->x = kPopupBar / 2 - kExpTextInset - popupExpText->width() / 2;
     popupExp->setBarScale(r.need > 0 ? std::min(1.0, double(r.exp) / double(r.need)) : 1.0);
 }
 
