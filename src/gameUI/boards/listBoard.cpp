@@ -155,7 +155,8 @@ void ListBoard::build(ListBoardOptions options) {
     }
     header = platform::create<Group>(Parent(*this));
     header->y = top;
-    listTop_ = top + o_.headerHeight + kListGap;
+    headerTop_ = top;
+    listTop_ = top + (o_.headerHeightOf ? o_.headerHeightOf(tab_) : o_.headerHeight) + kListGap;
     emptyMessage = toolkit::common::newText({.parent = Parent(*this),
                                              .text = o_.emptyText,
                                              .size = kEmptySize,
@@ -215,6 +216,12 @@ void ListBoard::redraw(bool keepPosition) {
     if (o_.oneTextSize) shareTextSize();
     if (list && height != rowHeight_) list.remove(), list = {};
     rowHeight_ = height;
+    // A tab with a header of its own height starts its list where that header ends.
+    if (o_.headerHeightOf) {
+        const double top = headerTop_ + o_.headerHeightOf(tab_) + kListGap;
+        if (list && top != listTop_) list.remove(), list = {};
+        listTop_ = top;
+    }
     if (list) {
         list->reDrawList(total, keepPosition);
         return;

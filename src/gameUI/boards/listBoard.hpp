@@ -56,6 +56,8 @@ struct ListBoardOptions {
     /// Fills the header above the list for a tab; it is emptied before each call.
     std::function<void(ListBoard& board, platform::Group& header, int tab)> header;
     double headerHeight = 0;
+    /// A tab's own header height, for a board whose tabs differ; absent: `headerHeight` for every tab.
+    std::function<double(int tab)> headerHeightOf;
     std::string emptyText;  ///< shown while a tab has no rows
     double footHeight = 0;  ///< room kept free of the list at the board's foot, for a bar that stands there
     /// Rows that carry awards under their texts stand taller: the texts keep a readable size and each award shows
@@ -114,6 +116,7 @@ private:
     int tab_ = 1;
     bool selecting_ = false;
     double listTop_ = 0;
+    double headerTop_ = 0;
     double rowHeight_ = kRowHeight;
 };
 
