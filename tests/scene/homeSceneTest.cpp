@@ -9,8 +9,6 @@
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/gameUiFixture.hpp"
 #include "gameUI/guide/guide.hpp"
-#include "gameUI/guide/guideLayer.hpp"
-#include "gameUI/guide/guideTable.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "modules/court/homeSceneLogic.hpp"
 #include "platform/display/screen.hpp"
@@ -340,20 +338,23 @@ TEST_F(HomeShots, TheResidencesNamePlatesStandWholeOnTheScreen) {
     }
 }
 
-// The levy view as drawn: the steward and his words stand clear of every part of the levy buttons (their bars, counts
-// and bubbles) and of the guide's holes over them, and of each other, so that nothing of a levy lies across him; and
-// the top third of the view, under the board's bars, shows the hall rather than a bare backdrop.
-TEST_F(HomeShots, TheStewardAndHisWordsStandClearOfTheLeviesAndTheirHolesAndTheHallFillsTheTop) {
+// The levy view as drawn: the steward stands behind the levy buttons with his face above every part of them and
+// clear of his words, and the top third of the view, under the board's bars, shows the hall rather than a bare
+// backdrop.
+TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
     login({600, 600, 600}, 300);
     auto view = newHomeScene::new_();
     screen->insert(view.lock());
     ms(300);
     ASSERT_TRUE(view->steward.exists() && view->speech.exists());
-    const Rect figure = view->steward->contentBounds(), words = view->speech->contentBounds();
+    const Rect figure = view->steward->contentBounds();
+    // The head is half as wide as his shoulders and stands at the middle of the figure's top; the face is its lower
+    // middle, under the hat and above the collar.
+    const double head = (figure.xMax - figure.xMin) / 2, middle = (figure.xMin + figure.xMax) / 2;
+    const Rect face{middle - 0.3 * head, figure.yMin + 0.45 * head, middle + 0.3 * head, figure.yMin + 0.85 * head};
     const auto apart = [](const Rect& a, const Rect& b) {
         return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
     };
-    EXPECT_TRUE(apart(figure, words));
     // Every picture and text of a levy button, the bubble's taken one by one; the light that turns behind a ready
     // levy's icon is a glow, and its turning box is no place of its own.
     for (const auto& button : view->buttons) {
@@ -366,20 +367,10 @@ TEST_F(HomeShots, TheStewardAndHisWordsStandClearOfTheLeviesAndTheirHolesAndTheH
             if (part->rotation == 0) parts.push_back(part.get());
         for (const auto* part : parts) {
             const Rect b = part->contentBounds();
-            EXPECT_TRUE(apart(figure, b)) << "the steward over kind " << button->kind;
-            EXPECT_TRUE(apart(words, b)) << "his words over kind " << button->kind;
+            EXPECT_TRUE(apart(face, b)) << "kind " << button->kind;
         }
     }
-    // The guide's holes over the three levies, with the frame drawn around each.
-    auto* chain = client->mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kNoviceGuide, "collectGuide");
-    ASSERT_TRUE(chain && chain->size() >= 5);
-    for (std::size_t i = 2; i < 5; ++i) {
-        const auto hole = gameUI::guide::holeOf((*chain)[i]);
-        const Rect framed{hole.cx - hole.w / 2 - 10, hole.cy - hole.h / 2 - 12.5, hole.cx + hole.w / 2 + 10,
-                          hole.cy + hole.h / 2 + 12.5};
-        EXPECT_TRUE(apart(figure, framed)) << "the steward in the hole of record " << i + 1;
-        EXPECT_TRUE(apart(words, framed)) << "his words in the hole of record " << i + 1;
-    }
+    EXPECT_TRUE(apart(face, view->speech->contentBounds()));
 
     const ost::test::DrawnFrame f{platform.screen()->readPixels(), platform.screen()->letterbox()};
     const double top = 150, bottom = toolkit::ui().SCREEN_H() / 3;

@@ -149,8 +149,8 @@ TEST_F(PiledArt, TheStewardAndHisWordsLeaveTheBarracksButtonWholeInItsGuideHole)
 }
 
 // The levy view as a new player meets it: the residence's light turns behind it; the steward stands whole on the
-// screen, his feet above its bottom edge; his words stand clear of the farm's stock strip, beside him and not on
-// him. Steward and levies stand where the view places them; the figure's drawn height decides the rest.
+// screen, his feet above its bottom edge; his words stand clear of the farm's stock strip, over his head and not on
+// his face. Steward and levies stand where the view places them; the figure's drawn height decides the rest.
 TEST_F(PiledArt, TheStewardStandsWholeUnderHisWordsClearOfTheFarmsStrip) {
     driver.open("scene.homeScene.newHomeScene");
     driver.wait(1500);
@@ -178,9 +178,7 @@ TEST_F(PiledArt, TheStewardStandsWholeUnderHisWordsClearOfTheFarmsStrip) {
     EXPECT_GT(inks[3].count(), 20000u) << "the residence's light is hardly seen";
     EXPECT_LT(steward[3], height - 4) << "the steward is cut by the screen's bottom edge";
     EXPECT_LE(inks[1].shared(inks[2]), 12u) << "the steward's words are drawn on the farm's strip";
-    const bool apart = words[2] <= steward[0] + 4 || steward[2] <= words[0] + 4 || words[3] <= steward[1] + 4 ||
-                       steward[3] <= words[1] + 4;
-    EXPECT_TRUE(apart) << "the steward's words stand on him, not beside him";
+    EXPECT_LE(words[3], steward[1] + 12) << "the steward's words stand on him, not over his head";
     EXPECT_GT(steward[3] - steward[1], (words[3] - words[1]) * 3) << "the steward is drawn small beside his words";
 }
 

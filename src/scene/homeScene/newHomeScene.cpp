@@ -43,14 +43,6 @@ constexpr Vec2 kButtonOffsets[3] = {{-100, -130}, {100, -200}, {130, 60}};
 constexpr std::int64_t kGuideOpened = 2;
 /// The strip under a levy's count is darkened to a deep brown, so that its light figures read on the gold strip.
 constexpr toolkit::Rgb kStripTint{60, 38, 20};
-/// The steward stands in the hall above the levies, at the right, his feet above the highest levy's bubble, its hole
-/// in the guide and the guide's line over the residence, so that no levy's bar, bubble or hole crosses him; his words
-/// stand at his left, under the lanterns, clear of him, of the line and of every hole.
-constexpr double kLevyReach = 142;
-constexpr double kStewardScale = 0.5;
-constexpr Vec2 kStewardPlace{290, -145};
-constexpr Vec2 kSpeechPlace{-175, -115};
-constexpr Size kSpeechSize{180, 130};
 /// The residence's light, which turns behind the steward and the levies.
 constexpr double kLightScale = 2.23;
 
@@ -207,26 +199,20 @@ platform::Ref<LevyView> new_() {
     light->x = u.HALF_W(), light->y = u.HALF_H();
     toolkit::myUi::createMaskLayer({.alpha = 0.01, .parent = Parent(view)});
 
-    const double layoutBottom = u.SCREEN_H() - u.client().layout().BOTTOM_MOVE_Y;
-    auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");
-    area->x = u.HALF_W(), area->y = layoutBottom - area->height() / 2;
-    // The highest of the levies' places: the farm's bubble, whose hole in the guide reaches as high.
-    const double levyTop = area->y + kButtonOffsets[1].y - kLevyReach;
-
     auto steward = gameUI::gameUi::createNPC({.nId = "4",
                                               .isSkeleton = true,
-                                              .imgScale = kStewardScale,
+                                              .imgScale = 0.6,
                                               .isFlip = true,
                                               .isBlinking = true,
                                               .listener = [v = Ref<LevyView>(view)] {
                                                   if (v.exists()) v->showLevyInfo();
                                               }});
     view->insert(steward.lock());
-    steward->x = u.HALF_W() + kStewardPlace.x;
-    steward->y = levyTop + kStewardPlace.y;
+    steward->x = u.HALF_W() + 200;
+    steward->y = u.SCREEN_H() - steward->height() / 2 + 200;
     view->steward = steward;
-    auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"),
-                            {steward->x + kSpeechPlace.x, steward->y + kSpeechPlace.y}, kSpeechSize, false);
+    auto speech = addSpeech(*view, text("HomeScene_NewHomeScene_Steward_Speech"), {steward->x + 30, steward->y - 570},
+                            {200, 140}, false);
     view->speech = speech;
     // The steward is the residence's bodyguard (the same figure), and his words ask the ruler to look at the matters
     // of state: while an affair waits, a tap on them opens the government affairs, as the bodyguard does in the
@@ -241,6 +227,9 @@ platform::Ref<LevyView> new_() {
                  v->showLevyInfo();
          }});
 
+    const double layoutBottom = u.SCREEN_H() - u.client().layout().BOTTOM_MOVE_Y;
+    auto area = frame::newImage(Parent(view), "assets/unpack/bg/manageAssets.png");
+    area->x = u.HALF_W(), area->y = layoutBottom - area->height() / 2;
     toolkit::common::touchDelegate({.target = area, .musicName = ""});
     // The steward and his words stand in front of the levy picture, which fills the bottom of the screen, but behind
     // the levy buttons, which are made after them: where they meet, the barracks' button stays whole.
