@@ -37,7 +37,7 @@ using namespace parts;
 namespace {
 
 /// The height of the bar at the hall's foot that holds the create button.
-constexpr double kCreateBarHeight = 120;
+constexpr double kCreateBarHeight = 100;
 
 /// The labels of the list's filters 1 to 4 (power, open, by application, places free); 2 and 3 exclude each other.
 constexpr const char* kFilterText[] = {"", "FightPirateScene_TeamListDialog_Btn2",
