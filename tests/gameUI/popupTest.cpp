@@ -5,6 +5,7 @@
 #include "gameUI/gameUiHooks.hpp"
 #include "gameUI/popups/popups.hpp"
 #include "gameUiFixture.hpp"
+#include "platform/controls/scroll_view.hpp"
 
 namespace ost::gameUI::test {
 namespace {
@@ -317,6 +318,46 @@ TEST_F(PopupTest, TheRulePopupShowsThatMoreTextLiesBelowUntilItsEndIsScrolledTo)
     single->removeSelf();
     ms(200);
     expectNothingLeft("rule popup");
+}
+
+// The sign covers no word: it stands beside the text column, level with the page's foot, in both reading directions.
+TEST_F(PopupTest, TheRulePopupsMoreBelowSignCoversNoLineOfTheText) {
+    for (const std::string lang : {"en", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        auto rules = showRuleTypeTip({.id = std::vector<std::int64_t>{1, 2}});
+        screen->insert(rules.lock());
+        ms(300);
+        std::vector<const platform::Object*> walk{rules.get()};
+        const platform::Object* sign = nullptr;
+        const platform::ScrollView* view = nullptr;
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (walk[i]->name == "moreBelow") sign = walk[i];
+            if (const auto* v = dynamic_cast<const platform::ScrollView*>(walk[i])) view = v;
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+        }
+        ASSERT_NE(sign, nullptr);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(sign->isVisible);
+        const Rect at = sign->contentBounds(), page = view->contentBounds();
+        EXPECT_GE(at.yMax, page.yMax - 20) << "level with the page's foot";
+        EXPECT_LE(at.yMax, page.yMax + 1);
+        int lines = 0;
+        for (const auto& c : view->content()->children()) {
+            const auto* t = dynamic_cast<const platform::Text*>(c.get());
+            if (!t || t->text().empty()) continue;
+            ++lines;
+            const Rect r = t->contentBounds();
+            // The whole column that the text may fill, not only the words of this line.
+            const double left = std::min(r.xMin, r.xMax - 628), right = std::max(r.xMax, r.xMin + 628);
+            EXPECT_TRUE(at.xMax <= left || at.xMin >= right || at.yMax <= r.yMin || at.yMin >= r.yMax)
+                << t->text().substr(0, 40);
+        }
+        EXPECT_GT(lines, 4);
+        rules->removeSelf();
+        ms(200);
+    }
 }
 
 }  // namespace

@@ -388,6 +388,51 @@ TEST_F(HomeShots, TheStewardsFaceStandsClearOfTheLeviesAndTheHallFillsTheTop) {
     EXPECT_GT(double(drawn) / double(shades.size()), 0.15) << "the top third is bare";
 }
 
+// While no affair waits, the line on the decree stands under the countdown's strip and above the held count, clear of
+// both and of every other text of the panel, in each language.
+TEST_F(HomeShots, TheNoAffairLinesStandClearOfTheCountdownStripAndOfEachOther) {
+    for (const std::string lang : {"en", "zh-cn", "ar"}) {
+        SCOPED_TRACE(lang);
+        restart(lang);
+        lend();
+        login({0, 0, 0}, 0, "[]", 5, 1000);
+        defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews);
+        ASSERT_TRUE(platform.scenes().gotoScene(HomeScene::kName));
+        ASSERT_TRUE(platform.scenes().showOverlay(GovernmentScene::kName, {.isModal = true}));
+        ms(300);
+        auto* gov = dynamic_cast<GovernmentScene*>(platform.scenes().scene(GovernmentScene::kName));
+        ASSERT_NE(gov, nullptr);
+        ASSERT_TRUE(gov->noAchievementView.exists());
+        ASSERT_TRUE(gov->bg2.exists());
+        const Rect strip = gov->bg2->contentBounds();
+        std::vector<const platform::Text*> texts;
+        std::vector<const platform::Object*> walk{gov->noAchievementView.get()};
+        for (std::size_t i = 0; i < walk.size(); ++i) {
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+                for (const auto& c : g->children()) walk.push_back(c.get());
+            if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && !t->text().empty())
+                texts.push_back(t);
+        }
+        const auto* line = [&]() -> const platform::Text* {
+            for (const auto* t : texts)
+                if (t->text() == text("GovernmentScene_GovernmentScene_ItemDescription")) return t;
+            return nullptr;
+        }();
+        ASSERT_NE(line, nullptr);
+        EXPECT_GE(line->contentBounds().yMin, strip.yMax) << "the line runs under the strip";
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+        };
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(overlap(texts[i]->contentBounds(), texts[j]->contentBounds()))
+                    << texts[i]->text() << " / " << texts[j]->text();
+        platform.scenes().hideOverlay();
+        platform.scenes().removeScene(GovernmentScene::kName);
+        platform.scenes().removeScene(HomeScene::kName);
+    }
+}
+
 TEST_F(HomeShots, EveryScreenDraws) {
     for (const std::string lang : {"en", "zh-cn", "ar"}) {
         restart(lang);

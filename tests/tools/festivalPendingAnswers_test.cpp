@@ -106,12 +106,12 @@ void reachRelicFight(FestivalPendingAnswers& t) {
     d.wait(1000);
     t.tapIfShown("Treasure hides in the ruins. Tap here to set out.");
     t.tapIfShown("Enrol");
-    if (!t.showsPart("(my counsellor)")) {
+    if (!t.showsPart("(my minister)")) {
         d.tap("Send");
         d.until("Level\u00a060  Combat power\u00a050  Sent\u00a00  To grid\u00a04");
         d.tap("Send");
     }
-    d.until("Grid 4 (my counsellor)");
+    d.until("Grid 4 (my minister)");
     d.wait(800);
     t.closeGuide({"Tap here to explore the ruins further."});
     if (!t.onShow("Search the grid")) {

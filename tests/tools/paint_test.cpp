@@ -461,6 +461,38 @@ TEST_F(ShippedTexts, TheAffairsItemHasOneNameOnEveryScreen) {
     }
 }
 
+// The relic hunt sends ministers, and calls them so on every tab and line, as the poster and the envoys tab do.
+TEST_F(ShippedTexts, TheRelicHuntCallsItsMinistersByOneName) {
+    const std::pair<const char*, const char*> other[] = {{"en", "ounsellor"}, {"zh-cn", "谋士"}, {"ar", "مستشار"}};
+    for (const auto& [language, word] : other) {
+        SCOPED_TRACE(language);
+        int seen = 0;
+        for (const auto& [key, text] : interface().at(language)) {
+            if (!key.starts_with("ExploreMysteryScene_")) continue;
+            ++seen;
+            EXPECT_EQ(text.find(word), std::string::npos) << key << ": " << text;
+        }
+        EXPECT_GT(seen, 20);
+    }
+}
+
+// The yields pop-up of the levies names the shops, fields and barracks as the residence's guide line does, in every
+// language, so that a player meets one name for each.
+TEST_F(ShippedTexts, TheLevyYieldsNameTheBuildingsAsTheGuideDoes) {
+    const auto lower = [](std::string t) {
+        std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return t;
+    };
+    for (const char* language : {"zh-cn", "en", "ar"}) {
+        SCOPED_TRACE(language);
+        const auto& texts = interface().at(language);
+        const auto guide = lower(texts.at("HomeScene_ManageAssetsDialog_Text_Guide1"));
+        for (const char* key : {"HomeScene_ManageAssetsDialog_Title_Business",
+                                "HomeScene_ManageAssetsDialog_Title_Farm", "HomeScene_ManageAssetsDialog_Title_Army"})
+            EXPECT_NE(guide.find(lower(texts.at(key))), std::string::npos) << key << ": " << texts.at(key);
+    }
+}
+
 // Each book has a title of its own, as a writer would give it, not a series name with a volume number: no title of
 // the book table holds a digit or a Chinese numeral after 卷, and no two books share a title, in any language.
 TEST_F(ShippedTexts, EachBookHasATitleOfItsOwn) {

@@ -67,7 +67,7 @@ TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheir
             return dynamic_cast<const gameUI::gameUi::MinisterPortrait*>(c.get()) != nullptr;
         })) << "the counsellor's head in the picker's row";
         driver.tap("Send");
-        driver.until("Grid 4 (my counsellor)");
+        driver.until("Grid 4 (my minister)");
         driver.tap("Search the grid");
         driver.until("You meet: Relic guard");
         driver.tap("Challenge");

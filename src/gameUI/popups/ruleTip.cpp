@@ -33,8 +33,10 @@ constexpr double kViewW = 635, kViewH = 350, kViewBelowCentre = 20;
 constexpr double kTextWidth = 628, kFirstRowY = 10;
 constexpr double kHeadingGap = 20, kBodyGap = 10, kRowGap = 10;
 // The sign that more text lies below, at the foot of the page: the page has no scroll bar, and a line cut at the
-// box's edge would otherwise read as the text's end.
-constexpr double kMoreHalfWidth = 12, kMoreHeight = 12, kMoreAboveFoot = 6, kAtFootSlack = 2;
+// box's edge would otherwise read as the text's end. It stands in the margin beside the text column, level with the
+// last line shown, so that it covers no word.
+constexpr double kMoreHalfWidth = 10, kMoreHeight = 10, kMoreAboveFoot = 6, kAtFootSlack = 2;
+constexpr double kMoreX = -kViewW / 2 + kTextWidth + 6 + kMoreHalfWidth;
 
 std::vector<RuleRow> pageRows(std::int64_t page) {
     const auto& all = ui().client().mod<session::DataMod>().getTcData<RuleRow>("TcRule");
@@ -123,6 +125,7 @@ Ref<Group> showRuleTypeTip(RuleTypeTipOptions o) {
     toolkit::common::setNewFontColorId(*more, toolkit::Colour(1004));
     more->anchorX = 0.5;
     more->anchorY = 1;
+    more->x = kMoreX;
     more->y = kViewBelowCentre + kViewH / 2 - kMoreAboveFoot;
     more->name = "moreBelow";
     showMoreBelow(*view, *more);

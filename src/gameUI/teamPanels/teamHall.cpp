@@ -5,6 +5,7 @@
 #include "frame/tools/nickname.hpp"
 #include "frame/tools/number.hpp"
 #include "frame/utils/stringUtils.hpp"
+#include "gameUI/parts/frames.hpp"
 #include "gameUI/popups/confirm.hpp"
 #include "gameUI/popups/shortage.hpp"
 #include "gameUI/teamPanels/teamPanelParts.hpp"
@@ -34,6 +35,9 @@ using namespace parts;
 // ---- Team hall
 
 namespace {
+
+/// The height of the bar at the hall's foot that holds the create button.
+constexpr double kCreateBarHeight = 100;
 
 /// The labels of the list's filters 1 to 4 (power, open, by application, places free); 2 and 3 exclude each other.
 constexpr const char* kFilterText[] = {"", "FightPirateScene_TeamListDialog_Btn2",
@@ -146,27 +150,42 @@ void toggleFilter(std::vector<std::int64_t>& filters, std::int64_t f) {
     if (other) std::erase(filters, other);
 }
 
+/// Opens the creation panel; the hall steps aside while it stands, and comes back when it goes.
+void openCreate(const Ref<ListBoard>& self, const std::shared_ptr<HallState>& h) {
+    auto o = h->options;
+    if (auto* hall = self.get()) hall->isVisible = false;
+    auto panel =
+        teamCreate({.parent = o.parent, .aIndex = o.aIndex, .closeListener = [self, h] { handOver(self, h); }});
+    if (auto* p = panel.get())
+        p->onFinalize([self] {
+            if (auto* hall = self.get()) hall->isVisible = true;
+        });
+}
+
+/// The bar at the hall's foot: the create button over a shade that fades in from the list above it.
+void createBar(ListBoard& board, const TeamActivityCfg& cfg, const std::shared_ptr<HallState>& h) {
+    const auto& u = toolkit::ui();
+    const double foot = u.SCREEN_H() + u.client().layout().BOTTOM_MOVE_Y;
+    gameUi::newButtomShade(platform::Parent(board), {.height = kCreateBarHeight, .colorId = toolkit::Colour(1011)});
+    auto self = board.self();
+    auto button = toolkit::myWidget::newButton({.parent = self,
+                                                .default_ = "assets/unpack/button/btn2.png",
+                                                .width = 240.0,
+                                                .height = 72.0,
+                                                .x = u.HALF_W(),
+                                                .y = foot - kCreateBarHeight / 2,
+                                                .text = tt(cfg, "createTeam"),
+                                                .fontSize = 30,
+                                                .onRelease = [self, h] { openCreate(self, h); }});
+    button->name = "createTeam";
+}
+
 std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<HallState>& h) {
     auto self = board.self();
     const auto* cfg = teams().entryAt(h->aIndex);
     if (!cfg) return {};
     const std::int64_t limit = rule(*cfg).MemberLimit;
     std::vector<ListRow> rows;
-    if (h->openType == 1) {
-        ListRow create{.buttonText = tt(*cfg, "createTeam")};
-        create.onButton = [self, h] {
-            auto o = h->options;
-            // The hall steps aside while the creation panel stands, and comes back when it goes.
-            if (auto* hall = self.get()) hall->isVisible = false;
-            auto panel =
-                teamCreate({.parent = o.parent, .aIndex = o.aIndex, .closeListener = [self, h] { handOver(self, h); }});
-            if (auto* p = panel.get())
-                p->onFinalize([self] {
-                    if (auto* hall = self.get()) hall->isVisible = true;
-                });
-        };
-        rows.push_back(std::move(create));
-    }
     for (std::int64_t f = cfg->isNeedPower ? 1 : 2; f <= 4; ++f) {
         const bool on = std::find(h->filters.begin(), h->filters.end(), f) != h->filters.end();
         ListRow filter{.title = text(kFilterText[f]), .buttonText = on ? "\u2611" : "\u2610"};
@@ -263,8 +282,10 @@ void teamList(TeamListOptions o) {
                                                                               12, 22, 110);
                                                       },
                                                   .headerHeight = 50,
-                                                  .emptyText = tt(*entry, "tip9")});
+                                                  .emptyText = tt(*entry, "tip9"),
+                                                  .footHeight = h->openType == 1 ? kCreateBarHeight : 0.0});
                 board->name = h->openType == 1 ? "teamList" : "teamListBrowse";
+                if (h->openType == 1) createBar(*board, *entry, h);
             },
             owner));
 }

@@ -27,6 +27,7 @@
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "toolkit/ui/common.hpp"
+#include "toolkit/ui/touch.hpp"
 #include "toolkit/ui/ui.hpp"
 
 namespace ost::scene::homeScene {
@@ -84,6 +85,8 @@ std::string abbreviate(std::int64_t n) {
 constexpr double kAnswerWidth = 380, kCustodyMs = 300, kCustodyScale = 0.9;
 /// The panel's texts start clear of the frame that parts the official's side from theirs, with a margin.
 constexpr double kTextInset = -15;
+// The no-affair view's line on the decree stands in this height under the countdown strip.
+constexpr double kDescriptionHeight = 70;
 
 /// The stamp that plays once on an answer the server has taken, hidden at the right end of its button.
 Ref<platform::Object> addCustody(Group& button) {
@@ -395,6 +398,7 @@ void GovernmentScene::createNoAffairView() {
                                           .width = 350,
                                           .align = platform::TextAlign::Center});
     toolkit::common::setNewFontColorId(*desc, 1003);
+    toolkit::common::setTextSize(*desc, kDescriptionHeight, true);  // clear of the strip above and the held count below
     desc->x = right + 190, desc->y = top + 250;
     auto strip = gameUI::gameUi::createNinePatchImgWithType({.imgPath = "assets/unpack/image9/image5.png",
                                                              .cornerWidth = 20,

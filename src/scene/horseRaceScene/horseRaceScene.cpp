@@ -327,6 +327,13 @@ std::string ranchName(const json::value* present) {
     return text("HorseRaceScene_HorseRaceTrackDialog_Text_Ranch" + std::to_string(ranch));
 }
 
+/// The team's share of the header: its score, or plainly that the player rides in no team.
+std::string teamPart(const HorseRaceMod& r) {
+    const auto* inTeam = r.getData("isInTeam");
+    if (!inTeam || !inTeam->is_bool() || !inTeam->get_bool()) return text("HorseRaceScene_Txt_NoTeam");
+    return langFill("HorseRaceScene_Txt_TeamScore", {{"num", num(at(r.getData("tPoint"), 1))}});
+}
+
 void header(ListBoard& board, platform::Group& group, int) {
     auto& r = race();
     const auto* present = r.getData("tPresent");
@@ -334,7 +341,7 @@ void header(ListBoard& board, platform::Group& group, int) {
                         langFill("HorseRaceScene_Txt_State", {{"meter", num(at(present, 0))},
                                                               {"ranch", ranchName(present)},
                                                               {"score", num(at(r.getData("tPoint"), 0))},
-                                                              {"team", num(at(r.getData("tPoint"), 1))},
+                                                              {"team", teamPart(r)},
                                                               {"boost", num(r.getData("buffNum"))}}),
                         14, 22, 1001);
     const auto* time = r.getData("tTime");
