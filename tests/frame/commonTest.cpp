@@ -70,10 +70,10 @@ TEST_F(CommonTest, NicknameLengthsComeFromTheConstantsAndCountWideCharactersTwic
     // MinNicknameLength 3 and MaxNicknameLength 12 in the shipped constants.
     const auto tooShort = check("ab");
     EXPECT_FALSE(tooShort.ok);
-    EXPECT_EQ(tooShort.message, "The name must be at least 3 characters long");
+    EXPECT_EQ(tooShort.message, "The name must be at least 3 characters long (a Chinese character counts as two)");
     EXPECT_TRUE(check("李白").ok) << "two three-byte characters have width 4";
     const auto tooLong = check("abcdefghijklm");
-    EXPECT_EQ(tooLong.message, "The name can be at most 12 characters long");
+    EXPECT_EQ(tooLong.message, "The name can be at most 12 characters long (a Chinese character counts as two)");
     EXPECT_TRUE(check("abcdefghijklm", 7).ok) << "another kind allows 21";
     EXPECT_TRUE(check("  Li Bai  ").ok) << "blanks around the name are trimmed first";
 }

@@ -756,6 +756,16 @@ TEST_F(EnergyTest, AtZeroTheStripCountsDownToTheNextPointAndCreditsIt) {
     EXPECT_EQ(shops, 1);
 }
 
+// The plus stands beside the plate, not over its end: the plate and its figures read whole (the plus covered the
+// plate's end and stood on the figures' heels).
+TEST_F(EnergyTest, ThePlusStandsBesideThePlateAndItsFigures) {
+    auto s = strip(5, 0);
+    const auto* plate = s->children().front().get();
+    const auto plus = named(*s, "energyPlus")->contentBounds();
+    EXPECT_GE(plus.xMin, plate->contentBounds().xMax) << "the plus lies over the plate";
+    EXPECT_GE(plus.xMin, s->txtEnergy->contentBounds().xMax) << "the plus lies over the figures";
+}
+
 TEST_F(EnergyTest, ARemovedStripLeavesNoCountdownBehind) {
     auto s = strip(0, 0);
     ASSERT_TRUE(client->timerListener().havaListenerByKey("energyTest"));

@@ -261,6 +261,35 @@ TEST_F(ListBoardTest, ARowsTextEndsAboveItsAwardIcons) {
     }
 }
 
+// A row's small award icons stand whole inside its panel, above the panel's rim: at the rim's height their frames
+// and counts read as cut off (the sign-in's extra rewards).
+TEST_F(ListBoardTest, ARowsAwardIconsStandAboveThePanelsRim) {
+    IconItem coins;
+    coins.ItemId = 2, coins.Num = 5000;
+    auto board = newListBoard(
+        {.title = "Sign-in", .rows = [coins](ListBoard&, int) {
+             return std::vector<ListRow>{
+                 {.title = "Day 6", .awards = {coins, coins, coins}},
+                 {.title = "Day 1", .text = "Sign in today.", .awards = {coins, coins}, .buttonText = "Sign in"}};
+         }});
+    screen->insert(board.lock());
+    ms(100);
+    ASSERT_EQ(board->list->tItems.size(), 2u);
+    for (const auto& item : board->list->tItems) {
+        auto& row = dynamic_cast<platform::Group&>(*item.lock());
+        const auto panel = row.children().front()->contentBounds();
+        const double rim = 15 * (panel.yMax - panel.yMin) / 160;
+        int icons = 0;
+        for (const auto& c : row.children())
+            if (c->yScale < 0.5 && c->yScale > 0) {
+                ++icons;
+                EXPECT_LE(c->contentBounds().yMax, panel.yMax - rim) << "an award reaches into the panel's rim";
+            }
+        EXPECT_GE(icons, 1);
+    }
+    board->removeSelf();
+}
+
 // An award that brings a minister or a wife is labelled with the hero's name alone, as the row's icon and under its
 // text: the count of one glued to the name read as an unfinished name ("Junia1"). Other awards keep their counts.
 TEST_F(ListBoardTest, AHeroAwardIsLabelledWithTheHerosNameAlone) {

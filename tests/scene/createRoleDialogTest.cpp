@@ -1,6 +1,7 @@
 // Role creation: the random start, the row of heads and the slide between portraits.
 #include <gtest/gtest.h>
 
+#include "frame/utils/stringUtils.hpp"
 #include "loginFixture.hpp"
 #include "platform/display/screen.hpp"
 #include "platform/text/text_input.hpp"
@@ -141,19 +142,47 @@ TEST_F(CreateRoleDialogTest, TheTapThatEndsTypingOnlyPutsTheKeyboardAway) {
 // A name is typed key by key into the field: past the longest name that the constants allow (12) the field takes
 // no more, and each refused key says why in the player's words, so that the refusal is never silent.
 TEST_F(CreateRoleDialogTest, TheTypedNameStopsAtTheLongestAllowedAndSaysWhy) {
-    client->dictionaries().load(resources(), "en");
+    // The field counts a Chinese character as two (twelve hold six of them), and its message says so in every
+    // language: "at most 12 characters" alone read as false to a player whose field stopped at six.
+    struct Case {
+        const char* lang;
+        std::string typed, kept, message;
+    };
+    const Case cases[] = {
+        {"en", "Marcus Valealmer", "Marcus Valea",
+         "The name can be at most 12 characters long (a Chinese character counts as two)"},
+        {"en", "李明远天下太平国泰民安", "李明远天下太",
+         "The name can be at most 12 characters long (a Chinese character counts as two)"},
+        {"zh-cn", "李明远天下太平国泰民安", "李明远天下太", "名字最长12个字符（一个汉字算两个字符）"},
+        {"zh-cn", "Marcus Valealmer", "Marcus Valea", "名字最长12个字符（一个汉字算两个字符）"},
+        {"ar", "李明远天下太平国泰民安", "李明远天下太",
+         "يمكن أن يتكون الاسم من 12 حرفًا على الأكثر (يُحسب الحرف الصيني حرفين)"},
+        {"ar", "محمدعبدالرحمنالعلي", "محمدعبدالرحم",
+         "يمكن أن يتكون الاسم من 12 حرفًا على الأكثر (يُحسب الحرف الصيني حرفين)"},
+    };
     std::vector<std::string> prompts;
     client->hooks().common.prompt = [&](std::string_view t) { prompts.emplace_back(t); };
     ASSERT_TRUE(startTypingTheName(*this)) << "the tap on the field starts typing";
     auto& keys = platform::textInput(platform.stage());
+    for (const auto& c : cases) {
+        client->dictionaries().load(resources(), c.lang);
+        prompts.clear();
+        keys.onKey(platform::TextKey::End);
+        for (int i = 0; i < 40; ++i) keys.onKey(platform::TextKey::Backspace);
+        EXPECT_EQ(dialog().nameText(), "") << c.lang;
+        for (const auto& ch : frame::stringUtils::ustring(c.typed)) keys.onTextInput(ch);
+        ms(100);
+        EXPECT_EQ(dialog().nameText(), c.kept) << c.lang << ": the field took a name longer than the check allows";
+        ASSERT_FALSE(prompts.empty()) << c.lang << ": a refused key shows the message";
+        EXPECT_EQ(prompts.front(), c.message) << c.lang;
+    }
+    client->dictionaries().load(resources(), "en");
+    prompts.clear();
     keys.onKey(platform::TextKey::End);
     for (int i = 0; i < 40; ++i) keys.onKey(platform::TextKey::Backspace);
-    EXPECT_EQ(dialog().nameText(), "");
-    for (const char c : std::string("Marcus Valealmer")) keys.onTextInput(std::string(1, c));
+    for (const char ch : std::string("Marcus Valealmer")) keys.onTextInput(std::string(1, ch));
     ms(100);
-    EXPECT_EQ(dialog().nameText(), "Marcus Valea") << "the field took a name longer than the check allows";
     ASSERT_EQ(prompts.size(), 4u) << "each refused key shows the message";
-    EXPECT_EQ(prompts.front(), "The name can be at most 12 characters long");
     keys.onKey(platform::TextKey::Backspace);
     keys.onTextInput("r");
     EXPECT_EQ(dialog().nameText(), "Marcus Valer") << "a name within the length is typed as it comes";

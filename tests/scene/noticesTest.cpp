@@ -81,6 +81,24 @@ TEST_F(NoticesTest, OneAnnouncementIsOpenAtATimeAndTheRowsStackUnderIt) {
     EXPECT_DOUBLE_EQ(d.row(3)->arrow->rotation, 180);
 }
 
+// Each row's arrow stands on its header bar, clear of the bar's rounded end and of the next row: the face, taller
+// than the bar, stuck out above and below it and past its end.
+TEST_F(NoticesTest, EachArrowStandsInsideItsHeaderBar) {
+    for (const char* lang : {"en", "ar"}) {
+        start(lang);
+        auto& d = announcements(answer(3));
+        for (int i = 1; i <= 3; ++i) {
+            ASSERT_TRUE(d.row(i)) << lang << i;
+            const auto bar = d.row(i)->header->contentBounds(), arrow = d.row(i)->arrow->contentBounds();
+            EXPECT_GE(arrow.yMin, bar.yMin) << lang << " row " << i;
+            EXPECT_LE(arrow.yMax, bar.yMax) << lang << " row " << i;
+            EXPECT_GE(arrow.xMin, bar.xMin + 10) << lang << " row " << i;
+            EXPECT_LE(arrow.xMax, bar.xMax - 10) << lang << " row " << i;
+        }
+        d.removeSelf();
+    }
+}
+
 TEST_F(NoticesTest, TheScrollableHeightGrowsOnlyWhenTheRowsWouldNotFit) {
     // 1334 high: the rows fit while 70 x rows + the shift stays within 534.
     auto& few = announcements(answer(2));

@@ -574,6 +574,39 @@ TEST_P(NamePlates, TheWorldMapsCityPlatesStandApart) {
                 << plates[a].yMin << " and " << plates[b].xMin << "," << plates[b].yMin;
 }
 
+// The map opens on its first cities (the campaign's first chapters): each of them stands whole inside the content or
+// wholly beyond its edge, for a city cut at the edge reads as a broken picture and a name cut short ("南…").
+TEST_P(NamePlates, TheWorldMapsFirstViewCutsNoCityAtTheContentsEdge) {
+    driver.open("scene.chapterScene.mapDialog");
+    driver.wait(1500);
+    auto* map = findFirstShown<scene::chapterScene::WorldMap>(platform->stage().root());
+    ASSERT_TRUE(map);
+    const Rect area = visibleArea(*platform);
+    int plates = 0;
+    const std::function<void(platform::Group&)> walk = [&](platform::Group& g) {
+        for (const auto& c : g.children()) {
+            if (dynamic_cast<toolkit::myUi::NinePatch*>(c.get())) {
+                const Rect p = c->contentBounds();
+                ++plates;
+                const bool inside = p.xMin >= area.xMin && p.xMax <= area.xMax;
+                const bool beyond = p.xMax <= area.xMin || p.xMin >= area.xMax;
+                EXPECT_TRUE(inside || beyond)
+                    << GetParam() << ": a city's plate at " << p.xMin << " to " << p.xMax << " is cut at the edge";
+                // The city's picture (170 wide on the map, which is drawn at the content's height over 1624) stands
+                // centred over its plate.
+                const double middle = (p.xMin + p.xMax) / 2, half = 85 * (area.yMax - area.yMin) / 1624;
+                EXPECT_TRUE((middle - half >= area.xMin && middle + half <= area.xMax) || middle + half <= area.xMin ||
+                            middle - half >= area.xMax)
+                    << GetParam() << ": the picture of the city over the plate at " << middle << " is cut at the edge";
+            } else if (auto* sub = dynamic_cast<platform::Group*>(c.get())) {
+                walk(*sub);
+            }
+        }
+    };
+    walk(*map);
+    EXPECT_GE(plates, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, NamePlates, testing::Values("en", "zh-cn", "ar"),
                          [](const testing::TestParamInfo<const char*>& lang) {
                              return std::string(lang.param) == "zh-cn" ? std::string("zh") : std::string(lang.param);

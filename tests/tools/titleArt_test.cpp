@@ -92,6 +92,28 @@ TEST_P(TitleArt, TheBackButtonStandsClearOfTheOrnamentsBesideTheTitle) {
     EXPECT_GT(boards, 20);
 }
 
+// A board's back button stands 6 beyond the content's edge (its place in the title strip); its picture keeps that
+// much clear on its outer side, so that the button reads whole, also where a letterbox's filler meets the content.
+TEST_P(TitleArt, TheBackButtonDrawsWhollyInsideTheContent) {
+    driver.open("signScene.signScene");
+    driver.wait(600);
+    std::vector<gameUI::gameUi::BoardBg*> found;
+    findAll(platform->stage().root(), found);
+    ASSERT_FALSE(found.empty());
+    auto* button = found.back()->btnClose.get();
+    ASSERT_TRUE(button && onShow(*button));
+    const auto ink = drawnInk(*platform, {button});
+    const auto& box = platform->screen()->letterbox();
+    const int width = int(box.drawableWidth);
+    const int left = int(box.contentToPixels({0, 0}).x), right = int(box.contentToPixels({750, 0}).x);
+    int first = width, last = -1;
+    for (std::size_t p = 0; p < ink[0].covered.size(); ++p)
+        if (ink[0].covered[p]) first = std::min(first, int(p) % width), last = std::max(last, int(p) % width);
+    ASSERT_GE(last, 0) << "the back button draws nothing";
+    EXPECT_GT(first, left) << GetParam() << ": the back button is cut by the content's left edge";
+    EXPECT_LT(last, right - 1) << GetParam() << ": the back button is cut by the content's right edge";
+}
+
 TEST_P(TitleArt, TheRankBoardsLaurelRisesNoHigherThanItsTitlePlate) {
     for (const char* name : {"gameUI.drawRank", "gameUI.drawRankWithSubTab"}) {
         driver.open(name);

@@ -23,7 +23,9 @@ using toolkit::ui;
 
 namespace {
 constexpr double kPlateWidth = 220, kPlateHeight = 44;
-}
+// The plus stands just beyond the plate's end, so that the plate and its figures stay whole beside it.
+constexpr double kPlusGap = 6;
+}  // namespace
 
 Ref<EnergyStrip> drawEnergy(EnergyOptions options) {
     auto* parent = options.parent.get();
@@ -49,6 +51,7 @@ void EnergyStrip::build(EnergyOptions o) {
              if (auto* s = self.get(); s && s->o_.onClickFoodShop) s->o_.onClickFoodShop();
          }});
     plus->name = "energyPlus";
+    plus->x = kPlateWidth / 2 + kPlusGap + plus->width() / 2;
     // The countdown goes with the strip: no tick may write to a removed text.
     owner().onEnd([key = o_.timerKey] {
         if (auto* c = frame::Client::current()) c->timerListener().removeListenerByKey(key);

@@ -39,6 +39,7 @@ constexpr double kTextWidthWithButton = 268, kTitleWidthWithButton = 300, kTextW
 // The awards under the texts stand inside the panel's rim (the panel reaches 80 below the row's middle), each at a
 // size whose count reads; many awards stand closer and smaller, so that they keep within the row.
 constexpr double kAwardTop = 132, kAwardScale = 0.34, kAwardPitch = 62, kAwardGap = 8, kAwardsEndMargin = 20;
+constexpr double kAwardFoot = 4;
 // A board whose rows carry awards under their texts draws taller rows: three lines of text at a readable size, and
 // under them each award whole, its count beneath its frame rather than over its picture.
 constexpr double kAwardsRowHeight = 250, kAwardsPanelHeight = 240, kStripIconSize = 52, kStripFoot = 8;
@@ -304,6 +305,9 @@ std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double le
             awardsTop = std::min(awardsTop, icon->y - scale * ItemIcon::kFrameSize / 2);
         } else {
             icon->scaleKeepingCountReadable(scale);
+            // Its frame ends above the panel's rim, where it would read as cut off.
+            icon->y =
+                std::min(kAwardTop, panelBottom - kRowPanelCorner - kAwardFoot - scale * ItemIcon::kFrameSize / 2);
             awardsTop = std::min(awardsTop, icon->contentBounds().yMin - row.contentBounds().yMin);
         }
         icons.push_back(icon);

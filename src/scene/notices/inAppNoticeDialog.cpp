@@ -27,7 +27,9 @@ constexpr const char* kHeaderPath = "assets/unpack/image9/image156.png";
 constexpr Size kHeader{670, 66};
 constexpr double kHeaderCorner = 15, kHeaderX = 350, kHeaderY = 50;
 constexpr double kTitleIn = 35, kTitleSize = 30, kArrowIn = 50;
-// The arrow: the small face ("btn5") under the icon "up_2" of the face icons.
+// The arrow: the small face ("btn5") under the icon "up_2" of the face icons, as high as the header less a margin
+// above and below, so that it stands on the bar and clear of its rounded end.
+constexpr double kArrowMargin = 6;
 constexpr const char* kArrowIcon = "up_2";
 // The content box under an open header.
 constexpr const char* kBoxPath = "assets/unpack/image9/base1.png";
@@ -45,6 +47,8 @@ Ref<platform::Object> newArrow(Group& row) {
         gameUI::gameUi::getButtonImage({.action = std::string(kArrowIcon), .typ = gameUI::gameUi::FaceTyp::small});
     auto arrow = platform::create<Group>(Parent(row));
     arrow->insert(face.lock());
+    if (const double h = face->height(); h > kHeader.height - 2 * kArrowMargin)
+        arrow->xScale = arrow->yScale = (kHeader.height - 2 * kArrowMargin) / h;
     arrow->x = kHeaderX + kHeader.width / 2 - kArrowIn, arrow->y = kHeaderY;
     arrow->rotation = 180;  // pointing down while closed
     return arrow;
