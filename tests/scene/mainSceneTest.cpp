@@ -245,12 +245,15 @@ TEST_P(PlatesInLanguage, NoPlateLiesOnAnotherOrPastTheContentsEdgeAsTheMapMoves)
             if (!b.plate->isVisible) continue;
             const Rect plate = b.plate->contentBounds();
             const Rect built = b.picture->contentBounds();
-            // A building that shows by less than a quarter at the edge may keep its plate out with it.
-            if (std::min(built.xMax, w) - std::max(built.xMin, 0.0) >= built.width() / 4) {
+            // A plate that shows at all reads whole; the plate of a building that shows by half stands inside.
+            if (plate.xMax > 0 && plate.xMin < w) {
                 ++checked;
                 EXPECT_TRUE(plate.xMin >= 0 && plate.xMax <= w)
                     << lang << " " << when << ": plate " << b.position << " at " << plate.xMin << ".." << plate.xMax
                     << " is cut by the content's edge";
+            } else {
+                EXPECT_LT(std::min(built.xMax, w) - std::max(built.xMin, 0.0), built.width() / 2)
+                    << lang << " " << when << ": plate " << b.position << " stays out while its building shows";
             }
             for (const Rect& r : buttons)
                 EXPECT_FALSE(plate.intersects(r))
@@ -259,7 +262,8 @@ TEST_P(PlatesInLanguage, NoPlateLiesOnAnotherOrPastTheContentsEdgeAsTheMapMoves)
                     << r.yMin << ".." << r.yMax << " beside " << built.xMin << ".." << built.xMax;
             for (std::size_t j = i + 1; j < buildings.size(); ++j) {
                 const Rect other = buildings[j].plate->contentBounds();
-                EXPECT_FALSE(buildings[j].plate->isVisible && plate.intersects(other))
+                const auto onScreen = [w](const Rect& r) { return r.xMax > 0 && r.xMin < w; };
+                EXPECT_FALSE(buildings[j].plate->isVisible && onScreen(plate) && plate.intersects(other))
                     << lang << " " << when << ": plate " << b.position << " " << plate.xMin << ".." << plate.xMax << ","
                     << plate.yMin << ".." << plate.yMax << " lies on plate " << buildings[j].position << " "
                     << other.xMin << ".." << other.xMax << "," << other.yMin << ".." << other.yMax;

@@ -298,7 +298,8 @@ void MainScene::addRedMarker(const MapBuilding& building, const Ref<Group>& plat
 }
 
 // Each plate stands where the building table puts it, unless that cuts it or covers something:
-// - a plate whose building shows reads whole inside the content area: it stops at the edge that would cut it;
+// - a plate whose building shows reads whole inside the content area: it stops at the edge that would cut it; the
+//   plate of a building that shows less than that stands wholly past the edge, so that none is ever cut;
 // - a plate that would lie over one of the activity column's buttons, or on another plate, slides along x to the
 //   nearest place beside its building where it lies on neither (inside the content area while its building
 //   shows); where a plate cannot, the one it lies on makes room, and where no gap beside its building is wide
@@ -313,7 +314,8 @@ void MainScene::keepPlatesClearOfColumn() {
     if (perUnit == 0) return;
     const double width = toolkit::ui().SCREEN_W();
     // A building that shows by less than a quarter of its picture at the edge does not yet call its plate in.
-    constexpr double kGap = 4, kLeastScale = 0.6, kLeastShown = 0.25;
+    // A plate put past the edge stands this far out, so that a frame of the map's glide does not bring it back.
+    constexpr double kGap = 4, kLeastScale = 0.6, kLeastShown = 0.25, kAway = 24;
     constexpr int kRounds = 6;
     const auto shifted = [](Rect r, double dx) { return r.xMin += dx, r.xMax += dx, r; };
 
@@ -321,13 +323,18 @@ void MainScene::keepPlatesClearOfColumn() {
     // to and fro as it bobs.
     struct Place {
         BuiltBuilding* b;
-        Rect rect, home, built;
+        Rect rect, built;
         bool inside, shown;
         double scale = 1;
         Rect drawn() const {
             const double c = (rect.xMin + rect.xMax) / 2, half = rect.width() * scale / 2;
             return {c - half, rect.yMin, c + half, rect.yMax};
         }
+    };
+    // A plate that is not called in stands wholly past the edge where its building goes out: none is ever cut.
+    const auto pastEdge = [&](const Rect& r, const Rect& built) {
+        if (r.xMax <= -kAway || r.xMin >= width + kAway) return r;
+        return built.center().x < width / 2 ? shifted(r, -kAway - r.xMax) : shifted(r, width + kAway - r.xMin);
     };
     std::vector<Place> places;
     for (auto& b : buildings_) {
@@ -341,12 +348,13 @@ void MainScene::keepPlatesClearOfColumn() {
         const Rect built = picture ? picture->contentBounds() : Rect{};
         const double shows = std::min(built.xMax, width) - std::max(built.xMin, 0.0);
         const bool inside = plate->isVisible && shows >= built.width() * kLeastShown;
-        const Rect home = r;
         if (inside) {
             if (r.xMin < kGap) r = shifted(r, kGap - r.xMin);
             if (r.xMax > width - kGap) r = shifted(r, width - kGap - r.xMax);
+        } else {
+            r = pastEdge(r, built);
         }
-        places.push_back({&b, r, home, built, inside, plate->isVisible});
+        places.push_back({&b, r, built, inside, plate->isVisible});
     }
     // What may lie on plate `i`'s row: the buttons and, unless left out, the other shown plates.
     const auto around = [&](std::size_t i, bool plates = true) {
@@ -357,7 +365,8 @@ void MainScene::keepPlatesClearOfColumn() {
     };
     const auto lies = [&](std::size_t i) {
         const Rect r = places[i].drawn();
-        return places[i].shown && std::ranges::any_of(around(i), [&r](const Rect& o) { return o.intersects(r); });
+        return places[i].shown && places[i].inside &&
+               std::ranges::any_of(around(i), [&r](const Rect& o) { return o.intersects(r); });
     };
     // The gaps along plate `i`'s row beside its building, and where in them it would stand at its full size.
     const auto gaps = [&](std::size_t i, bool plates = true) {
@@ -413,9 +422,8 @@ void MainScene::keepPlatesClearOfColumn() {
         const double room = widest.second - widest.first;
         if (room < p.rect.width() * kLeastScale || room >= p.rect.width()) {
             // No room at all: the building barely shows past the edge, behind the buttons; its plate goes out
-            // with it, clear of what it would lie on.
-            p.inside = false, p.rect = p.home;
-            moveToNearestGap(i);
+            // with it.
+            p.inside = false, p.rect = pastEdge(p.rect, p.built);
             continue;
         }
         // Shrunk about its middle, it keeps its row.
