@@ -38,6 +38,16 @@ struct MainSceneTest : gameUI::test::IconFixture {
         frames(2);
         return *dynamic_cast<MainScene*>(platform.scenes().scene(MainScene::kName));
     }
+    /// `count` buttons more in the right activity column, each shown.
+    void fillColumn(int count) {
+        for (int i = 0; i < count; ++i)
+            client->lasting<HubButtons>().add(
+                HubColumn::Right, [name = std::string(1, char('a' + i))](TopActivityDialog&) {
+                    ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = name};
+                    e.create = [] { return true; };
+                    return e;
+                });
+    }
     void touch(platform::TouchPhase phase, Vec2 at) {
         platform.input().feedTouch(phase, 0, at);
         frames(1);
@@ -166,12 +176,7 @@ struct MainSceneInLanguage : MainSceneTest, testing::WithParamInterface<const ch
 TEST_P(MainSceneInLanguage, NoPlateCoversAButtonOfTheSideColumnAsTheMapMoves) {
     {
         const char* lang = GetParam();
-        for (const char* name : {"a", "b", "c", "d", "e"})
-            client->lasting<HubButtons>().add(HubColumn::Right, [name](TopActivityDialog&) {
-                ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = name};
-                e.create = [] { return true; };
-                return e;
-            });
+        fillColumn(5);
         auto& map = enter();
         ms(300);
         auto& column = client->mod<TopActivityDialog>();
@@ -225,12 +230,7 @@ struct PlatesInLanguage : MainSceneTest, testing::WithParamInterface<const char*
 
 TEST_P(PlatesInLanguage, NoPlateLiesOnAnotherOrPastTheContentsEdgeAsTheMapMoves) {
     const std::string lang = GetParam();
-    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"})
-        client->lasting<HubButtons>().add(HubColumn::Right, [name](TopActivityDialog&) {
-            ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = name};
-            e.create = [] { return true; };
-            return e;
-        });
+    fillColumn(7);
     auto& map = enter();
     ms(300);
     const double w = toolkit->SCREEN_W();
