@@ -298,8 +298,8 @@ void MainScene::addRedMarker(const MapBuilding& building, const Ref<Group>& plat
 }
 
 // Each plate stands where the building table puts it, unless that cuts it or covers something:
-// - a plate whose building shows reads whole inside the content area: it stops at the edge that would cut it; the
-//   plate of a building that shows less than that stands wholly past the edge, so that none is ever cut;
+// - a plate whose building shows by a quarter of its picture reads whole inside the content area: it stops at the
+//   edge that would cut it; the plate of a building that shows less stands wholly past the edge: none is ever cut;
 // - a plate that would lie over one of the activity column's buttons, or on another plate, slides along x to the
 //   nearest place beside its building where it lies on neither (inside the content area while its building
 //   shows); where a plate cannot, the one it lies on makes room, and where no gap beside its building is wide
