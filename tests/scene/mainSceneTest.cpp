@@ -5,6 +5,7 @@
 
 #include "frame/globalGroup.hpp"
 #include "frame/screenCatalogue.hpp"
+#include "gameUI/guide/storyUnlock.hpp"
 #include "gameUI/iconFixture.hpp"
 #include "gameUI/router/skipScene.hpp"
 #include "platform/scenes/scene_manager.hpp"
@@ -36,6 +37,16 @@ struct MainSceneTest : gameUI::test::IconFixture {
         EXPECT_TRUE(platform.scenes().gotoScene(MainScene::kName));
         frames(2);
         return *dynamic_cast<MainScene*>(platform.scenes().scene(MainScene::kName));
+    }
+    /// `count` buttons more in the right activity column, each shown.
+    void fillColumn(int count) {
+        for (int i = 0; i < count; ++i)
+            client->lasting<HubButtons>().add(
+                HubColumn::Right, [name = std::string(1, char('a' + i))](TopActivityDialog&) {
+                    ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = name};
+                    e.create = [] { return true; };
+                    return e;
+                });
     }
     void touch(platform::TouchPhase phase, Vec2 at) {
         platform.input().feedTouch(phase, 0, at);
@@ -89,6 +100,20 @@ TEST_F(MainSceneTest, TheMapHoldsStillAndItsCloudsHideWhileAGuideLayerExists) {
     frames(1);
     drag();
     EXPECT_LT(map.mainGroup()->x, -1000) << "the guide has let go";
+    EXPECT_EQ(map.cloudLayer()->alpha, 1);
+}
+
+// The visit tutorial draws its shade in the map's own layer: the clouds yield to it as to the guide's layer.
+TEST_F(MainSceneTest, TheCloudsHideUnderTheVisitTutorialsShade) {
+    auto& map = enter();
+    ms(200);
+    EXPECT_EQ(map.cloudLayer()->alpha, 1);
+    auto step = platform::create<platform::Group>(*map.sceneGroup());
+    step->name = gameUI::storyUnlock::kName;
+    frames(1);
+    EXPECT_EQ(map.cloudLayer()->alpha, 0) << "no cloud drifts over the tutorial's shade";
+    step.remove();
+    frames(1);
     EXPECT_EQ(map.cloudLayer()->alpha, 1);
 }
 
@@ -151,12 +176,7 @@ struct MainSceneInLanguage : MainSceneTest, testing::WithParamInterface<const ch
 TEST_P(MainSceneInLanguage, NoPlateCoversAButtonOfTheSideColumnAsTheMapMoves) {
     {
         const char* lang = GetParam();
-        for (const char* name : {"a", "b", "c", "d", "e"})
-            client->lasting<HubButtons>().add(HubColumn::Right, [name](TopActivityDialog&) {
-                ActivityEntry e{.btn_name = name, .img_url = "button_bg", .name = name};
-                e.create = [] { return true; };
-                return e;
-            });
+        fillColumn(5);
         auto& map = enter();
         ms(300);
         auto& column = client->mod<TopActivityDialog>();
@@ -176,8 +196,11 @@ TEST_P(MainSceneInLanguage, NoPlateCoversAButtonOfTheSideColumnAsTheMapMoves) {
                         << "," << r.yMin << ".." << r.yMax;
                 if (b.slid != 0) {
                     ++aside;
-                    EXPECT_LE(std::abs(b.slid), plate.width() + 120)
-                        << lang << " " << when << ": far from its building";
+                    const Rect built = b.picture->contentBounds();
+                    EXPECT_LE(std::max(built.xMin - plate.xMax, plate.xMin - built.xMax), plate.width() / 2 + 1)
+                        << lang << " " << when << ": far from its building " << b.position << " at " << plate.xMin
+                        << ".." << plate.xMax << " beside " << b.picture->contentBounds().xMin << ".."
+                        << b.picture->contentBounds().xMax;
                 }
             }
         };
@@ -197,6 +220,77 @@ TEST_P(MainSceneInLanguage, NoPlateCoversAButtonOfTheSideColumnAsTheMapMoves) {
         EXPECT_GT(aside, 0u) << lang << ": some plate had to stand aside";
     }
 }
+
+// As the map is dragged through its whole width, one way and back, beside a full activity column: no plate lies on
+// another or on a button, and a plate whose building shows reads whole inside the content area, in every language
+// and both mirrorings.
+struct PlatesInLanguage : MainSceneTest, testing::WithParamInterface<const char*> {
+    PlatesInLanguage() { restart(GetParam()); }
+};
+
+TEST_P(PlatesInLanguage, NoPlateLiesOnAnotherOrPastTheContentsEdgeAsTheMapMoves) {
+    const std::string lang = GetParam();
+    fillColumn(7);
+    auto& map = enter();
+    ms(300);
+    const double w = toolkit->SCREEN_W();
+    std::size_t checked = 0;
+    double leftmost = map.mainGroup()->x, rightmost = leftmost;
+    const auto check = [&](const std::string& when) {
+        leftmost = std::min(leftmost, map.mainGroup()->x), rightmost = std::max(rightmost, map.mainGroup()->x);
+        const auto buttons = client->mod<TopActivityDialog>().shownButtonBounds();
+        const auto& buildings = map.buildings();
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            const auto& b = buildings[i];
+            if (!b.plate->isVisible) continue;
+            const Rect plate = b.plate->contentBounds();
+            const Rect built = b.picture->contentBounds();
+            // A plate that shows at all reads whole; the plate of a building that shows by half stands inside.
+            if (plate.xMax > 0 && plate.xMin < w) {
+                ++checked;
+                EXPECT_TRUE(plate.xMin >= 0 && plate.xMax <= w)
+                    << lang << " " << when << ": plate " << b.position << " at " << plate.xMin << ".." << plate.xMax
+                    << " is cut by the content's edge";
+            } else {
+                EXPECT_LT(std::min(built.xMax, w) - std::max(built.xMin, 0.0), built.width() / 2)
+                    << lang << " " << when << ": plate " << b.position << " stays out while its building shows";
+            }
+            for (const Rect& r : buttons)
+                EXPECT_FALSE(plate.intersects(r))
+                    << lang << " " << when << ": plate " << b.position << " " << plate.xMin << ".." << plate.xMax << ","
+                    << plate.yMin << ".." << plate.yMax << " over a button " << r.xMin << ".." << r.xMax << ","
+                    << r.yMin << ".." << r.yMax << " beside " << built.xMin << ".." << built.xMax;
+            for (std::size_t j = i + 1; j < buildings.size(); ++j) {
+                const Rect other = buildings[j].plate->contentBounds();
+                const auto onScreen = [w](const Rect& r) { return r.xMax > 0 && r.xMin < w; };
+                EXPECT_FALSE(buildings[j].plate->isVisible && onScreen(plate) && plate.intersects(other))
+                    << lang << " " << when << ": plate " << b.position << " " << plate.xMin << ".." << plate.xMax << ","
+                    << plate.yMin << ".." << plate.yMax << " lies on plate " << buildings[j].position << " "
+                    << other.xMin << ".." << other.xMax << "," << other.yMin << ".." << other.yMax;
+            }
+        }
+    };
+    const auto drag = [this](double by) {
+        touch(platform::TouchPhase::Began, {375, 700});
+        for (int i = 1; i <= 4; ++i) touch(platform::TouchPhase::Moved, {375 + by * i / 4, 700});
+        touch(platform::TouchPhase::Ended, {375 + by, 700});
+    };
+    check("at the start");
+    for (double by : {250.0, -250.0}) {
+        for (int n = 0; n < 20; ++n) {
+            drag(by / 5);
+            for (int t = 0; t < 4; ++t) {
+                ms(250);
+                check("dragging by " + std::to_string(int(by)) + " at " + std::to_string(map.mainGroup()->x));
+            }
+        }
+    }
+    EXPECT_GT(checked, 100u) << lang;
+    EXPECT_GE(rightmost - leftmost, 2260 - w) << lang << ": the drags crossed the whole map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlatesInLanguage, testing::Values("en", "zh-cn", "ar"),
+                         [](const auto& p) { return p.param == std::string("zh-cn") ? std::string("zh") : p.param; });
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainSceneInLanguage, testing::Values("en", "ar"),
                          [](const auto& p) { return std::string(p.param); });

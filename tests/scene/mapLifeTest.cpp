@@ -108,6 +108,29 @@ TEST_F(MainMapBuildings, EachBuildingIsDrawnWhereItsTouchPolygonTakesTaps) {
     }
 }
 
+// The painting draws no building on another: the squares that the map's buildings stand in share no point.
+TEST(MapLifeArt, NoBuildingOfTheMapIsDrawnOnAnother) {
+    std::ifstream in(std::filesystem::path(OST_SOURCE_DIR) / "data/art/placeMap.json");
+    const auto art = parseJson(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_TRUE(art && art->is_array());
+    const json::object* map = nullptr;
+    for (const auto& e : art->as_array())
+        if (const auto* plots = e.as_object().if_contains("plots"); plots && !map) map = &e.as_object();
+    ASSERT_NE(map, nullptr);
+    const auto plots = json::value_to<std::vector<std::vector<double>>>(map->at("plots"));
+    const auto emoji = json::value_to<std::vector<std::string>>(map->at("emoji"));
+    ASSERT_EQ(plots.size(), emoji.size());
+    for (std::size_t i = 0; i < plots.size(); ++i)
+        for (std::size_t j = i + 1; j < plots.size(); ++j) {
+            const auto& a = plots[i];
+            const auto& b = plots[j];
+            const double across = std::min(a[0] + a[2], b[0] + b[2]) - std::max(a[0], b[0]);
+            const double down = std::min(a[1] + a[3], b[1] + b[3]) - std::max(a[1], b[1]);
+            EXPECT_FALSE(across > 0 && down > 0)
+                << emoji[i] << " and " << emoji[j] << " share " << across << " x " << down;
+        }
+}
+
 TEST(MapLife, TurnsWrapBetweenTwelveAndOne) {
     struct Case {
         int dir, begin, count;

@@ -197,6 +197,7 @@ wait 800
     ASSERT_TRUE(plate.found);
     EXPECT_GT(plate.words, 100u);
     EXPECT_EQ(plate.wordsUnderFinger, 0u) << "the finger's hand covers the plate's words";
+    EXPECT_NEAR(plate.plate.center().x, plate.hole.center().x, 2) << "the spotlight lies off the plate's middle";
     driver.tap(Vec2{275, 847});
     EXPECT_NO_THROW(driver.until("اخرج متنكرًا"));
 }

@@ -112,14 +112,15 @@ TEST_F(LayeredArt, ALongDailyTaskTitleKeepsTheTitlesSize) {
     }
 }
 
-// The visits' tutorial names the place under its finger on a plate: its words stand beside the finger's hand, which
-// would hide them at the plate's middle. (On the mirrored map the Arabic screens check the same.)
+// The visits' tutorial names the place under its finger on a plate in the middle of the spotlight: its words stand
+// clear of the finger's hand. (On the mirrored map the Arabic screens check the same.)
 TEST_F(LayeredArt, TheVisitsPlateShowsItsWordsBesideTheFinger) {
     ASSERT_NO_FATAL_FAILURE(play("open storyUnlock.storyUnlock\nwait 1200\n"));
     const auto plate = visitPlateInk(*platform);
     ASSERT_TRUE(plate.found);
     EXPECT_GT(plate.words, 100u);
     EXPECT_EQ(plate.wordsUnderFinger, 0u) << "the finger's hand covers the plate's words";
+    EXPECT_NEAR(plate.plate.center().x, plate.hole.center().x, 2) << "the spotlight lies off the plate's middle";
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
-// The visits' tutorial names the place under its finger on a plate. The finger's hand stands over the plate's
-// middle; the plate's words must be seen beside it, not under it.
+// The visits' tutorial names the place under its finger on a plate, which lies in the middle of the spotlight. The
+// finger's hand stands over the plate; the plate's words must be seen beside it, not under it.
 
 #include <string>
 #include <vector>
 
 #include "drawnInk.hpp"
 #include "gameUI/guide/storyUnlock.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/text/text.hpp"
 
@@ -16,6 +17,7 @@ namespace ost::drive {
 struct VisitPlateInk {
     bool found = false;
     std::size_t words = 0, wordsUnderFinger = 0;
+    Rect plate, hole;  ///< the plate as drawn, and the spotlight's target, in content units
 };
 
 namespace visitPlate {
@@ -47,7 +49,13 @@ inline VisitPlateInk visitPlateInk(platform::Platform& platform) {
     visitPlate::collect(*plate, words);
     if (sprites.size() != 1 || words.size() != 1) return {};
     const auto inks = drawnInk(platform, {sprites[0], words[0]});
-    return {.found = true, .words = inks[1].count(), .wordsUnderFinger = inks[1].shared(inks[0])};
+    std::vector<platform::Rectangle*> targets;
+    visitPlate::collect(*layer, targets);
+    return {.found = true,
+            .words = inks[1].count(),
+            .wordsUnderFinger = inks[1].shared(inks[0]),
+            .plate = plate->contentBounds(),
+            .hole = targets.empty() ? Rect{} : targets.front()->contentBounds()};
 }
 
 }  // namespace ost::drive

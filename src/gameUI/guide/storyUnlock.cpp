@@ -20,17 +20,18 @@ namespace {
 // The line sits this far above the spotlight.
 constexpr double kLineAbove = 230;
 constexpr const char* kLineKey = "StoryUnlock_Txt_Visit";
-// The plate looks like a map plate, and reaches far enough to either side of the finger to hide one there however
-// it bobs (15 down from its rest).
+// The plate looks like a map plate, and reaches far enough to either side of the spotlight's centre to hide one
+// there however it bobs (15 down from its rest).
 constexpr const char* kPlate = "assets/unpack/image9/image49.png";
 constexpr double kPlateSize = 25, kPlateHalfWidth = 130, kPlateHeight = 66, kPlateDrop = 6;
 constexpr double kPlateCornerW = 50, kPlateCornerH = 23.5;
-// The finger's hand covers the plate's middle: the words stand beside it, from this far past the finger's point,
-// with room to the plate's end.
-constexpr double kWordsFromFinger = 60, kWordsEndPad = 25;
+// The plate lies in the middle of the spotlight, and its words end just before the finger's point: the hand reaches
+// down and away from the point, and would hide words past it.
+constexpr double kWordsBeforeFinger = 10, kWordsEndPad = 25;
 
-/// The place's plate at the finger's point (x, y) of the layer, which shows on the screen unmirrored.
-void addPlate(platform::Group& layer, const std::string& label, double x, double y) {
+/// The place's plate, its middle at the spotlight's centre x and its words just before the finger's point at x
+/// `finger`, on the finger's row y; the layer shows it unmirrored.
+void addPlate(platform::Group& layer, const std::string& label, double x, double finger, double y) {
     auto plate = platform::create<Group>(Parent(layer));
     plate->name = "storyUnlockPlate";
     plate->x = x, plate->y = y + kPlateDrop;
@@ -39,15 +40,15 @@ void addPlate(platform::Group& layer, const std::string& label, double x, double
     const bool rtl = frame::reverseUI::getIsReverse();
     const double side = rtl ? -1 : 1;
     auto text = toolkit::common::createText(Parent(*plate), label, 0, 0, kPlateSize, 1);
-    const double right = std::max(kPlateHalfWidth, kWordsFromFinger + text->width() + kWordsEndPad);
-    text->x = side * (kWordsFromFinger + text->width() / 2);
+    const double words = finger - kWordsBeforeFinger - text->width() / 2;
+    const double half = std::max(kPlateHalfWidth, std::abs(words) + text->width() / 2 + kWordsEndPad);
+    text->x = side * words;
     auto frame = toolkit::myUi::createRegularNinePatchImage({.imgPath = kPlate,
                                                              .cornerWidth = kPlateCornerW,
                                                              .cornerHeight = kPlateCornerH,
-                                                             .width = kPlateHalfWidth + right,
+                                                             .width = 2 * half,
                                                              .height = kPlateHeight},
                                                             Parent(*plate));
-    frame->x = side * (right - kPlateHalfWidth) / 2;
     frame->toBack();
     if (rtl) frame::reverseUI::reverseUI(*plate, true);
 }
@@ -84,7 +85,7 @@ Ref<Group> unlockVisit(UnlockVisitOptions o) {
     });
     target->addTouch([](const platform::TouchEvent&) { return true; });
 
-    if (!o.label.empty()) addPlate(*layer, o.label, besideStep(fingerX), o.fingerXY.y);
+    if (!o.label.empty()) addPlate(*layer, o.label, besideStep(cx), fingerX - cx, o.fingerXY.y);
 
     guide::GuideStep step{
         .rect = std::vector<double>{inLayer(cx), cy, o.width, o.height},

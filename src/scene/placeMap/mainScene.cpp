@@ -1,6 +1,7 @@
 #include "scene/placeMap/mainScene.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "frame/client.hpp"
@@ -13,6 +14,7 @@
 #include "gameUI/effects/motion.hpp"
 #include "gameUI/figures/figures.hpp"
 #include "gameUI/figures/figuresSkeleton.hpp"
+#include "gameUI/guide/storyUnlock.hpp"
 #include "gameUI/parts/frames.hpp"
 #include "gameUI/router/screenJump.hpp"
 #include "gameUI/router/skipScene.hpp"
@@ -295,30 +297,146 @@ void MainScene::addRedMarker(const MapBuilding& building, const Ref<Group>& plat
     tRedList_[row.red_name] = marker;
 }
 
-// A plate that the map's place would put over one of the activity column's buttons slides along x, towards the
-// middle of the screen, just far enough to stand clear of them, and goes back to its building as the map moves on;
-// its lock and red marker go with it. Both then read whole: the plate beside its building, the button as it is.
+// Each plate stands where the building table puts it, unless that cuts it or covers something:
+// - a plate whose building shows by a quarter of its picture reads whole inside the content area: it stops at the
+//   edge that would cut it; the plate of a building that shows less stands wholly past the edge: none is ever cut;
+// - a plate that would lie over one of the activity column's buttons, or on another plate, slides along x to the
+//   nearest place beside its building where it lies on neither (inside the content area while its building
+//   shows); where a plate cannot, the one it lies on makes room, and where no gap beside its building is wide
+//   enough, it shrinks to fit the widest one there;
+// - it goes back to its building as the map moves on; its lock and red marker go with it.
+// So the plates, beside their buildings, and the buttons all read whole, and no plate lies on another.
 void MainScene::keepPlatesClearOfColumn() {
     auto* layer = textGroup_.get();
     if (!layer || !activeGroup_) return;
     const auto buttons = frame::mod<TopActivityDialog>().shownButtonBounds();
     const double perUnit = layer->contentToLocal({1, 0}).x - layer->contentToLocal({0, 0}).x;
-    const double middle = toolkit::ui().SCREEN_W() / 2;
-    constexpr double kGap = 4;
+    if (perUnit == 0) return;
+    const double width = toolkit::ui().SCREEN_W();
+    // A building that shows by less than a quarter of its picture at the edge does not yet call its plate in.
+    // A plate put past the edge stands this far out, so that a frame of the map's glide does not bring it back.
+    constexpr double kGap = 4, kLeastScale = 0.6, kLeastShown = 0.25, kAway = 24;
+    constexpr int kRounds = 6;
+    const auto shifted = [](Rect r, double dx) { return r.xMin += dx, r.xMax += dx, r; };
+
+    // Where each plate would stand by the content's edges alone; its whole bob counts, so that it does not slide
+    // to and fro as it bobs.
+    struct Place {
+        BuiltBuilding* b;
+        Rect rect, built;
+        bool inside, shown;
+        double scale = 1;
+        Rect drawn() const {
+            const double c = (rect.xMin + rect.xMax) / 2, half = rect.width() * scale / 2;
+            return {c - half, rect.yMin, c + half, rect.yMax};
+        }
+    };
+    // A plate that is not called in stands wholly past the edge where its building goes out: none is ever cut.
+    const auto pastEdge = [&](const Rect& r, const Rect& built) {
+        if (r.xMax <= -kAway || r.xMin >= width + kAway) return r;
+        return built.center().x < width / 2 ? shifted(r, -kAway - r.xMax) : shifted(r, width + kAway - r.xMin);
+    };
+    std::vector<Place> places;
     for (auto& b : buildings_) {
         auto* plate = b.plate.get();
         if (!plate || plate->parent() != layer) continue;
         plate->x = b.plateX;
-        for (std::size_t pass = 0; pass <= buttons.size() && perUnit != 0; ++pass) {
-            // The plate's whole bob counts, so that it does not slide to and fro as it bobs.
-            Rect r = plate->contentBounds();
-            r.yMin -= kPlateBob, r.yMax += kPlateBob;
-            const auto hit =
-                std::find_if(buttons.begin(), buttons.end(), [&r](const Rect& o) { return o.intersects(r); });
-            if (hit == buttons.end()) break;
-            const double dx = hit->center().x < middle ? hit->xMax + kGap - r.xMin : hit->xMin - kGap - r.xMax;
-            plate->x += dx * perUnit;
+        plate->xScale /= b.shrunk, plate->yScale /= b.shrunk, b.shrunk = 1;
+        Rect r = plate->contentBounds();
+        r.yMin -= kPlateBob, r.yMax += kPlateBob;
+        const auto* picture = b.picture.get();
+        const Rect built = picture ? picture->contentBounds() : Rect{};
+        const double shows = std::min(built.xMax, width) - std::max(built.xMin, 0.0);
+        const bool inside = plate->isVisible && shows >= built.width() * kLeastShown;
+        if (inside) {
+            if (r.xMin < kGap) r = shifted(r, kGap - r.xMin);
+            if (r.xMax > width - kGap) r = shifted(r, width - kGap - r.xMax);
+        } else {
+            r = pastEdge(r, built);
         }
+        places.push_back({&b, r, built, inside, plate->isVisible});
+    }
+    // What may lie on plate `i`'s row: the buttons and, unless left out, the other shown plates.
+    const auto around = [&](std::size_t i, bool plates = true) {
+        std::vector<Rect> out = buttons;
+        for (std::size_t j = 0; j < places.size() && plates; ++j)
+            if (j != i && places[j].shown) out.push_back(places[j].drawn());
+        return out;
+    };
+    const auto lies = [&](std::size_t i) {
+        const Rect r = places[i].drawn();
+        return places[i].shown && places[i].inside &&
+               std::ranges::any_of(around(i), [&r](const Rect& o) { return o.intersects(r); });
+    };
+    // The gaps along plate `i`'s row beside its building, and where in them it would stand at its full size.
+    const auto gaps = [&](std::size_t i, bool plates = true) {
+        const Place& p = places[i];
+        std::vector<std::pair<double, double>> taken, out;
+        for (const Rect& o : around(i, plates))
+            if (o.yMin <= p.rect.yMax && p.rect.yMin <= o.yMax) taken.emplace_back(o.xMin - kGap, o.xMax + kGap);
+        std::ranges::sort(taken);
+        const double far = 4 * width;
+        double from = p.inside ? kGap : p.rect.xMin - far;
+        const double to = p.inside ? width - kGap : p.rect.xMax + far;
+        // Beside: no further from the building than half the plate's width.
+        const double reach = p.rect.width() / 2;
+        const auto add = [&](double a, double z) {
+            if (z > a && (!p.inside || (a < p.built.xMax + reach && p.built.xMin - reach < z))) out.emplace_back(a, z);
+        };
+        for (const auto& [a, z] : taken) {
+            add(from, std::min(a, to));
+            from = std::max(from, z);
+        }
+        add(from, to);
+        return out;
+    };
+    // Where no gap among the plates holds it, the plate takes the nearest among the buttons alone, and the plates
+    // that it then lies on make room.
+    const auto moveToNearestGap = [&](std::size_t i) {
+        Place& p = places[i];
+        const double w = p.rect.width();
+        std::optional<double> best;
+        for (const bool plates : {true, false}) {
+            for (const auto& [a, z] : gaps(i, plates)) {
+                if (z - a < w) continue;
+                const double by = std::clamp(p.rect.xMin, a, z - w) - p.rect.xMin;
+                if (!best || std::abs(by) < std::abs(*best)) best = by;
+            }
+            if (best) break;
+        }
+        if (best) p.rect = shifted(p.rect, *best);
+        return best && *best != 0;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        bool moved = false;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (lies(i)) moved = moveToNearestGap(i) || moved;
+        if (!moved) break;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!lies(i)) continue;
+        Place& p = places[i];
+        std::pair<double, double> widest{};
+        for (const auto& g : gaps(i))
+            if (g.second - g.first > widest.second - widest.first) widest = g;
+        const double room = widest.second - widest.first;
+        if (room < p.rect.width() * kLeastScale || room >= p.rect.width()) {
+            // No room at all: the building barely shows past the edge, behind the buttons; its plate goes out
+            // with it.
+            p.inside = false, p.rect = pastEdge(p.rect, p.built);
+            continue;
+        }
+        // Shrunk about its middle, it keeps its row.
+        p.scale = room / p.rect.width();
+        p.rect = shifted(p.rect, (widest.first + widest.second) / 2 - (p.rect.xMin + p.rect.xMax) / 2);
+    }
+
+    for (auto& p : places) {
+        auto& b = *p.b;
+        auto* plate = b.plate.get();
+        const Rect now = plate->contentBounds();
+        plate->x = b.plateX + ((p.rect.xMin + p.rect.xMax) - (now.xMin + now.xMax)) / 2 * perUnit;
+        if (p.scale != 1) plate->xScale *= p.scale, plate->yScale *= p.scale, b.shrunk = p.scale;
         const double slid = plate->x - b.plateX, by = slid - b.slid;
         b.slid = slid;
         if (by == 0) continue;
@@ -418,10 +536,15 @@ void MainScene::onShow(platform::ScenePhase phase) {
     // out of the guide's holes meanwhile: the weather stays beneath the guide.
     client().reLib().addRuntimeListener(
         std::string(frame::ReLib::kFrameEvent),
-        [map = mainGroup_, clouds = cloudLayer_] {
+        [map = mainGroup_, clouds = cloudLayer_, scene = sceneGroup_] {
             const bool guiding = client().globalGroup().guideGroup.exists();
             if (auto* g = map.get()) moveMapState(*g).isNotEnable = guiding;
-            if (auto* c = clouds.get()) c->alpha = guiding ? 0 : 1;
+            // The visit tutorial draws its shade in the map's own layer, not in the guide's: the weather yields
+            // to it as to any guide step.
+            const bool visitStep = scene && std::ranges::any_of(scene->children(), [](const auto& child) {
+                                       return child->exists() && child->name == gameUI::storyUnlock::kName;
+                                   });
+            if (auto* c = clouds.get()) c->alpha = guiding || visitStep ? 0 : 1;
         },
         shown_->owner());
     auto& events = client().events();

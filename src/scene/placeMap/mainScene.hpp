@@ -48,6 +48,7 @@ struct BuiltBuilding {
     platform::Ref<platform::Group> plate;
     double plateX = 0;  ///< the plate's own place in the plates' layer, from the building table
     double slid = 0;    ///< how far the plate now stands aside from there, clear of the activity column
+    double shrunk = 1;  ///< the scale that the plate now takes to fit between its neighbours
 };
 
 /// A lock marker over a plate.
