@@ -391,6 +391,39 @@ TEST_F(MinisterScreensTest, TheMinisterLessonsHolesFallOnTheControlsItsWordsName
     EXPECT_TRUE(info->btnUpLever->contentBounds().contains(hole(8).center()));
 }
 
+// The lesson's first hole lights the first card of the list: the card stands whole in it, its level plate too, and
+// the second row starts below the hole, so that the hole cuts no level plate of the row under it.
+TEST_F(MinisterScreensTest, TheListsFirstCardStandsWholeInTheLessonsHoleAndTheRowBelowClearOfIt) {
+    std::string all = unlocked(1, 1);
+    for (std::int64_t id = 2; id <= 5; ++id) all += "," + unlocked(id, 1);
+    login(all);
+    auto list = openList();
+    auto* chain = client->mod<gameUI::guide::GuideTable>().chain(gameUI::guide::kNoviceGuide, "minister");
+    ASSERT_NE(chain, nullptr);
+    ASSERT_GE(chain->size(), 2u);
+    const auto& r = *(*chain)[1].rect;
+    ASSERT_EQ(r.size(), 4u);
+    const Rect hole{r[0] - r[2] / 2, r[1] - r[3] / 2, r[0] + r[2] / 2, r[1] + r[3] / 2};
+    // The level stands on a plate 32 high centred on its number.
+    const auto plateTop = [](const MinisterCard& c) {
+        const Rect t = c.lvText->contentBounds();
+        return (t.yMin + t.yMax) / 2 - 16;
+    };
+    const auto& items = list->ministerList->itemArr;
+    ASSERT_EQ(items.size(), 5u);
+    const auto& first = dynamic_cast<const MinisterCard&>(*items[0]);
+    const Rect face = first.btnMinister->contentBounds();
+    EXPECT_GE(plateTop(first), hole.yMin) << "the hole cuts the first card's level plate";
+    EXPECT_GE(face.yMin, hole.yMin);
+    EXPECT_LE(face.yMax, hole.yMax + 1) << "the first card reaches below the hole";
+    EXPECT_GE(face.xMin, hole.xMin - 1);
+    EXPECT_LE(face.xMax, hole.xMax + 1);
+    for (std::size_t k = 3; k < 5; ++k) {
+        const auto& below = dynamic_cast<const MinisterCard&>(*items[k]);
+        EXPECT_GE(plateTop(below), hole.yMax) << "the hole cuts the level plate of card " << k + 1;
+    }
+}
+
 // Each attribute box of the Detail page names its attribute as the guide and the other screens do: the name stands
 // between the icon and the value, inside the box and clear of the value, in every language.
 TEST_F(MinisterScreensTest, EachAttributeBoxNamesItsAttributeBesideItsValue) {

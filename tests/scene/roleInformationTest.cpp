@@ -9,6 +9,7 @@
 #include "modules/offlineLogin.hpp"
 #include "modules/social/diplomacyMod.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
 #include "scene/chatScene/roleInformation.hpp"
 #include "session/login/loginHooks.hpp"
 #include "toolkit/ui/ui.hpp"
@@ -21,8 +22,12 @@ using gameUI::gameUi::RoleFigure;
 struct RoleCardTest : gameUI::test::GameUiFixture {
     session::LoginHooks login;  // the card asks which server the player is on
 
-    /// The height of the figure on the card of a player whose `Figure` is `figure`.
-    double figureHeightOnCard(const json::value& figure) {
+    /// Where the figure and the shade under the player's lines stand on the card of a player whose `Figure` is
+    /// `figure`.
+    struct Placed {
+        Rect figure, shade;
+    };
+    Placed onCard(const json::value& figure) {
         auto host = platform::create<platform::Group>(platform::Parent(screen));
         auto record = std::make_shared<modules::social::RoleInformation>();
         record->RoleId = record->Rid = record->ShowId = "880001";
@@ -33,17 +38,26 @@ struct RoleCardTest : gameUI::test::GameUiFixture {
         showRoleCard({.rid = "880001", .parent = host}, record);
         frames(2);
         const RoleFigure* found = nullptr;
+        const platform::RoundedRect* shade = nullptr;
         std::vector<const platform::Object*> walk{host.get()};
-        for (std::size_t i = 0; i < walk.size() && !found; ++i) {
+        for (std::size_t i = 0; i < walk.size(); ++i) {
             if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
                 for (const auto& c : g->children()) walk.push_back(c.get());
-            found = dynamic_cast<const RoleFigure*>(walk[i]);
+            if (!found) found = dynamic_cast<const RoleFigure*>(walk[i]);
+            if (!shade) shade = dynamic_cast<const platform::RoundedRect*>(walk[i]);
         }
         EXPECT_TRUE(found) << "no figure on the card";
-        const double h = found ? found->contentBounds().yMax - found->contentBounds().yMin : 0;
+        EXPECT_TRUE(shade) << "no shade under the player's lines";
+        const Placed placed{found ? found->contentBounds() : Rect{}, shade ? shade->contentBounds() : Rect{}};
         host->removeSelf();
         frames(1);
-        return h;
+        return placed;
+    }
+
+    /// The height of the figure on the card of a player whose `Figure` is `figure`.
+    double figureHeightOnCard(const json::value& figure) {
+        const auto b = onCard(figure).figure;
+        return b.yMax - b.yMin;
     }
 
     /// Every object under `root`, the first drawn first.
@@ -101,6 +115,19 @@ TEST_F(RoleCardTest, ABeautyOrAMinisterInThePlayersPlaceStandsAsTallAsHisOwnFigu
         const double h = figureHeightOnCard(json::value(figure));
         EXPECT_GT(h, 0.75 * own);
         EXPECT_LT(h, 1.1 * own);
+    }
+}
+
+// The shade under the player's lines ends before the figure beside it, whoever stands in the player's place: it
+// ran over the figure's left side.
+TEST_F(RoleCardTest, TheShadeUnderThePlayersLinesLeavesTheFigureClear) {
+    modules::test::fillOfflineLogin(login, "device-card");
+    client->provide(login);
+    for (const char* figure : {"", "B3", "B14", "7"}) {
+        SCOPED_TRACE(figure);
+        const auto placed = onCard(json::value(figure));
+        ASSERT_GT(placed.figure.xMax, placed.figure.xMin);
+        EXPECT_LE(placed.shade.xMax, placed.figure.xMin);
     }
 }
 

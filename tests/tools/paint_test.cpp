@@ -201,6 +201,24 @@ TEST(ShippedArt, TheGroundsUnderPlacedPicturesAreBare) {
     }
 }
 
+// A backdrop stands each of its pictures on a plot that reaches a quarter of the square beyond either side of it
+// (the painter's own rule): every plot, with that reach, lies inside the picture, so that no pedestal is cut by the
+// screen's edge (the new minister's castle touched the right edge of his congratulation).
+TEST(ShippedArt, ABackdropsPlotsStandWholeInsideItsPicture) {
+    int plotted = 0;
+    for (const auto& item : readArt(fs::path(OST_SOURCE_DIR) / "data/art")) {
+        if (item.entry.look != "backdrop") continue;
+        for (const auto& plot : item.entry.plots) {
+            ASSERT_EQ(plot.size(), 4u) << item.path;
+            const double side = std::min(plot[2], plot[3]), cx = plot[0] + plot[2] / 2;
+            EXPECT_GE(cx - side * 0.75, 0) << item.path << ": a plot reaches beyond the left edge";
+            EXPECT_LE(cx + side * 0.75, item.width()) << item.path << ": a plot reaches beyond the right edge";
+            ++plotted;
+        }
+    }
+    EXPECT_GE(plotted, 4);
+}
+
 // The payment page's method pictures show the same in every language and stand beside the method's name in the
 // page's language: they carry a picture and no lettering. They carried the Chinese glyphs 支, 微 and 银.
 TEST(ShippedArt, ThePaymentMethodsPicturesCarryNoWords) {
@@ -1378,6 +1396,23 @@ TEST(ShippedArt, TheSideColumnsPicturesLeaveRoomForTheirNames) {
         EXPECT_EQ(inked, 0) << name << ": the picture reaches down where its name is written";
     }
     EXPECT_EQ(pictures, 7);
+}
+
+// The rank card's bottom panel, under its grey bands and dark words, is warm paper: it was a bare white sheet that
+// stood out of the dark card above it as an unpainted band.
+TEST(ShippedArt, TheRankCardsBottomPanelIsWarmPaperAndNoBareWhite) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const auto item = std::ranges::find(art, std::string("assets/unpack/image9/image8.png"), &ArtItem::path);
+    ASSERT_NE(item, art.end());
+    const auto items = renderItem(*item);
+    ASSERT_EQ(items.size(), 1u);
+    const Surface s = decodePng(items[0].bytes);
+    const int stride = cairo_image_surface_get_stride(s.get());
+    const unsigned char* px = cairo_image_surface_get_data(s.get()) + (s.height() / 2) * stride + (s.width() / 2) * 4;
+    const int b = px[0], g = px[1], r = px[2];  // cairo's ARGB32, little-endian
+    EXPECT_LT(b, 235) << "the panel's middle is white";
+    EXPECT_GT(r - b, 20) << "the panel's middle is a cold grey";
+    EXPECT_GT(r + g + b, 3 * 200) << "the panel is too dark for the card's dark words";
 }
 
 // A backdrop's emoji stand, each on its plot, in the squares that `plots` gives them, so that a screen which covers

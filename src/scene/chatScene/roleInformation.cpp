@@ -46,7 +46,7 @@ constexpr double kButtonsY = 1080, kButtonPitch = 190, kInfoX = 60, kLineGap = 5
 constexpr std::size_t kAbbreviateAbove = 9;
 // The shade under the player's lines: the blurred hall behind them is light enough to swallow the gold and green
 // lines, so they stand on a darker band of it. It reaches from the lines' start past the copy button.
-constexpr double kShadeWidth = 470, kShadeMargin = 24, kShadeRadius = 16, kInfoLines = 11;
+constexpr double kShadeWidth = 440, kShadeMargin = 24, kShadeRadius = 16, kInfoLines = 11;
 constexpr Color kShade{0, 0, 0, 0.55f};
 // The blurred hall behind every card, the player's own card's picture, standing on the screen's foot.
 constexpr std::string_view kBackdropPicture = "assets/unpack/bg/bg256.jpg";
@@ -463,7 +463,7 @@ void buildCard(const std::shared_ptr<Card>& c) {
          .figureScale = l.SCREEN_H / 1334});
     if (figure) {
         body->insert(figure.lock());
-        figure->x = l.SCREEN_W - 200, figure->y = kInfoTop + 420;
+        figure->x = l.SCREEN_W - 180, figure->y = kInfoTop + 420;
     }
     addInfoLines(body, c);
     const auto ownShowId = frame::mod<session::RoleMod>().getRoleBase<std::string>("ShowId").value_or(

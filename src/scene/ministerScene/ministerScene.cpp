@@ -42,8 +42,9 @@ constexpr Vec2 kFirstCell{125, 142};
 constexpr int kBatch = 12;
 // The tab strip of the board stands 117 below the top of its title strip and is 76 high.
 constexpr double kTabY = 117, kTabHalf = 38, kNameWidth = 212, kNameSize = 22;
-/// The card's face sits this far down its cell, so that the first row shows whole below the tabs.
-constexpr double kCardDrop = 22;
+/// The card's face sits this far down its cell, so that the first row shows whole below the tabs and each card, its
+/// level plate too, stands whole in the rectangle that the minister lesson lights on the first one.
+constexpr double kCardDrop = 46;
 constexpr double kLevelY = -146, kNameY = 138, kValueY = 110;
 constexpr Vec2 kRedDot{95, -140};
 constexpr double kBubbleWidth = 215, kBubbleTextSize = 20, kBubbleTypeMs = 800, kBubbleHideMs = 3000;
