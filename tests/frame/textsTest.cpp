@@ -271,6 +271,26 @@ TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
     EXPECT_GT(described, 50);
 }
 
+// The same in every language: a main task's count never stands in brackets after the task, where it reads like a
+// code ("جنّد الجنود (1)"); Arabic sets it after a colon, Chinese after its measure word.
+TEST(ShippedTexts, NoTaskCountStandsInBracketsInAnyLanguage) {
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+        int described = 0;
+        for (int type = 1; type <= 60; ++type) {
+            const std::string key = fmt::format("MainTaskTypeName_{:03}_Describe", type);
+            const auto* text = texts.tcText(key);
+            if (!text || !std::holds_alternative<std::string>(*text)) continue;
+            ++described;
+            const std::string five = sharpReplace(std::get<std::string>(*text), TextArg(5), code);
+            for (const char* bracketed : {"(5)", "\uff085\uff09"})
+                EXPECT_EQ(five.find(bracketed), std::string::npos) << code << " " << key << ": \"" << five << "\"";
+        }
+        EXPECT_GT(described, 50) << code;
+    }
+}
+
 // A visit that meets one of the city's people names him and his trade ("You met Old Wang, the old tea drinker."),
 // then his description: the description tells something of him and does not name the trade again.
 TEST(ShippedTexts, AVisitorsDescriptionDoesNotRepeatHisTrade) {
