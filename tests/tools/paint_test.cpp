@@ -550,7 +550,7 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
 
 // A minister wears one face on every screen: his card and portraits show the pictures of his row's picture id, his
 // own screen the figure named by his id, and both are drawn from the same face in the same colour. Kas's figure was
-// the grey-haired face of another minister while his card showed a bald old man.
+// the grey-haired face of another minister while his card showed a bald old man, a face the player may choose.
 TEST_F(ShippedTexts, EachMinisterWearsOneFaceOnHisCardHisPortraitAndHisFigure) {
     const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
     auto look = [&](const std::string& path) {
