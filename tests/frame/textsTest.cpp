@@ -250,6 +250,20 @@ TEST(ShippedTexts, NoCountIsFollowedByAPluralWord) {
     }
 }
 
+// Each main task's description in `code`, by its key, with `count` for its count.
+std::vector<std::pair<std::string, std::string>> taskDescriptions(Dictionaries& texts, const char* code,
+                                                                  std::int64_t count) {
+    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), code);
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int type = 1; type <= 60; ++type) {
+        const std::string key = fmt::format("MainTaskTypeName_{:03}_Describe", type);
+        const auto* text = texts.tcText(key);
+        if (text && std::holds_alternative<std::string>(*text))
+            out.emplace_back(key, sharpReplace(std::get<std::string>(*text), TextArg(count), code));
+    }
+    return out;
+}
+
 // A main task's count comes from its row and may be 1: in English, with no plural rule, a description sets the count
 // after its words and a colon, never in brackets that read like a code, and never before a plural noun ("Handle 1
 // government affairs").
@@ -257,18 +271,25 @@ TEST(ShippedTexts, AnEnglishTaskCountNeverStandsBeforeAPluralNoun) {
     const std::regex oneThenPlural(
         R"(\b1 ([a-z-]+ ){0,2}(affairs|ministers|days|marriages|seats|missions|children|feasts|strongholds|chests|pirates|wreaths|bouquets|flowers)\b)");
     Dictionaries texts;
-    texts.load(OST_BUILD_DIR / std::filesystem::path("resources"), "en");
-    int described = 0;
-    for (int type = 1; type <= 60; ++type) {
-        const std::string key = fmt::format("MainTaskTypeName_{:03}_Describe", type);
-        const auto* text = texts.tcText(key);
-        if (!text || !std::holds_alternative<std::string>(*text)) continue;
-        ++described;
-        const std::string one = sharpReplace(std::get<std::string>(*text), TextArg(1), "en");
+    const auto described = taskDescriptions(texts, "en", 1);
+    for (const auto& [key, one] : described) {
         EXPECT_FALSE(std::regex_search(one, oneThenPlural)) << key << ": \"" << one << "\"";
         EXPECT_EQ(one.find("(1)"), std::string::npos) << key << ": \"" << one << "\" reads like a code";
     }
-    EXPECT_GT(described, 50);
+    EXPECT_GT(described.size(), 50u);
+}
+
+// The same in every language: a main task's count never stands in brackets after the task, where it reads like a
+// code ("جنّد الجنود (1)"); Arabic sets it after a colon, Chinese after its measure word.
+TEST(ShippedTexts, NoTaskCountStandsInBracketsInAnyLanguage) {
+    Dictionaries texts;
+    for (const char* code : {"en", "zh-cn", "ar"}) {
+        const auto described = taskDescriptions(texts, code, 5);
+        for (const auto& [key, five] : described)
+            for (const char* bracketed : {"(5)", "\uff085\uff09"})
+                EXPECT_EQ(five.find(bracketed), std::string::npos) << code << " " << key << ": \"" << five << "\"";
+        EXPECT_GT(described.size(), 50u) << code;
+    }
 }
 
 // A visit that meets one of the city's people names him and his trade ("You met Old Wang, the old tea drinker."),

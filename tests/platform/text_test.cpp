@@ -206,8 +206,12 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
         {"المراتب 12-30", "12", "30"},         // a range
         {"المرج: 0-500 م", "0-", "50"},        // a range from naught, after a colon
         {"المراتب 11\u201320", "11", "20"},    // a range with a dash
-        {"الفترة 12/31 - 01/03", "12", "01"},  // a range of dates with a spaced dash
-        {"الفترة 12/31 \u2013 01/03", "31", "03"},
+        {"الفترة 12/31 - 01/03", "01", "12"},  // a range of dates reads from its right, where it starts
+        {"الفترة 12/31 \u2013 01/03", "03", "31"},
+        {"الفترة 12/31 - 01/03", "12", "31"},  // and each of its dates stays whole
+        {"الفترة 12/31 - 01/03", "01", "03"},
+        {"من 2026-12-31 - 2027-01-03", "2027", "2026"},
+        {"من 2026-12-31 - 2027-01-03", "20", "31"},
         {"التاريخ 2026-12-31", "20", "31"},  // a date
         {"من 2026/12/30 إلى 2027/01/05", "20", "30"},
         {"الساعة 12:30", "12", "30"},  // a time
@@ -229,9 +233,12 @@ TEST_F(TextTest, NumbersInRightToLeftTextReadAsWritten) {
     }
     // In the right-to-left interface a range reads from its first number too.
     engine.setLanguage("ar");
-    // A range of dates alone on its line reads so too, as the horse race's and the barbarian king's headers write it.
-    for (const Case& c : {cases[0], cases[1], cases[2], cases[3], Case{"12/31 - 01/03", "12", "01"},
-                          Case{"12/31 - 01/03", "31", "03"}}) {
+    // A range of dates alone on its line reads so too, as the horse race's and the barbarian king's headers write it:
+    // its first date on the right, each date whole.
+    for (const Case& c :
+         {cases[0], cases[1], cases[2], cases[3], cases[5], Case{"12/31 - 01/03", "01", "12"},
+          Case{"12/31 - 01/03", "03", "31"}, Case{"12/31 - 01/03", "12", "31"}, Case{"12/31 - 01/03", "01", "03"},
+          Case{"12:30 - 18:00", "18", "12"}, Case{"12:30 - 18:00", "18", "00"}}) {
         const TextStyle style{c.text, {}, 24, 0, TextAlign::Left};
         EXPECT_LT(insideOf(engine, style, c.left), insideOf(engine, style, c.right)) << c.text << " (ar)";
     }

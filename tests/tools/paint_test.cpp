@@ -598,6 +598,29 @@ TEST(ShippedArt, EachPlayersFaceIsTheFaceOfItsFigure) {
         EXPECT_EQ(std::string((*faces)[n - 1].as_string()), skinFaces()[5 - n]) << "face " << n;
 }
 
+// A minister wears one face on every screen: his card and portraits show the pictures of his row's picture id, his
+// own screen the figure named by his id, and both are drawn from the same face in the same colour. Kas's figure was
+// the grey-haired face of another minister while his card showed a bald old man, a face the player may choose.
+TEST_F(ShippedTexts, EachMinisterWearsOneFaceOnHisCardHisPortraitAndHisFigure) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    auto look = [&](const std::string& path) {
+        const auto item = std::ranges::find(art, path, &ArtItem::path);
+        EXPECT_NE(item, art.end()) << path;
+        return item == art.end() ? std::string() : item->emoji() + " " + item->entry.color;
+    };
+    const auto rows = tableRows("TcCounsellor");
+    ASSERT_GE(rows.size(), 30u);
+    for (const auto& row : rows) {
+        const auto id = row.as_object().at("CounsellorId").to_number<std::int64_t>();
+        const auto picture = std::to_string(row.as_object().at("ImgId").to_number<std::int64_t>());
+        const std::string card = look("assets/unpack/character/servant/head/" + picture + ".png");
+        SCOPED_TRACE("minister " + std::to_string(id));
+        ASSERT_FALSE(card.empty());
+        EXPECT_EQ(look("assets/unpack/character/servant/half/" + picture + ".png"), card);
+        EXPECT_EQ(look("configs/skeleton/minister_" + std::to_string(id) + ".json"), card);
+    }
+}
+
 // The role is always a man (its sex is always 1): each of the five heads is a man's face, and no two are alike. The
 // start screen's figure wears one of them ("tou2"), so it is a man's face too.
 TEST(ShippedArt, ThePlayersFacesAreFiveDistinctMen) {
@@ -785,6 +808,13 @@ TEST_F(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
         const std::string name(speaker->get_string());
         EXPECT_EQ(guide.at("Modules_StageMod_GuideData_BossName"), name) << "the guide's boss";
         EXPECT_EQ(std::string(chapter->get_string()), name) << "chapter 1's boss";
+        const auto* second = story.as_object().if_contains("Story_13_Role");
+        ASSERT_TRUE(second && second->is_string());
+        EXPECT_EQ(std::string(second->get_string()), name) << "his second interlude";
+        // His name is no word of the sentence: "زعيم اللصوص هو" read "the bandit leader is he".
+        std::istringstream words(name);
+        for (std::string word; words >> word;)
+            for (const char* pronoun : {"هو", "هي", "هم", "هن", "أنا", "أنت", "نحن"}) EXPECT_NE(word, pronoun) << name;
     }
 }
 

@@ -24,6 +24,8 @@
 #include "offscreenGame.hpp"
 #include "platform/app/open_platform.hpp"
 #include "platform/app/platform.hpp"
+#include "platform/controls/alert.hpp"
+#include "platform/controls/button.hpp"
 #include "platform/controls/text_field.hpp"
 #include "platform/display/shapes.hpp"
 #include "scene/chapterScene/battleMap.hpp"
@@ -671,6 +673,31 @@ TEST_P(ReadableInTheWindow, TheAffairsMeritReadsOnItsBar) {
     ASSERT_GT(on.xMax - on.xMin, (t.xMax - t.xMin) / 2) << "the fill lies under the figures";
     EXPECT_GE(ost::test::drawnContrastIn(f, on), kLeastContrast)
         << GetParam() << ": the merit \"" << gov->expText->text() << "\" does not read on its bar";
+}
+
+// The system alert's button words at the window's own size, as drawn: the quit question's "Confirm" and "Cancel"
+// (and the refused bind's "OK", the same alert) read 4.0 to 1, light tan on a dark red.
+TEST_P(ReadableInTheWindow, TheQuitQuestionsButtonsRead) {
+    driver.wait(1500);
+    std::vector<const platform::Alert*> alerts;
+    for (int tries = 0; tries < 4 && alerts.empty(); ++tries) {
+        driver.back();
+        driver.wait(800);
+        collectShown(platform->stage().root(), alerts);
+    }
+    ASSERT_EQ(alerts.size(), 1u) << formatTexts(driver.texts());
+    std::vector<const platform::Button*> buttons;
+    collectShown(*alerts.front(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_TRUE(platform->drawNow());
+    const ost::test::DrawnFrame f{platform->screen()->readPixels(), platform->screen()->letterbox()};
+    for (const auto* button : buttons) {
+        std::vector<const platform::Text*> labels;
+        collectTexts(*button, labels);
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_GE(ost::test::drawnContrastIn(f, labels.front()->contentBounds()), kLeastContrast)
+            << GetParam() << ": \"" << labels.front()->text() << "\" does not read on its button";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReadableInTheWindow, testing::Values("en", "zh-cn", "ar"),

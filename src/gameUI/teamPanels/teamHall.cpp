@@ -142,6 +142,13 @@ std::string filterLabel(const TeamActivityCfg& cfg, const std::vector<std::int64
     return out;
 }
 
+/// A label and its value: a space follows the label's colon, but for the full-width colon that holds its own room.
+std::string labelled(const char* label, const std::string& value) {
+    std::string out = text(label);
+    if (!out.empty() && !out.ends_with("\uff1a")) out += ' ';
+    return out + value;
+}
+
 void toggleFilter(std::vector<std::int64_t>& filters, std::int64_t f) {
     const auto it = std::find(filters.begin(), filters.end(), f);
     if (it != filters.end()) return void(filters.erase(it));
@@ -187,8 +194,9 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<HallState>
     const std::int64_t limit = rule(*cfg).MemberLimit;
     std::vector<ListRow> rows;
     for (std::int64_t f = cfg->isNeedPower ? 1 : 2; f <= 4; ++f) {
+        // Each option is a button with its own text, bright while chosen and dim while not.
         const bool on = std::find(h->filters.begin(), h->filters.end(), f) != h->filters.end();
-        ListRow filter{.title = text(kFilterText[f]), .buttonText = on ? "\u2611" : "\u2610"};
+        ListRow filter{.buttonText = text(kFilterText[f]), .buttonGray = !on};
         filter.onButton = [self, h, f] {
             toggleFilter(h->filters, f);
             loadPage(self, h, true);
@@ -199,9 +207,10 @@ std::vector<ListRow> hallRows(ListBoard& board, const std::shared_ptr<HallState>
         const std::int64_t count = team.MemberCount;
         ListRow row{
             .title = team.Name + " " + langFill("Public_Proportion_WithBrace", {{"have", count}, {"need", limit}}),
-            .text = text("FightPirateScene_TeamListDialog_Txt1") + team.LeaderName + "  " + team.Declaration};
+            .text = labelled("FightPirateScene_TeamListDialog_Txt1", team.LeaderName) + "  " + team.Declaration};
         if (cfg->isNeedPower)
-            row.text += "  " + text("FightPirateScene_TeamListDialog_Txt2") + abbreviation(double(team.PowerRequire));
+            row.text +=
+                "  " + labelled("FightPirateScene_TeamListDialog_Txt2", abbreviation(double(team.PowerRequire)));
         if (h->openType == 1 && count < limit) {
             if (team.IsApply == 1) {
                 row.state = "\u2714";

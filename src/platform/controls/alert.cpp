@@ -23,8 +23,10 @@ const Color kBackdrop{0, 0, 0, 0.45f};
 const Color kParchment = Color::rgb255(246, 236, 212);
 const Color kWood = Color::rgb255(92, 58, 33);
 const Color kInk = Color::rgb255(48, 30, 20);
-const Color kDeepRed = Color::rgb255(142, 32, 28);
-const Color kGold = Color::rgb255(238, 204, 120);
+// The buttons' words stand a stroke or two wide at a phone's size: light gold on a deep red keeps them over 4.5 to 1
+// as drawn, also in Arabic's thin strokes.
+const Color kDeepRed = Color::rgb255(124, 26, 22);
+const Color kGold = Color::rgb255(255, 234, 168);
 
 }  // namespace
 

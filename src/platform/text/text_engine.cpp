@@ -106,7 +106,8 @@ std::size_t joinerAt(std::string_view text, std::size_t at) {
 }
 
 // The length of the dash with a space on each side that writes a range between two numbers at `at` ("12/31 -
-// 01/03"), or 0. Outside an isolate its spaces and dash take the line's direction and the range reads backwards.
+// 01/03"), or 0. Its spaces and dash take the line's direction, so that a right-to-left line reads the range from
+// its right: the first date stands there, as an Arabic reader meets it first.
 std::size_t spacedRangeAt(std::string_view text, std::size_t at) {
     for (std::string_view dash : {std::string_view(" - "), std::string_view(" \u2013 ")})
         if (text.substr(at, dash.size()) == dash && at + dash.size() < text.size() && isDigit(text[at + dash.size()]))
@@ -211,9 +212,9 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
         rightToLeft = isRightToLeftLetter(codePoint(text.substr(at)));
         at += len;
     }
-    // A range alone in a right-to-left interface takes the interface's direction too.
-    if (!rightToLeft && rightToLeftInterface && firstStrong(text) == 0 && hasSpacedRange(text)) rightToLeft = true;
-    if (!rightToLeft) {
+    // A range alone in a right-to-left interface takes the interface's direction too: a right-to-left mark opens it.
+    const bool rangeAlone = !rightToLeft && rightToLeftInterface && firstStrong(text) == 0 && hasSpacedRange(text);
+    if (!rightToLeft && !rangeAlone) {
         if (rightToLeftInterface && isSignedNumber(text)) {
             laid.text = std::string(kRightToLeftMark) + std::string(text);
             laid.marks.push_back(0);
@@ -223,6 +224,10 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
         return laid;
     }
     laid.text.reserve(text.size() + 16);
+    if (rangeAlone) {
+        laid.text.append(kRightToLeftMark);
+        laid.marks.push_back(0);
+    }
     std::size_t copied = 0;
     const auto turns = paragraphsToTurn(text);
     std::size_t nextTurn = 0;
@@ -251,8 +256,7 @@ LaidText isolateNumbers(std::string_view text, bool rightToLeftInterface) {
         bool joined = start < at;
         while (true) {
             while (end < text.size() && isDigit(text[end])) ++end;
-            std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
-            if (j == 0 && end < text.size()) j = spacedRangeAt(text, end);
+            const std::size_t j = end < text.size() ? joinerAt(text, end) : 0;
             if (j == 0 || end + j >= text.size() || !isDigit(text[end + j])) break;
             end += j;
             joined = true;
