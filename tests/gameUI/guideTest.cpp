@@ -15,6 +15,7 @@
 #include "scene/netScreensFixture.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
+#include "toolkit/ui/common.hpp"
 
 namespace ost::gameUI::test {
 namespace {
@@ -271,8 +272,70 @@ TEST_F(GuideTest, AStrayTouchSendsThreeArrowsToTheFinger) {
     ASSERT_TRUE(first);
     EXPECT_LT(first->alpha, 0.95) << "the first arrow fades on its way";
     EXPECT_GT(first->alpha, 0.05);
+    // On their way no arrow shows over the hole or its frame, where the control and its words are lit; they show
+    // over the darkened screen.
+    const auto* arrows = dynamic_cast<const platform::Group*>(parts[std::size_t(arrowsAt)].get());
+    int shownOutside = 0, hiddenOverHole = 0;
+    for (int t = 0; t < 40 && arrows->numChildren() > 0; ++t, ms(50))
+        for (const auto& c : arrows->children()) {
+            const Rect box = c->contentBounds();
+            const bool overHole = box.xMax > 285 - 110 - 10 && box.xMin < 285 + 110 + 10 && box.yMax > 914 - 130 - 13 &&
+                                  box.yMin < 914 + 130 + 13;
+            if (!c->isVisible) {
+                hiddenOverHole += overHole;
+                continue;
+            }
+            EXPECT_FALSE(overHole) << "an arrow over the hole at " << box.center().x << ", " << box.center().y;
+            ++shownOutside;
+        }
+    EXPECT_GT(shownOutside, 0);
+    EXPECT_GT(hiddenOverHole, 0);
     ms(3000);
     EXPECT_EQ(platform.scheduler().liveTransitions(), before) << "the arrows go once they arrive";
+}
+
+// The finger's hand hangs below its tip; where a word of the screen lies there and none above, it turns over about
+// its tip to point down at the same place, so that the word reads whole: a levy's count 50 below the point turns it,
+// a button's word at the point keeps it hanging, and a word that an opaque board hides counts for nothing.
+TEST_F(GuideTest, TheFingersHandTurnsOverToLeaveTheWordBelowItsPointWhole) {
+    struct Case {
+        const char* name;
+        std::vector<Vec2> words;
+        bool boardOverThem;
+        double rotation;
+    };
+    const Vec2 point{505, 1114};  // the third levy's hole, where the finger points
+    const std::vector<Case> cases{{"a count under the point", {{505, 1164}}, false, 180},
+                                  {"a button's word at the point", {{505, 1114}}, false, 0},
+                                  {"words at the point and under it", {{505, 1114}, {505, 1164}}, false, 0},
+                                  {"a count hidden by a board", {{505, 1164}}, true, 0},
+                                  {"no word", {}, false, 0}};
+    login("collectGuide-4");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto words = platform::create<platform::Group>(platform::Parent(below));
+        for (const Vec2 at : c.words) toolkit::common::createText(platform::Parent(words), "3/3", at.x, at.y, 28);
+        if (c.boardOverThem) {
+            auto board = platform::create<platform::Rectangle>(platform::Parent(words), 600, 400);
+            board->x = point.x, board->y = point.y;
+        }
+        ask("collectGuide", 5);
+        if (http.waiting() > 0) answerSave();
+        ASSERT_EQ(shownIndex(), 5);
+        ms(500);
+        const platform::Sprite* finger = nullptr;
+        std::vector<const platform::Object*> walk{root().guideGroup.get()};
+        for (std::size_t k = 0; k < walk.size(); ++k) {
+            if (const auto* sprite = dynamic_cast<const platform::Sprite*>(walk[k])) finger = sprite;
+            if (const auto* g = dynamic_cast<const platform::Group*>(walk[k]))
+                for (const auto& child : g->children()) walk.push_back(child.get());
+        }
+        ASSERT_TRUE(finger);
+        EXPECT_EQ(finger->x, point.x + 10) << "the tip stays at the finger's place";
+        EXPECT_EQ(finger->y, point.y + 15);
+        EXPECT_EQ(finger->rotation, c.rotation);
+        words->removeSelf();
+    }
 }
 
 TEST_F(GuideTest, TheNoviceOrderRefusesAJumpAndKeepsTheShownRecord) {

@@ -1526,6 +1526,93 @@ TEST_F(RenderTest, AKeptPictureOverOtherDrawingCoversOnlyWhereItsDrawingReachesA
     EXPECT_LT(layer.coveredPixels(), 80000u);
 }
 
+// A part drawn again that starts with a kept picture standing for everything beneath it (the map's picture on the
+// screen, the painting's in the map's) copies that picture's pixels in, instead of clearing the part and drawing the
+// picture over it: each frame is the frame of plain groups, and where the picture does not stand for what lies
+// beneath (not opaque, short of an edge, drawn after something over clear pixels) the part is cleared and drawn.
+TEST_F(RenderTest, APartThatStartsWithAKeptPictureOfEverythingBeneathCopiesItAndShowsThePlainGroupsFrame) {
+    const Color ground{0.2f, 0.5f, 0.3f, 1}, glass{0.2f, 0.5f, 0.3f, 0.6f};
+    // The stage: an outer group holding `before` (a walker), then an inner group with its ground and a walker, then
+    // a walker of its own; a cloud over the outer group. Only the walkers move.
+    struct Scene {
+        Ref<Group> outer, inner;
+        Ref<Quad> before, innerWalker, after, cloud;
+    };
+    struct Case {
+        const char* what;
+        Color groundColour;
+        double groundWidth;
+        bool withBefore;
+        bool screenCopies, outerCopies;
+    } cases[] = {
+        {"an opaque ground", ground, 100, false, true, true},
+        {"an opaque ground, something beneath it in the outer picture", ground, 100, true, true, true},
+        {"a translucent ground", glass, 100, false, false, true},
+        {"a translucent ground after something in the outer picture", glass, 100, true, false, false},
+        {"an opaque ground a pixel short of the edge", ground, 99, false, false, false},
+        {"an opaque ground short of the edge after something", ground, 99, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage = std::make_unique<Stage>(Size{100, 100});
+        stage->setTextures(&screen->textures());
+        stage->setContentSize(screen->letterbox().content);
+        Stage plainStage({100, 100});
+        plainStage.setTextures(&screen->textures());
+        plainStage.setContentSize(screen->letterbox().content);
+        const auto build = [&](Stage& on, bool kept) {
+            Scene s;
+            s.outer = kept ? Ref<Group>(create<CachedGroup>(on)) : Ref<Group>(create<Group>(on));
+            if (c.withBefore) {
+                s.before = create<Quad>(s.outer, 10, 10, kRed);
+                s.before->x = s.before->y = 30;
+            }
+            s.inner = kept ? Ref<Group>(create<CachedGroup>(*s.outer)) : Ref<Group>(create<Group>(*s.outer));
+            auto g = create<Quad>(s.inner, c.groundWidth, 100, c.groundColour);
+            g->anchorX = g->anchorY = 0;
+            s.innerWalker = create<Quad>(s.inner, 6, 6, Color{1, 0.5f, 0, 0.9f});
+            s.innerWalker->x = s.innerWalker->y = 70;
+            s.after = create<Quad>(s.outer, 8, 8, kBlue);
+            s.after->x = 20, s.after->y = 70;
+            s.cloud = create<Quad>(on, 30, 20, Color{1, 1, 1, 0.5f});
+            s.cloud->x = 60, s.cloud->y = 20;
+            return s;
+        };
+        const Scene kept = build(*stage, true), plain = build(plainStage, false);
+        expectSameFrameAs(plainStage, "the first frame");
+        const auto& outer = kept.outer.as<CachedGroup>()->layer();
+        const std::function<void(const Scene&)> moves[] = {
+            [](const Scene& s) { s.cloud->x = 62.5; },
+            [](const Scene& s) { s.after->x = 22.25, s.after->y = 71; },
+            [](const Scene& s) { s.innerWalker->x = 72.5; },
+            [](const Scene& s) {
+                if (s.before)
+                    s.before->x = 33;
+                else
+                    s.after->x = 25;
+            },
+        };
+        const std::uint64_t screenBefore = renderer().partsCopied(), outerBefore = outer.partsCopied();
+        for (std::size_t i = 0; i < std::size(moves); ++i) {
+            SCOPED_TRACE("move " + std::to_string(i + 1));
+            draw();  // the stage again, wholly: the last frame drawn was the plain one
+            moves[i](kept), moves[i](plain);
+            const auto drawnInPart = renderer().framesDrawnInPart();
+            draw();
+            EXPECT_EQ(renderer().framesDrawnInPart(), drawnInPart + 1);
+            const std::string inPart = pixels;
+            renderer().forgetFrame();
+            draw();
+            EXPECT_TRUE(pixels == inPart) << "the frame drawn in part differs from the whole frame";
+            screen->draw(plainStage);
+            plainStage.endFrame();
+            EXPECT_TRUE(screen->readPixels() == inPart) << "the kept pictures show another frame than plain groups";
+        }
+        EXPECT_EQ(renderer().partsCopied() > screenBefore, c.screenCopies);
+        EXPECT_EQ(outer.partsCopied() > outerBefore, c.outerCopies);
+    }
+}
+
 TEST_F(RenderTest, AKeptPictureIsDrawnAgainOnlyWhenWhatItShowsChangesAndStandsAsideWhereItCannot) {
     background(Color{0.1f, 0.1f, 0.4f, 1});
     auto group = create<CachedGroup>(*stage);

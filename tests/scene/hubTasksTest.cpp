@@ -499,6 +499,24 @@ TEST_F(RankOverlayTest, ThePopupComparesTheRanksWithTheFriendRowOnceChatIsOpen) 
     }
 }
 
+// The guide's point on the popup lies between the bar and the promotion button, over the button's word: the finger
+// turns over there and comes down from above, where the bar's count must leave it room.
+TEST_F(RankOverlayTest, ThePopupsCountLeavesTheGuidesFingerRoomAboveItsPoint) {
+    login(3, role().getOffcierCfg(4)->Exp);
+    auto* overlay = open();
+    overlay->openUpgradePopup();
+    frames(60);
+    const auto& u = toolkit::ui();
+    const Vec2 tip{u.HALF_W() + 10, u.HALF_H() + 460 + 15};  // the finger's frame centre, where the hand's tip is
+    const Rect hand{tip.x - 32, tip.y - 64, tip.x + 32, tip.y};
+    const Rect count = overlay->popupExpText->contentBounds();
+    EXPECT_TRUE(count.xMax <= hand.xMin || hand.xMax <= count.xMin || count.yMax <= hand.yMin ||
+                hand.yMax <= count.yMin)
+        << count.xMin << "-" << count.xMax << " against " << hand.xMin << "-" << hand.xMax;
+    const Rect word = overlay->btnPromote->contentBounds();
+    EXPECT_GT(word.yMax, tip.y) << "the button stands below the point";
+}
+
 TEST_F(RankOverlayTest, ThePopupsFigureFillsItsWindowFromTheBottomEdgeUp) {
     auto* overlay = open();
     overlay->openUpgradePopup();

@@ -69,3 +69,40 @@ TEST_F(FieldArt, TheStewardsRobeStandsOutFromTheLevyPicture) {
 
 }  // namespace
 }  // namespace ost::drive
+
+namespace ost::drive {
+namespace {
+
+// The barracks of chapter 1 phase by phase, as its wall rolls in and the armies march: the wall never covers the
+// player's own ranks, in the left-to-right and the mirrored field alike.
+struct BarracksWall : LoggedInLanguage<750, 1334> {};
+
+TEST_P(BarracksWall, TheWallNeverCoversThePlayersRanks) {
+    for (const int phase : {4, 5, 7, 8}) {
+        SCOPED_TRACE("phase " + std::to_string(phase));
+        driver.seed({.feature = "role", .path = "RoleData.Soldier", .value = "10000000"});
+        driver.seed({.feature = "campaign", .path = "Chapter", .value = "1"});
+        driver.seed({.feature = "campaign", .path = "Section", .value = "4"});
+        driver.seed({.feature = "campaign", .path = "Phase", .value = std::to_string(phase)});
+        driver.seed({.feature = "campaign", .path = "PlayAnimation", .value = "1"});
+        driver.login();
+        driver.open("scene.chapterScene.battleDialog");
+        std::size_t most = 0, seen = 0;
+        for (int step = 0; step < 16; ++step) {
+            driver.wait(500);
+            auto* army = findFirstShown<scene::chapterScene::Army>(platform->stage().root());
+            if (!army || !army->imgWall.exists() || !army->imgWall->isVisible || !army->gMine.exists()) continue;
+            const auto inks = drawnInk(*platform, {army->imgWall.get(), army->gMine.get()});
+            if (inks[1].count() < 2000) continue;  // the ranks are not on the field yet
+            ++seen;
+            most = std::max(most, inks[0].shared(inks[1]));
+        }
+        EXPECT_GT(seen, 0u) << "the wall and the ranks were never on the field together";
+        EXPECT_LE(most, 12u) << "the wall is drawn over the player's ranks";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BarracksWall, testing::Values("en", "ar"));
+
+}  // namespace
+}  // namespace ost::drive

@@ -35,8 +35,7 @@ struct ArtEntry {
     std::string shapePath;       ///< mask "custom": "M x y L x y C x1 y1 x2 y2 x y Z" in picture units
     bool plate = false;          ///< icon: draw a round plate under the emoji
     bool plain = false;          ///< panel: a light board with a thin rim and no wooden frame, for a base tinted in use
-    std::string badge;           ///< icon: a small emoji at the foot, where a label would stand; portrait: what the
-                                 ///< figure carries, at its lower right
+    std::string badge;           ///< icon: a small emoji at the foot, where a label would stand
     double band = 0;             ///< frame: a dark plate this high inside the top rim, for the light figures set there
     int pips = 0;                ///< icon: that many dots at the foot, in centred rows of up to five
     bool flourish = false;       ///< icon: gold rules and diamonds run out from the emoji to the picture's sides

@@ -360,9 +360,6 @@ void paintPortrait(const Canvas& c) {
     } else {
         drawEmoji(cr, c.item.emoji(), c.w / 2, c.h * (label.empty() ? 0.54 : 0.46), std::min(c.w, c.h) * 0.72);
     }
-    // What the figure carries (a bandit's blade) stands at its lower right, over the shoulder.
-    if (!c.item.entry.badge.empty())
-        drawEmoji(cr, c.item.entry.badge, c.w * 0.74, c.h * 0.7, std::min(c.w, c.h) * 0.34);
     if (!label.empty()) {
         const double bandH = std::max(14.0, c.h * 0.2);
         cairo_rectangle(cr, 0, c.h - bandH, c.w, bandH);

@@ -44,6 +44,8 @@ constexpr double kAwardTop = 132, kAwardScale = 0.34, kAwardPitch = 62, kAwardGa
 constexpr double kAwardsRowHeight = 250, kAwardsPanelHeight = 240, kStripIconSize = 52, kStripFoot = 8;
 constexpr double kStripTextSize = 22, kStripLeastTextSize = 20;
 constexpr int kStripTextRows = 3;
+// Rows whose texts share one size wrap them onto this many lines before the size goes down.
+constexpr int kSharedTextRows = 3;
 constexpr double kButtonFromRight = 115, kButtonFontSize = 26, kStateSize = 26;
 // A state stands where the button would, within the button's width.
 constexpr double kStateWidth = 192;
@@ -153,7 +155,8 @@ void ListBoard::build(ListBoardOptions options) {
     }
     header = platform::create<Group>(Parent(*this));
     header->y = top;
-    listTop_ = top + o_.headerHeight + kListGap;
+    headerTop_ = top;
+    listTop_ = top + (o_.headerHeightOf ? o_.headerHeightOf(tab_) : o_.headerHeight) + kListGap;
     emptyMessage = toolkit::common::newText({.parent = Parent(*this),
                                              .text = o_.emptyText,
                                              .size = kEmptySize,
@@ -210,8 +213,15 @@ void ListBoard::redraw(bool keepPosition) {
     if (o_.tallAwardRows)
         for (const auto& r : rows_) height = std::max(height, listRowHeight(r));
     // Rows of another height need a list of their own.
+    if (o_.oneTextSize) shareTextSize();
     if (list && height != rowHeight_) list.remove(), list = {};
     rowHeight_ = height;
+    // A tab with a header of its own height starts its list where that header ends.
+    if (o_.headerHeightOf) {
+        const double top = headerTop_ + o_.headerHeightOf(tab_) + kListGap;
+        if (list && top != listTop_) list.remove(), list = {};
+        listTop_ = top;
+    }
     if (list) {
         list->reDrawList(total, keepPosition);
         return;
@@ -231,6 +241,15 @@ void ListBoard::redraw(bool keepPosition) {
     insert(list.lock());
 }
 
+void ListBoard::shareTextSize() {
+    std::optional<double> shared;
+    for (const auto& r : rows_)
+        if (r.awards.empty() && !r.text.empty())
+            shared = std::min(shared.value_or(kTextSize), listRowSharedTextSize(r));
+    for (auto& r : rows_)
+        if (r.awards.empty()) r.textSize = shared;
+}
+
 Ref<platform::Object> ListBoard::buildRow(int position, platform::ScrollView& view) {
     if (position < 1 || position > int(rows_.size())) return platform::create<Group>(Parent(ui().stage()));
     return newListRow(rows_[std::size_t(position - 1)], view, rowHeight_);
@@ -248,12 +267,19 @@ bool titleClearOfButtons(const ListRow& data, double inset) {
     return inset + pitch * double(data.awards.size()) <= ListBoard::kRowWidth - 2 * kButtonFromRight;
 }
 
+/// The width that the row's text wraps at: beside a button or a state it keeps clear of them.
+double textWidth(const ListRow& data) {
+    const bool side = !data.buttonText.empty() || !data.state.empty();
+    const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
+    return (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
+}
+
 /// The row's texts and its awards; returns the awards' icons.
 std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double left, double rowHeight) {
     std::vector<Ref<ItemIcon>> icons;
     const bool side = !data.buttonText.empty() || !data.state.empty();
     const double inset = data.item || !data.picture.empty() || data.face ? kTextLeft : kTextLeftWithoutIcon;
-    const double width = (side ? kTextWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
+    const double width = textWidth(data);
     const double titleWidth =
         (side && !titleClearOfButtons(data, inset) ? kTitleWidthWithButton : kTextWidthAlone) + (kTextLeft - inset);
     const double titleSize = toolkit::common::reduceFontSize(
@@ -292,7 +318,8 @@ std::vector<Ref<ItemIcon>> addRowText(Group& row, const ListRow& data, double le
         fit.limitHeight = awardsTop - textTop, fit.deviation = 0.5;
     else
         fit.limitHeight = awardsTop - textTop, fit.deviation = 0.5;
-    leftText(row, data.text, toolkit::common::reduceFontSize(fit), kTextColour, left + inset, textTop, width);
+    const double size = data.textSize && data.awards.empty() ? *data.textSize : toolkit::common::reduceFontSize(fit);
+    leftText(row, data.text, size, kTextColour, left + inset, textTop, width);
     return icons;
 }
 
@@ -364,6 +391,11 @@ ListRow withFirstAwardAsIcon(const ListRow& given) {
 
 double listRowHeight(const ListRow& given) {
     return withFirstAwardAsIcon(given).awards.empty() ? ListBoard::kRowHeight : kAwardsRowHeight;
+}
+
+double listRowSharedTextSize(const ListRow& data) {
+    return toolkit::common::reduceFontSize(
+        {.label = data.text, .size = kTextSize, .limitWidth = textWidth(data), .limitRow = kSharedTextRows});
 }
 
 Ref<platform::Object> newListRow(const ListRow& given, platform::ScrollView& view, double rowHeight) {

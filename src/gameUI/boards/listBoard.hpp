@@ -32,6 +32,8 @@ struct ListRow {
     std::string picture;           ///< a picture in place of the item icon; empty: none
     std::string title;
     std::string text;
+    /// The text's size, at which it wraps; absent: the largest at which it fits its lines.
+    std::optional<double> textSize;
     std::vector<IconItem> awards;  ///< small icons under the text
     std::string buttonText;        ///< empty: no button
     bool buttonGray = false;       ///< greyed: the button still answers, so that the screen can say why not
@@ -54,11 +56,16 @@ struct ListBoardOptions {
     /// Fills the header above the list for a tab; it is emptied before each call.
     std::function<void(ListBoard& board, platform::Group& header, int tab)> header;
     double headerHeight = 0;
+    /// A tab's own header height, for a board whose tabs differ; absent: `headerHeight` for every tab.
+    std::function<double(int tab)> headerHeightOf;
     std::string emptyText;  ///< shown while a tab has no rows
     double footHeight = 0;  ///< room kept free of the list at the board's foot, for a bar that stands there
     /// Rows that carry awards under their texts stand taller: the texts keep a readable size and each award shows
     /// whole, its count under its frame (for boards whose rows are mostly their awards and a long line).
     bool tallAwardRows = false;
+    /// The texts of the rows without awards share one size, the largest at which each of them fits its row (on up to
+    /// three lines), so that a short text does not stand larger than its neighbours.
+    bool oneTextSize = false;
     std::function<void()> onClose;
 };
 
@@ -102,12 +109,14 @@ private:
     void fitTabLabels(double tabWidth);
     void reload(bool keepPosition);
     void redraw(bool keepPosition);
+    void shareTextSize();
 
     ListBoardOptions o_;
     std::vector<ListRow> rows_;
     int tab_ = 1;
     bool selecting_ = false;
     double listTop_ = 0;
+    double headerTop_ = 0;
     double rowHeight_ = kRowHeight;
 };
 
@@ -115,6 +124,9 @@ private:
 /// use it so that their rows look alike.
 platform::Ref<platform::Object> newListRow(const ListRow& data, platform::ScrollView& view,
                                            double rowHeight = ListBoard::kRowHeight);
+/// The largest size at which the text of `data`, a row without awards, fits the room under its title when it may
+/// wrap onto three lines.
+double listRowSharedTextSize(const ListRow& data);
 /// The height of a tall row like `data`: taller than a plain row when awards stand under its texts.
 double listRowHeight(const ListRow& data);
 

@@ -14,6 +14,8 @@
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
 #include "platform/display/sprite.hpp"
+#include "platform/input/hit_test.hpp"
+#include "platform/text/text.hpp"
 #include "platform/time/easing.hpp"
 #include "toolkit/ui/common.hpp"
 #include "toolkit/ui/touch.hpp"
@@ -32,6 +34,10 @@ constexpr double kCircleSize = 110;    // the circle mask's hole at scale 1
 constexpr double kMissingValue = 100;  // a hole centre that the record leaves out
 constexpr double kBlockerAlpha = 0.01;
 constexpr Vec2 kFingerOffset{10, 15};
+constexpr double kFingerLookMs = 200;    // how often the finger looks again at the words about its tip
+constexpr double kHandHalfWidth = 0.25;  // of the frame: the hand is half as wide as its frame
+constexpr double kWordInk = 0.6;         // the share of a text's line box that its letters fill, about its middle
+constexpr double kOpaque = 0.95, kCoverSide = 200;  // a picture this opaque and large hides the words behind it
 constexpr double kRipplePulseMs = 500;
 constexpr double kArrowStaggerMs = 200;
 constexpr double kArrowMsPerUnit = 2;
@@ -50,7 +56,23 @@ struct ArrowState {
     /// What the arrows fly just above: the step's blocker, so that the bubble's words, the hole's marks and the
     /// finger stay over them.
     Ref<platform::Object> below;
+    /// The step's hole: an arrow is not drawn while it lies over the hole or its frame, so that the controls and
+    /// words that the hole lights stay clear; it flies on unseen to the finger.
+    Hole hole;
 };
+
+/// How far beyond the hole an arrow already counts as over it: half the arrow, and the frame around the hole.
+constexpr double kArrowClearance = 60;
+
+bool overHole(const Hole& hole, Vec2 p) {
+    if (hole.w <= 0 || hole.h <= 0) return false;
+    return letsThrough({.cx = hole.cx,
+                        .cy = hole.cy,
+                        .w = hole.w + 2 * kArrowClearance,
+                        .h = hole.h + 2 * kArrowClearance,
+                        .circle = hole.circle},
+                       p);
+}
 
 // The arrows' group stands just above the blocker of the step, when the step has one.
 void placeArrows(Group& step, const ArrowState& state) {
@@ -181,12 +203,90 @@ void addHoleMarks(Group& step, const GuideStep& record, const Hole& hole) {
     }
 }
 
+// What the finger looks at: the boxes of the words in drawing order, each narrowed to the middle of its line where
+// its letters stand, and the large opaque pictures drawn over them (a popup's board hides the screen behind it).
+struct Seen {
+    const platform::Object* guide = nullptr;          // the guide's own layer, whose frames and shades hide nothing
+    std::vector<std::pair<Rect, std::size_t>> words;  // a box and the number of pictures drawn before it
+    std::vector<Rect> covers;
+};
+
+void look(const platform::Object& o, double alpha, bool inGuide, Seen& seen) {
+    if (!o.isVisible) return;
+    alpha *= o.alpha;
+    if (alpha < platform::kMinHitAlpha) return;
+    inGuide = inGuide || &o == seen.guide;
+    if (const auto* group = dynamic_cast<const Group*>(&o)) {
+        for (const auto& child : group->children()) look(*child, alpha, inGuide, seen);
+        return;
+    }
+    Rect box = o.contentBounds();
+    if (const auto* text = dynamic_cast<const platform::Text*>(&o)) {
+        if (text->text().empty()) return;
+        const double trim = box.height() * (1 - kWordInk) / 2;
+        box.yMin += trim, box.yMax -= trim;
+        seen.words.push_back({box, seen.covers.size()});
+    } else if (!inGuide && alpha >= kOpaque && box.width() >= kCoverSide && box.height() >= kCoverSide &&
+               !dynamic_cast<const platform::Sprite*>(&o)) {  // an animation is a glow over what it lights
+        seen.covers.push_back(box);
+    }
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.xMin <= inner.xMin && inner.xMax <= outer.xMax && outer.yMin <= inner.yMin && inner.yMax <= outer.yMax;
+}
+
+// The words on show: those that no large opaque picture drawn after them hides.
+std::vector<Rect> wordsOnShow(const platform::Object& guide) {
+    Seen seen{.guide = &guide};
+    look(ui().stage().root(), 1, false, seen);
+    std::vector<Rect> shown;
+    for (const auto& [box, before] : seen.words)
+        if (std::none_of(seen.covers.begin() + std::ptrdiff_t(before), seen.covers.end(),
+                         [&](const Rect& c) { return holds(c, box); }))
+            shown.push_back(box);
+    return shown;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// The hand hangs below the finger's tip, at the middle of its frame; where a word of the screen lies there and none
+// lies above the tip, the hand turns over about its tip and points down at the same place, so that the word reads
+// whole (a button's word at the point stays above the hanging hand; a count or a word below the point is left
+// uncovered by the turned one).
+void turnFinger(platform::Object& finger) {
+    const platform::Object* layer = finger.parent() ? finger.parent()->parent() : nullptr;
+    const std::vector<Rect> words = wordsOnShow(layer ? *layer : finger);
+    const Rect frame = finger.contentBounds();
+    const Vec2 tip = frame.center();
+    const double half = frame.width() * kHandHalfWidth, reach = frame.height() / 2;
+    const Rect below{tip.x - half, tip.y, tip.x + half, tip.y + reach};
+    const Rect above{tip.x - half, tip.y - reach, tip.x + half, tip.y};
+    const auto covers = [&](const Rect& hand) {
+        return std::any_of(words.begin(), words.end(), [&](const Rect& w) { return overlaps(hand, w); });
+    };
+    finger.rotation = covers(below) && !covers(above) ? 180 : 0;
+}
+
 void addFinger(Group& step, Vec2 finger) {
     auto sprite = gameUi::mySprite().createSprite({.sprName = "guide"});
     if (!sprite) return;
     step.insert(sprite.lock());
     sprite->x = finger.x + kFingerOffset.x, sprite->y = finger.y + kFingerOffset.y;
     if (auto* s = dynamic_cast<platform::Sprite*>(sprite.get())) s->play();
+    // The screen beneath may still be opening or moving: the hand looks again while it is shown.
+    frame::reLib().delayedCall(0,
+                               [sprite] {
+                                   if (auto* f = sprite.get()) turnFinger(*f);
+                               },
+                               {.owner = sprite->owner()});
+    frame::reLib().delayedCall(kFingerLookMs,
+                               [sprite] {
+                                   if (auto* f = sprite.get()) turnFinger(*f);
+                               },
+                               {.iterations = 0, .owner = sprite->owner()});
 }
 
 }  // namespace
@@ -228,6 +328,7 @@ Ref<Group> drawStep(Group& layer, const GuideStep& record, std::function<void()>
     addOverlay(*step, record, hole);
     auto blocker = fullScreen(*step, kBlockerAlpha);
     step->state<ArrowState>().below = blocker;
+    step->state<ArrowState>().hole = hole;
     if (record.txt) addBubble(*step, record);
     if (record.onlyTouch) {
         addTapArea(*step, std::move(onTap));
@@ -270,13 +371,18 @@ void createShowDirection(Group& group, Vec2 from, Vec2 to) {
         arrow->rotation = angle;
         arrow->isVisible = false;
         platform::Tween move;
-        move.x = to.x, move.y = to.y;
-        // Each fades as it nears the finger, so that none is left lying over the control that the finger shows.
+        // Each fades as it nears the finger, and hides while it crosses the hole, so that none lies over the
+        // highlighted control or its words.
         move.alpha = 0;
+        move.params.push_back({.name = "along", .value = 1, .set = [arrow, from, to, hole = state.hole](double t) {
+                                   const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+                                   arrow->x = at.x, arrow->y = at.y;
+                                   arrow->isVisible = !overHole(hole, at);
+                               }});
         move.delay = kArrowStaggerMs * i;
         move.time = time;
         move.tag = std::string(kArrowTag);
-        move.onStart = [arrow] { arrow->isVisible = true; };
+        move.onStart = [arrow, from, hole = state.hole] { arrow->isVisible = !overHole(hole, from); };
         move.onComplete = [arrow] { arrow.remove(); };
         frame::reLib().to(arrow, std::move(move));
     }

@@ -330,9 +330,73 @@ bool FrameRecorder::compareWith(const FrameRecorder& before, Changes& changes) c
     return true;
 }
 
-void FrameRecorder::replay(DrawContext& to, const Rect* only) const {
-    int effects = 0;  // inside an effect everything is drawn: its picture is made whole
+int FrameRecorder::depthChange(Op op) {
+    switch (op) {
+        case Op::PushAlpha:
+        case Op::PushClip:
+        case Op::PushMask:
+        case Op::PushEffect:
+            return 1;
+        case Op::PopAlpha:
+        case Op::PopClip:
+        case Op::PopMask:
+        case Op::PopEffect:
+            return -1;
+        default:
+            return 0;
+    }
+}
+
+bool FrameRecorder::spansTarget(double x0, double y0, double x1, double y1) const {
+    const Rect& t = target_.content;
+    const double sx = target_.width / std::max(t.width(), 1e-9), sy = target_.height / std::max(t.height(), 1e-9);
+    x0 = (x0 - t.xMin) * sx, x1 = (x1 - t.xMin) * sx, y0 = (y0 - t.yMin) * sy, y1 = (y1 - t.yMin) * sy;
+    // The pixels whose centres lie inside, a twentieth of a pixel from each edge, as `leaveOutHidden` finds them.
+    return std::ceil(x0 - 0.45) <= 0 && std::ceil(y0 - 0.45) <= 0 && std::floor(x1 - 0.55) + 1 >= target_.width &&
+           std::floor(y1 - 0.55) + 1 >= target_.height;
+}
+
+bool FrameRecorder::paintsEveryPixel() const {
+    for (const Call& c : calls_) {
+        // A covering call lies outside every push by its making; a layer's quad is drawn where the alpha is 1
+        // and no mask or effect is in force, and a clip would show in a push before it.
+        if (c.op == Op::Triangles && c.covers) {
+            double x0 = vertices_[c.firstVertex].x, y0 = vertices_[c.firstVertex].y, x1 = x0, y1 = y0;
+            for (std::uint32_t v = c.firstVertex; v < c.firstVertex + c.vertexCount; ++v) {
+                const Vertex& p = vertices_[v];
+                x0 = std::min(x0, double(p.x)), y0 = std::min(y0, double(p.y));
+                x1 = std::max(x1, double(p.x)), y1 = std::max(y1, double(p.y));
+            }
+            if (spansTarget(x0, y0, x1, y1)) return true;
+        }
+    }
+    int depth = 0;
+    for (const Call& c : calls_) {
+        if (depth == 0 && c.op == Op::Layer && spansTarget(c.rect.xMin, c.rect.yMin, c.rect.xMax, c.rect.yMax) &&
+            layers_[c.layer - 1]->latest_->paintsEveryPixel())
+            return true;
+        depth += depthChange(c.op);
+    }
+    return false;
+}
+
+KeptLayer* FrameRecorder::copiedLayer(bool overClearPixels, std::size_t& from) const {
+    KeptLayer* found = nullptr;
+    int depth = 0;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const Call& c = calls_[i];
+        if (depth == 0 && c.op == Op::Layer && spansTarget(c.rect.xMin, c.rect.yMin, c.rect.xMax, c.rect.yMax)) {
+            KeptLayer& layer = *layers_[c.layer - 1];
+            if ((i == 0 && overClearPixels) || layer.latest_->paintsEveryPixel()) found = &layer, from = i + 1;
+        }
+        depth += depthChange(c.op);
+    }
+    return found;
+}
+
+void FrameRecorder::replay(DrawContext& to, const Rect* only, std::size_t from) const {
+    int effects = 0;  // inside an effect everything is drawn: its picture is made whole
+    for (std::size_t i = from; i < calls_.size(); ++i) {
         const Call& c = calls_[i];
         if (only && effects == 0) {
             if ((c.op == Op::Triangles || c.op == Op::Layer) && !c.rect.intersects(*only)) continue;

@@ -49,7 +49,17 @@ public:
     /// Makes the recorded calls on `to`, in their order. The textures and effects recorded must still be alive: a
     /// recording is replayed in the frame that made it. With `only`, triangles and effects that lie wholly outside
     /// that content area are left out (what is drawn within it is the same).
-    void replay(DrawContext& to, const Rect* only = nullptr) const;
+    void replay(DrawContext& to, const Rect* only = nullptr, std::size_t from = 0) const;
+    /// Whether the recorded calls leave every pixel of the target opaque, whatever it held: one of them, outside
+    /// every push, is a covering call (see `Call::covers`) or the quad of a kept layer whose drawing does so, over
+    /// the centre of every pixel.
+    bool paintsEveryPixel() const;
+    /// Where a part of this drawing may start from a kept layer's picture copied in, instead of its clear and the
+    /// calls before `from`: the layer whose quad is call `from - 1`, outside every push and over every pixel of the
+    /// target, when the layer paints every pixel (nothing beneath shows), or when that quad is the first call and
+    /// the target is cleared to clear pixels (a picture drawn normally over clear pixels leaves its own pixels, and
+    /// it is clear wherever its drawing does not reach). Null when there is none.
+    KeptLayer* copiedLayer(bool overClearPixels, std::size_t& from) const;
     /// Whether every push was popped.
     bool balanced() const { return depth_ == 0; }
     /// Leaves out the calls that opaque calls drawn after them hide: when the covering calls (see `Call::covers`)
@@ -174,6 +184,10 @@ private:
     /// the target's pixel grid (content coordinates). A picture of this drawing stays clear outside them. Returns
     /// the pixels that they cover.
     std::uint64_t coveredTiles(int tile, std::vector<Rect>& into) const;
+    /// How a call changes the depth of pushes not popped.
+    static int depthChange(Op op);
+    /// Whether a box in content coordinates holds the centre of every pixel of the target.
+    bool spansTarget(double x0, double y0, double x1, double y1) const;
     /// Whether every triangle recorded blends normally.
     bool blendsNormally() const;
 
@@ -225,6 +239,8 @@ public:
     std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
     /// The pixels of the target that the picture's quads cover, where the latest drawing may have reached.
     std::uint64_t coveredPixels() const { return coveredPixels_; }
+    /// The parts of the picture drawn again that began from another kept picture's pixels copied in.
+    std::uint64_t partsCopied() const { return partsCopied_; }
 
 private:
     friend class FrameRecorder;
@@ -248,7 +264,7 @@ private:
     std::unique_ptr<RenderTarget> target_;
     TexturePtr picture_;
     Rect pictureContent_;  ///< the content that the picture's pixels show
-    std::uint64_t picturesDrawn_ = 0, picturesDrawnInPart_ = 0, pixelsDrawn_ = 0;
+    std::uint64_t picturesDrawn_ = 0, picturesDrawnInPart_ = 0, pixelsDrawn_ = 0, partsCopied_ = 0;
 };
 
 }  // namespace ost::platform

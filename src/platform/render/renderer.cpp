@@ -113,7 +113,7 @@ void Renderer::beginFrame(std::uint32_t fbo, const Letterbox& lb, double timeMs,
     const GlClock::Span gl(glClock_);
     prepareGl();
     bindTarget();
-    clearTarget(clear);
+    if (clearsOnBegin_) clearTarget(clear);
 }
 
 void Renderer::endFrame() {

@@ -78,6 +78,8 @@ public:
     std::uint64_t framesLeftOut() const { return framesLeftOut_; }
     /// The pixels of the target that the frames of `drawFrame` drew, added up.
     std::uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+    /// The parts of frames drawn in part that began from a kept picture's pixels copied in.
+    std::uint64_t partsCopied() const { return partsCopied_; }
     /// Textures in the cache that something still uses.
     std::size_t liveTextures() const;
     /// The bytes of their pixels, as the GL holds them (four a pixel).
@@ -320,8 +322,16 @@ private:
     /// between frames so that their storage is not made again each frame.
     FrameRecorder::Changes frameChanges_;
     std::vector<PixelArea> frameParts_, layerParts_, disjointParts_;
-    /// Draws the parts of `fbo` again from `recording`, each first cleared to `clear`.
-    void drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
+    /// Parts of frames that began with a kept picture's pixels copied in (see `FrameRecorder::copiedLayer`) instead
+    /// of a clear and the drawing that it stands for.
+    std::uint64_t partsCopied_ = 0;
+    /// `beginFrame` clears the target (not when a frame's first part is copied in).
+    bool clearsOnBegin_ = true;
+    /// Copies a part's pixels from framebuffer `from`, the same size as the target, into the target.
+    void copyPart(std::uint32_t from, const PixelArea& part);
+    /// Draws the parts of `fbo` again from `recording`, each first cleared to `clear`, or where the recording
+    /// starts from a kept picture that stands for what lies beneath it, each first copied from that picture (true).
+    bool drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
                    const Letterbox& lb, double timeMs, Color clear);
     /// Brings the pictures of the layers that a recording draws from up to date, the layers inside them first;
     /// adds what that drew to `stats`.

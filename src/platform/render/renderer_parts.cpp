@@ -62,7 +62,7 @@ bool Renderer::drawFrame(const Object& root, std::uint32_t fbo, const Letterbox&
         endFrame();
         covered = screen;
     } else {
-        drawParts(recording_, parts, fbo, lb, timeMs, {0, 0, 0, 1});
+        if (drawParts(recording_, parts, fbo, lb, timeMs, {0, 0, 0, 1})) partsCopied_ += parts.size();
         ++framesDrawnInPart_;
     }
     last_.drawCalls += layers.drawCalls, last_.pictureDraws += layers.pictureDraws;
@@ -122,42 +122,85 @@ bool Renderer::updateLayer(KeptLayer& layer, const Letterbox& lb, double timeMs)
         ++layer.picturesDrawn_;
         layer.pixelsDrawn_ += whole;
     } else {
-        drawParts(*layer.latest_, parts, layer.target_->fbo, lb, timeMs, clear);
+        if (drawParts(*layer.latest_, parts, layer.target_->fbo, lb, timeMs, clear)) layer.partsCopied_ += parts.size();
         ++layer.picturesDrawnInPart_;
         layer.pixelsDrawn_ += covered;
     }
     return true;
 }
 
-void Renderer::drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
+bool Renderer::drawParts(const FrameRecorder& recording, const std::vector<PixelArea>& parts, std::uint32_t fbo,
                          const Letterbox& lb, double timeMs, Color clear) {
     scissorFbo_ = fbo;
     scissor_ = parts.front();
+    // Where the drawing starts with a kept picture that stands for everything before it, each part copies that
+    // picture's pixels instead of clearing and drawing them.
+    std::size_t from = 0;
+    const bool overClearPixels = clear.r == 0 && clear.g == 0 && clear.b == 0 && clear.a == 0;
+    const KeptLayer* copied = recording.copiedLayer(overClearPixels, from);
+    // The parts are copied together before any is drawn (one wait for the picture), which needs them apart.
+    const auto apart = [&parts] {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                const PixelArea &a = parts[i], &b = parts[j];
+                if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+                    return false;
+            }
+        return true;
+    };
+    const bool copies = copied && copied->target_ && copied->picture_ && copied->target_->width == lb.drawableWidth &&
+                        copied->target_->height == lb.drawableHeight &&
+                        copied->pictureContent_ == lb.visibleContent() && apart();
+    if (!copies) from = 0;
     try {
-        beginFrame(fbo, lb, timeMs, clear);  // clears the first part
+        clearsOnBegin_ = !copies;
+        beginFrame(fbo, lb, timeMs, clear);  // clears the first part, unless it is copied
+        clearsOnBegin_ = true;
+        if (copies) {
+            const GlClock::Span gl(glClock_);
+            for (const PixelArea& p : parts) copyPart(copied->target_->fbo, p);
+        }
         keepSources_ = parts.size() > 1;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const PixelArea& p = parts[i];
             seenSources_.clear();
-            if (i > 0) {
+            if (i > 0 || copies) {
                 flush();
                 const GlClock::Span gl(glClock_);
                 scissor_ = p;
                 bindTarget();
-                clearTarget(clear);
+                if (!copies) {
+                    clearTarget(clear);
+                } else if (std::find(stencilled_.begin(), stencilled_.end(), fbo) != stencilled_.end()) {
+                    // A stencil buffer given to the target in an earlier part starts clear here, as a clear leaves it.
+                    glClearStencil(0);
+                    glClear(GL_STENCIL_BUFFER_BIT);
+                }
             }
             const Vec2 a = lb.pixelsToContent({double(p.x), double(p.y)});
             const Vec2 b = lb.pixelsToContent({double(p.x + p.width), double(p.y + p.height)});
             const Rect only{a.x, a.y, b.x, b.y};
-            recording.replay(*this, &only);
+            recording.replay(*this, &only, from);
         }
         releaseKeptSources();
         endFrame();
+        return copies;
     } catch (...) {
+        clearsOnBegin_ = true;
         releaseKeptSources();
         scissor_.reset();
         throw;
     }
+}
+
+void Renderer::copyPart(std::uint32_t from, const PixelArea& p) {
+    // The picture holds the target's pixels one to one: the part is copied as it lies.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.fbo);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(p.x, p.y, p.x + p.width, p.y + p.height, p.x, p.y, p.x + p.width, p.y + p.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    bindTarget();
 }
 
 void Renderer::partsOf(const std::vector<Rect>& areas, const Letterbox& lb, std::vector<PixelArea>& parts) {

@@ -18,10 +18,10 @@ constexpr const char* kWall = "assets/unpack/system/stage/wall.png";
 constexpr std::array<Vec2, 3> kWallPlaces{{{983, 15}, {524, 282}, {0, 585}}};
 constexpr Vec2 kWallStopKind1{524, 250}, kWallStopOther{-30, 570};
 constexpr double kWaveMs = 150;
-/// The wall lies across the march, along the field's other diagonal (down to the right), so that the armies meet
-/// before it. Its picture holds it in its upper part, beyond the point where it is placed: turned, it stands behind the
-/// enemy's ranks, which it is drawn over.
-constexpr double kWallSlope = 30;
+/// The wall's places all lie on one line of the march, the line that the archers of the last phase stand on: the wall
+/// runs along it, up to the right. Its picture holds it in its upper part, well beyond the point where it is placed, so
+/// that turned it stands behind the enemy's ranks and far from the player's, which it is drawn over.
+constexpr double kWallSlope = -30;
 constexpr double kSteerFactor = 50;
 constexpr int kSpeedFrames = 10;
 

@@ -51,7 +51,20 @@ using toolkit::ui;
 namespace {
 
 constexpr int kBossPosition = 6;
-constexpr double kButtonInset = 60, kButtonAbove = 74;
+constexpr double kButtonInset = 60, kButtonAbove = 74, kLabelBelow = 50;
+// Each label keeps this far from the screen's side and foot. Our words run wider than the two characters that the
+// bar was laid out for, and lower where they have descenders.
+constexpr double kLabelRoom = 6;
+
+/// Sets a bottom bar's label smaller about its centre, which stays in place, where its box would otherwise come nearer
+/// than `kLabelRoom` to the screen's side or foot; a label that fits keeps its size.
+void fitFootLabel(Object& label) {
+    const Rect box = label.localBounds();
+    const double halfW = std::max(-box.xMin, box.xMax), below = box.yMax;
+    const double scale = std::min({1.0, halfW > 0 ? (kButtonInset - kLabelRoom) / halfW : 1.0,
+                                   below > 0 ? (kButtonAbove - kLabelBelow - kLabelRoom) / below : 1.0});
+    label.xScale *= scale, label.yScale *= scale;
+}
 
 modules::StageMod& campaign() { return frame::mod<modules::StageMod>(); }
 
@@ -372,7 +385,8 @@ void ChapterScene::createBottomBar() {
                                                 .gradientColor1 = 36,
                                                 .gradientColor2 = 3},
                                                Parent(bar));
-        label->x = x, label->y = y + 50;
+        label->x = x, label->y = y + kLabelBelow;
+        fitFootLabel(*label);
         if (!s.right) {
             mapBadge = gameUI::gameUi::playSprite(*bar, "up_lv", 0.75, 0);
             if (auto* b = mapBadge.get()) b->x = x + 35, b->y = y - 35;

@@ -30,6 +30,7 @@ using toolkit::ui;
 
 namespace {
 
+constexpr double kExpTextInset = 18;
 constexpr double kPopupBar = 450, kBarY = 430, kButtonBelowBar = 60, kRowGap = 60, kNameX = 200, kValueX = 250;
 constexpr Size kClip{720, 470}, kRowBand{648, 43};
 constexpr const char* kUpLvChain = "upLv";
@@ -142,6 +143,8 @@ void UpOfficerScene::openUpgradePopup() {
                                                .bgPath = "assets/unpack/progress/progress4.png",
                                                .cornerWidth = 10});
     popupExp->x = -kPopupBar / 2, popupExp->y = kBarY;
+    // The count stands at the bar's end, clear of its middle, where the guide's finger comes down to the point
+    // between bar and button (it turns over there to leave the button's word whole).
     popupExpText = toolkit::common::newText({.parent = Parent(body), .text = "", .size = 25});
     popupExpText->y = kBarY;
     updatePopupExperience();
@@ -161,6 +164,8 @@ void UpOfficerScene::updatePopupExperience() {
     popupExpText->setText(r.hasNext
                               ? fill("Public_Proportion_Type", frame::TextArgMap{{"have", r.exp}, {"need", r.need}})
                               : ui().langFile("Public_Max"));
+    // Centred on its own middle, so that a mirrored popup shows it whole at the bar's other end.
+    popupExpText->x = kPopupBar / 2 - kExpTextInset - popupExpText->width() / 2;
     popupExp->setBarScale(r.need > 0 ? std::min(1.0, double(r.exp) / double(r.need)) : 1.0);
 }
 

@@ -37,9 +37,14 @@ constexpr const char* kBindIcon = "assets/unpack/exploreMystery/icon6.png";
 // The hunt's two moves stand at the board's foot, in the middle, where its guide points: setting out at the bottom,
 // searching further above it; the list ends above them.
 constexpr double kSetOutFromBottom = 120, kSearchFromBottom = 280, kFootHeight = 340, kFootFontSize = 28;
+/// On the grids' tab, where the hunt's guide speaks over the list at the screen's middle, the header stands taller
+/// than its two lines, which keep its middle: so the rows below start where each grid's title falls clear of the
+/// guide's line, which lies across the lower part of one grid and the top of the next.
+constexpr double kHeaderHeight = 100, kMapHeaderHeight = 164;
 constexpr double kHeadScale = 0.9;  // a head as large as an item's icon in the shared row
 constexpr const char* kGridIcon = "assets/unpack/exploreMystery/grid.png";
 enum Tab { kMapTab = 1, kPickerTab, kGridTab, kLogTab, kOwnLogTab };
+double headerHeightOf(int tab) { return tab == kMapTab ? kMapHeaderHeight : kHeaderHeight; }
 
 std::string text(std::string_view key) { return ui().langFile(std::string(key)); }
 void toast(const std::string& message) { toolkit::common::prompt(message); }
@@ -395,7 +400,8 @@ std::vector<ListRow> logRows(ListBoard& board, const std::shared_ptr<RelicView>&
 
 std::string phaseText(int phase) { return text("ExploreMysteryScene_Txt_Phase" + std::to_string(phase)); }
 
-void header(ListBoard& board, platform::Group& group) {
+void header(ListBoard& board, platform::Group& group, int tab) {
+    const double down = (headerHeightOf(tab) - kHeaderHeight) / 2;
     const auto [state, phase] = relic().judgeActStateAndPhase();
     const std::string period =
         state == modules::kActAward ? text("ExploreMysteryScene_Txt_AwardPeriod") : phaseText(phase);
@@ -404,10 +410,10 @@ void header(ListBoard& board, platform::Group& group) {
                                                                     {"score", sub("RoleInfoData", "Score")},
                                                                     {"bind", sub("RoleInfoData", "BindScore")},
                                                                     {"vitality", sub("RoleInfoData", "Vitality")}}),
-                        20, 24, 1001);
+                        down + 20, 24, 1001);
     // Before the event's times arrive there are no dates to join.
     const auto [from, to] = relic().getDisplayTimeStr();
-    if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, 62, 22, 1001);
+    if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, down + 62, 22, 1001);
 }
 
 // Enrols the role and, once the hunt has taken it, says so before `then` runs.
@@ -534,8 +540,9 @@ Ref<ListBoard> newExploreMysteryBoard(std::function<void()> onClose) {
                      return mapRows(b, view);
              }
          },
-         .header = [](ListBoard& b, platform::Group& g, int) { header(b, g); },
-         .headerHeight = 100,
+         .header = [](ListBoard& b, platform::Group& g, int tab) { header(b, g, tab); },
+         .headerHeight = kHeaderHeight,
+         .headerHeightOf = headerHeightOf,
          .emptyText = text("ActivityScreen_Txt_Empty"),
          .footHeight = kFootHeight,
          .onClose = std::move(onClose)});

@@ -147,6 +147,7 @@ Ref<ListBoard> new_(const gameUI::skipScene::JumpParams& params) {
                  return rows;
              },
          .emptyText = ui().langFile("KnapsackScene_Empty"),
+         .oneTextSize = true,
          .onClose = params.callBackFunc});
     board->name = kViewName;
     return board;
