@@ -206,6 +206,21 @@ TEST(RandomNames, ShippedTablesAndLimits) {
     }
 }
 
+// Every role is founded as a man (sex 1) with one of five men's faces, so the offered name is a man's in every
+// language; Chinese offers a neutral account number.
+TEST(RandomNames, APlayersOfferedNameIsAMansName) {
+    const std::set<std::string> women{"Sophie", "Maggie", "Alice", "Emma", "Grace", "Lucy", "Mary",
+                                      "Rose",   "Zoe",    "Ada",   "Jane", "Kate",  "Nora", "Ruth",
+                                      "Stella", "Violet", "أسماء", "أمل",  "ريم",   "سلمى", "ليلى",
+                                      "مريم",   "منى",    "نادية", "هالة", "هند",   "فرح",  "رنا"};
+    const auto folder = test::sourceDir() / "data/names";
+    for (const char* code : {"en", "ar"}) {
+        const auto table = readNameTable(folder / (std::string(code) + ".json"));
+        ASSERT_GE(table.PrefixName.size(), 40u) << code;
+        for (const auto& given : table.PrefixName) EXPECT_FALSE(women.contains(given)) << code << ": " << given;
+    }
+}
+
 TEST(RandomNames, GenderedTablesAndBoundedDraws) {
     std::mt19937_64 random(5);
     NameTable ru{.male = {"Иван"}, .female = {"Анна"}};

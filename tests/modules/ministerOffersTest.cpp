@@ -83,7 +83,7 @@ TEST_F(OffersTest, DisplayRecordsOfATypeKeepEachMinistersBookLevels) {
     ASSERT_EQ(niko.id, 14);
     EXPECT_EQ(niko.specialty, "Force, Politics, Charm");
     EXPECT_EQ(orin.specialty, "");
-    EXPECT_EQ(niko.dialogue, "At your service.") << "the shorter line";
+    EXPECT_EQ(niko.dialogue, "Command me as you will.") << "the shorter line";
     EXPECT_EQ(niko.tBook.front().row.Id, 19);
     EXPECT_EQ(niko.tBook.front().lv, 7);
     EXPECT_EQ(orin.tBook.back().row.Id, 19);

@@ -284,6 +284,28 @@ TEST_F(GovernmentTest, ThePanelsTextsStandClearOfTheOfficialWithAMargin) {
     }
 }
 
+// In Chinese the line under the countdown that names what the decree brings stands whole on one line of its box,
+// rather than leaving a phrase of it ("的政务") alone on a second.
+TEST_F(GovernmentTest, InChineseWhatTheDecreeBringsStandsOnOneLine) {
+    restart("zh-cn");
+    lend();
+    defineHomeScenes(platform.scenes(), client->lasting<frame::ScreenCatalogue>(), jumpViews);
+    login({0, 0, 0}, 0, "[]", 5, 1000);
+    auto* gov = open();
+    ASSERT_NE(gov, nullptr);
+    ASSERT_TRUE(gov->noAchievementView.exists());
+    const std::string wanted = text("GovernmentScene_GovernmentScene_ItemDescription");
+    const platform::Text* found = nullptr;
+    std::vector<const platform::Object*> walk{gov->noAchievementView.get()};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (const auto* g = dynamic_cast<const platform::Group*>(walk[i]))
+            for (const auto& c : g->children()) walk.push_back(c.get());
+        if (const auto* t = dynamic_cast<const platform::Text*>(walk[i]); t && t->text() == wanted) found = t;
+    }
+    ASSERT_NE(found, nullptr) << wanted;
+    EXPECT_LT(found->contentBounds().height(), 2 * found->fontSize()) << wanted;
+}
+
 TEST_F(GovernmentTest, OpenedForTheAffairsTaskItShowsTheEdictOnceWithItsGuide) {
     GuideCalls calls;
     client->provide(calls.runner);

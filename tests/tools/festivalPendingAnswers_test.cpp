@@ -104,7 +104,7 @@ void reachRelicFight(FestivalPendingAnswers& t) {
     d.tap("Relic");
     d.until("Grid 1");
     d.wait(1000);
-    t.tapIfShown("Treasure hides in the ruins. Tap here to set out.");
+    t.tapIfShown("Treasure hides in the ruins. Tap here to enrol and set out.");
     t.tapIfShown("Enrol");
     if (!t.showsPart("(my minister)")) {
         d.tap("Send");

@@ -821,7 +821,8 @@ TEST_F(ShippedTexts, TheFirstBossHasOneNameInTheGuideTheStoryAndTheCampaign) {
 // The first boss is one man to the eye as well: the guide's scripted boss is picture 3, his lines in the guide's
 // interludes and chapter 1's section interludes name the pictures that speak, and chapter 1's row names the picture
 // of the campaign's intro and duel. Each of these pictures, and the duel's head of each, shows one face, and the
-// bosses of chapters 2 to 5 show faces of their own. The guide's boss was a ninja and chapter 1's a red demon.
+// bosses of chapters 2 to 5 show faces of their own. The guide's boss was a ninja and chapter 1's a red demon; now he
+// is a bandit chief everywhere: a bearded man with a blade, and no ninja.
 TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
     constexpr std::int64_t kGuideBossPicture = 3;
     const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
@@ -829,7 +830,7 @@ TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
         const std::string path = "assets/unpack/character/stage/boss/" + std::to_string(picture) + ".png";
         const auto item = std::ranges::find(art, path, &ArtItem::path);
         EXPECT_NE(item, art.end()) << path;
-        return item == art.end() ? std::string() : item->emoji() + " " + item->entry.color;
+        return item == art.end() ? std::string() : item->emoji() + " " + item->entry.badge + " " + item->entry.color;
     };
     const auto sheet = std::ranges::find(art, "assets/pack/effect/stage.png", &ArtItem::path);
     ASSERT_NE(sheet, art.end());
@@ -870,6 +871,10 @@ TEST_F(ShippedTexts, TheFirstBossHasOneFaceInTheGuideTheStoryAndTheCampaign) {
     const std::string face = look(kGuideBossPicture);
     const std::string headFace = head(kGuideBossPicture);
     ASSERT_FALSE(face.empty());
+    const std::string ninja = "\U0001F977", blade = "\U0001F5E1";
+    EXPECT_EQ(face.find(ninja), std::string::npos) << face;
+    EXPECT_EQ(headFace.find(ninja), std::string::npos) << headFace;
+    EXPECT_NE(face.find(blade), std::string::npos) << "the bandit chief carries a blade: " << face;
     for (const auto id : guideSpeakers) EXPECT_EQ(look(id), face) << "the guide's interlude, picture " << id;
     for (const auto id : chapterSpeakers) EXPECT_EQ(look(id), face) << "chapter 1's interlude, picture " << id;
     EXPECT_EQ(look(chapterPicture(1)), face) << "chapter 1's intro";

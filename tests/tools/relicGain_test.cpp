@@ -52,8 +52,8 @@ TEST_F(RelicGain, ThePickerShowsTheCounsellorAndABeatenGuardiansRelicPointsTheir
         enter();
         driver.tap("Relic");
         driver.until("Enrol in the relic hunt");
-        driver.until("Treasure hides in the ruins. Tap here to set out.");
-        driver.tap("Treasure hides in the ruins. Tap here to set out.");
+        driver.until("Treasure hides in the ruins. Tap here to enrol and set out.");
+        driver.tap("Treasure hides in the ruins. Tap here to enrol and set out.");
         driver.wait(800);
         driver.tap("Enrol");
         driver.until("Grid 1");

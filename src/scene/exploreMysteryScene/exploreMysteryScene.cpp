@@ -416,6 +416,18 @@ void header(ListBoard& board, platform::Group& group, int tab) {
     if (!from.empty() || !to.empty()) board.addHeaderLine(group, from + " - " + to, down + 62, 22, 1001);
 }
 
+// Enrols the role and, once the hunt has taken it, says so before `then` runs.
+void enrol(const Ref<ListBoard>& self, std::function<void()> then) {
+    auto* b = self.get();
+    if (!b) return;
+    relic().action18202({[then = std::move(then)](const json::value&) {
+                             if (num(relic().getActServerData("EnrollStatus")) == 1)
+                                 toast(text("ExploreMysteryScene_Txt_Enrolled"));
+                             then();
+                         },
+                         b->owner()});
+}
+
 // The enrolment, the day's settlement or the award period, above the grids when one of them is due.
 std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
     const auto [state, phase] = relic().judgeActStateAndPhase();
@@ -431,7 +443,7 @@ std::optional<ListRow> dueRow(const Ref<ListBoard>& self) {
                     .title = text("ExploreMysteryScene_Txt_EnrolTitle"),
                     .text = text("ExploreMysteryScene_Txt_EnrolText"),
                     .buttonText = text("ExploreMysteryScene_Btn_Enrol")};
-        row.onButton = [self] { relic().action18202({[self](const json::value&) { refresh(self); }, self->owner()}); };
+        row.onButton = [self] { enrol(self, [self] { refresh(self); }); };
         return row;
     }
     if (phase == 0 && relic().settlementDue()) {
@@ -468,8 +480,7 @@ void setOut(const Ref<ListBoard>& self, const std::shared_ptr<RelicView>& view) 
             }
         if (auto* board = self.get()) board->selectTab(kPickerTab);
     };
-    if (num(relic().getActServerData("EnrollStatus")) != 1)
-        return relic().action18202({[self, pick](const json::value&) { pick(); }, b->owner()});
+    if (num(relic().getActServerData("EnrollStatus")) != 1) return enrol(self, pick);
     pick();
 }
 

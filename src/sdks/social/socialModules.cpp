@@ -34,6 +34,13 @@ protected:
         deps_.action.socialLogin();
     }
     void toastKey(std::string_view key) const { ctx().core.services.ui.toast(ctx().text(key)); }
+    bool binding() const { return ctx().core.state.getSocialLoginType() == "bind"; }
+    // A sign-in that fails while the player binds this network is answered as a refused bind: the state message and
+    // an alert that stays until closed, so the player reads that the bind, not a login, failed.
+    void refuseBind() const {
+        toastKey("bindFail");
+        ctx().core.services.ui.enterAlert(ctx().text("bindFail"));
+    }
 
     std::string name_;
     SocialDeps deps_;
@@ -56,9 +63,8 @@ public:
         // bind as a refused bind is answered, with the state message and an alert that stays until closed.
         pending_ = false;
         ui.hideLoading();
-        const bool bind = ctx().core.state.getSocialLoginType() == "bind";
-        toastKey(bind ? "bindFail" : "facebookAuth");
-        if (bind) ui.enterAlert(ctx().text("bindFail"));
+        if (binding()) return refuseBind();
+        toastKey("facebookAuth");
     }
     bool hasLogout() const override { return true; }
     void logout() override {
@@ -106,6 +112,8 @@ public:
             ctx().core.services.ui.hideLoading();
             if (r.succeeded())
                 signedIn(r.uid, r.email);
+            else if (binding())
+                refuseBind();
             else
                 toastKey("googleLoginFail");
         }));
