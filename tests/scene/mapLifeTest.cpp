@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <utility>
 
 #include "base/json.hpp"
 #include "frame/featureRegistry.hpp"
@@ -80,6 +83,7 @@ TEST_F(MainMapBuildings, EachBuildingIsDrawnWhereItsTouchPolygonTakesTaps) {
     }
     constexpr double kMapHeight = 1624, kLeastInside = 0.7;
     constexpr int kSteps = 12;
+    std::vector<std::pair<std::string, std::vector<double>>> drawn;
     for (const auto& b : frame::registered<MapBuildings>(*client).all()) {
         const auto& row = b->row;
         ASSERT_TRUE(entries.contains(row.picture())) << row.picture();
@@ -105,7 +109,19 @@ TEST_F(MainMapBuildings, EachBuildingIsDrawnWhereItsTouchPolygonTakesTaps) {
                                        kMapHeight - row.imgPos.y - size[1] / 2 + box[1], box[2], box[3]};
         EXPECT_NE(std::find(plots.begin(), plots.end(), plot), plots.end())
             << row.red_name << ": no plot at its square";
+        drawn.emplace_back(row.name, plot);
     }
+    // The Part's places put some buildings close together (the alliance's castle just above the campaign's palace):
+    // their squares must not overlap, or one is painted into the other.
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const auto &a = drawn[i].second, &c = drawn[j].second;
+            if (a == c) continue;  // one building, registered for two states of its feature
+            const double across = std::min(a[0] + a[2], c[0] + c[2]) - std::max(a[0], c[0]);
+            const double down = std::min(a[1] + a[3], c[1] + c[3]) - std::max(a[1], c[1]);
+            EXPECT_FALSE(across > 0 && down > 0)
+                << drawn[i].first << " and " << drawn[j].first << " overlap by " << across << " x " << down;
+        }
 }
 
 // The painting draws no building on another: the squares that the map's buildings stand in share no point.

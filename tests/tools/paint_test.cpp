@@ -120,6 +120,14 @@ protected:
         const auto rows = parseJson(readFile(data() / "tables" / (name + ".json")).value_or(""));
         return rows && rows->is_array() ? rows->as_array() : json::array{};
     }
+    /// Calls `line` with each line of the story scripts, in turn.
+    template <class F>
+    static void forEachScriptLine(F&& line) {
+        for (const auto* table :
+             {"TcStoryInterlude", "TcOtherInterlude", "TcSectionInterlude", "TcHaremPlot", "TcVisitPlot"})
+            for (const auto& entry : tableRows(table))
+                for (const auto& l : entry.as_object().at("dialog").as_array()) line(l.as_object());
+    }
     /// The text in `language` of the key that `row` holds in `column`, or the key itself when no table text has it.
     static std::string tableText(const std::string& language, const json::value& row, const char* column) {
         const auto& key = row.as_object().at(column).as_string();
@@ -914,17 +922,13 @@ TEST_F(ShippedTexts, TheStorysSpeakersWearNoFaceThePlayerCanChoose) {
     const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
     const std::set<std::string> playerFaces(skinFaces().begin(), skinFaces().end());
     std::map<std::string, std::string> speakers;  // the figure's skeleton, by the speaker it stands for
-    for (const auto* table :
-         {"TcStoryInterlude", "TcOtherInterlude", "TcSectionInterlude", "TcHaremPlot", "TcVisitPlot"})
-        for (const auto& entry : tableRows(table))
-            for (const auto& line : entry.as_object().at("dialog").as_array()) {
-                const auto& o = line.as_object();
-                const auto type = o.at("roleType").to_number<int>();
-                if (type != 1 && type != 3) continue;  // a minister or a story figure
-                const auto id = std::to_string(o.at("id").to_number<std::int64_t>());
-                speakers[(type == 1 ? "minister " : "story figure ") + id] =
-                    "configs/skeleton/" + std::string(type == 1 ? "minister_" : "npc_story_") + id + ".json";
-            }
+    forEachScriptLine([&](const json::object& o) {
+        const auto type = o.at("roleType").to_number<int>();
+        if (type != 1 && type != 3) return;  // a minister or a story figure
+        const auto id = std::to_string(o.at("id").to_number<std::int64_t>());
+        speakers[(type == 1 ? "minister " : "story figure ") + id] =
+            "configs/skeleton/" + std::string(type == 1 ? "minister_" : "npc_story_") + id + ".json";
+    });
     ASSERT_GE(speakers.size(), 8u);
     std::map<std::string, std::string> looks;  // the speaker, by his face and robe
     for (const auto& [who, path] : speakers) {
@@ -933,6 +937,38 @@ TEST_F(ShippedTexts, TheStorysSpeakersWearNoFaceThePlayerCanChoose) {
         EXPECT_FALSE(playerFaces.contains(item->emoji())) << who << " wears the player's face " << item->emoji();
         const auto [other, fresh] = looks.emplace(item->emoji() + " " + item->entry.color, who);
         EXPECT_TRUE(fresh) << who << " looks like " << other->second;
+    }
+}
+
+// A speaker who calls himself "老臣" (an old servant of the throne) wears an old face, and a minister shows that one
+// face on every picture of him: the court's head and half portraits and the story's full figure.
+TEST_F(ShippedTexts, AnOldServantOfTheThroneWearsAnOldFaceOnEveryPicture) {
+    const auto art = readArt(fs::path(OST_SOURCE_DIR) / "data/art");
+    const std::set<std::string> oldFaces{"🧓", "👴", "👵", "👨‍🦳", "👩‍🦳", "🧑‍🦳"};
+    const auto zh =
+        json::parse(readFile(fs::path(OST_SOURCE_DIR) / "data/files/lang/story/zh-cn.json").value_or("")).as_object();
+    std::set<std::pair<int, std::int64_t>> oldServants;  // {roleType, id}
+    forEachScriptLine([&](const json::object& o) {
+        const auto type = o.at("roleType").to_number<int>();
+        const auto* txt = zh.if_contains(std::string(o.at("txt").as_string()));
+        if ((type == 1 || type == 3) && txt && std::string(txt->as_string()).find("老臣") != std::string::npos)
+            oldServants.insert({type, o.at("id").to_number<std::int64_t>()});
+    });
+    ASSERT_TRUE(oldServants.contains({1, 1})) << "the first minister leads the player round the capital";
+    auto faceOf = [&](const std::string& path) {
+        const auto item = std::ranges::find(art, path, &ArtItem::path);
+        return item == art.end() ? std::string("none") : item->emoji();
+    };
+    for (const auto& [type, id] : oldServants) {
+        const auto n = std::to_string(id);
+        const auto figure =
+            faceOf("configs/skeleton/" + std::string(type == 1 ? "minister_" : "npc_story_") + n + ".json");
+        EXPECT_TRUE(oldFaces.contains(figure))
+            << (type == 1 ? "minister " : "story figure ") << n << " says 老臣 in " << figure;
+        if (type != 1) continue;
+        for (const auto* kind : {"head", "half"})
+            EXPECT_EQ(faceOf("assets/unpack/character/servant/" + std::string(kind) + "/" + n + ".png"), figure)
+                << "minister " << n << "'s " << kind << " portrait";
     }
 }
 

@@ -33,6 +33,9 @@ constexpr Case kCases[] = {
     {"scene.valentineScene.valentineScene", "ActivityScreen_Txt_Empty"},
     {"scene.limitTimeScene.limitTimeScene", "LimitTimeScene_Txt_Empty"},
     {"scene.rankUpScene.rankUpScene", "RankUpScene_Txt_Empty"},
+    // The sample role holds what these screens list: a sack of grain, and two grown children to marry.
+    {"knapsackScene.knapsackScene.food", "KnapsackScene_Empty"},
+    {"scene.marriageScene.marriageScene", "MarriageScene_Txt_Empty"},
 };
 
 struct SampleRole : testing::Test, OffscreenGame {
@@ -138,6 +141,16 @@ TEST_P(SampleRoleCatalogue, EverySampleShowsItsScreenWithNoGuideOverItAndNoneIsB
             EXPECT_FALSE(gameUI::guide::hasLayer()) << name << ": a guide record stands over the sample";
             EXPECT_FALSE(gameUI::story::story().layer()) << name << ": a story dialog stands over the sample";
         }
+    }
+}
+
+// A bar is seen on what carries it: the chat bar on the painted map (given time to load its picture), the team's bar
+// at the foot of the fleet's board, not alone on black.
+TEST_P(SampleRoleCatalogue, TheChatBarsStandOnWhatCarriesThem) {
+    for (const char* name : {"chatScene.chatBar", "chatScene.teamChatBar"}) {
+        if (!openEntry(name, 1500)) continue;
+        // Alone, the bar lights under a hundredth of the frame; the map lights it all, the board's rows a third.
+        EXPECT_GT(litShare(), 0.2) << name << " is a bar on black";
     }
 }
 

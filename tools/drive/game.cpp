@@ -404,6 +404,24 @@ void DrivenGame::sampleRole() {
     for (const char* event : {"MarketingLoginActivity", "MarketingGroupBuyActivity", "MarketingTurntableActivity",
                               "RamadanActivity", "ValentineActivity", "LimitTimeActivity", "RankUpActivity"})
         seed({.feature = "activityWindows", .path = event, .value = "running"});
+    // The bag's food tab lists a sack of grain, and the marriage screen two grown children with their degrees, as a
+    // player who has played a while holds them.
+    seed({.feature = "bag", .path = "603", .value = R"({"ItemId": 603, "Num": 3})"});
+    const std::string lang = app_->client().langCode();
+    const auto named = [&lang](const char* zh, const char* en, const char* ar) {
+        return lang == "zh-cn" ? zh : lang == "ar" ? ar : en;
+    };
+    struct GrownChild {
+        std::int64_t id, sex, degree;
+        std::string name;
+    };
+    for (const auto& c : {GrownChild{7001, 1, 1, named("承安", "Edric", "سليم")},
+                          GrownChild{7002, 2, 2, named("婉清", "Maren", "ليلى")}}) {
+        json::object record{{"ChildId", c.id}, {"Nickname", c.name}, {"Sex", c.sex},      {"Character", 1},
+                            {"Lv", 10},        {"MaxLv", 10},        {"Force", 120},      {"Intelligence", 140},
+                            {"Politics", 110}, {"Charm", 130},       {"Degree", c.degree}};
+        seed({.feature = "children", .path = "Children." + std::to_string(c.id), .value = dumpJson(record)});
+    }
     login(false);
     // The festivals' samples show their screens as a player sees them once their guides are done.
     scene::ramadanScene::markGuidesShown();

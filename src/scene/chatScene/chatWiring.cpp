@@ -1,11 +1,13 @@
 #include "scene/chatScene/chatWiring.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frame/client.hpp"
 #include "frame/screenCatalogue.hpp"
 #include "frame/tools/reverseUI.hpp"
+#include "gameUI/boards/listBoard.hpp"
 #include "modules/social/chatMod.hpp"
 #include "modules/social/rankingMod.hpp"
 #include "scene/chatScene/chatBar.hpp"
@@ -13,6 +15,7 @@
 #include "scene/chatScene/chatPopDialog.hpp"
 #include "scene/chatScene/roleInformation.hpp"
 #include "scene/chatScene/shareDialog.hpp"
+#include "scene/unlock/lockedDialogSamples.hpp"
 #include "session/login/dataMod.hpp"
 #include "session/role/roleMod.hpp"
 #include "session/sessionHooks.hpp"
@@ -71,7 +74,10 @@ std::vector<ChatMsg> sampleMessages() {
 void sampleBar(Group& screen) {
     // The bar stands on the main map, which mirrors itself as a whole in a right-to-left language before the bar's
     // first line comes.
+    auto map = placeMap::paintedMap(screen);
     frame::reverseUI::reverseUI(screen);
+    // The painting mirrors itself about its left edge, where the map scrolls it into view: here it stands in view.
+    if (map && frame::reverseUI::getIsReverse()) map->x = toolkit::ui().SCREEN_W();
     auto bar = newChatBar({.sceneGroup = self(screen)});
     screen.insert(bar.lock());
     const auto messages = sampleMessages();
@@ -99,15 +105,28 @@ void sampleShare(Group& screen) {
 }
 
 void sampleTeamBar(Group& screen) {
-    // The team's boards, which carry the bar, are mirrored in a right-to-left language before the bar's first line
-    // comes.
-    frame::reverseUI::reverseUI(screen);
-    Ref<ChatBar> bar;
-    syncTeamChatBar(screen, bar, 50000, json::value(500001));
-    if (!bar) return;
+    // The bar stands at the foot of a team's board, here the fleet's, which lists the team's captains; the board
+    // mirrors itself in a right-to-left language before the bar's first line comes.
+    auto bar = std::make_shared<Ref<ChatBar>>();
+    auto board = gameUI::gameUi::newListBoard(
+        {.title = toolkit::ui().langFile("FightPirateScene_FightPirateScene_Title"),
+         .rows =
+             [](gameUI::gameUi::ListBoard&, int) {
+                 std::vector<gameUI::gameUi::ListRow> rows;
+                 for (const auto& m : sampleMessages())
+                     rows.push_back(
+                         {.title = m.Nickname, .text = say("等级 ", "Level ", "المستوى ") + std::to_string(m.Lv)});
+                 return rows;
+             },
+         .header = [bar](gameUI::gameUi::ListBoard& b, Group&,
+                         int) { syncTeamChatBar(b, *bar, 50000, json::value(500001)); },
+         .footHeight = 90});
+    if (!board) return;
+    screen.insert(board.lock());
+    if (!*bar) return;
     auto line = sampleMessages()[1];
     line.TeamId = 500001, line.ActivityType = 50000;
-    bar->setDialogue({.MsgType = 8, .Channel = "t", .MsgData = line});
+    (*bar)->setDialogue({.MsgType = 8, .Channel = "t", .MsgData = line});
 }
 
 void sampleCards(Group& screen) {

@@ -9,12 +9,9 @@
 
 namespace ost::scene::placeMap {
 
-namespace {
-
 using platform::Group;
 using platform::Ref;
 
-/// The painted capital as the map lays it out, for the dialogs to zoom.
 Ref<Group> paintedMap(Group& screen) {
     auto map = platform::create<Group>(platform::Parent(screen));
     auto painting = frame::reLib().newImageRect(platform::Parent(*map), "assets/unpack/bg/place_map/map/bg1.jpg",
@@ -24,6 +21,8 @@ Ref<Group> paintedMap(Group& screen) {
     frame::reverseUI::reverseUI(*map, true);
     return map;
 }
+
+namespace {
 
 void sampleLockedDialog(Group& screen) {
     const Ref<Group> self(std::static_pointer_cast<Group>(screen.shared_from_this()));
