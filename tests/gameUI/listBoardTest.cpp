@@ -12,6 +12,7 @@
 #include "modules/court/ministerTables.hpp"
 #include "platform/display/image.hpp"
 #include "session/login/dataMod.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/ui/langFill.hpp"
 #include "toolkit/ui/myWidget.hpp"
 
@@ -28,13 +29,7 @@ toolkit::myWidget::Button* firstButton(platform::Object& root) {
     return nullptr;
 }
 
-platform::Text* textOf(platform::Object& root, const std::string& text) {
-    if (auto* t = dynamic_cast<platform::Text*>(&root); t && t->text() == text) return t;
-    if (auto* g = dynamic_cast<platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (auto* found = textOf(*c, text)) return found;
-    return nullptr;
-}
+using ost::test::textOf;
 
 struct ListBoardTest : GameUiFixture {
     GameUiHooks hooks;

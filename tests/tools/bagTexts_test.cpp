@@ -12,6 +12,7 @@
 #include "modules/economy/itemMod.hpp"
 #include "offscreenGame.hpp"
 #include "platform/text/text.hpp"
+#include "support/named_object.hpp"
 #include "toolkit/widgets/scrollList.hpp"
 
 namespace ost::drive {
@@ -22,13 +23,7 @@ constexpr double kLeastTextSize = 16;
 // Its last line ends this far above the row panel's foot at least.
 constexpr double kPanelFootGap = 4;
 
-platform::Text* textOf(platform::Object& root, const std::string& text) {
-    if (auto* t = dynamic_cast<platform::Text*>(&root); t && t->text() == text) return t;
-    if (auto* g = dynamic_cast<platform::Group*>(&root))
-        for (const auto& c : g->children())
-            if (auto* found = textOf(*c, text)) return found;
-    return nullptr;
-}
+using ost::test::textOf;
 
 struct BagTexts : LoggedInLanguage<> {};
 
